@@ -1,0 +1,32 @@
+// Shell: what the core needs of the window shell that hosts the web views.
+// Events go to the front end's windows; folders follow the platform's
+// conventions for the application identifier. Safe to call from any thread
+// unless a method says otherwise.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/result.h"
+
+namespace corvane {
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  // Sends event `name` with `payload_json` (a complete JSON text, "null" when
+  // there is none) to every window, or only to the window `target` when given.
+  // A failed emit is dropped: callers never learn of it.
+  virtual void emit(const std::string& name, const std::string& payload_json,
+                    const std::optional<std::string>& target = std::nullopt) = 0;
+
+  // The per-user application data folder.
+  virtual Result<std::filesystem::path> app_data_dir() const = 0;
+
+  // The program's resource folder.
+  virtual Result<std::filesystem::path> resource_dir() const = 0;
+};
+
+}  // namespace corvane

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian 12 machine: missing
+# apt packages (as root), then the front end's npm packages from the lock file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+APT_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev
+  libx11-dev libxss-dev libxrandr-dev libxext-dev libatspi2.0-dev
+  libsecret-1-dev libcurl4-openssl-dev libsodium-dev libicu-dev libbrotli-dev
+  nodejs npm
+  xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver chromium
+  dbus-x11 at-spi2-core
+)
+
+missing=()
+for p in "${APT_PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "[deps] installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "[deps] root is needed to install apt packages" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# npm ci only when the lock file changed since the last install.
+if [ -f web/package-lock.json ]; then
+  stamp=web/node_modules/.corvane-lock
+  if [ ! -f "$stamp" ] || ! cmp -s web/package-lock.json "$stamp"; then
+    (cd web && npm ci --no-audit --no-fund)
+    cp web/package-lock.json "$stamp"
+  fi
+fi
