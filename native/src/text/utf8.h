@@ -1,0 +1,22 @@
+// UTF-8 decoding helpers shared by the text utilities. Texts that reach the
+// core come from JSON (already valid UTF-8) or from window titles, which may
+// not be; a byte that does not start a valid sequence decodes as U+FFFD and
+// consumes one byte, so no input can stall or overrun a scan.
+// Pure functions; safe from any thread.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace corvane::text {
+
+inline constexpr char32_t kReplacementChar = 0xFFFD;
+
+// Decodes the scalar value that starts at `pos` and advances `pos` past it.
+// `pos` must be below text.size().
+char32_t next_scalar(std::string_view text, size_t& pos);
+
+// Number of scalar values (invalid bytes count one each).
+size_t scalar_count(std::string_view text);
+
+}  // namespace corvane::text

@@ -1,0 +1,52 @@
+// Word splitting: a word is a maximal run of alphanumeric characters (see
+// char_class.h). Callers apply their own minimum lengths, counted in bytes or
+// in scalar values as their rules say. Runs are views into the input.
+// Pure; safe from any thread.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace corvane::text {
+
+// Calls fn(std::string_view run) for each run, in text order.
+template <typename Fn>
+void for_each_alphanumeric_run(std::string_view text, Fn&& fn);
+
+std::vector<std::string_view> alphanumeric_runs(std::string_view text);
+
+}  // namespace corvane::text
+
+#include "text/char_class.h"
+#include "text/utf8.h"
+
+namespace corvane::text {
+
+template <typename Fn>
+void for_each_alphanumeric_run(std::string_view text, Fn&& fn) {
+  size_t pos = 0;
+  size_t run_start = 0;
+  bool in_run = false;
+  while (pos < text.size()) {
+    const size_t at = pos;
+    const unsigned char byte = static_cast<unsigned char>(text[pos]);
+    bool alnum;
+    if (byte < 0x80) {
+      ++pos;
+      alnum = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
+              (byte >= 'A' && byte <= 'Z');
+    } else {
+      alnum = is_alphanumeric(next_scalar(text, pos));
+    }
+    if (alnum && !in_run) {
+      run_start = at;
+      in_run = true;
+    } else if (!alnum && in_run) {
+      fn(text.substr(run_start, at - run_start));
+      in_run = false;
+    }
+  }
+  if (in_run) fn(text.substr(run_start));
+}
+
+}  // namespace corvane::text
