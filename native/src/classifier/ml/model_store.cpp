@@ -1,0 +1,135 @@
+#include "classifier/ml/model_store.h"
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "classifier/ml/file_io.h"
+#include "classifier/ml/model_files.h"
+#include "classifier/ml/training.h"
+#include "common/log.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kModelFileName = "model.json";
+constexpr const char* kCorrectionsFileName = "corrections.json";
+
+void keep_newest(std::vector<Sample>& corrections) {
+  if (corrections.size() <= MAX_CORRECTIONS) return;
+  corrections.erase(corrections.begin(),
+                    corrections.end() - static_cast<std::ptrdiff_t>(MAX_CORRECTIONS));
+}
+
+std::filesystem::path bad_path_for(const std::filesystem::path& path) {
+  std::filesystem::path bad = path;
+  bad += ".bad";
+  return bad;
+}
+
+// A file that exists but cannot be used is moved aside, so that the next
+// correction starts a new file instead of destroying the user's old ones.
+std::vector<Sample> load_corrections(const std::filesystem::path& path) {
+  auto file = read_whole_file(path);
+  std::string problem;
+  if (file) {
+    if (file->missing) return {};
+    auto samples = read_samples(file->text);
+    if (samples) {
+      keep_newest(*samples);
+      return std::move(*samples);
+    }
+    problem = samples.error();
+  } else {
+    problem = file.error();
+  }
+  const std::filesystem::path bad = bad_path_for(path);
+  std::error_code ec;
+  std::filesystem::rename(path, bad, ec);
+  if (ec) {
+    log_line("[ML] could not move aside unreadable corrections " + path.string() + ": " +
+             ec.message());
+    return {};
+  }
+  log_line("[ML] unreadable corrections " + path.string() + " moved aside to " + bad.string() +
+           ": " + problem);
+  return {};
+}
+
+std::optional<ModelWeights> load_weights(const std::filesystem::path& path) {
+  auto file = read_whole_file(path);
+  if (!file || file->missing) return std::nullopt;
+  auto parsed = read_model_file(file->text);
+  if (!parsed) return std::nullopt;
+  if (parsed->version != kModelFileVersion || parsed->dim != FEATURE_DIM) return std::nullopt;
+  return model_weights_from_file(*parsed);
+}
+
+}  // namespace
+
+std::shared_ptr<MlModel> load_ml_model(std::filesystem::path folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) log_line("[ML] could not create model dir " + folder.string() + ": " + ec.message());
+
+  std::filesystem::path model_path = folder / kModelFileName;
+  std::filesystem::path corrections_path = folder / kCorrectionsFileName;
+  std::vector<Sample> corrections = load_corrections(corrections_path);
+  std::optional<ModelWeights> weights = load_weights(model_path);
+  const bool trained = !weights.has_value();
+  if (trained) {
+    log_line("[ML] no cached model \u2014 training from seed (" +
+             std::to_string(corrections.size()) + " corrections)");
+    weights = train_model(corrections);
+  }
+  auto model = std::make_shared<MlModel>(std::move(model_path), std::move(corrections_path),
+                                         std::move(*weights), std::move(corrections));
+  if (trained) save_ml_model(*model, model->weights());
+  return model;
+}
+
+void save_ml_model(const MlModel& model, const ModelWeights& weights) {
+  if (!model.model_path()) return;
+  const std::filesystem::path& path = *model.model_path();
+  Status saved = replace_file_contents(path, write_model_file(weights));
+  if (!saved) log_line("[ML] failed to write model " + path.string() + ": " + saved.error());
+}
+
+Status add_correction_and_retrain(MlModel& model, std::string_view app, std::string_view title,
+                                  std::string_view label) {
+  float target;
+  if (label == "productive") {
+    target = 1.0f;
+  } else if (label == "idle") {
+    target = 0.0f;
+  } else {
+    log_line("[ML] ignoring correction with non-binary label '" + std::string(label) + "'");
+    return {};
+  }
+
+  Status persisted = model.update_corrections([&](std::vector<Sample>& corrections) -> Status {
+    corrections.push_back(Sample{std::string(app), std::string(title), target});
+    keep_newest(corrections);
+    if (!model.corrections_path()) return {};
+    const std::filesystem::path& path = *model.corrections_path();
+    Status written = replace_file_contents(path, write_samples(corrections));
+    if (written) return {};
+    log_line("[ML] failed to write corrections " + path.string() + ": " + written.error());
+    return written;
+  });
+
+  // Taking the copy under the retrain lock makes the last retrain to run the
+  // one that has seen every correction appended before it.
+  auto retraining = model.retrain_lock();
+  const std::vector<Sample> corrections = model.corrections();
+  ModelWeights weights = train_model(corrections);
+  save_ml_model(model, weights);
+  model.replace_weights(std::move(weights));
+  retraining.unlock();
+  log_line("[ML] retrained on seed + " + std::to_string(corrections.size()) + " corrections");
+  return persisted;
+}
+
+}  // namespace corvane

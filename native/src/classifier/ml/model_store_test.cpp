@@ -1,0 +1,270 @@
+#include "classifier/ml/model_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "classifier/ml/file_io.h"
+#include "classifier/ml/model_files.h"
+#include "classifier/ml/training.h"
+#include "common/log.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ModelStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "corvane-ml-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    dir_ = root_ / "classifier";
+    old_sink_ = set_log_sink([this](std::string_view line) {
+      std::lock_guard lock(lines_mutex_);
+      lines_.emplace_back(line);
+    });
+  }
+
+  void TearDown() override {
+    set_log_sink(std::move(old_sink_));
+    fs::remove_all(root_);
+  }
+
+  std::vector<std::string> lines() {
+    std::lock_guard lock(lines_mutex_);
+    return lines_;
+  }
+  void clear_lines() {
+    std::lock_guard lock(lines_mutex_);
+    lines_.clear();
+  }
+
+  void put(const std::string& name, const std::string& text) {
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  std::string get(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+
+  static std::vector<Sample> many(size_t n, size_t first = 0) {
+    std::vector<Sample> out;
+    for (size_t i = first; i < first + n; ++i) {
+      out.push_back({"app" + std::to_string(i), "title " + std::to_string(i), (i % 2) ? 1.0f : 0.0f});
+    }
+    return out;
+  }
+
+  fs::path root_;
+  fs::path dir_;
+  LogSink old_sink_;
+  std::mutex lines_mutex_;
+  std::vector<std::string> lines_;
+};
+
+const std::string kNoModel = "[ML] no cached model \u2014 training from seed (";
+
+TEST_F(ModelStore, FirstStartTrainsSavesAndNextStartReadsTheFile) {
+  auto first = load_ml_model(dir_);
+  EXPECT_EQ(lines(), std::vector<std::string>{kNoModel + "0 corrections)"});
+  EXPECT_EQ(first->model_path(), dir_ / "model.json");
+  EXPECT_EQ(first->corrections_path(), dir_ / "corrections.json");
+  const std::string saved = get("model.json");
+  EXPECT_EQ(saved, write_model_file(train_model({})));
+  EXPECT_FALSE(fs::exists(dir_ / "model.json.tmp"));
+
+  clear_lines();
+  auto second = load_ml_model(dir_);
+  EXPECT_TRUE(lines().empty());
+  EXPECT_EQ(write_model_file(second->weights()), saved);
+}
+
+TEST_F(ModelStore, UnusableModelFileIsRetrainedAndOverwritten) {
+  const char* bad[] = {
+      R"({"version":2,"dim":16384,"bias":0,"weights":[]})",
+      R"({"version":1,"dim":1024,"bias":0,"weights":[]})",
+      R"({"version":1,"dim":16384,"bias":null,"weights":[]})",
+      R"({"version":1,"dim":16384,"bias":0,"weights":[[1,2,3]]})",
+      "{\"version\":1,\"dim\":16384,\"bi",
+  };
+  put("corrections.json", write_samples(many(3)));
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    put("model.json", text);
+    clear_lines();
+    auto model = load_ml_model(dir_);
+    EXPECT_EQ(lines(), std::vector<std::string>{kNoModel + "3 corrections)"});
+    EXPECT_EQ(get("model.json"), write_model_file(train_model(many(3))));
+  }
+}
+
+TEST_F(ModelStore, ATempFileLeftByACrashNeverStandsInForTheModel) {
+  // A crash during a save leaves the temp file, never a half model.json.
+  ModelWeights other;
+  other.bias = 3.0f;
+  put("model.json", write_model_file(train_model({})));
+  put("model.json.tmp", write_model_file(other).substr(0, 20));
+  auto model = load_ml_model(dir_);
+  EXPECT_TRUE(lines().empty());
+  EXPECT_EQ(model->weights(), train_model({}));
+
+  // Without a model.json, even a complete temp file is not taken.
+  fs::remove(dir_ / "model.json");
+  put("model.json.tmp", write_model_file(other));
+  model = load_ml_model(dir_);
+  EXPECT_EQ(model->weights(), train_model({}));
+
+  // The next save replaces the stale temp file and leaves none behind.
+  ASSERT_TRUE(add_correction_and_retrain(*model, "vlc", "film", "idle"));
+  EXPECT_FALSE(fs::exists(dir_ / "model.json.tmp"));
+  EXPECT_EQ(get("model.json"), write_model_file(train_model({{"vlc", "film", 0.0f}})));
+}
+
+TEST_F(ModelStore, UnreadableCorrectionsAreMovedAsideNotOverwritten) {
+  const std::string damaged = R"([{"app":"a","title":"t","label":1},{"app":"b",)";
+  put("corrections.json", damaged);
+  auto model = load_ml_model(dir_);
+  EXPECT_TRUE(model->corrections().empty());
+  const auto logged = lines();
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_TRUE(logged[0].starts_with("[ML] unreadable corrections " +
+                                    (dir_ / "corrections.json").string() + " moved aside to " +
+                                    (dir_ / "corrections.json.bad").string() + ": "))
+      << logged[0];
+  EXPECT_EQ(logged[1], kNoModel + "0 corrections)");
+  EXPECT_EQ(get("corrections.json.bad"), damaged);
+
+  ASSERT_TRUE(add_correction_and_retrain(*model, "code", "x", "productive"));
+  EXPECT_EQ(get("corrections.json"), write_samples({{"code", "x", 1.0f}}));
+  EXPECT_EQ(get("corrections.json.bad"), damaged);
+}
+
+TEST_F(ModelStore, CorrectionsAreCutToTheNewest5000WhenLoaded) {
+  put("corrections.json", write_samples(many(5003)));
+  auto model = load_ml_model(dir_);
+  const auto corrections = model->corrections();
+  ASSERT_EQ(corrections.size(), 5000u);
+  EXPECT_EQ(corrections.front().app, "app3");
+  EXPECT_EQ(corrections.back().app, "app5002");
+  EXPECT_EQ(lines(), std::vector<std::string>{kNoModel + "5000 corrections)"});
+}
+
+TEST_F(ModelStore, CorrectionRetrainsSavesAndKeepsTheNewest5000) {
+  put("corrections.json", write_samples(many(5000)));
+  put("model.json", write_model_file(ModelWeights{}));
+  auto model = load_ml_model(dir_);
+  ASSERT_EQ(model->corrections().size(), 5000u);
+
+  ASSERT_TRUE(add_correction_and_retrain(*model, "Code", "  Main.cpp ", "productive"));
+  std::vector<Sample> want = many(4999, 1);
+  want.push_back({"Code", "  Main.cpp ", 1.0f});  // texts kept exactly as sent
+  EXPECT_EQ(model->corrections(), want);
+  auto on_disk = read_samples(get("corrections.json"));
+  ASSERT_TRUE(on_disk);
+  EXPECT_EQ(*on_disk, want);
+  EXPECT_EQ(model->weights(), train_model(want));
+  EXPECT_EQ(get("model.json"), write_model_file(train_model(want)));
+  EXPECT_EQ(lines().back(), "[ML] retrained on seed + 5000 corrections");
+}
+
+TEST_F(ModelStore, LabelsOtherThanProductiveOrIdleAreRefused) {
+  auto model = load_ml_model(dir_);
+  const std::string model_text = get("model.json");
+  for (const char* label : {"Productive", "break", "IDLE", ""}) {
+    SCOPED_TRACE(label);
+    clear_lines();
+    EXPECT_TRUE(add_correction_and_retrain(*model, "vlc", "film", label));
+    EXPECT_EQ(lines(), std::vector<std::string>{
+                           std::string("[ML] ignoring correction with non-binary label '") + label +
+                           "'"});
+  }
+  EXPECT_TRUE(model->corrections().empty());
+  EXPECT_FALSE(fs::exists(dir_ / "corrections.json"));
+  EXPECT_EQ(get("model.json"), model_text);
+}
+
+TEST_F(ModelStore, FailedCorrectionsSaveIsReportedAndTheRetrainStillHappens) {
+  auto model = load_ml_model(dir_);
+  // A directory where the temp file must go makes the write fail.
+  fs::create_directories(dir_ / "corrections.json.tmp");
+  clear_lines();
+  Status st = add_correction_and_retrain(*model, "vlc", "film", "idle");
+  ASSERT_FALSE(st.ok());
+  EXPECT_FALSE(st.error().empty());
+  const auto logged = lines();
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_EQ(logged[0], "[ML] failed to write corrections " +
+                           (dir_ / "corrections.json").string() + ": " + st.error());
+  EXPECT_EQ(logged[1], "[ML] retrained on seed + 1 corrections");
+  EXPECT_EQ(model->corrections().size(), 1u);
+  EXPECT_EQ(model->weights(), train_model({{"vlc", "film", 0.0f}}));
+}
+
+TEST_F(ModelStore, FailedModelSaveIsLoggedAndTheNewWeightsAreUsed) {
+  auto model = load_ml_model(dir_);
+  fs::create_directories(dir_ / "model.json.tmp");
+  clear_lines();
+  EXPECT_TRUE(add_correction_and_retrain(*model, "vlc", "film", "idle"));
+  const auto logged = lines();
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_TRUE(logged[0].starts_with("[ML] failed to write model " +
+                                    (dir_ / "model.json").string() + ": "))
+      << logged[0];
+  EXPECT_EQ(model->weights(), train_model({{"vlc", "film", 0.0f}}));
+}
+
+TEST_F(ModelStore, UncreatableFolderIsLoggedAndTheModelStillWorks) {
+  put("blocker", "a file, not a folder");
+  auto model = load_ml_model(dir_ / "blocker" / "classifier");
+  const auto logged = lines();
+  ASSERT_GE(logged.size(), 3u);
+  EXPECT_TRUE(logged[0].starts_with("[ML] could not create model dir ")) << logged[0];
+  EXPECT_EQ(logged[1], kNoModel + "0 corrections)");
+  EXPECT_TRUE(logged[2].starts_with("[ML] failed to write model ")) << logged[2];
+  EXPECT_EQ(model->weights(), train_model({}));
+}
+
+TEST_F(ModelStore, ConcurrentCorrectionsKeepTheModelOfAllOfThem) {
+  auto model = load_ml_model(dir_);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 2; ++i) {
+        const std::string title = "window " + std::to_string(t) + "-" + std::to_string(i);
+        EXPECT_TRUE(add_correction_and_retrain(*model, "notepad", title,
+                                               (t + i) % 2 ? "idle" : "productive"));
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  const std::vector<Sample> all = model->corrections();
+  ASSERT_EQ(all.size(), 8u);
+  const ModelWeights want = train_model(all);
+  EXPECT_EQ(model->weights(), want);
+  EXPECT_EQ(get("model.json"), write_model_file(want));
+  auto on_disk = read_samples(get("corrections.json"));
+  ASSERT_TRUE(on_disk);
+  EXPECT_EQ(*on_disk, all);
+}
+
+TEST_F(ModelStore, InMemoryModelNeverTouchesTheDisk) {
+  MlModel model(std::nullopt, std::nullopt, train_model({}), {});
+  EXPECT_TRUE(add_correction_and_retrain(model, "vlc", "film", "idle"));
+  EXPECT_EQ(model.corrections().size(), 1u);
+  EXPECT_FALSE(fs::exists(dir_));
+}
+
+}  // namespace
+}  // namespace corvane
