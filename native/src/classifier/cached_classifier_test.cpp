@@ -7,8 +7,10 @@
 #include <string>
 
 #include "classifier/fingerprint.h"
+#include "classifier/ml/siphash.h"
 #include "classifier/ml/training.h"
 #include "classifier/rules_ml_classifier.h"
+#include "text/lower.h"
 
 namespace corvane {
 namespace {
@@ -93,6 +95,34 @@ TEST(Fingerprint, KeyPieces) {
     c.change(in);
     EXPECT_EQ(classification_fingerprint(in) == base, c.same);
   }
+}
+
+// The key is SipHash-1-3 over the folded pieces, each closed by 0xFF.
+TEST(Fingerprint, EqualsTheHashOfTheJoinedPieces) {
+  ClassificationInput in = base_input();
+  in.app = "";
+  in.title = std::string(70, 'Q') + "mixed Case @[`{ " + std::string(130, 'z') + "END";
+  in.host = "\xC3\x84PFEL.example";
+  in.projects[0].name = "\xD0\x9F\xD0\xA0\xD0\x9E\xD0\x95\xD0\x9A\xD0\xA2 ABCDEFGH";
+  in.tasks.push_back({});
+  in.tenant_rules.push_back(TenantRule{"X", "App", "Idle"});
+  SipHasher13 h;
+  auto piece = [&](std::string_view text) {
+    h.write(text);
+    h.write_byte(0xFF);
+  };
+  piece(text::to_lower(in.app));
+  piece(text::to_lower(in.title));
+  piece(text::to_lower(in.host));
+  piece(text::to_lower(in.employee_role));
+  for (const auto& p : in.projects) piece(text::to_lower(p.name));
+  for (const auto& t : in.tasks) piece(text::to_lower(t.title));
+  for (const auto& r : in.tenant_rules) {
+    piece(text::to_lower(r.pattern));
+    piece(r.match_type);
+    piece(r.label);
+  }
+  EXPECT_EQ(classification_fingerprint(in), h.finish());
 }
 
 // Answers with a scripted confidence and counts its calls.

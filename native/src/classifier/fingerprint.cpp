@@ -1,5 +1,6 @@
 #include "classifier/fingerprint.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -9,14 +10,61 @@
 namespace corvane {
 namespace {
 
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+uint64_t load(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+bool is_ascii(std::string_view s) {
+  uint64_t acc = 0;
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) acc |= load(s.data() + i);
+  for (; i < s.size(); ++i) acc |= static_cast<unsigned char>(s[i]);
+  return (acc & kHighBits) == 0;
+}
+
+// Lower-cases eight ASCII bytes at once: a byte gets 0x20 added when it lies
+// in 'A'..'Z'. No byte exceeds 0x7F, so the additions never carry over.
+uint64_t lower_ascii_word(uint64_t x) {
+  const uint64_t at_least_a = x + 0x3f3f3f3f3f3f3f3full;  // high bit set when >= 'A'
+  const uint64_t above_z = x + 0x2525252525252525ull;     // high bit set when > 'Z'
+  return x | (((at_least_a & ~above_z) & kHighBits) >> 2);
+}
+
+// The fingerprint runs on every poll that sees a new or changed window; most
+// texts are ASCII, so they are folded here without the general mapping.
 class PieceHasher {
  public:
-  PieceHasher() { scratch_.reserve(256); }
-
   void lower(std::string_view text) {
-    scratch_.clear();
-    text::append_lower(text, scratch_);
-    as_is(scratch_);
+    if (!is_ascii(text)) {
+      scratch_.clear();
+      text::append_lower(text, scratch_);
+      as_is(scratch_);
+      return;
+    }
+    // One spare byte for the piece's terminator, so a short piece is one write.
+    char block[65];
+    size_t i = 0;
+    for (;;) {
+      size_t n = 0;
+      for (; n + 8 <= 64 && i + 8 <= text.size(); n += 8, i += 8) {
+        const uint64_t w = lower_ascii_word(load(text.data() + i));
+        std::memcpy(block + n, &w, 8);
+      }
+      if (n + 8 <= 64) {  // fewer than 8 bytes left: finish the piece here
+        for (; i < text.size(); ++n, ++i) {
+          const char c = text[i];
+          block[n] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        }
+        block[n++] = static_cast<char>(0xFF);
+        hasher_.write(block, n);
+        return;
+      }
+      hasher_.write(block, n);
+    }
   }
 
   void as_is(std::string_view text) {

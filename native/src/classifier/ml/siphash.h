@@ -25,35 +25,40 @@ class SipHasher {
     const auto* bytes = static_cast<const uint8_t*>(data);
     total_ += size;
     if (tail_size_ > 0) {
-      while (size > 0 && tail_size_ < 8) {
-        tail_ |= static_cast<uint64_t>(*bytes++) << (8 * tail_size_++);
-        --size;
-      }
+      const size_t take = size < 8 - tail_size_ ? size : 8 - tail_size_;
+      std::memcpy(tail_ + tail_size_, bytes, take);
+      tail_size_ += take;
+      bytes += take;
+      size -= take;
       if (tail_size_ < 8) return;
-      compress(tail_);
-      tail_ = 0;
+      compress(load(tail_));
       tail_size_ = 0;
     }
     while (size >= 8) {
-      uint64_t m;
-      std::memcpy(&m, bytes, 8);  // little-endian hosts only, like the rest of the core
-      compress(m);
+      compress(load(bytes));
       bytes += 8;
       size -= 8;
     }
-    while (size > 0) {
-      tail_ |= static_cast<uint64_t>(*bytes++) << (8 * tail_size_++);
-      --size;
-    }
+    std::memcpy(tail_, bytes, size);
+    tail_size_ = size;
   }
 
   void write(std::string_view text) { write(text.data(), text.size()); }
 
-  void write_byte(uint8_t byte) { write(&byte, 1); }
+  void write_byte(uint8_t byte) {
+    if (tail_size_ < 7) {
+      tail_[tail_size_++] = byte;
+      ++total_;
+      return;
+    }
+    write(&byte, 1);
+  }
 
   uint64_t finish() const {
     SipHasher copy = *this;
-    const uint64_t b = (static_cast<uint64_t>(copy.total_) << 56) | copy.tail_;
+    uint8_t last[8] = {};
+    std::memcpy(last, copy.tail_, copy.tail_size_);
+    const uint64_t b = (static_cast<uint64_t>(copy.total_) << 56) | load(last);
     copy.compress(b);
     copy.v2_ ^= 0xff;
     for (int i = 0; i < DRounds; ++i) copy.round();
@@ -62,6 +67,13 @@ class SipHasher {
 
  private:
   static uint64_t rotl(uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
+
+  // Message words are little-endian; so is every host the core runs on.
+  static uint64_t load(const uint8_t* p) {
+    uint64_t m;
+    std::memcpy(&m, p, 8);
+    return m;
+  }
 
   void round() {
     v0_ += v1_;
@@ -87,7 +99,7 @@ class SipHasher {
   }
 
   uint64_t v0_, v1_, v2_, v3_;
-  uint64_t tail_ = 0;
+  uint8_t tail_[8] = {};
   size_t tail_size_ = 0;
   size_t total_ = 0;
 };

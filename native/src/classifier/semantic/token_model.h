@@ -1,0 +1,52 @@
+// Token models of the tokenizer definition format: WordPiece (greedy
+// longest-match-first with a continuing-subword prefix, a whole word becoming
+// the unknown token when any part of it has no entry or it is too long) and
+// WordLevel (one id per whole piece). Other model types refuse the definition.
+// Immutable after loading; safe from any thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/result.h"
+
+namespace corvane::semantic {
+
+class TokenModel {
+ public:
+  enum class Kind { kWordPiece, kWordLevel };
+
+  // `definition` is the value of the file's "model" key.
+  [[nodiscard]] static Result<TokenModel> from_json(const nlohmann::json& definition);
+
+  Kind kind() const { return kind_; }
+  std::optional<uint32_t> id_of(std::string_view token) const;
+
+  // Appends the ids of one pre-tokenized piece (UTF-8). Fails only when the
+  // piece needs the unknown token and the vocabulary has none.
+  [[nodiscard]] Status encode_piece(std::string_view piece, std::vector<uint32_t>& ids) const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Vocab = std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>>;
+
+  Status encode_word_piece(std::string_view piece, std::vector<uint32_t>& ids) const;
+  Status push_unknown(std::vector<uint32_t>& ids) const;
+
+  Kind kind_ = Kind::kWordLevel;
+  Vocab vocab_;
+  std::string unk_token_;
+  std::string continuing_prefix_ = "##";
+  uint64_t max_input_chars_per_word_ = 100;
+};
+
+}  // namespace corvane::semantic
