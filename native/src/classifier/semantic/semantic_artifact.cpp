@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-bool is_regular_file(const fs::path& path) {
+bool names_regular_file(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec) && !ec;
 }
@@ -102,7 +102,7 @@ std::optional<SemanticArtifact> load_semantic_artifact_from(std::span<const fs::
   for (const fs::path& folder : candidates) {
     // Only the first folder with a meta.json is examined; a broken artifact
     // there is not replaced by another one further down the list.
-    if (is_regular_file(folder / "meta.json")) return load_folder(folder);
+    if (names_regular_file(folder / "meta.json")) return load_folder(folder);
   }
   return std::nullopt;
 }
