@@ -61,9 +61,8 @@ ClassificationInput window(size_t projects, size_t tasks) {
 }
 
 std::shared_ptr<MlModel> trained_model() {
-  static auto model = std::make_shared<MlModel>(std::nullopt, std::nullopt,
-                                                train_model(corrections(200)),
-                                                std::vector<Sample>{});
+  static auto model = std::make_shared<MlModel>(
+      std::nullopt, std::nullopt, train_model(corrections(200)), std::vector<Sample>{});
   return model;
 }
 
@@ -78,7 +77,8 @@ void BM_ClassifyUncached(benchmark::State& state) {
 BENCHMARK(BM_ClassifyUncached)->Args({5, 20})->Args({50, 400})->Unit(benchmark::kMicrosecond);
 
 void BM_ClassifyCached(benchmark::State& state) {
-  CachedClassifier cached(std::make_unique<RulesMlClassifier>(builtin_rule_sets(), trained_model()));
+  CachedClassifier cached(
+      std::make_unique<RulesMlClassifier>(builtin_rule_sets(), trained_model()));
   const ClassificationInput in = window(state.range(0), state.range(1));
   classify_cached(cached, in);
   for (auto _ : state) benchmark::DoNotOptimize(classify_cached(cached, in));

@@ -185,7 +185,8 @@ TEST(CachedClassifier, ClearMakesTheNextAnswerFresh) {
 TEST(CachedClassifier, FullCacheEvictsTheLeastRecentlyUsed) {
   std::atomic<int> calls = 0;
   CachedClassifier cached(std::make_unique<ScriptedClassifier>(calls, 0.9f));
-  for (size_t i = 0; i < CACHE_CAPACITY; ++i) classify_cached(cached, app_window(std::to_string(i)));
+  for (size_t i = 0; i < CACHE_CAPACITY; ++i)
+    classify_cached(cached, app_window(std::to_string(i)));
   ASSERT_EQ(cached.cached_entries(), CACHE_CAPACITY);
   // Window 0 is looked up again, so window 1 is now the oldest.
   EXPECT_EQ(classify_cached(cached, app_window("0")).source, "cache(rules:app)");

@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+// The tables keep several entries to a line, as they are listed.
+// clang-format off
 // Lower-cased file stems of programs whose use is work.
 inline constexpr std::array<std::string_view, 172> PRODUCTIVE_APPS = {
     "corvane", "corvane-desktop", "code", "code - insiders", "devenv", "idea64", "idea",
@@ -117,6 +119,7 @@ inline constexpr std::array<std::string_view, 12> BROWSERS = {
     "chrome", "firefox", "msedge", "brave", "opera", "vivaldi", "arc", "chromium", "waterfox",
     "librewolf", "thorium", "floorp",
 };
+// clang-format on
 
 struct SeedSample {
   std::string_view app;

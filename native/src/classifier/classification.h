@@ -14,9 +14,9 @@
 namespace corvane {
 
 struct ClassificationResult {
-  std::string label;   // "productive" or "idle" from every classifier here
-  std::string source;  // "rules:app", "ml", "rules+ml", "cache(rules:app)", ...
-  std::string reason;  // human-readable evidence, e.g. "app: code"
+  std::string label;        // "productive" or "idle" from every classifier here
+  std::string source;       // "rules:app", "ml", "rules+ml", "cache(rules:app)", ...
+  std::string reason;       // human-readable evidence, e.g. "app: code"
   float confidence = 0.0f;  // 0.0 means nothing matched; never cached
 
   bool operator==(const ClassificationResult&) const = default;
@@ -29,10 +29,10 @@ ClassificationResult make_idle_result(float confidence, std::string source, std:
 ClassificationResult make_default_result();
 
 struct ClassificationInput {
-  std::string title;     // as the window reports it, not trimmed
-  std::string app;       // file stem of the process image, own case
+  std::string title;  // as the window reports it, not trimmed
+  std::string app;    // file stem of the process image, own case
   std::string exe_path;
-  std::string host;      // of the browser address last read for the window, or empty
+  std::string host;  // of the browser address last read for the window, or empty
   std::string employee_role;
   std::string department;
   std::string team;

@@ -4,11 +4,10 @@
 // values; nothing here is shared or mutable. Safe from any thread.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_set>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace corvane {
 

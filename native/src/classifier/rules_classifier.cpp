@@ -14,9 +14,9 @@ namespace {
 
 // Words of a job title that say nothing about the kind of work.
 constexpr std::array<std::string_view, 16> ROLE_STOP_WORDS = {
-    "lead",    "head",     "team",     "staff",     "chief",     "senior",    "junior",
-    "intern",  "manager",  "officer",  "director",  "principal", "associate", "assistant",
-    "executive", "specialist",
+    "lead",      "head",      "team",      "staff",      "chief",    "senior",
+    "junior",    "intern",    "manager",   "officer",    "director", "principal",
+    "associate", "assistant", "executive", "specialist",
 };
 
 // Shorter words ("qa", "ui", "web") occur inside too many unrelated titles.

@@ -66,7 +66,9 @@ TEST(Words, AlphanumericRuns) {
       // An emoji is no word character and splits the run.
       {"go\xF0\x9F\x9A\x80go", {"go", "go"}},
       // An invalid byte splits a run as well.
-      {"ab\xFF" "cd", {"ab", "cd"}},
+      {"ab\xFF"
+       "cd",
+       {"ab", "cd"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -112,7 +114,9 @@ TEST(Utf8, ScalarCount) {
   EXPECT_EQ(scalar_count(""), 0u);
   EXPECT_EQ(scalar_count("abc"), 3u);
   EXPECT_EQ(scalar_count("отчёт"), 5u);
-  EXPECT_EQ(scalar_count("a\xFF" "b"), 3u);
+  EXPECT_EQ(scalar_count("a\xFF"
+                         "b"),
+            3u);
   EXPECT_EQ(scalar_count("\xE2\x82"), 1u);  // truncated sequence at the end
 }
 

@@ -22,7 +22,7 @@ struct FileText {
 [[nodiscard]] Result<FileText> read_whole_file(const std::filesystem::path& path);
 
 [[nodiscard]] Status replace_file_contents(const std::filesystem::path& path,
-                                          std::string_view content);
+                                           std::string_view content);
 
 std::filesystem::path temp_path_for(const std::filesystem::path& path);
 

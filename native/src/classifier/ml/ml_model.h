@@ -37,9 +37,7 @@ class MlModel {
   MlModel& operator=(const MlModel&) = delete;
 
   const std::optional<std::filesystem::path>& model_path() const { return model_path_; }
-  const std::optional<std::filesystem::path>& corrections_path() const {
-    return corrections_path_;
-  }
+  const std::optional<std::filesystem::path>& corrections_path() const { return corrections_path_; }
 
   // bias + weights of the slots, under the weights' read lock.
   float score(std::span<const uint32_t> slots) const;
@@ -72,7 +70,6 @@ class MlModel {
 // Confidence runs from 0.55 (p = 0.5) to 0.95 (p at 0 or 1); reads only the
 // input's `app` and `title`.
 ClassificationResult ml_predict(const MlModel& model, const ClassificationInput& input);
-ClassificationResult ml_predict(const MlModel& model, std::string_view app,
-                                std::string_view title);
+ClassificationResult ml_predict(const MlModel& model, std::string_view app, std::string_view title);
 
 }  // namespace corvane

@@ -30,9 +30,10 @@ constexpr std::array<Field<ModelFile>, 4> kModelFileFields = {{
     {"weights", true, true,
      &json_read::into<ModelFile, &ModelFile::weights, &json_read::list_of<&read_weight_pair>>},
 }};
-constexpr RecordShape<ModelFile> kModelFileShape{"struct ModelFile",
-                                                 "struct ModelFile with 4 elements",
-                                                 kModelFileFields};
+constexpr RecordShape<ModelFile> kModelFileShape{
+    "struct ModelFile", "struct ModelFile with 4 elements", kModelFileFields};
+
+constexpr std::array<std::string_view, 4> kModelFileKeys = {"version", "dim", "bias", "weights"};
 
 constexpr std::array<Field<Sample>, 3> kSampleFields = {{
     {"app", true, true, &json_read::into<Sample, &Sample::app, &json_read::text>},
@@ -41,6 +42,7 @@ constexpr std::array<Field<Sample>, 3> kSampleFields = {{
 }};
 constexpr RecordShape<Sample> kSampleShape{"struct Sample", "struct Sample with 3 elements",
                                            kSampleFields};
+constexpr std::array<std::string_view, 3> kSampleKeys = {"app", "title", "label"};
 
 }  // namespace
 
@@ -69,7 +71,7 @@ std::string write_model_file(const ModelWeights& model) {
 }
 
 Result<ModelFile> read_model_file(std::string_view text) {
-  auto json = parse_json_strict(text);
+  auto json = parse_json_strict(text, RecordKeys{0, kModelFileKeys});
   if (!json) return std::move(json).take_error();
   return json_read::record(*json, kModelFileShape);
 }
@@ -102,7 +104,7 @@ std::string write_samples(const std::vector<Sample>& samples) {
 Result<Sample> read_sample(const Json& v) { return json_read::record(v, kSampleShape); }
 
 Result<std::vector<Sample>> read_samples(std::string_view text) {
-  auto json = parse_json_strict(text);
+  auto json = parse_json_strict(text, RecordKeys{1, kSampleKeys});
   if (!json) return std::move(json).take_error();
   return json_read::list_of<&read_sample>(*json);
 }

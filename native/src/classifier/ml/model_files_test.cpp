@@ -42,6 +42,7 @@ TEST(ModelFile, Reader) {
       {R"([1,16384,0.5,[[1,0.25],[2,-1]]])", true},
       {R"({"version":1,"dim":16384,"bias":0.5})", false},                           // missing
       {R"({"version":1,"version":1,"dim":16384,"bias":0.5,"weights":[]})", false},  // duplicate
+      {R"({"version":1,"dim":16384,"bias":0.5,"weights":[],"x":1,"x":{"y":1,"y":2}})", true},
       {R"({"version":1,"dim":16384,"bias":null,"weights":[]})", false},
       {R"({"version":1,"dim":16384,"bias":0.5,"weights":[[1,null]]})", false},
       {R"({"version":1,"dim":16384,"bias":0.5,"weights":[[1,0.5,2]]})", false},
@@ -81,7 +82,8 @@ TEST(Corrections, WriterAndReaderRoundTrip) {
       {"ed \"x\"", "back\\slash\ttab\nline \x01 bell", 0.0f},
   };
   const std::string text = write_samples(samples);
-  EXPECT_TRUE(text.starts_with("[{\"app\":\"code\",\"title\":\"main.cpp \u2014 corvane\",\"label\":1.0},"))
+  EXPECT_TRUE(
+      text.starts_with("[{\"app\":\"code\",\"title\":\"main.cpp \u2014 corvane\",\"label\":1.0},"))
       << text;
   EXPECT_NE(text.find("\\u0001"), std::string::npos);
   auto back = read_samples(text);
@@ -106,6 +108,8 @@ TEST(Corrections, Reader) {
       {R"([{"app":"a","title":"t","label":1},{"app":"b","app":"c","title":"t","label":1}])", false,
        0, 0},
       {R"([{"app":"a","title":"t"}])", false, 0, 0},
+      {R"([{"app":"a","title":"t","label":1,"n":1,"n":2}])", true, 1, 1.0f},
+      {R"([{"app":"a","title":"t","label":1,"n":{"app":1,"app":2}}])", true, 1, 1.0f},
       {R"([["a","t"]])", false, 0, 0},
       {R"([["a","t",1,2]])", false, 0, 0},
       {R"({"app":"a","title":"t","label":1})", false, 0, 0},

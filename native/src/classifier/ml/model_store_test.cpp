@@ -62,7 +62,8 @@ class ModelStore : public ::testing::Test {
   static std::vector<Sample> many(size_t n, size_t first = 0) {
     std::vector<Sample> out;
     for (size_t i = first; i < first + n; ++i) {
-      out.push_back({"app" + std::to_string(i), "title " + std::to_string(i), (i % 2) ? 1.0f : 0.0f});
+      out.push_back(
+          {"app" + std::to_string(i), "title " + std::to_string(i), (i % 2) ? 1.0f : 0.0f});
     }
     return out;
   }
@@ -186,9 +187,9 @@ TEST_F(ModelStore, LabelsOtherThanProductiveOrIdleAreRefused) {
     SCOPED_TRACE(label);
     clear_lines();
     EXPECT_TRUE(add_correction_and_retrain(*model, "vlc", "film", label));
-    EXPECT_EQ(lines(), std::vector<std::string>{
-                           std::string("[ML] ignoring correction with non-binary label '") + label +
-                           "'"});
+    EXPECT_EQ(lines(),
+              std::vector<std::string>{
+                  std::string("[ML] ignoring correction with non-binary label '") + label + "'"});
   }
   EXPECT_TRUE(model->corrections().empty());
   EXPECT_FALSE(fs::exists(dir_ / "corrections.json"));
@@ -205,8 +206,8 @@ TEST_F(ModelStore, FailedCorrectionsSaveIsReportedAndTheRetrainStillHappens) {
   EXPECT_FALSE(st.error().empty());
   const auto logged = lines();
   ASSERT_EQ(logged.size(), 2u);
-  EXPECT_EQ(logged[0], "[ML] failed to write corrections " +
-                           (dir_ / "corrections.json").string() + ": " + st.error());
+  EXPECT_EQ(logged[0], "[ML] failed to write corrections " + (dir_ / "corrections.json").string() +
+                           ": " + st.error());
   EXPECT_EQ(logged[1], "[ML] retrained on seed + 1 corrections");
   EXPECT_EQ(model->corrections().size(), 1u);
   EXPECT_EQ(model->weights(), train_model({{"vlc", "film", 0.0f}}));
@@ -219,8 +220,8 @@ TEST_F(ModelStore, FailedModelSaveIsLoggedAndTheNewWeightsAreUsed) {
   EXPECT_TRUE(add_correction_and_retrain(*model, "vlc", "film", "idle"));
   const auto logged = lines();
   ASSERT_EQ(logged.size(), 2u);
-  EXPECT_TRUE(logged[0].starts_with("[ML] failed to write model " +
-                                    (dir_ / "model.json").string() + ": "))
+  EXPECT_TRUE(
+      logged[0].starts_with("[ML] failed to write model " + (dir_ / "model.json").string() + ": "))
       << logged[0];
   EXPECT_EQ(model->weights(), train_model({{"vlc", "film", 0.0f}}));
 }

@@ -1,5 +1,6 @@
 #include "classifier/ml/strict_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,31 +10,39 @@
 
 namespace corvane {
 
-Result<nlohmann::json> parse_json_strict(std::string_view text) {
+Result<nlohmann::json> parse_json_strict(std::string_view text, RecordKeys records) {
   using Json = nlohmann::json;
-  std::vector<std::vector<std::string>> open_objects;
+  // One entry per open container: for a record, the fields seen so far.
+  struct Open {
+    bool is_record;
+    std::vector<std::string_view> seen;
+  };
+  std::vector<Open> open;
   std::string duplicate;
-  bool has_duplicate = false;
   Json::parser_callback_t on_event = [&](int /*depth*/, Json::parse_event_t event,
                                          Json& parsed) -> bool {
     switch (event) {
       case Json::parse_event_t::object_start:
-        open_objects.emplace_back();
+        open.push_back(Open{open.size() == records.record_depth, {}});
+        break;
+      case Json::parse_event_t::array_start:
+        open.push_back(Open{false, {}});
         break;
       case Json::parse_event_t::object_end:
-        if (!open_objects.empty()) open_objects.pop_back();
+      case Json::parse_event_t::array_end:
+        if (!open.empty()) open.pop_back();
         break;
       case Json::parse_event_t::key: {
-        if (open_objects.empty() || !parsed.is_string()) break;
-        auto& keys = open_objects.back();
+        if (open.empty() || !open.back().is_record || !parsed.is_string()) break;
         const std::string& key = parsed.get_ref<const std::string&>();
-        for (const std::string& seen : keys) {
-          if (seen == key && !has_duplicate) {
-            has_duplicate = true;
+        for (std::string_view field : records.fields) {
+          if (field != key) continue;
+          auto& seen = open.back().seen;
+          if (std::find(seen.begin(), seen.end(), field) != seen.end() && duplicate.empty()) {
             duplicate = key;
           }
+          seen.push_back(field);
         }
-        keys.push_back(key);
         break;
       }
       default:
@@ -43,7 +52,7 @@ Result<nlohmann::json> parse_json_strict(std::string_view text) {
   };
   Json value = Json::parse(text.begin(), text.end(), on_event, /*allow_exceptions=*/false);
   if (value.is_discarded()) return make_error("invalid JSON text");
-  if (has_duplicate) return make_error("duplicate field `" + duplicate + "`");
+  if (!duplicate.empty()) return make_error("duplicate field `" + duplicate + "`");
   return value;
 }
 
