@@ -1,0 +1,51 @@
+// FakeShell: the window shell without windows. It keeps every event emitted
+// (and hands each to a listener when one is set, which is how corvane-script
+// prints them in order) and answers the folders it was given. Safe from any
+// thread; the listener is called on the emitting thread with no lock held.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+
+namespace corvane {
+
+struct EmittedEvent {
+  std::string name;
+  std::string payload_json;
+  std::optional<std::string> target;  // none: every window
+
+  bool operator==(const EmittedEvent&) const = default;
+};
+
+class FakeShell final : public Shell {
+ public:
+  using EmitListener = std::function<void(const EmittedEvent&)>;
+
+  void emit(const std::string& name, const std::string& payload_json,
+            const std::optional<std::string>& target = std::nullopt) override;
+
+  // Errors while unset, as when the platform cannot resolve the folder.
+  Result<std::filesystem::path> app_data_dir() const override;
+  Result<std::filesystem::path> resource_dir() const override;
+
+  void set_app_data_dir(std::filesystem::path dir);
+  void set_resource_dir(std::filesystem::path dir);
+  void set_emit_listener(EmitListener listener);
+
+  std::vector<EmittedEvent> emitted() const;
+
+ private:
+  mutable std::mutex mu_;
+  std::vector<EmittedEvent> emitted_;
+  EmitListener listener_;
+  std::optional<std::filesystem::path> app_data_dir_;
+  std::optional<std::filesystem::path> resource_dir_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,58 @@
+#include "platform/system/thread_pool_scheduler.h"
+
+#include <atomic>
+#include <latch>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+TEST(ThreadPoolScheduler, RunsPostedTasksAndDueTimersOnWorkers) {
+  ThreadPoolScheduler scheduler(2);
+  std::latch done(3);
+  std::atomic<int> ran{0};
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<bool> ran_on_caller{false};
+  auto task = [&] {
+    if (std::this_thread::get_id() == caller) ran_on_caller = true;
+    ++ran;
+    done.count_down();
+  };
+  scheduler.post(task);
+  scheduler.post_after(0, task);
+  scheduler.post_after(-5, task);  // a negative delay is due at once
+  done.wait();
+  EXPECT_EQ(ran.load(), 3);
+  EXPECT_FALSE(ran_on_caller.load());
+}
+
+TEST(ThreadPoolScheduler, DestructionDropsTimersNotYetDue) {
+  std::atomic<bool> ran{false};
+  {
+    ThreadPoolScheduler scheduler(1);
+    scheduler.post_after(3'600'000, [&] { ran = true; });
+  }
+  EXPECT_FALSE(ran.load());
+}
+
+TEST(ThreadPoolScheduler, UiTasksWaitForThePosterAndKeepTheirOrder) {
+  ThreadPoolScheduler scheduler(1);
+  std::vector<int> order;
+  std::vector<Task> ui_queue;  // stands in for the UI thread's queue
+  scheduler.post_ui([&] { order.push_back(1); });
+  scheduler.post_ui([&] { order.push_back(2); });
+  EXPECT_TRUE(order.empty());
+
+  scheduler.set_ui_poster([&](Task t) { ui_queue.push_back(std::move(t)); });
+  scheduler.post_ui([&] { order.push_back(3); });
+  ASSERT_EQ(ui_queue.size(), 3u);
+  for (Task& t : ui_queue) t();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace corvane
