@@ -16,6 +16,14 @@ Result<std::string> string_option(const Json& definition, const char* key, const
 
 }  // namespace
 
+std::optional<uint64_t> json_count(const Json& value) {
+  if (value.is_number_unsigned()) return value.get<uint64_t>();
+  if (value.is_number_integer() && value.get<int64_t>() >= 0) {
+    return static_cast<uint64_t>(value.get<int64_t>());
+  }
+  return std::nullopt;
+}
+
 Result<TokenModel> TokenModel::from_json(const Json& definition) {
   if (!definition.is_object()) return make_error("model is not an object");
   const auto type_it = definition.find("type");
@@ -44,8 +52,9 @@ Result<TokenModel> TokenModel::from_json(const Json& definition) {
     model.continuing_prefix_ = std::move(*prefix);
     const auto max_it = definition.find("max_input_chars_per_word");
     if (max_it != definition.end() && !max_it->is_null()) {
-      if (!max_it->is_number_unsigned()) return make_error("max_input_chars_per_word is not a count");
-      model.max_input_chars_per_word_ = max_it->get<uint64_t>();
+      const auto max = json_count(*max_it);
+      if (!max) return make_error("max_input_chars_per_word is not a count");
+      model.max_input_chars_per_word_ = *max;
     }
   }
 
@@ -53,10 +62,9 @@ Result<TokenModel> TokenModel::from_json(const Json& definition) {
   if (vocab_it == definition.end() || !vocab_it->is_object()) return make_error("model without a vocab");
   model.vocab_.reserve(vocab_it->size());
   for (const auto& [token, id] : vocab_it->items()) {
-    if (!id.is_number_unsigned() || id.get<uint64_t>() > UINT32_MAX) {
-      return make_error("vocab id of `" + token + "` is not a token id");
-    }
-    model.vocab_.insert_or_assign(token, static_cast<uint32_t>(id.get<uint64_t>()));
+    const auto value = json_count(id);
+    if (!value || *value > UINT32_MAX) return make_error("vocab id of `" + token + "` is not a token id");
+    model.vocab_.insert_or_assign(token, static_cast<uint32_t>(*value));
   }
   return model;
 }

@@ -18,6 +18,10 @@
 
 namespace corvane::semantic {
 
+// A JSON integer that is not negative, whether the reader stored it signed or
+// unsigned; none for any other value (120.0 included).
+std::optional<uint64_t> json_count(const nlohmann::json& value);
+
 class TokenModel {
  public:
   enum class Kind { kWordPiece, kWordLevel };

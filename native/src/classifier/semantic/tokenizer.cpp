@@ -23,8 +23,9 @@ Result<bool> flag(const Json& object, const char* key, bool fallback) {
 Result<std::optional<uint64_t>> count(const Json& object, const char* key) {
   const auto it = object.find(key);
   if (it == object.end() || it->is_null()) return std::optional<uint64_t>{};
-  if (!it->is_number_unsigned()) return make_error(std::string("`") + key + "` is not a count");
-  return std::optional<uint64_t>(it->get<uint64_t>());
+  const auto value = json_count(*it);
+  if (!value) return make_error(std::string("`") + key + "` is not a count");
+  return value;
 }
 
 Result<bool> left_direction(const Json& object) {
@@ -166,10 +167,10 @@ Result<Tokenizer> Tokenizer::from_json(const Json& definition) {
     if (strategy != padding.end() && !strategy->is_null() && *strategy != "BatchLongest") {
       const auto fixed = strategy->is_object() ? strategy->find("Fixed") : strategy->end();
       if (!strategy->is_object() || strategy->size() != 1 || fixed == strategy->end() ||
-          !fixed->is_number_unsigned()) {
+          !json_count(*fixed)) {
         return make_error("unsupported padding strategy");
       }
-      pad.fixed_length = fixed->get<uint64_t>();
+      pad.fixed_length = json_count(*fixed);
     }
     auto multiple = count(padding, "pad_to_multiple_of");
     auto pad_id = count(padding, "pad_id");
