@@ -49,25 +49,22 @@ bool tenant_rule_matches(const TenantRule& rule, std::string_view pattern, std::
   return false;
 }
 
-// First word of the lower-cased `name`, long enough, that the title contains.
+// Whether a long-enough word of the lower-cased `name` occurs in the title.
 bool name_word_in_title(std::string_view name, std::string_view title, std::string& scratch) {
   scratch.clear();
   text::append_lower(name, scratch);
-  bool found = false;
-  text::for_each_alphanumeric_run(scratch, [&](std::string_view word) {
-    if (!found && word.size() >= kMinContextWordBytes && contains(title, word)) found = true;
-  });
-  return found;
+  return !text::find_alphanumeric_run(scratch, [&](std::string_view word) {
+            return word.size() >= kMinContextWordBytes && contains(title, word);
+          }).empty();
 }
 
 std::optional<std::string> role_word_in_title(std::string_view role, std::string_view title) {
   const std::string lower_role = text::to_lower(role);
-  std::optional<std::string> match;
-  text::for_each_alphanumeric_run(lower_role, [&](std::string_view word) {
-    if (match || word.size() < kMinContextWordBytes || is_role_stop_word(word)) return;
-    if (contains(title, word)) match = std::string(word);
+  const std::string_view word = text::find_alphanumeric_run(lower_role, [&](std::string_view w) {
+    return w.size() >= kMinContextWordBytes && !is_role_stop_word(w) && contains(title, w);
   });
-  return match;
+  if (word.empty()) return std::nullopt;
+  return std::string(word);
 }
 
 }  // namespace

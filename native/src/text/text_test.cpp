@@ -76,6 +76,17 @@ TEST(Words, AlphanumericRuns) {
   }
 }
 
+TEST(Words, FindStopsAtTheFirstMatch) {
+  int calls = 0;
+  const std::string_view found = find_alphanumeric_run("ab, cdef, ghij", [&](std::string_view r) {
+    ++calls;
+    return r.size() >= 4;
+  });
+  EXPECT_EQ(found, "cdef");
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(find_alphanumeric_run("a b", [](std::string_view) { return false; }).empty());
+}
+
 TEST(CharClass, Properties) {
   EXPECT_TRUE(is_alphabetic(U'a'));
   EXPECT_TRUE(is_alphabetic(U'Ж'));

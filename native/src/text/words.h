@@ -15,6 +15,10 @@ void for_each_alphanumeric_run(std::string_view text, Fn&& fn);
 
 std::vector<std::string_view> alphanumeric_runs(std::string_view text);
 
+// The first run for which pred(run) is true, or an empty view; stops there.
+template <typename Pred>
+std::string_view find_alphanumeric_run(std::string_view text, Pred&& pred);
+
 }  // namespace corvane::text
 
 #include "text/char_class.h"
@@ -22,8 +26,9 @@ std::vector<std::string_view> alphanumeric_runs(std::string_view text);
 
 namespace corvane::text {
 
+// Calls fn(run) for each run until it returns false; true when it never did.
 template <typename Fn>
-void for_each_alphanumeric_run(std::string_view text, Fn&& fn) {
+bool scan_alphanumeric_runs(std::string_view text, Fn&& fn) {
   size_t pos = 0;
   size_t run_start = 0;
   bool in_run = false;
@@ -42,11 +47,31 @@ void for_each_alphanumeric_run(std::string_view text, Fn&& fn) {
       run_start = at;
       in_run = true;
     } else if (!alnum && in_run) {
-      fn(text.substr(run_start, at - run_start));
+      if (!fn(text.substr(run_start, at - run_start))) return false;
       in_run = false;
     }
   }
-  if (in_run) fn(text.substr(run_start));
+  if (in_run) return fn(text.substr(run_start));
+  return true;
+}
+
+template <typename Fn>
+void for_each_alphanumeric_run(std::string_view text, Fn&& fn) {
+  scan_alphanumeric_runs(text, [&](std::string_view run) {
+    fn(run);
+    return true;
+  });
+}
+
+template <typename Pred>
+std::string_view find_alphanumeric_run(std::string_view text, Pred&& pred) {
+  std::string_view found;
+  scan_alphanumeric_runs(text, [&](std::string_view run) {
+    if (!pred(run)) return true;
+    found = run;
+    return false;
+  });
+  return found;
 }
 
 }  // namespace corvane::text

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "classifier/ml/features.h"
+#include "classifier/ml/logistic.h"
 #include "classifier/ml/training.h"
 
 namespace corvane {
@@ -40,7 +41,7 @@ ClassificationResult ml_predict(const MlModel& model, std::string_view app,
                                 std::string_view title) {
   const std::vector<uint32_t> slots = extract_features(app, title);
   const float z = model.score(slots);
-  const float p = 1.0f / (std::exp(-z) + 1.0f);
+  const float p = logistic(z);
   const float confidence = (std::fabs(p - 0.5f) * 2.0f) * 0.4f + 0.55f;
   char reason[32];
   std::snprintf(reason, sizeof reason, "ml p=%.2f", static_cast<double>(p));

@@ -1,8 +1,7 @@
 #include "classifier/ml/training.h"
 
-#include <cmath>
-
 #include "classifier/catalog_tables.h"
+#include "classifier/ml/logistic.h"
 
 namespace corvane {
 namespace {
@@ -23,8 +22,6 @@ template <size_t N>
 void add_titles(TrainingSet& set, const std::array<std::string_view, N>& table, float target) {
   for (std::string_view title : table) add_sample(set, "", title, target);
 }
-
-float sigmoid(float z) { return 1.0f / (std::exp(-z) + 1.0f); }
 
 }  // namespace
 
@@ -64,7 +61,7 @@ ModelWeights train_model(const std::vector<Sample>& corrections) {
     for (size_t i = 0; i < set.size(); ++i) {
       const std::span<const uint32_t> slots = set.slots_of(i);
       const float t = set.targets[i];
-      const float p = sigmoid(model_score(model, slots));
+      const float p = logistic(model_score(model, slots));
       const float g = (p - t) * (t >= 0.5f ? pos_weight : neg_weight);
       for (uint32_t s : slots) w[s] = w[s] + (-kLearningRate) * (w[s] * kL2 + g);
       model.bias = model.bias + (-kLearningRate) * g;
