@@ -88,6 +88,8 @@ TEST(Features, TokenSlots) {
     SCOPED_TRACE(c.token);
     EXPECT_EQ(feature_slot(c.token), c.slot);
   }
+  // The prefix keeps a word in the program name apart from the same word in a title.
+  EXPECT_NE(feature_slot("a=code"), feature_slot("t=code"));
 }
 
 std::vector<uint32_t> slots_of(std::initializer_list<const char*> tokens) {
