@@ -1,0 +1,30 @@
+# corvane_generate_context(<out-var> TOOL <target> CONFIG <file> CAPABILITIES <file> DIST <dir>)
+#
+# Fills the build settings into the configuration documents, then runs the
+# pack tool over them and every file of DIST to produce one C++ source with
+# the start-up context. The source is rebuilt when a document, the tool or any
+# file of DIST changes, and when files are added to or removed from DIST.
+function(corvane_generate_context out_var)
+  cmake_parse_arguments(G "" "TOOL;CONFIG;CAPABILITIES;DIST" "" ${ARGN})
+  set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  get_filename_component(config_name ${G_CONFIG} NAME)
+  get_filename_component(capabilities_name ${G_CAPABILITIES} NAME)
+  configure_file(${G_CONFIG} ${gen_dir}/${config_name} @ONLY)
+  configure_file(${G_CAPABILITIES} ${gen_dir}/${capabilities_name} @ONLY)
+
+  if(NOT IS_DIRECTORY ${G_DIST})
+    message(WARNING "Front end not built yet (${G_DIST} is missing): the program will embed no pages. "
+                    "Build web/ first, or set CORVANE_DIST_DIR.")
+  endif()
+  file(GLOB_RECURSE dist_files CONFIGURE_DEPENDS LIST_DIRECTORIES false ${G_DIST}/*)
+
+  set(out ${gen_dir}/app_context_data.cpp)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${G_TOOL} --config ${gen_dir}/${config_name} --capabilities ${gen_dir}/${capabilities_name}
+            --dist ${G_DIST} --out ${out}
+    DEPENDS ${G_TOOL} ${gen_dir}/${config_name} ${gen_dir}/${capabilities_name} ${dist_files}
+    COMMENT "Packing the application context and the front end's files"
+    VERBATIM)
+  set(${out_var} ${out} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,26 @@
+// Where the program's folders are: the per-user application data folder
+// (derived from the identifier) and the resource folder next to the
+// executable, or its share/corvane folder when installed. Pure path logic plus
+// one function that creates the data folder; any thread.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "common/result.h"
+
+namespace corvane {
+
+// <user data dir>/<identifier>.
+std::filesystem::path app_data_dir_for(const std::filesystem::path& user_data_dir,
+                                       const std::string& identifier);
+
+// <exe dir>/../share/corvane when that folder exists, else <exe dir>.
+std::filesystem::path resource_dir_for(const std::filesystem::path& exe_path,
+                                       const std::function<bool(const std::filesystem::path&)>& is_dir);
+
+// Creates `dir` (and its parents) readable only by the user when missing.
+Result<std::filesystem::path> ensure_private_dir(const std::filesystem::path& dir);
+
+}  // namespace corvane

@@ -1,0 +1,34 @@
+// The desktop program's Shell: events go to the windows through the bridge
+// transport, the folders follow the XDG conventions for the application
+// identifier. Safe to call from any thread; emits made before the transport
+// is attached are dropped, as every failed emit is.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/linux/bridge_router.h"
+#include "platform/shell.h"
+
+namespace corvane {
+
+class GtkShell final : public Shell {
+ public:
+  explicit GtkShell(std::string identifier) : identifier_(std::move(identifier)) {}
+
+  // Called once on the UI thread when the transport exists; it must outlive the shell's users.
+  void attach(BridgeOutlet& outlet) { outlet_.store(&outlet); }
+
+  void emit(const std::string& name, const std::string& payload_json,
+            const std::optional<std::string>& target = std::nullopt) override;
+  Result<std::filesystem::path> app_data_dir() const override;
+  Result<std::filesystem::path> resource_dir() const override;
+
+ private:
+  std::string identifier_;
+  std::atomic<BridgeOutlet*> outlet_{nullptr};
+};
+
+}  // namespace corvane

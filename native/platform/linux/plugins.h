@@ -1,0 +1,23 @@
+// The plugins the desktop program registers, in this order: opener, store,
+// http, dialog, fs, updater, process, after the shell's own `app` commands.
+// Each is a named slot of the registry; their commands and page scripts are
+// filled in as the plugins are built. Registration runs on the main thread
+// before the event loop.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "common/result.h"
+#include "platform/linux/plugin_registry.h"
+
+namespace corvane {
+
+// The plugins registered by `run`, in registration order.
+inline constexpr const char* kPluginOrder[] = {"opener", "store", "http", "dialog", "fs", "updater", "process"};
+
+// `version` answers plugin:app|version; it is read at call time, once the
+// application context exists.
+Status register_plugins(PluginRegistry& registry, std::function<std::string()> version);
+
+}  // namespace corvane

@@ -1,0 +1,135 @@
+#include "platform/linux/run.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "common/log.h"
+#include "lib/core_services.h"
+#include "lib/dispatcher.h"
+#include "lib/window_events.h"
+#include "platform/linux/application_context.h"
+#include "platform/linux/automation.h"
+#include "platform/linux/bridge_transport.h"
+#include "platform/linux/gtk_shell.h"
+#include "platform/linux/launch_environment.h"
+#include "platform/linux/plugins.h"
+#include "platform/linux/sized_thread.h"
+#include "platform/linux/ui_thread.h"
+#include "platform/linux/web_context.h"
+#include "platform/linux/web_windows.h"
+#include "platform/linux/x11_threads.h"
+#include "platform/system/system_clock.h"
+#include "platform/system/thread_pool_scheduler.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kFailureExitCode = 101;
+
+bool has_flag(int argc, char** argv, const char* flag) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], flag) == 0) return true;
+  }
+  return false;
+}
+
+int run_failed(const std::string& why) {
+  log_line("running the application failed: " + why);
+  return kFailureExitCode;
+}
+
+std::size_t worker_count() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp<std::size_t>(cores == 0 ? 2 : cores, 2, 8);
+}
+
+struct SetupCall {
+  SetupHook hook;
+  CoreServices* services;
+};
+
+gboolean run_setup(gpointer data) {
+  auto* call = static_cast<SetupCall*>(data);
+  if (call->hook) call->hook(*call->services);
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+int run(int argc, char** argv, SetupHook setup) {
+  const bool automation = has_flag(argc, argv, "--automation");
+  apply_launch_environment();
+  init_x11_threads();
+
+  std::optional<ApplicationContext> context;
+
+  PluginRegistry plugins;
+  if (Status s = register_plugins(plugins, [&context] { return context ? context->config.version : ""; }); !s) {
+    return run_failed(s.error());
+  }
+
+  auto built = run_on_sized_thread(kContextThreadStackBytes, "gen-context", [&context]() -> Status {
+    auto c = build_application_context();
+    if (!c) return std::move(c).take_error();
+    context.emplace(std::move(c).value());
+    return {};
+  });
+  if (!built) {
+    log_line("unable to create thread with 8MiB stack: " + built.error());
+    return kFailureExitCode;
+  }
+  if (!built.value()) {
+    log_line("the application context failed during creation: " + built.value().error());
+    return kFailureExitCode;
+  }
+
+  if (!gtk_init_check(&argc, &argv)) return run_failed("cannot open the display");
+  mark_ui_thread();
+
+  SystemClock clock;
+  auto scheduler = std::make_unique<ThreadPoolScheduler>(worker_count());
+  scheduler->set_ui_poster([](Task task) { post_to_ui(std::move(task)); });
+  GtkShell shell(context->config.identifier);
+  CoreServices services{clock, *scheduler, shell};
+  Dispatcher dispatcher(services);
+
+  std::optional<std::filesystem::path> web_data;
+  if (auto dir = shell.app_data_dir(); dir) {
+    web_data = *dir;
+  } else {
+    log_line("[shell] web data kept in memory only: " + dir.error());
+  }
+  WebKitWebContext* web_context = create_web_context(context->assets, web_data, automation);
+
+  WebWindows windows(web_context, plugins.page_scripts(), automation ? "main" : "");
+  windows.set_event_listener([&services](const std::string& label, WindowEvent event) {
+    handle_window_event(services.armed_webviews, label, event);
+  });
+  BridgeTransport transport(windows, context->capabilities, plugins,
+                            [&dispatcher](CommandCall call) { return dispatcher.invoke(std::move(call)); });
+  windows.set_message_handler([&transport](const std::string& label, WebKitWebView* view, std::string_view text) {
+    transport.on_script_message(label, view, text);
+  });
+  shell.attach(transport);
+
+  const WindowConfig* main_spec = context->config.window("main");
+  if (automation) {
+    accept_automation_sessions(web_context, context->config, [&windows] { return windows.view("main"); });
+  }
+  if (auto opened = windows.open(*main_spec); !opened) return run_failed(opened.error());
+
+  SetupCall setup_call{std::move(setup), &services};
+  g_idle_add_full(G_PRIORITY_HIGH, &run_setup, &setup_call, nullptr);
+  gtk_main();
+
+  // Workers may still be answering calls; stop them before the transport goes.
+  scheduler.reset();
+  return 0;
+}
+
+}  // namespace corvane

@@ -1,0 +1,22 @@
+// The one WebKit web context that all our windows share, with one website
+// data manager in the application data folder, so that local storage and
+// cookies are common to the timer window and the dashboard. Created once on
+// the UI thread; lives as long as the program.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include <webkit2/webkit2.h>
+
+#include "platform/linux/embedded_assets.h"
+
+namespace corvane {
+
+// `data_dir` none keeps web data in memory only (when the data folder cannot
+// be made). Automation is allowed only when asked for.
+WebKitWebContext* create_web_context(const AssetTable& assets,
+                                     const std::optional<std::filesystem::path>& data_dir,
+                                     bool allow_automation);
+
+}  // namespace corvane
