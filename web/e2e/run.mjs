@@ -1,0 +1,222 @@
+// Browser smoke check of the built front end: serves ../dist with `vite
+// preview` on a free loopback port, drives Debian's Chromium through
+// playwright-core, and prints "N passed, N failed" last. Builds nothing: run
+// `npm run build` first. The screenshot lands in ../build/e2e/web-smoke.png.
+import { existsSync, mkdirSync } from "node:fs";
+import { createServer } from "node:net";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { chromium } from "playwright-core";
+import { preview } from "vite";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const webDir = resolve(here, "..");
+const distDir = resolve(webDir, "../dist");
+const shotDir = resolve(webDir, "../build/e2e");
+const chromiumPath = process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium";
+const chromiumArgs = [
+  "--headless",
+  "--no-sandbox",
+  "--disable-gpu",
+  "--no-first-run",
+  "--disable-background-networking",
+];
+
+/**
+ * What the page hands to this check (src/native/browser-check-hook.ts).
+ * @typedef {{
+ *   invoke: (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
+ *   listen: (event: string, handler: (e: { event: string; payload: unknown }) => void) => Promise<() => void>;
+ *   emit: (event: string, payload?: unknown) => Promise<void>;
+ *   emitTo: (target: string, event: string, payload?: unknown) => Promise<void>;
+ *   currentWindowLabel: () => string;
+ *   registerBrowserCommand: (name: string, fn: (args: Record<string, unknown>) => unknown) => () => void;
+ * }} CheckBridge
+ * @typedef {Window & { __corvaneBrowserCheck?: { bridge?: CheckBridge } }} CheckWindow
+ */
+
+/** @type {{ name: string; ok: boolean }[]} */
+const results = [];
+
+/** @param {string} name @param {() => Promise<void>} body */
+async function check(name, body) {
+  try {
+    await body();
+    results.push({ name, ok: true });
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push({ name, ok: false });
+    console.log(`FAIL ${name}: ${error instanceof Error ? error.message : String(error)}`);
+  }
+}
+
+/** @param {unknown} actual @param {unknown} expected @param {string} what */
+function expectEqual(actual, expected, what) {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${what}: expected ${e}, got ${a}`);
+}
+
+/** @returns {Promise<number>} */
+function freePort() {
+  return new Promise((resolvePort, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const address = server.address();
+      const port = typeof address === "object" && address ? address.port : 0;
+      server.close(() => resolvePort(port));
+    });
+  });
+}
+
+// Runs before any script of the page: asks the page for its bridge (the page
+// hands it over only with the browser back end) and records page errors.
+function initScript() {
+  Object.assign(window, { __corvaneBrowserCheck: {} });
+}
+
+/** @param {import("playwright-core").Page} page */
+function bridgeOf(page) {
+  return page.waitForFunction(() => /** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge != null);
+}
+
+async function main() {
+  if (!existsSync(join(distDir, "index.html"))) {
+    console.log(`FAIL setup: ${distDir}/index.html is missing; run \`npm run build\` first`);
+    console.log("0 passed, 1 failed");
+    process.exit(1);
+  }
+  if (!existsSync(chromiumPath)) {
+    console.log(`FAIL setup: no Chromium at ${chromiumPath} (apt-get install chromium)`);
+    console.log("0 passed, 1 failed");
+    process.exit(1);
+  }
+
+  const port = await freePort();
+  const server = await preview({
+    root: webDir,
+    configFile: join(webDir, "vite.config.ts"),
+    logLevel: "warn",
+    preview: { host: "127.0.0.1", port, strictPort: true, open: false },
+  });
+  const base = `http://127.0.0.1:${port}`;
+  const browser = await chromium.launch({ executablePath: chromiumPath, args: chromiumArgs, headless: true });
+
+  try {
+    const context = await browser.newContext({ viewport: { width: 440, height: 540 } });
+    await context.addInitScript(initScript);
+    /** @type {string[]} */
+    const pageErrors = [];
+    const main = await context.newPage();
+    main.setDefaultTimeout(10000);
+    main.on("pageerror", (error) => pageErrors.push(error.message));
+
+    await check("the page loads and shows Corvane", async () => {
+      const response = await main.goto(`${base}/`);
+      if (!response?.ok()) throw new Error(`status ${response?.status()}`);
+      expectEqual(await main.title(), "Corvane", "title");
+      await main.getByRole("heading", { name: "Corvane" }).waitFor();
+      const background = await main.evaluate(() => getComputedStyle(document.body).backgroundColor);
+      expectEqual(background, "rgb(241, 238, 229)", "page colour");
+    });
+
+    await check("the translation files and the logo are served", async () => {
+      for (const path of ["/locales/en/common.json", "/locales/bg/common.json", "/logo.svg"]) {
+        const response = await main.request.get(`${base}${path}`);
+        if (!response.ok()) throw new Error(`${path}: status ${response.status()}`);
+      }
+      const en = await (await main.request.get(`${base}/locales/en/common.json`)).json();
+      expectEqual(en.appName, "Corvane", "en appName");
+    });
+
+    await check("a command round trip through the browser back end", async () => {
+      await bridgeOf(main);
+      const outcome = await main.evaluate(async () => {
+        const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
+        bridge.registerBrowserCommand("greet", (args) =>
+          `Hello, ${String(args.name)}! Welcome to Corvane.`);
+        const reply = await bridge.invoke("greet", { name: "Ada" });
+        const refusal = await bridge.invoke("nope").then(
+          () => "answered",
+          (/** @type {Error} */ error) => error.message,
+        );
+        return { label: bridge.currentWindowLabel(), reply, refusal };
+      });
+      expectEqual(outcome, {
+        label: "main",
+        reply: "Hello, Ada! Welcome to Corvane.",
+        refusal: "command nope not found",
+      }, "outcome");
+    });
+
+    await check("events reach the sender and the dashboard tab by target", async () => {
+      const dashboard = await context.newPage();
+      dashboard.setDefaultTimeout(10000);
+      dashboard.on("pageerror", (error) => pageErrors.push(error.message));
+      await dashboard.goto(`${base}/?window=dashboard`);
+      await bridgeOf(dashboard);
+      expectEqual(
+        await dashboard.evaluate(() => /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge).currentWindowLabel()),
+        "dashboard",
+        "dashboard label",
+      );
+
+      // The dashboard collects what it hears until the barrier event arrives.
+      const heardByDashboard = dashboard.evaluate(
+        () =>
+          new Promise((resolveHeard) => {
+            const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
+            /** @type {unknown[]} */
+            const heard = [];
+            bridge.listen("auth-sync", (e) => heard.push(e.payload));
+            bridge.listen("barrier", () => resolveHeard(heard));
+            document.title = "listening";
+          }),
+      );
+      await dashboard.waitForFunction(() => document.title === "listening");
+
+      const heardByMain = await main.evaluate(async () => {
+        const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
+        /** @type {unknown[]} */
+        const heard = [];
+        const stop = await bridge.listen("auth-sync", (e) => heard.push(e.payload));
+        await bridge.emitTo("dashboard", "auth-sync", { to: "dashboard" });
+        await bridge.emitTo("main", "auth-sync", { to: "main" });
+        await bridge.emit("auth-sync", { to: "all" });
+        await bridge.emit("barrier");
+        stop();
+        return heard;
+      });
+      expectEqual(heardByMain, [{ to: "main" }, { to: "all" }], "main heard");
+      expectEqual(await heardByDashboard, [{ to: "dashboard" }, { to: "all" }], "dashboard heard");
+      await dashboard.close();
+    });
+
+    await check("no script errors on the pages", async () => {
+      expectEqual(pageErrors, [], "page errors");
+    });
+
+    await check("screenshot", async () => {
+      mkdirSync(shotDir, { recursive: true });
+      const file = join(shotDir, "web-smoke.png");
+      await main.screenshot({ path: file });
+      console.log(`     ${file}`);
+    });
+  } finally {
+    await browser.close();
+    await new Promise((done) => server.httpServer.close(() => done(undefined)));
+  }
+
+  const passed = results.filter((r) => r.ok).length;
+  const failed = results.length - passed;
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.log(`FAIL run: ${error instanceof Error ? error.stack : String(error)}`);
+  console.log(`${results.filter((r) => r.ok).length} passed, ${results.filter((r) => !r.ok).length + 1} failed`);
+  process.exit(1);
+});
