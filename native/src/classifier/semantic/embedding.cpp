@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "classifier/semantic/artifact_cell.h"
 #include "classifier/semantic/semantic_artifact.h"
 #include "text/lower.h"
 
@@ -62,6 +63,12 @@ std::optional<Vector> embed_text(const SemanticArtifact& artifact, std::string_v
   const auto ids = token_ids(artifact, text);
   if (!ids) return std::nullopt;
   return embed_ids(artifact, *ids, weights);
+}
+
+std::optional<Vector> embed_text(std::string_view text, const TokenWeights& weights) {
+  const SemanticArtifact* artifact = loaded_semantic_artifact();
+  if (!artifact) return std::nullopt;
+  return embed_text(*artifact, text, weights);
 }
 
 }  // namespace corvane::semantic

@@ -42,5 +42,8 @@ std::optional<Vector> embed_ids(const SemanticArtifact& artifact, std::span<cons
 // token_ids then embed_ids.
 std::optional<Vector> embed_text(const SemanticArtifact& artifact, std::string_view text,
                                  const TokenWeights& weights);
+// The same with the program's loaded artifact (artifact_cell.h); none while
+// it is not loaded.
+std::optional<Vector> embed_text(std::string_view text, const TokenWeights& weights);
 
 }  // namespace corvane::semantic

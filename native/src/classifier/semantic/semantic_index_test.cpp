@@ -180,6 +180,7 @@ TEST(SemanticIndex, ProcessWideFormsNeedTheLoadedArtifact) {
   const auto index = build_semantic_index(&artifact, entries);
   ASSERT_TRUE(index);
   EXPECT_FALSE(semantic_similarity(*index, "alpha", "p"));
+  EXPECT_FALSE(embed_text("alpha", {}));
   EXPECT_TRUE(rank_by_resemblance(*index, "alpha").empty());
 }
 

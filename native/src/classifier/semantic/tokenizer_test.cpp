@@ -130,6 +130,13 @@ TEST(Tokenizer, AddedTokensTruncationAndPadding) {
   EXPECT_EQ(encode_or_die(def, "a[CLS]b XY"), (std::vector<uint32_t>{1, 9, 2, 8}));
   EXPECT_EQ(encode_or_die(def, "[cls]"), (std::vector<uint32_t>{4}));
 
+  // single_word matches only a token that stands alone; lstrip and rstrip
+  // take the white space beside it.
+  Json words = definition(nullptr, {{"type", "Whitespace"}}, word_level({{"<unk>", 0}, {"a", 1}, {"ab", 2}}));
+  words["added_tokens"] = {{{"id", 7}, {"content", "ab"}, {"normalized", false}, {"single_word", true}},
+                           {{"id", 6}, {"content", "|"}, {"normalized", false}, {"lstrip", true}, {"rstrip", true}}};
+  EXPECT_EQ(encode_or_die(words, "ab aab a | a"), (std::vector<uint32_t>{7, 0, 1, 6, 1}));
+
   struct Case {
     const char* name;
     Json truncation;
