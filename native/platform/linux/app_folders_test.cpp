@@ -1,0 +1,46 @@
+#include "platform/linux/app_folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <set>
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AppFolders, DataFolderIsNamedByTheIdentifier) {
+  EXPECT_EQ(app_data_dir_for("/home/ada/.local/share", "com.quorvi.corvane"),
+            fs::path("/home/ada/.local/share/com.quorvi.corvane"));
+}
+
+TEST(AppFolders, ResourcesAreNextToTheProgramUnlessInstalled) {
+  const std::set<fs::path> dirs = {"/usr/share/corvane", "/opt/x/share/corvane"};
+  auto is_dir = [&](const fs::path& p) { return dirs.count(p) != 0; };
+  EXPECT_EQ(resource_dir_for("/usr/bin/corvane", is_dir), fs::path("/usr/share/corvane"));
+  EXPECT_EQ(resource_dir_for("/opt/x/bin/corvane", is_dir), fs::path("/opt/x/share/corvane"));
+  EXPECT_EQ(resource_dir_for("/work/build/bin/corvane", is_dir), fs::path("/work/build/bin"));
+  EXPECT_EQ(resource_dir_for("/opt/y/bin/corvane", is_dir), fs::path("/opt/y/bin"));
+}
+
+TEST(AppFolders, TheDataFolderIsCreatedPrivate) {
+  const fs::path root = fs::path(::testing::TempDir()) / "app_folders_test";
+  fs::remove_all(root);
+  const fs::path dir = root / "share" / "com.quorvi.corvane";
+  auto made = ensure_private_dir(dir);
+  ASSERT_TRUE(made.ok()) << made.error();
+  EXPECT_TRUE(fs::is_directory(dir));
+  struct stat st {};
+  ASSERT_EQ(stat(dir.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_TRUE(ensure_private_dir(dir).ok());  // existing: fine
+
+  const fs::path blocked = root / "file";
+  { FILE* f = fopen(blocked.c_str(), "w"); fclose(f); }
+  EXPECT_FALSE(ensure_private_dir(blocked / "sub").ok());
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,192 @@
+#include "platform/linux/bridge_router.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+using nlohmann::json;
+
+struct Reply {
+  std::string label;
+  json id;
+  bool ok;
+  std::string value;  // the reply's JSON text, or the error text
+};
+
+struct Emitted {
+  std::string event;
+  std::string payload;
+  std::optional<std::string> target;
+};
+
+class RecordingOutlet : public BridgeOutlet {
+ public:
+  void reply(const std::string& label, const json& id, Result<std::string> r) override {
+    replies.push_back({label, id, r.ok(), r.ok() ? r.value() : r.error()});
+  }
+  void emit(const std::string& event, const std::string& payload, const std::optional<std::string>& target) override {
+    events.push_back({event, payload, target});
+  }
+  std::vector<Reply> replies;
+  std::vector<Emitted> events;
+};
+
+// Two granted windows, a registry with one plugin command, and a stand-in
+// for the dispatcher that knows `greet` and answers it at once.
+class BridgeRouterTest : public ::testing::Test {
+ protected:
+  BridgeRouterTest() {
+    Capability cap;
+    cap.identifier = "front-end-windows";
+    cap.window_patterns = {"main", "dashboard"};
+    cap.grants["event"] = {"emit", "emit_to", "listen", "unlisten"};
+    cap.grants["opener"] = {"open_url"};
+    cap.grants["window"] = {"set_size"};
+    capabilities = CapabilitySet({cap});
+    PluginSlot opener{"opener", {}, {}};
+    opener.commands["open_url"] = [this](CommandCall call) {
+      plugin_calls.push_back(call.name + " from " + call.window_label);
+      call.respond(std::string("null"));
+    };
+    EXPECT_TRUE(plugins.add(std::move(opener)).ok());
+    EXPECT_TRUE(plugins.add(PluginSlot{"window", {}, {}}).ok());
+  }
+
+  void send(const std::string& label, const std::string& text, const char* page = "corvane://app/") {
+    router.on_message(label, true, std::string_view(page), text);
+  }
+
+  const Reply& only_reply() {
+    EXPECT_EQ(outlet.replies.size(), 1u);
+    static const Reply none{};
+    return outlet.replies.empty() ? none : outlet.replies.back();
+  }
+
+  CapabilitySet capabilities;
+  PluginRegistry plugins;
+  RecordingOutlet outlet;
+  std::vector<CommandCall> dispatched;
+  std::vector<std::string> plugin_calls;
+  BridgeRouter router{capabilities, plugins,
+                      [this](CommandCall call) {
+                        if (call.name != "greet") return false;
+                        call.respond("\"Hello, " + call.args.value("name", "") + "! Welcome to Corvane.\"");
+                        dispatched.push_back(std::move(call));
+                        return true;
+                      },
+                      outlet};
+};
+
+TEST_F(BridgeRouterTest, ProgramCommandsGoToTheDispatcherWithTheCallingWindow) {
+  send("dashboard", R"({"id":1,"cmd":"greet","args":{"name":"Ada"}})");
+  ASSERT_EQ(dispatched.size(), 1u);
+  EXPECT_EQ(dispatched[0].window_label, "dashboard");
+  EXPECT_EQ(dispatched[0].args, json({{"name", "Ada"}}));
+  const Reply& r = only_reply();
+  EXPECT_EQ(r.label, "dashboard");
+  EXPECT_EQ(r.id, json(1));
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.value, "\"Hello, Ada! Welcome to Corvane.\"");
+}
+
+TEST_F(BridgeRouterTest, UnknownOrUngrantedNamesAreRefusedByName) {
+  struct Case {
+    const char* cmd;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"nope", "command nope not found"},
+      {"GREET", "command GREET not found"},
+      {"plugin:opener|nope", "command plugin:opener|nope is not allowed in window `main`"},
+      {"plugin:window|set_size", "command plugin:window|set_size not found"},  // granted, no body yet
+      {"plugin:opener", "command plugin:opener not found"},
+      {"plugin:|x", "command plugin:|x not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cmd);
+    outlet.replies.clear();
+    send("main", json({{"id", 9}, {"cmd", c.cmd}, {"args", json::object()}}).dump());
+    const Reply& r = only_reply();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.value, c.error);
+  }
+}
+
+TEST_F(BridgeRouterTest, PluginCommandsNeedAGrantForTheWindow) {
+  send("main", R"({"id":2,"cmd":"plugin:opener|open_url","args":{"url":"https://example.com"}})");
+  EXPECT_EQ(plugin_calls, std::vector<std::string>{"open_url from main"});
+  EXPECT_TRUE(only_reply().ok);
+
+  outlet.replies.clear();
+  send("settings", R"({"id":3,"cmd":"plugin:opener|open_url","args":{}})");
+  EXPECT_EQ(plugin_calls.size(), 1u);
+  EXPECT_EQ(only_reply().value, "command plugin:opener|open_url is not allowed in window `settings`");
+
+  // A third window may still call the program's own commands: they need no grant.
+  outlet.replies.clear();
+  send("settings", R"({"id":4,"cmd":"greet","args":{"name":""}})");
+  EXPECT_EQ(only_reply().value, "\"Hello, ! Welcome to Corvane.\"");
+}
+
+TEST_F(BridgeRouterTest, EmitGoesToAllWindowsAndEmitToToOne) {
+  send("main", R"({"id":5,"cmd":"plugin:event|emit","args":{"event":"theme-changed","payload":{"theme":"dark"}}})");
+  send("dashboard", R"({"id":6,"cmd":"plugin:event|emit_to","args":{"target":"main","event":"auth-request"}})");
+  ASSERT_EQ(outlet.events.size(), 2u);
+  EXPECT_EQ(outlet.events[0].event, "theme-changed");
+  EXPECT_EQ(json::parse(outlet.events[0].payload), json({{"theme", "dark"}}));
+  EXPECT_EQ(outlet.events[0].target, std::nullopt);
+  EXPECT_EQ(outlet.events[1].event, "auth-request");
+  EXPECT_EQ(outlet.events[1].payload, "null");
+  EXPECT_EQ(outlet.events[1].target, std::optional<std::string>("main"));
+  ASSERT_EQ(outlet.replies.size(), 2u);
+  for (const Reply& r : outlet.replies) {
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.value, "null");
+  }
+}
+
+TEST_F(BridgeRouterTest, EmitArgumentsAreCheckedBeforeAnythingIsSent) {
+  struct Case {
+    const char* message;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"id":7,"cmd":"plugin:event|emit","args":{}})",
+       "invalid args `event` for command `plugin:event|emit`: missing field `event`"},
+      {R"({"id":7,"cmd":"plugin:event|emit","args":{"event":3}})",
+       "invalid args `event` for command `plugin:event|emit`: invalid type: integer `3`, expected a string"},
+      {R"({"id":7,"cmd":"plugin:event|emit_to","args":{"event":"x"}})",
+       "invalid args `target` for command `plugin:event|emit_to`: missing field `target`"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    outlet.replies.clear();
+    send("main", c.message);
+    EXPECT_EQ(only_reply().value, c.error);
+  }
+  EXPECT_TRUE(outlet.events.empty());
+}
+
+TEST_F(BridgeRouterTest, MessagesFromForeignPagesOrViewsAreDroppedUnanswered) {
+  send("main", R"({"id":8,"cmd":"greet","args":{"name":"Eve"}})", "https://evil.example/");
+  router.on_message("main", false, std::string_view("corvane://app/"), R"({"id":8,"cmd":"greet","args":{}})");
+  router.on_message("main", true, std::nullopt, R"({"id":8,"cmd":"greet","args":{}})");
+  EXPECT_TRUE(dispatched.empty());
+  EXPECT_TRUE(outlet.replies.empty());
+}
+
+TEST_F(BridgeRouterTest, AMalformedMessageIsAnsweredWhenItsIdIsKnown) {
+  send("main", R"({"id":10,"cmd":"greet","args":[1]})");
+  EXPECT_EQ(only_reply().value, "invalid bridge message: `args` must be an object");
+  outlet.replies.clear();
+  send("main", "garbage");
+  EXPECT_TRUE(outlet.replies.empty());
+  EXPECT_TRUE(dispatched.empty());
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,41 @@
+#include "platform/linux/launch_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace corvane {
+namespace {
+
+using Vars = std::vector<std::pair<std::string, std::string>>;
+
+TEST(LaunchEnvironment, SetsOnlyWhatTheUserLeftUnset) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> user;
+    bool has_gpu;
+    Vars expected;
+  };
+  const Case cases[] = {
+      {"bare, no GPU", {}, false,
+       {{"GDK_BACKEND", "x11"}, {"WEBKIT_DISABLE_COMPOSITING_MODE", "1"}, {"WEBKIT_DISABLE_DMABUF_RENDERER", "1"}}},
+      {"bare, GPU", {}, true, {{"GDK_BACKEND", "x11"}}},
+      {"user's back end kept", {{"GDK_BACKEND", "wayland"}}, true, {}},
+      {"user's choices kept, even empty or 0",
+       {{"GDK_BACKEND", ""}, {"WEBKIT_DISABLE_COMPOSITING_MODE", "0"}},
+       false,
+       {{"WEBKIT_DISABLE_DMABUF_RENDERER", "1"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lookup = [&](const std::string& name) -> std::optional<std::string> {
+      auto it = c.user.find(name);
+      if (it == c.user.end()) return std::nullopt;
+      return it->second;
+    };
+    EXPECT_EQ(launch_environment(lookup, c.has_gpu), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace corvane

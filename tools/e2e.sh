@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# End-to-end test of the desktop program: starts a virtual X display, lets
+# WebKitWebDriver launch build/bin/corvane with --automation, and drives the
+# real window (tools/e2e/drive.mjs). Prints "N passed, N failed" last; the
+# screenshot lands in build/e2e/main-window.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD="${BUILD:-build}"
+BIN="$(pwd)/$BUILD/bin/corvane"
+OUT="$(pwd)/$BUILD/e2e"
+if [ ! -x "$BIN" ]; then
+  echo "e2e: $BIN is missing; build it first (make native)" >&2
+  exit 1
+fi
+for tool in Xvfb WebKitWebDriver node identify; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed (tools/install-deps.sh)" >&2; exit 1; }
+done
+mkdir -p "$OUT"
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the given fd.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "e2e: Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "e2e: Xvfb did not report a display" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# A home of its own, so the test neither reads nor leaves the user's data.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache" \
+       XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+echo "e2e: display $DISPLAY, program $BIN"
+node tools/e2e/drive.mjs --binary "$BIN" --out "$OUT" --log "$OUT/webdriver.log"
