@@ -10,10 +10,13 @@ APT_PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libx11-dev libxss-dev libxrandr-dev libxext-dev libatspi2.0-dev
   libsecret-1-dev libcurl4-openssl-dev libsodium-dev libicu-dev libbrotli-dev
-  nodejs npm
   xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver chromium
   dbus-x11 at-spi2-core
 )
+
+# The machine's own Node.js (20.19 or later) carries npm; Debian's npm package
+# conflicts with it, so take Debian's only where there is no node at all.
+command -v npm >/dev/null 2>&1 || APT_PACKAGES+=(nodejs npm)
 
 missing=()
 for p in "${APT_PACKAGES[@]}"; do
