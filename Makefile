@@ -27,10 +27,11 @@ test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-web:
-	cd web && npm test
+	cd web && npm run typecheck && npm test
 
 test-e2e:
 	bash tools/e2e.sh
+	cd web && npm run e2e
 
 bench: native
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done; true
