@@ -2,6 +2,7 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 
 import { App } from "./App";
+import "./styles/index.css";
 import "./app.css";
 import { connectBridge } from "./native/bridge";
 import { exposeBridgeToBrowserCheck } from "./native/browser-check-hook";
