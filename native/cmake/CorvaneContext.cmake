@@ -17,13 +17,18 @@ function(corvane_generate_context out_var)
                     "Build web/ first, or set CORVANE_DIST_DIR.")
   endif()
   file(GLOB_RECURSE dist_files CONFIGURE_DEPENDS LIST_DIRECTORIES false ${G_DIST}/*)
+  # A removed file changes no input's time stamp; this list, rewritten only
+  # when it changes, is what tells the build.
+  list(JOIN dist_files "\n" dist_listing)
+  file(CONFIGURE OUTPUT ${gen_dir}/dist_files.txt CONTENT "${dist_listing}\n")
 
   set(out ${gen_dir}/app_context_data.cpp)
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${G_TOOL} --config ${gen_dir}/${config_name} --capabilities ${gen_dir}/${capabilities_name}
             --dist ${G_DIST} --out ${out}
-    DEPENDS ${G_TOOL} ${gen_dir}/${config_name} ${gen_dir}/${capabilities_name} ${dist_files}
+    DEPENDS ${G_TOOL} ${gen_dir}/${config_name} ${gen_dir}/${capabilities_name} ${gen_dir}/dist_files.txt
+            ${dist_files}
     COMMENT "Packing the application context and the front end's files"
     VERBATIM)
   set(${out_var} ${out} PARENT_SCOPE)

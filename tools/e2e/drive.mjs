@@ -34,6 +34,16 @@ function freePort() {
 
 const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Ends a child process and waits until it is gone.
+async function stopProcess(child) {
+  if (child.exitCode !== null || child.signalCode !== null) return;
+  const gone = new Promise((resolve) => child.once("exit", resolve));
+  child.kill("SIGTERM");
+  const timer = setTimeout(() => child.kill("SIGKILL"), 3000);
+  await gone;
+  clearTimeout(timer);
+}
+
 async function waitFor(what, probe, timeoutMs) {
   const end = Date.now() + timeoutMs;
   let last;
@@ -148,6 +158,40 @@ function colourCount(file) {
   return Number(execFileSync("identify", ["-format", "%k", file]).toString().trim());
 }
 
+// The program started by hand without --automation, with WebKit's inspector
+// server on: WebKitWebDriver can reach it but must get no session. (With the
+// flag a session opens in well under a second.)
+async function refusesAutomationWithoutFlag() {
+  const inspectorPort = await freePort();
+  const driverPort = await freePort();
+  const app = spawn(options.binary, [], {
+    stdio: "ignore",
+    env: { ...process.env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` },
+  });
+  const webdriver = spawn("WebKitWebDriver", [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], {
+    stdio: "ignore",
+  });
+  const driver = new WebDriver(`http://127.0.0.1:${driverPort}`);
+  try {
+    await waitFor("WebKitWebDriver", () => driver.call("GET", "/status").then((v) => v.ready), 10000);
+    const outcome = await Promise.race([
+      driver.call("POST", "/session", { capabilities: { alwaysMatch: {} } }).then(
+        (value) => ({ session: value.sessionId }),
+        (error) => ({ refused: error.message }),
+      ),
+      delay(5000).then(() => ({ refused: "no session within 5 s" })),
+    ]);
+    if (outcome.session) {
+      driver.session = outcome.session;
+      await driver.stop();
+      throw new Error("a WebDriver session was opened");
+    }
+  } finally {
+    await stopProcess(webdriver);
+    await stopProcess(app);
+  }
+}
+
 async function main() {
   const port = await freePort();
   const logFd = options.log ? openSync(options.log, "w") : "ignore";
@@ -168,6 +212,14 @@ async function main() {
       await waitFor("the page to finish loading", () =>
         driver.execute("return document.readyState === 'complete' && !!window.__corvaneBridge;"), 15000);
       expectEqual(await driver.execute("return window.__corvaneBridge.label;"), "main", "bridge label");
+    });
+
+    await check("the page is a secure context with local storage", async () => {
+      const state = await driver.execute(`
+        localStorage.setItem("corvane_e2e", "1");
+        return { secure: window.isSecureContext, stored: localStorage.getItem("corvane_e2e"), origin: location.origin };`);
+      expectEqual(state.secure, true, "isSecureContext");
+      expectEqual(state.stored, "1", "local storage");
     });
 
     await check("greet answers through the raw transport", async () => {
@@ -218,8 +270,9 @@ async function main() {
     console.log(`FAIL session: ${error.message}`);
   } finally {
     await driver.stop();
-    webdriver.kill();
+    await stopProcess(webdriver);
   }
+  await check("automation is refused without --automation", refusesAutomationWithoutFlag);
   const passed = results.filter((r) => r.ok).length;
   const failed = results.length - passed;
   console.log(`${passed} passed, ${failed} failed`);
