@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/log.h"
 #include "platform/linux/app_url.h"
 #include "platform/linux/mime_types.h"
 
@@ -90,9 +91,14 @@ TEST_F(AppRequestTest, ACorruptAssetIsAServerErrorNotGarbage) {
   const std::string junk = "not brotli at all";
   const EmbeddedAsset broken[] = {{"/index.html", junk, 100}, {"/short.js", packed_[2], 5}};
   AssetTable table(broken);
+  std::vector<std::string> logged;
+  LogSink previous = set_log_sink([&](std::string_view line) { logged.emplace_back(line); });
   EXPECT_EQ(serve_app_request(table, "corvane://app/").status, 500);
   // The stored size must match exactly: a truncated or padded file is corrupt.
   EXPECT_EQ(serve_app_request(table, "corvane://app/short.js").status, 500);
+  set_log_sink(std::move(previous));
+  EXPECT_EQ(logged, (std::vector<std::string>{"[shell] corrupt embedded asset: /index.html",
+                                               "[shell] corrupt embedded asset: /short.js"}));
   EXPECT_FALSE(table.read("/nothing").ok());
   EXPECT_EQ(table.read("/nothing").error(), "not found: /nothing");
 }

@@ -56,7 +56,9 @@ TEST(BridgeMessage, RefusesMalformedMessagesWithTheIdWhenItCanBeRead) {
     const auto& refusal = std::get<BridgeRefusal>(got);
     EXPECT_EQ(refusal.message, c.message);
     EXPECT_EQ(refusal.id.has_value(), c.has_id);
-    if (c.has_id) EXPECT_EQ(*refusal.id, json(7));
+    if (c.has_id) {
+      EXPECT_EQ(*refusal.id, json(7));
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/linux/bridge_router.h"
 
+#include "common/log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +56,9 @@ class BridgeRouterTest : public ::testing::Test {
     };
     EXPECT_TRUE(plugins.add(std::move(opener)).ok());
     EXPECT_TRUE(plugins.add(PluginSlot{"window", {}, {}}).ok());
+    previous_sink = set_log_sink([this](std::string_view line) { logged.emplace_back(line); });
   }
+  ~BridgeRouterTest() override { set_log_sink(std::move(previous_sink)); }
 
   void send(const std::string& label, const std::string& text, const char* page = "corvane://app/") {
     router.on_message(label, true, std::string_view(page), text);
@@ -71,6 +75,8 @@ class BridgeRouterTest : public ::testing::Test {
   RecordingOutlet outlet;
   std::vector<CommandCall> dispatched;
   std::vector<std::string> plugin_calls;
+  std::vector<std::string> logged;
+  LogSink previous_sink;
   BridgeRouter router{capabilities, plugins,
                       [this](CommandCall call) {
                         if (call.name != "greet") return false;
@@ -177,6 +183,7 @@ TEST_F(BridgeRouterTest, MessagesFromForeignPagesOrViewsAreDroppedUnanswered) {
   router.on_message("main", true, std::nullopt, R"({"id":8,"cmd":"greet","args":{}})");
   EXPECT_TRUE(dispatched.empty());
   EXPECT_TRUE(outlet.replies.empty());
+  EXPECT_EQ(logged, std::vector<std::string>(3, "[shell] bridge message refused from 'main': not a page of our own"));
 }
 
 TEST_F(BridgeRouterTest, AMalformedMessageIsAnsweredWhenItsIdIsKnown) {
@@ -185,6 +192,8 @@ TEST_F(BridgeRouterTest, AMalformedMessageIsAnsweredWhenItsIdIsKnown) {
   outlet.replies.clear();
   send("main", "garbage");
   EXPECT_TRUE(outlet.replies.empty());
+  EXPECT_EQ(logged, std::vector<std::string>{
+                        "[shell] bridge message from 'main' dropped: invalid bridge message: not a JSON object"});
   EXPECT_TRUE(dispatched.empty());
 }
 
