@@ -60,6 +60,21 @@ bool is_https_origin(const std::string& s) {
   return true;
 }
 
+// The object at a dotted path ("plugins.updater"), or an empty object when a
+// step is missing, so that the reader then names the missing key itself.
+const Json& at_path(const Json& doc, std::string_view path) {
+  static const Json kEmpty = Json::object();
+  const Json* at = &doc;
+  while (!path.empty()) {
+    const size_t dot = path.find('.');
+    const std::string key(path.substr(0, dot));
+    if (!at->is_object() || !at->contains(key)) return kEmpty;
+    at = &at->at(key);
+    path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+  }
+  return *at;
+}
+
 Result<WindowConfig> read_window(const Json& w, const std::string& where) {
   using namespace config_reader;
   WindowConfig out;
@@ -102,20 +117,7 @@ const WindowConfig* AppConfig::window(const std::string& label) const {
 Result<AppConfig> parse_app_config(const Json& doc) {
   using namespace config_reader;
   AppConfig c;
-  const Json empty = Json::object();
-  auto section = [&](std::string_view path) -> const Json& {
-    const Json* at = &doc;
-    size_t start = 0;
-    while (start <= path.size()) {
-      size_t dot = path.find('.', start);
-      std::string key(path.substr(start, dot == std::string_view::npos ? path.size() - start : dot - start));
-      if (!at->is_object() || !at->contains(key)) return empty;
-      at = &at->at(key);
-      if (dot == std::string_view::npos) break;
-      start = dot + 1;
-    }
-    return *at;
-  };
+  auto section = [&doc](std::string_view path) -> const Json& { return at_path(doc, path); };
   Status read = first_failure({
       put(text(doc, "", "product_name"), c.product_name),
       put(text(doc, "", "version"), c.version),
