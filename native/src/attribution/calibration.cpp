@@ -158,10 +158,6 @@ float spread(const std::vector<float>& sorted) {
   return std::max(0.0f, quantile(sorted, 0.75) - quantile(sorted, 0.25));
 }
 
-void finish(CalibrationState& state, const CalibrationHooks& hooks) {
-  if (hooks.record_note) hooks.record_note(state.note);
-}
-
 }  // namespace
 
 float quantile(const std::vector<float>& sorted, double q) {
@@ -171,44 +167,23 @@ float quantile(const std::vector<float>& sorted, double q) {
   return sorted[std::min(index, n - 1)];
 }
 
-CalibrationState calibrate_thresholds(std::span<const TaskCtx> tasks, std::span<const ProjectCtx> projects,
-                                      CalendarDate today, bool ai_layer, const CalibrationHooks& hooks) {
-  Vocabulary vocabulary = build_vocabulary(tasks, projects, today, ai_layer, hooks.build_index);
-  CalibrationState state = uncalibrated_state();
-  state.entities = std::move(vocabulary.entities);
-  state.project_names = std::move(vocabulary.project_names);
-  state.common_words = std::move(vocabulary.common_words);
-  state.semantic_index = std::move(vocabulary.semantic_index);
-  state.words = std::move(vocabulary.words);
-  state.ai_layer = ai_layer;
-  state.note = "not yet calibrated";
-
+CalibrationSamples measure_references(const CalibrationState& state, CalendarDate today) {
+  CalibrationSamples samples;
   const size_t n = state.entities.size();
-  if (n < MIN_CALIBRATION_REFERENCES) {
-    state.note = kTooSmall;
-    finish(state, hooks);
-    return state;
-  }
-
-  std::vector<float> positives;
-  std::vector<float> hard;
-  std::vector<float> window_shares;
-  std::vector<float> title_shares;
-  std::vector<float> background;
   const size_t step = std::max<size_t>(1, n / CALIBRATION_SAMPLE_TARGET);
   for (size_t i = 0; i < n; i += step) {
     const Entity& e = state.entities[i];
-    const std::vector<PlaceMatch> title_probe = match_place(state, decompose_place(e.title, "", "", ""), today, {});
-    if (const PlaceMatch* own = own_match(title_probe, e)) positives.push_back(own->score);
-    hard.push_back(hard_negative(title_probe, e));
+    const std::vector<PlaceMatch> title_probe =
+        match_place(state, decompose_place(e.title, "", "", ""), today, {});
+    if (const PlaceMatch* own = own_match(title_probe, e)) samples.positives.push_back(own->score);
+    samples.hard_negatives.push_back(hard_negative(title_probe, e));
 
-    const std::string_view project = project_name_for(state, e.project_id).value_or("");
-    const std::string browser_title = e.title + " | " + std::string(project);
+    const std::string browser_title = e.title + " | " + std::string(project_name_for(state, e.project_id).value_or(""));
     const std::vector<PlaceMatch> browser_probe =
         match_place(state, decompose_place(browser_title, "", "", "chrome"), today, {});
     if (const PlaceMatch* own = own_match(browser_probe, e)) {
-      window_shares.push_back(own->explained_w);
-      title_shares.push_back(own->explained_t);
+      samples.window_shares.push_back(own->explained_w);
+      samples.title_shares.push_back(own->explained_t);
     }
   }
 
@@ -216,17 +191,25 @@ CalibrationState calibrate_thresholds(std::span<const TaskCtx> tasks, std::span<
   for (const Entity& e : state.entities) titles.insert(e.title);
   for (std::string_view reference : BACKGROUND_REFERENCES) {
     if (titles.contains(reference)) continue;
-    background.push_back(best_score(match_place(state, decompose_place(reference, "", "", ""), today, {})));
+    samples.background.push_back(
+        best_score(match_place(state, decompose_place(reference, "", "", ""), today, {})));
   }
+  return samples;
+}
 
+void derive_thresholds(CalibrationSamples samples, CalibrationState& state) {
+  std::vector<float>& positives = samples.positives;
+  std::vector<float>& hard = samples.hard_negatives;
+  std::vector<float>& window_shares = samples.window_shares;
+  std::vector<float>& title_shares = samples.title_shares;
+  std::vector<float>& background = samples.background;
   for (std::vector<float>* sample : {&positives, &hard, &window_shares, &title_shares, &background}) {
     calibration_sample_order(*sample);
   }
 
   if (positives.size() < MIN_CALIBRATION_REFERENCES || hard.size() < MIN_CALIBRATION_REFERENCES) {
     state.note = kTooFew;
-    finish(state, hooks);
-    return state;
+    return;
   }
 
   const float kappa = 0.5f / std::sqrt(static_cast<float>(hard.size()));
@@ -247,8 +230,7 @@ CalibrationState calibrate_thresholds(std::span<const TaskCtx> tasks, std::span<
     state.book = kDisabledBook;
     state.suggest = std::clamp(suggest_derived, kSuggestFloor, kSuggestCeiling);
     state.booking_enabled = false;
-    finish(state, hooks);
-    return state;
+    return;
   }
 
   std::vector<std::string> warnings;
@@ -288,7 +270,26 @@ CalibrationState calibrate_thresholds(std::span<const TaskCtx> tasks, std::span<
                std::to_string(state.positive_count) + " pos / " + std::to_string(state.hard_count) +
                " hard / " + std::to_string(state.background_count) + " bg (kappa " + fixed3(kappa) + ")" +
                tail;
-  finish(state, hooks);
+}
+
+CalibrationState calibrate_thresholds(std::span<const TaskCtx> tasks, std::span<const ProjectCtx> projects,
+                                      CalendarDate today, bool ai_layer, const CalibrationHooks& hooks) {
+  Vocabulary vocabulary = build_vocabulary(tasks, projects, today, ai_layer, hooks.build_index);
+  CalibrationState state = uncalibrated_state();
+  state.entities = std::move(vocabulary.entities);
+  state.project_names = std::move(vocabulary.project_names);
+  state.common_words = std::move(vocabulary.common_words);
+  state.semantic_index = std::move(vocabulary.semantic_index);
+  state.words = std::move(vocabulary.words);
+  state.ai_layer = ai_layer;
+  state.note = "not yet calibrated";
+
+  if (state.entities.size() < MIN_CALIBRATION_REFERENCES) {
+    state.note = kTooSmall;
+  } else {
+    derive_thresholds(measure_references(state, today), state);
+  }
+  if (hooks.record_note) hooks.record_note(state.note);
   return state;
 }
 

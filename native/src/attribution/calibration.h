@@ -36,6 +36,22 @@ struct CalibrationHooks {
   std::function<void(std::string_view note)> record_note;
 };
 
+// The five score lists one calibration measures, in probe order.
+struct CalibrationSamples {
+  std::vector<float> positives;      // each sampled task's own score on its title
+  std::vector<float> hard_negatives; // the best wrong answer on each sampled title
+  std::vector<float> window_shares;  // explained_w of the own match on a browser-like title
+  std::vector<float> title_shares;   // explained_t of the same
+  std::vector<float> background;     // the best score on each generic reference title
+};
+
+// Runs the probes on a state whose entities and vocabulary are final.
+CalibrationSamples measure_references(const CalibrationState& state, CalendarDate today);
+
+// Sorts the samples and sets the thresholds, counts and note of `state`
+// (which must hold at least the minimum number of entities).
+void derive_thresholds(CalibrationSamples samples, CalibrationState& state);
+
 CalibrationState calibrate_thresholds(std::span<const TaskCtx> tasks, std::span<const ProjectCtx> projects,
                                       CalendarDate today, bool ai_layer,
                                       const CalibrationHooks& hooks = {});
