@@ -1,0 +1,88 @@
+// The HTTP client bridge for a page without the desktop program (plain
+// browsers in tests and `vite dev`): the same four commands as the shell's
+// plugin, answered over the page's own fetch, so the service client has one
+// road in both places. Registered with the bridge's browser back end; inside
+// the shell these registrations are never consulted. Single event loop.
+import { z } from "zod";
+
+import { registerBrowserCommand } from "../native/bridge";
+
+const openSchema = z.object({
+  method: z.string().min(1),
+  url: z.string().url(),
+  headers: z.array(z.tuple([z.string(), z.string()])),
+  data: z.array(z.number().int().min(0).max(255)).nullable().optional(),
+});
+
+type OpenRequest = z.infer<typeof openSchema>;
+
+const requestIdSchema = z.object({ requestId: z.number().int() });
+const bodyIdSchema = z.object({ bodyId: z.number().int() });
+
+let installed = false;
+
+export function installBrowserHttp(): void {
+  if (installed) return;
+  installed = true;
+
+  const requests = new Map<number, OpenRequest>();
+  const bodies = new Map<number, ReadableStreamDefaultReader<Uint8Array>>();
+  let nextId = 1;
+
+  registerBrowserCommand("plugin:http|fetch", (args) => {
+    const request = openSchema.parse(args);
+    const id = nextId++;
+    requests.set(id, request);
+    return id;
+  });
+
+  registerBrowserCommand("plugin:http|fetch_send", async (args) => {
+    const { requestId } = requestIdSchema.parse(args);
+    const request = requests.get(requestId);
+    if (!request) throw new Error(`no open request ${requestId}`);
+    requests.delete(requestId);
+    const response = await fetch(request.url, {
+      method: request.method,
+      headers: request.headers,
+      body: request.data ? Uint8Array.from(request.data) : null,
+      // Like the native client: no cookies of the page, redirects followed.
+      credentials: "omit",
+      redirect: "follow",
+    });
+    const bodyId = nextId++;
+    if (response.body) bodies.set(bodyId, response.body.getReader());
+    return {
+      status: response.status,
+      statusText: response.statusText,
+      url: response.url,
+      headers: [...response.headers.entries()],
+      bodyId,
+    };
+  });
+
+  registerBrowserCommand("plugin:http|fetch_read_body", async (args) => {
+    const { bodyId } = bodyIdSchema.parse(args);
+    const reader = bodies.get(bodyId);
+    if (!reader) return [1];
+    const { done, value } = await reader.read();
+    if (done || !value) {
+      bodies.delete(bodyId);
+      return [1];
+    }
+    return [...value, 0];
+  });
+
+  registerBrowserCommand("plugin:http|fetch_cancel", (args) => {
+    const { requestId } = requestIdSchema.parse(args);
+    requests.delete(requestId);
+    return null;
+  });
+
+  registerBrowserCommand("plugin:http|fetch_cancel_body", async (args) => {
+    const { bodyId } = bodyIdSchema.parse(args);
+    const reader = bodies.get(bodyId);
+    bodies.delete(bodyId);
+    await reader?.cancel().catch(() => undefined);
+    return null;
+  });
+}

@@ -1,0 +1,143 @@
+// Records of projects and the work inside them.
+import type { Identified, ServiceId } from "./identity";
+
+export type StatusDetails = { name?: string; category?: string; color?: string };
+
+export type PlaceDeclarations = { domains?: string[]; keywords?: string[]; apps?: string[] };
+
+export type Project = Identified & {
+  name?: string;
+  code?: string;
+  client_id?: ServiceId | null;
+  client_name?: string;
+  project_type?: "client" | "internal" | "proposal";
+  status_id?: ServiceId;
+  status_name?: string;
+  status_details?: StatusDetails;
+  manager_id?: ServiceId | null;
+  start_date?: string;
+  end_date?: string;
+  budget_type?: string;
+  budget_structure_type?: string;
+  budget_structure?: unknown;
+  budget?: number | { overall?: { estimated_cost?: number } } | Record<string, unknown>;
+  currency?: string;
+  estimated_hours?: number;
+  actual_hours?: number;
+  progress_percentage?: number;
+  task_count?: number;
+  member_count?: number;
+  is_archived?: boolean;
+  completed_at?: string | null;
+  attribution?: PlaceDeclarations;
+};
+
+export type TaskPriority = "critical" | "high" | "medium" | "low";
+
+export type Task = Identified & {
+  title?: string;
+  description?: string;
+  project_id?: ServiceId | null;
+  project_name?: string;
+  milestone_id?: ServiceId | null;
+  status_id?: ServiceId;
+  status_name?: string;
+  status_details?: StatusDetails;
+  priority?: TaskPriority;
+  assignee_id?: ServiceId | null;
+  assignee_name?: string;
+  start_date?: string;
+  due_date?: string;
+  estimated_hours?: number;
+  actual_hours?: number;
+  is_completed?: boolean;
+  completed_at?: string | null;
+  subtask_count?: number;
+  resource_role?: string;
+  attribution_keywords?: string[];
+};
+
+export type Subtask = Identified & {
+  task_id?: ServiceId;
+  title?: string;
+  description?: string;
+  status_id?: ServiceId;
+  status_name?: string;
+  assignee_id?: ServiceId | null;
+  assignee_name?: string;
+  start_date?: string;
+  due_date?: string;
+  estimated_hours?: number;
+  actual_hours?: number;
+  is_completed?: boolean;
+  resource_role?: string;
+};
+
+export type Milestone = Identified & {
+  title?: string;
+  project_id?: ServiceId;
+  status_id?: ServiceId;
+  status_details?: StatusDetails;
+  start_date?: string;
+  due_date?: string;
+  completed_date?: string | null;
+};
+
+export type WorkStatus = Identified & {
+  tenant_id?: ServiceId;
+  name?: string;
+  color?: string;
+  icon?: string;
+  description?: string;
+  order?: number;
+  is_default?: boolean;
+  is_closed?: boolean;
+  is_system?: boolean;
+  system_type?: string;
+  category?: string;
+};
+
+export type ProjectAssignment = Identified & {
+  project_id?: ServiceId;
+  employee_id?: ServiceId;
+  employee_name?: string;
+  role_name?: string;
+  resource_role?: string;
+  allocation_percentage?: number;
+  hourly_rate?: number;
+  start_date?: string;
+  end_date?: string;
+};
+
+export type ClassificationRule = Identified & {
+  pattern?: string;
+  match_type?: "app" | "title" | "domain";
+  label?: "productive" | "idle";
+  is_active?: boolean;
+};
+
+export type ServiceAttributionSignal = {
+  signal_type?: "domain" | "app" | "title_token";
+  signal_value?: string;
+  entity_id?: ServiceId;
+  project_id?: ServiceId | null;
+  confirmations?: number;
+};
+
+export type ProjectNote = Identified & { content?: string; created_at?: string; author_name?: string };
+export type TaskNote = ProjectNote;
+
+export type ProjectFile = Identified & {
+  name?: string;
+  folder_path?: string;
+  size?: number;
+  mime_type?: string;
+  description?: string;
+  client_visible?: boolean;
+};
+
+export type ProjectFolder = { path?: string; name?: string } & Identified;
+
+export type ProjectPreset = Identified & { name?: string; description?: string };
+
+export type WhiteboardRevision = Identified & { label?: string; created_at?: string; restored?: boolean };

@@ -1,0 +1,31 @@
+import { beforeEach, describe, expect, it } from "vitest";
+
+import { toast, useToastStore } from "./toast-store";
+
+beforeEach(() => useToastStore.setState({ toasts: [] }));
+
+describe("toasts", () => {
+  it("a sixth toast pushes out the oldest; the five newest stay in order", () => {
+    for (let i = 1; i <= 6; i += 1) toast.info(`message ${i}`);
+    expect(useToastStore.getState().toasts.map((t) => t.message)).toEqual([
+      "message 2",
+      "message 3",
+      "message 4",
+      "message 5",
+      "message 6",
+    ]);
+  });
+
+  it("carries kind, title and duration, 4000 ms unless given, and a unique id", () => {
+    toast.success("Saved");
+    toast.error("Failed", "Export", 6000);
+    const [saved, failed] = useToastStore.getState().toasts;
+    expect(saved).toMatchObject({ message: "Saved", type: "success", duration: 4000 });
+    expect(saved).not.toHaveProperty("title");
+    expect(failed).toMatchObject({ message: "Failed", title: "Export", type: "error", duration: 6000 });
+    expect(saved?.id).toMatch(/^toast-\d+-\d+$/);
+    expect(saved?.id).not.toBe(failed?.id);
+    useToastStore.getState().removeToast(saved!.id);
+    expect(useToastStore.getState().toasts).toEqual([failed]);
+  });
+});
