@@ -40,22 +40,31 @@ void for_each_candidate_word(const WordIndex& words, std::string_view token, Fn&
   if (const auto id = words.find(token)) fn(*id);
 }
 
-// For each word id, the term id of the first page token it matches: title
-// tokens first, side tokens only for words without a title hit. This is the
-// term search of every entity at once.
-std::vector<uint64_t> first_hits(const WordIndex& words, const Place& place) {
-  std::vector<uint64_t> hit(words.size(), kNoHit);
+// The term search of every entity at once: for each word id, the term id of
+// the first page token it matches, title tokens first and side tokens only
+// for words without a title hit; and the words so found that some term
+// carries, in the order found.
+struct PageHits {
+  std::vector<uint64_t> term_id_of;  // by word id; kNoHit when none
+  std::vector<uint32_t> words;
+};
+
+PageHits find_page_hits(const WordIndex& words, const Place& place) {
+  PageHits hits;
+  hits.term_id_of.assign(words.size(), kNoHit);
   const auto scan = [&](const std::vector<std::string>& tokens, uint64_t base) {
     for (size_t pos = 0; pos < tokens.size(); ++pos) {
       const std::string& token = tokens[pos];
       for_each_candidate_word(words, token, [&](uint32_t id) {
-        if (hit[id] == kNoHit && word_matches(words.word(id), token)) hit[id] = base + pos;
+        if (hits.term_id_of[id] != kNoHit || !word_matches(words.word(id), token)) return;
+        hits.term_id_of[id] = base + pos;
+        if (!words.entities_with(id).empty()) hits.words.push_back(id);
       });
     }
   };
   scan(place.title_tokens, 0);
   scan(place.side_tokens, place.title_tokens.size());
-  return hit;
+  return hits;
 }
 
 bool matched_by_common_word(const WordIndex& words, std::string_view token) {
@@ -162,7 +171,8 @@ std::vector<PlaceMatch> match_place(const CalibrationState& state, const Place& 
   const size_t n_tokens = n_title + place.side_tokens.size();
   if (n_tokens == 0) return matches;
 
-  const std::vector<uint64_t> hit_of = first_hits(words, place);
+  const PageHits page = find_page_hits(words, place);
+  const std::vector<uint64_t>& hit_of = page.term_id_of;
 
   // 1. Content tokens: distinct title tokens that no common word matches and
   // that do not name the site.
@@ -181,45 +191,45 @@ std::vector<PlaceMatch> match_place(const CalibrationState& state, const Place& 
   }
   const uint64_t title_token_count = content.size();
 
-  // 2. Workspace-wide maxima, over every entity's terms. A word has one hit
-  // (its term id) whatever entity carries it, so the maxima are per word.
+  // 2. Workspace-wide maxima over every entity's terms (skipped entities
+  // included). A word has one hit, whichever entity carries it, and the
+  // side factor keeps the order of weights, so each word's maximum is its
+  // largest term weight x specificity, scaled off the title.
   std::vector<float> max_by_id(n_tokens, 0.0f);
   std::vector<bool> seen_id(n_tokens, false);
-  std::vector<float> max_by_word(words.size(), 0.0f);
-  std::vector<uint32_t> hit_words;
-  std::vector<bool> seen_word(words.size(), false);
-  for (const Entity& e : state.entities) {
-    for (const Term& t : e.terms) {
-      const uint64_t id = hit_of[t.word];
-      if (id == kNoHit) continue;
-      const bool on_title = id < n_title;
-      float w = t.weight * t.specificity;
-      if (!on_title) w *= kSideFactor;
-      if (!seen_id[id] || w > max_by_id[id]) max_by_id[id] = w;
-      seen_id[id] = true;
-      if (!seen_word[t.word]) {
-        seen_word[t.word] = true;
-        hit_words.push_back(t.word);
-        max_by_word[t.word] = w;
-      } else if (w > max_by_word[t.word]) {
-        max_by_word[t.word] = w;
-      }
-    }
+  struct TextMax {
+    std::string_view text;
+    float weight;
+    bool on_title;
+  };
+  std::vector<TextMax> max_by_text;
+  max_by_text.reserve(page.words.size());
+  for (uint32_t word : page.words) {
+    const uint64_t id = hit_of[word];
+    float w = words.max_hit_weight(word);
+    if (id >= n_title) w *= kSideFactor;
+    if (!seen_id[id] || w > max_by_id[id]) max_by_id[id] = w;
+    seen_id[id] = true;
+    max_by_text.push_back({words.word(word), w, id < n_title});
   }
   // Sums in ascending key order (term id; word text by bytes), from -0.0.
   float place_weight = -0.0f;
   for (size_t id = 0; id < n_tokens; ++id) {
     if (seen_id[id]) place_weight += max_by_id[id];
   }
-  std::sort(hit_words.begin(), hit_words.end(),
-            [&](uint32_t a, uint32_t b) { return words.word(a) < words.word(b); });
-  // A word's hits are all on the title or all off it, so its title maximum
-  // is its maximum when its hit is on the title.
+  std::sort(max_by_text.begin(), max_by_text.end(),
+            [](const TextMax& a, const TextMax& b) { return a.text < b.text; });
   float matched_total = -0.0f;
   float title_total = -0.0f;
-  for (uint32_t word : hit_words) {
-    matched_total += max_by_word[word];
-    if (hit_of[word] < n_title) title_total += max_by_word[word];
+  for (const TextMax& m : max_by_text) {
+    matched_total += m.weight;
+    if (m.on_title) title_total += m.weight;
+  }
+
+  // Only entities that carry a found word can have hits.
+  std::vector<bool> carries(state.entities.size(), false);
+  for (uint32_t word : page.words) {
+    for (uint32_t e : words.entities_with(word)) carries[e] = true;
   }
 
   const std::vector<const AttributionSignal*> confirmed = confirmed_places(confirmed_signals, place);
@@ -230,8 +240,9 @@ std::vector<PlaceMatch> match_place(const CalibrationState& state, const Place& 
   std::vector<uint64_t> own_title_ids;
   std::vector<std::string_view> counted;
   bool any_current = false;
-  for (const Entity& e : state.entities) {
-    if (!(e.total_weight > 0.0f)) continue;
+  for (size_t index = 0; index < state.entities.size(); ++index) {
+    const Entity& e = state.entities[index];
+    if (!carries[index] || !(e.total_weight > 0.0f)) continue;
     hits.clear();
     distinct_ids.clear();
     own_title_ids.clear();

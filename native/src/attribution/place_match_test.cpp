@@ -355,7 +355,9 @@ TEST(MatchPlace, HitsEqualTheLiteralTermSearch) {
       }
     }
     EXPECT_EQ(ids(ms), expected_ids);
-    if (!ms.empty()) EXPECT_EQ(ms[0].place_weight, sum_weights_by_id(by_id));
+    if (!ms.empty()) {
+      EXPECT_EQ(ms[0].place_weight, sum_weights_by_id(by_id));
+    }
   }
 }
 

@@ -264,8 +264,11 @@ Vocabulary build_vocabulary(std::span<const TaskCtx> tasks, std::span<const Proj
   }
   for (const ProjectCtx& project : projects) vocabulary.project_names[project.id] = project.name;
 
-  for (Entity& e : vocabulary.entities) {
-    for (Term& t : e.terms) t.word = vocabulary.words.intern(t.text);
+  for (size_t i = 0; i < vocabulary.entities.size(); ++i) {
+    for (Term& t : vocabulary.entities[i].terms) {
+      t.word = vocabulary.words.intern(t.text);
+      vocabulary.words.add_term(t.word, static_cast<uint32_t>(i), t.weight * t.specificity);
+    }
   }
   std::vector<std::string> common(vocabulary.common_words.begin(), vocabulary.common_words.end());
   std::sort(common.begin(), common.end());

@@ -1,7 +1,9 @@
 // The calibration's table of distinct words (every term text and every
-// common word of the workspace), each with a dense id. Matching looks up the
-// page's tokens and their prefixes here once per place, so each task's terms
-// find their hits by id instead of scanning the page again. Built once per
+// common word of the workspace), each with a dense id, the entities whose
+// terms carry it and the largest hit weight among those terms. Matching looks
+// up the page's tokens and their prefixes here once per place, so only the
+// entities that carry a found word are visited, and each of their terms finds
+// its hit by id instead of scanning the page again. Built once per
 // calibration, read-only afterwards; concurrent readers are safe.
 #pragma once
 
@@ -27,6 +29,13 @@ class WordIndex {
   void mark_common(uint32_t id);
   bool is_common(uint32_t id) const { return common_[id]; }
 
+  // Notes a term of entity `entity` (its position; entities are added in
+  // ascending order) with the word and its hit weight (weight x specificity).
+  void add_term(uint32_t id, uint32_t entity, float hit_weight);
+  // Ascending, without repeats; empty for a word no term carries.
+  const std::vector<uint32_t>& entities_with(uint32_t id) const { return entities_[id]; }
+  float max_hit_weight(uint32_t id) const { return max_hit_weight_[id]; }
+
  private:
   struct Hash {
     using is_transparent = void;
@@ -35,6 +44,8 @@ class WordIndex {
   std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> ids_;
   std::vector<std::string> words_;
   std::vector<bool> common_;
+  std::vector<std::vector<uint32_t>> entities_;
+  std::vector<float> max_hit_weight_;
 };
 
 }  // namespace corvane
