@@ -1,0 +1,82 @@
+// Writes rows as an A4 table PDF that the user places through the save
+// dialog. The PDF library is loaded only when the first PDF is made.
+import { format } from "date-fns";
+import i18next from "i18next";
+
+import { safeFileName, type ExportColumn, type ExportRow } from "./export-columns";
+import { layoutPdfTable, type PdfOrientation, type PdfPlan } from "./pdf-layout";
+import { saveExport } from "./save-export";
+
+export type ExportPdfOptions = {
+  title?: string;
+  subtitle?: string;
+  orientation?: PdfOrientation;
+};
+
+export async function renderPdf(
+  rows: readonly ExportRow[],
+  columns: readonly ExportColumn[],
+  fileName: string,
+  options: ExportPdfOptions = {},
+): Promise<Uint8Array> {
+  const { jsPDF } = await import("jspdf");
+  const probe = new jsPDF({ unit: "mm", format: "a4" });
+  const wrap = (text: string, width: number, size: number, bold: boolean): string[] => {
+    probe.setFont("helvetica", bold ? "bold" : "normal");
+    probe.setFontSize(size);
+    return probe.splitTextToSize(text, width) as string[];
+  };
+  const plan = layoutPdfTable(
+    {
+      rows,
+      columns,
+      title: options.title || fileName,
+      subtitle: options.subtitle,
+      orientation: options.orientation,
+      generatedAt: format(new Date(), "yyyy-MM-dd HH:mm"),
+    },
+    wrap,
+  );
+  const doc = new jsPDF({ unit: "mm", format: "a4", orientation: plan.orientation });
+  draw(doc, plan);
+  return new Uint8Array(doc.output("arraybuffer"));
+}
+
+type Doc = InstanceType<typeof import("jspdf").jsPDF>;
+
+function draw(doc: Doc, plan: PdfPlan): void {
+  plan.pages.forEach((steps, index) => {
+    if (index > 0) doc.addPage("a4", plan.orientation);
+    for (const step of steps) {
+      if (step.kind === "band") {
+        doc.setFillColor(...step.rgb);
+        doc.rect(step.x, step.y, step.width, step.height, "F");
+      } else if (step.kind === "rule") {
+        doc.setDrawColor(step.gray);
+        doc.line(step.x1, step.y, step.x2, step.y);
+      } else {
+        doc.setFont("helvetica", step.bold ? "bold" : "normal");
+        doc.setFontSize(step.size);
+        doc.setTextColor(step.gray);
+        doc.text(step.text, step.x, step.y);
+      }
+    }
+  });
+}
+
+// True when written, false when the user cancelled the save dialog.
+export async function exportPdf(
+  rows: readonly ExportRow[],
+  columns: readonly ExportColumn[],
+  fileName: string,
+  options: ExportPdfOptions = {},
+): Promise<boolean> {
+  return saveExport(
+    `${safeFileName(fileName)}.pdf`,
+    [
+      { name: i18next.t("common:fileFilterPdf"), extensions: ["pdf"] },
+      { name: i18next.t("common:fileFilterAll"), extensions: ["*"] },
+    ],
+    () => renderPdf(rows, columns, fileName, options),
+  );
+}

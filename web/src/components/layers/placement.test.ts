@@ -1,0 +1,94 @@
+import { describe, expect, it } from "vitest";
+
+import {
+  actionsMenuAbove,
+  datePanelPosition,
+  filterListLeft,
+  listTop,
+  popoverPosition,
+  rightAlignedLeft,
+  searchListPlacement,
+  selectPlacement,
+  tooltipPosition,
+  type Box,
+} from "./placement";
+
+const vp = { width: 1000, height: 800 };
+const box = (left: number, top: number, width = 200, height = 38): Box => ({
+  left,
+  top,
+  width,
+  height,
+  right: left + width,
+  bottom: top + height,
+});
+
+describe("Select list", () => {
+  it.each([
+    // Near the bottom: 18 px below, 744 above: opens upward, 320 high at most.
+    { trigger: box(10, 744), above: true, maxHeight: 320 },
+    // Plenty of room below.
+    { trigger: box(10, 100), above: false, maxHeight: 320 },
+    // 200 below, 560 above: 200 < min(320, 560) so it flips.
+    { trigger: box(10, 554), above: true, maxHeight: 320 },
+    // 330 below is enough.
+    { trigger: box(10, 424), above: false, maxHeight: 320 },
+    // Little room either way: clamped up to 120.
+    { trigger: box(10, 40, 200, 700), above: false, maxHeight: 120 },
+  ])("trigger at $trigger.top opens above: $above", ({ trigger, above, maxHeight }) => {
+    expect(selectPlacement(trigger, vp)).toEqual({ above, maxHeight });
+  });
+
+  it("sits 4 px from the trigger and never above the 8 px margin", () => {
+    expect(listTop(box(0, 500), 300, true)).toBe(196);
+    expect(listTop(box(0, 100), 300, true)).toBe(8);
+    expect(listTop(box(0, 100), 300, false)).toBe(142);
+  });
+});
+
+describe("Popover", () => {
+  it.each([
+    { anchor: box(100, 100), panel: { width: 300, height: 200 }, out: { top: 142, left: 100 } },
+    { anchor: box(900, 100), panel: { width: 300, height: 200 }, out: { top: 142, left: 692 } },
+    { anchor: box(-50, 100), panel: { width: 300, height: 200 }, out: { top: 142, left: 8 } },
+    { anchor: box(100, 600), panel: { width: 300, height: 200 }, out: { top: 396, left: 100 } },
+    { anchor: box(100, 150), panel: { width: 300, height: 700 }, out: { top: 92, left: 100 } },
+    { anchor: box(100, 150), panel: { width: 300, height: 900 }, out: { top: 8, left: 100 } },
+  ])("anchor at ($anchor.left, $anchor.top)", ({ anchor, panel, out }) => {
+    expect(popoverPosition(anchor, panel, vp)).toEqual(out);
+  });
+});
+
+describe("other panels", () => {
+  it("puts the date panel above only when below is too small and above larger", () => {
+    expect(datePanelPosition(box(10, 600), { width: 300, height: 330 }, vp)).toMatchObject({ above: true, top: 266 });
+    expect(datePanelPosition(box(10, 300), { width: 300, height: 330 }, vp)).toMatchObject({ above: false, top: 342 });
+  });
+
+  it.each([
+    [box(0, 700), 380, 380, 8, { above: true, maxHeight: 380 }],
+    [box(0, 300), 380, 380, 8, { above: false, maxHeight: 380 }],
+    [box(0, 600), 120, 300, 0, { above: false, maxHeight: 154 }],
+    [box(0, 700), 120, 300, 0, { above: true, maxHeight: 300 }],
+  ] as const)("searchable list %#", (trigger, minBelow, cap, slack, out) => {
+    expect(searchListPlacement(trigger, vp, minBelow, cap, slack)).toEqual(out);
+  });
+
+  it("opens a five-entry row menu upward near the bottom", () => {
+    expect(actionsMenuAbove(box(900, 700, 32, 32), 5, vp)).toBe(true);
+    expect(actionsMenuAbove(box(900, 300, 32, 32), 5, vp)).toBe(false);
+  });
+
+  it("aligns menus by their right edge within the window", () => {
+    expect(rightAlignedLeft(box(700, 10, 36, 36), 220, vp)).toBe(516);
+    expect(rightAlignedLeft(box(980, 10, 36, 36), 220, vp)).toBe(772);
+    expect(rightAlignedLeft(box(0, 10, 36, 36), 220, vp)).toBe(8);
+    expect(filterListLeft(box(100, 10, 140), 180, vp)).toBe(100);
+    expect(filterListLeft(box(850, 10, 140), 180, vp)).toBe(810);
+  });
+
+  it("keeps a tooltip at the right edge inside the window", () => {
+    expect(tooltipPosition(box(960, 100, 32, 32), { width: 200, height: 24 }, vp, "top")).toEqual({ top: 70, left: 792 });
+    expect(tooltipPosition(box(400, 100, 100, 32), { width: 60, height: 24 }, vp, "bottom")).toEqual({ top: 138, left: 420 });
+  });
+});
