@@ -259,7 +259,8 @@ TEST(MatchPlace, DateAdjustment) {
   const char* page = "Warehouse sync export pipeline reminders";
   const auto scores = [&](const Workspace& w) {
     std::unordered_map<std::string, std::pair<float, float>> out;
-    for (const PlaceMatch& m : match(w.state(), page)) out[m.entity->id] = {m.score, m.raw_score};
+    const CalibrationState s = w.state();
+    for (const PlaceMatch& m : match(s, page)) out[m.entity->id] = {m.score, m.raw_score};
     return out;
   };
   Workspace undated;

@@ -18,8 +18,8 @@ TEST(DecomposePlace, TitleSuffixes) {
       {"budget.xlsx - Excel", "excel.exe", "budget.xlsx"},
       {"budget.xlsx - Excel", "", "budget.xlsx - excel"},
       {"Invoice – Client Alpha", "", "invoice – client alpha"},
-      {"spec review - dashboard - chrome", "", "spec review - dashboard"},
-      {"spec review - dashboard - chrome", "dashboard.exe", "spec review"},
+      {"design review - dashboard - chrome", "", "design review - dashboard"},
+      {"design review - dashboard - chrome", "dashboard.exe", "design review"},
       // Only two cuts, however many suffixes.
       {"notes - firefox - mozilla - chrome", "", "notes - firefox"},
       // A tail whose tokens the tokeniser drops entirely is never cut.
