@@ -38,11 +38,11 @@ struct XLink {
 };
 
 // Owns one XCB reply (or error) and frees it.
-struct XFree {
+struct XcbFree {
   void operator()(void* p) const { std::free(p); }
 };
 template <typename T>
-using XReply = std::unique_ptr<T, XFree>;
+using XReply = std::unique_ptr<T, XcbFree>;
 
 class XConnection {
  public:

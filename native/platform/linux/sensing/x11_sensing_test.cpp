@@ -1,0 +1,400 @@
+// The X11 back end against a real X server: Xvfb on a free display, openbox
+// where a window manager has to mark the active window, and windows and input
+// made by the test itself through Xlib and XTest.
+#include <fcntl.h>
+#include <glib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/linux/sensing/linux_sensing.h"
+#include "platform/linux/sensing/program_path.h"
+#include "platform/linux/sensing/x11_idle_source.h"
+#include "platform/linux/sensing/x_connection.h"
+
+// Xlib last: its macros (None, Status, Bool) would clash with the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+extern char** environ;
+
+namespace corvane {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+std::optional<std::string> find_program(const char* name) {
+  gchar* path = g_find_program_in_path(name);
+  if (path == nullptr) return std::nullopt;
+  std::string out(path);
+  g_free(path);
+  return out;
+}
+
+std::string own_program_path() {
+  char self[PATH_MAX] = {};
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  return n > 0 ? std::string(self, n) : std::string();
+}
+
+// A child process with its output discarded, stopped when this goes away.
+class Child {
+ public:
+  Child() = default;
+  Child(const std::string& program, const std::vector<std::string>& args,
+        const std::vector<std::string>& extra_env, int pass_fd = -1) {
+    // Everything the child needs is built before fork: after it only
+    // async-signal-safe calls are allowed.
+    std::vector<std::string> argv_s{program};
+    argv_s.insert(argv_s.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argv_s) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_s(extra_env);
+    for (char** e = environ; *e != nullptr; ++e) env_s.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env_s) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (pass_fd >= 0) fcntl(pass_fd, F_SETFD, 0);
+      dup2(null_fd, STDOUT_FILENO);
+      dup2(null_fd, STDERR_FILENO);
+      execve(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+    close(null_fd);
+  }
+  Child(Child&& other) noexcept : pid_(other.pid_) { other.pid_ = -1; }
+  Child& operator=(Child&& other) noexcept {
+    stop();
+    pid_ = other.pid_;
+    other.pid_ = -1;
+    return *this;
+  }
+  ~Child() { stop(); }
+
+  bool started() const { return pid_ > 0; }
+  void stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Xvfb on whichever display is free; the server itself tells us which.
+class Xvfb {
+ public:
+  // Empty `display()` afterwards means the server did not come up.
+  explicit Xvfb(const std::vector<std::string>& extra_args = {}) {
+    const std::optional<std::string> program = find_program("Xvfb");
+    if (!program) return;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    std::vector<std::string> args{"-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                  "1280x800x24", "-nolisten", "tcp"};
+    args.insert(args.end(), extra_args.begin(), extra_args.end());
+    server_ = Child(*program, args, {}, fds[1]);
+    close(fds[1]);
+    std::string number;
+    const auto deadline = steady_clock::now() + milliseconds(10000);
+    while (number.find('\n') == std::string::npos) {
+      const auto left = std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
+      pollfd p{fds[0], POLLIN, 0};
+      if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+      char buf[16];
+      const ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, n);
+    }
+    close(fds[0]);
+    if (number.find('\n') == std::string::npos) return;
+    display_ = ":" + number.substr(0, number.find('\n'));
+  }
+
+  static bool installed() { return find_program("Xvfb").has_value(); }
+  const std::string& display() const { return display_; }
+  void stop() { server_.stop(); }
+
+ private:
+  Child server_;
+  std::string display_;
+};
+
+// A test-side Xlib connection, closed when this goes away.
+class Client {
+ public:
+  explicit Client(const std::string& display) : d_(XOpenDisplay(display.c_str())) {}
+  ~Client() {
+    if (d_ != nullptr) XCloseDisplay(d_);
+  }
+  Display* get() const { return d_; }
+  Window root() const { return DefaultRootWindow(d_); }
+  Atom atom(const char* name) const { return XInternAtom(d_, name, False); }
+
+  // Waits at most `limit` for `ready`, checking again on every event and at
+  // least every 20 ms.
+  bool wait_until(milliseconds limit, const std::function<bool()>& ready) const {
+    const auto deadline = steady_clock::now() + limit;
+    for (;;) {
+      while (XPending(d_) > 0) {
+        XEvent e;
+        XNextEvent(d_, &e);
+      }
+      if (ready()) return true;
+      const auto left = std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd p{ConnectionNumber(d_), POLLIN, 0};
+      poll(&p, 1, static_cast<int>(std::min<long>(left.count(), 20)));
+    }
+  }
+
+  bool has_property(Window w, const char* name) const {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(d_, w, atom(name), 0, 0, False, AnyPropertyType, &type,
+                                         &format, &count, &after, &data) == Success;
+    if (data != nullptr) XFree(data);
+    return read && type != 0;
+  }
+
+  std::optional<unsigned long> window_property(Window w, const char* name) const {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d_, w, atom(name), 0, 1, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) != Success) {
+      return std::nullopt;
+    }
+    std::optional<unsigned long> out;
+    if (data != nullptr && type == XA_WINDOW && format == 32 && count == 1) {
+      out = *reinterpret_cast<unsigned long*>(data);
+    }
+    if (data != nullptr) XFree(data);
+    return out;
+  }
+
+ private:
+  Display* d_;
+};
+
+// What a test window carries.
+struct WindowSpec {
+  std::optional<std::string> net_wm_name;     // UTF-8
+  std::optional<std::string> wm_name_latin1;  // STRING
+  std::optional<unsigned long> net_wm_pid;
+};
+
+Window open_window(const Client& c, const WindowSpec& spec) {
+  Display* d = c.get();
+  const Window w = XCreateSimpleWindow(d, c.root(), 10, 10, 320, 200, 0, 0, 0);
+  if (spec.net_wm_name) {
+    XChangeProperty(d, w, c.atom("_NET_WM_NAME"), c.atom("UTF8_STRING"), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(spec.net_wm_name->data()),
+                    static_cast<int>(spec.net_wm_name->size()));
+  }
+  if (spec.wm_name_latin1) {
+    XChangeProperty(d, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(spec.wm_name_latin1->data()),
+                    static_cast<int>(spec.wm_name_latin1->size()));
+  }
+  if (spec.net_wm_pid) {
+    const long pid = static_cast<long>(*spec.net_wm_pid);
+    XChangeProperty(d, w, c.atom("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+  }
+  XWMHints hints{};
+  hints.flags = InputHint;
+  hints.input = True;
+  XSetWMHints(d, w, &hints);
+  XSync(d, False);
+  return w;
+}
+
+// Marks `w` active on the root as a window manager would (0: none active).
+void mark_active(const Client& c, Window w) {
+  if (w == 0) {
+    XDeleteProperty(c.get(), c.root(), c.atom("_NET_ACTIVE_WINDOW"));
+  } else {
+    const long value = static_cast<long>(w);
+    XChangeProperty(c.get(), c.root(), c.atom("_NET_ACTIVE_WINDOW"), XA_WINDOW, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&value), 1);
+  }
+  XSync(c.get(), False);
+}
+
+#define START_XVFB(server, ...)                                                  \
+  if (!Xvfb::installed()) GTEST_SKIP() << "Xvfb is not installed; X11 test skipped"; \
+  Xvfb server{__VA_ARGS__};                                                      \
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start"
+
+TEST(X11Sensing, ActiveWindowGivesItsTitleAndProgram) {
+  START_XVFB(server);
+  const std::optional<std::string> openbox = find_program("openbox");
+  if (!openbox) GTEST_SKIP() << "openbox is not installed; no window manager to activate windows";
+  Child wm(*openbox, {"--sm-disable"}, {"DISPLAY=" + server.display()});
+  Client client(server.display());
+  ASSERT_NE(client.get(), nullptr);
+  XSelectInput(client.get(), client.root(), PropertyChangeMask);
+  ASSERT_TRUE(client.wait_until(milliseconds(10000), [&] {
+    return client.has_property(client.root(), "_NET_CLIENT_LIST");
+  })) << "openbox did not take over the display";
+
+  const std::string title = "Quarterly plan \xE2\x80\x94 \xC3\x9C" "berblick";
+  const Window w = open_window(client, {title, "Quarterly plan", getpid()});
+  // openbox sets its root properties a little before it reads map requests
+  // and drops one that comes in between, so ask again until it is mapped.
+  const auto viewable = [&] {
+    XWindowAttributes attrs;
+    return XGetWindowAttributes(client.get(), w, &attrs) && attrs.map_state == IsViewable;
+  };
+  bool mapped = false;
+  for (int attempt = 0; attempt < 20 && !mapped; ++attempt) {
+    XUnmapWindow(client.get(), w);
+    XMapWindow(client.get(), w);
+    XSync(client.get(), False);
+    mapped = client.wait_until(milliseconds(250), viewable);
+  }
+  ASSERT_TRUE(mapped) << "openbox never mapped the window";
+  // Ask for activation the way a pager does, in case focus-new is off.
+  XEvent ask{};
+  ask.xclient.type = ClientMessage;
+  ask.xclient.window = w;
+  ask.xclient.message_type = client.atom("_NET_ACTIVE_WINDOW");
+  ask.xclient.format = 32;
+  ask.xclient.data.l[0] = 2;
+  ask.xclient.data.l[1] = CurrentTime;
+  XSendEvent(client.get(), client.root(), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+  XSync(client.get(), False);
+  ASSERT_TRUE(client.wait_until(milliseconds(5000), [&] {
+    return client.window_property(client.root(), "_NET_ACTIVE_WINDOW") == w;
+  })) << "the window manager never made the window active";
+
+  LinuxSensing sensing = make_linux_sensing(LinuxSensingSetup{server.display(), {}});
+  const std::optional<ForegroundWindowInfo> active = sensing.foreground->foreground_window();
+  ASSERT_TRUE(active.has_value());
+  EXPECT_EQ(active->title, title);
+  EXPECT_EQ(active->handle, w);
+  EXPECT_EQ(active->pid, static_cast<uint32_t>(getpid()));
+  EXPECT_EQ(active->exe_path, own_program_path());
+  EXPECT_EQ(program_name(active->exe_path), "sensing_tests");
+}
+
+// Windows marked active by the test itself (no window manager needed), read
+// once with the server's client ids and once without them (X-Resource off),
+// where only _NET_WM_PID can name the program.
+TEST(X11Sensing, WindowsThatCannotBeReadGiveNone) {
+  const unsigned long self = static_cast<unsigned long>(getpid());
+  const unsigned long not_a_process = 4194305;  // above the kernel's pid_max ceiling
+  using Title = std::optional<std::string>;
+  struct Case {
+    const char* name;
+    std::optional<WindowSpec> window;  // none: nothing marked active
+    bool destroyed;
+    Title with_client_ids;
+    Title from_wm_pid_only;
+  };
+  const Case kCases[] = {
+      {"nothing active", {}, false, {}, {}},
+      {"the active window has closed", WindowSpec{"Gone", {}, self}, true, {}, {}},
+      {"no title at all", WindowSpec{{}, {}, self}, false, {}, {}},
+      {"empty titles", WindowSpec{"", "", self}, false, {}, {}},
+      {"a Latin-1 WM_NAME only", WindowSpec{{}, "Caf\xE9", self}, false, "Caf\xC3\xA9",
+       "Caf\xC3\xA9"},
+      {"an empty _NET_WM_NAME gives way to WM_NAME", WindowSpec{"", "Notes", self}, false, "Notes",
+       "Notes"},
+      {"no _NET_WM_PID", WindowSpec{"Editor", {}, {}}, false, "Editor", {}},
+      {"a _NET_WM_PID from another pid namespace", WindowSpec{"Editor", {}, not_a_process}, false,
+       "Editor", {}},
+  };
+  for (const bool client_ids : {true, false}) {
+    SCOPED_TRACE(client_ids ? "with X-Resource" : "without X-Resource");
+    if (!Xvfb::installed()) GTEST_SKIP() << "Xvfb is not installed; X11 test skipped";
+    Xvfb server(client_ids ? std::vector<std::string>{}
+                           : std::vector<std::string>{"-extension", "X-Resource"});
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    Client client(server.display());
+    ASSERT_NE(client.get(), nullptr);
+    LinuxSensing sensing = make_linux_sensing(LinuxSensingSetup{server.display(), {}});
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(c.name);
+      Window w = 0;
+      if (c.window) w = open_window(client, *c.window);
+      if (c.destroyed) XDestroyWindow(client.get(), w);
+      mark_active(client, w);
+      const std::optional<ForegroundWindowInfo> active = sensing.foreground->foreground_window();
+      const Title& expected = client_ids ? c.with_client_ids : c.from_wm_pid_only;
+      ASSERT_EQ(active.has_value(), expected.has_value());
+      if (!active) continue;
+      EXPECT_EQ(active->title, *expected);
+      EXPECT_EQ(active->exe_path, own_program_path());
+      EXPECT_EQ(active->handle, w);
+    }
+  }
+}
+
+TEST(X11Sensing, IdleTimeGrowsWithoutInputAndInputResetsIt) {
+  START_XVFB(server);
+  Client client(server.display());
+  ASSERT_NE(client.get(), nullptr);
+  int event = 0, error = 0, major = 0, minor = 0;
+  ASSERT_TRUE(XTestQueryExtension(client.get(), &event, &error, &major, &minor));
+  X11IdleSource idle(std::make_shared<XConnection>(server.display()));
+
+  const std::optional<uint32_t> first = idle.idle_milliseconds();
+  ASSERT_TRUE(first.has_value());
+  std::optional<uint32_t> later;
+  ASSERT_TRUE(client.wait_until(milliseconds(2000), [&] {
+    later = idle.idle_milliseconds();
+    return later && *later >= *first + 200;
+  })) << "idle time stayed at " << *first << " ms without input";
+
+  XTestFakeMotionEvent(client.get(), -1, 101, 67, CurrentTime);
+  XSync(client.get(), False);
+  const std::optional<uint32_t> after_input = idle.idle_milliseconds();
+  ASSERT_TRUE(after_input.has_value());
+  EXPECT_LT(*after_input, *later);
+  EXPECT_EQ(idle.idle_seconds(), 0u);
+}
+
+TEST(X11Sensing, MonitorsComeFromRandr) {
+  START_XVFB(server);
+  LinuxSensing sensing = make_linux_sensing(LinuxSensingSetup{server.display(), {}});
+  EXPECT_EQ(sensing.monitors->monitors(), (std::vector<MonitorRect>{{0, 0, 1280, 800}}));
+}
+
+TEST(X11Sensing, ServerGoneReadsAsNothing) {
+  START_XVFB(server);
+  LinuxSensing sensing = make_linux_sensing(LinuxSensingSetup{server.display(), {}});
+  ASSERT_EQ(sensing.monitors->monitors().size(), 1u);
+  server.stop();
+  EXPECT_EQ(sensing.foreground->foreground_window(), std::nullopt);
+  EXPECT_EQ(sensing.idle->idle_seconds(), 0u);
+  EXPECT_TRUE(sensing.monitors->monitors().empty());
+}
+
+}  // namespace
+}  // namespace corvane
