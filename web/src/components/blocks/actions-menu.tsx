@@ -1,0 +1,101 @@
+// The dots menu at the end of a list row: a press on it never reaches the
+// row; the menu opens under the button, or over it near the window's bottom.
+import { MoreHorizontal, type LucideIcon } from "lucide-react";
+import { useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { cn } from "../../lib/cn";
+import { focusRing } from "../design/recipes";
+import { FloatingPanel } from "../layers/floating-panel";
+import { actionsMenuAbove, rightAlignedLeft } from "../layers/placement";
+import { useCloseOnScroll } from "../layers/use-close-on-scroll";
+import { useEscapeLayer } from "../layers/use-escape-layer";
+import { useOutsidePress } from "../layers/use-outside-press";
+
+export type RowAction = {
+  label: string;
+  icon?: LucideIcon;
+  onClick: () => void;
+  variant?: "danger";
+};
+
+export type ActionsMenuProps = {
+  actions: readonly RowAction[];
+  bordered?: boolean;
+  className?: string;
+};
+
+const MENU_WIDTH = 220;
+
+export function ActionsMenu({ actions, bordered = false, className }: ActionsMenuProps) {
+  const { t } = useTranslation("common");
+  const [open, setOpen] = useState(false);
+  const buttonRef = useRef<HTMLButtonElement | null>(null);
+  const panelRef = useRef<HTMLDivElement | null>(null);
+  const close = () => setOpen(false);
+  useOutsidePress(open, [buttonRef, panelRef], close);
+  useCloseOnScroll(open, close);
+  useEscapeLayer(open, close);
+  if (actions.length === 0) return null;
+
+  return (
+    <>
+      <button
+        ref={buttonRef}
+        type="button"
+        aria-label={t("rowActions")}
+        aria-haspopup="menu"
+        aria-expanded={open}
+        className={cn(
+          focusRing,
+          "inline-flex h-8 w-8 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground",
+          bordered && "border border-border bg-card",
+          className,
+        )}
+        onPointerDown={(e) => e.stopPropagation()}
+        onClick={(e) => {
+          e.stopPropagation();
+          setOpen((v) => !v);
+        }}
+      >
+        <MoreHorizontal aria-hidden="true" className="h-4 w-4" />
+      </button>
+      {open ? (
+        <FloatingPanel
+          anchorRef={buttonRef}
+          panelRef={panelRef}
+          role="menu"
+          style={{ width: MENU_WIDTH }}
+          onPointerDown={(e) => e.stopPropagation()}
+          onClick={(e) => e.stopPropagation()}
+          place={(button, size, vp) => ({
+            left: rightAlignedLeft(button, MENU_WIDTH, vp),
+            top: actionsMenuAbove(button, actions.length, vp) ? Math.max(8, button.top - 4 - size.height) : button.bottom + 4,
+          })}
+        >
+          {actions.map((action) => {
+            const Icon = action.icon;
+            return (
+              <button
+                key={action.label}
+                type="button"
+                role="menuitem"
+                className={cn(
+                  "flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm hover:bg-muted",
+                  action.variant === "danger" ? "text-destructive" : "text-foreground",
+                )}
+                onClick={() => {
+                  close();
+                  action.onClick();
+                }}
+              >
+                {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
+                {action.label}
+              </button>
+            );
+          })}
+        </FloatingPanel>
+      ) : null}
+    </>
+  );
+}
