@@ -1,5 +1,6 @@
 #include "platform/linux/sensing/window_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace corvane {
@@ -71,7 +72,7 @@ char32_t next_code_point(std::string_view s, std::size_t& pos) {
 
 std::string cut_to_utf16_units(std::string_view bytes, std::size_t max_units) {
   std::string out;
-  out.reserve(bytes.size() < max_units * 3 ? bytes.size() : max_units * 3);
+  out.reserve(std::min(bytes.size(), max_units * 3));
   std::size_t units = 0;
   std::size_t pos = 0;
   while (pos < bytes.size() && units < max_units) {
