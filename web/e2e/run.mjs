@@ -10,6 +10,8 @@ import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { preview } from "vite";
 
+import { runSessionChecks } from "./session-checks.mjs";
+
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
 const distDir = resolve(webDir, "../dist");
@@ -204,6 +206,8 @@ async function main() {
       await main.screenshot({ path: file });
       console.log(`     ${file}`);
     });
+
+    await runSessionChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     await new Promise((done) => server.httpServer.close(() => done(undefined)));
