@@ -13,6 +13,7 @@ APT_PACKAGES=(
   libsecret-1-dev libcurl4-openssl-dev libsodium-dev libicu-dev libbrotli-dev
   xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver chromium
   dbus-x11 dbus-daemon at-spi2-core openbox
+  minisign gnome-keyring openssl
 )
 
 # The machine's own Node.js (20.19 or later) carries npm; Debian's npm package
