@@ -1,0 +1,142 @@
+// The filter row of a list page: a leading control (usually the search)
+// and the filters, with the last ones folded into a menu when the bar is too
+// narrow. Each filter's width is remembered from when it was last drawn in
+// the row (160 px until then). The bar is the `filters` container that
+// filter triggers read to collapse to icon squares.
+import { SlidersHorizontal } from "lucide-react";
+import { useRef, useState, type ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+
+import { cn } from "../../lib/cn";
+import { focusRing } from "../design/recipes";
+import { FloatingPanel } from "../layers/floating-panel";
+import { rightAlignedLeft } from "../layers/placement";
+import { useCloseOnScroll } from "../layers/use-close-on-scroll";
+import { useEscapeLayer } from "../layers/use-escape-layer";
+import { useOutsidePress } from "../layers/use-outside-press";
+import { filterBarVisible } from "./fit";
+import { FilterOverflowContext } from "./filter-overflow";
+import { useFrameMeasure } from "./use-frame-measure";
+
+export type FilterItem = { key: string; node: ReactNode; end?: boolean };
+
+export type FilterBarProps = {
+  lead?: ReactNode;
+  leadMinWidth?: number;
+  items: readonly FilterItem[];
+  className?: string;
+  "data-tour"?: string;
+};
+
+const UNMEASURED_PX = 160;
+
+export function FilterBar({ lead, leadMinWidth = 132, items, className, "data-tour": dataTour }: FilterBarProps) {
+  const barRef = useRef<HTMLDivElement | null>(null);
+  const widths = useRef(new Map<string, number>());
+  const itemEls = useRef(new Map<string, HTMLElement>());
+  const [shown, setShown] = useState(items.length);
+  const hasLead = lead !== undefined && lead !== null;
+  const signature = items.map((i) => i.key).join("|");
+
+  useFrameMeasure(
+    () => {
+      const bar = barRef.current;
+      if (!bar) return;
+      for (const [key, el] of itemEls.current) {
+        const w = Math.ceil(el.getBoundingClientRect().width);
+        if (w > 0) widths.current.set(key, w);
+      }
+      if (bar.clientWidth <= 0) {
+        setShown(items.length);
+        return;
+      }
+      const all = items.map((i) => widths.current.get(i.key) ?? UNMEASURED_PX);
+      setShown(filterBarVisible(all, bar.clientWidth, hasLead ? leadMinWidth : null));
+    },
+    [barRef],
+    [signature, hasLead, leadMinWidth],
+  );
+
+  const inRow = items.slice(0, shown);
+  const folded = items.slice(shown);
+  const firstEnd = inRow.findIndex((i) => i.end);
+  return (
+    <div ref={barRef} data-tour={dataTour} className={cn("@container/filters flex w-full items-center gap-3", className)}>
+      {hasLead ? (
+        <div className="min-w-0 flex-1" style={{ minWidth: leadMinWidth }}>
+          {lead}
+        </div>
+      ) : null}
+      {inRow.map((item, i) => (
+        <div
+          key={item.key}
+          ref={(el) => {
+            if (el) itemEls.current.set(item.key, el);
+            else itemEls.current.delete(item.key);
+          }}
+          className={cn("shrink-0", i === firstEnd && "ml-auto")}
+        >
+          {item.node}
+        </div>
+      ))}
+      {folded.length > 0 ? <FilterOverflowMenu items={folded} /> : null}
+    </div>
+  );
+}
+
+function FilterOverflowMenu({ items }: { items: readonly FilterItem[] }) {
+  const { t } = useTranslation("common");
+  const [open, setOpen] = useState(false);
+  const buttonRef = useRef<HTMLButtonElement | null>(null);
+  const panelRef = useRef<HTMLDivElement | null>(null);
+  const close = () => setOpen(false);
+  // The filters in the menu open their own lists; choosing in those keeps
+  // this menu open.
+  useOutsidePress(open, [buttonRef, panelRef], close, { sparePanels: true });
+  useCloseOnScroll(open, close);
+  useEscapeLayer(open, close);
+
+  return (
+    <>
+      <button
+        ref={buttonRef}
+        type="button"
+        aria-label={t("moreFilters")}
+        aria-haspopup="dialog"
+        aria-expanded={open}
+        className={cn(
+          focusRing,
+          "ml-auto inline-flex h-9 w-9 shrink-0 items-center justify-center rounded-md border border-border bg-card text-muted-foreground hover:bg-muted hover:text-foreground",
+          open && "border-primary/50 text-primary",
+        )}
+        onClick={() => setOpen((v) => !v)}
+      >
+        <SlidersHorizontal aria-hidden="true" className="h-4 w-4" />
+      </button>
+      {open ? (
+        <FloatingPanel
+          anchorRef={buttonRef}
+          panelRef={panelRef}
+          role="dialog"
+          aria-label={t("moreFilters")}
+          className="overflow-y-auto p-2"
+          prepare={(button, vp) => ({
+            width: Math.min(260, vp.width - 16),
+            maxHeight: Math.max(120, vp.height - 8 - (button.bottom + 6)),
+          })}
+          place={(button, size, vp) => ({ top: button.bottom + 6, left: rightAlignedLeft(button, size.width, vp) })}
+        >
+          <FilterOverflowContext.Provider value={true}>
+            <div className="flex flex-col gap-2">
+              {items.map((item) => (
+                <div key={item.key} className="w-full [&_[data-filter-trigger]]:w-full">
+                  {item.node}
+                </div>
+              ))}
+            </div>
+          </FilterOverflowContext.Provider>
+        </FloatingPanel>
+      ) : null}
+    </>
+  );
+}

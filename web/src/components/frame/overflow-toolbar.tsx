@@ -1,0 +1,103 @@
+// A line of controls that folds its last ones into a small dots menu when
+// the container is too narrow. Each control's width is remembered from when
+// it was last drawn in the line (the controls may hold state, so they are
+// not drawn twice to be measured).
+import { MoreHorizontal } from "lucide-react";
+import { useRef, useState, type ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+
+import { cn } from "../../lib/cn";
+import { focusRing } from "../design/recipes";
+import { FloatingPanel } from "../layers/floating-panel";
+import { rightAlignedLeft } from "../layers/placement";
+import { useCloseOnScroll } from "../layers/use-close-on-scroll";
+import { useEscapeLayer } from "../layers/use-escape-layer";
+import { useOutsidePress } from "../layers/use-outside-press";
+import { toolbarVisible } from "./fit";
+import { useFrameMeasure } from "./use-frame-measure";
+
+export type OverflowToolbarItem = { key: string; node: ReactNode };
+
+export type OverflowToolbarProps = { items: readonly OverflowToolbarItem[]; className?: string };
+
+export function OverflowToolbar({ items, className }: OverflowToolbarProps) {
+  const rootRef = useRef<HTMLDivElement | null>(null);
+  const widths = useRef(new Map<string, number>());
+  const itemEls = useRef(new Map<string, HTMLElement>());
+  const [shown, setShown] = useState(items.length);
+  useFrameMeasure(
+    () => {
+      const root = rootRef.current;
+      if (!root) return;
+      for (const [key, el] of itemEls.current) {
+        const w = Math.ceil(el.getBoundingClientRect().width);
+        if (w > 0) widths.current.set(key, w);
+      }
+      if (root.clientWidth <= 0) {
+        setShown(items.length);
+        return;
+      }
+      setShown(toolbarVisible(items.map((i) => widths.current.get(i.key) ?? 0), root.clientWidth));
+    },
+    [rootRef],
+    [items.map((i) => i.key).join("|")],
+  );
+  const folded = items.slice(shown);
+  return (
+    <div ref={rootRef} className={cn("flex min-w-0 items-center gap-3 overflow-hidden", className)}>
+      {items.slice(0, shown).map((item) => (
+        <div
+          key={item.key}
+          ref={(el) => {
+            if (el) itemEls.current.set(item.key, el);
+            else itemEls.current.delete(item.key);
+          }}
+          className="shrink-0"
+        >
+          {item.node}
+        </div>
+      ))}
+      {folded.length > 0 ? <ToolbarMenu items={folded} /> : null}
+    </div>
+  );
+}
+
+function ToolbarMenu({ items }: { items: readonly OverflowToolbarItem[] }) {
+  const { t } = useTranslation("common");
+  const [open, setOpen] = useState(false);
+  const buttonRef = useRef<HTMLButtonElement | null>(null);
+  const panelRef = useRef<HTMLDivElement | null>(null);
+  const close = () => setOpen(false);
+  useOutsidePress(open, [buttonRef, panelRef], close, { sparePanels: true });
+  useCloseOnScroll(open, close);
+  useEscapeLayer(open, close);
+  return (
+    <>
+      <button
+        ref={buttonRef}
+        type="button"
+        aria-label={t("moreActions")}
+        aria-expanded={open}
+        className={cn(focusRing, "inline-flex h-6 w-6 shrink-0 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground")}
+        onClick={() => setOpen((v) => !v)}
+      >
+        <MoreHorizontal aria-hidden="true" className="h-4 w-4" />
+      </button>
+      {open ? (
+        <FloatingPanel
+          anchorRef={buttonRef}
+          panelRef={panelRef}
+          className="overflow-y-auto p-2"
+          prepare={(button, vp) => ({ maxWidth: vp.width - 16, maxHeight: Math.max(80, vp.height - 8 - (button.bottom + 6)) })}
+          place={(button, size, vp) => ({ top: button.bottom + 6, left: rightAlignedLeft(button, size.width, vp) })}
+        >
+          <div className="flex flex-col gap-2.5">
+            {items.map((item) => (
+              <div key={item.key}>{item.node}</div>
+            ))}
+          </div>
+        </FloatingPanel>
+      ) : null}
+    </>
+  );
+}

@@ -1,0 +1,105 @@
+// The dots button of a page header and its menu of actions; without
+// `disableBuiltins` it also offers the route's tour and help. With no entry
+// at all it draws no button.
+import { MoreVertical } from "lucide-react";
+import { useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { useLocation } from "react-router";
+
+import { cn } from "../../lib/cn";
+import { focusRing } from "../design/recipes";
+import { FloatingPanel } from "../layers/floating-panel";
+import { rightAlignedLeft } from "../layers/placement";
+import { useCloseOnScroll } from "../layers/use-close-on-scroll";
+import { useEscapeLayer } from "../layers/use-escape-layer";
+import { useOutsidePress } from "../layers/use-outside-press";
+import { ActionBadge, type ActionItem } from "./action-item";
+import { PageHelpDialog } from "./page-help-dialog";
+import { useBuiltinActions } from "./use-builtin-actions";
+
+export type PageActionsMenuProps = {
+  items: readonly ActionItem[];
+  disableBuiltins?: boolean;
+};
+
+export function PageActionsMenu({ items, disableBuiltins = false }: PageActionsMenuProps) {
+  const { pathname } = useLocation();
+  const [helpOpen, setHelpOpen] = useState(false);
+  const builtins = useBuiltinActions(() => setHelpOpen(true));
+  const entries = disableBuiltins
+    ? [...items]
+    : [...items, ...builtins.map((b, i) => (i === 0 && items.length > 0 ? { ...b, separatorAbove: true } : b))];
+  return (
+    <>
+      {entries.length > 0 ? <DotsMenu entries={entries} /> : null}
+      {disableBuiltins ? null : <PageHelpDialog open={helpOpen} onClose={() => setHelpOpen(false)} route={pathname} />}
+    </>
+  );
+}
+
+const MENU_MIN_WIDTH = 220;
+
+function DotsMenu({ entries }: { entries: ActionItem[] }) {
+  const { t } = useTranslation("common");
+  const [open, setOpen] = useState(false);
+  const buttonRef = useRef<HTMLButtonElement | null>(null);
+  const panelRef = useRef<HTMLDivElement | null>(null);
+  const close = () => setOpen(false);
+  useOutsidePress(open, [buttonRef, panelRef], close);
+  useCloseOnScroll(open, close);
+  useEscapeLayer(open, close);
+
+  return (
+    <>
+      <button
+        ref={buttonRef}
+        type="button"
+        aria-label={t("moreActions")}
+        aria-haspopup="menu"
+        aria-expanded={open}
+        className={cn(
+          focusRing,
+          "inline-flex h-9 w-9 shrink-0 items-center justify-center rounded-md border border-border bg-card text-muted-foreground hover:bg-muted hover:text-foreground",
+        )}
+        onClick={() => setOpen((v) => !v)}
+      >
+        <MoreVertical aria-hidden="true" className="h-4 w-4" />
+      </button>
+      {open ? (
+        <FloatingPanel
+          anchorRef={buttonRef}
+          panelRef={panelRef}
+          role="menu"
+          prepare={() => ({ minWidth: MENU_MIN_WIDTH })}
+          place={(button, size, vp) => ({ top: button.bottom + 6, left: rightAlignedLeft(button, size.width, vp) })}
+        >
+          {entries.map((item) => {
+            const Icon = item.icon;
+            return (
+              <div key={item.key}>
+                {item.separatorAbove ? <hr className="my-1 border-border" /> : null}
+                <button
+                  type="button"
+                  role="menuitem"
+                  disabled={item.disabled}
+                  className={cn(
+                    "flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm hover:bg-muted disabled:pointer-events-none disabled:opacity-50",
+                    item.destructive ? "text-destructive" : item.primary ? "font-medium text-primary" : "text-foreground",
+                  )}
+                  onClick={() => {
+                    close();
+                    item.onClick();
+                  }}
+                >
+                  {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
+                  <span className="flex-1">{item.label}</span>
+                  {item.badge !== undefined && item.badge !== null ? <ActionBadge>{item.badge}</ActionBadge> : null}
+                </button>
+              </div>
+            );
+          })}
+        </FloatingPanel>
+      ) : null}
+    </>
+  );
+}

@@ -1,0 +1,28 @@
+// The auto-tracked time of a task row, amber once it reaches the estimate.
+import { Clock } from "lucide-react";
+import { useTranslation } from "react-i18next";
+
+import { cn } from "../../lib/cn";
+import { formatHoursMinutes } from "../../lib/format-duration";
+import { Tooltip } from "../blocks/tooltip";
+
+export type TrackedTimeLabelProps = { minutes: number; estimatedHours?: number; className?: string };
+
+export function TrackedTimeLabel({ minutes, estimatedHours = 0, className }: TrackedTimeLabelProps) {
+  const { t } = useTranslation("common");
+  if (!(minutes > 0)) return null;
+  const over = estimatedHours > 0 && minutes >= estimatedHours * 60;
+  const tip = over ? `${t("trackedOverEstimateTooltip")}\n${t("trackedAutoTooltip")}` : t("trackedAutoTooltip");
+  const whole = Math.floor(minutes / 60);
+  return (
+    <Tooltip content={tip} maxWidth={260}>
+      <span
+        data-over-estimate={over || undefined}
+        className={cn("inline-flex items-center gap-1 text-xs tabular-nums", over ? "text-amber" : "text-muted-foreground", className)}
+      >
+        <Clock aria-hidden="true" className="h-3 w-3" />
+        {formatHoursMinutes(whole, minutes - whole * 60)}
+      </span>
+    </Tooltip>
+  );
+}
