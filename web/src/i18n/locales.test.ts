@@ -1,14 +1,11 @@
 // Checks over the shipped translation files: every namespace exists in both
 // languages with the same keys, and the Bulgarian texts are translations, not
 // copies of the English ones.
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-
 import { describe, expect, it } from "vitest";
 
 import { LANGUAGES, NAMESPACES } from "./namespaces";
 
-const LOCALES_DIR = join(__dirname, "../../public/locales");
+const FILES = import.meta.glob<Tree>("../../public/locales/*/*.json", { eager: true, import: "default" });
 
 // Names that read the same in every language.
 const SAME_IN_EVERY_LANGUAGE = new Set(["Corvane"]);
@@ -16,7 +13,9 @@ const SAME_IN_EVERY_LANGUAGE = new Set(["Corvane"]);
 type Tree = { [key: string]: string | Tree };
 
 function read(language: string, namespace: string): Tree {
-  return JSON.parse(readFileSync(join(LOCALES_DIR, language, `${namespace}.json`), "utf8")) as Tree;
+  const file = FILES[`../../public/locales/${language}/${namespace}.json`];
+  if (!file) throw new Error(`${language}/${namespace}.json is missing`);
+  return file;
 }
 
 function flatten(tree: Tree, prefix = ""): Map<string, string> {
