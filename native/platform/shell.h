@@ -4,6 +4,7 @@
 // unless a method says otherwise.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +28,13 @@ class Shell {
 
   // The program's resource folder.
   virtual Result<std::filesystem::path> resource_dir() const = 0;
+
+  // The native handle of our window labelled `label` (the one foreground
+  // detection reports for it), or none when there is no such window or its
+  // handle cannot be read. A shell without native handles answers none.
+  virtual std::optional<uint64_t> native_window_handle(const std::string& label) const {
+    return std::nullopt;
+  }
 };
 
 }  // namespace corvane

@@ -1,10 +1,15 @@
 # Runs corvane-script on INPUT and compares its output with EXPECTED.
 # The actual output is kept at ACTUAL, so a changed golden file can be
-# reviewed with diff and copied over.
+# reviewed with diff and copied over. Each run starts in an empty folder of
+# its own, which stands in for the missing application data folder.
 get_filename_component(actual_dir ${ACTUAL} DIRECTORY)
-file(MAKE_DIRECTORY ${actual_dir})
+get_filename_component(actual_name ${ACTUAL} NAME)
+set(run_dir ${actual_dir}/${actual_name}.run)
+file(REMOVE_RECURSE ${run_dir})
+file(MAKE_DIRECTORY ${run_dir})
 execute_process(
   COMMAND ${SCRIPT}
+  WORKING_DIRECTORY ${run_dir}
   INPUT_FILE ${INPUT}
   OUTPUT_FILE ${ACTUAL}
   ERROR_VARIABLE stderr_text

@@ -1,11 +1,13 @@
 // corvane-script: the native core on the fake platform, for tests and
 // acceptance checks. It reads one JSON request per line on standard input and
 // writes JSON lines on standard output, in order: the answer of each request,
-// every event the core emits and every diagnostic line it writes. Virtual time
-// moves only when a request says so, and a task started by a request runs to
-// its end before the next line is read, so a script's output is the same on
-// every run. Everything runs on the main thread, which also stands in for the
-// UI thread.
+// every event the core emits and every diagnostic line it writes. It starts
+// like the desktop program, through the setup hook, with the fake platform's
+// sensing in place of the real one. Virtual time moves only when a request
+// says so, and a task started by a request runs to its end before the next
+// line is read, so a script's output is the same on every run (given a fresh
+// data folder: the learned model is trained into it at the first start).
+// Everything runs on the main thread, which also stands in for the UI thread.
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -23,6 +25,7 @@
 #include "common/json_write.h"
 #include "common/log.h"
 #include "common/result.h"
+#include "lib/app_setup.h"
 #include "lib/core_services.h"
 #include "lib/dispatcher.h"
 #include "platform/fake/fake_platform.h"
@@ -176,6 +179,12 @@ class ScriptSession {
         auto got = read_key(key, json_read::optional_of<&json_read::text>(v));
         if (!got) return std::move(got).take_error();
         changes.push_back([this, address = *got] { platform_.address.set_address(address); });
+      } else if (key == "dashboard_handle") {
+        auto got = read_key(key, json_read::optional_of<&json_read::u64>(v));
+        if (!got) return std::move(got).take_error();
+        changes.push_back([this, handle = *got] {
+          platform_.shell.set_native_window_handle("dashboard", handle);
+        });
       } else if (key == "desktop_reachable") {
         auto got = read_key(key, json_read::boolean(v));
         if (!got) return std::move(got).take_error();
@@ -260,6 +269,11 @@ int run(int argc, char** argv) {
   });
 
   CoreServices services{platform.clock, platform.scheduler, platform.shell};
+  services.idle = &platform.idle;
+  services.foreground = &platform.foreground;
+  services.desktop = &platform.desktop;
+  app_setup(services);
+  platform.scheduler.run_until_idle();
   Dispatcher dispatcher(services);
   ScriptSession session(platform, dispatcher, out);
 

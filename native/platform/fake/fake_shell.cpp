@@ -28,6 +28,22 @@ Result<std::filesystem::path> FakeShell::resource_dir() const {
   return *resource_dir_;
 }
 
+std::optional<uint64_t> FakeShell::native_window_handle(const std::string& label) const {
+  std::lock_guard<std::mutex> guard(mu_);
+  const auto it = window_handles_.find(label);
+  if (it == window_handles_.end()) return std::nullopt;
+  return it->second;
+}
+
+void FakeShell::set_native_window_handle(const std::string& label, std::optional<uint64_t> handle) {
+  std::lock_guard<std::mutex> guard(mu_);
+  if (!handle) {
+    window_handles_.erase(label);
+    return;
+  }
+  window_handles_[label] = *handle;
+}
+
 void FakeShell::set_app_data_dir(std::filesystem::path dir) {
   std::lock_guard<std::mutex> guard(mu_);
   app_data_dir_ = std::move(dir);

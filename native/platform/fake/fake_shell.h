@@ -1,11 +1,14 @@
 // FakeShell: the window shell without windows. It keeps every event emitted
 // (and hands each to a listener when one is set, which is how corvane-script
-// prints them in order) and answers the folders it was given. Safe from any
-// thread; the listener is called on the emitting thread with no lock held.
+// prints them in order) and answers the folders and window handles it was
+// given. Safe from any thread; the listener is called on the emitting thread
+// with no lock held.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,7 +36,10 @@ class FakeShell final : public Shell {
   // Errors while unset, as when the platform cannot resolve the folder.
   Result<std::filesystem::path> app_data_dir() const override;
   Result<std::filesystem::path> resource_dir() const override;
+  std::optional<uint64_t> native_window_handle(const std::string& label) const override;
 
+  // None removes the window.
+  void set_native_window_handle(const std::string& label, std::optional<uint64_t> handle);
   void set_app_data_dir(std::filesystem::path dir);
   void set_resource_dir(std::filesystem::path dir);
   void set_emit_listener(EmitListener listener);
@@ -46,6 +52,7 @@ class FakeShell final : public Shell {
   EmitListener listener_;
   std::optional<std::filesystem::path> app_data_dir_;
   std::optional<std::filesystem::path> resource_dir_;
+  std::map<std::string, uint64_t, std::less<>> window_handles_;
 };
 
 }  // namespace corvane

@@ -1,11 +1,17 @@
 // CoreServices: the injected platform services and the shared state that the
 // command bodies reach. Built once by the program's entry (the desktop shell or
-// corvane-script) and outlives every command and task. The references are set
-// at construction and never change; the shared state inside guards itself.
+// corvane-script) and outlives every command and task. The references and the
+// sensing pointers are set before the setup hook runs and never change; the
+// setup hook registers the monitor state before the first command is
+// delivered, and it stays registered. The shared state inside guards itself.
 #pragma once
 
+#include "activity_monitor/monitor_state.h"
 #include "crash_recovery/armed_webviews.h"
 #include "platform/clock.h"
+#include "platform/desktop_probe.h"
+#include "platform/foreground_source.h"
+#include "platform/idle_source.h"
 #include "platform/scheduler.h"
 #include "platform/shell.h"
 
@@ -17,6 +23,14 @@ struct CoreServices {
   Shell& shell;
   // The labels whose web view has a crash-recovery handler; empty at start.
   ArmedWebviews armed_webviews{};
+  // The monitor's sensing. Null where the platform offers none, which the
+  // monitor reads as no input idleness, no foreground window and no
+  // reachable desktop.
+  const IdleSource* idle = nullptr;
+  const ForegroundSource* foreground = nullptr;
+  const DesktopProbe* desktop = nullptr;
+  // The monitor state as the setup hook registered it; null before.
+  MonitorHandle monitor{};
 };
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "lib/command_args.h"
 #include "lib/command_table.h"
 #include "lib/core_services.h"
+#include "lib/monitor_bodies.h"
 #include "session_log/session_log_state.h"
 
 namespace corvane {
@@ -74,21 +75,22 @@ constexpr CommandSpec kCommands[] = {
     {"session_diagnostics_enabled", kAtOnce, kNoLock, kNoArgs, &session_diagnostics_enabled},
     {"session_log_dir", kAtOnce, kNoLock, kNoArgs, &session_log_dir},
     {"session_sizing_report", kAtOnce, kNoLock, kNoArgs, nullptr},
-    {"start_activity_monitor", kTask, kWrite, kNoArgs, nullptr},
-    {"stop_activity_monitor", kTask, kWrite, kNoArgs, nullptr},
-    {"get_current_activity", kTask, kWrite, kNoArgs, nullptr},
-    {"set_ml_enabled", kTask, kWrite, kEnabledArgs, nullptr},
-    {"set_manual_mode", kTask, kWrite, kEnabledArgs, nullptr},
-    {"set_break_override", kTask, kWrite, kEnabledArgs, nullptr},
-    {"update_work_context", kTask, kWrite, kWorkContextArgs, nullptr},
-    {"set_attribution_enabled", kTask, kWrite, kEnabledArgs, nullptr},
-    {"set_pinned_task", kTask, kWrite, kPinnedTaskArgs, nullptr},
-    {"set_app_context", kTask, kWrite, kAppContextArgs, nullptr},
-    {"set_manual_state", kTask, kWrite, kManualStateArgs, nullptr},
-    {"take_attribution_signal", kTask, kRead, kNoArgs, nullptr},
-    {"record_attribution_action", kTask, kRead, kAttributionActionArgs, nullptr},
-    {"record_correction", kTask, kRead, kCorrectionArgs, nullptr},
-    {"get_rule_catalog", kTask, kNoLock, kNoArgs, nullptr},
+    {"start_activity_monitor", kTask, kWrite, kNoArgs, &start_activity_monitor_body},
+    {"stop_activity_monitor", kTask, kWrite, kNoArgs, &stop_activity_monitor_body},
+    {"get_current_activity", kTask, kWrite, kNoArgs, &get_current_activity_body},
+    {"set_ml_enabled", kTask, kWrite, kEnabledArgs, &set_ml_enabled_body},
+    {"set_manual_mode", kTask, kWrite, kEnabledArgs, &set_manual_mode_body},
+    {"set_break_override", kTask, kWrite, kEnabledArgs, &set_break_override_body},
+    {"update_work_context", kTask, kWrite, kWorkContextArgs, &update_work_context_body},
+    {"set_attribution_enabled", kTask, kWrite, kEnabledArgs, &set_attribution_enabled_body},
+    {"set_pinned_task", kTask, kWrite, kPinnedTaskArgs, &set_pinned_task_body},
+    {"set_app_context", kTask, kWrite, kAppContextArgs, &set_app_context_body},
+    {"set_manual_state", kTask, kWrite, kManualStateArgs, &set_manual_state_body},
+    {"take_attribution_signal", kTask, kRead, kNoArgs, &take_attribution_signal_body},
+    {"record_attribution_action", kTask, kRead, kAttributionActionArgs,
+     &record_attribution_action_body},
+    {"record_correction", kTask, kRead, kCorrectionArgs, &record_correction_body},
+    {"get_rule_catalog", kTask, kNoLock, kNoArgs, &get_rule_catalog_body},
 };
 
 // Commands whose bodies come with later work. A body that lands goes into its
@@ -103,21 +105,6 @@ constexpr std::string_view kNotAvailableNames[] = {
     "recent_places",
     "set_session_diagnostics",
     "session_sizing_report",
-    "start_activity_monitor",
-    "stop_activity_monitor",
-    "get_current_activity",
-    "set_ml_enabled",
-    "set_manual_mode",
-    "set_break_override",
-    "update_work_context",
-    "set_attribution_enabled",
-    "set_pinned_task",
-    "set_app_context",
-    "set_manual_state",
-    "take_attribution_signal",
-    "record_attribution_action",
-    "record_correction",
-    "get_rule_catalog",
 };
 
 bool is_not_available(std::string_view name) {

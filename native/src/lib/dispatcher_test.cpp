@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "activity_monitor/monitor_test_support.h"
+#include "classifier/rule_catalog.h"
 #include "lib/command_table.h"
 #include "lib/core_services.h"
 #include "platform/fake/fake_platform.h"
@@ -18,7 +20,10 @@ using nlohmann::json;
 
 class DispatcherTest : public ::testing::Test {
  protected:
-  void TearDown() override { reset_session_log_state_for_test(); }
+  void TearDown() override {
+    reset_session_log_state_for_test();
+    reset_url_capture_state_for_test();
+  }
 
   // Invokes `name`; every answer is noted as "ok: JSON" or "error: TEXT".
   bool call(const std::string& name, json args = json::object()) {
@@ -202,23 +207,63 @@ TEST_F(DispatcherTest, ReadArgumentsReachTheBodyOrItsStandIn) {
   struct Case {
     const char* command;
     const char* args;
+    const char* answer;
   };
   // Optional arguments may be missing or null; unknown keys are ignored.
   const Case cases[] = {
-      {"assert_topmost", R"({"epoch": 4294967295, "seq": 18446744073709551615, "desired": false})"},
-      {"set_pinned_task", "{}"},
-      {"set_pinned_task", R"({"taskId": null, "taskTitle": null, "projectId": "p", "x": 1})"},
-      {"set_app_context", "{}"},
-      {"set_app_context", R"({"context": null})"},
-      {"set_app_context", R"({"context": {"mode": "neutral"}})"},
-      {"record_attribution_action", R"({"action": "Confirm"})"},
-      {"check_declarations", R"({"projects": []})"},
-      {"get_rule_catalog", "{}"},
+      {"assert_topmost", R"({"epoch": 4294967295, "seq": 18446744073709551615, "desired": false})",
+       "error: not available in this build"},
+      {"check_declarations", R"({"projects": []})", "error: not available in this build"},
+      {"set_pinned_task", "{}", "ok: null"},
+      {"set_pinned_task", R"({"taskId": null, "taskTitle": null, "projectId": "p", "x": 1})",
+       "ok: null"},
+      {"set_app_context", "{}", "ok: null"},
+      {"set_app_context", R"({"context": null})", "ok: null"},
+      {"set_app_context", R"({"context": {"mode": "neutral"}})", "ok: null"},
+      {"record_attribution_action", R"({"action": "Confirm"})", "ok: null"},
+      {"set_manual_state", R"({"activity": "break"})", "ok: null"},
+      {"take_attribution_signal", "{}", "ok: null"},
   };
+  services.monitor = make_monitor_handle(build_monitor_state_with_model(untrained_model()));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + c.args);
-    EXPECT_EQ(answer(c.command, json::parse(c.args)), "error: not available in this build");
+    EXPECT_EQ(answer(c.command, json::parse(c.args)), c.answer);
   }
+  EXPECT_EQ(services.monitor->read([](const MonitorState& s) { return s.manual_state; }), "break");
+}
+
+TEST_F(DispatcherTest, MonitorCommandsNeedTheStateTheSetupHookRegisters) {
+  for (const CommandSpec& spec : command_table()) {
+    if (spec.run != RunMode::kTask || spec.name == "get_rule_catalog") continue;
+    SCOPED_TRACE(spec.name);
+    json args = json::object();
+    for (const ArgSpec& arg : spec.args) {
+      if (arg.kind == ArgKind::kBool) args[std::string(arg.key)] = true;
+      if (arg.kind == ArgKind::kText) args[std::string(arg.key)] = "productive";
+    }
+    if (spec.name == "update_work_context") {
+      args["context"] = json::parse(R"({"employee_role": "", "department": "", "team": "",
+          "seniority": "", "shift_hours": "", "projects": [], "tasks": [], "active_incidents": []})");
+    }
+    EXPECT_EQ(answer(std::string(spec.name), args),
+              "error: state not managed for command `" + std::string(spec.name) + "`");
+  }
+  // The catalogue needs no state.
+  EXPECT_EQ(answer("get_rule_catalog"), "ok: " + write_rule_catalog(rule_catalog()));
+}
+
+TEST_F(DispatcherTest, StartedMonitoringPollsOnTheInjectedSensing) {
+  FakeIdleSource idle;
+  idle.set_idle_seconds(130);
+  services.idle = &idle;
+  services.monitor = make_monitor_handle(build_monitor_state_with_model(untrained_model()));
+  EXPECT_EQ(answer("start_activity_monitor"), "ok: null");
+  platform.scheduler.advance(5000);
+  const std::vector<EmittedEvent> events = platform.shell.emitted();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(json::parse(events[1].payload_json)["reason"], "no input \u2265 120s");
+  EXPECT_EQ(answer("stop_activity_monitor"), "ok: null");
+  EXPECT_EQ(json::parse(answer("get_current_activity").substr(4))["category"], "idle");
 }
 
 TEST_F(DispatcherTest, TaskCommandsAnswerFromTheSchedulerNotInsideTheCall) {
@@ -232,7 +277,7 @@ TEST_F(DispatcherTest, TaskCommandsAnswerFromTheSchedulerNotInsideTheCall) {
   EXPECT_EQ(answers[0],
             "error: invalid args `enabled` for command `set_manual_mode`: invalid type: string "
             "\"no\", expected a boolean");
-  EXPECT_EQ(answers[1], "error: not available in this build");
+  EXPECT_EQ(answers[1], "error: state not managed for command `get_current_activity`");
 }
 
 TEST_F(DispatcherTest, SessionDiagnosticsEnabledReadsTheSwitchEachCall) {

@@ -1,0 +1,33 @@
+// The classifier's commands: a user's correction of a label, and the
+// built-in rule catalogue.
+#include <memory>
+
+#include "activity_monitor/monitor_commands.h"
+#include "activity_monitor/retrain_thread.h"
+#include "classifier/ml/model_store.h"
+#include "classifier/rule_catalog.h"
+
+namespace corvane {
+
+std::string record_correction(const MonitorHandle& state, const std::string& app_name,
+                              const std::string& window_title, const std::string& label) {
+  struct Handles {
+    std::shared_ptr<MlModel> model;
+    std::shared_ptr<CachedClassifier> classifier;
+  };
+  // The lock is held only to pick up the shared model and its classifier;
+  // the retrain runs without it, so polls and commands go on meanwhile.
+  const Handles handles = state->read(
+      [](const MonitorState& s) { return Handles{s.ml_model, s.classifier_ml}; });
+  run_on_retrain_thread([&] {
+    // A correction that cannot be saved is logged by the store and still
+    // retrains; the reply says nothing of either.
+    (void)add_correction_and_retrain(*handles.model, app_name, window_title, label);
+    clear_classification_cache(*handles.classifier);
+  });
+  return "null";
+}
+
+std::string get_rule_catalog() { return write_rule_catalog(rule_catalog()); }
+
+}  // namespace corvane

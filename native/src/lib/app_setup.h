@@ -1,0 +1,51 @@
+// The setup hook: where the native side's long-lived state and workers come
+// into being, once per process, on the UI thread, when the shell's loop
+// starts and before the first command is delivered. It resolves the folders,
+// opens the diagnostics recorder, loads the embeddings, builds the monitor
+// state, starts the background workers and registers the state in
+// CoreServices for the commands.
+#pragma once
+
+#include <functional>
+
+#include "activity_monitor/monitor_state.h"
+#include "session_log/once_cell.h"
+
+namespace corvane {
+
+struct CoreServices;
+
+// The long-lived workers that the hook starts, in this order. An empty
+// function is a worker this build does not have; nothing is started for it.
+struct SetupWorkers {
+  // A detached task on the runtime, given the monitor state.
+  std::function<void(CoreServices&, const MonitorHandle&)> start_resume_watcher;
+  // Body of the session-notification thread.
+  std::function<void(CoreServices&)> session_window;
+  // A detached task on the runtime.
+  std::function<void(CoreServices&)> start_topmost_watch;
+  // Body of the address-capture thread.
+  std::function<void()> url_capture;
+};
+
+// The application handle as the session-notification thread reaches it; set
+// once, before that thread starts.
+extern OnceCell<CoreServices*> APP_HANDLE;
+
+// Never fails: a missing data folder is replaced by ".", a missing resource
+// folder or embeddings leave the semantic veto off. Only a thread that cannot
+// be started stops the program, with "failed to spawn thread: " and the
+// system's error.
+void app_setup(CoreServices& services, const SetupWorkers& workers = {});
+
+// Stores `services` in APP_HANDLE and, the first time only, starts the
+// session-notification thread running `body` (none when it is empty).
+void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body);
+
+// Starts the address-capture thread running `body`, at most once per process.
+void start_url_capture_thread(const std::function<void()>& body);
+
+// Tests only: forgets the application handle and that the capture thread started.
+void reset_setup_state_for_test();
+
+}  // namespace corvane

@@ -1,0 +1,105 @@
+#include "lib/app_setup.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "lib/core_services.h"
+#include "platform/fake/fake_platform.h"
+#include "session_log/session_log_state.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+class AppSetup : public ::testing::Test {
+ protected:
+  AppSetup() {
+    dir = fs::temp_directory_path() /
+          ("corvane-setup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    platform.shell.set_app_data_dir(dir);
+  }
+  ~AppSetup() override {
+    reset_session_log_state_for_test();
+    reset_setup_state_for_test();
+    fs::remove_all(dir);
+  }
+
+  fs::path dir;
+  FakePlatform platform;
+  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+};
+
+TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
+  std::vector<std::string> order;
+  std::atomic<int> threads_run{0};
+  SetupWorkers workers;
+  workers.start_resume_watcher = [&](CoreServices& s, const MonitorHandle& state) {
+    order.push_back("resume watcher");
+    EXPECT_NE(state, nullptr);
+    EXPECT_EQ(s.monitor, nullptr);
+  };
+  workers.session_window = [&](CoreServices&) { ++threads_run; };
+  workers.start_topmost_watch = [&](CoreServices&) {
+    order.push_back("topmost watch");
+    // The session thread got its handle before it started.
+    EXPECT_EQ(*APP_HANDLE.get(), &services);
+  };
+  workers.url_capture = [&] { ++threads_run; };
+  app_setup(services, workers);
+  EXPECT_THAT(order, ElementsAre("resume watcher", "topmost watch"));
+  ASSERT_NE(services.monitor, nullptr);
+  // The learned model lives in the data folder's classifier folder.
+  EXPECT_TRUE(fs::exists(dir / "classifier" / "model.json"));
+  EXPECT_EQ(*LOG_DIR.get(), dir);
+  EXPECT_EQ(*HARNESS_DIR.get(), dir / "harness-c");
+  services.monitor->read([](const MonitorState& s) {
+    EXPECT_FALSE(s.running);
+    EXPECT_TRUE(s.ml_enabled);
+    EXPECT_EQ(s.manual_state, "productive");
+    EXPECT_EQ(s.attribution_enabled, AttributionSwitch::unset);
+    EXPECT_EQ(s.poll_interval, std::chrono::milliseconds(5000));
+  });
+  while (threads_run.load() < 2) std::this_thread::yield();
+}
+
+TEST_F(AppSetup, WithRecordingOffNoDayFileFolderIsCreated) {
+  app_setup(services);
+  EXPECT_FALSE(DIAG_ENABLED.load());
+  EXPECT_FALSE(fs::exists(dir / "harness-c"));
+}
+
+TEST_F(AppSetup, TheRecordingMarkerTurnsRecordingOnWithItsFolder) {
+  std::ofstream(dir / "diagnostic-recording-enabled") << "on\n";
+  app_setup(services);
+  EXPECT_TRUE(DIAG_ENABLED.load());
+  EXPECT_TRUE(fs::is_directory(dir / "harness-c"));
+}
+
+TEST_F(AppSetup, TheSessionAndCaptureThreadsStartOncePerProcess) {
+  std::atomic<int> session_runs{0};
+  std::atomic<int> capture_runs{0};
+  FakePlatform other;
+  CoreServices second{other.clock, other.scheduler, other.shell};
+  start_session_monitor(services, [&](CoreServices&) { ++session_runs; });
+  start_session_monitor(second, [&](CoreServices&) { ++session_runs; });
+  start_url_capture_thread([&] { ++capture_runs; });
+  start_url_capture_thread([&] { ++capture_runs; });
+  while (session_runs.load() < 1 || capture_runs.load() < 1) std::this_thread::yield();
+  EXPECT_EQ(*APP_HANDLE.get(), &services);
+  EXPECT_EQ(session_runs.load(), 1);
+  EXPECT_EQ(capture_runs.load(), 1);
+}
+
+}  // namespace
+}  // namespace corvane
