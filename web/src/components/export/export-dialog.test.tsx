@@ -63,6 +63,9 @@ function Page() {
   );
 }
 
+// The bridge carries file bytes as base64 text.
+const bytesOf = (data: unknown) => Uint8Array.from(atob(String(data)), (c) => c.charCodeAt(0));
+
 const toasts = () => useToastStore.getState().toasts.map((t) => [t.type, t.message]);
 
 describe("ExportDialog", () => {
@@ -87,7 +90,7 @@ describe("ExportDialog", () => {
       },
     });
     expect(written[1]!.args.path).toBe("/home/ana/hours.csv");
-    const text = new TextDecoder("utf-8", { ignoreBOM: true }).decode(new Uint8Array(written[1]!.args.data as number[]));
+    const text = new TextDecoder("utf-8", { ignoreBOM: true }).decode(bytesOf(written[1]!.args.data));
     expect(text).toBe("\uFEFFName,Note\nAna,'=1+1\nBo,ok");
     expect(toasts()).toEqual([["success", "CSV exported successfully"]]);
   });
@@ -143,8 +146,7 @@ describe("ExportDialog", () => {
     await user.click(screen.getByRole("button", { name: "Export PDF" }));
     await waitFor(() => expect(written.map((w) => w.cmd)).toEqual(["save", "write"]), { timeout: 5000 });
     expect(written[0]!.args.defaultPath).toBe("hours.pdf");
-    const bytes = written[1]!.args.data as number[];
-    expect(String.fromCharCode(...bytes.slice(0, 5))).toBe("%PDF-");
+    expect(new TextDecoder().decode(bytesOf(written[1]!.args.data).slice(0, 5))).toBe("%PDF-");
     expect(toasts()).toEqual([["success", "PDF exported successfully"]]);
   });
 });
