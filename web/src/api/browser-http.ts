@@ -6,22 +6,18 @@
 import { z } from "zod";
 
 import { registerBrowserCommand } from "../native/bridge";
-import { base64ToBytes, bytesToBase64 } from "./base64";
 
 const openSchema = z.object({
   method: z.string().min(1),
   url: z.string().url(),
   headers: z.array(z.tuple([z.string(), z.string()])),
-  data: z.string().nullable().optional(),
+  data: z.array(z.number().int().min(0).max(255)).nullable().optional(),
 });
 
 type OpenRequest = z.infer<typeof openSchema>;
 
 const requestIdSchema = z.object({ requestId: z.number().int() });
 const bodyIdSchema = z.object({ bodyId: z.number().int() });
-
-// A chunk of only the end flag.
-const END = bytesToBase64(Uint8Array.of(1));
 
 let installed = false;
 
@@ -48,7 +44,7 @@ export function installBrowserHttp(): void {
     const response = await fetch(request.url, {
       method: request.method,
       headers: request.headers,
-      body: request.data ? base64ToBytes(request.data) : null,
+      body: request.data ? Uint8Array.from(request.data) : null,
       // Like the native client: no cookies of the page, redirects followed.
       credentials: "omit",
       redirect: "follow",
@@ -67,15 +63,13 @@ export function installBrowserHttp(): void {
   registerBrowserCommand("plugin:http|fetch_read_body", async (args) => {
     const { bodyId } = bodyIdSchema.parse(args);
     const reader = bodies.get(bodyId);
-    if (!reader) return END;
+    if (!reader) return [1];
     const { done, value } = await reader.read();
     if (done || !value) {
       bodies.delete(bodyId);
-      return END;
+      return [1];
     }
-    const chunk = new Uint8Array(value.length + 1);
-    chunk.set(value);
-    return bytesToBase64(chunk);
+    return [...value, 0];
   });
 
   registerBrowserCommand("plugin:http|fetch_cancel", (args) => {

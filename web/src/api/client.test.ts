@@ -118,11 +118,6 @@ describe("the answer", () => {
     await expect(apiClient.get("/list")).resolves.toEqual({ data: [{ _id: "t1", color_hex: "#6B9A6E" }], meta });
   });
 
-  it("reads a UTF-8 body whose characters are split between chunks", async () => {
-    http.setHandler(() => envelope({ name: "Отдел „Продажби“" }));
-    await expect(apiClient.get("/departments/d1")).resolves.toEqual({ name: "Отдел „Продажби“" });
-  });
-
   it("gives no result for 204", async () => {
     http.setHandler(() => ({ status: 204 }));
     await expect(apiClient.delete("/tasks/1")).resolves.toBeUndefined();

@@ -4,7 +4,7 @@
 //   plugin:http|fetch_send      {requestId} -> {status, statusText, url, headers, bodyId}
 //   plugin:http|fetch_read_body {bodyId} -> bytes, the last one a flag (1: the body has ended)
 //   plugin:http|fetch_cancel {requestId}, plugin:http|fetch_cancel_body {bodyId}
-// Bytes travel as base64 text (a list of numbers is read too). Inside the desktop program the shell
+// Bytes travel as JSON lists of numbers. Inside the desktop program the shell
 // answers these; in a plain browser the stand-in in browser-http.ts answers
 // them over the page's own fetch. A rejected bridge call is a TransportError;
 // nothing else thrown here is turned into one. Single event loop.
@@ -12,7 +12,6 @@ import { z } from "zod";
 
 import { invoke } from "../native/bridge";
 import { TransportError } from "./api-error";
-import { base64ToBytes, bytesToBase64 } from "./base64";
 import { installBrowserHttp } from "./browser-http";
 
 installBrowserHttp();
@@ -57,13 +56,8 @@ async function bridgeCall(cmd: string, args: Record<string, unknown>): Promise<u
 }
 
 function asBytes(value: unknown, what: string): Uint8Array {
-  if (typeof value === "string") {
-    try {
-      return base64ToBytes(value);
-    } catch {
-      throw new TransportError(`the HTTP bridge answered ${what} that are not base64`);
-    }
-  }
+  if (value instanceof Uint8Array) return value;
+  if (value instanceof ArrayBuffer) return new Uint8Array(value);
   const parsed = byteList.safeParse(value);
   if (!parsed.success) throw new TransportError(`the HTTP bridge answered ${what} that are not bytes`);
   return Uint8Array.from(parsed.data);
@@ -111,7 +105,7 @@ export async function sendHttp(request: HttpRequest): Promise<HttpResponse> {
     method: request.method,
     url: request.url,
     headers: request.headers.map(([name, value]) => [name, value]),
-    data: request.body ? bytesToBase64(request.body) : null,
+    data: request.body ? Array.from(request.body) : null,
   });
   if (typeof requestId !== "number") throw new TransportError("the HTTP bridge answered no request id");
 

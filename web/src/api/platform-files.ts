@@ -1,9 +1,8 @@
 // Saving files the user asked for: the platform's save dialog and file
 // writing through the window shell (plugin:dialog|save answers the chosen path
-// or null when cancelled; plugin:fs|write_file takes the bytes as base64
-// text). The shell confines writes to paths the user chose.
+// or null when cancelled; plugin:fs|write_file takes the bytes as a JSON list
+// of numbers). The shell confines writes to paths the user chose.
 import { invoke } from "../native/bridge";
-import { bytesToBase64 } from "./base64";
 
 export type FileFilter = { name: string; extensions: string[] };
 
@@ -13,5 +12,5 @@ export async function chooseSavePath(defaultPath: string, filters: FileFilter[])
 }
 
 export async function writeBytes(path: string, bytes: Uint8Array): Promise<void> {
-  await invoke<null>("plugin:fs|write_file", { path, data: bytesToBase64(bytes) });
+  await invoke<null>("plugin:fs|write_file", { path, data: Array.from(bytes) });
 }

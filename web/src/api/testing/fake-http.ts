@@ -1,7 +1,6 @@
 // A stand-in for the HTTP client bridge in unit tests: answers the bridge's
 // commands from a handler and records every request. Test-only.
 import { registerBrowserCommand } from "../../native/bridge";
-import { base64ToBytes, bytesToBase64 } from "../base64";
 
 export type FakeRequest = {
   method: string;
@@ -42,8 +41,8 @@ export function installFakeHttp(handler: FakeHandler): FakeHttp {
     registerBrowserCommand("plugin:http|fetch", (args) => {
       const headers = new Map<string, string>();
       for (const [name, value] of args.headers as [string, string][]) headers.set(name.toLowerCase(), value);
-      const data = args.data as string | null;
-      const bodyText = data ? new TextDecoder().decode(base64ToBytes(data)) : null;
+      const data = args.data as number[] | null;
+      const bodyText = data ? new TextDecoder().decode(Uint8Array.from(data)) : null;
       let json: unknown = undefined;
       try {
         json = bodyText === null ? undefined : (JSON.parse(bodyText) as unknown);
@@ -92,7 +91,7 @@ export function installFakeHttp(handler: FakeHandler): FakeHttp {
     registerBrowserCommand("plugin:http|fetch_read_body", (args) => {
       const chunks = bodies.get(args.bodyId as number);
       const next = chunks?.shift();
-      return bytesToBase64(Uint8Array.from(next ?? [1]));
+      return next ?? [1];
     }),
     registerBrowserCommand("plugin:http|fetch_cancel", () => null),
     registerBrowserCommand("plugin:http|fetch_cancel_body", () => null),
