@@ -1,11 +1,8 @@
 #include "platform/linux/net/updater.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +10,7 @@
 #include "platform/linux/net/minisign.h"
 #include "platform/linux/net/program_file.h"
 #include "platform/linux/net/update_feed.h"
+#include "platform/linux/net/work_queue.h"
 
 namespace corvane {
 namespace {
@@ -33,42 +31,13 @@ struct Held {
 
 struct Updater::Impl {
   UpdaterSettings settings;
-  std::thread thread;
+  std::unique_ptr<WorkQueue> queue;
 
   std::mutex mutex;  // guards the members below
-  std::condition_variable wake;
-  // A task runs with true, or is called with false when the updater stops first.
-  std::deque<std::function<void(bool)>> tasks;
-  bool stopping = false;
   std::map<uint64_t, std::shared_ptr<Held>> held;
   uint64_t next_rid = 1;
 
-  std::atomic<bool> stopped{false};  // read by transfers to end early
-
-  void run() {
-    for (;;) {
-      std::function<void(bool)> task;
-      {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return stopping || !tasks.empty(); });
-        if (tasks.empty()) return;
-        task = std::move(tasks.front());
-        tasks.pop_front();
-      }
-      task(true);
-    }
-  }
-
-  // Queues `task`; false when the updater is stopping and will not run it.
-  bool post(std::function<void(bool)> task) {
-    {
-      std::lock_guard lock(mutex);
-      if (stopping) return false;
-      tasks.push_back(std::move(task));
-    }
-    wake.notify_one();
-    return true;
-  }
+  bool stopped() const { return queue->stopping(); }
 
   std::shared_ptr<Held> find(uint64_t rid) {
     std::lock_guard lock(mutex);
@@ -78,7 +47,7 @@ struct Updater::Impl {
 
   Result<std::optional<UpdateOffer>> read_feed(const std::string& endpoint, long timeout_ms) {
     std::string body;
-    HttpsFetchOptions options{timeout_ms, settings.ca_file, [this] { return stopped.load(); }};
+    HttpsFetchOptions options{timeout_ms, settings.ca_file, [this] { return stopped(); }};
     HttpsFetchSink sink{nullptr, [&body](std::string_view piece) -> Status {
                           if (body.size() + piece.size() > kMaxFeedBytes) return make_error("the update feed is too large");
                           body.append(piece);
@@ -127,7 +96,7 @@ struct Updater::Impl {
     MinisignCheck check(h->signature);
     uint64_t unreported = 0;
     HttpsFetchOptions options{std::nullopt, settings.ca_file,
-                              [this, closed = h->closed] { return stopped.load() || closed->load(); }};
+                              [this, closed = h->closed] { return stopped() || closed->load(); }};
     HttpsFetchSink sink{
         [&](std::optional<uint64_t> length) {
           progress(DownloadEvent{DownloadEvent::Kind::kStarted, length, 0});
@@ -170,37 +139,21 @@ Updater::Updater(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Result<std::unique_ptr<Updater>> Updater::start(UpdaterSettings settings) {
   auto impl = std::make_unique<Impl>();
   impl->settings = std::move(settings);
-  Impl* raw = impl.get();
-  try {
-    impl->thread = std::thread([raw] { raw->run(); });
-  } catch (const std::system_error& e) {
-    return make_error(std::string("cannot start the updater's thread: ") + e.what());
-  }
+  auto queue = WorkQueue::start("updater");
+  if (!queue) return std::move(queue).take_error();
+  impl->queue = std::move(queue).value();
   return std::unique_ptr<Updater>(new Updater(std::move(impl)));
 }
 
-Updater::~Updater() {
-  std::deque<std::function<void(bool)>> left;
-  {
-    std::lock_guard lock(impl_->mutex);
-    impl_->stopping = true;
-    left.swap(impl_->tasks);
-  }
-  impl_->stopped.store(true);
-  impl_->wake.notify_all();
-  impl_->thread.join();
-  for (auto& task : left) task(false);
-}
+Updater::~Updater() { impl_->queue.reset(); }
 
 void Updater::check(std::optional<long> timeout_ms, CheckDone done) {
   const long timeout = timeout_ms.value_or(kDefaultCheckTimeoutMs);
   Impl* impl = impl_.get();
   auto shared = std::make_shared<CheckDone>(std::move(done));
-  if (!impl->post([impl, timeout, shared](bool go) {
-        (*shared)(go ? impl->check(timeout) : make_error("the updater has stopped"));
-      })) {
-    (*shared)(make_error("the updater has stopped"));
-  }
+  impl->queue->post([impl, timeout, shared](bool go) {
+    (*shared)(go ? impl->check(timeout) : make_error("the updater has stopped"));
+  });
 }
 
 void Updater::download(uint64_t rid, Progress progress, Done done) {
@@ -211,11 +164,9 @@ void Updater::download(uint64_t rid, Progress progress, Done done) {
   }
   Impl* impl = impl_.get();
   auto shared = std::make_shared<Done>(std::move(done));
-  if (!impl->post([impl, h, progress = std::move(progress), shared](bool go) {
-        (*shared)(go ? impl->download(h, progress) : make_error("the updater has stopped"));
-      })) {
-    (*shared)(make_error("the updater has stopped"));
-  }
+  impl->queue->post([impl, h, progress = std::move(progress), shared](bool go) {
+    (*shared)(go ? impl->download(h, progress) : make_error("the updater has stopped"));
+  });
 }
 
 void Updater::install(uint64_t rid, Done done) {
@@ -226,11 +177,9 @@ void Updater::install(uint64_t rid, Done done) {
   }
   Impl* impl = impl_.get();
   auto shared = std::make_shared<Done>(std::move(done));
-  if (!impl->post([impl, h, shared](bool go) {
-        (*shared)(go ? impl->install(h) : make_error("the updater has stopped"));
-      })) {
-    (*shared)(make_error("the updater has stopped"));
-  }
+  impl->queue->post([impl, h, shared](bool go) {
+    (*shared)(go ? impl->install(h) : make_error("the updater has stopped"));
+  });
 }
 
 Status Updater::close(uint64_t rid) {

@@ -4,7 +4,7 @@
 // against the configured key (minisign.h), and installs a verified package by
 // replacing the program file (program_file.h). Restarting is the caller's.
 //
-// The network and disk work runs on the updater's own thread, one task after
+// The network and disk work runs on the updater's own thread (work_queue.h), one task after
 // another; every public method is safe from any thread and returns at once.
 // Callbacks run on the updater's thread (or on the caller's, when the answer
 // is known at once).
