@@ -66,27 +66,46 @@ std::string two_decimals(float v) {
   return text;
 }
 
-ClassificationInput classification_input(const ForegroundWindow& window, const WorkContext& context,
-                                         const Clock& clock) {
-  const CivilTime local = local_now(clock);
-  ClassificationInput input;
-  input.title = window.title;
-  input.app = window.app;
-  input.exe_path = window.exe_path;
-  input.host = window.host.value_or("");
-  input.employee_role = context.employee_role;
-  input.department = context.department;
-  input.team = context.team;
-  input.seniority = context.seniority;
-  input.local_time = clock_text(local);
-  input.weekday = weekday_text(local);
-  input.shift_hours = context.shift_hours;
-  input.projects = context.projects;
-  input.tasks = context.tasks;
-  input.active_incidents = context.active_incidents;
-  input.tenant_rules = context.tenant_rules;
-  return input;
-}
+// The classifier's view of the window in the stored context. The context's
+// lists are lent to it rather than copied (copying 400 tasks would cost more
+// than the rest of a poll) and go back when it is destroyed; both live only
+// inside one write step of the monitor state's lock.
+class LentInput {
+ public:
+  LentInput(const ForegroundWindow& window, WorkContext& context, const Clock& clock)
+      : context_(context) {
+    const CivilTime local = local_now(clock);
+    input_.title = window.title;
+    input_.app = window.app;
+    input_.exe_path = window.exe_path;
+    input_.host = window.host.value_or("");
+    input_.employee_role = context.employee_role;
+    input_.department = context.department;
+    input_.team = context.team;
+    input_.seniority = context.seniority;
+    input_.local_time = clock_text(local);
+    input_.weekday = weekday_text(local);
+    input_.shift_hours = context.shift_hours;
+    input_.projects.swap(context.projects);
+    input_.tasks.swap(context.tasks);
+    input_.active_incidents.swap(context.active_incidents);
+    input_.tenant_rules.swap(context.tenant_rules);
+  }
+  ~LentInput() {
+    context_.projects.swap(input_.projects);
+    context_.tasks.swap(input_.tasks);
+    context_.active_incidents.swap(input_.active_incidents);
+    context_.tenant_rules.swap(input_.tenant_rules);
+  }
+  LentInput(const LentInput&) = delete;
+  LentInput& operator=(const LentInput&) = delete;
+
+  const ClassificationInput& input() const { return input_; }
+
+ private:
+  WorkContext& context_;
+  ClassificationInput input_;
+};
 
 // Step 7 apart from the rules: the foreground window with what the address
 // capture read for it, and whether it is our own dashboard.
@@ -130,11 +149,14 @@ void label_window(LoopRun& run, PollRead& read, bool was_inactive) {
       read.result = s.last_result.value_or(fixed_result("productive", "unchanged", "", 0.0f));
       return;
     }
-    const ClassificationInput input = classification_input(window, s.context, clock);
     log_line(std::string("[MONITOR] ") + (was_inactive ? "Activity resumed" : "Window changed") +
              " \u2192 App: '" + window.app + "', Title: '" +
              leading_chars(window.title, kLoggedTitleChars) + "'");
-    read.result = classify_cached(s.ml_enabled ? *s.classifier_ml : *s.classifier_rules, input);
+    {
+      const LentInput lent(window, s.context, clock);
+      read.result =
+          classify_cached(s.ml_enabled ? *s.classifier_ml : *s.classifier_rules, lent.input());
+    }
     log_line("[MONITOR] Result: label='" + read.result.label + "', source='" + read.result.source +
              "', confidence=" + two_decimals(read.result.confidence) + ", why='" +
              read.result.reason + "'");
