@@ -10,6 +10,7 @@ import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { preview } from "vite";
 
+import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -208,6 +209,7 @@ async function main() {
     });
 
     await runSessionChecks({ browser, check, expectEqual, webDir, freePort });
+    await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -63,8 +63,9 @@ function Page() {
   );
 }
 
-// The bridge carries file bytes as base64 text.
-const bytesOf = (data: unknown) => Uint8Array.from(atob(String(data)), (c) => c.charCodeAt(0));
+// The bridge has carried file bytes both as a list of numbers and as base64.
+const bytesOf = (data: unknown) =>
+  Array.isArray(data) ? new Uint8Array(data as number[]) : Uint8Array.from(atob(String(data)), (c) => c.charCodeAt(0));
 
 const toasts = () => useToastStore.getState().toasts.map((t) => [t.type, t.message]);
 
