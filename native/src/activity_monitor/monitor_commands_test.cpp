@@ -319,11 +319,11 @@ TEST_F(MonitorCommands, PinsAndTheirLogLines) {
       {{}, {}, {}, {}, "[MONITOR] Pinned task: None (None)", std::nullopt},
       {{}, "Title", "p1", "subtask", "[MONITOR] Pinned task: None (Some(\"subtask\"))", std::nullopt},
       {"t1", {}, {}, {}, "[MONITOR] Pinned task: Some(\"t1\") (None)",
-       PinnedTask{"t1", "task", {}, {}, today, {}}},
+       PinnedTask{"t1", "task", {}, {}, today}},
       {"t2", "Fix \"it\"", "p1", "subtask", "[MONITOR] Pinned task: Some(\"t2\") (Some(\"subtask\"))",
-       PinnedTask{"t2", "subtask", "Fix \"it\"", "p1", today, {}}},
+       PinnedTask{"t2", "subtask", "Fix \"it\"", "p1", today}},
       {"t3", {}, {}, "Subtask", "[MONITOR] Pinned task: Some(\"t3\") (Some(\"Subtask\"))",
-       PinnedTask{"t3", "task", {}, {}, today, {}}},
+       PinnedTask{"t3", "task", {}, {}, today}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
