@@ -1,7 +1,7 @@
 #include "platform/linux/credentials/credential_commands.h"
 
-#include "common/json_read.h"
 #include "common/json_write.h"
+#include "platform/linux/net/bridge_args.h"
 #include "platform/linux/net/work_queue.h"
 
 namespace corvane {
@@ -10,14 +10,6 @@ namespace {
 constexpr std::string_view kGet = "credential_store_get";
 constexpr std::string_view kSet = "credential_store_set";
 constexpr std::string_view kDelete = "credential_store_delete";
-
-Result<std::string> text_arg(const nlohmann::json& args, const std::string& key, const std::string& command) {
-  auto it = args.find(key);
-  auto got = it == args.end() ? Result<std::string>(make_error(json_read::missing_field(key)))
-                              : json_read::text(*it);
-  if (!got) return make_error("invalid args `" + key + "` for command `" + command + "`: " + got.error());
-  return got;
-}
 
 std::string reply_of(const Result<std::optional<std::string>>& got) {
   if (!got->has_value()) return "null";
@@ -45,14 +37,14 @@ bool CredentialCommands::handles(std::string_view command) {
 
 bool CredentialCommands::invoke(CommandCall& call) {
   if (!handles(call.name)) return false;
-  auto key = text_arg(call.args, "key", call.name);
+  auto key = bridge_args::text(call.args, "key", call.name);
   if (!key) {
     call.respond(std::move(key).take_error());
     return true;
   }
   std::optional<std::string> value;
   if (call.name == kSet) {
-    auto got = text_arg(call.args, "value", call.name);
+    auto got = bridge_args::text(call.args, "value", call.name);
     if (!got) {
       call.respond(std::move(got).take_error());
       return true;

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace corvane {
@@ -75,6 +77,30 @@ Status replace_program_file(const fs::path& program, std::string_view bytes) {
     ::close(dir);
   }
   return {};
+}
+
+std::vector<std::string> launch_arguments() {
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < all.size()) {
+    const size_t end = all.find('\0', start);
+    out.push_back(all.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+Status exec_program(const fs::path& program, const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  std::string first = program.string();
+  args.push_back(first.data());
+  for (size_t i = 1; i < argv.size(); ++i) args.push_back(const_cast<char*>(argv[i].c_str()));
+  args.push_back(nullptr);
+  ::execv(program.c_str(), args.data());
+  return make_error("cannot restart " + program.string() + ": " + why());
 }
 
 }  // namespace corvane

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/result.h"
 
@@ -19,5 +21,15 @@ namespace corvane {
 Result<std::filesystem::path> program_file_path(std::optional<std::string_view> appimage);
 
 Status replace_program_file(const std::filesystem::path& program, std::string_view bytes);
+
+// The arguments the process was started with (argv[0] first), as the kernel
+// keeps them; empty when they cannot be read.
+std::vector<std::string> launch_arguments();
+
+// Replaces the process with a fresh start of `program` and `argv`. Unlike
+// /proc/self/exe, which still names the file the process was started from
+// once that file is replaced, the path reaches the new program. Returns only
+// when that failed.
+Status exec_program(const std::filesystem::path& program, const std::vector<std::string>& argv);
 
 }  // namespace corvane

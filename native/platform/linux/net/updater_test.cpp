@@ -1,15 +1,11 @@
 #include "platform/linux/net/updater.h"
 
 #include <gtest/gtest.h>
-#include <sodium.h>
-
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/linux/net/testing/child_process.h"
-#include "platform/linux/net/testing/loopback_https.h"
+#include "platform/linux/net/testing/release_host.h"
 #include "platform/linux/net/testing/waiter.h"
 
 namespace corvane {
@@ -17,65 +13,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using testing_support::run_program;
+using testing_support::read_file;
+using testing_support::ReleaseHost;
 using testing_support::Waiter;
+using testing_support::write_file;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void write_file(const fs::path& p, std::string_view bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-std::string base64(std::string_view bytes) {
-  std::string out(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                    sodium_base64_VARIANT_ORIGINAL);
-  out.pop_back();
-  return out;
-}
-
-// The release host for this suite: a package signed with minisign (both
-// algorithms), a tampered copy, and one feed per case, all on loopback HTTPS.
 class UpdaterTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    auto dir = testing_support::make_temp_dir("corvane-release-");
-    ASSERT_TRUE(dir.ok());
-    files_ = new fs::path(*dir);
-    const fs::path& d = *files_;
-    for (const char* k : {"a", "b"}) {
-      auto made = run_program({"minisign", "-G", "-W", "-p", (d / (std::string(k) + ".pub")).string(), "-s",
-                               (d / (std::string(k) + ".key")).string()});
-      ASSERT_TRUE(made.ok()) << made.error();
-    }
-    std::string package = "#!/bin/sh\necho corvane 1.27.0\n";
-    package += std::string(300000, '#');
-    write_file(d / "package.bin", package);
-    std::string tampered = package;
-    tampered[100] ^= 1;
-    write_file(d / "tampered.bin", tampered);
-    for (const auto& [name, legacy] : {std::pair{"package.ED", false}, std::pair{"package.Ed", true}}) {
-      std::vector<std::string> argv = {"minisign", "-S", "-s", (d / "a.key").string(), "-m", (d / "package.bin").string(),
-                                       "-x", (d / name).string()};
-      if (legacy) argv.push_back("-l");
-      auto signed_ = run_program(argv);
-      ASSERT_TRUE(signed_.ok()) << signed_.error();
-    }
-    auto server = testing_support::LoopbackHttps::start(d);
-    ASSERT_TRUE(server.ok()) << server.error();
-    server_ = std::move(server).value().release();
+    auto host = ReleaseHost::start();
+    ASSERT_TRUE(host.ok()) << host.error();
+    host_ = std::move(host).value().release();
   }
-  static void TearDownTestSuite() {
-    delete server_;
-    fs::remove_all(*files_);
-    delete files_;
-  }
+  static void TearDownTestSuite() { delete host_; }
 
   void SetUp() override {
-    ASSERT_NE(server_, nullptr);
+    ASSERT_NE(host_, nullptr);
     auto dir = testing_support::make_temp_dir("corvane-install-");
     ASSERT_TRUE(dir.ok());
     install_dir_ = *dir;
@@ -84,29 +37,19 @@ class UpdaterTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(install_dir_); }
 
-  // Publishes a feed under `name` and answers its address.
-  static std::string publish(const std::string& name, const json& feed) {
-    write_file(*files_ / name, feed.dump());
-    return server_->url("/files/" + name);
-  }
-
+  static std::string publish(const std::string& name, const json& feed) { return host_->publish(name, feed); }
   static json feed(const std::string& version, const std::string& package, const std::string& signature_file) {
-    return json{{"version", version},
-                {"notes", "Faster timer bar"},
-                {"pub_date", "2026-12-01T10:00:00Z"},
-                {"platforms",
-                 {{"linux-x86_64",
-                   {{"url", server_->url("/files/" + package)}, {"signature", base64(read_file(*files_ / signature_file))}}}}}};
+    return host_->feed(version, package, signature_file);
   }
 
   std::unique_ptr<Updater> updater(const std::string& endpoint, const std::string& key = "a") {
     UpdaterSettings s;
     s.endpoints = {endpoint};
-    s.pubkey = base64(read_file(*files_ / (key + ".pub")));
+    s.pubkey = host_->pubkey(key);
     s.current_version = "1.26.0";
     s.target = "linux-x86_64";
     s.program = install_dir_ / "corvane";
-    s.ca_file = server_->ca_file();
+    s.ca_file = host_->server().ca_file();
     auto u = Updater::start(s);
     EXPECT_TRUE(u.ok());
     return u.ok() ? std::move(u).value() : nullptr;
@@ -140,13 +83,11 @@ class UpdaterTest : public ::testing::Test {
     return got ? std::move(*got) : make_error("no answer to the install");
   }
 
-  static testing_support::LoopbackHttps* server_;
-  static fs::path* files_;
+  static ReleaseHost* host_;
   fs::path install_dir_;
 };
 
-testing_support::LoopbackHttps* UpdaterTest::server_ = nullptr;
-fs::path* UpdaterTest::files_ = nullptr;
+ReleaseHost* UpdaterTest::host_ = nullptr;
 
 TEST_F(UpdaterTest, ChecksDownloadsVerifiesAndInstalls) {
   for (const char* signature : {"package.ED", "package.Ed"}) {
@@ -166,7 +107,7 @@ TEST_F(UpdaterTest, ChecksDownloadsVerifiesAndInstalls) {
 
     const auto got = download(*u, (*found)->rid);
     ASSERT_TRUE(got.status.ok()) << got.status.error();
-    const std::string package = read_file(*files_ / "package.bin");
+    const std::string package = host_->package();
     ASSERT_GE(got.events.size(), 3u);
     EXPECT_EQ(got.events.front().kind, DownloadEvent::Kind::kStarted);
     EXPECT_EQ(got.events.front().content_length, package.size());
@@ -224,7 +165,7 @@ TEST_F(UpdaterTest, RefusesUnsafeFeedsAndKeys) {
   unsigned_feed["platforms"]["linux-x86_64"].erase("signature");
   json plain_http = feed("1.27.0", "package.bin", "package.ED");
   plain_http["platforms"]["linux-x86_64"]["url"] =
-      "http://127.0.0.1:" + std::to_string(server_->port()) + "/files/package.bin";
+      "http://127.0.0.1:" + std::to_string(host_->server().port()) + "/files/package.bin";
   json garbage_signature = feed("1.27.0", "package.bin", "package.ED");
   garbage_signature["platforms"]["linux-x86_64"]["signature"] = "bm90IGEgc2lnbmF0dXJl";
   struct Case {
@@ -236,8 +177,8 @@ TEST_F(UpdaterTest, RefusesUnsafeFeedsAndKeys) {
       {"no signature", publish("unsigned.json", unsigned_feed), "not signed"},
       {"plain http package", publish("http.json", plain_http), "not an https URL"},
       {"unusable signature", publish("garbage.json", garbage_signature), "signature is unusable"},
-      {"feed missing", server_->url("/files/none.json"), "answered 404"},
-      {"feed over plain http", "http://127.0.0.1:" + std::to_string(server_->port()) + "/files/latest.json",
+      {"feed missing", host_->server().url("/files/none.json"), "answered 404"},
+      {"feed over plain http", "http://127.0.0.1:" + std::to_string(host_->server().port()) + "/files/latest.json",
        "cannot read the update feed"},
   };
   for (const Case& c : cases) {
@@ -253,7 +194,7 @@ TEST_F(UpdaterTest, RefusesUnsafeFeedsAndKeys) {
   s.current_version = "1.26.0";
   s.target = "linux-x86_64";
   s.program = install_dir_ / "corvane";
-  s.ca_file = server_->ca_file();
+  s.ca_file = host_->server().ca_file();
   auto placeholder = Updater::start(s);
   ASSERT_TRUE(placeholder.ok());
   auto found = check(**placeholder);

@@ -1,0 +1,56 @@
+// The `http` plugin: the front end's HTTP client bridge (http_client.h), the
+// one road of its REST requests and feeds. Shapes (bytes travel as JSON lists
+// of numbers 0..255):
+//
+//   plugin:http|fetch {method: string, url: string, headers: [[name, value]], data: bytes | null}
+//       -> request id (number); fails when the URL is outside the allow-list
+//   plugin:http|fetch_send {requestId: number}
+//       -> {status: number, statusText: string, url: string (after redirects),
+//           headers: [[name, value]], bodyId: number}
+//       fails on a transport failure (connection, name resolution, TLS, a
+//       redirect outside the allow-list)
+//   plugin:http|fetch_read_body {bodyId: number}
+//       -> bytes whose last element is a flag: 0 after the chunk's bytes, or the
+//          one element [1] once the body has ended. Not readable for statuses
+//          101, 103, 204, 205 and 304.
+//   plugin:http|fetch_cancel {requestId: number} -> null
+//   plugin:http|fetch_cancel_body {bodyId: number} -> null
+//
+// Commands arrive on the UI thread and never wait there; answers come from
+// the client's network thread. Neither bodies nor header values are logged.
+#pragma once
+
+#include <memory>
+
+#include "platform/linux/net/http_client.h"
+#include "platform/linux/plugin_registry.h"
+
+namespace corvane {
+
+class HttpPlugin {
+ public:
+  // UI thread, once, before the first window opens.
+  void attach(std::unique_ptr<HttpClient> client) { client_ = std::move(client); }
+  // Stops the client; later commands are refused.
+  void stop() { client_.reset(); }
+
+  // The slot's commands use this object, which must outlive the registry's use.
+  PluginSlot slot();
+
+ private:
+  void fetch(CommandCall call);
+  void fetch_send(CommandCall call);
+  void fetch_read_body(CommandCall call);
+  void fetch_cancel(CommandCall call);
+  void fetch_cancel_body(CommandCall call);
+
+  std::unique_ptr<HttpClient> client_;
+};
+
+// The request that plugin:http|fetch describes; `command` names the call in errors.
+Result<HttpRequest> read_fetch_args(const nlohmann::json& args, std::string_view command);
+
+// The reply of plugin:http|fetch_send.
+std::string fetch_send_reply(const HttpResponseHead& head);
+
+}  // namespace corvane

@@ -1,0 +1,142 @@
+#include "platform/linux/net/http_plugin.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/linux/net/testing/loopback_https.h"
+#include "platform/linux/net/testing/waiter.h"
+
+namespace corvane {
+namespace {
+
+using nlohmann::json;
+using testing_support::LoopbackHttps;
+using testing_support::Waiter;
+
+// The front end's four steps, as JSON over the plugin's slot.
+class HttpPluginTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    auto started = LoopbackHttps::start();
+    ASSERT_TRUE(started.ok()) << started.error();
+    server_ = std::move(started).value().release();
+  }
+  static void TearDownTestSuite() { delete server_; }
+
+  void SetUp() override {
+    ASSERT_NE(server_, nullptr);
+    HttpClientSettings s;
+    s.allow = {"https://127.0.0.1:" + std::to_string(server_->port()) + "/**"};
+    s.ca_file = server_->ca_file();
+    auto client = HttpClient::start(s);
+    ASSERT_TRUE(client.ok());
+    plugin_.attach(std::move(client).value());
+    slot_ = plugin_.slot();
+  }
+
+  Result<std::string> call(const std::string& command, json args) {
+    Waiter<Result<std::string>> answer;
+    slot_.commands.at(command)(CommandCall{command, std::move(args), "main", answer.callback()});
+    auto got = answer.wait();
+    return got ? std::move(*got) : Result<std::string>(make_error("no answer"));
+  }
+
+  static LoopbackHttps* server_;
+  HttpPlugin plugin_;
+  PluginSlot slot_;
+};
+
+LoopbackHttps* HttpPluginTest::server_ = nullptr;
+
+TEST_F(HttpPluginTest, SpeaksTheFrontEndsShapes) {
+  EXPECT_EQ(slot_.name, "http");
+  auto id = call("fetch", {{"method", "POST"},
+                           {"url", server_->url("/echo")},
+                           // Built by hand: nlohmann would read a list of pairs as an object.
+                           {"headers", json::array({json::array({"content-type", "application/json"}),
+                                                    json::array({"x-tenant-id", "acme"})})},
+                           {"data", {123, 125}}});
+  ASSERT_TRUE(id.ok()) << id.error();
+  const json request_id = json::parse(*id);
+  ASSERT_TRUE(request_id.is_number_unsigned());
+
+  auto sent = call("fetch_send", {{"requestId", request_id}});
+  ASSERT_TRUE(sent.ok()) << sent.error();
+  const json head = json::parse(*sent);
+  EXPECT_EQ(head["status"], 200);
+  EXPECT_EQ(head["statusText"], "OK");
+  EXPECT_EQ(head["url"], server_->url("/echo"));
+  ASSERT_TRUE(head["headers"].is_array());
+  EXPECT_EQ(head["headers"][0].size(), 2u);
+  ASSERT_TRUE(head["bodyId"].is_number_unsigned());
+
+  std::string body;
+  for (int i = 0; i < 100; ++i) {
+    auto chunk = call("fetch_read_body", {{"bodyId", head["bodyId"]}});
+    ASSERT_TRUE(chunk.ok()) << chunk.error();
+    const json bytes = json::parse(*chunk);
+    ASSERT_TRUE(bytes.is_array() && !bytes.empty());
+    if (bytes.back() == 1) {
+      EXPECT_EQ(bytes.size(), 1u);
+      break;
+    }
+    ASSERT_EQ(bytes.back(), 0);
+    for (size_t b = 0; b + 1 < bytes.size(); ++b) body.push_back(static_cast<char>(bytes[b].get<int>()));
+  }
+  const json echo = json::parse(body);
+  EXPECT_EQ(echo["body"], "{}");
+  EXPECT_EQ(echo["headers"]["x-tenant-id"], "acme");
+
+  // Cancels answer null; an unknown id is an error.
+  auto opened = call("fetch", {{"method", "GET"}, {"url", server_->url("/echo")}, {"headers", json::array()}});
+  ASSERT_TRUE(opened.ok());
+  EXPECT_EQ(call("fetch_cancel", {{"requestId", json::parse(*opened)}}).value(), "null");
+  EXPECT_FALSE(call("fetch_cancel", {{"requestId", json::parse(*opened)}}).ok());
+  EXPECT_FALSE(call("fetch_cancel_body", {{"bodyId", 987654}}).ok());
+}
+
+TEST_F(HttpPluginTest, RefusesMalformedArguments) {
+  const std::string url = server_->url("/echo");
+  struct Case {
+    const char* command;
+    json args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"fetch", {{"method", "GET"}}, "invalid args `url` for command `plugin:http|fetch`: missing field `url`"},
+      {"fetch", {{"url", url}}, "invalid args `method` for command `plugin:http|fetch`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"headers", json::array({json::array({"a"})})}}, "invalid args `headers`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"headers", json::array({json::array({"a", 1})})}},
+       "invalid args `headers`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"headers", {{"a", "b"}}}}, "invalid args `headers`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"data", {256}}}, "invalid args `data`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"data", "text"}}, "invalid args `data`"},
+      {"fetch", {{"method", "GET"}, {"url", "https://example.com/"}}, "not allowed"},
+      {"fetch_send", {{"requestId", "1"}}, "invalid args `requestId` for command `plugin:http|fetch_send`"},
+      {"fetch_send", json::object(), "missing field `requestId`"},
+      {"fetch_read_body", {{"bodyId", -1}}, "invalid args `bodyId`"},
+      {"fetch_read_body", {{"bodyId", 424242}}, "no body with id 424242"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + c.args.dump());
+    auto got = call(c.command, c.args);
+    ASSERT_FALSE(got.ok());
+    EXPECT_NE(got.error().find(c.error), std::string::npos) << got.error();
+  }
+}
+
+TEST(HttpPlugin, RefusesCommandsWhileNotRunning) {
+  HttpPlugin plugin;
+  PluginSlot slot = plugin.slot();
+  for (const char* command : {"fetch", "fetch_send", "fetch_read_body", "fetch_cancel", "fetch_cancel_body"}) {
+    SCOPED_TRACE(command);
+    std::optional<Result<std::string>> got;
+    slot.commands.at(command)(CommandCall{command, json::object(), "main", [&](Result<std::string> r) { got = r; }});
+    ASSERT_TRUE(got.has_value());
+    EXPECT_FALSE(got->ok());
+  }
+}
+
+}  // namespace
+}  // namespace corvane
