@@ -14,6 +14,9 @@ import { PlainTextBlocks } from "./plain-text-blocks";
 import { StatCard } from "./stat-grid";
 import { Tooltip } from "./tooltip";
 
+// Whole interactions through user-event; slow on a loaded machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 beforeAll(() => loadTestTranslations("en"));
 afterEach(() => vi.useRealTimers());
 

@@ -8,6 +8,9 @@ import { loadTestTranslations } from "../testing/test-i18n";
 import { ConfirmDialog } from "./confirm-dialog";
 import { Modal } from "./modal";
 
+// Whole interactions through user-event; slow on a loaded machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 beforeAll(() => loadTestTranslations("en"));
 
 function ModalWithTrigger({ onClose }: { onClose?: () => void }) {

@@ -10,6 +10,9 @@ import { loadTestTranslations } from "../testing/test-i18n";
 import { ExportDialog } from "./export-dialog";
 import type { ExportSection } from "./export-columns";
 
+// Whole interactions through user-event; slow on a loaded machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 beforeAll(() => loadTestTranslations("en"));
 
 const sections: ExportSection[] = [

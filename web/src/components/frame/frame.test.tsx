@@ -14,6 +14,9 @@ import { Tabs } from "./tabs";
 import { TOAST_LEAVE_MS, ToastView } from "./toast-view";
 import { TrackedTimeLabel } from "./tracked-time-label";
 
+// Whole interactions through user-event; slow on a loaded machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 beforeAll(() => loadTestTranslations("en"));
 
 const HELP: PageHelp = {

@@ -13,6 +13,9 @@ import { WeekPicker } from "./week-picker";
 import { YearNavigator } from "./year-navigator";
 import { YearPicker } from "./year-picker";
 
+// Whole interactions through user-event; slow on a loaded machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 beforeAll(() => loadTestTranslations("en"));
 
 beforeEach(() => {

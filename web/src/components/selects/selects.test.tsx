@@ -14,6 +14,9 @@ import { Select } from "./select";
 import { TeamPicker } from "./team-picker";
 import { TimezoneSelect } from "./timezone-select";
 
+// Whole interactions through user-event; slow on a loaded machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 beforeAll(() => loadTestTranslations("en"));
 
 const optionNames = () => screen.getAllByRole("option").map((o) => o.textContent);

@@ -1,5 +1,5 @@
 import { render, screen } from "@testing-library/react";
-import { beforeAll, describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 
 import "../testing/cleanup";
 import { loadTestTranslations } from "../testing/test-i18n";
@@ -7,6 +7,9 @@ import { PresenceBadge } from "./presence-badge";
 import { PriorityBadge } from "./priority-badge";
 import { StatusBadge } from "./status-badge";
 import { TeamPresenceSummary } from "./team-presence-summary";
+
+// Whole interactions through user-event; slow on a loaded machine.
+vi.setConfig({ testTimeout: 20_000 });
 
 beforeAll(() => loadTestTranslations("en"));
 

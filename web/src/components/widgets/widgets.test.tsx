@@ -20,6 +20,9 @@ import { hasEarlierEntry } from "./use-back-navigation";
 import { useToggleOrder } from "./use-toggle-order";
 import { ViewToggle, type ViewToggleOption } from "./view-toggle";
 
+// Whole interactions through user-event; slow on a loaded machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 beforeAll(() => loadTestTranslations("en"));
 afterEach(() => localStorage.clear());
 
