@@ -1,0 +1,116 @@
+// A sign-in into a workspace that requires two-factor for a user who has not
+// set it up: the page fetches the authenticator's key for the challenge at
+// once, shows it as a QR code (and as text on request), and confirms the
+// first code. From the moment the code is sent the login page holds on, so
+// the new session cannot replace it before the backup codes were seen.
+import QRCode from "qrcode";
+import { useEffect, useState, type FormEvent } from "react";
+import { useTranslation } from "react-i18next";
+
+import { authApi } from "../../api/services/auth";
+import { buttonPrimary, buttonSecondary, focusRing } from "../../components/design/recipes";
+import { cn } from "../../lib/cn";
+import { useAuthStore } from "../../stores/auth-store";
+import { toast } from "../../stores/toast-store";
+import { useLoginFlow } from "./login-flow";
+import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
+import { acceptCodeInput, canSubmitEnrolment, failureText, LOGIN_TOAST_MS, withoutWhiteSpace } from "./login-rules";
+import { CODE_PLACEHOLDER } from "./two-factor-screen";
+
+export const QR_SIZE_PX = 140;
+
+type Enrolment = { otpauthUri: string; secret: string; image: string };
+
+function useEnrolment(challenge: string | null, failed: string): Enrolment | null {
+  const [enrolment, setEnrolment] = useState<Enrolment | null>(null);
+  useEffect(() => {
+    if (!challenge) return;
+    let current = true;
+    (async () => {
+      const answer = await authApi.enrollTwoFactorWithChallenge(challenge);
+      const image = await QRCode.toDataURL(answer.otpauth_uri, {
+        errorCorrectionLevel: "M",
+        width: QR_SIZE_PX,
+        margin: 1,
+        color: { dark: "#000000", light: "#ffffff" },
+      });
+      if (current) setEnrolment({ otpauthUri: answer.otpauth_uri, secret: answer.secret, image });
+    })().catch((error: unknown) => {
+      if (current) toast.error(failureText(error, failed), undefined, LOGIN_TOAST_MS);
+    });
+    return () => {
+      current = false;
+    };
+  }, [challenge, failed]);
+  return enrolment;
+}
+
+export function EnrolmentScreen() {
+  const { t } = useTranslation("auth");
+  const challenge = useLoginFlow((s) => s.challenge);
+  const toSignIn = useLoginFlow((s) => s.toSignIn);
+  const holdLoginPage = useLoginFlow((s) => s.holdLoginPage);
+  const showBackupCodes = useLoginFlow((s) => s.showBackupCodes);
+  const enrolment = useEnrolment(challenge, t("enrollStartFailed"));
+  const [showKey, setShowKey] = useState(false);
+  const [text, setText] = useState("");
+  const [busy, setBusy] = useState(false);
+  const ready = !busy && enrolment !== null && canSubmitEnrolment(text);
+
+  const submit = async (event: FormEvent) => {
+    event.preventDefault();
+    if (!ready || !challenge) return;
+    setBusy(true);
+    holdLoginPage(true);
+    try {
+      const { backup_codes } = await useAuthStore
+        .getState()
+        .forcedEnrollAndLogin({ challenge_token: challenge, code: withoutWhiteSpace(text) });
+      setText("");
+      showBackupCodes(backup_codes);
+    } catch (error) {
+      // A session that exists although the step failed is the timer window's
+      // to show; only a failure without one keeps this screen.
+      if (!useAuthStore.getState().isAuthenticated) holdLoginPage(false);
+      toast.error(failureText(error, t("invalidCode")), undefined, LOGIN_TOAST_MS);
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  return (
+    <form noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
+      <ScreenHeading title={t("enrollTitle")} subtitle={t("enrollSubtitle")} />
+      <div className="flex flex-col items-center gap-2">
+        <div className="flex h-[140px] w-[140px] items-center justify-center rounded-md bg-white text-xs text-neutral-500">
+          {enrolment ? <img src={enrolment.image} width={QR_SIZE_PX} height={QR_SIZE_PX} alt={t("qrAlt")} /> : t("loadingQr")}
+        </div>
+        {enrolment && !showKey ? (
+          <button type="button" className={cn(focusRing, "text-xs font-medium text-primary hover:underline")} onClick={() => setShowKey(true)}>
+            {t("cantScan")}
+          </button>
+        ) : null}
+        {enrolment && showKey ? (
+          <code className="rounded-md bg-muted px-2 py-1 text-xs break-all text-foreground">{enrolment.secret}</code>
+        ) : null}
+      </div>
+      <LabelledField
+        label={t("verificationCode")}
+        placeholder={CODE_PLACEHOLDER}
+        inputMode="numeric"
+        autoComplete="one-time-code"
+        value={text}
+        disabled={busy}
+        onChange={(e) => {
+          if (acceptCodeInput(e.target.value)) setText(e.target.value);
+        }}
+      />
+      <button type="submit" className={cn(buttonPrimary, "w-full")} disabled={!ready}>
+        <BusyLabel busy={busy} idle={t("verifyAndSignIn")} working={t("verifying")} />
+      </button>
+      <button type="button" className={cn(buttonSecondary, "w-full")} disabled={busy} onClick={toSignIn}>
+        {t("common:cancel")}
+      </button>
+    </form>
+  );
+}

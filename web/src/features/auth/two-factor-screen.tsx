@@ -1,0 +1,101 @@
+// The second factor of a sign-in: the six-digit code of the authenticator app,
+// or one of the backup codes. Cancelling forgets the challenge.
+import { useState, type FormEvent } from "react";
+import { useTranslation } from "react-i18next";
+
+import { buttonPrimary, buttonSecondary, focusRing } from "../../components/design/recipes";
+import { cn } from "../../lib/cn";
+import { useAuthStore } from "../../stores/auth-store";
+import { toast } from "../../stores/toast-store";
+import { useLoginFlow } from "./login-flow";
+import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
+import {
+  acceptCodeInput,
+  BACKUP_CODE_MAX,
+  canSubmitTwoFactor,
+  failureText,
+  LOGIN_TOAST_MS,
+  twoFactorAnswer,
+  type TwoFactorMode,
+} from "./login-rules";
+
+export const CODE_PLACEHOLDER = "123456";
+export const BACKUP_CODE_PLACEHOLDER = "xxxx-xxxx";
+
+export type TwoFactorScreenProps = { onSignedIn: () => void };
+
+export function TwoFactorScreen({ onSignedIn }: TwoFactorScreenProps) {
+  const { t } = useTranslation("auth");
+  const challenge = useLoginFlow((s) => s.challenge);
+  const toSignIn = useLoginFlow((s) => s.toSignIn);
+  const finish = useLoginFlow((s) => s.finish);
+  const [mode, setMode] = useState<TwoFactorMode>("code");
+  const [text, setText] = useState("");
+  const [busy, setBusy] = useState(false);
+  const ready = !busy && canSubmitTwoFactor(mode, text);
+
+  const submit = async (event: FormEvent) => {
+    event.preventDefault();
+    if (!ready || !challenge) return;
+    setBusy(true);
+    try {
+      await useAuthStore.getState().verifyTwoFactor({ challenge_token: challenge, ...twoFactorAnswer(mode, text) });
+      finish();
+      onSignedIn();
+    } catch (error) {
+      toast.error(failureText(error, t("invalidCode")), undefined, LOGIN_TOAST_MS);
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const switchMode = () => {
+    setMode(mode === "code" ? "backup" : "code");
+    setText("");
+  };
+
+  return (
+    <form noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
+      <ScreenHeading
+        title={t("twoFactorTitle")}
+        subtitle={mode === "code" ? t("twoFactorSubtitle") : t("twoFactorBackupSubtitle")}
+      />
+      {mode === "code" ? (
+        <LabelledField
+          key="code"
+          label={t("verificationCode")}
+          placeholder={CODE_PLACEHOLDER}
+          inputMode="numeric"
+          autoComplete="one-time-code"
+          autoFocus
+          value={text}
+          disabled={busy}
+          onChange={(e) => {
+            if (acceptCodeInput(e.target.value)) setText(e.target.value);
+          }}
+        />
+      ) : (
+        <LabelledField
+          key="backup"
+          label={t("backupCode")}
+          placeholder={BACKUP_CODE_PLACEHOLDER}
+          maxLength={BACKUP_CODE_MAX}
+          autoComplete="off"
+          autoFocus
+          value={text}
+          disabled={busy}
+          onChange={(e) => setText(e.target.value)}
+        />
+      )}
+      <button type="button" className={cn(focusRing, "self-center text-sm font-medium text-primary hover:underline")} onClick={switchMode}>
+        {mode === "code" ? t("useBackupCode") : t("useAuthenticator")}
+      </button>
+      <button type="submit" className={cn(buttonPrimary, "w-full")} disabled={!ready}>
+        <BusyLabel busy={busy} idle={t("verifyAndSignIn")} working={t("verifying")} />
+      </button>
+      <button type="button" className={cn(buttonSecondary, "w-full")} disabled={busy} onClick={toSignIn}>
+        {t("common:cancel")}
+      </button>
+    </form>
+  );
+}
