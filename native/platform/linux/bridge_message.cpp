@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/linux/app_url.h"
+#include "platform/linux/plugins/page_calls.h"
 
 namespace corvane {
 namespace {
@@ -17,6 +18,13 @@ std::string to_script_json(const json& value) {
 
 std::string deliver(const json& message) {
   return "window.__corvaneBridge.deliver(" + to_script_json(message) + ");";
+}
+
+// Replies to the plugins' page scripts bypass the front end's bridge module.
+std::string deliver_reply(const json& id, const json& message) {
+  if (!is_page_call_id(id)) return deliver(message);
+  return std::string("if (") + kPageCallsObject + ") " + kPageCallsObject + ".deliver(" + to_script_json(message) +
+         ");";
 }
 
 // The id of a message too large to parse: JSON.stringify writes `{"id":N,...`
@@ -78,17 +86,17 @@ std::string bridge_reply_script(const json& id, const Result<std::string>& reply
   if (!reply) {
     message["ok"] = false;
     message["value"] = reply.error();
-    return deliver(message);
+    return deliver_reply(id, message);
   }
   json value = json::parse(reply.value(), nullptr, false);
   if (value.is_discarded()) {
     message["ok"] = false;
     message["value"] = "the command's reply is not valid JSON";
-    return deliver(message);
+    return deliver_reply(id, message);
   }
   message["ok"] = true;
   message["value"] = std::move(value);
-  return deliver(message);
+  return deliver_reply(id, message);
 }
 
 Result<std::string> bridge_event_script(std::string_view event, std::string_view payload_json,

@@ -5,7 +5,9 @@
 // window.__corvaneBridge.deliver({ kind: "reply", id, ok, value }) and
 // deliver({ kind: "event", event, payload, target }). Every page of our
 // windows starts with the bootstrap below, which queues deliveries until the
-// page's bridge module takes over. Pure functions; any thread.
+// page's bridge module takes over. Replies to negative ids, which only the
+// plugins' page scripts use, go to their own receiver (plugins/page_calls.h).
+// Pure functions; any thread.
 #pragma once
 
 #include <cstddef>

@@ -42,6 +42,15 @@ bool CapabilitySet::allows(std::string_view window_label, std::string_view plugi
   return false;
 }
 
+bool CapabilitySet::names_window(std::string_view window_label) const {
+  for (const Capability& c : capabilities_) {
+    for (const std::string& pattern : c.window_patterns) {
+      if (window_label_matches(pattern, window_label)) return true;
+    }
+  }
+  return false;
+}
+
 Result<CapabilitySet> parse_capabilities(const nlohmann::json& doc) {
   using namespace config_reader;
   auto list = member(doc, "", "capabilities");

@@ -29,6 +29,9 @@ class CapabilitySet {
   explicit CapabilitySet(std::vector<Capability> capabilities) : capabilities_(std::move(capabilities)) {}
 
   bool allows(std::string_view window_label, std::string_view plugin, std::string_view command) const;
+  // True when some capability's window patterns match `window_label`: the
+  // windows that may exist at all.
+  bool names_window(std::string_view window_label) const;
   const std::vector<Capability>& capabilities() const { return capabilities_; }
 
  private:

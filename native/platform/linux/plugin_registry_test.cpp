@@ -35,9 +35,10 @@ TEST(PluginRegistry, SplitsPluginCommandNames) {
 
 TEST(PluginRegistry, TheProgramsPluginsInTheirOrder) {
   PluginRegistry registry;
-  ASSERT_TRUE(register_plugins(registry, [] { return std::string("1.26.0"); }).ok());
-  EXPECT_EQ(registry.names(), (std::vector<std::string>{"app", "opener", "store", "http", "dialog", "fs", "updater",
-                                                         "process"}));
+  UiPlugins ui;
+  ASSERT_TRUE(register_plugins(registry, [] { return std::string("1.26.0"); }, ui).ok());
+  EXPECT_EQ(registry.names(), (std::vector<std::string>{"app", "window", "webview", "opener", "store", "http",
+                                                         "dialog", "fs", "updater", "process"}));
   EXPECT_FALSE(registry.add(PluginSlot{"http", {}, {}}).ok());
 
   std::optional<Result<std::string>> answer;
@@ -49,7 +50,7 @@ TEST(PluginRegistry, TheProgramsPluginsInTheirOrder) {
 
   // Slots without bodies yet know no commands; the caller refuses those.
   bool answered = false;
-  EXPECT_FALSE(registry.invoke(CommandCall{"plugin:http|fetch", nlohmann::json::object(), "main",
+  EXPECT_FALSE(registry.invoke(CommandCall{"plugin:store|get", nlohmann::json::object(), "main",
                                            [&](Result<std::string>) { answered = true; }}));
   EXPECT_FALSE(registry.invoke(CommandCall{"plugin:nope|x", nlohmann::json::object(), "main",
                                            [&](Result<std::string>) { answered = true; }}));

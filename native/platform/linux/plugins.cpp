@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-Status register_plugins(PluginRegistry& registry, std::function<std::string()> version) {
+Status register_plugins(PluginRegistry& registry, std::function<std::string()> version, UiPlugins& ui) {
   PluginSlot app{"app", {}, {}};
   app.commands["version"] = [version](CommandCall call) {
     std::string reply;
@@ -12,8 +12,12 @@ Status register_plugins(PluginRegistry& registry, std::function<std::string()> v
     call.respond(std::move(reply));
   };
   if (Status s = registry.add(std::move(app)); !s) return s;
+  for (const char* name : {"window", "webview"}) {
+    if (Status s = registry.add(*ui.slot_for(name)); !s) return s;
+  }
   for (const char* name : kPluginOrder) {
-    if (Status s = registry.add(PluginSlot{name, {}, {}}); !s) return s;
+    std::optional<PluginSlot> slot = ui.slot_for(name);
+    if (Status s = registry.add(slot ? std::move(*slot) : PluginSlot{name, {}, {}}); !s) return s;
   }
   return {};
 }

@@ -10,6 +10,7 @@
 
 #include "common/result.h"
 #include "platform/linux/plugin_registry.h"
+#include "platform/linux/plugins/ui_plugins.h"
 
 namespace corvane {
 
@@ -17,7 +18,8 @@ namespace corvane {
 inline constexpr const char* kPluginOrder[] = {"opener", "store", "http", "dialog", "fs", "updater", "process"};
 
 // `version` answers plugin:app|version; it is read at call time, once the
-// application context exists.
-Status register_plugins(PluginRegistry& registry, std::function<std::string()> version);
+// application context exists. `ui` fills the window, web-view, opener,
+// dialog, fs and process slots and must outlive the registry.
+Status register_plugins(PluginRegistry& registry, std::function<std::string()> version, UiPlugins& ui);
 
 }  // namespace corvane

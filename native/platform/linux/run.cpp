@@ -18,6 +18,9 @@
 #include "platform/linux/gtk_shell.h"
 #include "platform/linux/launch_environment.h"
 #include "platform/linux/plugins.h"
+#include "platform/linux/plugins/gtk_dialogs.h"
+#include "platform/linux/plugins/gtk_uri_launcher.h"
+#include "platform/linux/plugins/gtk_window_backend.h"
 #include "platform/linux/sized_thread.h"
 #include "platform/linux/ui_thread.h"
 #include "platform/linux/web_context.h"
@@ -67,9 +70,14 @@ int run(int argc, char** argv, SetupHook setup) {
   init_x11_threads();
 
   std::optional<ApplicationContext> context;
+  // As started, for a restart; GTK takes its own options out of argv.
+  const std::vector<std::string> launch_args(argv, argv + argc);
 
+  UiPlugins ui_plugins;
   PluginRegistry plugins;
-  if (Status s = register_plugins(plugins, [&context] { return context ? context->config.version : ""; }); !s) {
+  if (Status s = register_plugins(
+          plugins, [&context] { return context ? context->config.version : ""; }, ui_plugins);
+      !s) {
     return run_failed(s.error());
   }
 
@@ -107,11 +115,21 @@ int run(int argc, char** argv, SetupHook setup) {
   WebKitWebContext* web_context = create_web_context(context->assets, web_data, automation);
 
   WebWindows windows(web_context, plugins.page_scripts(), automation ? "main" : "");
-  windows.set_event_listener([&services](const std::string& label, WindowEvent event) {
+  windows.set_event_listener([&services, &ui_plugins](const std::string& label, WindowEvent event) {
     handle_window_event(services.armed_webviews, label, event);
+    ui_plugins.on_window_event(label, event);
   });
   BridgeTransport transport(windows, context->capabilities, plugins,
                             [&dispatcher](CommandCall call) { return dispatcher.invoke(std::move(call)); });
+  GtkWindowBackend window_backend(windows, context->config);
+  GtkDialogs dialogs(windows);
+  ui_plugins.attach(UiPluginSetup{
+      context->config, context->capabilities, window_backend, dialogs,
+      [&transport](const std::string& event, const std::string& payload, const std::optional<std::string>& target) {
+        transport.emit(event, payload, target);
+      },
+      &launch_default_for_uri, [launch_args] { return exec_self(launch_args); },
+      make_private_temp_dir(context->config.identifier)});
   windows.set_message_handler([&transport](const std::string& label, WebKitWebView* view, std::string_view text) {
     transport.on_script_message(label, view, text);
   });

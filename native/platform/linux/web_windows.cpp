@@ -16,6 +16,7 @@ struct WebWindows::Entry {
   WebKitWebView* view = nullptr;
   WebKitUserContentManager* content = nullptr;
   int x = 0, y = 0, width = 0, height = 0;
+  bool focused = false;
 };
 
 namespace {
@@ -145,6 +146,11 @@ std::vector<std::string> WebWindows::labels() const {
   return out;
 }
 
+bool WebWindows::focused(std::string_view label) const {
+  auto it = entries_.find(label);
+  return it != entries_.end() && it->second->focused;
+}
+
 void WebWindows::notify(const std::string& label, WindowEvent event) {
   if (on_event_) on_event_(label, event);
 }
@@ -168,8 +174,10 @@ gboolean WebWindows::on_delete(GtkWidget*, GdkEvent*, gpointer data) {
   return FALSE;  // go on and destroy the window
 }
 
-gboolean WebWindows::on_focus(GtkWidget*, GdkEvent*, gpointer data) {
+gboolean WebWindows::on_focus(GtkWidget*, GdkEvent* event, gpointer data) {
   auto* e = static_cast<Entry*>(data);
+  // Read from the event: GTK updates its own focus state only after this handler.
+  e->focused = event->type == GDK_FOCUS_CHANGE && event->focus_change.in != 0;
   e->owner->notify(e->label, WindowEvent::kFocusChanged);
   return FALSE;
 }

@@ -45,6 +45,8 @@ class WebWindows {
   WebKitWebView* view(std::string_view label) const;
   GtkWindow* window(std::string_view label) const;
   std::vector<std::string> labels() const;
+  // Whether the window has the keyboard focus, as its last focus event said.
+  bool focused(std::string_view label) const;
 
  private:
   struct Entry;
