@@ -13,14 +13,16 @@ if [ ! -x "$BIN" ]; then
   echo "e2e: $BIN is missing; build it first (make native)" >&2
   exit 1
 fi
-for tool in Xvfb WebKitWebDriver node identify; do
+for tool in Xvfb WebKitWebDriver node identify xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed (tools/install-deps.sh)" >&2; exit 1; }
 done
 mkdir -p "$OUT"
 
 work="$(mktemp -d)"
 xvfb_pid=""
+wm_pid=""
 cleanup() {
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -41,6 +43,16 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache" \
        XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# A window manager, so that window states (always on top, out of the taskbar)
+# take effect as they do on a desktop.
+command -v openbox >/dev/null || { echo "e2e: openbox is not installed (tools/install-deps.sh)" >&2; exit 1; }
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
 
 echo "e2e: display $DISPLAY, program $BIN"
 node tools/e2e/drive.mjs --binary "$BIN" --out "$OUT" --log "$OUT/webdriver.log"

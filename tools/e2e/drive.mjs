@@ -192,6 +192,93 @@ async function refusesAutomationWithoutFlag() {
   }
 }
 
+// The X11 window of our program whose title is `title`, or null.
+function xWindowByTitle(title) {
+  try {
+    const ids = execFileSync("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`])
+      .toString().trim().split(/\s+/);
+    return ids[0] || null;
+  } catch {
+    return null;
+  }
+}
+
+function xprop(id, ...names) {
+  return execFileSync("xprop", ["-id", id, ...names]).toString();
+}
+
+async function answer(driver, cmd, args, expectEvent = null) {
+  const seen = await invokeRaw(driver, cmd, args, expectEvent);
+  if (!seen.reply.ok) throw new Error(`${cmd}: ${seen.reply.value}`);
+  return expectEvent ? seen : seen.reply.value;
+}
+
+// Window commands on the real window: the timer window's shape, the dashboard
+// created by label, and the notifications that come back.
+async function windowChecks(driver) {
+  await check("set_size and set_position shape the timer window", async () => {
+    await answer(driver, "plugin:window|set_size", { width: 400, height: 40 });
+    const moved = await answer(driver, "plugin:window|set_position", { x: 440, y: 0 }, "moved");
+    expectEqual(moved.event.target, "main", "the moved notification's window");
+    await waitFor("the new shape", async () => {
+      const size = await answer(driver, "plugin:window|outer_size", {});
+      const at = await answer(driver, "plugin:window|outer_position", {});
+      return size.width === 400 && size.height === 40 && at.x === 440 && at.y === 0;
+    }, 5000);
+    expectEqual(await answer(driver, "plugin:window|scale_factor", {}), 1, "scale factor");
+    const id = xWindowByTitle("Corvane");
+    if (!id) throw new Error("no X window titled Corvane");
+    const geometry = execFileSync("xwininfo", ["-id", id]).toString();
+    if (!/Width: 400\b/.test(geometry) || !/Height: 40\b/.test(geometry)) throw new Error(geometry);
+  });
+
+  await check("set_always_on_top puts the timer window above others", async () => {
+    const id = xWindowByTitle("Corvane");
+    await answer(driver, "plugin:window|set_always_on_top", { value: true });
+    await waitFor("_NET_WM_STATE_ABOVE", () => xprop(id, "_NET_WM_STATE").includes("_NET_WM_STATE_ABOVE"), 5000);
+    await answer(driver, "plugin:window|set_always_on_top", { value: false });
+    await waitFor("the state without ABOVE", () => !xprop(id, "_NET_WM_STATE").includes("_NET_WM_STATE_ABOVE"), 5000);
+  });
+
+  await check("create_webview_window opens the dashboard and says created", async () => {
+    const dashboard = {
+      label: "dashboard", url: "/?window=dashboard", title: "Corvane Dashboard", width: 1280, height: 800,
+      minWidth: 1100, minHeight: 680, center: true, backgroundColor: "#F1EEE5", decorations: false, resizable: true,
+    };
+    const created = await answer(driver, "plugin:webview|create_webview_window", dashboard, "created");
+    expectEqual(created.event.payload, { label: "dashboard" }, "created payload");
+    expectEqual(created.event.target, "main", "created goes to the caller");
+    expectEqual(await answer(driver, "plugin:window|get_all_windows", {}), ["dashboard", "main"], "windows");
+    const id = await waitFor("the dashboard's X window", () => xWindowByTitle("Corvane Dashboard"), 5000);
+    await waitFor("the dashboard to be mapped", () =>
+      /Map State: IsViewable/.test(execFileSync("xwininfo", ["-id", id]).toString()), 5000);
+    const size = await waitFor("the dashboard's size", async () => {
+      const s = await answer(driver, "plugin:window|inner_size", { label: "dashboard" });
+      return s.width === 1280 && s.height === 800 ? s : null;
+    }, 5000);
+    expectEqual([size.width, size.height], [1280, 800], "dashboard size");
+    const hints = xprop(id, "WM_NORMAL_HINTS");
+    if (!/minimum size: 1100 by 680/.test(hints)) throw new Error(`hints: ${hints}`);
+    const again = await answer(driver, "plugin:webview|create_webview_window", dashboard, "error");
+    expectEqual(again.event.payload.label, "dashboard", "error payload");
+  });
+
+  await check("a window label outside the capability is refused", async () => {
+    const { reply } = await invokeRaw(driver, "plugin:webview|create_webview_window",
+      { label: "popup", url: "/", width: 300, height: 200 });
+    expectEqual(reply.ok, false, "ok");
+    if (!String(reply.value).includes("window `popup` is not one of ours")) throw new Error(reply.value);
+  });
+
+  await check("closing the dashboard leaves the timer window", async () => {
+    await answer(driver, "plugin:window|close", { label: "dashboard" });
+    await waitFor("the dashboard to go", async () => {
+      const labels = await answer(driver, "plugin:window|get_all_windows", {});
+      return labels.length === 1 && labels[0] === "main";
+    }, 5000);
+  });
+}
+
 async function main() {
   const port = await freePort();
   const logFd = options.log ? openSync(options.log, "w") : "ignore";
@@ -265,6 +352,8 @@ async function main() {
       if (!(colours > 1)) throw new Error(`${file} has ${colours} colour(s)`);
       console.log(`     ${file}: ${crop}, ${colours} colours`);
     });
+
+    await windowChecks(driver);
   } catch (error) {
     results.push({ name: "session", ok: false });
     console.log(`FAIL session: ${error.message}`);
