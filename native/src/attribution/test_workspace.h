@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "attribution/attribution_engine.h"
 #include "attribution/calendar_date.h"
 #include "attribution/calibration.h"
 #include "attribution/semantic_lookup.h"
@@ -80,5 +81,34 @@ inline CalibrationState with_semantic_index(CalibrationState state) {
   state.semantic_index = semantic::SemanticIndex{};
   return state;
 }
+
+// An engine on the test workspace with a scripted monotonic clock: `at`
+// sets the time in seconds since the start, `poll` runs one active poll the
+// way the monitor loop does and answers the poll's match fields.
+struct EngineRun {
+  static constexpr MonotonicMs kStart = 7'000'000;
+  AttributionEngine engine = new_attribution_engine();
+  MonotonicMs now = kStart;
+  CalendarDate today = kTestToday;
+
+  explicit EngineRun(const TestWorkspace& w = {}, const FakeSemantics& fake = {}, bool ai_layer = false) {
+    engine.semantic = fake.lookup();
+    set_semantic_enabled(engine, ai_layer);
+    apply_work_context(engine, w.tasks, w.projects, today);
+  }
+
+  void at(int64_t secs) { now = kStart + secs * 1000; }
+
+  MatchFields poll(std::string_view title, std::string_view host, std::string_view app,
+                   bool dashboard = false) {
+    attribute_foreground(engine, title, host, "", app, dashboard, today, now);
+    track_dwell(engine, dashboard, now);
+    return attribute_in_app_surface(engine, "productive", false, now);
+  }
+
+  void pin(std::string task_id) {
+    apply_pinned_task(engine, task_id, std::nullopt, std::nullopt, std::nullopt, today, now);
+  }
+};
 
 }  // namespace corvane::testing
