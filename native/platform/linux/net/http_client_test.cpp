@@ -162,6 +162,32 @@ TEST_F(HttpClientTest, AnswersStatusesOverHttp2) {
   EXPECT_EQ(echo["httpVersion"], "2.0");
 }
 
+TEST_F(HttpClientTest, SpeaksHttp11WithChunkedBodiesToo) {
+  auto started = LoopbackHttps::start(LoopbackHttps::Options{std::nullopt, true});
+  ASSERT_TRUE(started.ok()) << started.error();
+  const LoopbackHttps& h1 = **started;
+  HttpClientSettings s;
+  s.allow = {"https://127.0.0.1:" + std::to_string(h1.port()) + "/**"};
+  s.ca_file = h1.ca_file();
+  auto client = HttpClient::start(s);
+  ASSERT_TRUE(client.ok());
+
+  const json echo = echo_of(**client, {"GET", h1.url("/echo"), {}, {}});
+  EXPECT_EQ(echo["httpVersion"], "1.1");
+  auto missing = send(**client, {"GET", h1.url("/nothing-here"), {}, {}});
+  ASSERT_TRUE(missing.ok()) << missing.error();
+  EXPECT_EQ(missing->status, 404);
+  EXPECT_EQ(missing->status_text, "Not Found");  // the server's own reason phrase
+  ASSERT_TRUE(read_all(**client, missing->body_id).ok());
+
+  auto chunked = send(**client, {"GET", h1.url("/chunks?n=4&size=2"), {}, {}});
+  ASSERT_TRUE(chunked.ok()) << chunked.error();
+  EXPECT_EQ(header(*chunked, "transfer-encoding"), "chunked");
+  auto body = read_all(**client, chunked->body_id);
+  ASSERT_TRUE(body.ok()) << body.error();
+  EXPECT_EQ(*body, "aabbccdd");
+}
+
 TEST_F(HttpClientTest, SendsTheMethodHeadersAndBody) {
   const json post = echo_of(*client_, {"post",
                                        server_->url("/echo"),

@@ -1,8 +1,10 @@
 // A loopback HTTPS server for the HTTP bridge's and the updater's tests:
 // HTTP/2 and HTTP/1.1 on 127.0.0.1 with the certificate the test made.
 //
-//   node https_test_server.mjs --cert cert.pem --key key.pem [--files DIR]
+//   node https_test_server.mjs --cert cert.pem --key key.pem [--files DIR] [--http1 yes]
 //
+// With --http1 the server speaks HTTP/1.1 only (bodies without a length then
+// go out with chunked transfer encoding).
 // Prints {"port": N} once listening. Ends when its standard input closes
 // (the test went away) and in any case after two minutes.
 //
@@ -18,6 +20,7 @@
 //   /log                      the paths requested so far, oldest first
 //   /files/<name>             a file of --files, when given
 import { createSecureServer } from "node:http2";
+import { createServer as createHttp1Server } from "node:https";
 import { readFileSync } from "node:fs";
 import { join, basename } from "node:path";
 
@@ -117,10 +120,8 @@ function handle(req, res) {
   res.end("not found");
 }
 
-const server = createSecureServer(
-  { cert: readFileSync(args.cert), key: readFileSync(args.key), allowHTTP1: true },
-  handle,
-);
+const tls = { cert: readFileSync(args.cert), key: readFileSync(args.key) };
+const server = args.http1 ? createHttp1Server(tls, handle) : createSecureServer({ ...tls, allowHTTP1: true }, handle);
 server.listen(0, "127.0.0.1", () => {
   process.stdout.write(JSON.stringify({ port: server.address().port }) + "\n");
 });

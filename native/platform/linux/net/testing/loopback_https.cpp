@@ -4,7 +4,7 @@
 
 namespace corvane::testing_support {
 
-Result<std::unique_ptr<LoopbackHttps>> LoopbackHttps::start(std::optional<std::filesystem::path> files) {
+Result<std::unique_ptr<LoopbackHttps>> LoopbackHttps::start(Options options) {
   auto dir = make_temp_dir("corvane-https-");
   if (!dir) return std::move(dir).take_error();
   std::unique_ptr<LoopbackHttps> out(new LoopbackHttps());
@@ -18,9 +18,13 @@ Result<std::unique_ptr<LoopbackHttps>> LoopbackHttps::start(std::optional<std::f
 
   std::vector<std::string> argv = {"node", CORVANE_NET_TESTING_DIR "/https_test_server.mjs", "--cert",
                                    out->cert_.string(), "--key", key};
-  if (files) {
+  if (options.files) {
     argv.push_back("--files");
-    argv.push_back(files->string());
+    argv.push_back(options.files->string());
+  }
+  if (options.http1_only) {
+    argv.push_back("--http1");
+    argv.push_back("yes");
   }
   auto server = start_program(argv);
   if (!server) return std::move(server).take_error();

@@ -16,8 +16,12 @@ namespace corvane::testing_support {
 
 class LoopbackHttps {
  public:
-  // `files` is served under /files/ when given.
-  static Result<std::unique_ptr<LoopbackHttps>> start(std::optional<std::filesystem::path> files = std::nullopt);
+  struct Options {
+    std::optional<std::filesystem::path> files;  // served under /files/ when given
+    bool http1_only = false;                      // no HTTP/2 offered
+  };
+  static Result<std::unique_ptr<LoopbackHttps>> start(Options options);
+  static Result<std::unique_ptr<LoopbackHttps>> start() { return start(Options{}); }
   ~LoopbackHttps();
 
   int port() const { return port_; }

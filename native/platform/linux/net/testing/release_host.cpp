@@ -50,7 +50,7 @@ Result<std::unique_ptr<ReleaseHost>> ReleaseHost::start() {
     auto signed_ = run_program(argv);
     if (!signed_) return std::move(signed_).take_error();
   }
-  auto server = LoopbackHttps::start(d);
+  auto server = LoopbackHttps::start(LoopbackHttps::Options{d, false});
   if (!server) return std::move(server).take_error();
   host->server_ = std::move(server).value();
   return host;
