@@ -322,6 +322,43 @@ TEST_F(HttpClientTest, TransportFailuresFailTheSend) {
   EXPECT_NE(tls.error().find("error sending request"), std::string::npos) << tls.error();
 }
 
+// The proxy settings come from the environment, as libcurl reads them.
+TEST_F(HttpClientTest, GoesThroughTheProxyOfTheEnvironment) {
+  auto proxy = testing_support::start_program({"node", CORVANE_NET_TESTING_DIR "/connect_proxy.mjs"});
+  ASSERT_TRUE(proxy.ok()) << proxy.error();
+  auto line = testing_support::read_line(*proxy, 15000);
+  ASSERT_TRUE(line.ok()) << line.error();
+  const std::string proxy_url = "http://127.0.0.1:" + std::to_string(json::parse(*line)["port"].get<int>());
+
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"https_proxy", "HTTPS_PROXY", "no_proxy", "NO_PROXY", "all_proxy", "ALL_PROXY"}) {
+    const char* v = std::getenv(name);
+    saved.push_back({name, v != nullptr ? std::optional<std::string>(v) : std::nullopt});
+    unsetenv(name);
+  }
+  setenv("https_proxy", proxy_url.c_str(), 1);
+  HttpClientSettings s = settings(std::nullopt);
+  s.allow.push_back(proxy_url + "/**");
+  auto client = HttpClient::start(s);
+  ASSERT_TRUE(client.ok());
+  const json echo = echo_of(**client, {"GET", server_->url("/echo"), {}, {}});
+  const json connects = echo_of(**client, {"GET", proxy_url + "/connects", {}, {}});
+  for (const Saved& v : saved) {
+    if (v.value) {
+      setenv(v.name, v.value->c_str(), 1);
+    } else {
+      unsetenv(v.name);
+    }
+  }
+  testing_support::stop_program(*proxy);
+  EXPECT_EQ(echo["path"], "/echo");
+  EXPECT_EQ(connects, json::array({"127.0.0.1:" + std::to_string(server_->port())}));
+}
+
 TEST_F(HttpClientTest, CancelsARequestAndABody) {
   auto id = client_->open({"GET", server_->url("/hold"), {}, {}});
   ASSERT_TRUE(id.ok());
