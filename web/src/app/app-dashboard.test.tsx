@@ -1,0 +1,46 @@
+import { render, screen } from "@testing-library/react";
+import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+
+import "../components/testing/cleanup";
+import { loadTestTranslations } from "../components/testing/test-i18n";
+import { fake, settle } from "../features/windows/testing/fake-bridge";
+import { useAuthStore } from "../stores/auth-store";
+import { buildEmployeeCopy } from "../stores/employee-copy";
+import { App } from "./app";
+
+vi.mock("../native/bridge", async () => (await import("../features/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../stores/window-role", () => ({ inDashboardWindow: () => true, inTimerWindow: () => false }));
+vi.mock("../features/windows/window-label", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../features/windows/window-label")>()),
+  isDashboardWindow: () => true,
+  ownWindowLabel: () => "dashboard",
+}));
+
+beforeAll(() => loadTestTranslations("en"));
+
+beforeEach(() => {
+  fake.reset();
+  fake.label = "dashboard";
+  useAuthStore.setState({ accessToken: null, refreshToken: null, tenantId: null, employee: null, isAuthenticated: false });
+});
+
+describe("the dashboard window's root", () => {
+  it("asks the timer window for the session, shows whose it is, and never probes or reshapes the bar", async () => {
+    fake.onSend = (sent) => {
+      if (sent.event === "auth-request") {
+        fake.deliver("auth-sync", {
+          accessToken: "acc",
+          refreshToken: "ref",
+          tenantId: "t",
+          employee: buildEmployeeCopy({ id: "emp-1", name: "Ana Petrova" }),
+        });
+      }
+    };
+    render(<App />);
+    expect(await screen.findByRole("heading", { name: "Signed in as Ana Petrova" })).toBeInTheDocument();
+    await settle(20);
+    expect(fake.sent.filter((s) => s.event === "auth-request").map((s) => s.target)).toEqual(["main"]);
+    expect(fake.calls.map((c) => c.cmd).filter((c) => /plugin:http|assert_topmost|set_size/.test(c))).toEqual([]);
+    expect(fake.commands("arm_webview_crash_recovery")[0]?.args).toEqual({ label: "dashboard" });
+  });
+});
