@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { capEntitySeconds, creditHours, mergeHourRecords, mergeHoursMaps, totalsFromHours, type HoursMap } from "./hours-map";
+import { capEntitySeconds, creditHours, mergeHourRecords, mergeHoursMaps, totalsFromHours, type HourStateEntry, type HoursMap } from "./hours-map";
 import { dateInZone, tzOffsetMinutes, zonedTimeToInstant } from "./time-zone";
 
 const SOFIA = "Europe/Sofia";
@@ -88,7 +88,7 @@ describe("time zones", () => {
 });
 
 describe("mergeHoursMaps", () => {
-  it.each([
+  it.each<{ name: string; a: HourStateEntry; b: HourStateEntry; want: HourStateEntry }>([
     {
       name: "manual beats a longer automatic record",
       a: { duration: 600, source: "manual" as const },
@@ -97,14 +97,14 @@ describe("mergeHoursMaps", () => {
     },
     {
       name: "the longer automatic record with summed, capped task seconds",
-      a: { duration: 900, source: "auto" as const, task_time: { T: 500 } },
-      b: { duration: 600, source: "auto" as const, task_time: { T: 400 } },
+      a: { duration: 900, source: "auto" task_time: { T: 500 } },
+      b: { duration: 600, source: "auto" task_time: { T: 400 } },
       want: { duration: 900, source: "auto", task_time: { T: 900 } },
     },
     {
       name: "two tasks scaled to their shares",
-      a: { duration: 900, source: "auto" as const, task_time: { A: 600 } },
-      b: { duration: 600, source: "auto" as const, task_time: { B: 500 } },
+      a: { duration: 900, source: "auto" task_time: { A: 600 } },
+      b: { duration: 600, source: "auto" task_time: { B: 500 } },
       want: { duration: 900, source: "auto", task_time: { A: 490, B: 409 } },
     },
     {

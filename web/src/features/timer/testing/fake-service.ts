@@ -1,0 +1,81 @@
+// A small in-memory service for the timer engine's unit tests: the day's time
+// entries, assigned shifts and the service clock, with an offline switch and
+// a record of every write. Test-only; used through vi.mock of the services.
+import { ApiError, TransportError } from "../../../api/api-error";
+import type { HoursMap } from "../hours-map";
+
+export type FakeEntry = { _id: string; id: string; date: string; user_id: string; hours: HoursMap };
+export type FakeShift = { _id: string; date: string; startTime?: string; endTime?: string; templateId?: string };
+
+export function createFakeService() {
+  const state = {
+    offline: false,
+    shiftsFail: null as null | "offline" | 404,
+    clockMs: null as number | null,
+    entries: [] as FakeEntry[],
+    shifts: [] as FakeShift[],
+    templates: [] as Array<Record<string, unknown>>,
+    writes: [] as Array<{ method: string; id?: string; body: unknown }>,
+    statuses: [] as string[],
+    nextId: 1,
+  };
+  const guard = () => {
+    if (state.offline) throw new TransportError("Network unavailable");
+  };
+  const copy = <T>(v: T): T => JSON.parse(JSON.stringify(v)) as T;
+  const api = {
+    timeEntriesApi: {
+      getAll: async (params: { user_id: string; date_from: string }) => {
+        guard();
+        return copy(state.entries.filter((e) => e.user_id === params.user_id && e.date === params.date_from));
+      },
+      agentCreate: async (body: { date: string; user_id: string; hours: HoursMap }) => {
+        guard();
+        const id = `entry-${state.nextId++}`;
+        const entry = { _id: id, id, date: body.date, user_id: body.user_id, hours: copy(body.hours) };
+        state.entries.push(entry);
+        state.writes.push({ method: "POST", id, body: copy(body) });
+        return copy(entry);
+      },
+      agentUpdate: async (id: string, body: { hours: HoursMap }) => {
+        guard();
+        const entry = state.entries.find((e) => e.id === id);
+        if (!entry) throw new ApiError("Not found", 404);
+        entry.hours = copy(body.hours);
+        state.writes.push({ method: "PATCH", id, body: copy(body) });
+        return copy(entry);
+      },
+    },
+    assignedShiftsApi: {
+      getAllPages: async (params: { date_from: string; date_to: string }) => {
+        guard();
+        if (state.shiftsFail === "offline") throw new TransportError("Network unavailable");
+        if (state.shiftsFail === 404) throw new ApiError("Not found", 404);
+        return copy(state.shifts.filter((s) => s.date >= params.date_from && s.date < params.date_to));
+      },
+    },
+    shiftTemplatesApi: {
+      getAllPages: async () => {
+        guard();
+        return copy(state.templates);
+      },
+    },
+    employeesApi: {
+      updateActivityStatus: async (status: string) => {
+        guard();
+        state.statuses.push(status);
+        return null;
+      },
+    },
+    apiClient: {
+      get: async (path: string) => {
+        guard();
+        if (path === "/time/now" && state.clockMs !== null) return { unix_ms: state.clockMs };
+        throw new ApiError("Not found", 404);
+      },
+    },
+  };
+  return { state, api };
+}
+
+export type FakeService = ReturnType<typeof createFakeService>;
