@@ -97,14 +97,14 @@ describe("mergeHoursMaps", () => {
     },
     {
       name: "the longer automatic record with summed, capped task seconds",
-      a: { duration: 900, source: "auto" task_time: { T: 500 } },
-      b: { duration: 600, source: "auto" task_time: { T: 400 } },
+      a: { duration: 900, source: "auto", task_time: { T: 500 } },
+      b: { duration: 600, source: "auto", task_time: { T: 400 } },
       want: { duration: 900, source: "auto", task_time: { T: 900 } },
     },
     {
       name: "two tasks scaled to their shares",
-      a: { duration: 900, source: "auto" task_time: { A: 600 } },
-      b: { duration: 600, source: "auto" task_time: { B: 500 } },
+      a: { duration: 900, source: "auto", task_time: { A: 600 } },
+      b: { duration: 600, source: "auto", task_time: { B: 500 } },
       want: { duration: 900, source: "auto", task_time: { A: 490, B: 409 } },
     },
     {
