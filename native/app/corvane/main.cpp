@@ -1,5 +1,24 @@
-// The desktop program: hands the process over to the shell's start-up. The
-// main thread becomes the UI thread.
+// The desktop program: hands the process over to the shell's start-up, with
+// the setup hook that builds the native core on the Linux sensing back ends.
+// The main thread becomes the UI thread.
+#include "lib/app_setup.h"
+#include "lib/core_services.h"
 #include "platform/linux/run.h"
+#include "platform/linux/sensing/linux_sensing.h"
 
-int main(int argc, char** argv) { return corvane::run(argc, argv, /*setup=*/{}); }
+namespace {
+
+void setup(corvane::CoreServices& services) {
+  // Made once the display is open, and never destroyed: workers may still
+  // read them while the process exits.
+  static const corvane::LinuxSensing* sensing =
+      new corvane::LinuxSensing(corvane::make_linux_sensing());
+  services.idle = sensing->idle.get();
+  services.foreground = sensing->foreground.get();
+  services.desktop = sensing->desktop.get();
+  corvane::app_setup(services);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return corvane::run(argc, argv, &setup); }
