@@ -47,7 +47,8 @@ SemanticLookup shipped_lookup() {
   l.build_index = [a](std::span<const semantic::SemanticEntry> groups) {
     return semantic::build_semantic_index(a, groups);
   };
-  l.similarity = [a](const semantic::SemanticIndex& index, std::string_view text, std::string_view key) {
+  l.similarity = [a](const semantic::SemanticIndex& index, std::string_view text,
+                     std::string_view key) {
     return semantic::semantic_similarity(a, index, text, key);
   };
   l.rank = [a](const semantic::SemanticIndex& index, std::string_view text) {
@@ -59,11 +60,13 @@ SemanticLookup shipped_lookup() {
 // Work words and pronounceable ones, so that some words are prefixes or
 // inflections of others, as in real vocabularies.
 std::vector<std::string> word_pool(size_t n, std::mt19937& rng) {
-  static const char* work[] = {"invoice", "payment", "budget", "report", "login", "backend", "database",
-                               "release", "logo", "mockup", "ticket", "customer", "meeting", "contract",
-                               "payroll", "campaign", "website", "dashboard", "metrics", "server"};
-  static const char* syllables[] = {"ka", "lo", "mer", "tin", "sa", "vor", "den", "pri", "qua", "ro",
-                                    "ble", "ter", "ing", "ex", "port", "sync", "lan", "dis", "cor", "ve"};
+  static const char* work[] = {"invoice",  "payment",  "budget",    "report",   "login",
+                               "backend",  "database", "release",   "logo",     "mockup",
+                               "ticket",   "customer", "meeting",   "contract", "payroll",
+                               "campaign", "website",  "dashboard", "metrics",  "server"};
+  static const char* syllables[] = {"ka",   "lo",   "mer", "tin", "sa",  "vor", "den",
+                                    "pri",  "qua",  "ro",  "ble", "ter", "ing", "ex",
+                                    "port", "sync", "lan", "dis", "cor", "ve"};
   std::vector<std::string> pool(std::begin(work), std::end(work));
   while (pool.size() < n) {
     std::string w;
@@ -115,8 +118,9 @@ Workspace workspace() {
     w.tasks.push_back(task);
   }
   for (size_t i = 0; i < 20; ++i) {
-    w.signals.push_back({i % 2 ? "app" : "domain", "place" + std::to_string(i) + (i % 2 ? "" : ".example.org"),
-                         "task-" + std::to_string(i * 13), std::nullopt, static_cast<uint32_t>(1 + i % 4)});
+    w.signals.push_back(
+        {i % 2 ? "app" : "domain", "place" + std::to_string(i) + (i % 2 ? "" : ".example.org"),
+         "task-" + std::to_string(i * 13), std::nullopt, static_cast<uint32_t>(1 + i % 4)});
   }
   return w;
 }
@@ -129,7 +133,8 @@ struct Window {
 Window window(const Workspace& w, const benchmark::State& bench) {
   const bool browser = bench.range(0) != 0;
   const bool hit = bench.range(1) != 0;
-  const std::string words = hit ? w.tasks[kTasks / 2].title : "Quarterly weather outlook and travel plans";
+  const std::string words =
+      hit ? w.tasks[kTasks / 2].title : "Quarterly weather outlook and travel plans";
   if (browser) return {words + "· Tracker - Google Chrome", "tracker.example.com", "chrome.exe"};
   return {words + " - notes.txt - Visual Studio Code", "", "code"};
 }
@@ -145,8 +150,8 @@ void BM_DecideAttribution(benchmark::State& bench) {
   size_t outcome = 0;
   for (auto _ : bench) {
     DecisionEvidence evidence;
-    const AttributionDecision d =
-        decide_attribution(state, win.title, win.host, "board", win.exe, kToday, w.signals, evidence, lookup);
+    const AttributionDecision d = decide_attribution(state, win.title, win.host, "board", win.exe,
+                                                     kToday, w.signals, evidence, lookup);
     outcome = d.index();
     benchmark::DoNotOptimize(evidence.score);
   }

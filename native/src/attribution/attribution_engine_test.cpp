@@ -65,7 +65,8 @@ TEST(AttributionEngine, ANewWorkspaceDropsWhatNamesNoTaskOfIt) {
     const MonotonicMs refreshed = *run.engine.latch_refreshed_at;
     TestWorkspace next = w;
     std::erase_if(next.tasks, [&](const TaskCtx& t) {
-      return std::find(c.dropped_tasks.begin(), c.dropped_tasks.end(), t.id) != c.dropped_tasks.end();
+      return std::find(c.dropped_tasks.begin(), c.dropped_tasks.end(), t.id) !=
+             c.dropped_tasks.end();
     });
     apply_work_context(run.engine, next.tasks, next.projects, run.today);
     EXPECT_EQ(run.engine.calibration.entities.size(), next.tasks.size());
@@ -97,8 +98,10 @@ TEST(AttributionEngine, AStoredMatchIsKeptWhileItNamesSomething) {
     bool kept;
   };
   const Case cases[] = {
-      {"a booking of a known task", booked_match("t4", "Warehouse sync", "p2", "task", 0.8f, "r"), true},
-      {"a booking of a task that is gone", booked_match("t9", "Old", "p2", "subtask", 0.8f, "r"), false},
+      {"a booking of a known task", booked_match("t4", "Warehouse sync", "p2", "task", 0.8f, "r"),
+       true},
+      {"a booking of a task that is gone", booked_match("t9", "Old", "p2", "subtask", 0.8f, "r"),
+       false},
       {"a suggestion with one known candidate", suggested_match(s), true},
       {"a suggestion without", suggested_match(Suggestion{"p1", {"gone"}}), false},
       {"a suggestion without candidates", suggested_match(Suggestion{"p1", {}}), false},
@@ -122,7 +125,8 @@ TEST(AttributionEngine, CalibrationOnTheSemanticSwitchAndItsNote) {
     EXPECT_EQ(run.engine.calibration.semantic_index.has_value(), on);
     EXPECT_EQ(run.engine.calibration.ai_layer, on);
   }
-  EXPECT_THAT(notes, ::testing::Each("workspace too small to calibrate; shipped defaults in force"));
+  EXPECT_THAT(notes,
+              ::testing::Each("workspace too small to calibrate; shipped defaults in force"));
   EXPECT_EQ(notes.size(), 2u);
 }
 
@@ -139,9 +143,9 @@ TEST(AttributionEngine, SwitchingOffAndResettingForgetTheSession) {
     }
     const AttributionEngine& e = run.engine;
     EXPECT_EQ(e.enabled, reset);
-    EXPECT_FALSE(e.pinned_task || e.latch || e.latch_refreshed_at || e.switch_clock || e.latch_clock ||
-                 e.suggestion_clock || e.pin_challenge || e.challenge_hold_off || e.host_drift ||
-                 e.last_tick_at || e.dwell_since);
+    EXPECT_FALSE(e.pinned_task || e.latch || e.latch_refreshed_at || e.switch_clock ||
+                 e.latch_clock || e.suggestion_clock || e.pin_challenge || e.challenge_hold_off ||
+                 e.host_drift || e.last_tick_at || e.dwell_since);
     EXPECT_FALSE(e.dwell_reached);
     EXPECT_TRUE(e.pending_signals.empty());
     EXPECT_EQ(e.match_fields, empty_match());
@@ -167,17 +171,19 @@ std::string evidence_json(const DecisionEvidence& e) {
 TEST(AttributionEngine, TheEvidenceOfABookedAndASilentPoll) {
   EngineRun run;
   run.poll(kBook, "", "gedit");
-  EXPECT_EQ(evidence_json(latest_decision_evidence(run.engine)),
-            R"({"score":0.85,"explained_w":1.0,"explained_t":1.0,"matched_token_count":2,"channels":"title",)"
-            R"("margin":0.85,"anchor_site":null,"anchor_decline":null,"anchor_place_kind":null,)"
-            R"j("reason":"title matched warehouse, sync (task: Warehouse sync)"})j");
+  EXPECT_EQ(
+      evidence_json(latest_decision_evidence(run.engine)),
+      R"({"score":0.85,"explained_w":1.0,"explained_t":1.0,"matched_token_count":2,"channels":"title",)"
+      R"("margin":0.85,"anchor_site":null,"anchor_decline":null,"anchor_place_kind":null,)"
+      R"j("reason":"title matched warehouse, sync (task: Warehouse sync)"})j");
   run.at(5);
   run.poll("Untitled", "", "gedit");
-  EXPECT_EQ(evidence_json(latest_decision_evidence(run.engine)),
-            R"({"score":0.0,"explained_w":0.0,"explained_t":0.0,"matched_token_count":0,"channels":"",)"
-            R"("margin":0.0,"anchor_site":"nothing_scored",)"
-            R"("anchor_decline":"no claimant: nothing declared or learned matches this place",)"
-            R"("anchor_place_kind":null,"reason":""})");
+  EXPECT_EQ(
+      evidence_json(latest_decision_evidence(run.engine)),
+      R"({"score":0.0,"explained_w":0.0,"explained_t":0.0,"matched_token_count":0,"channels":"",)"
+      R"("margin":0.0,"anchor_site":"nothing_scored",)"
+      R"("anchor_decline":"no claimant: nothing declared or learned matches this place",)"
+      R"("anchor_place_kind":null,"reason":""})");
 }
 
 }  // namespace

@@ -122,8 +122,9 @@ void add_claimant_tasks(const CalibrationState& state, std::string_view project_
 std::optional<Suggestion> find_claimants(const CalibrationState& state, std::string_view raw_host,
                                          std::string_view raw_program,
                                          std::span<const AttributionSignal> signals,
-                                         std::span<const std::string> page_tokens, CalendarDate today,
-                                         AnchorSite site, DecisionEvidence& evidence) {
+                                         std::span<const std::string> page_tokens,
+                                         CalendarDate today, AnchorSite site,
+                                         DecisionEvidence& evidence) {
   evidence.anchor_site = std::string(anchor_site_code(site));
   const std::string host = text::to_lower(text::trim(raw_host));
   const std::string program = text::to_lower(text::trim(raw_program));

@@ -29,7 +29,8 @@ inline constexpr float PROPOSAL_CONFIDENCE = 0.3f;
 std::optional<Suggestion> find_claimants(const CalibrationState& state, std::string_view host,
                                          std::string_view program,
                                          std::span<const AttributionSignal> signals,
-                                         std::span<const std::string> page_tokens, CalendarDate today,
-                                         AnchorSite site, DecisionEvidence& evidence);
+                                         std::span<const std::string> page_tokens,
+                                         CalendarDate today, AnchorSite site,
+                                         DecisionEvidence& evidence);
 
 }  // namespace corvane

@@ -68,7 +68,11 @@ class Decision {
   Decision(const CalibrationState& state, const Place& place, CalendarDate today,
            std::span<const AttributionSignal> signals, DecisionEvidence& evidence,
            const SemanticLookup& lookup)
-      : state_(state), place_(place), today_(today), signals_(signals), evidence_(evidence),
+      : state_(state),
+        place_(place),
+        today_(today),
+        signals_(signals),
+        evidence_(evidence),
         lookup_(lookup) {}
 
   AttributionDecision run();
@@ -131,7 +135,8 @@ BookDecision Decision::book(const PlaceMatch& best, float runner) {
   for (uint32_t k = 0; k <= static_cast<uint32_t>(TermKind::project_keyword); ++k) {
     words.clear();
     for (const TermHit& hit : best.hits) {
-      if (hit.on_title && hit.term->kind == static_cast<TermKind>(k)) words.push_back(hit.term->text);
+      if (hit.on_title && hit.term->kind == static_cast<TermKind>(k))
+        words.push_back(hit.term->text);
     }
     if (words.empty()) continue;
     channel_texts.push_back(std::string(term_kind_name(static_cast<TermKind>(k))) + " matched " +
@@ -145,7 +150,10 @@ BookDecision Decision::book(const PlaceMatch& best, float runner) {
 
   std::vector<std::string_view> channel_views(channel_texts.begin(), channel_texts.end());
   const Entity& entity = *best.entity;
-  BookDecision out{entity.id, entity.title, entity.project_id, entity.kind,
+  BookDecision out{entity.id,
+                   entity.title,
+                   entity.project_id,
+                   entity.kind,
                    join(channel_views, "; ") + " (" + entity.kind + ": " + entity.title + ")",
                    best.score};
 
@@ -266,7 +274,8 @@ Suggestion Decision::claimant_beats_group(Suggestion claim, const MatchGroup& to
   const auto take = [&](const std::string& id) {
     if (ids.size() < MAX_CANDIDATES) append_unique(ids, id);
   };
-  while (ids.size() < MAX_CANDIDATES && (c < claim.candidate_ids.size() || m < top.members.size())) {
+  while (ids.size() < MAX_CANDIDATES &&
+         (c < claim.candidate_ids.size() || m < top.members.size())) {
     if (c < claim.candidate_ids.size()) take(claim.candidate_ids[c++]);
     if (m < top.members.size()) take(top.members[m++]->entity->id);
   }
@@ -277,8 +286,8 @@ Suggestion Decision::claimant_beats_group(Suggestion claim, const MatchGroup& to
   evidence_.reason = claim.reason;
 
   claim.candidate_ids = std::move(ids);
-  claim.reason += "; the words on this page also match " +
-                  std::string(group_name.value_or("another project"));
+  claim.reason +=
+      "; the words on this page also match " + std::string(group_name.value_or("another project"));
   claim.alt_project_id = top.project_id;
   claim.alt_project_label =
       group_name ? std::optional<std::string>(std::string(*group_name)) : std::nullopt;

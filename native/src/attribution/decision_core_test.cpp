@@ -23,7 +23,8 @@ Outcome decide(const CalibrationState& s, const char* title, const char* host, c
                const std::vector<AttributionSignal>& signals = {},
                const SemanticLookup& lookup = FakeSemantics{}.lookup()) {
   Outcome out;
-  out.decision = decide_attribution(s, title, host, "", exe, kTestToday, signals, out.evidence, lookup);
+  out.decision =
+      decide_attribution(s, title, host, "", exe, kTestToday, signals, out.evidence, lookup);
   return out;
 }
 
@@ -59,24 +60,105 @@ TEST(DecideAttribution, WhichStageAnswers) {
     std::optional<std::string> place_kind;
   };
   const Case cases[] = {
-      {"one clear task books", "Warehouse sync - Google Chrome", "", "chrome.exe", {}, Kind::book, "t4", {},
-       {}, {}, {}},
-      {"two tasks of one project name the project", "template checkout", "", "gedit", {}, Kind::suggest, "p1",
-       {}, "beats_group", kNoClaimant, {}},
-      {"words nobody knows", "Quarterly planning", "", "gedit", {}, Kind::silent, "", {}, "nothing_scored",
-       kNoClaimant, {}},
-      {"a declared host claims a page nobody's words match", "Quarterly planning", "zq.io", "firefox", {},
-       Kind::suggest, "p1", {}, "nothing_scored", {}, "domain"},
-      {"a declared host beats the words", "warehouse export", "zq.io", "firefox", {}, Kind::suggest, "p1",
-       "p2", "beats_group", {}, "domain"},
-      {"a declared program does not", "warehouse export", "", "Figma", {}, Kind::suggest, "p2", {},
-       "beats_group", {}, "app"},
-      {"a learned program does", "warehouse export", "", "notes", learned, Kind::suggest, "p3", "p2",
-       "beats_group", {}, {}},
-      {"one strong word is not enough for a project", "Template", "", "gedit", {}, Kind::silent, "", {},
-       "fallthrough", kNoClaimant, {}},
-      {"a claim after a failed group test", "Template", "zq.io", "firefox", {}, Kind::suggest, "p1", {},
-       "fallthrough", {}, "domain"},
+      {"one clear task books",
+       "Warehouse sync - Google Chrome",
+       "",
+       "chrome.exe",
+       {},
+       Kind::book,
+       "t4",
+       {},
+       {},
+       {},
+       {}},
+      {"two tasks of one project name the project",
+       "template checkout",
+       "",
+       "gedit",
+       {},
+       Kind::suggest,
+       "p1",
+       {},
+       "beats_group",
+       kNoClaimant,
+       {}},
+      {"words nobody knows",
+       "Quarterly planning",
+       "",
+       "gedit",
+       {},
+       Kind::silent,
+       "",
+       {},
+       "nothing_scored",
+       kNoClaimant,
+       {}},
+      {"a declared host claims a page nobody's words match",
+       "Quarterly planning",
+       "zq.io",
+       "firefox",
+       {},
+       Kind::suggest,
+       "p1",
+       {},
+       "nothing_scored",
+       {},
+       "domain"},
+      {"a declared host beats the words",
+       "warehouse export",
+       "zq.io",
+       "firefox",
+       {},
+       Kind::suggest,
+       "p1",
+       "p2",
+       "beats_group",
+       {},
+       "domain"},
+      {"a declared program does not",
+       "warehouse export",
+       "",
+       "Figma",
+       {},
+       Kind::suggest,
+       "p2",
+       {},
+       "beats_group",
+       {},
+       "app"},
+      {"a learned program does",
+       "warehouse export",
+       "",
+       "notes",
+       learned,
+       Kind::suggest,
+       "p3",
+       "p2",
+       "beats_group",
+       {},
+       {}},
+      {"one strong word is not enough for a project",
+       "Template",
+       "",
+       "gedit",
+       {},
+       Kind::silent,
+       "",
+       {},
+       "fallthrough",
+       kNoClaimant,
+       {}},
+      {"a claim after a failed group test",
+       "Template",
+       "zq.io",
+       "firefox",
+       {},
+       Kind::suggest,
+       "p1",
+       {},
+       "fallthrough",
+       {},
+       "domain"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +181,8 @@ TEST(DecideAttribution, ABookingAndItsEvidence) {
   EXPECT_EQ(b, (BookDecision{"t4", "Warehouse sync", "p2", "task",
                              "title matched warehouse, sync (task: Warehouse sync)", 0.85f}));
   // The only match: the runner-up scores 0, so the margin is the score.
-  EXPECT_EQ(o.evidence, (DecisionEvidence{0.85f, 1.0f, 1.0f, 2, "title", 0.85f, {}, {}, {}, b.reason}));
+  EXPECT_EQ(o.evidence,
+            (DecisionEvidence{0.85f, 1.0f, 1.0f, 2, "title", 0.85f, {}, {}, {}, b.reason}));
 }
 
 TEST(DecideAttribution, BookingReasonNamesEveryChannel) {
@@ -134,9 +217,10 @@ TEST(DecideAttribution, NoBookingWithoutAClearWinner) {
     const auto* sug = std::get_if<Suggestion>(&o.decision);
     ASSERT_NE(sug, nullptr);
     EXPECT_EQ(sug->project_id, "p2");
-    EXPECT_EQ(sug->reason,
-              "matched warehouse, sync across 1 task(s) in Borealis \u2014 enough to name the project, "
-              "not the task");
+    EXPECT_EQ(
+        sug->reason,
+        "matched warehouse, sync across 1 task(s) in Borealis \u2014 enough to name the project, "
+        "not the task");
   }
 }
 
@@ -146,7 +230,8 @@ TEST(DecideAttribution, AProjectLevelSuggestion) {
   const auto& sug = std::get<Suggestion>(o.decision);
   EXPECT_THAT(sug.candidate_ids, ElementsAreArray({"t1", "t2"}));
   EXPECT_EQ(sug.reason,
-            "matched template, checkout across 2 task(s) in Apollo \u2014 enough to name the project, not "
+            "matched template, checkout across 2 task(s) in Apollo \u2014 enough to name the "
+            "project, not "
             "the task");
   EXPECT_EQ(sug.project_label, "Apollo");
   EXPECT_FALSE(sug.milestone);
@@ -179,7 +264,8 @@ TEST(DecideAttribution, AClaimantThatBeatsTheGroup) {
   const Outcome o = decide(s, "warehouse export", "zq.io", "firefox");
   const auto& sug = std::get<Suggestion>(o.decision);
   const std::string claim =
-      "no confident title match; zq.io is associated with this project (declared or confirmed by you)";
+      "no confident title match; zq.io is associated with this project (declared or confirmed by "
+      "you)";
   // The claimant's tasks and the group's, in turn.
   EXPECT_THAT(sug.candidate_ids, ElementsAreArray({"t1", "t4", "t2", "t3"}));
   EXPECT_EQ(sug.reason, claim + "; the words on this page also match Borealis");
@@ -195,7 +281,8 @@ TEST(DecideAttribution, AClaimantThatBeatsTheGroup) {
 
 TEST(DecideAttribution, AtMostEightCandidatesFromAGroup) {
   TestWorkspace w;
-  const char* words[] = {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel", "india"};
+  const char* words[] = {"alpha",   "bravo", "charlie", "delta", "echo",
+                         "foxtrot", "golf",  "hotel",   "india"};
   std::string title;
   for (const char* word : words) {
     w.tasks.push_back(task(std::string("n-") + word, word, "p3"));
@@ -222,14 +309,18 @@ TEST(DecideAttribution, SemanticVeto) {
     std::optional<std::string> site;
   };
   const Case cases[] = {
-      {"below the floor vetoes", "template checkout", "", 0.26f, true, Kind::silent, "", "post_veto"},
-      {"the floor itself does not", "template checkout", "", 0.27f, true, Kind::suggest, "p1", "beats_group"},
-      {"no vector, no veto", "template checkout", "", std::nullopt, true, Kind::suggest, "p1", "beats_group"},
-      {"AI layer off, no veto", "template checkout", "", 0.1f, false, Kind::suggest, "p1", "beats_group"},
-      {"a claim for the vetoed project stays silent", "template checkout", "zq.io", 0.1f, true, Kind::silent,
-       "", "post_veto"},
-      {"a claim for another project answers", "warehouse export", "zq.io", 0.1f, true, Kind::suggest, "p1",
+      {"below the floor vetoes", "template checkout", "", 0.26f, true, Kind::silent, "",
        "post_veto"},
+      {"the floor itself does not", "template checkout", "", 0.27f, true, Kind::suggest, "p1",
+       "beats_group"},
+      {"no vector, no veto", "template checkout", "", std::nullopt, true, Kind::suggest, "p1",
+       "beats_group"},
+      {"AI layer off, no veto", "template checkout", "", 0.1f, false, Kind::suggest, "p1",
+       "beats_group"},
+      {"a claim for the vetoed project stays silent", "template checkout", "zq.io", 0.1f, true,
+       Kind::silent, "", "post_veto"},
+      {"a claim for another project answers", "warehouse export", "zq.io", 0.1f, true,
+       Kind::suggest, "p1", "post_veto"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -36,7 +36,8 @@ void apply_pinned_task(AttributionEngine& engine, const std::optional<std::strin
     return;
   }
   const bool subtask = entity_type && *entity_type == "subtask";
-  engine.pinned_task = PinnedTask{*task_id, subtask ? "subtask" : "task", task_title, project_id, today};
+  engine.pinned_task =
+      PinnedTask{*task_id, subtask ? "subtask" : "task", task_title, project_id, today};
 }
 
 void apply_app_context(AttributionEngine& engine, std::optional<AppCtx> context) {

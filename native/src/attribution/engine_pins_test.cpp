@@ -23,7 +23,8 @@ TEST(ApplyPinnedTask, PinsForgetTheLatchAndTheHints) {
   EXPECT_FALSE(run.engine.latch || run.engine.latch_refreshed_at || run.engine.latch_clock);
   EXPECT_TRUE(run.engine.pending_signals.empty());
   EXPECT_EQ(run.engine.match_fields, empty_match());
-  EXPECT_EQ(attribute_in_app_surface(run.engine, "productive", false, run.now).matched_entity_id, "t1");
+  EXPECT_EQ(attribute_in_app_surface(run.engine, "productive", false, run.now).matched_entity_id,
+            "t1");
   // Unpinning: the title and project of the call do not matter.
   apply_pinned_task(run.engine, std::nullopt, "x", "p1", "task", run.today, run.now);
   EXPECT_FALSE(run.engine.pinned_task);
@@ -40,7 +41,7 @@ TEST(TrackDwell, TwentySecondsOnTheDashboard) {
     bool looking;
     bool reached;
   };
-  const Step steps[] = {{0, true, false}, {19, true, false}, {20, true, true}, {25, false, false},
+  const Step steps[] = {{0, true, false},  {19, true, false}, {20, true, true}, {25, false, false},
                         {30, true, false}, {49, true, false}, {50, true, true}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.at);
@@ -84,7 +85,8 @@ TEST(LatchLifetime, ALatchNobodyConfirmsIsDropped) {
   run.at(65);
   EXPECT_EQ(run.poll("Untitled", "", "gedit").match_source, "latch");
   run.at(60 + 1799);
-  EXPECT_EQ(attribute_in_app_surface(run.engine, "productive", false, run.now).match_source, "latch");
+  EXPECT_EQ(attribute_in_app_surface(run.engine, "productive", false, run.now).match_source,
+            "latch");
   run.at(60 + 1800);
   // The record is asked for before any poll, as get_current_activity does.
   EXPECT_EQ(attribute_in_app_surface(run.engine, "productive", false, run.now), empty_match());
@@ -94,14 +96,16 @@ TEST(LatchLifetime, ALatchNobodyConfirmsIsDropped) {
 TEST(PendingSignals, AtMostSixtyFourTheLightestGivingWay) {
   EngineRun run;
   for (int i = 0; i < 64; ++i) {
-    for (int k = 0; k <= i % 3; ++k) note_pending_signal(run.engine, "app", "app" + std::to_string(i));
+    for (int k = 0; k <= i % 3; ++k)
+      note_pending_signal(run.engine, "app", "app" + std::to_string(i));
   }
   note_pending_signal(run.engine, "app", "app63");  // held already: nothing is evicted
   EXPECT_EQ(run.engine.pending_signals.size(), 64u);
   note_pending_signal(run.engine, "domain", "new.example.org");
   EXPECT_EQ(run.engine.pending_signals.size(), 64u);
   const auto& s = run.engine.pending_signals;
-  EXPECT_TRUE(std::none_of(s.begin(), s.end(), [](const auto& p) { return p.signal_value == "app0"; }));
+  EXPECT_TRUE(
+      std::none_of(s.begin(), s.end(), [](const auto& p) { return p.signal_value == "app0"; }));
   EXPECT_EQ(s.back(), (PendingAttributionSignal{"domain", "new.example.org", 5}));
   // Read, not taken.
   const auto best = strongest_attribution_signal(run.engine);
@@ -111,8 +115,9 @@ TEST(PendingSignals, AtMostSixtyFourTheLightestGivingWay) {
 
 TEST(SuggestedPlaces, AtMostSixtyFourTheStaleThenTheOldestGivingWay) {
   EngineRun run;
-  for (int i = 0; i < 64; ++i) stamp_suggested_place(run.engine, "p" + std::to_string(i), run.now + i * 1000);
-  run.at(3600 + 1);  // p0 and p1 are an hour old
+  for (int i = 0; i < 64; ++i)
+    stamp_suggested_place(run.engine, "p" + std::to_string(i), run.now + i * 1000);
+  run.at(3600 + 1);                                  // p0 and p1 are an hour old
   stamp_suggested_place(run.engine, "p5", run.now);  // held already
   EXPECT_EQ(run.engine.suggested_places.size(), 64u);
   stamp_suggested_place(run.engine, "new", run.now);

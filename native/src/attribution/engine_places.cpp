@@ -20,8 +20,9 @@ void note_pending_signal(AttributionEngine& engine, std::string_view kind, std::
   });
   if (it == signals.end()) {
     if (signals.size() >= MAX_PENDING_SIGNALS) {
-      signals.erase(std::min_element(signals.begin(), signals.end(),
-                                     [](const auto& a, const auto& b) { return a.weight < b.weight; }));
+      signals.erase(
+          std::min_element(signals.begin(), signals.end(),
+                           [](const auto& a, const auto& b) { return a.weight < b.weight; }));
     }
     signals.push_back(PendingAttributionSignal{std::string(kind), normal, 0});
     it = signals.end() - 1;
@@ -33,9 +34,9 @@ void note_pending_signal(AttributionEngine& engine, std::string_view kind, std::
 std::optional<PendingAttributionSignal> strongest_attribution_signal(
     const AttributionEngine& engine) {
   const auto& signals = engine.pending_signals;
-  const auto best = std::max_element(
-      signals.begin(), signals.end(),
-      [](const auto& a, const auto& b) { return a.weight < b.weight; });
+  const auto best =
+      std::max_element(signals.begin(), signals.end(),
+                       [](const auto& a, const auto& b) { return a.weight < b.weight; });
   if (best == signals.end()) return std::nullopt;
   return *best;
 }
@@ -71,7 +72,8 @@ const SuggestedPlace* find_place(const AttributionEngine& engine, const std::str
 
 }  // namespace
 
-bool recently_suggested(const AttributionEngine& engine, const std::string& place, MonotonicMs now) {
+bool recently_suggested(const AttributionEngine& engine, const std::string& place,
+                        MonotonicMs now) {
   const SuggestedPlace* p = find_place(engine, place);
   return p && elapsed_secs(p->at, now) < SUGGESTED_PLACE_MEMORY_SECS;
 }

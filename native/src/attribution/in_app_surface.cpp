@@ -62,7 +62,8 @@ std::optional<MatchFields> in_app_match(const AttributionEngine& e, const AppCtx
   m.match_confidence = kCertain;
   m.matched_entity_id = ctx.entity_id;
   m.matched_entity_label = ctx.entity_label;
-  if (task) m.matched_project_id = ctx.project_id ? ctx.project_id : project_of_entity(e, *ctx.entity_id);
+  if (task)
+    m.matched_project_id = ctx.project_id ? ctx.project_id : project_of_entity(e, *ctx.entity_id);
   return m;
 }
 

@@ -11,7 +11,8 @@ using namespace corvane::testing;
 
 const MatchFields kStored = booked_match("t4", "Warehouse sync", "p2", "task", 0.85f, "stored");
 
-MatchFields in_app(const AppCtx& ctx, std::string_view timer_state = "productive", bool manual = false) {
+MatchFields in_app(const AppCtx& ctx, std::string_view timer_state = "productive",
+                   bool manual = false) {
   EngineRun run;
   run.engine.match_fields = kStored;
   apply_app_context(run.engine, ctx);
@@ -31,15 +32,44 @@ TEST(InAppSurface, WhatTheDashboardShows) {
     std::optional<std::string> project;
   };
   const Case cases[] = {
-      {"an incident", {"entity", "incident", "i1", "Outage", {}}, "incident", "app", "open in app (incident: Outage)", {}},
-      {"a change without its label", {"entity", "change", "c1", {}, "p9"}, "change", "app", "open in app (change)", {}},
-      {"a task with its project", {"entity", "task", "t4", "Sync", "p7"}, "task", "app", "open in app (task: Sync)", "p7"},
-      {"a task takes its project from the workspace", {"entity", "subtask", "t4", {}, {}}, "subtask", "app",
-       "open in app (subtask)", "p2"},
-      {"a task the workspace does not know", {"entity", "task", "t99", {}, {}}, "task", "app", "open in app (task)", {}},
+      {"an incident",
+       {"entity", "incident", "i1", "Outage", {}},
+       "incident",
+       "app",
+       "open in app (incident: Outage)",
+       {}},
+      {"a change without its label",
+       {"entity", "change", "c1", {}, "p9"},
+       "change",
+       "app",
+       "open in app (change)",
+       {}},
+      {"a task with its project",
+       {"entity", "task", "t4", "Sync", "p7"},
+       "task",
+       "app",
+       "open in app (task: Sync)",
+       "p7"},
+      {"a task takes its project from the workspace",
+       {"entity", "subtask", "t4", {}, {}},
+       "subtask",
+       "app",
+       "open in app (subtask)",
+       "p2"},
+      {"a task the workspace does not know",
+       {"entity", "task", "t99", {}, {}},
+       "task",
+       "app",
+       "open in app (task)",
+       {}},
       {"a page of no work", {"none"}, "none", "none", "in-app surface not attributed", {}},
       {"a neutral page shows the stored result", {"neutral"}, "task", "match", "stored", "p2"},
-      {"an entity of another type too", {"entity", "project", "p1", {}, {}}, "task", "match", "stored", "p2"},
+      {"an entity of another type too",
+       {"entity", "project", "p1", {}, {}},
+       "task",
+       "match",
+       "stored",
+       "p2"},
       {"an entity without id too", {"entity", "task", {}, {}, {}}, "task", "match", "stored", "p2"},
   };
   for (const Case& c : cases) {
@@ -79,13 +109,15 @@ TEST(InAppSurface, FirstRuleThatApplies) {
     run.engine.dwell_reached = true;
     if (c.pinned) run.pin("t1");
     run.engine.enabled = c.enabled;
-    EXPECT_EQ(attribute_in_app_surface(run.engine, c.timer_state, c.manual, run.now).match_source, c.source);
+    EXPECT_EQ(attribute_in_app_surface(run.engine, c.timer_state, c.manual, run.now).match_source,
+              c.source);
   }
 }
 
 TEST(InAppSurface, ThePinnedMatch) {
   EngineRun run;
-  apply_pinned_task(run.engine, "t2", "Checkout latency audit", "p1", "subtask", run.today, run.now);
+  apply_pinned_task(run.engine, "t2", "Checkout latency audit", "p1", "subtask", run.today,
+                    run.now);
   MatchFields expected;
   expected.match_level = "subtask";
   expected.match_source = "pin";
@@ -100,7 +132,8 @@ TEST(InAppSurface, ThePinnedMatch) {
   run.at(179);
   EXPECT_FALSE(attribute_in_app_surface(run.engine, "productive", false, run.now).pin_challenge_id);
   run.at(180);
-  EXPECT_EQ(attribute_in_app_surface(run.engine, "productive", false, run.now).pin_challenge_id, "t4");
+  EXPECT_EQ(attribute_in_app_surface(run.engine, "productive", false, run.now).pin_challenge_id,
+            "t4");
   run.engine.pin_challenge->count = 9;
   EXPECT_FALSE(attribute_in_app_surface(run.engine, "productive", false, run.now).pin_challenge_id);
 }
@@ -115,8 +148,16 @@ TEST(InAppSurface, DeliberatingWhileABookingOrSuggestionIsWeighed) {
   const Case cases[] = {
       {"nothing running", {}, {}, {}, false},
       {"a booking on its first polls", DeliberationClock{"t4", 0, 2}, {}, {}, true},
-      {"a booking held long enough but on too few polls", DeliberationClock{"t4", -600'000, 2}, {}, {}, true},
-      {"a booking on enough polls, not long enough", DeliberationClock{"t4", -59'000, 5}, {}, {}, true},
+      {"a booking held long enough but on too few polls",
+       DeliberationClock{"t4", -600'000, 2},
+       {},
+       {},
+       true},
+      {"a booking on enough polls, not long enough",
+       DeliberationClock{"t4", -59'000, 5},
+       {},
+       {},
+       true},
       {"a booking that is due", DeliberationClock{"t4", -60'000, 3}, {}, {}, false},
       {"a suggestion on its first poll", {}, DeliberationClock{"p1|", 0, 1}, {}, true},
       {"a suggestion that is due", {}, DeliberationClock{"p1|", -10'000, 2}, {}, false},
@@ -131,8 +172,9 @@ TEST(InAppSurface, DeliberatingWhileABookingOrSuggestionIsWeighed) {
     for (auto* clock : {&run.engine.latch_clock, &run.engine.suggestion_clock}) {
       if (*clock) (*clock)->since += run.now;
     }
-    EXPECT_EQ(attribute_in_app_surface(run.engine, "productive", false, run.now).attribution_deliberating,
-              c.deliberating);
+    EXPECT_EQ(
+        attribute_in_app_surface(run.engine, "productive", false, run.now).attribution_deliberating,
+        c.deliberating);
   }
 }
 

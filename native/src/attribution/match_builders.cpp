@@ -39,10 +39,10 @@ MatchFields suggested_match(const Suggestion& suggestion) {
   m.suggest_candidate_ids = suggestion.candidate_ids;
   m.suggested_alt_project_id = suggestion.alt_project_id;
   m.suggested_alt_project_label = suggestion.alt_project_label;
-  m.suggested_project_label = suggestion.alt_project_id
-                                  ? suggestion.project_label
-                                  : (suggestion.milestone ? suggestion.milestone
-                                                          : suggestion.project_label);
+  m.suggested_project_label =
+      suggestion.alt_project_id
+          ? suggestion.project_label
+          : (suggestion.milestone ? suggestion.milestone : suggestion.project_label);
   return m;
 }
 

@@ -54,7 +54,8 @@ class Poll {
 // only to pages of its own site.
 MatchFields Poll::carried_match() const {
   if (!e_.latch) return empty_match();
-  if (!host_.empty()) return same_site(host_, e_.latch->host) ? latched_match(*e_.latch) : empty_match();
+  if (!host_.empty())
+    return same_site(host_, e_.latch->host) ? latched_match(*e_.latch) : empty_match();
   return is_browser(app_) ? empty_match() : latched_match(*e_.latch);
 }
 
@@ -181,7 +182,8 @@ MatchFields Poll::operator()(const Suggestion& s) {
     return empty_match();
   }
   ++clock->count;
-  if (clock->count < SUGGESTION_POLLS || elapsed_secs(clock->since, now_) < SUGGESTION_SECS || !fresh) {
+  if (clock->count < SUGGESTION_POLLS || elapsed_secs(clock->since, now_) < SUGGESTION_SECS ||
+      !fresh) {
     return empty_match();
   }
   if (place) stamp_suggested_place(e_, *place, now_);
@@ -232,9 +234,9 @@ void attribute_foreground(AttributionEngine& engine, std::string_view title, std
     if (!is_browser(app)) note_pending_signal(engine, "app", app);
   }
   DecisionEvidence evidence;
-  const AttributionDecision decision = decide_attribution(
-      engine.calibration, title, host, section, app, today, engine.confirmed_signals, evidence,
-      engine.semantic);
+  const AttributionDecision decision =
+      decide_attribution(engine.calibration, title, host, section, app, today,
+                         engine.confirmed_signals, evidence, engine.semantic);
   engine.last_evidence = std::move(evidence);
   engine.match_fields = std::visit(poll, decision);
 }

@@ -21,13 +21,14 @@ struct Step {
   bool deliberating = false;
 };
 
-constexpr const char* kBook = "Warehouse sync";  // books t4
+constexpr const char* kBook = "Warehouse sync";              // books t4
 constexpr const char* kOther = "Invoice template redesign";  // books t1
 constexpr const char* kNothing = "Untitled";
 
 void run_steps(EngineRun& run, const std::vector<Step>& steps) {
   for (const Step& s : steps) {
-    SCOPED_TRACE(::testing::Message() << "at " << s.at << " s: " << s.title << " / " << s.host << " / " << s.app);
+    SCOPED_TRACE(::testing::Message()
+                 << "at " << s.at << " s: " << s.title << " / " << s.host << " / " << s.app);
     run.at(s.at);
     const MatchFields m = run.poll(s.title, s.host, s.app);
     EXPECT_EQ(m.match_source, s.source);
@@ -113,7 +114,8 @@ TEST(AttributeForeground, TheSuggestionItShows) {
   EXPECT_THAT(m.suggest_candidate_ids, ::testing::ElementsAre("t5", "t6"));
   EXPECT_EQ(m.match_confidence, 0.3f);
   EXPECT_EQ(m.match_reason,
-            "no confident title match; notes is associated with this project (declared or confirmed by you)");
+            "no confident title match; notes is associated with this project (declared or "
+            "confirmed by you)");
 }
 
 TEST(AttributeForeground, TheHostOfALatchDriftsAfter30s) {
@@ -133,8 +135,8 @@ TEST(AttributeForeground, TheHostOfALatchDriftsAfter30s) {
       {65, "docs.alpha.org", "wiki.alpha.org"},  // same site: nothing drifts
       {70, "beta.net", "wiki.alpha.org"},        // another site starts a drift
       {95, "beta.net", "wiki.alpha.org"},
-      {100, "www.beta.net", "www.beta.net"},     // 30 s on that site: adopted
-      {105, "", "www.beta.net"},                 // a program keeps the site
+      {100, "www.beta.net", "www.beta.net"},  // 30 s on that site: adopted
+      {105, "", "www.beta.net"},              // a program keeps the site
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.at);
@@ -217,7 +219,8 @@ TEST(AttributeForeground, TheSemanticVetoSilencesAProjectThePageDoesNotResemble)
       m = run.poll("template checkout", "", "gedit");
     }
     EXPECT_EQ(m.match_source, similarity < 0.27f ? "none" : "suggest");
-    EXPECT_EQ(run.engine.last_evidence.anchor_site, similarity < 0.27f ? "post_veto" : "beats_group");
+    EXPECT_EQ(run.engine.last_evidence.anchor_site,
+              similarity < 0.27f ? "post_veto" : "beats_group");
   }
 }
 

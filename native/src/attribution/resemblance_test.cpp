@@ -23,17 +23,23 @@ TEST(NominateByResemblance, NeedsAClearLead) {
   };
   const Case cases[] = {
       {"lead too small", {{"p1", 0.50f}, {"p2", 0.46f}}, {}, ""},
-      {"lead enough", {{"p1", 0.50f}, {"p2", 0.44f}}, "p1", "nominated by resemblance (cos 0.500, margin 0.060)"},
+      {"lead enough",
+       {{"p1", 0.50f}, {"p2", 0.44f}},
+       "p1",
+       "nominated by resemblance (cos 0.500, margin 0.060)"},
       {"too little resemblance", {{"p1", 0.44f}, {"p2", -0.9f}}, {}, ""},
       {"a single project", {{"p1", 0.9f}}, {}, ""},
       {"a project without tasks", {{"p9", 0.9f}, {"p1", 0.1f}}, {}, ""},
-      {"its first eight tasks, in list order", {{"p3", 0.9f}, {"p1", 0.1f}}, "p3",
+      {"its first eight tasks, in list order",
+       {{"p3", 0.9f}, {"p1", 0.1f}},
+       "p3",
        "nominated by resemblance (cos 0.900, margin 0.800)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DecisionEvidence evidence;
-    const auto got = nominate_by_resemblance(s, place, evidence, FakeSemantics{{}, c.ranking}.lookup());
+    const auto got =
+        nominate_by_resemblance(s, place, evidence, FakeSemantics{{}, c.ranking}.lookup());
     EXPECT_EQ(evidence.reason, c.reason);
     ASSERT_EQ(got.has_value(), c.project.has_value());
     if (!got) continue;

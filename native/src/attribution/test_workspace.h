@@ -53,7 +53,9 @@ struct TestWorkspace {
       task("t5", "Onboarding emails", "p3"),         task("t6", "Invoice reminders", "p3"),
   };
 
-  CalibrationState state() const { return calibrate_thresholds(tasks, projects, kTestToday, false); }
+  CalibrationState state() const {
+    return calibrate_thresholds(tasks, projects, kTestToday, false);
+  }
 };
 
 // A semantic lookup that answers fixed values instead of reading embeddings:
@@ -91,7 +93,8 @@ struct EngineRun {
   MonotonicMs now = kStart;
   CalendarDate today = kTestToday;
 
-  explicit EngineRun(const TestWorkspace& w = {}, const FakeSemantics& fake = {}, bool ai_layer = false) {
+  explicit EngineRun(const TestWorkspace& w = {}, const FakeSemantics& fake = {},
+                     bool ai_layer = false) {
     engine.semantic = fake.lookup();
     set_semantic_enabled(engine, ai_layer);
     apply_work_context(engine, w.tasks, w.projects, today);
