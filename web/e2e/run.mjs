@@ -1,7 +1,9 @@
-// Browser smoke check of the built front end: serves ../dist with `vite
-// preview` on a free loopback port, drives Debian's Chromium through
-// playwright-core, and prints "N passed, N failed" last. Builds nothing: run
-// `npm run build` first. The screenshot lands in ../build/e2e/web-smoke.png.
+// Browser checks of the front end: serves ../dist with `vite preview` on a
+// free loopback port, drives Debian's Chromium through playwright-core, and
+// prints "N passed, N failed" last. The smoke checks take ../dist as it is
+// (run `npm run build` first); the session and application checks build
+// their own copies against the service double. The screenshots land in
+// ../build/e2e/.
 import { existsSync, mkdirSync } from "node:fs";
 import { createServer } from "node:net";
 import { dirname, join, resolve } from "node:path";
@@ -10,6 +12,7 @@ import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { preview } from "vite";
 
+import { runAppChecks } from "./app-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 
@@ -120,7 +123,8 @@ async function main() {
       const response = await main.goto(`${base}/`);
       if (!response?.ok()) throw new Error(`status ${response?.status()}`);
       expectEqual(await main.title(), "Corvane", "title");
-      await main.getByRole("heading", { name: "Corvane" }).waitFor();
+      await main.getByRole("heading", { name: "Welcome back" }).waitFor();
+      await main.getByRole("banner").getByText("Corvane").waitFor();
       const background = await main.evaluate(() => getComputedStyle(document.body).backgroundColor);
       expectEqual(background, "rgb(241, 238, 229)", "page colour");
     });
@@ -209,6 +213,7 @@ async function main() {
     });
 
     await runSessionChecks({ browser, check, expectEqual, webDir, freePort });
+    await runAppChecks({ browser, check, expectEqual, webDir, freePort });
     await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();

@@ -1,0 +1,226 @@
+// End-to-end checks of the program's own front end against the service
+// double, in Debian's Chromium with the browser back end of the bridge: the
+// login page (a refused password, a sign-in, the two-factor road), the timer
+// window turning into the bar (the browser back end records the window calls
+// the page makes), the dashboard opened from the bar receiving the session by
+// window events, the dashboard's offline gate, and sign-out from the bar
+// closing the dashboard. The application is built here into build/e2e/app,
+// pointed at a double on a free loopback port. Screenshots of the login page
+// and the bar land in build/e2e/.
+import { mkdirSync } from "node:fs";
+import { join, resolve } from "node:path";
+
+import { build, preview } from "vite";
+
+import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/demo-company.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ * @typedef {{ cmd: string; args: Record<string, unknown> }} WindowCall
+ * @typedef {import("playwright-core").Page} Page
+ */
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runAppChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const double = await startServiceDouble({ quiet: true });
+  const outDir = resolve(webDir, "../build/e2e/app");
+  const shotDir = resolve(webDir, "../build/e2e");
+  const previous = process.env.VITE_CORVANE_API_URL;
+  process.env.VITE_CORVANE_API_URL = double.url;
+  /** @type {import("vite").PreviewServer | null} */
+  let server = null;
+  try {
+    await build({ root: webDir, configFile: join(webDir, "vite.config.ts"), logLevel: "warn", build: { outDir, emptyOutDir: true } });
+    const port = await freePort();
+    server = await preview({
+      root: webDir,
+      configFile: join(webDir, "vite.config.ts"),
+      logLevel: "warn",
+      build: { outDir },
+      preview: { host: "127.0.0.1", port, strictPort: true, open: false },
+    });
+    mkdirSync(shotDir, { recursive: true });
+    await appChecks({ browser, check, expectEqual, double, base: `http://127.0.0.1:${port}`, shotDir });
+  } finally {
+    if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
+    else process.env.VITE_CORVANE_API_URL = previous;
+    if (server) await new Promise((done) => server?.httpServer.close(() => done(undefined)));
+    await double.close();
+  }
+}
+
+/** @param {Page} page @param {string} cmd @param {Record<string, unknown>} [args] */
+function viaBridge(page, cmd, args = {}) {
+  return page.evaluate(
+    async ([c, a]) => {
+      const bridge = /** @type {any} */ (window).__corvaneBrowserCheck?.bridge;
+      if (!bridge) throw new Error("the page handed over no bridge");
+      return bridge.invoke(c, a);
+    },
+    /** @type {const} */ ([cmd, args]),
+  );
+}
+
+/** @param {Page} page @param {string} event @param {unknown} payload */
+function emitFrom(page, event, payload) {
+  return page.evaluate(
+    async ([e, p]) => /** @type {any} */ (window).__corvaneBrowserCheck.bridge.emit(e, p),
+    /** @type {const} */ ([event, payload]),
+  );
+}
+
+/** @param {Page} page @returns {Promise<WindowCall[]>} */
+const windowCalls = (page) => /** @type {Promise<WindowCall[]>} */ (viaBridge(page, "browser_window_calls"));
+
+/** @param {WindowCall[]} calls */
+const shapeOf = (calls) =>
+  calls
+    .filter((c) => /set_size|set_position|set_always_on_top|set_skip_taskbar|center/.test(c.cmd))
+    .map((c) => `${c.cmd.replace("plugin:window|", "")} ${JSON.stringify(c.args)}`);
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual;
+ *   double: { url: string }; base: string; shotDir: string }} run
+ */
+async function appChecks({ browser, check, expectEqual, double, base, shotDir }) {
+  /** @param {string} path @param {unknown} body */
+  const control = (path, body) =>
+    fetch(`${double.url}/__test${path}`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(body) });
+
+  const context = await browser.newContext({ viewport: { width: 440, height: 540 } });
+  await context.addInitScript(() => Object.assign(window, { __corvaneBrowserCheck: {} }));
+  /** @type {string[]} */
+  const pageErrors = [];
+  context.on("page", (p) => p.on("pageerror", (error) => pageErrors.push(`${p.url()}: ${error.message}`)));
+  const main = await context.newPage();
+  main.setDefaultTimeout(10000);
+
+  /** @param {Page} page @param {string} email @param {string} password */
+  const signIn = async (page, email, password) => {
+    await page.getByLabel("Email").fill(email);
+    await page.getByLabel("Password").fill(password);
+    await page.getByRole("button", { name: "Sign In" }).click();
+  };
+
+  /** @type {Page | null} */
+  let dashboard = null;
+
+  try {
+    await control("/reset", {});
+
+    await check("app: the login page, and a wrong password told as the service's refusal", async () => {
+      await main.goto(`${base}/`);
+      await main.getByRole("heading", { name: "Welcome back" }).waitFor();
+      await main.locator("#app-splash").waitFor({ state: "detached", timeout: 2000 });
+      expectEqual(await main.evaluate(() => document.documentElement.className), "light", "theme class");
+      await main.getByRole("button", { name: "Sign In" }).click();
+      await main.getByText("Please enter a valid email address").waitFor();
+      await main.getByText("Password is required").waitFor();
+      await main.screenshot({ path: join(shotDir, "app-login.png") });
+      await signIn(main, "ana@larkspur.example", "wrong");
+      await main.getByRole("alert").filter({ hasText: "Invalid email or password." }).waitFor();
+      await main.getByRole("heading", { name: "Welcome back" }).waitFor();
+    });
+
+    await check("app: signing in turns the timer window into the bar at the top centre", async () => {
+      const before = (await windowCalls(main)).length;
+      await signIn(main, "ana@larkspur.example", DEMO_PASSWORD);
+      await main.getByRole("toolbar").filter({ hasText: "Ana Petrova" }).waitFor();
+      await main.waitForFunction(async () => {
+        const calls = await /** @type {any} */ (window).__corvaneBrowserCheck.bridge.invoke("browser_window_calls");
+        return calls.some((/** @type {WindowCall} */ c) => c.cmd === "plugin:window|show");
+      });
+      const calls = (await windowCalls(main)).slice(before);
+      const shape = shapeOf(calls);
+      for (const expected of [
+        'set_always_on_top {"value":true}',
+        'set_skip_taskbar {"value":true}',
+        'set_size {"width":400,"height":40,"unit":"logical"}',
+        'set_position {"x":760,"y":0}',
+      ]) {
+        if (!shape.includes(expected)) throw new Error(`no ${expected} among ${JSON.stringify(shape)}`);
+      }
+      expectEqual(calls[0]?.cmd, "plugin:window|hide", "first call");
+      await main.setViewportSize({ width: 400, height: 40 });
+      await main.screenshot({ path: join(shotDir, "app-bar.png") });
+    });
+
+    await check("app: the dashboard opened from the bar receives the session by window events", async () => {
+      const opened = context.waitForEvent("page");
+      await main.getByRole("button", { name: "Open dashboard" }).click();
+      dashboard = await opened;
+      dashboard.setDefaultTimeout(10000);
+      await dashboard.getByRole("heading", { name: "Signed in as Ana Petrova" }).waitFor();
+      expectEqual(new URL(dashboard.url()).search, "?window=dashboard", "dashboard address");
+      const create = (await windowCalls(main)).find((c) => c.cmd === "plugin:webview|create_webview_window");
+      expectEqual(
+        create?.args,
+        {
+          label: "dashboard",
+          url: "/?window=dashboard",
+          width: 1280,
+          height: 800,
+          minWidth: 1100,
+          minHeight: 680,
+          center: true,
+          backgroundColor: "#F1EEE5",
+          decorations: false,
+          resizable: true,
+          title: "Corvane Dashboard",
+        },
+        "dashboard window",
+      );
+      // The double's tokens read "acc_..." and "ref_...".
+      const kept = await dashboard.evaluate(() => JSON.stringify({ ...localStorage }));
+      if (/"(acc|ref)_/.test(kept)) throw new Error("a token reached local storage");
+    });
+
+    await check("app: the dashboard's offline gate comes and goes with the service", async () => {
+      const gate = /** @type {Page} */ (dashboard);
+      await control("/offline", { offline: true });
+      await emitFrom(main, "connectivity-changed", { apiReachable: false });
+      await gate.getByRole("heading", { name: "You're offline" }).waitFor();
+      await gate.getByRole("button", { name: "Try again" }).click();
+      await gate.getByRole("heading", { name: "You're offline" }).waitFor();
+      await gate.getByRole("button", { name: "Try again" }).waitFor();
+      await control("/offline", { offline: false });
+      await gate.getByRole("button", { name: "Try again" }).click();
+      await gate.getByRole("heading", { name: "You're offline" }).waitFor({ state: "detached" });
+      await gate.getByRole("heading", { name: "Signed in as Ana Petrova" }).waitFor();
+    });
+
+    await check("app: signing out from the bar closes the dashboard and gives the login form back", async () => {
+      const gone = /** @type {Page} */ (dashboard).waitForEvent("close");
+      const before = (await windowCalls(main)).length;
+      await main.setViewportSize({ width: 440, height: 540 });
+      await main.getByRole("button", { name: "Sign out" }).click();
+      await gone;
+      await main.getByRole("heading", { name: "Welcome back" }).waitFor();
+      const shape = shapeOf((await windowCalls(main)).slice(before));
+      if (!shape.includes('set_size {"width":440,"height":540,"unit":"logical"}')) {
+        throw new Error(`no login shape among ${JSON.stringify(shape)}`);
+      }
+    });
+
+    await check("app: the two-factor road, the code typed in two halves", async () => {
+      await signIn(main, "nikola@larkspur.example", DEMO_PASSWORD);
+      await main.getByRole("heading", { name: "Two-factor verification" }).waitFor();
+      const verify = main.getByRole("button", { name: "Verify and sign in" });
+      await main.getByLabel("Verification code").fill(`${DEMO_TWO_FACTOR_CODE.slice(0, 3)} ${DEMO_TWO_FACTOR_CODE.slice(3)}`);
+      await verify.click();
+      await main.getByRole("toolbar").filter({ hasText: "Nikola Dimitrov" }).waitFor();
+      await main.getByRole("button", { name: "Sign out" }).click();
+      await main.getByRole("heading", { name: "Welcome back" }).waitFor();
+    });
+
+    await check("app: no script errors in either window", async () => {
+      expectEqual(pageErrors, [], "page errors");
+    });
+  } finally {
+    await context.close();
+  }
+}
