@@ -1,8 +1,10 @@
 // Costs of the activity monitor: one whole poll on the fake platform (the
 // platform's own foreground and idle readings excluded) with a full work
 // context, for an unchanged window, a changed window the cache answers and a
-// changed window it has never seen; `update_work_context` with a full
-// context; and the process's resident memory after 1000 polls.
+// changed window it has never seen, with attribution off and on;
+// `update_work_context` with a full context, and the engine's calibration
+// inside it on its own, so that the command's own share is their difference;
+// and the process's resident memory after 1000 polls.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -71,9 +73,10 @@ std::shared_ptr<MlModel> untrained_model() {
 
 // The monitor running on the fake platform; each advance of one interval is one poll.
 struct Monitor {
-  Monitor() {
+  explicit Monitor(bool attribution = false) {
     previous_sink = set_log_sink([](std::string_view) {});
     update_work_context(state, platform.clock, full_context());
+    set_attribution_enabled(state, attribution);
     show(0);
     start_activity_monitor(services, state);
     platform.scheduler.run_until_idle();
@@ -126,12 +129,32 @@ void BM_PollChangedWindowUncached(benchmark::State& st) {
 }
 BENCHMARK(BM_PollChangedWindowUncached);
 
+// As above, with attribution placing every poll.
+void BM_PollChangedWindowAttributed(benchmark::State& st) {
+  Monitor m(/*attribution=*/true);
+  size_t n = 0;
+  for (auto _ : st) {
+    m.show(++n % 2);
+    m.poll();
+  }
+}
+BENCHMARK(BM_PollChangedWindowAttributed);
+
 void BM_UpdateWorkContextFull(benchmark::State& st) {
   Monitor m;
   const WorkContext context = full_context();
   for (auto _ : st) update_work_context(m.state, m.platform.clock, context);
 }
-BENCHMARK(BM_UpdateWorkContextFull);
+BENCHMARK(BM_UpdateWorkContextFull)->Unit(benchmark::kMillisecond);
+
+// The calibration that update_work_context runs, alone.
+void BM_EngineCalibrationFull(benchmark::State& st) {
+  const WorkContext context = full_context();
+  AttributionEngine engine = new_attribution_engine();
+  const CalendarDate today = make_date(2026, 1, 5);
+  for (auto _ : st) apply_work_context(engine, context.tasks, context.projects, today);
+}
+BENCHMARK(BM_EngineCalibrationFull)->Unit(benchmark::kMillisecond);
 
 uint64_t resident_kib() {
   std::ifstream status("/proc/self/status");

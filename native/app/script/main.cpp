@@ -8,6 +8,16 @@
 // line is read, so a script's output is the same on every run (given a fresh
 // data folder: the learned model is trained into it at the first start).
 // Everything runs on the main thread, which also stands in for the UI thread.
+//
+// The fake desktop: {"fake":{"window_geometry":[...]}} lists every window from
+// the bottom of the stack to the top ({"handle", "label" for ours, "pid",
+// "program", "x", "y", "width", "height" and the flags "visible", "minimised",
+// "maximised", "above", "cloaked", "click_through"}); the focused window is the
+// handle of {"fake":{"foreground":...}}. Each pin of a window into the
+// always-on-top band prints {"pinned":HANDLE}.
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -96,6 +106,65 @@ Result<ForegroundWindowInfo> read_foreground(const Json& v) {
 }
 Result<MonitorRect> read_monitor(const Json& v) { return json_read::record(v, kMonitorShape); }
 
+// One window of the fake desktop. A window with a label is one of ours: the
+// shell reports it under that label and, unless told otherwise, this process
+// owns it.
+struct ScriptWindow {
+  uint64_t handle = 0;
+  std::optional<std::string> label;
+  std::optional<uint32_t> pid;
+  std::optional<std::string> program;  // the image path of its process
+  std::optional<int32_t> x, y, width, height;
+  bool visible = true;
+  bool minimised = false;
+  bool maximised = false;
+  bool above = false;
+  bool cloaked = false;
+  bool click_through = false;
+};
+
+template <auto Member>
+constexpr json_read::Field<ScriptWindow> window_flag(std::string_view key) {
+  return {key, false, false, &json_read::into<ScriptWindow, Member, &json_read::boolean>};
+}
+template <auto Member>
+constexpr json_read::Field<ScriptWindow> window_edge(std::string_view key) {
+  return {key, false, false,
+          &json_read::into<ScriptWindow, Member, &json_read::optional_of<&json_read::i32>>};
+}
+
+constexpr json_read::Field<ScriptWindow> kWindowFields[] = {
+    {"handle", true, true, &json_read::into<ScriptWindow, &ScriptWindow::handle, &json_read::u64>},
+    {"label", false, false,
+     &json_read::into<ScriptWindow, &ScriptWindow::label, &json_read::optional_of<&json_read::text>>},
+    {"pid", false, false,
+     &json_read::into<ScriptWindow, &ScriptWindow::pid, &json_read::optional_of<&json_read::u32>>},
+    {"program", false, false,
+     &json_read::into<ScriptWindow, &ScriptWindow::program,
+                      &json_read::optional_of<&json_read::text>>},
+    window_edge<&ScriptWindow::x>("x"),
+    window_edge<&ScriptWindow::y>("y"),
+    window_edge<&ScriptWindow::width>("width"),
+    window_edge<&ScriptWindow::height>("height"),
+    window_flag<&ScriptWindow::visible>("visible"),
+    window_flag<&ScriptWindow::minimised>("minimised"),
+    window_flag<&ScriptWindow::maximised>("maximised"),
+    window_flag<&ScriptWindow::above>("above"),
+    window_flag<&ScriptWindow::cloaked>("cloaked"),
+    window_flag<&ScriptWindow::click_through>("click_through"),
+};
+constexpr json_read::RecordShape<ScriptWindow> kWindowShape{"a window", "a window with 14 elements",
+                                                            kWindowFields};
+
+Result<ScriptWindow> read_window(const Json& v) {
+  auto got = json_read::record(v, kWindowShape);
+  if (!got) return got;
+  const ScriptWindow& w = *got;
+  const int edges = w.x.has_value() + w.y.has_value() + w.width.has_value() + w.height.has_value();
+  if (edges != 0 && edges != 4) return make_error("a window has all of x, y, width and height or none");
+  return got;
+}
+
 Result<int64_t> read_ms(std::string_view key, const Json& v) {
   auto got = read_key(key, json_read::u64(v));
   if (!got) return std::move(got).take_error();
@@ -173,8 +242,11 @@ class ScriptSession {
       } else if (key == "foreground") {
         auto got = read_key(key, json_read::optional_of<&read_foreground>(v));
         if (!got) return std::move(got).take_error();
-        changes.push_back(
-            [this, window = *got] { platform_.foreground.set_foreground_window(window); });
+        changes.push_back([this, window = *got] {
+          platform_.foreground.set_foreground_window(window);
+          platform_.windows.set_foreground_window(window ? std::optional<uint64_t>(window->handle)
+                                                         : std::nullopt);
+        });
       } else if (key == "address") {
         auto got = read_key(key, json_read::optional_of<&json_read::text>(v));
         if (!got) return std::move(got).take_error();
@@ -194,8 +266,9 @@ class ScriptSession {
         if (!got) return std::move(got).take_error();
         changes.push_back([this, list = *got] { platform_.monitors.set_monitors(list); });
       } else if (key == "window_geometry") {
-        if (!v.is_object()) return make_error(key + ": " + json_read::invalid_type(v, "a map"));
-        changes.push_back([this, geometry = v] { platform_.window_geometry = geometry; });
+        auto got = read_key(key, json_read::list_of<&read_window>(v));
+        if (!got) return std::move(got).take_error();
+        changes.push_back([this, windows = *got] { set_windows(windows); });
       } else {
         return make_error("fake: unknown key `" + key + "`");
       }
@@ -237,6 +310,30 @@ class ScriptSession {
     return {};
   }
 
+  void set_windows(const std::vector<ScriptWindow>& windows) {
+    std::vector<FakeWindow> stack;
+    for (const ScriptWindow& w : windows) {
+      FakeWindow fake;
+      fake.handle = w.handle;
+      WindowState& st = fake.state;
+      st.visible = w.visible;
+      st.minimised = w.minimised;
+      st.maximised = w.maximised;
+      st.above = w.above;
+      st.cloaked = w.cloaked;
+      st.click_through = w.click_through;
+      st.pid = w.pid.value_or(w.label ? static_cast<uint32_t>(getpid()) : 0);
+      if (w.x) {
+        st.rect = WindowRect{*w.x, *w.y, static_cast<int32_t>(int64_t{*w.x} + *w.width),
+                             static_cast<int32_t>(int64_t{*w.y} + *w.height)};
+      }
+      if (w.program) platform_.windows.set_program_path(st.pid, *w.program);
+      if (w.label) platform_.shell.set_native_window_handle(*w.label, w.handle);
+      stack.push_back(fake);
+    }
+    platform_.windows.set_stack(std::move(stack));
+  }
+
   void ok() { out_.write(R"({"ok":true})"); }
 
   FakePlatform& platform_;
@@ -267,6 +364,8 @@ int run(int argc, char** argv) {
   platform.shell.set_emit_listener([&out](const EmittedEvent& event) {
     out.write("{\"event\":" + json_text(event.name) + ",\"payload\":" + event.payload_json + "}");
   });
+  platform.windows.set_pin_listener(
+      [&out](uint64_t handle) { out.write("{\"pinned\":" + std::to_string(handle) + "}"); });
 
   CoreServices services{platform.clock, platform.scheduler, platform.shell};
   services.idle = &platform.idle;
@@ -287,6 +386,7 @@ int run(int argc, char** argv) {
   // Nothing may write through the sink once `out` is gone.
   set_log_sink({});
   platform.shell.set_emit_listener({});
+  platform.windows.set_pin_listener({});
   return 0;
 }
 

@@ -1,11 +1,8 @@
 // FakePlatform: every fake platform service in one bag, wired together (the
-// scheduler runs on the clock), for tests and corvane-script. The window
-// geometry is kept as the free-form object it was given until the window
-// services that read it exist. Owned by the driving thread; the fakes inside
-// are safe from any thread.
+// scheduler runs on the clock, the web views hand their work to it), for tests
+// and corvane-script. Owned by the driving thread; the fakes inside are safe
+// from any thread.
 #pragma once
-
-#include <nlohmann/json.hpp>
 
 #include "platform/fake/fake_address_reader.h"
 #include "platform/fake/fake_clock.h"
@@ -15,6 +12,8 @@
 #include "platform/fake/fake_monitor_info.h"
 #include "platform/fake/fake_scheduler.h"
 #include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_web_view_host.h"
+#include "platform/fake/fake_window_system.h"
 
 namespace corvane {
 
@@ -27,7 +26,8 @@ struct FakePlatform {
   FakeAddressReader address;
   FakeDesktopProbe desktop;
   FakeMonitorInfo monitors;
-  nlohmann::json window_geometry = nlohmann::json::object();
+  FakeWindowSystem windows;
+  FakeWebViewHost web_views{scheduler};
 };
 
 }  // namespace corvane

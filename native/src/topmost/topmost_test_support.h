@@ -1,0 +1,85 @@
+// Test support for the window services: the fake platform as a
+// WindowPlatform, the log lines collected, the process-wide state of the
+// timer bar reset around each test, and a small desktop builder. One fixture
+// per test, on the test's thread, which is also the UI thread.
+#pragma once
+
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/log.h"
+#include "platform/fake/fake_platform.h"
+#include "session_window/session_state.h"
+#include "topmost/occluder_sightings.h"
+#include "topmost/topmost_state.h"
+#include "topmost/window_platform.h"
+
+namespace corvane {
+
+inline uint32_t own_pid() { return static_cast<uint32_t>(getpid()); }
+
+// A shown window of another program at `rect`.
+inline FakeWindow window_at(uint64_t handle, WindowRect rect, uint32_t pid = 4242) {
+  FakeWindow w;
+  w.handle = handle;
+  w.state.visible = true;
+  w.state.pid = pid;
+  w.state.rect = rect;
+  return w;
+}
+
+class WindowServicesTest : public ::testing::Test {
+ protected:
+  static constexpr uint64_t kBar = 0x100;
+  static constexpr uint64_t kDashboard = 0x200;
+  // The bar: 400 x 40 at the top centre of a 1920 x 1080 monitor.
+  static constexpr WindowRect kBarRect{760, 0, 1160, 40};
+
+  WindowServicesTest() {
+    reset_all();
+    previous_sink_ = set_log_sink([this](std::string_view line) { logs.emplace_back(line); });
+  }
+  ~WindowServicesTest() override {
+    set_log_sink(std::move(previous_sink_));
+    reset_all();
+  }
+
+  // The bar as our window `main`, pinned, with `others` stacked above it.
+  void desktop_with_bar(std::vector<FakeWindow> others = {}) {
+    FakeWindow bar = window_at(kBar, kBarRect, own_pid());
+    bar.state.above = true;
+    std::vector<FakeWindow> stack{bar};
+    stack.insert(stack.end(), others.begin(), others.end());
+    platform.windows.set_stack(stack);
+    platform.shell.set_native_window_handle("main", kBar);
+  }
+
+  // The wish on, as an accepted assert_topmost leaves it (no pin is asked for).
+  void wish_on() {
+    ASSERT_NE(accept_topmost_wish(1, ++seq_, true), TopmostFollowUp::kNothing);
+  }
+
+  std::vector<uint64_t> pins() const { return platform.windows.pins(); }
+
+  FakePlatform platform;
+  WindowPlatform p{platform.clock, platform.scheduler, platform.shell, platform.windows,
+                   platform.monitors};
+  std::vector<std::string> logs;
+
+ private:
+  static void reset_all() {
+    reset_topmost_state_for_test();
+    reset_session_state_for_test();
+    OCCLUDER_SIGHTINGS.clear();
+  }
+
+  LogSink previous_sink_;
+  uint64_t seq_ = 0;
+};
+
+}  // namespace corvane
