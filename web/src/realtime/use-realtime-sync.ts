@@ -1,0 +1,188 @@
+// The dashboard's realtime listener: pushes name a domain and the cached
+// queries of that domain go stale, so open pages refetch over REST; the small
+// and frequent ones (notification counts, chat messages, presence) are applied
+// in place. Mounted by the application root with enabled = this is the
+// dashboard window. Handlers run on the page's event loop and are detached,
+// with their timers, when the session or the window changes.
+import { useQueryClient, type QueryClient } from "@tanstack/react-query";
+import { useEffect } from "react";
+
+import { sendWindowEvent } from "../features/windows/window-events";
+import { useAuthStore } from "../stores/auth-store";
+import { PERFORMANCE_KEYS } from "./domains";
+import { createDomainThrottle, invalidateKey, runDomainInvalidation } from "./invalidation";
+import { disconnectSocket, getSocket } from "./socket";
+
+type Msg = { _id?: unknown; conversation_id?: unknown; author_kind?: unknown; author_employee_id?: unknown };
+type Pages = { pages?: Array<{ data?: Msg[] } | Msg[]> } & Record<string, unknown>;
+
+const PERFORMANCE_EVERY_MS = 60_000;
+const RESYNC_SPREAD_MS = 2_000;
+
+function bumpCount(client: QueryClient, key: readonly unknown[]): void {
+  client.setQueryData(key, (old: unknown) => {
+    if (old && typeof old === "object" && typeof (old as { count?: unknown }).count === "number") {
+      return { ...(old as object), count: (old as { count: number }).count + 1 };
+    }
+    return old;
+  });
+}
+
+function pageList(page: { data?: Msg[] } | Msg[]): Msg[] {
+  return Array.isArray(page) ? page : Array.isArray(page?.data) ? page.data : [];
+}
+
+function withPageList(page: { data?: Msg[] } | Msg[], list: Msg[]) {
+  return Array.isArray(page) ? list : { ...page, data: list };
+}
+
+function appendMessage(client: QueryClient, message: Msg): void {
+  client.setQueryData(["chat", "messages", message.conversation_id], (old: Pages | undefined) => {
+    if (!old?.pages?.length) return old;
+    if (old.pages.some((p) => pageList(p).some((m) => m._id === message._id))) return old;
+    const [first, ...rest] = old.pages;
+    return { ...old, pages: [withPageList(first!, [...pageList(first!), message]), ...rest] };
+  });
+}
+
+function replaceMessage(client: QueryClient, message: Msg): void {
+  client.setQueryData(["chat", "messages", message.conversation_id], (old: Pages | undefined) => {
+    if (!old?.pages?.length) return old;
+    let changed = false;
+    const pages = old.pages.map((p) => {
+      const list = pageList(p);
+      if (!list.some((m) => m._id === message._id)) return p;
+      changed = true;
+      return withPageList(p, list.map((m) => (m._id === message._id ? message : m)));
+    });
+    return changed ? { ...old, pages } : old;
+  });
+}
+
+function applyPresence(client: QueryClient, employeeId: string, status: unknown, at: unknown): void {
+  const patch = (r: unknown) => {
+    if (!r || typeof r !== "object") return r;
+    const rec = r as Record<string, unknown>;
+    const ids = [rec.id, rec._id, rec.employee_id].map((v) => (v === undefined || v === null ? null : String(v)));
+    return ids.includes(employeeId) ? { ...rec, activity_status: status, activity_status_updated_at: at } : r;
+  };
+  for (const head of ["employees", "teams", "departments"]) {
+    for (const [key, value] of client.getQueriesData({ queryKey: [head] })) {
+      if (Array.isArray(value)) client.setQueryData(key, value.map(patch));
+      else if (value && typeof value === "object" && Array.isArray((value as { data?: unknown }).data)) {
+        client.setQueryData(key, { ...(value as object), data: (value as { data: unknown[] }).data.map(patch) });
+      }
+    }
+  }
+  const ai = client.getQueryData(["aiEmployees", employeeId]);
+  if (ai && typeof ai === "object") client.setQueryData(["aiEmployees", employeeId], { ...(ai as object), activity_status: status, activity_status_updated_at: at });
+}
+
+export function attachRealtimeHandlers(client: QueryClient): () => void {
+  const socket = getSocket();
+  const throttle = createDomainThrottle((domain) => runDomainInvalidation(client, domain));
+  const timers = new Set<ReturnType<typeof setTimeout>>();
+  const myId = () => useAuthStore.getState().employee?.id ?? null;
+
+  const onNotification = () => {
+    bumpCount(client, ["notifications", "unread-count"]);
+    void client.invalidateQueries({
+      predicate: (q) => q.queryKey[0] === "notifications" && !(q.queryKey.length === 2 && q.queryKey[1] === "unread-count"),
+    });
+  };
+  const onChat = (payload: { message?: Msg } | undefined) => {
+    const m = payload?.message;
+    if (!m?._id || !m.conversation_id) return;
+    appendMessage(client, m);
+    const own = m.author_kind === "employee" && String(m.author_employee_id ?? "") === myId();
+    if (!own) bumpCount(client, ["chat", "unread-count"]);
+    void client.invalidateQueries({ queryKey: ["chat", "conversations"] });
+    void client.invalidateQueries({ queryKey: ["chat", "conversation", m.conversation_id] });
+  };
+  const onChatUpdated = (payload: { message?: Msg } | undefined) => {
+    const m = payload?.message;
+    if (m?._id && m.conversation_id) replaceMessage(client, m);
+  };
+  const onInvalidate = (payload: { domain?: unknown; id?: unknown } | undefined) => {
+    const domain = payload?.domain;
+    if (typeof domain !== "string" || domain === "") return;
+    if (domain === "roles" || (domain === "employees" && payload?.id !== undefined && String(payload.id) === myId())) {
+      void useAuthStore.getState().refreshEmployee().catch(() => undefined);
+    }
+    throttle.push(domain);
+  };
+  const onForceDisconnect = () => {
+    disconnectSocket();
+    sendWindowEvent("logout-request", null);
+  };
+  const onPresence = (payload: { employeeId?: unknown; status?: unknown; at?: unknown } | undefined) => {
+    if (payload?.employeeId === undefined || payload.employeeId === null || payload.status === undefined) return;
+    applyPresence(client, String(payload.employeeId), payload.status, payload.at);
+  };
+  const onConnect = () => {
+    console.log("[rt] connected", socket.id, socket.recovered);
+    if (socket.recovered) return;
+    const timer = setTimeout(() => {
+      timers.delete(timer);
+      void client.invalidateQueries();
+    }, Math.floor(Math.random() * RESYNC_SPREAD_MS));
+    timers.add(timer);
+  };
+  const onConnectError = (error: Error) => console.warn("[rt] connect_error", error?.message);
+  const onDisconnect = (reason: string) => {
+    if (reason === "io server disconnect") socket.connect();
+  };
+  const onResume = () => {
+    if (document.hidden) return;
+    if (!socket.connected) socket.connect();
+    console.log("[rt] resume → reconnect+resync", socket.connected);
+    void client.invalidateQueries();
+  };
+  const performance = setInterval(() => {
+    if (document.hidden) return;
+    for (const key of PERFORMANCE_KEYS) void invalidateKey(client, key);
+  }, PERFORMANCE_EVERY_MS);
+
+  socket.on("notification", onNotification);
+  socket.on("chat-message", onChat);
+  socket.on("chat-message-updated", onChatUpdated);
+  socket.on("invalidate", onInvalidate);
+  socket.on("force-disconnect", onForceDisconnect);
+  socket.on("presence-update", onPresence);
+  socket.on("connect", onConnect);
+  socket.on("connect_error", onConnectError);
+  socket.on("disconnect", onDisconnect);
+  document.addEventListener("visibilitychange", onResume);
+  window.addEventListener("focus", onResume);
+
+  return () => {
+    socket.off("notification", onNotification);
+    socket.off("chat-message", onChat);
+    socket.off("chat-message-updated", onChatUpdated);
+    socket.off("invalidate", onInvalidate);
+    socket.off("force-disconnect", onForceDisconnect);
+    socket.off("presence-update", onPresence);
+    socket.off("connect", onConnect);
+    socket.off("connect_error", onConnectError);
+    socket.off("disconnect", onDisconnect);
+    document.removeEventListener("visibilitychange", onResume);
+    window.removeEventListener("focus", onResume);
+    clearInterval(performance);
+    for (const t of timers) clearTimeout(t);
+    throttle.clear();
+  };
+}
+
+export function useRealtimeSync(enabled: boolean): void {
+  const client = useQueryClient();
+  const signedIn = useAuthStore((s) => s.isAuthenticated && !!s.accessToken);
+  const employeeId = useAuthStore((s) => s.employee?.id ?? null);
+  useEffect(() => {
+    if (!enabled) return;
+    if (!signedIn) {
+      disconnectSocket();
+      return;
+    }
+    return attachRealtimeHandlers(client);
+  }, [enabled, signedIn, employeeId, client]);
+}
