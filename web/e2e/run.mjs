@@ -15,6 +15,7 @@ import { preview } from "vite";
 import { runAppChecks } from "./app-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
+import { runTimerChecks } from "./timer-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
@@ -213,6 +214,7 @@ async function main() {
     });
 
     await runSessionChecks({ browser, check, expectEqual, webDir, freePort });
+    await runTimerChecks({ browser, check, expectEqual, webDir, freePort });
     await runAppChecks({ browser, check, expectEqual, webDir, freePort });
     await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
