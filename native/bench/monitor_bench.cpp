@@ -26,7 +26,8 @@ namespace {
 // A shell that drops its events, so that a poll's cost is not a growing list.
 class DroppingShell final : public Shell {
  public:
-  void emit(const std::string&, const std::string& payload, const std::optional<std::string>&) override {
+  void emit(const std::string&, const std::string& payload,
+            const std::optional<std::string>&) override {
     benchmark::DoNotOptimize(payload.data());
   }
   Result<std::filesystem::path> app_data_dir() const override { return make_error("none"); }
@@ -45,9 +46,8 @@ WorkContext full_context() {
     p.id = "project-" + std::to_string(i);
     p.name = "Client portal rebuild " + std::to_string(i);
     p.client_name = "Client " + std::to_string(i % 7);
-    p.attribution = ProjectAttributionCtx{{"portal" + std::to_string(i) + ".example.com"},
-                                          {"portal", "statements"},
-                                          {"code"}};
+    p.attribution = ProjectAttributionCtx{
+        {"portal" + std::to_string(i) + ".example.com"}, {"portal", "statements"}, {"code"}};
     c.projects.push_back(std::move(p));
   }
   for (size_t i = 0; i < MAX_CONTEXT_TASKS; ++i) {
@@ -95,8 +95,8 @@ struct Monitor {
 
   FakePlatform platform;
   DroppingShell shell;
-  MonitorPlatform services{platform.clock,      platform.scheduler, shell,
-                           platform.idle,       platform.foreground, platform.desktop};
+  MonitorPlatform services{platform.clock, platform.scheduler,  shell,
+                           platform.idle,  platform.foreground, platform.desktop};
   MonitorHandle state = make_monitor_handle(build_monitor_state_with_model(untrained_model()));
   LogSink previous_sink;
 };

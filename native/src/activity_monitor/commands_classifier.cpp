@@ -17,8 +17,9 @@ std::string record_correction(const MonitorHandle& state, const std::string& app
   };
   // The lock is held only to pick up the shared model and its classifier;
   // the retrain runs without it, so polls and commands go on meanwhile.
-  const Handles handles = state->read(
-      [](const MonitorState& s) { return Handles{s.ml_model, s.classifier_ml}; });
+  const Handles handles = state->read([](const MonitorState& s) {
+    return Handles{s.ml_model, s.classifier_ml};
+  });
   run_on_retrain_thread([&] {
     // A correction that cannot be saved is logged by the store and still
     // retrains; the reply says nothing of either.

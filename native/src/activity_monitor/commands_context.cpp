@@ -103,8 +103,8 @@ std::string set_app_context(const MonitorHandle& state, std::optional<AppCtx> co
 }
 
 std::string take_attribution_signal(const MonitorHandle& state) {
-  const std::optional<PendingAttributionSignal> signal = state->read(
-      [](const MonitorState& s) { return strongest_attribution_signal(s.engine); });
+  const std::optional<PendingAttributionSignal> signal =
+      state->read([](const MonitorState& s) { return strongest_attribution_signal(s.engine); });
   if (!signal) return kNull;
   return write_attribution_signal_reply(PendingSignal{signal->signal_type, signal->signal_value});
 }

@@ -1,9 +1,9 @@
 #include "activity_monitor/foreground_window.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/fake/fake_foreground_source.h"
 
@@ -51,7 +51,11 @@ TEST(ForegroundWindow, TextsAreCutTo511Utf16Units) {
       {"a pair that would be split", std::string(510, 'a') + smile,
        std::string(510, 'a') + "\xEF\xBF\xBD"},
       {"a pair that fits", std::string(509, 'a') + smile + "b", std::string(509, 'a') + smile},
-      {"bytes that are not UTF-8", "ab\xFF" "c", "ab\xEF\xBF\xBD" "c"},
+      {"bytes that are not UTF-8",
+       "ab\xFF"
+       "c",
+       "ab\xEF\xBF\xBD"
+       "c"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,10 +16,8 @@ TEST(EmployeeToday, TheContextsOffsetWinsOverTheMachinesDate) {
   // 2026-01-05 23:30 UTC.
   constexpr int64_t kLateMonday = 1767571200000 + (23 * 60 + 30) * 60'000LL;
   const Case cases[] = {
-      {{}, 0, make_date(2026, 1, 5)},
-      {{}, 60, make_date(2026, 1, 6)},
-      {30, -600, make_date(2026, 1, 6)},
-      {29, 600, make_date(2026, 1, 5)},
+      {{}, 0, make_date(2026, 1, 5)},    {{}, 60, make_date(2026, 1, 6)},
+      {30, -600, make_date(2026, 1, 6)}, {29, 600, make_date(2026, 1, 5)},
       {-1440, 0, make_date(2026, 1, 4)},
   };
   for (const Case& c : cases) {

@@ -37,7 +37,8 @@ std::string set_manual_mode(const MonitorHandle& state, bool enabled);
 std::string set_break_override(const MonitorHandle& state, bool enabled);
 std::string set_ml_enabled(const MonitorHandle& state, const Clock& clock, bool enabled);
 
-std::string update_work_context(const MonitorHandle& state, const Clock& clock, WorkContext context);
+std::string update_work_context(const MonitorHandle& state, const Clock& clock,
+                                WorkContext context);
 std::string set_attribution_enabled(const MonitorHandle& state, bool enabled);
 std::string set_pinned_task(const MonitorHandle& state, const Clock& clock,
                             const std::optional<std::string>& task_id,

@@ -1,11 +1,11 @@
 #include "activity_monitor/monitor_commands.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "activity_monitor/monitor_test_support.h"
 #include "classifier/rule_catalog.h"
@@ -156,8 +156,8 @@ TEST_F(MonitorCommands, ManualModeForgetsTheWindowOnlyWhenItGoesOff) {
   struct Step {
     bool before, enabled, window_kept;
   };
-  const Step steps[] = {{false, false, true}, {false, true, true}, {true, true, true},
-                        {true, false, false}};
+  const Step steps[] = {
+      {false, false, true}, {false, true, true}, {true, true, true}, {true, false, false}};
   for (const Step& step : steps) {
     SCOPED_TRACE(testing::Message() << step.before << " -> " << step.enabled);
     remember_window();
@@ -171,8 +171,9 @@ TEST_F(MonitorCommands, ManualModeForgetsTheWindowOnlyWhenItGoesOff) {
     EXPECT_EQ(state->read([](const MonitorState& s) { return s.engine.pin_challenge.has_value(); }),
               !step.enabled);
   }
-  EXPECT_THAT(take_logs(), ElementsAre("[MONITOR] Manual mode: false", "[MONITOR] Manual mode: true",
-                                       "[MONITOR] Manual mode: true", "[MONITOR] Manual mode: false"));
+  EXPECT_THAT(take_logs(),
+              ElementsAre("[MONITOR] Manual mode: false", "[MONITOR] Manual mode: true",
+                          "[MONITOR] Manual mode: true", "[MONITOR] Manual mode: false"));
 }
 
 TEST_F(MonitorCommands, BreakOverrideAndManualStateLogWhatTheyStore) {
@@ -185,9 +186,9 @@ TEST_F(MonitorCommands, BreakOverrideAndManualStateLogWhatTheyStore) {
   set_manual_state(state, "focus");
   set_manual_state(state, "");
   EXPECT_EQ(state->read([](const MonitorState& s) { return s.manual_state; }), "");
-  EXPECT_THAT(take_logs(), ElementsAre("[MONITOR] Break override: true",
-                                       "[MONITOR] Break override: false",
-                                       "[MONITOR] Manual state: focus", "[MONITOR] Manual state: "));
+  EXPECT_THAT(take_logs(),
+              ElementsAre("[MONITOR] Break override: true", "[MONITOR] Break override: false",
+                          "[MONITOR] Manual state: focus", "[MONITOR] Manual state: "));
 }
 
 TEST_F(MonitorCommands, TheAiLayerSwitchMovesBothSemanticCopiesOnlyOnAChange) {
@@ -218,8 +219,10 @@ TEST_F(MonitorCommands, AWorkContextKeepsTheFirstFiftyProjectsAndFourHundredTask
     with_state([&](MonitorState& s) {
       ASSERT_EQ(s.context.projects.size(), c.kept_projects);
       ASSERT_EQ(s.context.tasks.size(), c.kept_tasks);
-      if (c.kept_projects > 0) EXPECT_EQ(s.context.projects.back().id, "p" + std::to_string(c.kept_projects - 1));
-      if (c.kept_tasks > 0) EXPECT_EQ(s.context.tasks.back().id, "t" + std::to_string(c.kept_tasks - 1));
+      if (c.kept_projects > 0)
+        EXPECT_EQ(s.context.projects.back().id, "p" + std::to_string(c.kept_projects - 1));
+      if (c.kept_tasks > 0)
+        EXPECT_EQ(s.context.tasks.back().id, "t" + std::to_string(c.kept_tasks - 1));
     });
   }
 }
@@ -317,12 +320,26 @@ TEST_F(MonitorCommands, PinsAndTheirLogLines) {
   const CalendarDate today = make_date(2026, 1, 5);
   const Case cases[] = {
       {{}, {}, {}, {}, "[MONITOR] Pinned task: None (None)", std::nullopt},
-      {{}, "Title", "p1", "subtask", "[MONITOR] Pinned task: None (Some(\"subtask\"))", std::nullopt},
-      {"t1", {}, {}, {}, "[MONITOR] Pinned task: Some(\"t1\") (None)",
+      {{},
+       "Title",
+       "p1",
+       "subtask",
+       "[MONITOR] Pinned task: None (Some(\"subtask\"))",
+       std::nullopt},
+      {"t1",
+       {},
+       {},
+       {},
+       "[MONITOR] Pinned task: Some(\"t1\") (None)",
        PinnedTask{"t1", "task", {}, {}, today}},
-      {"t2", "Fix \"it\"", "p1", "subtask", "[MONITOR] Pinned task: Some(\"t2\") (Some(\"subtask\"))",
+      {"t2", "Fix \"it\"", "p1", "subtask",
+       "[MONITOR] Pinned task: Some(\"t2\") (Some(\"subtask\"))",
        PinnedTask{"t2", "subtask", "Fix \"it\"", "p1", today}},
-      {"t3", {}, {}, "Subtask", "[MONITOR] Pinned task: Some(\"t3\") (Some(\"Subtask\"))",
+      {"t3",
+       {},
+       {},
+       "Subtask",
+       "[MONITOR] Pinned task: Some(\"t3\") (Some(\"Subtask\"))",
        PinnedTask{"t3", "task", {}, {}, today}},
   };
   for (const Case& c : cases) {

@@ -144,8 +144,8 @@ void label_window(LoopRun& run, PollRead& read, bool was_inactive) {
     const std::string host = window.host.value_or("");
     const std::string section = window.section.value_or("");
     if (!window_changed(s.last_window, window) && !was_inactive) {
-      attribute_foreground(s.engine, window.title, host, section, window.app, read.own_window, today,
-                           clock.monotonic_ms());
+      attribute_foreground(s.engine, window.title, host, section, window.app, read.own_window,
+                           today, clock.monotonic_ms());
       read.result = s.last_result.value_or(fixed_result("productive", "unchanged", "", 0.0f));
       return;
     }
@@ -297,9 +297,9 @@ std::optional<std::chrono::milliseconds> poll_once(LoopRun& run) {
   record_poll(PollRecord{close.title, close.host, close.section, close.app, close.decision,
                          close.target, close.evidence, platform.idle.idle_seconds() * 1000,
                          close.focus_transition});
-  ActivityRecord record{read.result.label, timer_state,        read.result.confidence,
-                        read.result.source, read.result.reason, read.window_title,
-                        read.app_name,      std::move(close.outcome)};
+  ActivityRecord record{
+      read.result.label,  timer_state,       read.result.confidence, read.result.source,
+      read.result.reason, read.window_title, read.app_name,          std::move(close.outcome)};
   platform.shell.emit("activity-classified", write_activity_record(record));
   return interval;
 }

@@ -1,11 +1,11 @@
 #include "activity_monitor/monitor_loop.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "activity_monitor/monitor_test_support.h"
 
@@ -55,7 +55,10 @@ TEST_F(MonitorLoop, InactivityRulesUseTheContextThresholdsAndTheLargerBreakThres
       {{}, {}, 600, {"break", "inactivity", "no input \u2265 600s", 1.0f, "No activity", "System"}},
       // A break threshold below the idle one is raised to it: no idle spell at all.
       {900, 300, 899, active},
-      {900, 300, 900, {"break", "inactivity", "no input \u2265 900s", 1.0f, "No activity", "System"}},
+      {900,
+       300,
+       900,
+       {"break", "inactivity", "no input \u2265 900s", 1.0f, "No activity", "System"}},
       {60, {}, 60, {"idle", "inactivity", "no input \u2265 60s", 1.0f, "No activity", "System"}},
   };
   show("main.cpp", "/usr/bin/code");
@@ -82,11 +85,23 @@ TEST_F(MonitorLoop, TheFirstRuleThatAppliesDecides) {
     Outcome want;
   };
   const Case cases[] = {
-      {"break override beats the lock", true, true, 700, true,
+      {"break override beats the lock",
+       true,
+       true,
+       700,
+       true,
        {"break", "manual", "user-initiated break", 1.0f, "On break", "User"}},
-      {"lock beats inactivity", false, true, 700, true,
+      {"lock beats inactivity",
+       false,
+       true,
+       700,
+       true,
        {"break", "session-lock", "workstation locked", 1.0f, "Workstation locked", "System"}},
-      {"no foreground window", false, false, 0, false,
+      {"no foreground window",
+       false,
+       false,
+       0,
+       false,
        {"productive", "none", "no window", 0.0f, "", ""}},
   };
   for (const Case& c : cases) {
@@ -130,7 +145,8 @@ TEST_F(MonitorLoop, AStaleLockFlagHealsOnlyWithRecentInputAndAReachableDesktop) 
     const std::vector<std::string> lines = take_logs();
     const bool healed_line =
         !lines.empty() &&
-        lines.front() == "[MONITOR] SESSION_LOCKED stale (input + reachable desktop) \u2014 self-healing";
+        lines.front() ==
+            "[MONITOR] SESSION_LOCKED stale (input + reachable desktop) \u2014 self-healing";
     EXPECT_EQ(healed_line, c.heals);
   }
 }
@@ -138,10 +154,11 @@ TEST_F(MonitorLoop, AStaleLockFlagHealsOnlyWithRecentInputAndAReachableDesktop) 
 TEST_F(MonitorLoop, TheFirstPollAfterAnUnlockClassifiesTheSameWindowAsResumedActivity) {
   show("main.cpp - corvane", "/usr/bin/code");
   start();
-  EXPECT_THAT(take_logs(),
-              ElementsAre("[MONITOR] Window changed \u2192 App: 'code', Title: 'main.cpp - corvane'",
-                          "[MONITOR] Result: label='productive', source='rules:app', "
-                          "confidence=0.97, why='app: code'"));
+  EXPECT_THAT(
+      take_logs(),
+      ElementsAre("[MONITOR] Window changed \u2192 App: 'code', Title: 'main.cpp - corvane'",
+                  "[MONITOR] Result: label='productive', source='rules:app', "
+                  "confidence=0.97, why='app: code'"));
   SESSION_LOCKED.store(true);
   platform.idle.set_idle_seconds(30);
   next_poll();
@@ -152,10 +169,11 @@ TEST_F(MonitorLoop, TheFirstPollAfterAnUnlockClassifiesTheSameWindowAsResumedAct
   SESSION_LOCKED.store(false);
   platform.idle.set_idle_seconds(0);
   next_poll();
-  EXPECT_THAT(take_logs(),
-              ElementsAre("[MONITOR] Activity resumed \u2192 App: 'code', Title: 'main.cpp - corvane'",
-                          "[MONITOR] Result: label='productive', source='cache(rules:app)', "
-                          "confidence=0.97, why='app: code'"));
+  EXPECT_THAT(
+      take_logs(),
+      ElementsAre("[MONITOR] Activity resumed \u2192 App: 'code', Title: 'main.cpp - corvane'",
+                  "[MONITOR] Result: label='productive', source='cache(rules:app)', "
+                  "confidence=0.97, why='app: code'"));
 }
 
 TEST_F(MonitorLoop, OnlyAChangedTitleProgramOrHostClassifiesAgain) {

@@ -4,14 +4,14 @@
 // the test's thread.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "activity_monitor/monitor_commands.h"
 #include "activity_monitor/monitor_platform.h"
@@ -83,9 +83,8 @@ class MonitorTest : public ::testing::Test {
   }
 
   FakePlatform platform;
-  MonitorPlatform platform_services{platform.clock,      platform.scheduler,
-                                    platform.shell,      platform.idle,
-                                    platform.foreground, platform.desktop};
+  MonitorPlatform platform_services{platform.clock, platform.scheduler,  platform.shell,
+                                    platform.idle,  platform.foreground, platform.desktop};
   MonitorHandle state = make_monitor_handle(build_monitor_state_with_model(untrained_model()));
   std::vector<std::string> logs;
 

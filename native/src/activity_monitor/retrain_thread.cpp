@@ -12,7 +12,9 @@ namespace {
 
 class RetrainThread {
  public:
-  RetrainThread() { std::thread([this] { work(); }).detach(); }
+  RetrainThread() {
+    std::thread([this] { work(); }).detach();
+  }
 
   std::future<void> submit(std::function<void()> job) {
     std::packaged_task<void()> task(std::move(job));

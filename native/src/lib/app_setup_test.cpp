@@ -1,13 +1,13 @@
 #include "lib/app_setup.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "lib/core_services.h"
 #include "platform/fake/fake_platform.h"

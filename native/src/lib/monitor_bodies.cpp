@@ -132,7 +132,8 @@ Result<std::string> take_attribution_signal_body(CoreServices& services, const C
                       [](const MonitorHandle& state) { return take_attribution_signal(state); });
 }
 
-Result<std::string> record_attribution_action_body(CoreServices& services, const CommandArgs& args) {
+Result<std::string> record_attribution_action_body(CoreServices& services,
+                                                   const CommandArgs& args) {
   return with_monitor(services, "record_attribution_action", [&](const MonitorHandle& state) {
     return record_attribution_action(state, text_arg(args, 0), optional_text_arg(args, 1));
   });

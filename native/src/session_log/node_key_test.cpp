@@ -1,8 +1,8 @@
 #include "session_log/node_key.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace corvane {
 namespace {
