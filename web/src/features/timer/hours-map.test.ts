@@ -128,3 +128,20 @@ describe("mergeHoursMaps", () => {
     expect(capEntitySeconds({ duration: 10, task_time: { A: 1000 }, project_time: { P: 1 } })).toEqual({ duration: 10, task_time: { A: 9 } });
   });
 });
+
+describe("a full day's flush body", () => {
+  it("stays under 16 KiB with every hour worked on several tasks and projects", () => {
+    let map: HoursMap = {};
+    const start = at("2026-06-10", "00:00:00");
+    const states = ["productive", "idle", "break", "overtime"];
+    for (let minute = 0; minute < 24 * 60; minute++) {
+      const state = states[minute % states.length]!;
+      const entity = { level: minute % 3 === 0 ? "project" : "task", entityId: `65f0c0ffee00${String(minute % 8).padStart(12, "0")}`, projectId: null };
+      map = creditHours(map, state, start + minute * 60_000, start + (minute + 1) * 60_000, minute % 5 === 0 ? "manual" : "auto", entity, SOFIA);
+    }
+    const body = JSON.stringify({ hours: map });
+    expect(Object.keys(map)).toHaveLength(24);
+    const bytes = new TextEncoder().encode(body).length;
+    expect(bytes).toBeLessThan(16 * 1024);
+  });
+});
