@@ -8,6 +8,8 @@ import { createServer } from "node:net";
 import { openSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
+import { appChecks } from "./app_checks.mjs";
+
 const options = parseArgs(process.argv.slice(2));
 const results = [];
 
@@ -354,6 +356,7 @@ async function main() {
     });
 
     await windowChecks(driver);
+    await appChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out: options.out });
   } catch (error) {
     results.push({ name: "session", ok: false });
     console.log(`FAIL session: ${error.message}`);

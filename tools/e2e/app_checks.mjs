@@ -1,0 +1,79 @@
+// End-to-end checks of the front end in the real timer window, against the
+// service double on the development port: the demo credentials typed into
+// the login form turn the window into the 400 x 40 bar at the top centre of
+// the screen, always on top and out of the taskbar; signing out from the bar
+// gives the login form its shape back. Uses drive.mjs's helpers, handed in.
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+
+import { DEMO_PASSWORD } from "../../web/e2e/service-double/demo-company.mjs";
+import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
+
+const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
+
+async function element(driver, selector) {
+  const found = await driver.call("POST", driver.s("/element"), { using: "css selector", value: selector });
+  return found[ELEMENT];
+}
+
+async function typeInto(driver, selector, text) {
+  const id = await element(driver, selector);
+  await driver.call("POST", driver.s(`/element/${id}/clear`), {});
+  await driver.call("POST", driver.s(`/element/${id}/value`), { text });
+}
+
+async function click(driver, selector) {
+  const id = await element(driver, selector);
+  await driver.call("POST", driver.s(`/element/${id}/click`), {});
+}
+
+function screenArea(file, rect) {
+  execFileSync("import", ["-window", "root", "-crop", `${rect.width}x${rect.height}+${rect.x}+${rect.y}`, "+repage", file]);
+}
+
+export async function appChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out }) {
+  const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
+  const shape = async () => ({
+    ...(await answer(driver, "plugin:window|outer_position", {})),
+    ...(await answer(driver, "plugin:window|outer_size", {})),
+  });
+  try {
+    await check("the demo credentials typed into the login form turn the window into the bar at the top centre", async () => {
+      await waitFor("the login form", () => element(driver, "input[type=email]"), 10000);
+      const login = await shape();
+      screenArea(join(out, "app-login.png"), login);
+      await typeInto(driver, "input[type=email]", "ana@larkspur.example");
+      await typeInto(driver, "input[type=password]", DEMO_PASSWORD);
+      await click(driver, "button[type=submit]");
+      const bar = await waitFor("the bar shape", async () => {
+        const now = await shape();
+        return now.width === 400 && now.height === 40 && now.x === 440 && now.y === 0 ? now : null;
+      }, 15000);
+      const id = xWindowByTitle("Corvane");
+      if (!id) throw new Error("no X window titled Corvane");
+      const state = await waitFor("the bar's window state", () => {
+        const s = xprop(id, "_NET_WM_STATE");
+        return s.includes("_NET_WM_STATE_ABOVE") && s.includes("_NET_WM_STATE_SKIP_TASKBAR") ? s : null;
+      }, 5000);
+      if (!state) throw new Error("no window state");
+      await waitFor("the bar's own content", () =>
+        driver.execute("return !!document.querySelector('[role=toolbar]') && document.body.innerText.includes('Ana Petrova');"), 5000);
+      const file = join(out, "app-bar.png");
+      screenArea(file, bar);
+      console.log(`     ${file}`);
+    });
+
+    await check("signing out from the bar gives the login form its shape back", async () => {
+      await click(driver, "button[aria-label='Sign out']");
+      await waitFor("the login shape, centred", async () => {
+        const now = await shape();
+        return now.width === 440 && now.height === 540 && now.x === 420 && now.y === 130;
+      }, 15000);
+      await waitFor("the login form", () => element(driver, "input[type=email]"), 5000);
+      const id = xWindowByTitle("Corvane");
+      expectEqual(xprop(id, "_NET_WM_STATE").includes("_NET_WM_STATE_ABOVE"), false, "always on top after sign-out");
+    });
+  } finally {
+    await double.close();
+  }
+}
