@@ -9,7 +9,8 @@
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge, emit, registerBrowserCommand } from "../../src/native/bridge";
 import { useAuthStore } from "../../src/stores/auth-store";
-import { startTimerEngine, stopTimerEngine, useTimerStore } from "../../src/features/timer";
+import { useTimerStore } from "../../src/features/timer/timer-store";
+import { startTimerEngine, stopTimerEngine } from "../../src/features/work-context/start-tracking";
 
 connectBridge();
 

@@ -7,9 +7,9 @@
 // install) ends all of it with the engine's final flush. Single event loop.
 import { invoke } from "../../native/bridge";
 import { useAuthStore } from "../../stores/auth-store";
-import { startWorkContextSchedule, type WorkContextSchedule } from "../work-context/schedule";
-import { installTimerListeners } from "./listeners";
-import { useTimerStore } from "./timer-store";
+import { installTimerListeners } from "../timer/listeners";
+import { useTimerStore } from "../timer/timer-store";
+import { startWorkContextSchedule, type WorkContextSchedule } from "./schedule";
 
 const TICK_MS = 1_000;
 
