@@ -8,6 +8,8 @@ import { createServer } from "node:net";
 import { openSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
+import { netChecks } from "./net_checks.mjs";
+
 import { appChecks } from "./app_checks.mjs";
 
 const options = parseArgs(process.argv.slice(2));
@@ -356,6 +358,7 @@ async function main() {
     });
 
     await windowChecks(driver);
+    await netChecks({ driver, check, answer, invokeRaw, expectEqual });
     await appChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out: options.out });
   } catch (error) {
     results.push({ name: "session", ok: false });

@@ -4,7 +4,8 @@
 
 namespace corvane {
 
-Status register_plugins(PluginRegistry& registry, std::function<std::string()> version, UiPlugins& ui) {
+Status register_plugins(PluginRegistry& registry, std::function<std::string()> version, UiPlugins& ui,
+                        NetPlugins* net) {
   PluginSlot app{"app", {}, {}};
   app.commands["version"] = [version](CommandCall call) {
     std::string reply;
@@ -17,9 +18,11 @@ Status register_plugins(PluginRegistry& registry, std::function<std::string()> v
   }
   for (const char* name : kPluginOrder) {
     std::optional<PluginSlot> slot = ui.slot_for(name);
+    if (!slot && net != nullptr) slot = net->slot_for(name);
     if (Status s = registry.add(slot ? std::move(*slot) : PluginSlot{name, {}, {}}); !s) return s;
   }
-  return {};
+  if (net == nullptr) return {};
+  return registry.add(*net->slot_for("resources"));
 }
 
 }  // namespace corvane

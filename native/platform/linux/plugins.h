@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/result.h"
+#include "platform/linux/net/net_plugins.h"
 #include "platform/linux/plugin_registry.h"
 #include "platform/linux/plugins/ui_plugins.h"
 
@@ -19,7 +20,9 @@ inline constexpr const char* kPluginOrder[] = {"opener", "store", "http", "dialo
 
 // `version` answers plugin:app|version; it is read at call time, once the
 // application context exists. `ui` fills the window, web-view, opener,
-// dialog, fs and process slots and must outlive the registry.
-Status register_plugins(PluginRegistry& registry, std::function<std::string()> version, UiPlugins& ui);
+// dialog, fs and process slots, `net` (when given) the http and updater
+// slots and the `resources` slot after them; both must outlive the registry.
+Status register_plugins(PluginRegistry& registry, std::function<std::string()> version, UiPlugins& ui,
+                        NetPlugins* net = nullptr);
 
 }  // namespace corvane

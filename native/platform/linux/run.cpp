@@ -74,9 +74,10 @@ int run(int argc, char** argv, SetupHook setup) {
   const std::vector<std::string> launch_args(argv, argv + argc);
 
   UiPlugins ui_plugins;
+  NetPlugins net_plugins;
   PluginRegistry plugins;
   if (Status s = register_plugins(
-          plugins, [&context] { return context ? context->config.version : ""; }, ui_plugins);
+          plugins, [&context] { return context ? context->config.version : ""; }, ui_plugins, &net_plugins);
       !s) {
     return run_failed(s.error());
   }
@@ -119,8 +120,19 @@ int run(int argc, char** argv, SetupHook setup) {
     handle_window_event(services.armed_webviews, label, event);
     ui_plugins.on_window_event(label, event);
   });
-  BridgeTransport transport(windows, context->capabilities, plugins,
-                            [&dispatcher](CommandCall call) { return dispatcher.invoke(std::move(call)); });
+  // The credential store's commands are the program's own, answered before the dispatcher's table.
+  BridgeTransport transport(
+      windows, context->capabilities, plugins,
+      net_plugins.commands([&dispatcher](CommandCall call) { return dispatcher.invoke(std::move(call)); }));
+  if (Status s = net_plugins.attach(NetPluginSetup{
+          context->config, web_data,
+          [&transport](const std::string& event, const std::string& payload, const std::string& target) {
+            transport.emit(event, payload, target);
+          },
+          {}});
+      !s) {
+    log_line("[shell] " + s.error());
+  }
   GtkWindowBackend window_backend(windows, context->config);
   GtkDialogs dialogs(windows);
   ui_plugins.attach(UiPluginSetup{
@@ -147,6 +159,7 @@ int run(int argc, char** argv, SetupHook setup) {
 
   // Workers may still be answering calls; stop them before the transport goes.
   scheduler.reset();
+  net_plugins.stop();
   return 0;
 }
 
