@@ -54,7 +54,9 @@ export async function netChecks({ driver, check, answer, invokeRaw, expectEqual 
       const mode = statSync(jar).mode & 0o777;
       expectEqual(mode.toString(8), "600", "cookie jar mode");
     } finally {
-      server.close();
+      // The bridge keeps its connection alive; the port must be free for the next check.
+      server.closeAllConnections();
+      await new Promise((resolve) => server.close(resolve));
     }
   });
 
