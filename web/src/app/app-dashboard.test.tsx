@@ -1,6 +1,8 @@
 import { render, screen } from "@testing-library/react";
+import { QueryClientProvider } from "@tanstack/react-query";
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
+import { createQueryClient } from "../api/query-client";
 import "../components/testing/cleanup";
 import { loadTestTranslations } from "../components/testing/test-i18n";
 import { fake, settle } from "../features/windows/testing/fake-bridge";
@@ -9,6 +11,8 @@ import { buildEmployeeCopy } from "../stores/employee-copy";
 import { App } from "./app";
 
 vi.mock("../native/bridge", async () => (await import("../features/windows/testing/fake-bridge")).bridgeModule);
+const realtime = vi.hoisted(() => ({ enabled: [] as boolean[] }));
+vi.mock("../realtime/use-realtime-sync", () => ({ useRealtimeSync: (enabled: boolean) => realtime.enabled.push(enabled) }));
 vi.mock("../stores/window-role", () => ({ inDashboardWindow: () => true, inTimerWindow: () => false }));
 vi.mock("../features/windows/window-label", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../features/windows/window-label")>()),
@@ -17,6 +21,14 @@ vi.mock("../features/windows/window-label", async (importOriginal) => ({
 }));
 
 beforeAll(() => loadTestTranslations("en"));
+
+function renderApp() {
+  return render(
+    <QueryClientProvider client={createQueryClient()}>
+      <App />
+    </QueryClientProvider>,
+  );
+}
 
 beforeEach(() => {
   fake.reset();
@@ -36,11 +48,12 @@ describe("the dashboard window's root", () => {
         });
       }
     };
-    render(<App />);
+    renderApp();
     expect(await screen.findByRole("heading", { name: "Signed in as Ana Petrova" })).toBeInTheDocument();
     await settle(20);
     expect(fake.sent.filter((s) => s.event === "auth-request").map((s) => s.target)).toEqual(["main"]);
     expect(fake.calls.map((c) => c.cmd).filter((c) => /plugin:http|assert_topmost|set_size/.test(c))).toEqual([]);
     expect(fake.commands("arm_webview_crash_recovery")[0]?.args).toEqual({ label: "dashboard" });
+    expect(new Set(realtime.enabled)).toEqual(new Set([true]));
   });
 });

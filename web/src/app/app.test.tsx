@@ -1,6 +1,8 @@
 import { act, render, screen } from "@testing-library/react";
+import { QueryClientProvider } from "@tanstack/react-query";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
+import { createQueryClient } from "../api/query-client";
 import "../components/testing/cleanup";
 import { loadTestTranslations } from "../components/testing/test-i18n";
 import { fake, installFakeWindow, settle } from "../features/windows/testing/fake-bridge";
@@ -15,6 +17,14 @@ const employee = buildEmployeeCopy({ id: "emp-1", name: "Ana Petrova" });
 const signedOut = { accessToken: null, refreshToken: null, tenantId: null, employee: null, isAuthenticated: false };
 
 beforeAll(() => loadTestTranslations("en"));
+
+function renderApp() {
+  return render(
+    <QueryClientProvider client={createQueryClient()}>
+      <App />
+    </QueryClientProvider>,
+  );
+}
 
 beforeEach(() => {
   fake.reset();
@@ -38,7 +48,7 @@ const calls = (pattern: RegExp) => fake.calls.map((c) => c.cmd).filter((c) => pa
 describe("the timer window's root", () => {
   it("opens straight into the bar with a restored session, without the login page on the way", async () => {
     useAuthStore.setState({ accessToken: "acc", refreshToken: "ref", tenantId: "t", employee, isAuthenticated: true });
-    render(<App />);
+    renderApp();
     expect(await screen.findByRole("toolbar")).toHaveTextContent("Ana Petrova");
     expect(screen.queryByRole("heading", { name: "Welcome back" })).toBeNull();
     await settle(20);
@@ -49,7 +59,7 @@ describe("the timer window's root", () => {
   it("arms crash recovery before autofill, probes the service, and lets the splash go", async () => {
     vi.useFakeTimers({ toFake: ["setTimeout", "setInterval"] });
     useAuthStore.setState({ accessToken: "acc", refreshToken: "ref", tenantId: "t", employee, isAuthenticated: true });
-    render(<App />);
+    renderApp();
     await act(async () => {
       await vi.advanceTimersByTimeAsync(300);
     });
@@ -61,7 +71,7 @@ describe("the timer window's root", () => {
 
   it("turns back into the login form when the session ends by itself", async () => {
     useAuthStore.setState({ accessToken: "acc", refreshToken: "ref", tenantId: "t", employee, isAuthenticated: true });
-    render(<App />);
+    renderApp();
     await screen.findByRole("toolbar");
     await settle(20);
     fake.calls = [];

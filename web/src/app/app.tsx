@@ -1,6 +1,6 @@
 // `App`, the root of both windows. It wires the frame together, in this
-// order: the connectivity probe (timer window) and the connectivity listener
-// (both), the theme class on the document root, the end of the splash, the
+// order: the realtime listener (dashboard window), the connectivity probe
+// (timer window) and the connectivity listener (both), the theme class on the document root, the end of the splash, the
 // web view's crash recovery and credential autofill, the timer window's shape
 // as the session comes and goes, and the window-event listeners. Then it
 // chooses what the window draws: the timer window shows the login page until
@@ -18,6 +18,7 @@ import { transformToLogin, transformToTimerBar } from "../features/windows/timer
 import { installWindowEventListeners } from "../features/windows/window-event-listeners";
 import { isDashboardWindow, ownWindowLabel } from "../features/windows/window-label";
 import { invoke } from "../native/bridge";
+import { useRealtimeSync } from "../realtime/use-realtime-sync";
 import { useAuthStore } from "../stores/auth-store";
 import { listenConnectivity } from "../stores/connectivity-store";
 import { themeClass, useThemeStore } from "../stores/theme-store";
@@ -74,6 +75,7 @@ function TimerWindowContent() {
 export function App() {
   const dashboard = isDashboardWindow();
 
+  useRealtimeSync(dashboard);
   useConnectivityProbe(!dashboard);
   useEffect(() => listenConnectivity(), []);
   useThemeClass();
