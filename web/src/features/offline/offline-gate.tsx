@@ -1,6 +1,6 @@
-// `OfflineGate`: covers the dashboard's pages while the service cannot be
-// reached, leaving the title bar (its top 41 px) free so the window can still
-// be moved and closed. "Try again" probes at once; a second press while a
+// `OfflineGate`: covers the dashboard's pages, their dialogs included, while
+// the service cannot be reached, leaving the title bar (its top 41 px) free so
+// the window can still be moved and closed; toasts stay above it. "Try again" probes at once; a second press while a
 // probe runs does nothing. The gate leaves as soon as any request reaches the
 // service, and the other window follows through `connectivity-changed`.
 import { formatDistanceToNowStrict } from "date-fns";
@@ -64,7 +64,7 @@ export function OfflineGate({ className }: OfflineGateProps) {
       aria-modal="true"
       aria-labelledby="offline-gate-title"
       className={cn("fixed inset-x-0 bottom-0 flex items-center justify-center bg-background/95 p-6", className)}
-      style={{ top: TITLE_BAR_HEIGHT_PX, zIndex: layer.dialog }}
+      style={{ top: TITLE_BAR_HEIGHT_PX, zIndex: layer.floating }}
     >
       <div className="flex max-w-md flex-col items-center gap-4 text-center">
         <span className="flex h-12 w-12 items-center justify-center rounded-full bg-muted text-muted-foreground">
