@@ -29,8 +29,8 @@ export function BackupCodesScreen({ onSignedIn }: BackupCodesScreenProps) {
   };
 
   return (
-    <div className="flex flex-col gap-4">
-      <ScreenHeading title={t("enrollTitle")} subtitle={t("backupCodesSubtitle")} />
+    <div className="flex flex-col gap-3">
+      <ScreenHeading compact title={t("enrollTitle")} subtitle={t("backupCodesSubtitle")} />
       <ul aria-label={t("backupCodesList")} className="grid grid-cols-2 gap-2 rounded-md border border-border bg-muted/40 p-3 font-mono text-sm">
         {codes.map((code) => (
           <li key={code} className="selectable text-center text-foreground">

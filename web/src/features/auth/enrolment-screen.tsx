@@ -79,8 +79,8 @@ export function EnrolmentScreen() {
   };
 
   return (
-    <form noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
-      <ScreenHeading title={t("enrollTitle")} subtitle={t("enrollSubtitle")} />
+    <form noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-3">
+      <ScreenHeading compact title={t("enrollTitle")} subtitle={t("enrollSubtitle")} />
       <div className="flex flex-col items-center gap-2">
         <div className="flex h-[140px] w-[140px] items-center justify-center rounded-md bg-white text-xs text-neutral-500">
           {enrolment ? <img src={enrolment.image} width={QR_SIZE_PX} height={QR_SIZE_PX} alt={t("qrAlt")} /> : t("loadingQr")}

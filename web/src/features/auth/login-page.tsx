@@ -40,13 +40,16 @@ export function LoginPage({ onSignedIn }: LoginPageProps) {
   return (
     <div className="flex h-full flex-col bg-background text-foreground">
       <LoginTitleBar />
-      <main className="flex flex-1 flex-col justify-center overflow-y-auto px-8 py-4">
-        {screen === "sign-in" ? <SignInScreen onSignedIn={onSignedIn} /> : null}
-        {screen === "forgot" ? <ForgotPasswordScreen /> : null}
-        {screen === "forgot-sent" ? <ForgotSentScreen /> : null}
-        {screen === "two-factor" ? <TwoFactorScreen onSignedIn={onSignedIn} /> : null}
-        {screen === "enrol" ? <EnrolmentScreen /> : null}
-        {screen === "backup-codes" ? <BackupCodesScreen onSignedIn={onSignedIn} /> : null}
+      <main className="flex flex-1 flex-col overflow-y-auto px-8 py-4">
+        {/* Centred while it fits; scrolls from its top when it does not. */}
+        <div className="my-auto">
+          {screen === "sign-in" ? <SignInScreen onSignedIn={onSignedIn} /> : null}
+          {screen === "forgot" ? <ForgotPasswordScreen /> : null}
+          {screen === "forgot-sent" ? <ForgotSentScreen /> : null}
+          {screen === "two-factor" ? <TwoFactorScreen onSignedIn={onSignedIn} /> : null}
+          {screen === "enrol" ? <EnrolmentScreen /> : null}
+          {screen === "backup-codes" ? <BackupCodesScreen onSignedIn={onSignedIn} /> : null}
+        </div>
       </main>
       <footer className="shrink-0 pb-3 text-center text-[11px] text-muted-foreground">
         {version ? t("appVersion", { version }) : "\u00a0"}

@@ -6,11 +6,15 @@ import { useId, type InputHTMLAttributes, type ReactNode } from "react";
 import { field, fieldError } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
 
-export function ScreenHeading({ title, subtitle }: { title: string; subtitle: ReactNode }) {
+// Screens with more to show (the QR code, the backup codes) take a smaller
+// heading so that they fit the login window.
+export type ScreenHeadingProps = { title: string; subtitle: ReactNode; compact?: boolean };
+
+export function ScreenHeading({ title, subtitle, compact = false }: ScreenHeadingProps) {
   return (
-    <div className="mb-5 text-center">
-      <h1 className="text-2xl font-semibold tracking-tight text-foreground">{title}</h1>
-      <p className="mt-1.5 text-sm text-muted-foreground">{subtitle}</p>
+    <div className={cn("text-center", compact ? "mb-1" : "mb-5")}>
+      <h1 className={cn("font-semibold tracking-tight text-foreground", compact ? "text-xl" : "text-2xl")}>{title}</h1>
+      <p className={cn("text-muted-foreground", compact ? "mt-1 text-xs" : "mt-1.5 text-sm")}>{subtitle}</p>
     </div>
   );
 }
