@@ -69,9 +69,7 @@ export function EnrolmentScreen() {
       setText("");
       showBackupCodes(backup_codes);
     } catch (error) {
-      // A session that exists although the step failed is the timer window's
-      // to show; only a failure without one keeps this screen.
-      if (!useAuthStore.getState().isAuthenticated) holdLoginPage(false);
+      holdLoginPage(false);
       toast.error(failureText(error, t("invalidCode")), undefined, LOGIN_TOAST_MS);
     } finally {
       setBusy(false);
