@@ -13,6 +13,7 @@ import { chromium } from "playwright-core";
 import { preview } from "vite";
 
 import { runAppChecks } from "./app-checks.mjs";
+import { runDashboardChecks } from "./dashboard-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runTimerChecks } from "./timer-checks.mjs";
@@ -216,6 +217,7 @@ async function main() {
     await runSessionChecks({ browser, check, expectEqual, webDir, freePort });
     await runTimerChecks({ browser, check, expectEqual, webDir, freePort });
     await runAppChecks({ browser, check, expectEqual, webDir, freePort });
+    await runDashboardChecks({ browser, check, expectEqual, webDir, freePort });
     await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();

@@ -11,7 +11,7 @@ export type PendingPageProps = { titleKey: string };
 export function PendingPage({ titleKey }: PendingPageProps) {
   const { t } = useTranslation("sidebar");
   return (
-    <div className="flex min-h-full flex-col">
+    <div className="flex min-h-full flex-col px-6">
       <PageHeader title={t(titleKey)} />
       <EmptyState icon={Hourglass} title={t("pendingTitle")} description={t("pendingDescription")} />
     </div>

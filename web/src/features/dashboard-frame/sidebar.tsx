@@ -64,11 +64,11 @@ function SidebarFooter({ collapsed }: { collapsed: boolean }) {
   const levelLabel = accessLevel ? t(LEVEL_LABEL_KEYS[accessLevel]) : null;
   const iconButton = "inline-flex h-8 w-8 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground";
   return (
-    <div className={cn("flex items-center gap-2 border-t border-border p-3", collapsed && "flex-col")}>
+    <div className={cn("flex items-center gap-1 border-t border-border p-3", collapsed && "flex-col")}>
       {/* The profile drawer arrives with the people dialogs; the button is its anchor. */}
       <Tooltip content={t("profileTooltip")} triggerClassName="flex min-w-0 flex-1">
         <button type="button" aria-label={t("profileTooltip")} className="flex min-w-0 flex-1 items-center gap-2 text-left">
-          <span className="flex h-7 w-7 shrink-0 items-center justify-center rounded-full bg-muted text-xs font-semibold">
+          <span className="flex h-7 w-7 shrink-0 items-center justify-center rounded-full bg-primary text-[11px] font-semibold text-primary-foreground">
             {sidebarInitials(name)}
           </span>
           {collapsed ? null : (

@@ -1,0 +1,33 @@
+/// <reference lib="dom" />
+/// <reference lib="dom.iterable" />
+/// <reference types="vite/client" />
+// A test page for the end-to-end checks of the dashboard frame: the real
+// session store signs in against the service double, then the routed frame
+// is mounted as the dashboard window mounts it. Built only for the checks
+// (never part of the program); it hands `signIn` to `window.__dashboardCheck`.
+import "../../src/styles/index.css";
+
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { createElement } from "react";
+import { createRoot } from "react-dom/client";
+
+import { DashboardRouter } from "../../src/features/dashboard-frame/dashboard-routes";
+import { translationsReady } from "../../src/i18n/i18n";
+import { connectBridge } from "../../src/native/bridge";
+import { useAuthStore } from "../../src/stores/auth-store";
+
+connectBridge();
+
+Object.assign(window, {
+  __dashboardCheck: {
+    async signIn(email: string, password: string) {
+      await translationsReady;
+      await useAuthStore.getState().login(email, password);
+      const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+      createRoot(document.getElementById("root")!).render(
+        createElement(QueryClientProvider, { client }, createElement(DashboardRouter)),
+      );
+      return useAuthStore.getState().employee?.access_level ?? null;
+    },
+  },
+});

@@ -1,0 +1,94 @@
+// End-to-end checks of the dashboard frame against the service double, in
+// Debian's Chromium: signed in as the owner, a manager and a team member, the
+// sidebar shows the sections of that access level, and a guarded address the
+// level may not open lands on the dashboard. The check page
+// (e2e/dashboard-check/) is built here into build/e2e/; it never ships with
+// the program. Screenshots land in build/e2e/dashboard-<account>.png.
+import { join, resolve } from "node:path";
+
+import { build, preview } from "vite";
+
+import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ */
+
+// The double's non-owner accounts carry an explicit two-key permission map
+// (task rights only), so that map, not their level's preset, decides: the
+// manager differs from the team member only by the level-guarded Roles item.
+const ACCOUNTS = [
+  { who: "owner", email: "elena@larkspur.example", groups: ["Work", "Organization", "Business"], roles: true },
+  { who: "manager", email: "georgi@larkspur.example", groups: ["Work", "Organization"], roles: true },
+  { who: "employee", email: "ana@larkspur.example", groups: ["Work", "Organization"], roles: false },
+];
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runDashboardChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const double = await startServiceDouble({ quiet: true });
+  const outDir = resolve(webDir, "../build/e2e/dashboard-check");
+  const shotDir = resolve(webDir, "../build/e2e");
+  const previous = process.env.VITE_CORVANE_API_URL;
+  process.env.VITE_CORVANE_API_URL = double.url;
+  /** @type {import("vite").PreviewServer | null} */
+  let server = null;
+  try {
+    await build({
+      root: webDir,
+      configFile: join(webDir, "vite.config.ts"),
+      logLevel: "warn",
+      build: { outDir, emptyOutDir: true, rollupOptions: { input: join(webDir, "e2e/dashboard-check/index.html") } },
+    });
+    const port = await freePort();
+    server = await preview({
+      root: webDir,
+      configFile: join(webDir, "vite.config.ts"),
+      logLevel: "warn",
+      build: { outDir },
+      preview: { host: "127.0.0.1", port, strictPort: true, open: false },
+    });
+    const pageUrl = `http://127.0.0.1:${port}/e2e/dashboard-check/index.html`;
+    for (const account of ACCOUNTS) {
+      await check(`dashboard frame: sidebar sections for the ${account.who}`, async () => {
+        const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
+        await context.addInitScript(() => Object.assign(window, { __corvaneBrowserCheck: {} }));
+        const page = await context.newPage();
+        page.setDefaultTimeout(10000);
+        try {
+          await page.goto(pageUrl);
+          await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+          await page.evaluate(
+            ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
+            [account.email, DEMO_PASSWORD],
+          );
+          const nav = page.getByRole("navigation", { name: "Main navigation" });
+          await nav.waitFor();
+          const groups = await nav.locator("section h2").allTextContents();
+          expectEqual(groups.map((g) => g.trim().toLowerCase()), account.groups.map((g) => g.toLowerCase()), "sidebar groups");
+          expectEqual(await nav.getByRole("button", { name: "Roles" }).count(), account.roles ? 1 : 0, "roles item");
+          await page.screenshot({ path: join(shotDir, `dashboard-${account.who}.png`) });
+          // A guarded address opened from inside the frame.
+          await page.evaluate(() => {
+            history.pushState({}, "", "/roles");
+            dispatchEvent(new PopStateEvent("popstate"));
+          });
+          await page.waitForFunction(
+            (want) => location.pathname === want,
+            account.roles ? "/roles" : "/",
+          );
+        } finally {
+          await context.close();
+        }
+      });
+    }
+  } finally {
+    if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
+    else process.env.VITE_CORVANE_API_URL = previous;
+    if (server) await new Promise((done) => server?.httpServer.close(() => done(undefined)));
+    await double.close();
+  }
+}
