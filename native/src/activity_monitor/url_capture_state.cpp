@@ -39,6 +39,11 @@ void store_captured_url(CapturedAddress address) {
   last_url() = std::move(address);
 }
 
+void forget_captured_url() {
+  std::lock_guard<std::mutex> guard(last_url_mutex());
+  last_url().reset();
+}
+
 void reset_url_capture_state_for_test() {
   URL_CAPTURE_ACTIVE.store(false);
   std::lock_guard<std::mutex> guard(last_url_mutex());

@@ -40,6 +40,9 @@ CapturedPlace last_captured_url(uint64_t handle);
 // Keeps `address` as the last one read (the capture thread's store).
 void store_captured_url(CapturedAddress address);
 
+// Forgets the last address (the foreground window is no browser).
+void forget_captured_url();
+
 // Tests only: back to the start-up state (off, nothing read).
 void reset_url_capture_state_for_test();
 
