@@ -11,6 +11,9 @@ import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { createElement } from "react";
 import { createRoot } from "react-dom/client";
 
+// The check scripts are type-checked without JSX; the frame's own types are
+// checked with the application, so this one import is taken as it is.
+// @ts-ignore TS6142: a JSX module, bundled by Vite
 import { DashboardRouter } from "../../src/features/dashboard-frame/dashboard-routes";
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge } from "../../src/native/bridge";
