@@ -173,13 +173,14 @@ async function main() {
       );
 
       // The dashboard collects what it hears until the barrier event arrives.
+      // A test event of its own: the pages answer the real ones themselves.
       const heardByDashboard = dashboard.evaluate(
         () =>
           new Promise((resolveHeard) => {
             const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
             /** @type {unknown[]} */
             const heard = [];
-            bridge.listen("auth-sync", (e) => heard.push(e.payload));
+            bridge.listen("e2e-ping", (e) => heard.push(e.payload));
             bridge.listen("barrier", () => resolveHeard(heard));
             document.title = "listening";
           }),
@@ -190,10 +191,10 @@ async function main() {
         const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
         /** @type {unknown[]} */
         const heard = [];
-        const stop = await bridge.listen("auth-sync", (e) => heard.push(e.payload));
-        await bridge.emitTo("dashboard", "auth-sync", { to: "dashboard" });
-        await bridge.emitTo("main", "auth-sync", { to: "main" });
-        await bridge.emit("auth-sync", { to: "all" });
+        const stop = await bridge.listen("e2e-ping", (e) => heard.push(e.payload));
+        await bridge.emitTo("dashboard", "e2e-ping", { to: "dashboard" });
+        await bridge.emitTo("main", "e2e-ping", { to: "main" });
+        await bridge.emit("e2e-ping", { to: "all" });
         await bridge.emit("barrier");
         stop();
         return heard;
