@@ -236,6 +236,21 @@ async function windowChecks(driver) {
     if (!/Width: 400\b/.test(geometry) || !/Height: 40\b/.test(geometry)) throw new Error(geometry);
   });
 
+  await check("center right after set_size centres the new size", async () => {
+    // As the login shape does: the size is not yet confirmed when center comes.
+    await answer(driver, "plugin:window|set_size", { width: 440, height: 540, unit: "logical" });
+    await answer(driver, "plugin:window|center", {});
+    let last = null;
+    await waitFor("the login shape, centred", async () => {
+      const at = await answer(driver, "plugin:window|outer_position", {});
+      const size = await answer(driver, "plugin:window|outer_size", {});
+      last = { ...at, ...size };
+      return at.x === 420 && at.y === 130 && size.width === 440 && size.height === 540;
+    }, 5000).catch((error) => {
+      throw new Error(`${error.message}; last ${JSON.stringify(last)}`);
+    });
+  });
+
   await check("set_always_on_top puts the timer window above others", async () => {
     const id = xWindowByTitle("Corvane");
     await answer(driver, "plugin:window|set_always_on_top", { value: true });

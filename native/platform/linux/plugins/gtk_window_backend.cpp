@@ -94,7 +94,7 @@ Status GtkWindowBackend::open(const WindowConfig& spec) {
   return {};
 }
 
-Status GtkWindowBackend::centre(GtkWindow* window) {
+Status GtkWindowBackend::centre(const std::string& label, GtkWindow* window) {
   GdkDisplay* display = gdk_display_get_default();
   GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window));
   GdkMonitor* monitor = gdk != nullptr ? gdk_display_get_monitor_at_window(display, gdk)
@@ -103,7 +103,17 @@ Status GtkWindowBackend::centre(GtkWindow* window) {
   if (monitor == nullptr) return make_error("no monitor to centre the window on");
   GdkRectangle area{};
   gdk_monitor_get_workarea(monitor, &area);
-  const PixelRect outer = logical_outer_rect(window);
+  PixelRect outer = logical_outer_rect(window);
+  // A size asked for just before reaches the window only with the window
+  // manager's answer; centre the window as it is about to be.
+  // The frame's own border is measured on the server, like the frame itself:
+  // the sizes that GTK and GDK keep may lag behind both.
+  if (auto asked = pending_sizes_.find(label); asked != pending_sizes_.end() && gdk != nullptr) {
+    int client_w = 0, client_h = 0;
+    gdk_window_get_geometry(gdk, nullptr, nullptr, &client_w, &client_h);
+    outer.size.width = asked->second.width + (outer.size.width - client_w);
+    outer.size.height = asked->second.height + (outer.size.height - client_h);
+  }
   const PixelPoint at = centred_in(PixelRect{{area.x, area.y}, {area.width, area.height}}, outer.size);
   gtk_window_move(window, static_cast<int>(at.x), static_cast<int>(at.y));
   return {};
@@ -134,7 +144,7 @@ Status GtkWindowBackend::act(const std::string& label, WindowAction action) {
       }
       return {};
     case WindowAction::kCenter:
-      return centre(window);
+      return centre(label, window);
     case WindowAction::kFocus:
       gtk_window_present_with_time(window, server_time(window));
       return {};
@@ -198,6 +208,7 @@ Status GtkWindowBackend::set_size(const std::string& label, const RequestedSize&
   // The hints first: a window held at its old size would refuse the new one.
   apply_rules(window, r);
   gtk_window_resize(window, static_cast<int>(logical.width), static_cast<int>(logical.height));
+  pending_sizes_[label] = logical;
   return {};
 }
 
@@ -267,6 +278,11 @@ std::vector<Monitor> GtkWindowBackend::monitors() const {
     out.push_back(std::move(monitor));
   }
   return out;
+}
+
+void GtkWindowBackend::on_event(const std::string& label, WindowEvent event) {
+  if (event == WindowEvent::kResized || event == WindowEvent::kDestroyed) pending_sizes_.erase(label);
+  if (event == WindowEvent::kDestroyed) rules_.erase(label);
 }
 
 Result<PixelPoint> GtkWindowBackend::cursor_position() const {

@@ -30,16 +30,19 @@ class GtkWindowBackend final : public WindowBackend {
   Result<PixelRect> outer_rect(const std::string& label) const override;
   std::vector<Monitor> monitors() const override;
   Result<PixelPoint> cursor_position() const override;
+  void on_event(const std::string& label, WindowEvent event) override;
 
  private:
   Result<GtkWindow*> find(const std::string& label) const;
   SizeRules& rules(const std::string& label, GtkWindow* window);
   void apply_rules(GtkWindow* window, const SizeRules& rules);
-  Status centre(GtkWindow* window);
+  Status centre(const std::string& label, GtkWindow* window);
 
   WebWindows& windows_;
   const AppConfig& config_;
   std::map<std::string, SizeRules, std::less<>> rules_;
+  // Sizes asked for that the window manager has not confirmed yet (logical).
+  std::map<std::string, PixelSize, std::less<>> pending_sizes_;
 };
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/result.h"
+#include "lib/window_events.h"
 #include "platform/linux/app_config.h"
 #include "platform/linux/plugins/window_geometry.h"
 
@@ -39,6 +40,9 @@ class WindowBackend {
 
   virtual std::vector<Monitor> monitors() const = 0;
   virtual Result<PixelPoint> cursor_position() const = 0;
+
+  // Told of every event of our windows before the page hears of it.
+  virtual void on_event(const std::string& label, WindowEvent event) {}
 };
 
 }  // namespace corvane

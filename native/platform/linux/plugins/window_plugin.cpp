@@ -284,7 +284,9 @@ PluginSlot WindowPlugin::webview_slot() {
 }
 
 void WindowPlugin::on_window_event(const std::string& label, WindowEvent event) {
-  if (backend_ == nullptr || !emit_) return;
+  if (backend_ == nullptr) return;
+  backend_->on_event(label, event);
+  if (!emit_) return;
   switch (event) {
     case WindowEvent::kMoved: {
       auto rect = backend_->outer_rect(label);
