@@ -53,7 +53,7 @@ void app_setup(CoreServices& services, const SetupWorkers& workers) {
   const fs::path app_data = data_dir ? *data_dir : fs::path(".");
   const fs::path model_folder = app_data / "classifier";
 
-  open_session_log(app_data);
+  open_session_log(app_data, services.clock);
 
   if (Result<fs::path> resources = services.shell.resource_dir(); resources) {
     record_note("resource_dir = " + resources->string());

@@ -8,6 +8,7 @@
 #include "lib/command_args.h"
 #include "lib/command_table.h"
 #include "lib/core_services.h"
+#include "lib/diagnostics_bodies.h"
 #include "lib/monitor_bodies.h"
 #include "session_log/session_log_state.h"
 
@@ -69,12 +70,12 @@ constexpr CommandSpec kCommands[] = {
     {"enable_webview_credential_autofill", kAtOnce, kNoLock, kLabelArgs, nullptr},
     {"should_timer_be_hidden", kAtOnce, kNoLock, kNoArgs, nullptr},
     {"get_foreground_monitor_rect", kAtOnce, kNoLock, kNoArgs, nullptr},
-    {"check_declarations", kAtOnce, kNoLock, kProjectsArgs, nullptr},
-    {"recent_places", kAtOnce, kNoLock, kNoArgs, nullptr},
-    {"set_session_diagnostics", kAtOnce, kNoLock, kEnabledArgs, nullptr},
+    {"check_declarations", kAtOnce, kNoLock, kProjectsArgs, &check_declarations_body},
+    {"recent_places", kAtOnce, kNoLock, kNoArgs, &recent_places_body},
+    {"set_session_diagnostics", kAtOnce, kNoLock, kEnabledArgs, &set_session_diagnostics_body},
     {"session_diagnostics_enabled", kAtOnce, kNoLock, kNoArgs, &session_diagnostics_enabled},
     {"session_log_dir", kAtOnce, kNoLock, kNoArgs, &session_log_dir},
-    {"session_sizing_report", kAtOnce, kNoLock, kNoArgs, nullptr},
+    {"session_sizing_report", kAtOnce, kNoLock, kNoArgs, &session_sizing_report_body},
     {"start_activity_monitor", kTask, kWrite, kNoArgs, &start_activity_monitor_body},
     {"stop_activity_monitor", kTask, kWrite, kNoArgs, &stop_activity_monitor_body},
     {"get_current_activity", kTask, kWrite, kNoArgs, &get_current_activity_body},
@@ -101,10 +102,6 @@ constexpr std::string_view kNotAvailableNames[] = {
     "enable_webview_credential_autofill",
     "should_timer_be_hidden",
     "get_foreground_monitor_rect",
-    "check_declarations",
-    "recent_places",
-    "set_session_diagnostics",
-    "session_sizing_report",
 };
 
 bool is_not_available(std::string_view name) {

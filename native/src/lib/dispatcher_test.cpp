@@ -213,7 +213,7 @@ TEST_F(DispatcherTest, ReadArgumentsReachTheBodyOrItsStandIn) {
   const Case cases[] = {
       {"assert_topmost", R"({"epoch": 4294967295, "seq": 18446744073709551615, "desired": false})",
        "error: not available in this build"},
-      {"check_declarations", R"({"projects": []})", "error: not available in this build"},
+      {"check_declarations", R"({"projects": []})", "ok: []"},
       {"set_pinned_task", "{}", "ok: null"},
       {"set_pinned_task", R"({"taskId": null, "taskTitle": null, "projectId": "p", "x": 1})",
        "ok: null"},

@@ -1,63 +1,186 @@
 #include "session_log/session_recorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
 #include <system_error>
 
+#include "session_log/harness_files.h"
+#include "session_log/node_key.h"
+#include "session_log/record_loader.h"
+#include "session_log/record_time.h"
 #include "session_log/session_log_state.h"
+#include "session_log/session_record_json.h"
+#include "session_log/sizing_report.h"
 
 namespace corvane {
 
 namespace fs = std::filesystem;
 
-std::string_view decision_mode_code(DecisionMode mode) {
-  switch (mode) {
-    case DecisionMode::silent:
-      return "silent";
-    case DecisionMode::suggest:
-      return "suggest";
-    case DecisionMode::book:
-      return "book";
-  }
-  return "silent";
+namespace {
+
+constexpr std::string_view kOldLogName = "attribution-debug.log";
+constexpr uint64_t kSecondsPerRecord = 5;
+
+// Set with HARNESS_DIR by the first open; read by every append.
+std::atomic<const Clock*> recorder_clock{nullptr};
+
+// Serialises appends with the purge, so a record either lands before the
+// purge deletes its file or is dropped. Its holder takes no other lock.
+std::mutex& writer_lock() {
+  static std::mutex* const mu = new std::mutex();  // outlives threads still recording at exit
+  return *mu;
 }
 
-std::string_view user_action_code(UserAction action) {
-  switch (action) {
-    case UserAction::none:
-      return "none";
-    case UserAction::confirm:
-      return "confirm";
-    case UserAction::dismiss:
-      return "dismiss";
-    case UserAction::reattribute:
-      return "reattribute";
+std::string system_error_text(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// Writes all of `bytes` to `fd`; false on the first failure.
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
   }
-  return "none";
+  return true;
 }
 
-void open_session_log(const fs::path& app_data_dir) {
-  const fs::path harness = app_data_dir / "harness-c";
+// The day-file folder with its parents; private to the user when this call
+// makes it. A link in its place is refused: the files would land where
+// pruning never looks.
+Status create_harness_dir(const fs::path& dir) {
+  std::error_code ec;
+  if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
+  if (ec) return make_error(ec.message());
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return make_error(system_error_text(errno));
+  const fs::file_status status = fs::symlink_status(dir, ec);
+  if (ec) return make_error(ec.message());
+  if (!fs::is_directory(status)) return make_error(system_error_text(ENOTDIR));
+  return {};
+}
+
+Status write_marker(const fs::path& marker) {
+  const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return make_error(system_error_text(errno));
+  const bool written = write_all(fd, "on\n");
+  const int write_errno = errno;
+  if (::close(fd) != 0 && written) return make_error(system_error_text(errno));
+  if (!written) return make_error(system_error_text(write_errno));
+  return {};
+}
+
+void purge(const fs::path& harness) {
+  std::lock_guard<std::mutex> guard(writer_lock());
+  delete_harness_files(harness);
+}
+
+// Stamps `record` with the current time and appends it to the day's file.
+void write_session_record(Record record) {
+  if (!DIAG_ENABLED.load()) return;
+  const fs::path* harness = HARNESS_DIR.get();
+  const Clock* clock = recorder_clock.load();
+  if (harness == nullptr || clock == nullptr) return;
+  RecordStamp stamp = record_stamp_now(*clock);
+  record.t = std::move(stamp.t);
+  record.ms = stamp.ms;
+  std::string line = session_record_json(record);
+  line += '\n';
+  const fs::path file = *harness / (stamp.day + ".jsonl");
+
+  std::lock_guard<std::mutex> guard(writer_lock());
+  if (!DIAG_ENABLED.load()) return;  // turned off while this record was being built
+  // Opened and closed per record so nothing stays buffered and the files can
+  // be read or deleted at any time. A link in the file's place is not
+  // followed; the record is then lost, as on any other failure.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return;
+  write_all(fd, line);
+  ::close(fd);
+}
+
+}  // namespace
+
+void open_session_log(const fs::path& app_data_dir, const Clock& clock) {
+  const fs::path harness = app_data_dir / kHarnessFolderName;
   if (!HARNESS_DIR.set(harness)) return;
+  recorder_clock.store(&clock);
   LOG_DIR.set(app_data_dir);
   std::error_code ec;
-  if (!fs::exists(app_data_dir / "diagnostic-recording-enabled", ec)) return;
-  fs::create_directories(harness, ec);
-  if (ec) return;
+  fs::remove(app_data_dir / kOldLogName, ec);
+  if (!fs::exists(app_data_dir / kRecordingMarkerName, ec)) {
+    purge(harness);
+    return;
+  }
+  if (!create_harness_dir(harness)) return;
   DIAG_ENABLED.store(true);
+  prune_harness_files(harness);
 }
 
-// The writers below keep their place in the call order of their callers; the
-// day files themselves are written by the record writer once it is part of
-// the build, so with recording on they still write nothing.
-void record_note(std::string_view) {
-  if (!DIAG_ENABLED.load()) return;
+Status set_session_diagnostics(bool enabled) {
+  const fs::path* log_dir = LOG_DIR.get();
+  const fs::path* harness = HARNESS_DIR.get();
+  if (log_dir == nullptr || harness == nullptr) return make_error(std::string(kNotInitialised));
+  const fs::path marker = *log_dir / kRecordingMarkerName;
+  if (enabled) {
+    if (Status st = create_harness_dir(*harness); !st) return st;
+    if (Status st = write_marker(marker); !st) return st;
+    DIAG_ENABLED.store(true);
+    prune_harness_files(*harness);
+    return {};
+  }
+  DIAG_ENABLED.store(false);
+  std::error_code marker_ec;
+  fs::remove(marker, marker_ec);  // a missing marker is no failure
+  purge(*harness);
+  if (marker_ec) return make_error(marker_ec.message());
+  return {};
 }
 
-void record_poll(const PollRecord&) {
-  if (!DIAG_ENABLED.load()) return;
+std::string session_sizing_report() {
+  if (!DIAG_ENABLED.load()) return std::string(kRecordingOffReport);
+  const fs::path* harness = HARNESS_DIR.get();
+  if (harness == nullptr) return std::string(kNotInitialised);
+  const std::vector<Record> records = read_session_records(*harness);
+  return sizing_report(records, kSecondsPerRecord);
 }
 
-void record_user_action(std::string_view, UserAction, const std::optional<std::string>&) {
+void record_note(std::string_view text) {
   if (!DIAG_ENABLED.load()) return;
+  Record record;
+  record.node_key = "session";
+  record.evidence.reason = text;
+  write_session_record(std::move(record));
+}
+
+void record_poll(const PollRecord& poll) {
+  if (!DIAG_ENABLED.load()) return;
+  Record record;
+  record.node_key = make_node_key(poll.host, poll.section, poll.app, poll.title);
+  record.raw_title = poll.title;
+  record.host = poll.host;
+  record.section = poll.section;
+  record.exe = poll.app;
+  record.decision = poll.decision;
+  record.target_id = poll.target;
+  record.evidence = poll.evidence;
+  record.user_action = UserAction::none;
+  record.input_idle_ms = poll.input_idle_ms;
+  record.focus_transition = poll.focus_transition;
+  write_session_record(std::move(record));
+}
+
+void record_user_action(std::string_view node_key, UserAction action,
+                        const std::optional<std::string>& target) {
+  if (!DIAG_ENABLED.load()) return;
+  Record record;
+  record.node_key = node_key;
+  record.user_action = action;
+  record.user_action_target = target;
+  write_session_record(std::move(record));
 }
 
 }  // namespace corvane

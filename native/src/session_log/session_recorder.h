@@ -1,9 +1,13 @@
-// The diagnostics recorder as the setup hook, the monitor loop and the
-// feedback command call it: opening it on the application data folder, and
-// the three writers of day-file records (notes, polls, user actions). Every
-// writer does nothing while recording is off. This build settles the
-// recorder's folders and its switch; writing the day files comes with the
-// record writer. Safe from any thread; no writer reports a failure.
+// The diagnostics recorder: while the user has recording on, one JSON line
+// per monitor poll, user action on a suggestion and start-up or calibration
+// note goes into the day's file in `harness-c` of the application data
+// folder. A marker file carries the switch across restarts; turning it off
+// deletes everything recorded. The folder is private to the user (0700, files
+// 0600): the lines hold window titles. Also the commands that switch it and
+// report on it.
+// Safe from any thread. Appends are serialised by the writer lock, whose
+// holder never waits for another lock, so writers may be called with the
+// monitor state's lock held; no writer reports a failure.
 #pragma once
 
 #include <cstdint>
@@ -12,24 +16,38 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
+#include "platform/clock.h"
 #include "session_log/decision_evidence.h"
+#include "session_log/session_record.h"
 
 namespace corvane {
 
-// What attribution did for the place of a poll.
-enum class DecisionMode { silent, suggest, book };
-
-// What the user did with a suggestion; `none` on every poll record.
-enum class UserAction { none, confirm, dismiss, reattribute };
-
-std::string_view decision_mode_code(DecisionMode mode);
-std::string_view user_action_code(UserAction action);
+inline constexpr std::string_view kRecordingMarkerName = "diagnostic-recording-enabled";
+inline constexpr std::string_view kHarnessFolderName = "harness-c";
+inline constexpr std::string_view kNotInitialised = "session log not initialised";
+inline constexpr std::string_view kRecordingOffReport =
+    "Diagnostic recording is off, so nothing has been recorded. Turn it on in Settings > "
+    "Activity Detection and run the timer to collect a report.";
 
 // Sets HARNESS_DIR to `app_data_dir`/harness-c and LOG_DIR to `app_data_dir`
-// (a second call changes nothing), and turns recording on when the marker
-// file diagnostic-recording-enabled is there and the day-file folder can be
-// created.
-void open_session_log(const std::filesystem::path& app_data_dir);
+// (a second call changes nothing) and removes the old attribution-debug.log.
+// With the marker file there, recording comes on (when the folder can be
+// made) and old day files are pruned; without it, any day files are deleted.
+// `clock` stamps the records and must outlive the process's recording.
+void open_session_log(const std::filesystem::path& app_data_dir, const Clock& clock);
+
+// The command's body. On: creates the folder and writes the marker, then
+// records and prunes; the first failure is returned as the system's error
+// text and leaves the switch as it was. Off: stops recording, removes the
+// marker and deletes the day files; a marker that cannot be removed is
+// returned as the error, since recording would otherwise come back at the
+// next start.
+[[nodiscard]] Status set_session_diagnostics(bool enabled);
+
+// The text of `session_sizing_report`: the off text, "session log not
+// initialised", or the report over the day files at 5 s a record.
+std::string session_sizing_report();
 
 // One note (a "session" record carrying `text` as its evidence's reason).
 void record_note(std::string_view text);
@@ -46,7 +64,7 @@ struct PollRecord {
   bool focus_transition = false;
 };
 
-// One record of a monitor poll.
+// One record of a monitor poll; the place texts go in as the monitor saw them.
 void record_poll(const PollRecord& poll);
 
 // One record of what the user did with the suggestion at `node_key`.

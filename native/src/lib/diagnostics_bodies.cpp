@@ -1,0 +1,33 @@
+#include "lib/diagnostics_bodies.h"
+
+#include <utility>
+
+#include "attribution/declaration_check.h"
+#include "attribution/seen_places.h"
+#include "common/json_write.h"
+#include "session_log/session_recorder.h"
+
+namespace corvane {
+
+Result<std::string> check_declarations_body(CoreServices&, const CommandArgs& args) {
+  const auto& projects = std::get<std::vector<DeclaredInput>>(args[0]);
+  return declaration_rows_json(check_declarations(projects));
+}
+
+Result<std::string> recent_places_body(CoreServices&, const CommandArgs&) {
+  return recent_places_json(recent_places());
+}
+
+Result<std::string> set_session_diagnostics_body(CoreServices&, const CommandArgs& args) {
+  Status switched = set_session_diagnostics(std::get<bool>(args[0]));
+  if (!switched) return std::move(switched).take_error();
+  return std::string("null");
+}
+
+Result<std::string> session_sizing_report_body(CoreServices&, const CommandArgs&) {
+  std::string reply;
+  append_json_string(reply, session_sizing_report());
+  return reply;
+}
+
+}  // namespace corvane

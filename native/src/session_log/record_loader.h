@@ -1,0 +1,23 @@
+// Reading the diagnostics day files back for the sizing report: every line of
+// every day file that reads as a Record, oldest file first, then line order.
+// Nothing fails: a folder, file or line that cannot be read is left out
+// without a message. Takes no lock, so a line being appended at that moment
+// may be read cut short and is dropped like any other bad line. Safe from any
+// thread.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "session_log/session_record.h"
+
+namespace corvane {
+
+std::vector<Record> read_session_records(const std::filesystem::path& dir);
+
+// The records of one file's text; lines end at "\n", a "\r" before it is
+// dropped, and a final "\n" yields no empty line.
+void append_session_records(std::string_view text, std::vector<Record>& out);
+
+}  // namespace corvane
