@@ -5,8 +5,8 @@
 // the page makes), the dashboard opened from the bar receiving the session by
 // window events, the dashboard's offline gate, and sign-out from the bar
 // closing the dashboard. The application is built here into build/e2e/app,
-// pointed at a double on a free loopback port. Screenshots of the login page
-// and the bar land in build/e2e/.
+// pointed at a double on a free loopback port. Screenshots of the login page,
+// the bar and the dashboard land in build/e2e/.
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
@@ -154,7 +154,9 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       await main.getByRole("button", { name: "Open dashboard" }).click();
       dashboard = await opened;
       dashboard.setDefaultTimeout(10000);
-      await dashboard.getByRole("heading", { name: "Signed in as Ana Petrova" }).waitFor();
+      await dashboard.getByText("Ana Petrova", { exact: true }).waitFor();
+      await dashboard.setViewportSize({ width: 1280, height: 800 });
+      await dashboard.screenshot({ path: join(shotDir, "app-dashboard.png") });
       expectEqual(new URL(dashboard.url()).search, "?window=dashboard", "dashboard address");
       const create = (await windowCalls(main)).find((c) => c.cmd === "plugin:webview|create_webview_window");
       expectEqual(
@@ -190,7 +192,7 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       await control("/offline", { offline: false });
       await gate.getByRole("button", { name: "Try again" }).click();
       await gate.getByRole("heading", { name: "You're offline" }).waitFor({ state: "detached" });
-      await gate.getByRole("heading", { name: "Signed in as Ana Petrova" }).waitFor();
+      await gate.getByText("Ana Petrova", { exact: true }).waitFor();
     });
 
     await check("app: signing out from the bar closes the dashboard and gives the login form back", async () => {

@@ -37,22 +37,22 @@ beforeEach(() => {
 });
 
 describe("the dashboard window's root", () => {
-  it("asks the timer window for the session, shows whose it is, and never probes or reshapes the bar", async () => {
-    fake.onSend = (sent) => {
-      if (sent.event === "auth-request") {
-        fake.deliver("auth-sync", {
-          accessToken: "acc",
-          refreshToken: "ref",
-          tenantId: "t",
-          employee: buildEmployeeCopy({ id: "emp-1", name: "Ana Petrova" }),
-        });
-      }
-    };
+  it("waits without a session, then shows the frame of the session the timer window hands over, and never probes or reshapes the bar", async () => {
     renderApp();
-    expect(await screen.findByRole("heading", { name: "Signed in as Ana Petrova" })).toBeInTheDocument();
+    expect(await screen.findByText("Waiting for the session from the timer window…")).toBeInTheDocument();
     await settle(20);
     expect(fake.sent.filter((s) => s.event === "auth-request").map((s) => s.target)).toEqual(["main"]);
-    expect(fake.calls.map((c) => c.cmd).filter((c) => /plugin:http|assert_topmost|set_size/.test(c))).toEqual([]);
+    fake.deliver("auth-sync", {
+      accessToken: "acc",
+      refreshToken: "ref",
+      tenantId: "t",
+      employee: buildEmployeeCopy({ id: "emp-1", name: "Ana Petrova" }),
+    });
+    expect(await screen.findByText("Ana Petrova")).toBeInTheDocument();
+    await settle(20);
+    const probes = fake.commands("plugin:http|fetch").filter((c) => String(c.args.url).endsWith("/time/now"));
+    expect(probes).toEqual([]);
+    expect(fake.calls.map((c) => c.cmd).filter((c) => /assert_topmost|set_size|set_position/.test(c))).toEqual([]);
     expect(fake.commands("arm_webview_crash_recovery")[0]?.args).toEqual({ label: "dashboard" });
     expect(new Set(realtime.enabled)).toEqual(new Set([true]));
   });

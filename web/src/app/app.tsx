@@ -6,11 +6,12 @@
 // chooses what the window draws: the timer window shows the login page until
 // a session exists (and, after a forced two-factor enrolment, until the
 // backup codes are confirmed), then the bar; the dashboard window shows its
-// pages under the offline gate. Every subscription ends with the page.
+// routed frame once it holds the session, under the offline gate. Every subscription ends with the page.
 import { Suspense, useEffect } from "react";
 
 import { ToastView } from "../components/frame/toast-view";
 import { LoginPage } from "../features/auth/login-page";
+import { DashboardRouter } from "../features/dashboard-frame/dashboard-routes";
 import { useLoginFlow } from "../features/auth/login-flow";
 import { OfflineGate } from "../features/offline/offline-gate";
 import { useConnectivityProbe } from "../features/offline/use-connectivity-probe";
@@ -65,6 +66,11 @@ function useTimerWindowShape(enabled: boolean): void {
   }, [enabled]);
 }
 
+function DashboardWindowContent() {
+  const signedIn = useAuthStore((s) => s.isAuthenticated);
+  return signedIn ? <DashboardRouter /> : <DashboardPlaceholder />;
+}
+
 function TimerWindowContent() {
   const signedIn = useAuthStore((s) => s.isAuthenticated);
   const holdsLoginPage = useLoginFlow((s) => s.holdsLoginPage);
@@ -89,7 +95,7 @@ export function App() {
       <Suspense fallback={null}>
         {dashboard ? (
           <>
-            <DashboardPlaceholder />
+            <DashboardWindowContent />
             <OfflineGate />
           </>
         ) : (

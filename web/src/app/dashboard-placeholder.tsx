@@ -1,19 +1,14 @@
-// The dashboard window until its layout and pages take its place: a title
-// bar (the drag region, 41 px like the real one) with a close button, and the
-// name of the employee whose session the timer window handed over. It also
-// runs the bar's auto-hide checks, as the layout will.
+// What the dashboard window shows until the timer window has handed it the
+// session: its title bar (the drag region, 41 px like the frame's) with a
+// close button, and a word that it is waiting. A dashboard opened while
+// nobody is signed in stays here until it is closed.
 import { X } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { useTimerAutoHide } from "../features/windows/use-timer-auto-hide";
 import { invoke } from "../native/bridge";
-import { useAuthStore } from "../stores/auth-store";
 
 export function DashboardPlaceholder() {
   const { t } = useTranslation("dashboard");
-  const signedIn = useAuthStore((s) => s.isAuthenticated);
-  const name = useAuthStore((s) => s.employee?.name ?? s.employee?.email ?? "");
-  useTimerAutoHide();
   return (
     <div className="flex h-full flex-col bg-background text-foreground">
       <header
@@ -33,9 +28,7 @@ export function DashboardPlaceholder() {
         </button>
       </header>
       <main className="flex flex-1 items-center justify-center p-8">
-        <h1 className="text-xl font-semibold">
-          {signedIn ? t("signedInAs", { name }) : t("waitingForSession")}
-        </h1>
+        <p className="text-sm text-muted-foreground">{t("waitingForSession")}</p>
       </main>
     </div>
   );
