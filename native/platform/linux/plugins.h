@@ -1,7 +1,7 @@
 // The plugins the desktop program registers, in this order: opener, store,
-// http, dialog, fs, updater, process, after the shell's own `app` commands.
-// Each is a named slot of the registry; their commands and page scripts are
-// filled in as the plugins are built. Registration runs on the main thread
+// http, dialog, fs, updater, process, after the shell's own `app`, `window`
+// and `webview` commands. Each is a named slot of the registry with its
+// commands and page script. Registration runs on the main thread
 // before the event loop.
 #pragma once
 

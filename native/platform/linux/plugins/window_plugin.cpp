@@ -1,5 +1,6 @@
 #include "platform/linux/plugins/window_plugin.h"
 
+#include <cctype>
 #include <cmath>
 #include <map>
 
