@@ -57,23 +57,26 @@ bool is_valid_utf8(std::string_view s) {
   return true;
 }
 
-std::optional<std::string> read_whole_file(const std::filesystem::path& path, uint64_t size_hint) {
+// Reads the whole file into `text`, reusing its storage from file to file.
+bool read_whole_file(const std::filesystem::path& path, uint64_t size_hint, std::string& text) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text;
-  text.reserve(static_cast<size_t>(size_hint));
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<size_t>(in.gcount()));
+  if (!in) return false;
+  text.resize(static_cast<size_t>(size_hint));
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (in.bad()) return false;
+  // The file may have grown since it was listed (today's is being appended to).
+  char more[1 << 14];
+  while (in.read(more, sizeof more) || in.gcount() > 0) {
+    text.append(more, static_cast<size_t>(in.gcount()));
     if (in.eof()) break;
   }
-  if (in.bad()) return std::nullopt;
-  return text;
+  return !in.bad();
 }
 
-}  // namespace
-
-void append_session_records(std::string_view text, std::vector<Record>& out) {
+// Calls fn(line) for each line of the text, its "\r\n" or "\n" removed.
+template <typename Fn>
+void for_each_line(std::string_view text, Fn&& fn) {
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
@@ -82,10 +85,41 @@ void append_session_records(std::string_view text, std::vector<Record>& out) {
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     start = next;
-    if (line.empty()) continue;
-    Result<Record> record = read_session_record(line);
-    if (record) out.push_back(std::move(record).value());
+    if (!line.empty()) fn(line);
   }
+}
+
+// Back to a default Record, keeping the texts' storage for the next line.
+void clear_record(Record& r) {
+  r.t.clear();
+  r.ms = 0;
+  r.node_key.clear();
+  r.raw_title.clear();
+  r.host.clear();
+  r.section.clear();
+  r.exe.clear();
+  r.decision = DecisionMode::silent;
+  r.target_id.reset();
+  r.evidence.score = r.evidence.explained_w = r.evidence.explained_t = r.evidence.margin = 0.0f;
+  r.evidence.matched_token_count = 0;
+  r.evidence.channels.clear();
+  r.evidence.anchor_site.reset();
+  r.evidence.anchor_decline.reset();
+  r.evidence.anchor_place_kind.reset();
+  r.evidence.reason.clear();
+  r.user_action = UserAction::none;
+  r.user_action_target.reset();
+  r.input_idle_ms = 0;
+  r.focus_transition = false;
+}
+
+}  // namespace
+
+void append_session_records(std::string_view text, std::vector<Record>& out) {
+  for_each_line(text, [&](std::string_view line) {
+    out.emplace_back();
+    if (!read_session_record_into(line, out.back())) out.pop_back();
+  });
 }
 
 std::vector<Record> read_session_records(const std::filesystem::path& dir) {
@@ -94,12 +128,34 @@ std::vector<Record> read_session_records(const std::filesystem::path& dir) {
   // or a pipe named *.jsonl can neither be followed nor block this thread.
   std::optional<std::vector<HarnessFile>> files = list_harness_files(dir);
   if (!files) return records;
+  // The shortest line the recorder writes (a note with an empty text) has
+  // some 430 bytes, so the list never has to move its records to grow;
+  // space reserved past the end is never touched.
+  constexpr uint64_t kShortestRecordLine = 400;
+  uint64_t total = 0;
+  for (const HarnessFile& file : *files) total += file.size;
+  records.reserve(static_cast<size_t>(total / kShortestRecordLine) + 16);
+  std::string text;
   for (const HarnessFile& file : *files) {
-    std::optional<std::string> text = read_whole_file(file.path, file.size);
-    if (!text || !is_valid_utf8(*text)) continue;
-    append_session_records(*text, records);
+    if (!read_whole_file(file.path, file.size, text) || !is_valid_utf8(text)) continue;
+    append_session_records(text, records);
   }
   return records;
+}
+
+void for_each_session_record(const std::filesystem::path& dir,
+                             const std::function<void(Record& record)>& fn) {
+  std::optional<std::vector<HarnessFile>> files = list_harness_files(dir);
+  if (!files) return;
+  std::string text;
+  Record record;
+  for (const HarnessFile& file : *files) {
+    if (!read_whole_file(file.path, file.size, text) || !is_valid_utf8(text)) continue;
+    for_each_line(text, [&](std::string_view line) {
+      clear_record(record);
+      if (read_session_record_into(line, record)) fn(record);
+    });
+  }
 }
 
 }  // namespace corvane

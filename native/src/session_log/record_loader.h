@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,11 @@
 namespace corvane {
 
 std::vector<Record> read_session_records(const std::filesystem::path& dir);
+
+// The same records one at a time, in the same order, without keeping them:
+// `fn` may move from the record it is given, which is reused for the next.
+void for_each_session_record(const std::filesystem::path& dir,
+                             const std::function<void(Record& record)>& fn);
 
 // The records of one file's text; lines end at "\n", a "\r" before it is
 // dropped, and a final "\n" yields no empty line.

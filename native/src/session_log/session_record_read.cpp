@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -91,7 +90,6 @@ class Parser {
   // The next character, or '\0' at the end (a raw NUL is never valid JSON
   // outside a string, so it fails wherever it would be read).
   char peek() const { return at_end() ? '\0' : s_[pos_]; }
-  size_t pos() const { return pos_; }
 
   Error fail(std::string message) const {
     message.append(" at column ").append(std::to_string(pos_ + 1));
@@ -722,12 +720,17 @@ Status read_struct(Parser& p, const StructSpec<R>& spec, R& out) {
 
 }  // namespace
 
-Result<Record> read_session_record(std::string_view line) {
+Status read_session_record_into(std::string_view line, Record& out) {
   Parser p(line);
-  Record record;
-  if (Status st = read_struct(p, kRecordSpec, record); !st) return std::move(st).take_error();
+  if (Status st = read_struct(p, kRecordSpec, out); !st) return st;
   p.skip_ws();
   if (!p.at_end()) return p.fail("trailing characters");
+  return {};
+}
+
+Result<Record> read_session_record(std::string_view line) {
+  Record record;
+  if (Status st = read_session_record_into(line, record); !st) return std::move(st).take_error();
   return record;
 }
 

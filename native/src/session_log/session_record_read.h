@@ -19,6 +19,11 @@ namespace corvane {
 // space allowed around it and nothing else.
 [[nodiscard]] Result<Record> read_session_record(std::string_view line);
 
+// The same into `out`, which must hold a default Record; after a failure it
+// holds part of the line and is to be dropped. Lets the loader read each line
+// straight into its place in the list.
+[[nodiscard]] Status read_session_record_into(std::string_view line, Record& out);
+
 // A key's field number in declaration order (0 for `t`, 9 for `evidence`,
 // ...), or none for a key the record does not have.
 std::optional<std::size_t> record_field_id(std::string_view key);

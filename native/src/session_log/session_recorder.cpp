@@ -11,7 +11,6 @@
 
 #include "session_log/harness_files.h"
 #include "session_log/node_key.h"
-#include "session_log/record_loader.h"
 #include "session_log/record_time.h"
 #include "session_log/session_log_state.h"
 #include "session_log/session_record_json.h"
@@ -144,8 +143,8 @@ std::string session_sizing_report() {
   if (!DIAG_ENABLED.load()) return std::string(kRecordingOffReport);
   const fs::path* harness = HARNESS_DIR.get();
   if (harness == nullptr) return std::string(kNotInitialised);
-  const std::vector<Record> records = read_session_records(*harness);
-  return sizing_report(records, kSecondsPerRecord);
+  // Streamed: a full folder's records need not all be held on this thread.
+  return folder_sizing_report(*harness, kSecondsPerRecord);
 }
 
 void record_note(std::string_view text) {

@@ -156,8 +156,11 @@ TEST(SizingReport, OverAFixtureFolder) {
   // 72 bookings of 5 s over two days: 3 min/day; the 36 on app:a were
   // dismissed once, so half is exposed; 30 of the 36 on the newer day lie
   // within 300 s of the idle mark at 0 ms. Halves round to even.
-  EXPECT_EQ(sizing_report(records, 5),
-            report("2", "75", "4", "3", "2", "50", "1", "42", "0"));
+  const std::string expected = report("2", "75", "4", "3", "2", "50", "1", "42", "0");
+  EXPECT_EQ(sizing_report(records, 5), expected);
+  // The command's streamed reading gives the same report.
+  EXPECT_EQ(folder_sizing_report(folder.path(), 5), expected);
+  EXPECT_EQ(folder_sizing_report(folder / "missing", 5), std::string(kNoRecordsReport));
 }
 
 TEST(RecordLoader, LinesAndFolders) {
@@ -184,6 +187,31 @@ TEST(RecordLoader, LinesAndFolders) {
   TestFolder folder;
   EXPECT_TRUE(read_session_records(folder / "missing").empty());
   EXPECT_TRUE(read_session_records(folder.path()).empty());
+}
+
+TEST(RecordLoader, StreamedRecordsEqualTheListEvenWhenALineLacksWhatTheLastHad) {
+  Record full = rec({.ms = 1, .action = UserAction::confirm});
+  full.target_id = "t1";
+  full.user_action_target = "p1";
+  full.evidence.anchor_site = "host";
+  full.raw_title = "a long title that needs storage of its own";
+  std::string sparse = session_record_json(rec({.ms = 2}));
+  for (std::string_view key : {R"("target_id":null,)", R"("user_action_target":null,)",
+                               R"("anchor_site":null,)"}) {
+    sparse.erase(sparse.find(key), key.size());
+  }
+  TestFolder folder;
+  TestFolder::write(folder / "2026-01-05.jsonl", session_record_json(full) + "\n" + sparse + "\n");
+  const std::vector<Record> listed = read_session_records(folder.path());
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0], full);
+  EXPECT_EQ(listed[1], rec({.ms = 2}));
+  std::vector<Record> streamed;
+  for_each_session_record(folder.path(), [&](Record& r) { streamed.push_back(std::move(r)); });
+  EXPECT_EQ(streamed, listed);
+  streamed.clear();
+  for_each_session_record(folder.path(), [&](Record& r) { streamed.push_back(r); });
+  EXPECT_EQ(streamed, listed);
 }
 
 }  // namespace
