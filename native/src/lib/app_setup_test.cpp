@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "classifier/semantic/artifact_cell.h"
 #include "lib/core_services.h"
 #include "platform/fake/fake_platform.h"
+#include "session_log/record_loader.h"
 #include "session_log/session_log_state.h"
 
 namespace corvane {
@@ -84,6 +86,36 @@ TEST_F(AppSetup, TheRecordingMarkerTurnsRecordingOnWithItsFolder) {
   app_setup(services);
   EXPECT_TRUE(DIAG_ENABLED.load());
   EXPECT_TRUE(fs::is_directory(dir / "harness-c"));
+}
+
+TEST_F(AppSetup, WithRecordingOnTheNotesTellTheResourceFolderAndTheEmbeddings) {
+  struct Case {
+    const char* name;
+    bool resources;
+  };
+  // The fake shell cannot forget a resource folder once it has one.
+  for (const Case& c : {Case{"no resource folder", false}, Case{"resource folder", true}}) {
+    SCOPED_TRACE(c.name);
+    reset_session_log_state_for_test();
+    fs::remove_all(dir / "harness-c");
+    std::ofstream(dir / "diagnostic-recording-enabled") << "on\n";
+    const fs::path resources = dir / "resources-without-embeddings";
+    fs::create_directories(resources);
+    if (c.resources) platform.shell.set_resource_dir(resources);
+    app_setup(services);
+    std::vector<std::string> notes;
+    for (const Record& r : read_session_records(dir / "harness-c")) {
+      if (r.node_key == "session") notes.push_back(r.evidence.reason);
+    }
+    // The once-only load may have found the embeddings elsewhere (a developer
+    // build also looks in the source tree); the note says what came of it.
+    const std::string loaded = std::string("semantic artifact loaded = ") +
+                               (semantic::semantic_artifact_loaded() ? "true" : "false") +
+                               "   (if false, the veto never runs)";
+    EXPECT_THAT(notes, ElementsAre(c.resources ? "resource_dir = " + resources.string()
+                                               : "resource_dir FAILED: no resource folder",
+                                   loaded));
+  }
 }
 
 TEST_F(AppSetup, TheSessionAndCaptureThreadsStartOncePerProcess) {
