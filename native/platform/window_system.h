@@ -27,13 +27,13 @@ struct WindowRect {
 };
 
 struct WindowState {
-  bool visible = false;        // shown (mapped), whatever covers it
+  bool visible = false;  // shown (mapped), whatever covers it
   bool minimised = false;
   bool maximised = false;
-  bool above = false;          // in the always-on-top band
-  bool cloaked = false;        // kept off this screen (another virtual desktop)
-  bool click_through = false;  // takes no pointer input (an overlay)
-  uint32_t pid = 0;            // owning process; 0 when unknown
+  bool above = false;              // in the always-on-top band
+  bool cloaked = false;            // kept off this screen (another virtual desktop)
+  bool click_through = false;      // takes no pointer input (an overlay)
+  uint32_t pid = 0;                // owning process; 0 when unknown
   std::optional<WindowRect> rect;  // outer rectangle, frame included
 
   bool operator==(const WindowState&) const = default;

@@ -19,7 +19,8 @@ void CrashReloader::on_process_failed(WebView* sender, std::optional<int32_t> ki
   if (sender == nullptr || stopped_) return;
 
   const int64_t now = clock_.monotonic_ms();
-  while (!reloads_ms_.empty() && now - reloads_ms_.front() >= kReloadWindowMs) reloads_ms_.pop_front();
+  while (!reloads_ms_.empty() && now - reloads_ms_.front() >= kReloadWindowMs)
+    reloads_ms_.pop_front();
   if (reloads_ms_.size() >= static_cast<std::size_t>(kMaxReloads)) {
     stopped_ = true;
     log_line("[crash-recovery] '" + label_ + "' reloaded " + std::to_string(kMaxReloads) +

@@ -1,10 +1,10 @@
 #include "crash_recovery/credential_autofill.h"
 
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "common/log.h"
 #include "platform/fake/fake_platform.h"

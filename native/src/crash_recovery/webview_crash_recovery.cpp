@@ -20,8 +20,9 @@ Status arm_webview_crash_recovery(WebViewHost& host, ArmedWebviews& armed, const
     armed.disarm(label);
     return make_error(webview_not_found(label));
   }
-  Status handed = host.with_web_view(
-      label, [&clock, label](Result<WebView*> view) { install_crash_recovery(std::move(view), clock, label); });
+  Status handed = host.with_web_view(label, [&clock, label](Result<WebView*> view) {
+    install_crash_recovery(std::move(view), clock, label);
+  });
   if (!handed) {
     // Armed without a handler, every later arming would succeed and install none.
     armed.disarm(label);
@@ -36,8 +37,8 @@ void install_crash_recovery(Result<WebView*> view, const Clock& clock, const std
     return;
   }
   auto reloader = std::make_shared<CrashReloader>(label, clock);
-  Status failed = (*view)->add_process_failed_handler(
-      [reloader](WebView* sender, std::optional<int32_t> kind) {
+  Status failed =
+      (*view)->add_process_failed_handler([reloader](WebView* sender, std::optional<int32_t> kind) {
         reloader->on_process_failed(sender, kind);
       });
   if (!failed) {

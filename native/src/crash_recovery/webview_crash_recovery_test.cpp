@@ -1,10 +1,10 @@
 #include "crash_recovery/webview_crash_recovery.h"
 
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "common/log.h"
 #include "platform/fake/fake_platform.h"
@@ -99,8 +99,9 @@ TEST_F(CrashRecovery, InstallationFailuresAreOnlyLogged) {
 
   logs.clear();
   install_crash_recovery(make_error("no web view"), platform.clock, "dashboard");
-  EXPECT_THAT(logs,
-              ElementsAre("[crash-recovery] CoreWebView2() unavailable for 'dashboard': no web view"));
+  EXPECT_THAT(
+      logs,
+      ElementsAre("[crash-recovery] CoreWebView2() unavailable for 'dashboard': no web view"));
 }
 
 TEST_F(CrashRecovery, ReloadsOnEveryFailureButAGoneEngine) {

@@ -1,11 +1,11 @@
 #include "resume_watcher/resume_watcher.h"
 
-#include <optional>
-#include <string>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "activity_monitor/monitor_test_support.h"
 #include "topmost/topmost_test_support.h"

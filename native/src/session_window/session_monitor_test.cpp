@@ -1,10 +1,10 @@
 #include "session_window/session_monitor.h"
 
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "common/log.h"
 #include "platform/fake/fake_session_notices.h"

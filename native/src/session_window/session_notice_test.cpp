@@ -1,10 +1,10 @@
 #include "session_window/session_notice.h"
 
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "common/log.h"
 #include "platform/fake/fake_shell.h"

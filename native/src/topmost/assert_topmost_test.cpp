@@ -22,16 +22,15 @@ TEST(TopmostGate, TakesANewEpochOrAGreaterSequenceNumber) {
     bool wish_after;
   };
   const Call calls[] = {
-      {0, 0, true, F::kNothing, false},      // the stored values start at 0
-      {0, 1, true, F::kPin, true},           // the first real call pins
-      {0, 1, true, F::kNothing, true},       // repeated
-      {0, 2, true, F::kRepinIfLost, true},   // the wish stands
-      {0, 1, false, F::kNothing, true},      // stale: the wish is unchanged
-      {7, 0, true, F::kPin, true},           // a new page load, lower number
-      {7, 3, false, F::kNothing, false},     // withdrawn
-      {7, 4, true, F::kPin, true},           // wished again after a withdrawal
-      {7, 4, false, F::kNothing, true},
-      {0xFFFFFFFF, 0xFFFFFFFFFFFFFFFF, true, F::kPin, true},
+      {0, 0, true, F::kNothing, false},     // the stored values start at 0
+      {0, 1, true, F::kPin, true},          // the first real call pins
+      {0, 1, true, F::kNothing, true},      // repeated
+      {0, 2, true, F::kRepinIfLost, true},  // the wish stands
+      {0, 1, false, F::kNothing, true},     // stale: the wish is unchanged
+      {7, 0, true, F::kPin, true},          // a new page load, lower number
+      {7, 3, false, F::kNothing, false},    // withdrawn
+      {7, 4, true, F::kPin, true},          // wished again after a withdrawal
+      {7, 4, false, F::kNothing, true},    {0xFFFFFFFF, 0xFFFFFFFFFFFFFFFF, true, F::kPin, true},
   };
   reset_topmost_state_for_test();
   for (const Call& c : calls) {

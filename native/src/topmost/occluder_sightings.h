@@ -27,8 +27,8 @@ struct OccluderKey {
 };
 
 struct OccluderSighting {
-  int64_t window_start_ms = 0;                // monotonic
-  std::optional<int64_t> conceded_until_ms;   // monotonic
+  int64_t window_start_ms = 0;               // monotonic
+  std::optional<int64_t> conceded_until_ms;  // monotonic
   uint32_t count = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "topmost/timer_auto_hide.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 #include "topmost/topmost_test_support.h"
 

@@ -4,13 +4,12 @@
 // per test, on the test's thread, which is also the UI thread.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/log.h"
 #include "platform/fake/fake_platform.h"
@@ -60,9 +59,7 @@ class WindowServicesTest : public ::testing::Test {
   }
 
   // The wish on, as an accepted assert_topmost leaves it (no pin is asked for).
-  void wish_on() {
-    ASSERT_NE(accept_topmost_wish(1, ++seq_, true), TopmostFollowUp::kNothing);
-  }
+  void wish_on() { ASSERT_NE(accept_topmost_wish(1, ++seq_, true), TopmostFollowUp::kNothing); }
 
   std::vector<uint64_t> pins() const { return platform.windows.pins(); }
 

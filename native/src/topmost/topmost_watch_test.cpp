@@ -1,9 +1,9 @@
 #include "topmost/topmost_watch.h"
 
-#include <functional>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "topmost/topmost_test_support.h"
 
@@ -44,12 +44,25 @@ TEST_F(TopmostWatch, TellsRealOccludersFromWindowsThatDoNotCount) {
       {"a window of this process", [](FakeWindow& w) { w.state.pid = own_pid(); }, false},
       {"no known process", [](FakeWindow& w) { w.state.pid = 0; }, false},
       {"rectangle unreadable", [](FakeWindow& w) { w.state.rect.reset(); }, false},
-      {"empty rectangle", [](FakeWindow& w) { w.state.rect = WindowRect{800, 0, 800, 300}; }, false},
+      {"empty rectangle",
+       [](FakeWindow& w) {
+         w.state.rect = WindowRect{800, 0, 800, 300};
+       },
+       false},
       {"touching the bar's bottom edge",
-       [](FakeWindow& w) { w.state.rect = WindowRect{0, 40, 1000, 400}; }, false},
+       [](FakeWindow& w) {
+         w.state.rect = WindowRect{0, 40, 1000, 400};
+       },
+       false},
       {"touching the bar's right edge",
-       [](FakeWindow& w) { w.state.rect = WindowRect{1160, 0, 1500, 400}; }, false},
-      {"one pixel into the bar", [](FakeWindow& w) { w.state.rect = WindowRect{0, 39, 1000, 400}; },
+       [](FakeWindow& w) {
+         w.state.rect = WindowRect{1160, 0, 1500, 400};
+       },
+       false},
+      {"one pixel into the bar",
+       [](FakeWindow& w) {
+         w.state.rect = WindowRect{0, 39, 1000, 400};
+       },
        true},
   };
   for (const Case& c : cases) {
@@ -63,14 +76,11 @@ TEST_F(TopmostWatch, TellsRealOccludersFromWindowsThatDoNotCount) {
     const std::size_t pins_before = pins().size();
     check();
     if (c.occludes) {
-      EXPECT_THAT(logs, ElementsAre("[TOPMOST] bar occluded by firefox (pid 4242, rect " +
-                                    [&] {
-                                      const WindowRect r = *other.state.rect;
-                                      return std::to_string(r.left) + "," + std::to_string(r.top) +
-                                             "," + std::to_string(r.right) + "," +
-                                             std::to_string(r.bottom);
-                                    }() +
-                                    ") \u2014 re-pinning"));
+      EXPECT_THAT(logs, ElementsAre("[TOPMOST] bar occluded by firefox (pid 4242, rect " + [&] {
+                    const WindowRect r = *other.state.rect;
+                    return std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                           std::to_string(r.right) + "," + std::to_string(r.bottom);
+                  }() + ") \u2014 re-pinning"));
       EXPECT_EQ(pins().size(), pins_before + 1);
     } else {
       EXPECT_THAT(logs, IsEmpty());
@@ -183,9 +193,11 @@ TEST_F(TopmostWatch, SpendsOneCheckOnLearningTheBarsHandle) {
 }
 
 TEST_F(TopmostWatch, AHiddenOrMinimisedBarIsNotChecked) {
-  for (auto change : {+[](WindowState& s) { s.visible = false; },
-                      +[](WindowState& s) { s.minimised = true; },
-                      +[](WindowState& s) { s.rect = WindowRect{760, 0, 760, 40}; }}) {
+  for (auto change :
+       {+[](WindowState& s) { s.visible = false; }, +[](WindowState& s) { s.minimised = true; },
+        +[](WindowState& s) {
+          s.rect = WindowRect{760, 0, 760, 40};
+        }}) {
     desktop_with_bar({window_at(kOther, WindowRect{100, 10, 1000, 600})});
     platform.windows.update(kBar, change);
     wish_on();
