@@ -14,9 +14,15 @@
 // "program", "x", "y", "width", "height" and the flags "visible", "minimised",
 // "maximised", "above", "cloaked", "click_through"}); the focused window is the
 // handle of {"fake":{"foreground":...}}. Each pin of a window into the
-// always-on-top band prints {"pinned":HANDLE}.
+// always-on-top band prints {"pinned":HANDLE}. {"session_notice":"lock"}
+// ("unlock", "other") delivers a notice of the session, where {"lock":true}
+// only sets the flag. {"fake":{"web_views":["main"]}} gives our windows web
+// views; {"web_process_failed":{"label":"main","kind":1}} fails one's web
+// process, {"web_page_loaded":"main"} finishes a load, and each reload prints
+// {"reloaded":LABEL}.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -38,8 +44,10 @@
 #include "lib/app_setup.h"
 #include "lib/core_services.h"
 #include "lib/dispatcher.h"
+#include "lib/window_workers.h"
 #include "platform/fake/fake_platform.h"
 #include "session_window/session_state.h"
+#include "url_capture/url_capture.h"
 
 namespace corvane {
 namespace {
@@ -136,7 +144,8 @@ constexpr json_read::Field<ScriptWindow> window_edge(std::string_view key) {
 constexpr json_read::Field<ScriptWindow> kWindowFields[] = {
     {"handle", true, true, &json_read::into<ScriptWindow, &ScriptWindow::handle, &json_read::u64>},
     {"label", false, false,
-     &json_read::into<ScriptWindow, &ScriptWindow::label, &json_read::optional_of<&json_read::text>>},
+     &json_read::into<ScriptWindow, &ScriptWindow::label,
+                      &json_read::optional_of<&json_read::text>>},
     {"pid", false, false,
      &json_read::into<ScriptWindow, &ScriptWindow::pid, &json_read::optional_of<&json_read::u32>>},
     {"program", false, false,
@@ -161,8 +170,27 @@ Result<ScriptWindow> read_window(const Json& v) {
   if (!got) return got;
   const ScriptWindow& w = *got;
   const int edges = w.x.has_value() + w.y.has_value() + w.width.has_value() + w.height.has_value();
-  if (edges != 0 && edges != 4) return make_error("a window has all of x, y, width and height or none");
+  if (edges != 0 && edges != 4) {
+    return make_error("a window has all of x, y, width and height or none");
+  }
   return got;
+}
+
+// A web process of our window `label` failed; `kind` none when unknown.
+struct WebFailure {
+  std::string label;
+  std::optional<int32_t> kind;
+};
+constexpr json_read::Field<WebFailure> kWebFailureFields[] = {
+    {"label", true, true, &json_read::into<WebFailure, &WebFailure::label, &json_read::text>},
+    {"kind", false, false,
+     &json_read::into<WebFailure, &WebFailure::kind, &json_read::optional_of<&json_read::i32>>},
+};
+constexpr json_read::RecordShape<WebFailure> kWebFailureShape{
+    "a web process failure", "a web process failure with 2 elements", kWebFailureFields};
+
+Result<WebFailure> read_web_failure(const Json& v) {
+  return json_read::record(v, kWebFailureShape);
 }
 
 Result<int64_t> read_ms(std::string_view key, const Json& v) {
@@ -197,6 +225,9 @@ class ScriptSession {
     const Json& value = request.begin().value();
     if (key == "fake") return fake(value);
     if (key == "lock") return lock(value);
+    if (key == "session_notice") return session_notice(value);
+    if (key == "web_process_failed") return web_process_failed(value);
+    if (key == "web_page_loaded") return web_page_loaded(value);
     if (key == "advance_ms") return advance_ms(value);
     if (key == "wall_ms") return wall_ms(value);
     if (key == "tz_offset_minutes") return tz_offset_minutes(value);
@@ -265,6 +296,14 @@ class ScriptSession {
         auto got = read_key(key, json_read::list_of<&read_monitor>(v));
         if (!got) return std::move(got).take_error();
         changes.push_back([this, list = *got] { platform_.monitors.set_monitors(list); });
+      } else if (key == "web_views") {
+        auto got = read_key(key, json_read::text_list(v));
+        if (!got) return std::move(got).take_error();
+        changes.push_back([this, labels = *got] { set_web_views(labels); });
+      } else if (key == "web_view_hand_over_error") {
+        auto got = read_key(key, json_read::optional_of<&json_read::text>(v));
+        if (!got) return std::move(got).take_error();
+        changes.push_back([this, error = *got] { platform_.web_views.set_hand_over_error(error); });
       } else if (key == "window_geometry") {
         auto got = read_key(key, json_read::list_of<&read_window>(v));
         if (!got) return std::move(got).take_error();
@@ -276,6 +315,64 @@ class ScriptSession {
     for (auto& change : changes) change();
     ok();
     return {};
+  }
+
+  // A lock or unlock notice as the session delivers it, which the lock flag
+  // alone (above) is not: it is logged, told to the front end and, on
+  // unlock, brings the timer bar back on top.
+  Status session_notice(const Json& v) {
+    auto kind = read_key("session_notice", json_read::text(v));
+    if (!kind) return std::move(kind).take_error();
+    SessionNotice notice = SessionNotice::kOther;
+    if (*kind == "lock") {
+      notice = SessionNotice::kLock;
+    } else if (*kind == "unlock") {
+      notice = SessionNotice::kUnlock;
+    } else if (*kind != "other") {
+      return make_error("session_notice: expected lock, unlock or other");
+    }
+    deliver_session_notice(notice);
+    ok();
+    return {};
+  }
+
+  Status web_process_failed(const Json& v) {
+    auto failure = read_key("web_process_failed", read_web_failure(v));
+    if (!failure) return std::move(failure).take_error();
+    FakeWebView* view = platform_.web_views.view(failure->label);
+    if (view == nullptr) {
+      return make_error("web_process_failed: no web view `" + failure->label + "`");
+    }
+    ok();
+    view->fail(failure->kind);
+    return {};
+  }
+
+  Status web_page_loaded(const Json& v) {
+    auto label = read_key("web_page_loaded", json_read::text(v));
+    if (!label) return std::move(label).take_error();
+    FakeWebView* view = platform_.web_views.view(*label);
+    if (view == nullptr) return make_error("web_page_loaded: no web view `" + *label + "`");
+    ok();
+    view->finish_load();
+    return {};
+  }
+
+  // Our windows' web views are exactly `labels`; one that stays keeps its
+  // handlers. Each reload prints {"reloaded":LABEL}.
+  void set_web_views(const std::vector<std::string>& labels) {
+    for (const std::string& label : platform_.web_views.labels()) {
+      if (std::find(labels.begin(), labels.end(), label) == labels.end()) {
+        platform_.web_views.remove(label);
+      }
+    }
+    for (const std::string& label : labels) {
+      if (platform_.web_views.has_web_view(label)) continue;
+      LineWriter& out = out_;
+      platform_.web_views.add(label).on_reload = [&out, label] {
+        out.write("{\"reloaded\":" + json_text(label) + "}");
+      };
+    }
   }
 
   Status lock(const Json& v) {
@@ -371,7 +468,14 @@ int run(int argc, char** argv) {
   services.idle = &platform.idle;
   services.foreground = &platform.foreground;
   services.desktop = &platform.desktop;
-  app_setup(services);
+  services.windows = &platform.windows;
+  services.monitors = &platform.monitors;
+  services.web_views = &platform.web_views;
+  // No threads here: the session's notices come as requests, and the address
+  // capture takes its turns on the scheduler.
+  app_setup(services, window_workers(services, {}));
+  start_url_capture_turns(platform.scheduler, platform.foreground, platform.address,
+                          platform.clock);
   platform.scheduler.run_until_idle();
   Dispatcher dispatcher(services);
   ScriptSession session(platform, dispatcher, out);

@@ -12,8 +12,11 @@
 #include "platform/desktop_probe.h"
 #include "platform/foreground_source.h"
 #include "platform/idle_source.h"
+#include "platform/monitor_info.h"
 #include "platform/scheduler.h"
 #include "platform/shell.h"
+#include "platform/web_view_host.h"
+#include "platform/window_system.h"
 
 namespace corvane {
 
@@ -29,6 +32,11 @@ struct CoreServices {
   const IdleSource* idle = nullptr;
   const ForegroundSource* foreground = nullptr;
   const DesktopProbe* desktop = nullptr;
+  // The window services' platform. Null where the platform offers none,
+  // which they read as no windows, no monitors and no web views.
+  WindowSystem* windows = nullptr;
+  const MonitorInfo* monitors = nullptr;
+  WebViewHost* web_views = nullptr;
   // The monitor state as the setup hook registered it; null before.
   MonitorHandle monitor{};
 };

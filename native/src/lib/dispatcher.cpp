@@ -10,6 +10,7 @@
 #include "lib/core_services.h"
 #include "lib/diagnostics_bodies.h"
 #include "lib/monitor_bodies.h"
+#include "lib/window_bodies.h"
 #include "session_log/session_log_state.h"
 
 namespace corvane {
@@ -65,11 +66,12 @@ Result<std::string> session_log_dir(CoreServices&, const CommandArgs&) {
 // The one table of the program's commands.
 constexpr CommandSpec kCommands[] = {
     {"greet", kAtOnce, kNoLock, kGreetArgs, &greet},
-    {"assert_topmost", kAtOnce, kNoLock, kTopmostArgs, nullptr},
-    {"arm_webview_crash_recovery", kAtOnce, kNoLock, kLabelArgs, nullptr},
-    {"enable_webview_credential_autofill", kAtOnce, kNoLock, kLabelArgs, nullptr},
-    {"should_timer_be_hidden", kAtOnce, kNoLock, kNoArgs, nullptr},
-    {"get_foreground_monitor_rect", kAtOnce, kNoLock, kNoArgs, nullptr},
+    {"assert_topmost", kAtOnce, kNoLock, kTopmostArgs, &assert_topmost_body},
+    {"arm_webview_crash_recovery", kAtOnce, kNoLock, kLabelArgs, &arm_webview_crash_recovery_body},
+    {"enable_webview_credential_autofill", kAtOnce, kNoLock, kLabelArgs,
+     &enable_webview_credential_autofill_body},
+    {"should_timer_be_hidden", kAtOnce, kNoLock, kNoArgs, &should_timer_be_hidden_body},
+    {"get_foreground_monitor_rect", kAtOnce, kNoLock, kNoArgs, &get_foreground_monitor_rect_body},
     {"check_declarations", kAtOnce, kNoLock, kProjectsArgs, &check_declarations_body},
     {"recent_places", kAtOnce, kNoLock, kNoArgs, &recent_places_body},
     {"set_session_diagnostics", kAtOnce, kNoLock, kEnabledArgs, &set_session_diagnostics_body},
@@ -96,13 +98,7 @@ constexpr CommandSpec kCommands[] = {
 
 // Commands whose bodies come with later work. A body that lands goes into its
 // row above and takes its name off this list.
-constexpr std::string_view kNotAvailableNames[] = {
-    "assert_topmost",
-    "arm_webview_crash_recovery",
-    "enable_webview_credential_autofill",
-    "should_timer_be_hidden",
-    "get_foreground_monitor_rect",
-};
+constexpr std::array<std::string_view, 0> kNotAvailableNames{};
 
 bool is_not_available(std::string_view name) {
   return std::find(std::begin(kNotAvailableNames), std::end(kNotAvailableNames), name) !=

@@ -212,7 +212,7 @@ TEST_F(DispatcherTest, ReadArgumentsReachTheBodyOrItsStandIn) {
   // Optional arguments may be missing or null; unknown keys are ignored.
   const Case cases[] = {
       {"assert_topmost", R"({"epoch": 4294967295, "seq": 18446744073709551615, "desired": false})",
-       "error: not available in this build"},
+       "ok: null"},
       {"check_declarations", R"({"projects": []})", "ok: []"},
       {"set_pinned_task", "{}", "ok: null"},
       {"set_pinned_task", R"({"taskId": null, "taskTitle": null, "projectId": "p", "x": 1})",

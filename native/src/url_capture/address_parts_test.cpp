@@ -1,8 +1,8 @@
 #include "url_capture/address_parts.h"
 
-#include <optional>
-
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace corvane {
 namespace {
@@ -22,9 +22,9 @@ TEST(AddressParts, KeepsTheLowerCasedHostAndAWordLikeFirstSegment) {
       {"https://example.com#/docs", "example.com", std::nullopt},
       {"https://example.com/docs/", "example.com", "docs"},
       {"https://example.com/ Docs ?", "example.com", "docs"},
-      {"https://example.com/v2api", "example.com", std::nullopt},           // a digit
-      {"https://example.com/ab", "example.com", std::nullopt},              // 2 characters
-      {"https://example.com/a-b", "example.com", std::nullopt},             // 2 letters
+      {"https://example.com/v2api", "example.com", std::nullopt},  // a digit
+      {"https://example.com/ab", "example.com", std::nullopt},     // 2 characters
+      {"https://example.com/a-b", "example.com", std::nullopt},    // 2 letters
       {"https://example.com/abc", "example.com", "abc"},
       {"https://example.com/release-notes", "example.com", "release-notes"},  // 13 letters
       {"https://example.com/abcdefghijklmnopqrstuvwx", "example.com", "abcdefghijklmnopqrstuvwx"},

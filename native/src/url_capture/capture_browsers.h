@@ -8,8 +8,8 @@
 namespace corvane {
 
 inline constexpr std::array<std::string_view, 16> CAPTURE_BROWSERS = {
-    "chrome",  "msedge", "brave",  "opera", "opera_gx", "vivaldi", "arc",     "chromium",
-    "browser", "thorium", "coccoc", "dragon", "epic",    "maxthon", "slimjet", "sidekick",
+    "chrome",  "msedge",  "brave",  "opera",  "opera_gx", "vivaldi", "arc",     "chromium",
+    "browser", "thorium", "coccoc", "dragon", "epic",     "maxthon", "slimjet", "sidekick",
 };
 
 // Exact comparison with one of the names.

@@ -57,7 +57,8 @@ void url_capture_thread(const ForegroundSource& foreground, AddressReader& reade
                         const Clock& clock);
 
 // The same turns on the scheduler, every second of its clock (for a
-// deterministic run in virtual time). The reader is set up first.
+// deterministic run in virtual time), without a thread to announce. The
+// reader is set up first.
 void start_url_capture_turns(Scheduler& scheduler, const ForegroundSource& foreground,
                              AddressReader& reader, const Clock& clock);
 

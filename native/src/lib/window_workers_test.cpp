@@ -1,0 +1,89 @@
+#include "lib/window_workers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activity_monitor/monitor_test_support.h"
+#include "lib/core_services.h"
+#include "platform/fake/fake_session_notices.h"
+#include "topmost/topmost_test_support.h"
+
+namespace corvane {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class WindowWorkers : public WindowServicesTest {
+ protected:
+  WindowWorkers() {
+    reset_setup_state_for_test();
+    services.windows = &platform.windows;
+    services.monitors = &platform.monitors;
+  }
+  ~WindowWorkers() override { reset_setup_state_for_test(); }
+
+  std::vector<std::string> events() const {
+    std::vector<std::string> out;
+    for (const EmittedEvent& e : platform.shell.emitted()) out.push_back(e.name);
+    return out;
+  }
+
+  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+};
+
+TEST_F(WindowWorkers, NoticesReachTheFrontEndOnlyOnceTheApplicationExists) {
+  desktop_with_bar();
+  platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
+  wish_on();
+
+  deliver_session_notice(SessionNotice::kLock);
+  EXPECT_TRUE(SESSION_LOCKED.load());
+  EXPECT_THAT(events(), IsEmpty());
+
+  ASSERT_TRUE(APP_HANDLE.set(&services));
+  deliver_session_notice(SessionNotice::kUnlock);
+  platform.scheduler.run_until_idle();
+  EXPECT_FALSE(SESSION_LOCKED.load());
+  EXPECT_THAT(events(), ElementsAre("session-unlocked"));
+  EXPECT_THAT(logs, ElementsAre("[SESSION] Workstation unlocked"));
+  // The unlock pins the bar on the UI thread.
+  EXPECT_THAT(pins(), ElementsAre(kBar));
+}
+
+TEST_F(WindowWorkers, TheSessionThreadDeliversItsSourcesNotices) {
+  FakeSessionNotices source({SessionNotice::kLock});
+  const SetupWorkers workers = window_workers(services, {&source, nullptr});
+  ASSERT_TRUE(workers.session_window);
+  EXPECT_FALSE(workers.url_capture);
+  ASSERT_TRUE(APP_HANDLE.set(&services));
+  workers.session_window(services);
+  EXPECT_THAT(logs,
+              ElementsAre("[SESSION] Session monitor started", "[SESSION] Workstation locked"));
+  EXPECT_THAT(events(), ElementsAre("session-locked"));
+
+  EXPECT_FALSE(window_workers(services, {}).session_window);
+}
+
+TEST_F(WindowWorkers, TheWatchAndTheResumeWatcherRunOnTheScheduler) {
+  desktop_with_bar();
+  platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
+  MAIN_WINDOW_HANDLE.store(kBar);
+  wish_on();
+  const SetupWorkers workers = window_workers(services, {});
+  workers.start_topmost_watch(services);
+  workers.start_resume_watcher(
+      services, make_monitor_handle(build_monitor_state_with_model(untrained_model())));
+  platform.scheduler.advance(3000);
+  EXPECT_THAT(pins(), ElementsAre(kBar));  // the watch's first check
+  platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
+  platform.clock.set_wall_ms(platform.clock.wall_ms() + 60'000);
+  platform.scheduler.advance(7000);
+  EXPECT_THAT(events(), ElementsAre("system-resumed"));
+}
+
+}  // namespace
+}  // namespace corvane
