@@ -15,6 +15,11 @@ void GtkShell::emit(const std::string& name, const std::string& payload_json,
   outlet->emit(name, payload_json, target);
 }
 
+std::optional<uint64_t> GtkShell::native_window_handle(const std::string& label) const {
+  if (!handles_) return std::nullopt;
+  return handles_(label);
+}
+
 Result<fs::path> GtkShell::app_data_dir() const {
   const char* base = g_get_user_data_dir();
   if (base == nullptr || *base == '\0') return make_error("no user data folder is known");

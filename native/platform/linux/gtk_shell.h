@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,14 +23,21 @@ class GtkShell final : public Shell {
   // Called once on the UI thread when the transport exists; it must outlive the shell's users.
   void attach(BridgeOutlet& outlet) { outlet_.store(&outlet); }
 
+  using WindowHandles = std::function<std::optional<uint64_t>(const std::string& label)>;
+  // Called once on the UI thread when the windows exist, before the setup
+  // hook starts any worker; `handles` must be safe from any thread.
+  void attach_window_handles(WindowHandles handles) { handles_ = std::move(handles); }
+
   void emit(const std::string& name, const std::string& payload_json,
             const std::optional<std::string>& target = std::nullopt) override;
   Result<std::filesystem::path> app_data_dir() const override;
   Result<std::filesystem::path> resource_dir() const override;
+  std::optional<uint64_t> native_window_handle(const std::string& label) const override;
 
  private:
   std::string identifier_;
   std::atomic<BridgeOutlet*> outlet_{nullptr};
+  WindowHandles handles_;
 };
 
 }  // namespace corvane

@@ -25,6 +25,7 @@
 #include "platform/linux/ui_thread.h"
 #include "platform/linux/web_context.h"
 #include "platform/linux/web_windows.h"
+#include "platform/linux/window_services/web_window_services.h"
 #include "platform/linux/x11_threads.h"
 #include "platform/system/system_clock.h"
 #include "platform/system/thread_pool_scheduler.h"
@@ -116,10 +117,16 @@ int run(int argc, char** argv, SetupHook setup) {
   WebKitWebContext* web_context = create_web_context(context->assets, web_data, automation);
 
   WebWindows windows(web_context, plugins.page_scripts(), automation ? "main" : "");
-  windows.set_event_listener([&services, &ui_plugins](const std::string& label, WindowEvent event) {
-    handle_window_event(services.armed_webviews, label, event);
-    ui_plugins.on_window_event(label, event);
-  });
+  WebWindowServices window_services(windows);
+  services.web_views = &window_services;
+  shell.attach_window_handles(
+      [&window_services](const std::string& label) { return window_services.native_handle(label); });
+  windows.set_event_listener(
+      [&services, &ui_plugins, &window_services](const std::string& label, WindowEvent event) {
+        handle_window_event(services.armed_webviews, label, event);
+        window_services.on_window_event(label, event);
+        ui_plugins.on_window_event(label, event);
+      });
   // The credential store's commands are the program's own, answered before the dispatcher's table.
   BridgeTransport transport(
       windows, context->capabilities, plugins,

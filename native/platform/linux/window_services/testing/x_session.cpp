@@ -1,0 +1,170 @@
+#include "platform/linux/window_services/testing/x_session.h"
+
+#include <fcntl.h>
+#include <glib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <thread>
+
+extern char** environ;
+
+namespace corvane::testing_x {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+std::optional<std::string> find_program(const char* name) {
+  gchar* path = g_find_program_in_path(name);
+  if (path == nullptr) return std::nullopt;
+  std::string out(path);
+  g_free(path);
+  return out;
+}
+
+Child::Child(const std::string& program, const std::vector<std::string>& args,
+             const std::vector<std::string>& extra_env, int pass_fd) {
+  // Everything the child needs is built before fork: after it only
+  // async-signal-safe calls are allowed.
+  std::vector<std::string> argv_s{program};
+  argv_s.insert(argv_s.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argv_s) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_s(extra_env);
+  for (char** e = environ; *e != nullptr; ++e) env_s.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : env_s) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  pid_ = fork();
+  if (pid_ == 0) {
+    if (pass_fd >= 0) fcntl(pass_fd, F_SETFD, 0);
+    dup2(null_fd, STDOUT_FILENO);
+    dup2(null_fd, STDERR_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(null_fd);
+}
+
+Child::Child(Child&& other) noexcept : pid_(other.pid_) { other.pid_ = -1; }
+
+Child& Child::operator=(Child&& other) noexcept {
+  stop();
+  pid_ = other.pid_;
+  other.pid_ = -1;
+  return *this;
+}
+
+Child::~Child() { stop(); }
+
+void Child::stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+bool wait_until(const std::function<bool()>& done, milliseconds timeout) {
+  const auto deadline = steady_clock::now() + timeout;
+  while (!done()) {
+    if (steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return true;
+}
+
+bool map_until_viewable(xcb_connection_t* conn, xcb_window_t window) {
+  const auto viewable = [&] {
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr);
+    const bool shown = a != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return shown;
+  };
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    xcb_unmap_window(conn, window);
+    xcb_map_window(conn, window);
+    xcb_flush(conn);
+    if (wait_until(viewable, milliseconds(250))) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The display number Xvfb writes once it listens.
+std::string start_xvfb(Child& server) {
+  const std::optional<std::string> program = find_program("Xvfb");
+  if (!program) return {};
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return {};
+  server = Child(
+      *program,
+      {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+      {}, fds[1]);
+  close(fds[1]);
+  std::string number;
+  const auto deadline = steady_clock::now() + milliseconds(10000);
+  while (number.find('\n') == std::string::npos) {
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
+    pollfd p{fds[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+    char buf[16];
+    const ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    number.append(buf, n);
+  }
+  close(fds[0]);
+  if (number.find('\n') == std::string::npos) return {};
+  return ":" + number.substr(0, number.find('\n'));
+}
+
+// Whether the window manager keeps its list of clients on the root window yet.
+bool wm_running(const std::string& display) {
+  xcb_connection_t* conn = xcb_connect(display.c_str(), nullptr);
+  bool running = false;
+  if (!xcb_connection_has_error(conn)) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
+    const char name[] = "_NET_CLIENT_LIST";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 1, sizeof name - 1, name), nullptr);
+    if (atom != nullptr && atom->atom != XCB_ATOM_NONE) {
+      xcb_get_property_reply_t* p = xcb_get_property_reply(
+          conn, xcb_get_property(conn, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+      running = p != nullptr && p->type != XCB_ATOM_NONE;
+      std::free(p);
+    }
+    std::free(atom);
+  }
+  xcb_disconnect(conn);
+  return running;
+}
+
+}  // namespace
+
+XSession::XSession() {
+  const std::string display = start_xvfb(server_);
+  if (display.empty()) return;
+  const std::optional<std::string> openbox = find_program("openbox");
+  if (!openbox) return;
+  wm_ = Child(*openbox, {"--sm-disable"}, {"DISPLAY=" + display});
+  if (!wait_until([&] { return wm_running(display); }, milliseconds(10000))) return;
+  display_ = display;
+}
+
+XSession::~XSession() {
+  wm_.stop();
+  server_.stop();
+}
+
+bool XSession::installed() {
+  return find_program("Xvfb").has_value() && find_program("openbox").has_value();
+}
+
+}  // namespace corvane::testing_x
