@@ -127,6 +127,7 @@ WindowState read_state(const XLink& x, const Atoms& a, xcb_window_t w) {
   const auto extents = get(conn, w, a[kNetFrameExtents], XCB_ATOM_CARDINAL, 4);
   const auto desktop = get(conn, w, a[kNetWmDesktop], XCB_ATOM_CARDINAL, 1);
   const auto current = get(conn, x.root, a[kNetCurrentDesktop], XCB_ATOM_CARDINAL, 1);
+  const auto supported = get(conn, x.root, a[kNetSupported], XCB_ATOM_ATOM, 4096);
   const xcb_query_extension_reply_t* shape = xcb_get_extension_data(conn, &xcb_shape_id);
   const bool has_shape = shape != nullptr && shape->present;
   xcb_shape_get_rectangles_cookie_t input{};
@@ -143,6 +144,7 @@ WindowState read_state(const XLink& x, const Atoms& a, xcb_window_t w) {
   const auto extents_reply = take_property(conn, extents);
   const auto desktop_reply = take_property(conn, desktop);
   const auto current_reply = take_property(conn, current);
+  const auto supported_reply = take_property(conn, supported);
   if (has_shape) {
     auto rects =
         take<xcb_shape_get_rectangles_reply_t>(conn, input, &xcb_shape_get_rectangles_reply);
@@ -154,13 +156,9 @@ WindowState read_state(const XLink& x, const Atoms& a, xcb_window_t w) {
   out.minimised = contains(states, a[kNetWmStateHidden]);
   out.maximised = contains(states, a[kNetWmStateMaximizedVert]) &&
                   contains(states, a[kNetWmStateMaximizedHorz]);
-  out.above = contains(states, a[kNetWmStateAbove]);
-  if (!out.above) {
-    // A window manager without the band (or none at all) has nothing to lose.
-    const auto supported =
-        take_property(conn, get(conn, x.root, a[kNetSupported], XCB_ATOM_ATOM, 4096));
-    out.above = !contains(values(supported), a[kNetWmStateAbove]);
-  }
+  // A window manager without the band (or none at all) leaves nothing to lose.
+  out.above = contains(states, a[kNetWmStateAbove]) ||
+              !contains(values(supported_reply), a[kNetWmStateAbove]);
   if (const auto p = values(pid_reply); !p.empty()) out.pid = p[0];
   const auto d = values(desktop_reply);
   const auto c = values(current_reply);
