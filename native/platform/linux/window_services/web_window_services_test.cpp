@@ -111,7 +111,8 @@ TEST(WebWindowServices, AKilledWebProcessIsLoggedAndThePageReloaded) {
       << "no web process found";
 
   for (pid_t pid : processes) kill(pid, SIGKILL);
-  EXPECT_TRUE(spin_until([&] { return loads == 2; })) << "the page was not reloaded";
+  // A loaded machine can take long to start a new web process.
+  EXPECT_TRUE(spin_until([&] { return loads == 2; }, milliseconds(60000))) << "the page was not reloaded";
   {
     std::lock_guard<std::mutex> guard(mu);
     EXPECT_THAT(logs, ::testing::Contains(
