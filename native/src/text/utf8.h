@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace corvane::text {
@@ -18,5 +19,8 @@ char32_t next_scalar(std::string_view text, size_t& pos);
 
 // Number of scalar values (invalid bytes count one each).
 size_t scalar_count(std::string_view text);
+
+// Appends the UTF-8 form of the scalar value `c`.
+void append_utf8(std::string& out, char32_t c);
 
 }  // namespace corvane::text

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "classifier/semantic/tokenizer_chars.h"
+#include "text/utf8.h"
 
 namespace corvane::semantic {
 namespace {
@@ -225,7 +226,7 @@ Status Tokenizer::encode_pieces(const std::u32string& text, std::vector<uint32_t
   std::string utf8;
   for (const std::u32string& piece : pre_tokenizer_.split(text)) {
     utf8.clear();
-    for (char32_t c : piece) append_utf8(c, utf8);
+    for (char32_t c : piece) text::append_utf8(utf8, c);
     Status status = model_.encode_piece(utf8, ids);
     if (!status) return status;
   }

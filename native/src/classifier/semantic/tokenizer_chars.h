@@ -12,7 +12,6 @@ namespace corvane::semantic {
 // Invalid UTF-8 decodes as U+FFFD, one byte at a time, as everywhere in the core.
 std::u32string to_utf32(std::string_view text);
 std::string to_utf8(std::u32string_view text);
-void append_utf8(char32_t c, std::string& out);
 
 // The White_Space property.
 bool is_whitespace_char(char32_t c);
