@@ -23,6 +23,11 @@ const webDir = resolve(here, "..");
 const distDir = resolve(webDir, "../dist");
 const shotDir = resolve(webDir, "../build/e2e");
 const chromiumPath = process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium";
+// A comma list of check groups (smoke, session, timer, app, dashboard,
+// gallery) limits a run to those, so one area can be checked on its own.
+const onlyGroups = (process.env.CORVANE_E2E_ONLY ?? "").split(",").map((g) => g.trim()).filter(Boolean);
+/** @param {string} group */
+const wanted = (group) => onlyGroups.length === 0 || onlyGroups.includes(group);
 const chromiumArgs = [
   "--headless",
   "--no-sandbox",
@@ -91,7 +96,7 @@ function bridgeOf(page) {
 }
 
 async function main() {
-  if (!existsSync(join(distDir, "index.html"))) {
+  if (wanted("smoke") && !existsSync(join(distDir, "index.html"))) {
     console.log(`FAIL setup: ${distDir}/index.html is missing; run \`npm run build\` first`);
     console.log("0 passed, 1 failed");
     process.exit(1);
@@ -103,7 +108,7 @@ async function main() {
   }
 
   const port = await freePort();
-  const server = await preview({
+  const server = !wanted("smoke") ? null : await preview({
     root: webDir,
     configFile: join(webDir, "vite.config.ts"),
     logLevel: "warn",
@@ -121,108 +126,110 @@ async function main() {
     main.setDefaultTimeout(10000);
     main.on("pageerror", (error) => pageErrors.push(error.message));
 
-    await check("the page loads and shows Corvane", async () => {
-      const response = await main.goto(`${base}/`);
-      if (!response?.ok()) throw new Error(`status ${response?.status()}`);
-      expectEqual(await main.title(), "Corvane", "title");
-      await main.getByRole("heading", { name: "Welcome back" }).waitFor();
-      await main.getByRole("banner").getByText("Corvane").waitFor();
-      const background = await main.evaluate(() => getComputedStyle(document.body).backgroundColor);
-      expectEqual(background, "rgb(241, 238, 229)", "page colour");
-    });
+    if (wanted("smoke")) {
+      await check("the page loads and shows Corvane", async () => {
+        const response = await main.goto(`${base}/`);
+        if (!response?.ok()) throw new Error(`status ${response?.status()}`);
+        expectEqual(await main.title(), "Corvane", "title");
+        await main.getByRole("heading", { name: "Welcome back" }).waitFor();
+        await main.getByRole("banner").getByText("Corvane").waitFor();
+        const background = await main.evaluate(() => getComputedStyle(document.body).backgroundColor);
+        expectEqual(background, "rgb(241, 238, 229)", "page colour");
+      });
 
-    await check("the translation files and the logo are served", async () => {
-      for (const path of ["/locales/en/common.json", "/locales/bg/common.json", "/logo.svg"]) {
-        const response = await main.request.get(`${base}${path}`);
-        if (!response.ok()) throw new Error(`${path}: status ${response.status()}`);
-      }
-      const en = await (await main.request.get(`${base}/locales/en/common.json`)).json();
-      expectEqual(en.appName, "Corvane", "en appName");
-    });
+      await check("the translation files and the logo are served", async () => {
+        for (const path of ["/locales/en/common.json", "/locales/bg/common.json", "/logo.svg"]) {
+          const response = await main.request.get(`${base}${path}`);
+          if (!response.ok()) throw new Error(`${path}: status ${response.status()}`);
+        }
+        const en = await (await main.request.get(`${base}/locales/en/common.json`)).json();
+        expectEqual(en.appName, "Corvane", "en appName");
+      });
 
-    await check("a command round trip through the browser back end", async () => {
-      await bridgeOf(main);
-      const outcome = await main.evaluate(async () => {
-        const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
-        bridge.registerBrowserCommand("greet", (args) =>
-          `Hello, ${String(args.name)}! Welcome to Corvane.`);
-        const reply = await bridge.invoke("greet", { name: "Ada" });
-        const refusal = await bridge.invoke("nope").then(
-          () => "answered",
-          (/** @type {Error} */ error) => error.message,
+      await check("a command round trip through the browser back end", async () => {
+        await bridgeOf(main);
+        const outcome = await main.evaluate(async () => {
+          const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
+          bridge.registerBrowserCommand("greet", (args) =>
+            `Hello, ${String(args.name)}! Welcome to Corvane.`);
+          const reply = await bridge.invoke("greet", { name: "Ada" });
+          const refusal = await bridge.invoke("nope").then(
+            () => "answered",
+            (/** @type {Error} */ error) => error.message,
+          );
+          return { label: bridge.currentWindowLabel(), reply, refusal };
+        });
+        expectEqual(outcome, {
+          label: "main",
+          reply: "Hello, Ada! Welcome to Corvane.",
+          refusal: "command nope not found",
+        }, "outcome");
+      });
+
+      await check("events reach the sender and the dashboard tab by target", async () => {
+        const dashboard = await context.newPage();
+        dashboard.setDefaultTimeout(10000);
+        dashboard.on("pageerror", (error) => pageErrors.push(error.message));
+        await dashboard.goto(`${base}/?window=dashboard`);
+        await bridgeOf(dashboard);
+        expectEqual(
+          await dashboard.evaluate(() => /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge).currentWindowLabel()),
+          "dashboard",
+          "dashboard label",
         );
-        return { label: bridge.currentWindowLabel(), reply, refusal };
+
+        // The dashboard collects what it hears until the barrier event arrives.
+        // A test event of its own: the pages answer the real ones themselves.
+        const heardByDashboard = dashboard.evaluate(
+          () =>
+            new Promise((resolveHeard) => {
+              const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
+              /** @type {unknown[]} */
+              const heard = [];
+              bridge.listen("e2e-ping", (e) => heard.push(e.payload));
+              bridge.listen("barrier", () => resolveHeard(heard));
+              document.title = "listening";
+            }),
+        );
+        await dashboard.waitForFunction(() => document.title === "listening");
+
+        const heardByMain = await main.evaluate(async () => {
+          const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
+          /** @type {unknown[]} */
+          const heard = [];
+          const stop = await bridge.listen("e2e-ping", (e) => heard.push(e.payload));
+          await bridge.emitTo("dashboard", "e2e-ping", { to: "dashboard" });
+          await bridge.emitTo("main", "e2e-ping", { to: "main" });
+          await bridge.emit("e2e-ping", { to: "all" });
+          await bridge.emit("barrier");
+          stop();
+          return heard;
+        });
+        expectEqual(heardByMain, [{ to: "main" }, { to: "all" }], "main heard");
+        expectEqual(await heardByDashboard, [{ to: "dashboard" }, { to: "all" }], "dashboard heard");
+        await dashboard.close();
       });
-      expectEqual(outcome, {
-        label: "main",
-        reply: "Hello, Ada! Welcome to Corvane.",
-        refusal: "command nope not found",
-      }, "outcome");
-    });
 
-    await check("events reach the sender and the dashboard tab by target", async () => {
-      const dashboard = await context.newPage();
-      dashboard.setDefaultTimeout(10000);
-      dashboard.on("pageerror", (error) => pageErrors.push(error.message));
-      await dashboard.goto(`${base}/?window=dashboard`);
-      await bridgeOf(dashboard);
-      expectEqual(
-        await dashboard.evaluate(() => /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge).currentWindowLabel()),
-        "dashboard",
-        "dashboard label",
-      );
-
-      // The dashboard collects what it hears until the barrier event arrives.
-      // A test event of its own: the pages answer the real ones themselves.
-      const heardByDashboard = dashboard.evaluate(
-        () =>
-          new Promise((resolveHeard) => {
-            const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
-            /** @type {unknown[]} */
-            const heard = [];
-            bridge.listen("e2e-ping", (e) => heard.push(e.payload));
-            bridge.listen("barrier", () => resolveHeard(heard));
-            document.title = "listening";
-          }),
-      );
-      await dashboard.waitForFunction(() => document.title === "listening");
-
-      const heardByMain = await main.evaluate(async () => {
-        const bridge = /** @type {CheckBridge} */ (/** @type {CheckWindow} */ (window).__corvaneBrowserCheck?.bridge);
-        /** @type {unknown[]} */
-        const heard = [];
-        const stop = await bridge.listen("e2e-ping", (e) => heard.push(e.payload));
-        await bridge.emitTo("dashboard", "e2e-ping", { to: "dashboard" });
-        await bridge.emitTo("main", "e2e-ping", { to: "main" });
-        await bridge.emit("e2e-ping", { to: "all" });
-        await bridge.emit("barrier");
-        stop();
-        return heard;
+      await check("no script errors on the pages", async () => {
+        expectEqual(pageErrors, [], "page errors");
       });
-      expectEqual(heardByMain, [{ to: "main" }, { to: "all" }], "main heard");
-      expectEqual(await heardByDashboard, [{ to: "dashboard" }, { to: "all" }], "dashboard heard");
-      await dashboard.close();
-    });
 
-    await check("no script errors on the pages", async () => {
-      expectEqual(pageErrors, [], "page errors");
-    });
+      await check("screenshot", async () => {
+        mkdirSync(shotDir, { recursive: true });
+        const file = join(shotDir, "web-smoke.png");
+        await main.screenshot({ path: file });
+        console.log(`     ${file}`);
+      });
+    }
 
-    await check("screenshot", async () => {
-      mkdirSync(shotDir, { recursive: true });
-      const file = join(shotDir, "web-smoke.png");
-      await main.screenshot({ path: file });
-      console.log(`     ${file}`);
-    });
-
-    await runSessionChecks({ browser, check, expectEqual, webDir, freePort });
-    await runTimerChecks({ browser, check, expectEqual, webDir, freePort });
-    await runAppChecks({ browser, check, expectEqual, webDir, freePort });
-    await runDashboardChecks({ browser, check, expectEqual, webDir, freePort });
-    await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("session")) await runSessionChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("timer")) await runTimerChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("app")) await runAppChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("dashboard")) await runDashboardChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("gallery")) await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
-    await new Promise((done) => server.httpServer.close(() => done(undefined)));
+    if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));
   }
 
   const passed = results.filter((r) => r.ok).length;
