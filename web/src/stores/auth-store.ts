@@ -19,7 +19,7 @@ import {
   RETRY_REFRESH_DELAY_MS,
   scheduleTokenRefresh,
 } from "../api/token-refresh";
-import { emit, invoke } from "../native/bridge";
+import { emit, emitTo, invoke, listen } from "../native/bridge";
 import { buildEmployeeCopy, parseKeptEmployee, type EmployeeCopy } from "./employee-copy";
 import {
   EMPLOYEE_KEY,
@@ -99,6 +99,43 @@ async function keepSessionTokens(accessToken: string, refreshToken: string): Pro
   if (inTimerWindow()) await keepTokens(accessToken, refreshToken);
 }
 
+// How long the dashboard waits for the timer window's answer to a session
+// request before it treats its copy as no longer valid.
+export const TIMER_WINDOW_ANSWER_MS = 5000;
+
+// Dashboard window: asks the timer window for the session it holds now and
+// answers "ok" when that brings an access token other than the one the
+// dashboard holds, else "rejected". The dashboard must never call the
+// service's refresh itself: that would rotate the refresh token under the
+// timer window and end the session it owns.
+async function followTimerWindowSession(
+  held: string | null,
+  adopt: (accessToken: string, refreshToken: string) => void,
+): Promise<RefreshOutcome> {
+  let stop: (() => void) | null = null;
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  try {
+    const answer = new Promise<unknown>((resolve) => {
+      timer = setTimeout(() => resolve(null), TIMER_WINDOW_ANSWER_MS);
+      listen("auth-sync", (e) => resolve(e.payload))
+        .then((unlisten) => {
+          stop = unlisten;
+          return emitTo("main", "auth-request", {});
+        })
+        .catch(() => resolve(null));
+    });
+    const payload = (await answer) as { accessToken?: unknown; refreshToken?: unknown } | null;
+    const accessToken = typeof payload?.accessToken === "string" ? payload.accessToken : "";
+    const refreshToken = typeof payload?.refreshToken === "string" ? payload.refreshToken : "";
+    if (accessToken === "" || accessToken === held) return "rejected";
+    adopt(accessToken, refreshToken);
+    return "ok";
+  } finally {
+    clearTimeout(timer);
+    (stop as (() => void) | null)?.();
+  }
+}
+
 export const useAuthStore = create<AuthState>((set, get) => {
   async function establishSession(answer: unknown): Promise<void> {
     const parsed = tokensAnswer.safeParse(answer);
@@ -157,6 +194,11 @@ export const useAuthStore = create<AuthState>((set, get) => {
     },
 
     async refreshTokens() {
+      if (!inTimerWindow()) {
+        return followTimerWindowSession(get().accessToken, (accessToken, refreshToken) => {
+          if (get().isAuthenticated) set({ accessToken, refreshToken });
+        });
+      }
       const startedWith = get().refreshToken;
       if (!startedWith) return "rejected";
       let answer: unknown;
@@ -238,7 +280,12 @@ connectSession({
     return { accessToken, refreshToken, tenantId, isAuthenticated };
   },
   refreshTokens: () => useAuthStore.getState().refreshTokens(),
-  clearAuth: () => useAuthStore.getState().clearAuth(),
+  // A refused request in the dashboard leaves its copy of the session alone:
+  // the timer window owns the session, and when it really ends there, its
+  // `auth-logout` closes the dashboard.
+  clearAuth: () => {
+    if (inTimerWindow()) useAuthStore.getState().clearAuth();
+  },
 });
 
 async function refreshRestoredSession(): Promise<void> {
