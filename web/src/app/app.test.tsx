@@ -12,6 +12,12 @@ import { buildEmployeeCopy } from "../stores/employee-copy";
 import { App } from "./app";
 
 vi.mock("../native/bridge", async () => (await import("../features/windows/testing/fake-bridge")).bridgeModule);
+const tracking = vi.hoisted(() => ({ starts: 0, stops: 0 }));
+vi.mock("../features/work-context/start-tracking", () => ({
+  startTimerEngine: () => void tracking.starts++,
+  stopTimerEngine: async () => void tracking.stops++,
+  isTimerEngineStarted: () => tracking.starts > tracking.stops,
+}));
 
 const employee = buildEmployeeCopy({ id: "emp-1", name: "Ana Petrova" });
 const signedOut = { accessToken: null, refreshToken: null, tenantId: null, employee: null, isAuthenticated: false };
@@ -35,6 +41,8 @@ beforeEach(() => {
   for (const cmd of ["credential_store_set", "credential_store_delete"]) fake.handle(cmd, () => null);
   document.body.insertAdjacentHTML("afterbegin", '<div id="app-splash"></div>');
   useAuthStore.setState(signedOut);
+  tracking.starts = 0;
+  tracking.stops = 0;
 });
 
 afterEach(() => {
@@ -79,5 +87,17 @@ describe("the timer window's root", () => {
     expect(await screen.findByRole("heading", { name: "Welcome back" })).toBeInTheDocument();
     await vi.waitFor(() => expect(fake.commands("plugin:window|set_size").at(-1)?.args).toMatchObject({ width: 440, height: 540 }));
     expect(fake.commands("assert_topmost").map((c) => c.args.desired)).toEqual([false]);
+  });
+
+  it("tracks only for an employee whose onboarding is complete, and stops when the session ends", async () => {
+    useAuthStore.setState({ accessToken: "acc", refreshToken: "ref", tenantId: "t", employee, isAuthenticated: true });
+    renderApp();
+    await screen.findByRole("toolbar");
+    await settle(20);
+    expect(tracking.starts).toBe(0);
+    act(() => useAuthStore.getState().setEmployee({ onboarding_completed: true }));
+    expect(tracking.starts).toBe(1);
+    act(() => useAuthStore.getState().clearAuth());
+    expect(tracking.stops).toBe(1);
   });
 });

@@ -2,7 +2,7 @@
 // order: the realtime listener (dashboard window), the connectivity probe
 // (timer window) and the connectivity listener (both), the theme class on the document root, the end of the splash, the
 // web view's crash recovery and credential autofill, the timer window's shape
-// as the session comes and goes, and the window-event listeners. Then it
+// and its tracking as the session comes and goes, and the window-event listeners. Then it
 // chooses what the window draws: the timer window shows the login page until
 // a session exists (and, after a forced two-factor enrolment, until the
 // backup codes are confirmed), then the bar; the dashboard window shows its
@@ -15,6 +15,7 @@ import { DashboardRouter } from "../features/dashboard-frame/dashboard-routes";
 import { useLoginFlow } from "../features/auth/login-flow";
 import { OfflineGate } from "../features/offline/offline-gate";
 import { useConnectivityProbe } from "../features/offline/use-connectivity-probe";
+import { startTimerEngine, stopTimerEngine } from "../features/work-context/start-tracking";
 import { transformToLogin, transformToTimerBar } from "../features/windows/timer-window";
 import { installWindowEventListeners } from "../features/windows/window-event-listeners";
 import { isDashboardWindow, ownWindowLabel } from "../features/windows/window-label";
@@ -66,6 +67,24 @@ function useTimerWindowShape(enabled: boolean): void {
   }, [enabled]);
 }
 
+// Timer window: tracking starts once the bar is shown to an employee whose
+// onboarding is complete, and stops, with the engine's final flush, whenever
+// the session ends, however it ends.
+function useTracking(enabled: boolean): void {
+  const ready = useAuthStore((s) => enabled && s.isAuthenticated && s.employee?.onboarding_completed === true);
+  const holdsLoginPage = useLoginFlow((s) => s.holdsLoginPage);
+  useEffect(() => {
+    if (ready && !holdsLoginPage) startTimerEngine();
+  }, [ready, holdsLoginPage]);
+
+  useEffect(() => {
+    if (!enabled) return;
+    return useAuthStore.subscribe((state, previous) => {
+      if (previous.isAuthenticated && !state.isAuthenticated) void stopTimerEngine();
+    });
+  }, [enabled]);
+}
+
 function DashboardWindowContent() {
   const signedIn = useAuthStore((s) => s.isAuthenticated);
   return signedIn ? <DashboardRouter /> : <DashboardPlaceholder />;
@@ -88,6 +107,7 @@ export function App() {
   useEffect(() => dismissSplash(), []);
   useWebViewServices();
   useTimerWindowShape(!dashboard);
+  useTracking(!dashboard);
   useEffect(() => installWindowEventListeners(dashboard), [dashboard]);
 
   return (
