@@ -3,11 +3,14 @@
 // the right, inside an error boundary so a failing page leaves the frame
 // usable. It also runs the timer bar's auto-hide checks. Render thread only.
 import { X } from "lucide-react";
+import { useEffect } from "react";
 import { useTranslation } from "react-i18next";
 import { Outlet, useLocation } from "react-router";
 
 import { ErrorBoundary } from "../../components/frame/error-boundary";
+import { useSyncCompanyCurrency } from "../../lib/display-currency-hooks";
 import { invoke } from "../../native/bridge";
+import { installUpdaterMirror } from "../../stores/updater-store";
 import { useTimerAutoHide } from "../windows/use-timer-auto-hide";
 import { Sidebar } from "./sidebar";
 
@@ -37,6 +40,8 @@ function FrameTitleStrip() {
 export function DashboardLayout() {
   const { pathname } = useLocation();
   useTimerAutoHide();
+  useSyncCompanyCurrency();
+  useEffect(() => installUpdaterMirror(), []);
   return (
     <div className="flex h-full flex-col bg-background text-foreground">
       <FrameTitleStrip />

@@ -1,6 +1,6 @@
 // `Sidebar`: the dashboard's navigation column. Shows the groups and items the
-// signed-in user may open, the chat unread badge and a footer with the
-// profile, legal and settings buttons. Width follows `useSidebarStore`.
+// signed-in user may open, the chat unread badge, the update button and a
+// footer with the profile, legal and settings buttons. Width follows `useSidebarStore`.
 import { ChevronsLeft, ChevronsRight, Scale, Settings } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { useLocation, useNavigate } from "react-router";
@@ -11,6 +11,7 @@ import { cn } from "../../lib/cn";
 import { usePermissions } from "../../lib/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
 import { useSidebarStore } from "./sidebar-store";
+import { UpdateButton } from "./update-button";
 import { chatBadgeText, isItemActive, LEVEL_LABEL_KEYS, sidebarInitials, visibleGroups, type SidebarItem } from "./sidebar-items";
 
 type ItemButtonProps = { item: SidebarItem; active: boolean; collapsed: boolean; badge: string | null; badgeLabel?: string };
@@ -150,6 +151,7 @@ export function Sidebar() {
           </section>
         ))}
       </div>
+      <UpdateButton collapsed={collapsed} />
       <SidebarFooter collapsed={collapsed} />
     </nav>
   );
