@@ -11,6 +11,8 @@ import { ErrorBoundary } from "../../components/frame/error-boundary";
 import { useSyncCompanyCurrency } from "../../lib/display-currency-hooks";
 import { invoke } from "../../native/bridge";
 import { installUpdaterMirror } from "../../stores/updater-store";
+import { installDashboardTimerMirror } from "../timer/listeners";
+import { useWindowTitleStore } from "../window-title/window-title-store";
 import { useTimerAutoHide } from "../windows/use-timer-auto-hide";
 import { Sidebar } from "./sidebar";
 
@@ -37,11 +39,25 @@ function FrameTitleStrip() {
   );
 }
 
+// The page in front decides the window's title and the app context; leaving
+// the frame (sign-out, closing) tells the native side that no page is shown.
+function useWindowTitle(pathname: string): void {
+  const windowTitle = useWindowTitleStore((s) => s.windowTitle);
+  useEffect(() => () => useWindowTitleStore.getState().clear(), []);
+  useEffect(() => useWindowTitleStore.getState().setRouteSurface(pathname), [pathname]);
+  useEffect(() => {
+    invoke("plugin:window|set_title", { value: windowTitle }).catch(() => undefined);
+  }, [windowTitle]);
+}
+
 export function DashboardLayout() {
   const { pathname } = useLocation();
   useTimerAutoHide();
   useSyncCompanyCurrency();
   useEffect(() => installUpdaterMirror(), []);
+  useWindowTitle(pathname);
+  // The dashboard's own copy of the engine follows the monitor for display.
+  useEffect(() => installDashboardTimerMirror(), []);
   return (
     <div className="flex h-full flex-col bg-background text-foreground">
       <FrameTitleStrip />
