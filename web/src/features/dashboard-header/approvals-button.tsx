@@ -18,6 +18,7 @@ export function ApprovalsButton() {
       <button type="button" className={headerButton} data-tour="header-approvals" onClick={() => void navigate("/approvals")}>
         <ClipboardCheck aria-hidden="true" className="h-3.5 w-3.5" />
         <span>{t("approvalsTitle")}</span>
+        {pending > 0 ? " " : null}
         {pending > 0 ? (
           <span className={cn("rounded px-1.5 py-px text-[10px] leading-4 font-semibold tabular-nums", "bg-warning/20 text-warning")}>{pending}</span>
         ) : null}

@@ -24,7 +24,7 @@ export function PendingPlacementsButton() {
         <Tooltip content={t("pendingPlacementsTooltip", { count: waiting })} placement="bottom">
           <button type="button" className={headerButton} onClick={() => setOpen(true)}>
             <UserPlus aria-hidden="true" className="h-3.5 w-3.5" />
-            <span>{t("pendingPlacements")}</span>
+            <span>{t("pendingPlacements")}</span>{" "}
             <span className="rounded bg-primary/15 px-1.5 py-px text-[10px] leading-4 font-semibold text-primary tabular-nums">{waiting}</span>
           </button>
         </Tooltip>
