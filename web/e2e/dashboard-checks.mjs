@@ -8,6 +8,7 @@ import { join, resolve } from "node:path";
 
 import { build, preview } from "vite";
 
+import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
 import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -85,6 +86,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
         }
       });
     }
+    await runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
   } finally {
     if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
     else process.env.VITE_CORVANE_API_URL = previous;

@@ -15,6 +15,8 @@ import { createRoot } from "react-dom/client";
 // checked with the application, so this one import is taken as it is.
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { DashboardRouter } from "../../src/features/dashboard-frame/dashboard-routes";
+// @ts-ignore TS6142: a JSX module, bundled by Vite
+import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge } from "../../src/native/bridge";
 import { useAuthStore } from "../../src/stores/auth-store";
@@ -28,7 +30,7 @@ Object.assign(window, {
       await useAuthStore.getState().login(email, password);
       const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
       createRoot(document.getElementById("root")!).render(
-        createElement(QueryClientProvider, { client }, createElement(DashboardRouter)),
+        createElement(QueryClientProvider, { client }, createElement(DashboardRouter, { pages: DASHBOARD_PAGES })),
       );
       return useAuthStore.getState().employee?.access_level ?? null;
     },

@@ -190,6 +190,16 @@ export function sessionRoutes(ctx) {
   for (const path of ["performance-summary", "team-activity-summary", "team-performance-summary"]) {
     router.get(`/time-entries/${path}`, (_req, res) => ok(res, []));
   }
+  // Months whose first day lies in the asked period, summed and listed by month.
+  router.get("/reports/profit-and-loss", (req, res) => {
+    const from = String(req.query.period_start ?? "").slice(0, 7);
+    const to = String(req.query.period_end ?? "9999-12").slice(0, 7);
+    const trends = rows("profit-and-loss").filter((m) => m.period >= from && m.period <= to);
+    const total_revenue = trends.reduce((sum, m) => sum + m.revenue, 0);
+    const net_profit = trends.reduce((sum, m) => sum + m.profit, 0);
+    const profit_margin = total_revenue > 0 ? Math.round((net_profit / total_revenue) * 1000) / 10 : 0;
+    return ok(res, { summary: { total_revenue, net_profit, profit_margin }, trends });
+  });
   router.get("/time-entries/attribution-rollup", (_req, res) => ok(res, { minutes: {} }));
   router.get("/time-entries/attribution-breakdown", (_req, res) => ok(res, { assigned: [], unassigned_minutes: 0 }));
   router.patch("/time-entries/bulk-hours", (req, res) => {

@@ -1,0 +1,144 @@
+// End-to-end checks of the dashboard page against the service double: signed
+// in as the owner, a manager and a team member, the page greets the user and
+// shows the cards of that access level with the double's figures. Called by
+// the dashboard group with the check page it built; screenshots land in
+// build/e2e/dashboard-<role>.png.
+import { join } from "node:path";
+
+import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/demo-company.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ * @typedef {import("playwright-core").Page} Page
+ */
+
+const TRACKED_DAY_SECONDS = 3300 + 3600 + 2700 + 3000;
+const TODAY_SECONDS = 5400;
+
+/** @param {number} seconds */
+const hoursText = (seconds) => `${Math.floor(seconds / 3600)}h ${String(Math.floor((seconds % 3600) / 60)).padStart(2, "0")}m`;
+
+/** @param {Date} now */
+const localDate = (now) =>
+  `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
+
+/** Today's tracked hour for the team member, written the way a timer would. @param {string} url */
+async function trackToday(url) {
+  const api = `${url}/api/v1`;
+  const login = await fetch(`${api}/auth/login`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email: "ana@larkspur.example", password: DEMO_PASSWORD }),
+  });
+  const { data } = /** @type {{ data: { accessToken: string } }} */ (await login.json());
+  const created = await fetch(`${api}/time-entries`, {
+    method: "POST",
+    headers: { "content-type": "application/json", authorization: `Bearer ${data.accessToken}`, "x-tenant-id": DEMO_TENANT_ID },
+    body: JSON.stringify({
+      user_id: "emp-member",
+      team_id: "team-product",
+      date: localDate(new Date()),
+      hours: { 13: { productive: { duration: 3000, source: "auto" }, idle: { duration: 600, source: "auto" } }, 15: { overtime: { duration: 2400, source: "auto" } } },
+    }),
+  });
+  if (!created.ok) throw new Error(`today's entry refused: ${created.status}`);
+}
+
+/** The value line of the stat card titled `title`. @param {Page} page @param {string} title */
+const statValue = (page, title) =>
+  page.locator("p", { hasText: new RegExp(`^${title}$`) }).locator("xpath=following-sibling::p[1]").innerText();
+
+const ROLES = [
+  {
+    who: "owner",
+    email: "elena@larkspur.example",
+    first: "Elena",
+    role: "Chief Executive Officer",
+    /** @param {Page} page @param {ExpectEqual} expectEqual */
+    async expect(page, expectEqual) {
+      await page.getByRole("region", { name: "Company setup" }).getByText("2 prerequisites remaining").waitFor();
+      await page.getByRole("region", { name: "Complete Your Setup" }).getByText(/of \d+ complete/).waitFor();
+      await page.getByText("1 member awaiting placement").waitFor();
+      await page.getByText("Revenue Trend").waitFor();
+      expectEqual(await statValue(page, "Monthly Revenue"), "€122,450.00", "monthly revenue");
+      expectEqual(await statValue(page, "Total Employees"), "5", "employees");
+      await page.getByText("24.9% margin").waitFor();
+      await page.getByText("Department Overview").waitFor();
+    },
+  },
+  {
+    who: "manager",
+    email: "georgi@larkspur.example",
+    first: "Georgi",
+    role: "Manager",
+    /** @param {Page} page @param {ExpectEqual} expectEqual */
+    async expect(page, expectEqual) {
+      await page.getByText("Projects & Resources").waitFor();
+      await page.getByText("62%").waitFor();
+      expectEqual(await statValue(page, "Teams Managed"), "2", "teams");
+      expectEqual(await page.getByRole("region", { name: "Company setup" }).count(), 0, "company setup card");
+    },
+  },
+  {
+    who: "employee",
+    email: "ana@larkspur.example",
+    first: "Ana",
+    role: "Team Member",
+    /** @param {Page} page @param {ExpectEqual} expectEqual */
+    async expect(page, expectEqual) {
+      await page.getByText("Design the checkout flow").waitFor();
+      const daysBefore = (new Date().getDay() + 6) % 7;
+      await page.waitForFunction((want) => document.body.innerText.includes(want), hoursText(TODAY_SECONDS));
+      expectEqual(await statValue(page, "Today's Hours"), hoursText(TODAY_SECONDS), "today's hours");
+      expectEqual(await statValue(page, "This Week"), hoursText(TODAY_SECONDS + daysBefore * TRACKED_DAY_SECONDS), "this week");
+      expectEqual(await statValue(page, "Tasks Assigned"), "3", "tasks");
+      await page.getByText("1 due today").waitFor();
+      expectEqual(await statValue(page, "Goals Progress"), "50%", "goals");
+      await page.getByText("Tomorrow").waitFor();
+      await page.getByText("Time TBD").waitFor();
+      expectEqual(await page.getByText("Revenue Trend").count(), 0, "owner cards");
+    },
+  },
+];
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; pageUrl: string; doubleUrl: string; shotDir: string }} run
+ */
+export async function runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl, shotDir }) {
+  await trackToday(doubleUrl);
+  for (const account of ROLES) {
+    await check(`dashboard page: the ${account.who}'s cards`, async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 1000 } });
+      // The wizard ran on this computer, so the getting-started card is due.
+      await context.addInitScript(() => {
+        Object.assign(window, { __corvaneBrowserCheck: {} });
+        localStorage.setItem("corvane_onboarding_wizard_completed", "true");
+      });
+      const page = await context.newPage();
+      page.setDefaultTimeout(10000);
+      /** @type {string[]} */
+      const errors = [];
+      page.on("pageerror", (error) => errors.push(error.message));
+      try {
+        await page.goto(pageUrl);
+        await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+        await page.evaluate(
+          ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
+          [account.email, DEMO_PASSWORD],
+        );
+        await page.getByRole("heading", { level: 1, name: new RegExp(`^Good (morning|afternoon|evening), ${account.first}$`) }).waitFor();
+        await page.getByText(account.role, { exact: true }).first().waitFor();
+        await account.expect(page, expectEqual);
+        // Charts draw once their container has been measured.
+        await page.waitForFunction(() =>
+          [...document.querySelectorAll(".recharts-responsive-container")].every((c) => c.querySelector("svg")),
+        );
+        await page.screenshot({ path: join(shotDir, `dashboard-${account.who}.png`) });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+  }
+}

@@ -1,0 +1,104 @@
+// The owner's cards: company figures with revenue and profit in the display
+// currency, the revenue trend of the last six months and the departments
+// with their headcount.
+import { Building2, DollarSign, FolderKanban, TrendingUp, Users, Wallet } from "lucide-react";
+import { useTranslation } from "react-i18next";
+import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
+
+import { useProfitAndLoss } from "../../api/hooks/clients-hooks";
+import { entityId, idText } from "../../api/records/identity";
+import type { ProfitAndLoss } from "../../api/records/replies";
+import { StatCard, StatGrid } from "../../components/blocks/stat-grid";
+import { useDisplayCurrency } from "../../lib/display-currency-hooks";
+import { formatMoney, formatMoneyCompact } from "../../lib/money-format";
+import { axisTick, CHART_GRID, CHART_PROFIT, CHART_REVENUE, tooltipStyle } from "./chart-style";
+import { useCompanyLists, useDepartmentList } from "./company-reads";
+import { CardNote, DashboardCard } from "./dashboard-card";
+import { profitFigures, profitPeriod, trendPoints } from "./profit-figures";
+
+function useProfit() {
+  const now = new Date();
+  return useProfitAndLoss(profitPeriod(now)).data as ProfitAndLoss | undefined;
+}
+
+export function OwnerStatCards() {
+  const { t, i18n } = useTranslation("dashboard");
+  const currency = useDisplayCurrency();
+  const { employees, projects } = useCompanyLists();
+  const figures = profitFigures(useProfit());
+  const monthYear = new Intl.DateTimeFormat(i18n.language, { month: "long", year: "numeric" }).format(new Date());
+  return (
+    <StatGrid cols={4}>
+      <StatCard title={t("ceoTotalEmployees")} value={employees.length} icon={Users} variant="primary" />
+      <StatCard title={t("ceoActiveProjects")} value={projects.length} icon={FolderKanban} variant="success" />
+      <StatCard
+        title={t("ceoMonthlyRevenue")}
+        value={figures.revenue === null ? "—" : formatMoney(figures.revenue, currency)}
+        subtitle={monthYear}
+        icon={DollarSign}
+        variant="warning"
+      />
+      <StatCard
+        title={t("ceoNetProfit")}
+        value={figures.netProfit === null ? "—" : formatMoney(figures.netProfit, currency)}
+        subtitle={figures.margin === null ? t("noData") : t("ceoMarginSuffix", { value: figures.margin.toFixed(1) })}
+        icon={Wallet}
+        variant={figures.netProfit !== null && figures.netProfit < 0 ? "danger" : "default"}
+      />
+    </StatGrid>
+  );
+}
+
+export function RevenueTrendCard() {
+  const { t, i18n } = useTranslation("dashboard");
+  const currency = useDisplayCurrency();
+  const points = trendPoints(useProfit(), i18n.language);
+  return (
+    <DashboardCard title={t("revenueTrend")} icon={TrendingUp}>
+      {points.length === 0 ? (
+        <CardNote>{t("noRevenueData")}</CardNote>
+      ) : (
+        <div className="h-[240px]">
+          <ResponsiveContainer width="100%" height="100%">
+            <LineChart data={points} margin={{ top: 8, right: 8, bottom: 0, left: 0 }}>
+              <CartesianGrid stroke={CHART_GRID} strokeDasharray="3 3" vertical={false} />
+              <XAxis dataKey="month" tick={axisTick} tickLine={false} axisLine={false} />
+              <YAxis tick={axisTick} tickLine={false} axisLine={false} width={64} tickFormatter={(v: number) => formatMoneyCompact(v, currency)} />
+              <Tooltip {...tooltipStyle} formatter={(v) => formatMoney(Number(v), currency)} />
+              <Legend wrapperStyle={{ fontSize: 12 }} />
+              <Line type="monotone" dataKey="revenue" name={t("chartRevenue")} stroke={CHART_REVENUE} strokeWidth={2} dot={false} isAnimationActive={false} />
+              <Line type="monotone" dataKey="profit" name={t("chartProfit")} stroke={CHART_PROFIT} strokeWidth={2} dot={false} isAnimationActive={false} />
+            </LineChart>
+          </ResponsiveContainer>
+        </div>
+      )}
+    </DashboardCard>
+  );
+}
+
+export function DepartmentOverviewCard() {
+  const { t } = useTranslation("dashboard");
+  const departments = useDepartmentList();
+  const { employees } = useCompanyLists();
+  return (
+    <DashboardCard title={t("departmentOverview")} icon={Building2}>
+      {departments.length === 0 ? (
+        <CardNote>{t("noDepartmentsFound")}</CardNote>
+      ) : (
+        <ul className="flex flex-col divide-y divide-border">
+          {departments.map((dept, i) => {
+            const id = entityId(dept);
+            const people = employees.filter((e) => idText(e.department_id) === id).length;
+            return (
+              <li key={id || i} className="flex items-center gap-3 py-2 first:pt-0 last:pb-0">
+                <span aria-hidden="true" className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ background: dept.color_code || "var(--color-slate)" }} />
+                <span className="min-w-0 flex-1 truncate text-sm font-medium text-foreground">{dept.name}</span>
+                <span className="text-xs text-muted-foreground tabular-nums">{t("people", { count: people })}</span>
+              </li>
+            );
+          })}
+        </ul>
+      )}
+    </DashboardCard>
+  );
+}

@@ -1,0 +1,41 @@
+// The owner's money figures from the profit-and-loss reply: the period read
+// (the month five months back to the end of this month, by month) and what
+// the revenue and profit cards show. Pure.
+import type { ProfitAndLoss } from "../../api/records/replies";
+import { localDateKey } from "./local-dates";
+
+export function profitPeriod(now: Date): { period_start: string; period_end: string; group_by: "month" } {
+  const start = new Date(now.getFullYear(), now.getMonth() - 5, 1);
+  const end = new Date(now.getFullYear(), now.getMonth() + 1, 0);
+  return { period_start: localDateKey(start), period_end: localDateKey(end), group_by: "month" };
+}
+
+const finite = (value: unknown): number | null => (typeof value === "number" && Number.isFinite(value) ? value : null);
+
+export type ProfitFigures = { revenue: number | null; netProfit: number | null; margin: number | null };
+
+// Revenue shows only when there is some. A loss is a result, not missing
+// data, so net profit and margin show whenever they are non-zero.
+export function profitFigures(reply: ProfitAndLoss | null | undefined): ProfitFigures {
+  const summary = reply?.summary;
+  const revenue = finite(summary?.total_revenue);
+  const netProfit = finite(summary?.net_profit);
+  const margin = finite(summary?.profit_margin);
+  return {
+    revenue: revenue !== null && revenue > 0 ? revenue : null,
+    netProfit: netProfit !== null && netProfit !== 0 ? netProfit : null,
+    margin: margin !== null && margin !== 0 ? margin : null,
+  };
+}
+
+export type TrendPoint = { month: string; revenue: number; profit: number };
+
+// `period` is year-month; the label is the short month name in the language.
+export function trendPoints(reply: ProfitAndLoss | null | undefined, language: string): TrendPoint[] {
+  const monthName = new Intl.DateTimeFormat(language, { month: "short" });
+  return (reply?.trends ?? []).map((row) => {
+    const [y, m] = String(row.period ?? "").split("-").map(Number);
+    const label = y && m ? monthName.format(new Date(y, m - 1, 1)) : String(row.period ?? "");
+    return { month: label, revenue: finite(row.revenue) ?? 0, profit: finite(row.profit) ?? 0 };
+  });
+}
