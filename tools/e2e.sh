@@ -2,18 +2,21 @@
 # End-to-end test of the desktop program: starts a virtual X display, lets
 # WebKitWebDriver launch build/bin/corvane with --automation, and drives the
 # real window (tools/e2e/drive.mjs). Prints "N passed, N failed" last; the
-# screenshot lands in build/e2e/main-window.png.
+# screenshots land in $BUILD/e2e/. BUILD is the build folder, relative to the
+# repository or absolute; CORVANE_WINDOW_ONLY=app,net,... runs chosen check
+# groups alone (page, window, net, app).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD="${BUILD:-build}"
-BIN="$(pwd)/$BUILD/bin/corvane"
-OUT="$(pwd)/$BUILD/e2e"
+case "$BUILD" in /*) ;; *) BUILD="$(pwd)/$BUILD" ;; esac
+BIN="$BUILD/bin/corvane"
+OUT="$BUILD/e2e"
 if [ ! -x "$BIN" ]; then
   echo "e2e: $BIN is missing; build it first (make native)" >&2
   exit 1
 fi
-for tool in Xvfb WebKitWebDriver node identify xdotool xprop xwininfo; do
+for tool in Xvfb WebKitWebDriver node identify xdotool xprop xwininfo xmessage; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed (tools/install-deps.sh)" >&2; exit 1; }
 done
 mkdir -p "$OUT"

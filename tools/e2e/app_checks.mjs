@@ -8,6 +8,7 @@ import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "../../web/e2e/service-double/demo-company.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
+import { roadChecks, stretchShiftOverToday } from "./road_checks.mjs";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 
@@ -32,18 +33,23 @@ function screenArea(file, rect) {
 }
 
 export async function appChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out }) {
+  // The program's HTTP allow-list admits the development service only on
+  // http://localhost:3000, so the double must take that port.
   const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
+  const road = roadChecks({ driver, check, waitFor, expectEqual, xWindowByTitle, double, out });
   const shape = async () => ({
     ...(await answer(driver, "plugin:window|outer_position", {})),
     ...(await answer(driver, "plugin:window|outer_size", {})),
   });
   try {
+    await stretchShiftOverToday(double);
     await check("the demo credentials typed into the login form turn the window into the bar at the top centre", async () => {
       await waitFor("the login form", () => element(driver, "input[type=email]"), 10000);
       const login = await shape();
       screenArea(join(out, "app-login.png"), login);
       await typeInto(driver, "input[type=email]", "ana@larkspur.example");
       await typeInto(driver, "input[type=password]", DEMO_PASSWORD);
+      road.signingIn();
       await click(driver, "button[type=submit]");
       const bar = await waitFor("the bar shape", async () => {
         const now = await shape();
@@ -63,6 +69,8 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
       console.log(`     ${file}`);
     });
 
+    await road.whileSignedIn();
+
     await check("signing out from the bar gives the login form its shape back", async () => {
       await click(driver, "button[aria-label='Sign out']");
       await waitFor("the login shape, centred", async () => {
@@ -73,7 +81,10 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
       const id = xWindowByTitle("Corvane");
       expectEqual(xprop(id, "_NET_WM_STATE").includes("_NET_WM_STATE_ABOVE"), false, "always on top after sign-out");
     });
+
+    await road.afterSignOut();
   } finally {
+    road.closeWindows();
     await double.close();
   }
 }

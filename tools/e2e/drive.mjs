@@ -15,6 +15,11 @@ import { appChecks } from "./app_checks.mjs";
 const options = parseArgs(process.argv.slice(2));
 const results = [];
 
+// CORVANE_WINDOW_ONLY=app,net runs those check groups alone (page, window,
+// net, app); the first page load runs always, since every group needs it.
+const onlyGroups = (process.env.CORVANE_WINDOW_ONLY ?? "").split(",").map((g) => g.trim()).filter(Boolean);
+const wanted = (group) => onlyGroups.length === 0 || onlyGroups.includes(group);
+
 function parseArgs(argv) {
   const out = {};
   for (let i = 0; i < argv.length; i += 2) out[argv[i].replace(/^--/, "")] = argv[i + 1];
@@ -320,61 +325,12 @@ async function main() {
       expectEqual(await driver.execute("return window.__corvaneBridge.label;"), "main", "bridge label");
     });
 
-    await check("the page is a secure context with local storage", async () => {
-      const state = await driver.execute(`
-        localStorage.setItem("corvane_e2e", "1");
-        return { secure: window.isSecureContext, stored: localStorage.getItem("corvane_e2e"), origin: location.origin };`);
-      expectEqual(state.secure, true, "isSecureContext");
-      expectEqual(state.stored, "1", "local storage");
-    });
-
-    await check("greet answers through the raw transport", async () => {
-      const { reply } = await invokeRaw(driver, "greet", { name: "Ada" });
-      expectEqual(reply.ok, true, "ok");
-      expectEqual(reply.value, "Hello, Ada! Welcome to Corvane.", "reply");
-    });
-
-    await check("an unknown command is refused", async () => {
-      const { reply } = await invokeRaw(driver, "nope", {});
-      expectEqual(reply.ok, false, "ok");
-      expectEqual(reply.value, "command nope not found", "error");
-    });
-
-    await check("an emitted event comes back to the sender", async () => {
-      const seen = await invokeRaw(driver, "plugin:event|emit", { event: "e2e-ping", payload: { n: 1 } }, "e2e-ping");
-      expectEqual(seen.reply.ok, true, "ok");
-      expectEqual(seen.reply.value, null, "reply");
-      expectEqual(seen.event.payload, { n: 1 }, "payload");
-      expectEqual(seen.event.target, null, "target");
-    });
-
-    await check("a message over 8 MiB is refused", async () => {
-      const id = nextId++;
-      // Built inside the page so that 9 MiB need not travel through the driver.
-      const big = `() => '{"id":${id},"cmd":"greet","args":{"name":"' + "x".repeat(9 * 1024 * 1024) + '"}}'`;
-      const seen = await driver.executeAsync(
-        SEND_RAW.replace("typeof text === \"string\" ? text : text()", `(${big})()`), ["", id, null]);
-      expectEqual(seen.reply.ok, false, "ok");
-      if (!String(seen.reply.value).startsWith("message too large")) throw new Error(`error is ${seen.reply.value}`);
-    });
-
-    await check("the window shows the page (screenshot is not blank)", async () => {
-      // WebKitGTK's W3C screenshot waits for a compositing frame that never
-      // comes once compositing is off (as the shell sets it without a GPU), so
-      // the window's area is captured from the X display instead.
-      await delay(500);
-      const rect = await driver.call("GET", driver.s("/window/rect"));
-      const file = join(options.out, "main-window.png");
-      const crop = `${rect.width}x${rect.height}+${rect.x}+${rect.y}`;
-      execFileSync("import", ["-window", "root", "-crop", crop, "+repage", file]);
-      const colours = colourCount(file);
-      if (!(colours > 1)) throw new Error(`${file} has ${colours} colour(s)`);
-      console.log(`     ${file}: ${crop}, ${colours} colours`);
-    });
-
-    await windowChecks(driver);
-    await netChecks({ driver, check, answer, invokeRaw, expectEqual });
-    await appChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out: options.out });
+    if (wanted("page")) await pageChecks(driver);
+    if (wanted("window")) await windowChecks(driver);
+    if (wanted("net")) await netChecks({ driver, check, answer, invokeRaw, expectEqual });
+    if (wanted("app")) {
+      await appChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out: options.out });
+    }
   } catch (error) {
     results.push({ name: "session", ok: false });
     console.log(`FAIL session: ${error.message}`);
@@ -382,11 +338,66 @@ async function main() {
     await driver.stop();
     await stopProcess(webdriver);
   }
-  await check("automation is refused without --automation", refusesAutomationWithoutFlag);
+  if (wanted("page")) await check("automation is refused without --automation", refusesAutomationWithoutFlag);
   const passed = results.filter((r) => r.ok).length;
   const failed = results.length - passed;
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
+}
+
+// The page's own services through the raw transport, and its paint.
+async function pageChecks(driver) {
+  await check("the page is a secure context with local storage", async () => {
+    const state = await driver.execute(`
+      localStorage.setItem("corvane_e2e", "1");
+      return { secure: window.isSecureContext, stored: localStorage.getItem("corvane_e2e"), origin: location.origin };`);
+    expectEqual(state.secure, true, "isSecureContext");
+    expectEqual(state.stored, "1", "local storage");
+  });
+
+  await check("greet answers through the raw transport", async () => {
+    const { reply } = await invokeRaw(driver, "greet", { name: "Ada" });
+    expectEqual(reply.ok, true, "ok");
+    expectEqual(reply.value, "Hello, Ada! Welcome to Corvane.", "reply");
+  });
+
+  await check("an unknown command is refused", async () => {
+    const { reply } = await invokeRaw(driver, "nope", {});
+    expectEqual(reply.ok, false, "ok");
+    expectEqual(reply.value, "command nope not found", "error");
+  });
+
+  await check("an emitted event comes back to the sender", async () => {
+    const seen = await invokeRaw(driver, "plugin:event|emit", { event: "e2e-ping", payload: { n: 1 } }, "e2e-ping");
+    expectEqual(seen.reply.ok, true, "ok");
+    expectEqual(seen.reply.value, null, "reply");
+    expectEqual(seen.event.payload, { n: 1 }, "payload");
+    expectEqual(seen.event.target, null, "target");
+  });
+
+  await check("a message over 8 MiB is refused", async () => {
+    const id = nextId++;
+    // Built inside the page so that 9 MiB need not travel through the driver.
+    const big = `() => '{"id":${id},"cmd":"greet","args":{"name":"' + "x".repeat(9 * 1024 * 1024) + '"}}'`;
+    const seen = await driver.executeAsync(
+      SEND_RAW.replace("typeof text === \"string\" ? text : text()", `(${big})()`), ["", id, null]);
+    expectEqual(seen.reply.ok, false, "ok");
+    if (!String(seen.reply.value).startsWith("message too large")) throw new Error(`error is ${seen.reply.value}`);
+  });
+
+  await check("the window shows the page (screenshot is not blank)", async () => {
+    // WebKitGTK's W3C screenshot waits for a compositing frame that never
+    // comes once compositing is off (as the shell sets it without a GPU), so
+    // the window's area is captured from the X display instead.
+    await delay(500);
+    const rect = await driver.call("GET", driver.s("/window/rect"));
+    const file = join(options.out, "main-window.png");
+    const crop = `${rect.width}x${rect.height}+${rect.x}+${rect.y}`;
+    execFileSync("import", ["-window", "root", "-crop", crop, "+repage", file]);
+    const colours = colourCount(file);
+    if (!(colours > 1)) throw new Error(`${file} has ${colours} colour(s)`);
+    console.log(`     ${file}: ${crop}, ${colours} colours`);
+  });
 }
 
 main();
