@@ -4,6 +4,8 @@
 // templates and today's shifts, company settings and classification rules.
 // Everything lives in memory and is rebuilt by `demoCompany()`.
 
+import { demoNotifications } from "./inbox.mjs";
+
 export const DEMO_TENANT_ID = "tenant-larkspur";
 export const DEMO_PASSWORD = "corvane-demo";
 export const DEMO_TWO_FACTOR_CODE = "246810";
@@ -157,7 +159,7 @@ export function demoCompany(now = new Date()) {
       "time-entries": trackedDaysBefore(now, "emp-member"),
       "payroll-settings": [{ _id: "payroll-settings-1", default_currency: "EUR", pay_frequency: "monthly" }],
       "profit-and-loss": lastSixMonths(now),
-      notifications: [],
+      notifications: demoNotifications(now),
       incidents: [],
       goals: [
         { _id: "goal-1", title: "Ship the checkout", user_id: "emp-member", target_value: 1, current_value: 0, tracking_type: "manual", reward_points: 50, status: "on_track" },

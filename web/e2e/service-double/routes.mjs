@@ -8,6 +8,7 @@ import { randomBytes } from "node:crypto";
 import express from "express";
 
 import { DEMO_BACKUP_CODE, DEMO_TWO_FACTOR_CODE } from "./demo-company.mjs";
+import { inboxRoutes } from "./inbox.mjs";
 import { ok, page, refuse } from "./replies.mjs";
 
 /**
@@ -169,7 +170,8 @@ export function sessionRoutes(ctx) {
   );
   router.get("/auth/2fa/status", (req, res) => ok(res, { enabled: me(req)?._id === "emp-secure" }));
 
-  for (const path of ["/notifications/unread-count", "/chat/unread-count", "/approval-requests/pending-count", "/time-off-requests/reviewable-count"]) {
+  inboxRoutes(router, { rows, employeeOf: (req) => /** @type {AuthedRequest} */ (req).employeeId });
+  for (const path of ["/chat/unread-count", "/approval-requests/pending-count", "/time-off-requests/reviewable-count"]) {
     router.get(path, (_req, res) => ok(res, { count: 0 }));
   }
   router.get("/company-settings/mine", (_req, res) => ok(res, rows("company-settings")[0]));
