@@ -1,43 +1,26 @@
-// `DashboardLayout`: the dashboard window's fixed frame while signed in: a
-// title strip across the top, the sidebar on the left and the routed page on
-// the right, inside an error boundary so a failing page leaves the frame
-// usable. It also runs the timer bar's auto-hide checks. Render thread only.
-import { X } from "lucide-react";
+// `DashboardLayout`: the dashboard window's fixed frame while signed in: the
+// title bar across the top and, under it, either the placement screen for a
+// member not yet placed, or the sidebar on the left with the header row above
+// the routed page on the right. The page sits inside an error boundary so a
+// failing page leaves the frame usable. The frame also runs the timer bar's
+// auto-hide checks, adopts the company currency, mirrors the updater status
+// and the monitor's results, and feeds the window title and app context.
+// Render thread only.
 import { useEffect } from "react";
-import { useTranslation } from "react-i18next";
 import { Outlet, useLocation } from "react-router";
 
 import { ErrorBoundary } from "../../components/frame/error-boundary";
 import { useSyncCompanyCurrency } from "../../lib/display-currency-hooks";
 import { invoke } from "../../native/bridge";
+import { useAuthStore } from "../../stores/auth-store";
 import { installUpdaterMirror } from "../../stores/updater-store";
+import { DashboardHeader } from "../dashboard-header/dashboard-header";
 import { installDashboardTimerMirror } from "../timer/listeners";
+import { DashboardTitleBar } from "../title-bar/dashboard-title-bar";
 import { useWindowTitleStore } from "../window-title/window-title-store";
 import { useTimerAutoHide } from "../windows/use-timer-auto-hide";
+import { PlacementPendingScreen } from "./placement-pending-screen";
 import { Sidebar } from "./sidebar";
-
-// The drag region and close button until the full title bar takes its place.
-function FrameTitleStrip() {
-  const { t } = useTranslation("common");
-  return (
-    <header
-      className="flex h-[41px] shrink-0 items-center justify-between pl-4 text-sm font-semibold"
-      onMouseDown={(e) => {
-        if (e.button === 0 && e.target === e.currentTarget) invoke("plugin:window|start_dragging").catch(() => undefined);
-      }}
-    >
-      {t("corvaneDashboard")}
-      <button
-        type="button"
-        aria-label={t("close")}
-        className="inline-flex h-[41px] w-[46px] items-center justify-center text-muted-foreground hover:bg-[#c42b1c] hover:text-white"
-        onClick={() => void invoke("plugin:window|close").catch(() => undefined)}
-      >
-        <X aria-hidden="true" className="h-4 w-4" />
-      </button>
-    </header>
-  );
-}
 
 // The page in front decides the window's title and the app context; leaving
 // the frame (sign-out, closing) tells the native side that no page is shown.
@@ -50,25 +33,38 @@ function useWindowTitle(pathname: string): void {
   }, [windowTitle]);
 }
 
+function NormalFrame({ pathname }: { pathname: string }) {
+  return (
+    <>
+      <Sidebar />
+      <div className="flex min-w-0 flex-1 flex-col">
+        <DashboardHeader />
+        <main className="min-h-0 flex-1 overflow-y-auto">
+          {/* A new address gets a fresh boundary, so leaving a failed page recovers. */}
+          <ErrorBoundary key={pathname}>
+            <Outlet />
+          </ErrorBoundary>
+        </main>
+      </div>
+    </>
+  );
+}
+
 export function DashboardLayout() {
   const { pathname } = useLocation();
+  const placementPending = useAuthStore((s) => s.employee?.placement_pending === true);
   useTimerAutoHide();
   useSyncCompanyCurrency();
   useEffect(() => installUpdaterMirror(), []);
   useWindowTitle(pathname);
   // The dashboard's own copy of the engine follows the monitor for display.
   useEffect(() => installDashboardTimerMirror(), []);
+
   return (
     <div className="flex h-full flex-col bg-background text-foreground">
-      <FrameTitleStrip />
+      <DashboardTitleBar />
       <div className="flex min-h-0 flex-1 border-t border-border-strong">
-        <Sidebar />
-        <main className="min-w-0 flex-1 overflow-y-auto">
-          {/* A new address gets a fresh boundary, so leaving a failed page recovers. */}
-          <ErrorBoundary key={pathname}>
-            <Outlet />
-          </ErrorBoundary>
-        </main>
+        {placementPending ? <PlacementPendingScreen /> : <NormalFrame pathname={pathname} />}
       </div>
     </div>
   );
