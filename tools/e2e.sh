@@ -20,6 +20,13 @@ for tool in Xvfb WebKitWebDriver node identify xdotool xprop xwininfo xmessage; 
   command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed (tools/install-deps.sh)" >&2; exit 1; }
 done
 mkdir -p "$OUT"
+# The checks serve the development service port themselves (the only plain
+# HTTP origin the program's allow-list admits); a double left running there
+# would answer in their place.
+if (exec 3<>/dev/tcp/127.0.0.1/3000) 2>/dev/null; then
+  echo "e2e: port 3000 is in use; stop what listens there (make run's service double?)" >&2
+  exit 1
+fi
 
 work="$(mktemp -d)"
 xvfb_pid=""

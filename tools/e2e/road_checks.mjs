@@ -92,8 +92,12 @@ async function openTestWindow(title, at, waitFor, xWindowByTitle) {
 
 function makeActive(id) {
   execFileSync("xdotool", ["windowactivate", "--sync", id]);
-  // A nudge of the pointer through XTEST, so the display's idle counter
-  // (which WebDriver's own input never moves) reads as a user at work.
+  nudgePointer();
+}
+
+// Moves the pointer through XTEST, so the display's idle counter (which
+// WebDriver's own input never moves) reads as a user at work.
+function nudgePointer() {
   execFileSync("xdotool", ["mousemove_relative", "--", "1", "1"]);
 }
 
@@ -118,6 +122,7 @@ export function roadChecks({ driver, check, waitFor, expectEqual, xWindowByTitle
   // Called just before the sign-in is sent: nothing can be credited earlier.
   function signingIn() {
     road.signInAt = Date.now();
+    nudgePointer();
   }
 
   // Run right after the sign-in check, while the bar is up.
