@@ -1,8 +1,10 @@
 // End-to-end checks of the front end in the real timer window, against the
 // service double on the development port: the demo credentials typed into
 // the login form turn the window into the 400 x 40 bar at the top centre of
-// the screen, always on top and out of the taskbar; signing out from the bar
-// gives the login form its shape back. Uses drive.mjs's helpers, handed in.
+// the screen, always on top and out of the taskbar; while signed in the main
+// road runs (road_checks.mjs: the timer, the monitor, the day's time entry);
+// signing out from the bar gives the login form its shape back and sends the
+// timer's final flush. Uses drive.mjs's helpers, handed in.
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 
