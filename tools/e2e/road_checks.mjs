@@ -91,14 +91,15 @@ async function openTestWindow(title, at, waitFor, xWindowByTitle) {
 }
 
 function makeActive(id) {
-  execFileSync("xdotool", ["windowactivate", "--sync", id]);
+  // --sync waits for the window manager; the bound keeps a refusal from hanging the run.
+  execFileSync("xdotool", ["windowactivate", "--sync", id], { timeout: 5000 });
   nudgePointer();
 }
 
 // Moves the pointer through XTEST, so the display's idle counter (which
 // WebDriver's own input never moves) reads as a user at work.
 function nudgePointer() {
-  execFileSync("xdotool", ["mousemove_relative", "--", "1", "1"]);
+  execFileSync("xdotool", ["mousemove_relative", "--", "1", "1"], { timeout: 5000 });
 }
 
 function heard(driver) {
