@@ -129,7 +129,7 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
     await check("app: signing in turns the timer window into the bar at the top centre", async () => {
       const before = (await windowCalls(main)).length;
       await signIn(main, "ana@larkspur.example", DEMO_PASSWORD);
-      await main.getByRole("toolbar").filter({ hasText: "Ana Petrova" }).waitFor();
+      await main.getByRole("toolbar", { name: "Timer" }).waitFor();
       await main.waitForFunction(async () => {
         const calls = await /** @type {any} */ (window).__corvaneBrowserCheck.bridge.invoke("browser_window_calls");
         return calls.some((/** @type {WindowCall} */ c) => c.cmd === "plugin:window|show");
@@ -151,7 +151,7 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
 
     await check("app: the dashboard opened from the bar receives the session by window events", async () => {
       const opened = context.waitForEvent("page");
-      await main.getByRole("button", { name: "Open dashboard" }).click();
+      await main.getByRole("button", { name: "Dashboard" }).click();
       dashboard = await opened;
       dashboard.setDefaultTimeout(10000);
       await dashboard.getByText("Ana Petrova", { exact: true }).waitFor();
@@ -199,7 +199,7 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       const gone = /** @type {Page} */ (dashboard).waitForEvent("close");
       const before = (await windowCalls(main)).length;
       await main.setViewportSize({ width: 440, height: 540 });
-      await main.getByRole("button", { name: "Sign out" }).click();
+      await main.getByRole("button", { name: "Logout" }).click();
       await gone;
       await main.getByRole("heading", { name: "Welcome back" }).waitFor();
       const shape = shapeOf((await windowCalls(main)).slice(before));
@@ -214,8 +214,8 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       const verify = main.getByRole("button", { name: "Verify and sign in" });
       await main.getByLabel("Verification code").fill(`${DEMO_TWO_FACTOR_CODE.slice(0, 3)} ${DEMO_TWO_FACTOR_CODE.slice(3)}`);
       await verify.click();
-      await main.getByRole("toolbar").filter({ hasText: "Nikola Dimitrov" }).waitFor();
-      await main.getByRole("button", { name: "Sign out" }).click();
+      await main.getByRole("toolbar", { name: "Timer" }).waitFor();
+      await main.getByRole("button", { name: "Logout" }).click();
       await main.getByRole("heading", { name: "Welcome back" }).waitFor();
     });
 

@@ -39,6 +39,8 @@ beforeEach(() => {
     fake.handle(cmd, () => null);
   }
   for (const cmd of ["credential_store_set", "credential_store_delete"]) fake.handle(cmd, () => null);
+  // The bar opens the dashboard once for an employee still in onboarding.
+  fake.handle("plugin:webview|create_webview_window", () => null);
   document.body.insertAdjacentHTML("afterbegin", '<div id="app-splash"></div>');
   useAuthStore.setState(signedOut);
   tracking.starts = 0;
@@ -57,7 +59,7 @@ describe("the timer window's root", () => {
   it("opens straight into the bar with a restored session, without the login page on the way", async () => {
     useAuthStore.setState({ accessToken: "acc", refreshToken: "ref", tenantId: "t", employee, isAuthenticated: true });
     renderApp();
-    expect(await screen.findByRole("toolbar")).toHaveTextContent("Ana Petrova");
+    expect(await screen.findByRole("toolbar", { name: "Timer" })).toHaveTextContent("ONBOARDING...");
     expect(screen.queryByRole("heading", { name: "Welcome back" })).toBeNull();
     await settle(20);
     expect(calls(/^plugin:window\|(hide|set_size|show)$/)).toEqual(["plugin:window|hide", "plugin:window|set_size", "plugin:window|show"]);
@@ -71,7 +73,7 @@ describe("the timer window's root", () => {
     await act(async () => {
       await vi.advanceTimersByTimeAsync(300);
     });
-    expect(calls(/webview_/)).toEqual(["arm_webview_crash_recovery", "enable_webview_credential_autofill"]);
+    expect(calls(/^(arm|enable)_webview_/)).toEqual(["arm_webview_crash_recovery", "enable_webview_credential_autofill"]);
     expect(fake.commands("arm_webview_crash_recovery")[0]?.args).toEqual({ label: "main" });
     expect(calls(/^plugin:http\|fetch$/)).toHaveLength(1);
     expect(document.getElementById("app-splash")).toBeNull();

@@ -11,6 +11,7 @@ import { Suspense, useEffect } from "react";
 
 import { ToastView } from "../components/frame/toast-view";
 import { LoginPage } from "../features/auth/login-page";
+import { TimerBar } from "../features/timer-bar/timer-bar";
 import { DashboardRouter } from "../features/dashboard-frame/dashboard-routes";
 import { useLoginFlow } from "../features/auth/login-flow";
 import { OfflineGate } from "../features/offline/offline-gate";
@@ -26,7 +27,6 @@ import { listenConnectivity } from "../stores/connectivity-store";
 import { themeClass, useThemeStore } from "../stores/theme-store";
 import { DASHBOARD_PAGES } from "./dashboard-pages";
 import { DashboardPlaceholder } from "./dashboard-placeholder";
-import { PlaceholderBar } from "./placeholder-bar";
 import { dismissSplash } from "./splash";
 
 function useThemeClass(): void {
@@ -94,7 +94,7 @@ function DashboardWindowContent() {
 function TimerWindowContent() {
   const signedIn = useAuthStore((s) => s.isAuthenticated);
   const holdsLoginPage = useLoginFlow((s) => s.holdsLoginPage);
-  if (signedIn && !holdsLoginPage) return <PlaceholderBar />;
+  if (signedIn && !holdsLoginPage) return <TimerBar />;
   return <LoginPage onSignedIn={() => void transformToTimerBar().catch(logBarFailure("[auth]"))} />;
 }
 

@@ -1,0 +1,64 @@
+// The bar's counter while the engine runs: the counter loop steps the engine
+// (on animation frames while the window is lively, else once a second) and
+// shows today's seconds in the current state; the value is refreshed on every
+// state change too. Each change of state, shown seconds or running goes out
+// to all windows as `timer-update`. Single event loop; the loop and its
+// listeners end when running ends or the bar goes away.
+import { useEffect, useState } from "react";
+
+import { env } from "../timer/environment";
+import { useTimerStore } from "../timer/timer-store";
+import { sendWindowEvent } from "../windows/window-events";
+import { createCounter } from "./counter";
+import { startCounterLoop, type LoopHost } from "./counter-loop";
+
+export function pageLoopHost(): LoopHost {
+  return {
+    wallNow: () => env.wallNow(),
+    lively: () => document.visibilityState === "visible" && document.hasFocus(),
+    requestFrame: (run) => window.requestAnimationFrame(run),
+    cancelFrame: (id) => window.cancelAnimationFrame(id),
+    setTimer: (run, ms) => setTimeout(run, ms),
+    clearTimer: (id) => clearTimeout(id),
+  };
+}
+
+export function useCounter(): number {
+  const running = useTimerStore((s) => s.isRunning);
+  const activityState = useTimerStore((s) => s.activityState);
+  const [seconds, setSeconds] = useState(() => useTimerStore.getState().getDisplaySeconds());
+
+  useEffect(() => {
+    const counter = createCounter(() => useTimerStore.getState(), setSeconds);
+    counter.refresh();
+    const stopStateWatch = useTimerStore.subscribe((s, previous) => {
+      if (
+        s.activityState !== previous.activityState ||
+        s.accumulatedSeconds !== previous.accumulatedSeconds ||
+        s.currentStateStartTime !== previous.currentStateStartTime
+      ) {
+        counter.refresh();
+      }
+    });
+    if (!running) return stopStateWatch;
+
+    const loop = startCounterLoop(counter.step, pageLoopHost());
+    const retime = () => loop.retime();
+    window.addEventListener("focus", retime);
+    window.addEventListener("blur", retime);
+    document.addEventListener("visibilitychange", retime);
+    return () => {
+      stopStateWatch();
+      loop.stop();
+      window.removeEventListener("focus", retime);
+      window.removeEventListener("blur", retime);
+      document.removeEventListener("visibilitychange", retime);
+    };
+  }, [running]);
+
+  useEffect(() => {
+    sendWindowEvent("timer-update", { activityState, elapsedSeconds: seconds, isRunning: running });
+  }, [activityState, seconds, running]);
+
+  return seconds;
+}
