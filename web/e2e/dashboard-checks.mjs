@@ -10,6 +10,7 @@ import { build, preview } from "vite";
 
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
 import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
+import { runTitleBarChecks } from "./title-bar-checks.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -87,6 +88,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
       });
     }
     await runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
+    await runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir });
   } finally {
     if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
     else process.env.VITE_CORVANE_API_URL = previous;

@@ -166,6 +166,21 @@ export function demoCompany(now = new Date()) {
         { _id: "goal-2", title: "Review ten basket designs", user_id: "emp-member", target_value: 10, current_value: 3, tracking_type: "manual", reward_points: 20, status: "at_risk" },
       ],
       awards: [],
+      // Today's meetings of the product team, a holiday ahead, the leave
+      // types and one approved day off, for the dashboard's title bar.
+      events: [
+        { _id: "event-planning", title: "Sprint planning", type: "meeting", start_date: `${today}T10:00:00`, end_date: `${today}T11:00:00`, organizer_id: "emp-manager", attendee_ids: ["emp-member", "emp-manager", "emp-owner"] },
+        { _id: "event-review", title: "Checkout design review", type: "meeting", start_date: `${today}T14:30:00`, end_date: `${today}T15:15:00`, organizer_id: "emp-member", attendee_ids: ["emp-manager"] },
+        { _id: "event-deadline", title: "Beta hand-off", type: "deadline", start_date: `${today}T16:30:00`, user_id: "emp-member" },
+      ],
+      "company-holidays": [{ _id: "holiday-1", name: "Company day", date: isoDateAfter(now, 12), category: "companyHoliday", is_active: true }],
+      "leave-types": [
+        { _id: "leave-vac", code: "VACATION", name: "Vacation", is_paid: true },
+        { _id: "leave-unpaid", code: "UNPAID", name: "Leave without pay", is_paid: false },
+      ],
+      "time-off-requests": [
+        { _id: "timeoff-1", employee_id: "emp-secure", employee_name: "Nikola Dimitrov", leave_type_id: "leave-vac", leave_type_code: "VACATION", request_type: "vacation", requested_dates: [today], start_date: today, end_date: today, total_days: 1, status: "approved" },
+      ],
     },
   };
 }

@@ -88,7 +88,7 @@ export function ShiftTimeline({ shiftStart, shiftEnd, events, breaks, today, all
           />
           <span
             className={cn(
-              "absolute top-[22px] -translate-x-1/2 font-mono text-[8px] leading-[10px]",
+              "absolute top-[22px] -translate-x-1/2 font-mono text-[9px] leading-[10px]",
               tick.major ? "text-muted-foreground" : "text-muted-foreground/70",
             )}
           >

@@ -1,0 +1,80 @@
+// End-to-end checks of the dashboard window's title bar against the service
+// double, signed in as the team member: today's shift is drawn as a timeline
+// with the member's meetings, deadline and lunch break; the wheel zooms it;
+// the timer's counter appears once the timer bar says it is collapsed (sent
+// over the bridge's cross-tab channel, as the bar's window would). Called by
+// the dashboard group with the check page it built. Screenshots land in
+// build/e2e/title-bar*.png.
+import { join } from "node:path";
+
+import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ */
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; pageUrl: string; shotDir: string }} run
+ */
+export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir }) {
+  await check("dashboard title bar: the day's shift, its timeline and the timer mirror", async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    page.setDefaultTimeout(10000);
+    /** @type {string[]} */
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    try {
+      await page.goto(pageUrl);
+      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+      await page.evaluate(
+        ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
+        ["ana@larkspur.example", DEMO_PASSWORD],
+      );
+      const bar = page.getByTestId("dashboard-title-bar");
+      await bar.getByText("Day shift").waitFor();
+      const timeline = bar.getByRole("group", { name: "09:00–17:30" });
+      await timeline.waitFor();
+      for (const chip of [
+        "Sprint planning — 10:00–11:00",
+        "Lunch — 12:30–13:00",
+        "Checkout design review — 14:30–15:15",
+        "Beta hand-off — 16:30–17:00",
+      ]) {
+        expectEqual(await timeline.getByLabel(chip).count(), 1, chip);
+      }
+      expectEqual(await bar.getByRole("timer").count(), 0, "no mirror while the bar shows");
+      const barBox = await bar.boundingBox();
+      expectEqual(Math.round(barBox?.height ?? 0), 40, "title bar height");
+
+      await bar.screenshot({ path: join(shotDir, "title-bar-day.png") });
+
+      // Zoom in over the planning meeting: the span shrinks, half hours appear.
+      const chipBox = await timeline.getByLabel("Sprint planning — 10:00–11:00").boundingBox();
+      await page.mouse.move((chipBox?.x ?? 0) + 2, (chipBox?.y ?? 0) + 2);
+      await page.mouse.wheel(0, -1500);
+      await page.waitForFunction(() => {
+        const view = document.querySelector('[data-testid="shift-timeline"]')?.getAttribute("data-view") ?? "0-1440";
+        const [from, to] = view.split("-").map(Number);
+        return (to ?? 1440) - (from ?? 0) <= 300;
+      });
+      expectEqual((await timeline.getByText(":30").count()) > 0, true, "half-hour ticks when zoomed");
+
+      await page.evaluate(() => {
+        const channel = new BroadcastChannel("corvane-bridge");
+        channel.postMessage({ event: "timer-update", payload: { activityState: "productive", elapsedSeconds: 5025, isRunning: true }, target: null });
+        channel.postMessage({ event: "timer-collapsed", payload: { collapsed: true }, target: null });
+        channel.close();
+      });
+      const mirror = bar.getByRole("timer");
+      await mirror.waitFor();
+      expectEqual((await mirror.textContent())?.includes("01:23:45"), true, "mirror counter");
+      await bar.screenshot({ path: join(shotDir, "title-bar.png") });
+      await page.screenshot({ path: join(shotDir, "title-bar-window.png") });
+      expectEqual(errors, [], "page errors");
+    } finally {
+      await context.close();
+    }
+  });
+}
