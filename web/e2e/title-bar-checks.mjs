@@ -4,7 +4,8 @@
 // the timer's counter appears once the timer bar says it is collapsed (sent
 // over the bridge's cross-tab channel, as the bar's window would). Called by
 // the dashboard group with the check page it built. Screenshots land in
-// build/e2e/title-bar*.png.
+// build/e2e/title-bar*.png. It also shows the sidebar's update button once
+// the timer window reports a downloaded update.
 import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
@@ -72,6 +73,21 @@ export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, 
       expectEqual((await mirror.textContent())?.includes("01:23:45"), true, "mirror counter");
       await bar.screenshot({ path: join(shotDir, "title-bar.png") });
       await page.screenshot({ path: join(shotDir, "title-bar-window.png") });
+
+      // The timer window reports a downloaded update: the sidebar offers it.
+      await page.evaluate(() => {
+        const channel = new BroadcastChannel("corvane-bridge");
+        channel.postMessage({ event: "update-status", payload: { status: "ready", version: "1.27.0", notes: null, progress: 100 }, target: null });
+        channel.close();
+      });
+      const banner = page.getByRole("region", { name: "Update ready" });
+      await banner.getByText("Version 1.27.0").waitFor();
+      await banner.getByRole("button", { name: "Restart to update" }).click();
+      const confirm = page.getByRole("alertdialog", { name: "Install update?" });
+      await confirm.getByText(/restart to install version 1\.27\.0/).waitFor();
+      await confirm.getByRole("button", { name: "Restart to update" }).click();
+      await banner.getByRole("button", { name: "Restarting…" }).waitFor();
+      await page.screenshot({ path: join(shotDir, "title-bar-update.png") });
       expectEqual(errors, [], "page errors");
     } finally {
       await context.close();

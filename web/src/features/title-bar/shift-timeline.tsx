@@ -32,6 +32,14 @@ export type ShiftTimelineProps = {
   className?: string;
 };
 
+// Labels centre on their tick, except at the strip's ends, where a centred
+// label would be cut in half.
+function edgeShift(percent: number): string {
+  if (percent < 1) return "translate-x-0";
+  if (percent > 99) return "-translate-x-full";
+  return "-translate-x-1/2";
+}
+
 function nowMinute(): number {
   const d = new Date();
   return d.getHours() * 60 + d.getMinutes() + d.getSeconds() / 60;
@@ -88,7 +96,8 @@ export function ShiftTimeline({ shiftStart, shiftEnd, events, breaks, today, all
           />
           <span
             className={cn(
-              "absolute top-[22px] -translate-x-1/2 font-mono text-[9px] leading-[10px]",
+              "absolute top-[22px] font-mono text-[9px] leading-[10px]",
+              edgeShift(percentOf(view, tick.minute)),
               tick.major ? "text-muted-foreground" : "text-muted-foreground/70",
             )}
           >
@@ -105,7 +114,7 @@ export function ShiftTimeline({ shiftStart, shiftEnd, events, breaks, today, all
               key={item.key}
               title={tip}
               aria-label={tip}
-              className="absolute top-[3px] h-[10px] min-w-[4px] rounded-[2px] bg-card/80"
+              className="absolute top-[3px] h-[10px] min-w-[4px] rounded-[2px]"
               style={{ left: at(item.start), width: width(item.start, item.end), borderLeft: `2px solid ${item.color}`, backgroundColor: `${item.color}33` }}
             />
           );
@@ -113,7 +122,12 @@ export function ShiftTimeline({ shiftStart, shiftEnd, events, breaks, today, all
       {now >= view.from && now <= view.to ? (
         <div className="pointer-events-none absolute top-0 h-[18px]" style={{ left: at(now) }}>
           <div className="absolute top-0 h-[18px] w-px -translate-x-1/2 bg-red-500" />
-          <span className="absolute -top-px left-1 rounded-sm bg-red-500 px-0.5 font-mono text-[8px] leading-[10px] text-white">
+          <span
+            className={cn(
+              "absolute -top-px rounded-sm bg-red-500 px-0.5 font-mono text-[8px] leading-[10px] text-white",
+              percentOf(view, now) > 90 ? "right-1" : "left-1",
+            )}
+          >
             {minuteClock(now)}
           </span>
         </div>
