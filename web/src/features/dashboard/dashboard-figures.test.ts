@@ -76,6 +76,7 @@ describe("profit and loss", () => {
   it("labels the trend by short month name", () => {
     const reply = { trends: [{ period: "2026-01", revenue: 10, profit: 2 }, { period: "2026-02", revenue: 12, profit: 3 }] };
     expect(trendPoints(reply, "en").map((p) => p.month)).toEqual(["Jan", "Feb"]);
+    expect(trendPoints(reply, "bg").map((p) => p.month)).toEqual(["яну", "фев"]);
   });
 });
 

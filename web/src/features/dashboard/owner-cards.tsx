@@ -65,7 +65,7 @@ export function RevenueTrendCard() {
               <XAxis dataKey="month" tick={axisTick} tickLine={false} axisLine={false} />
               <YAxis tick={axisTick} tickLine={false} axisLine={false} width={64} tickFormatter={(v: number) => formatMoneyCompact(v, currency)} />
               <Tooltip {...tooltipStyle} formatter={(v) => formatMoney(Number(v), currency)} />
-              <Legend wrapperStyle={{ fontSize: 12 }} />
+              <Legend wrapperStyle={{ fontSize: 12 }} itemSorter={null} />
               <Line type="monotone" dataKey="revenue" name={t("chartRevenue")} stroke={CHART_REVENUE} strokeWidth={2} dot={false} isAnimationActive={false} />
               <Line type="monotone" dataKey="profit" name={t("chartProfit")} stroke={CHART_PROFIT} strokeWidth={2} dot={false} isAnimationActive={false} />
             </LineChart>

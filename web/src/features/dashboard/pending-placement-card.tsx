@@ -31,7 +31,7 @@ export function PendingPlacementCard() {
         </span>
         <div className="min-w-0 flex-1">
           <h2 className="text-sm font-semibold text-foreground">
-            {t("placementCount", { count: waiting.length })} {t("placementAwaiting")}
+            {t("placementHeading", { count: waiting.length })}
           </h2>
           <p className="text-xs text-muted-foreground">{t("placementHint")}</p>
         </div>

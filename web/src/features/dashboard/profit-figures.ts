@@ -1,6 +1,9 @@
 // The owner's money figures from the profit-and-loss reply: the period read
 // (the month five months back to the end of this month, by month) and what
 // the revenue and profit cards show. Pure.
+import { format } from "date-fns";
+import { bg, enUS } from "date-fns/locale";
+
 import type { ProfitAndLoss } from "../../api/records/replies";
 import { localDateKey } from "./local-dates";
 
@@ -30,12 +33,13 @@ export function profitFigures(reply: ProfitAndLoss | null | undefined): ProfitFi
 
 export type TrendPoint = { month: string; revenue: number; profit: number };
 
-// `period` is year-month; the label is the short month name in the language.
+// `period` is year-month; the label is the short month name in the language
+// (the stand-alone form: a month alone reads as a number in some languages).
 export function trendPoints(reply: ProfitAndLoss | null | undefined, language: string): TrendPoint[] {
-  const monthName = new Intl.DateTimeFormat(language, { month: "short" });
+  const locale = language.startsWith("bg") ? bg : enUS;
   return (reply?.trends ?? []).map((row) => {
     const [y, m] = String(row.period ?? "").split("-").map(Number);
-    const label = y && m ? monthName.format(new Date(y, m - 1, 1)) : String(row.period ?? "");
+    const label = y && m ? format(new Date(y, m - 1, 1), "LLL", { locale }) : String(row.period ?? "");
     return { month: label, revenue: finite(row.revenue) ?? 0, profit: finite(row.profit) ?? 0 };
   });
 }
