@@ -2,9 +2,13 @@
 // Debian's Chromium, on the page's faked clock: tracking starts after the
 // first work-context push, scripted activity records credit the right state,
 // the minute's flushes reach the double with the timer-agent header and the
-// day's hours map, and an hour without the service loses no second. The check
-// page (e2e/timer-check/) is built here into build/e2e/, pointed at a double on
-// a free loopback port; it never ships with the program.
+// day's hours map, and an hour without the service loses no second. Then the
+// program's own timer window: signed in, it shows the bar, which counts the
+// seconds of scripted activity records and files them to the matched task.
+// The check page (e2e/timer-check/) and the program are built here into
+// build/e2e/, pointed at a double on a free loopback port; the check page
+// never ships with the program. The bar's screenshot lands in build/e2e/.
+import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { build, preview } from "vite";
@@ -32,7 +36,11 @@ export async function runTimerChecks({ browser, check, expectEqual, webDir, free
       root: webDir,
       configFile: join(webDir, "vite.config.ts"),
       logLevel: "warn",
-      build: { outDir, emptyOutDir: true, rollupOptions: { input: join(webDir, "e2e/timer-check/index.html") } },
+      build: {
+        outDir,
+        emptyOutDir: true,
+        rollupOptions: { input: { check: join(webDir, "e2e/timer-check/index.html"), app: join(webDir, "index.html") } },
+      },
     });
     const port = await freePort();
     server = await preview({
@@ -43,6 +51,9 @@ export async function runTimerChecks({ browser, check, expectEqual, webDir, free
       preview: { host: "127.0.0.1", port, strictPort: true, open: false },
     });
     await timerChecks({ browser, check, expectEqual, double, pageUrl: `http://127.0.0.1:${port}/e2e/timer-check/index.html` });
+    const shotDir = resolve(webDir, "../build/e2e");
+    mkdirSync(shotDir, { recursive: true });
+    await barChecks({ browser, check, expectEqual, double, base: `http://127.0.0.1:${port}`, shotDir });
   } finally {
     if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
     else process.env.VITE_CORVANE_API_URL = previous;
@@ -184,6 +195,141 @@ async function timerChecks({ browser, check, expectEqual, double, pageUrl }) {
     });
 
     await check("timer: no script errors on the page", async () => {
+      expectEqual(pageErrors, [], "page errors");
+    });
+  } finally {
+    await context.close();
+  }
+}
+
+/**
+ * The signed-in timer window of the program itself, on the page's faked clock.
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; double: { url: string }; base: string; shotDir: string }} run
+ */
+async function barChecks({ browser, check, expectEqual, double, base, shotDir }) {
+  /** @param {string} path @param {unknown} [body] @param {string} [method] */
+  const control = async (path, body, method) => {
+    const response = await fetch(`${double.url}/__test${path}`, {
+      method: method ?? (body === undefined ? "GET" : "POST"),
+      headers: { "content-type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    return response.status === 204 ? null : response.json();
+  };
+  const patches = async () =>
+    /** @type {any[]} */ (await control("/requests")).filter((r) => r.method === "PATCH" && r.path.startsWith("/time-entries/"));
+
+  const context = await browser.newContext({ viewport: { width: 440, height: 540 } });
+  await context.addInitScript(() => Object.assign(window, { __corvaneBrowserCheck: {} }));
+  const page = await context.newPage();
+  page.setDefaultTimeout(10000);
+  /** @type {string[]} */
+  const pageErrors = [];
+  page.on("pageerror", (error) => pageErrors.push(error.message));
+  /** @param {string} event @param {unknown} payload */
+  const emit = (event, payload) =>
+    page.evaluate(([e, p]) => /** @type {any} */ (window).__corvaneBrowserCheck.bridge.emit(e, p), /** @type {const} */ ([event, payload]));
+  const counter = () => page.getByRole("timer").textContent();
+  // The counter in seconds; the page's clock also runs on by itself between steps.
+  const counted = async () => {
+    const parts = (await counter())?.split(":").map(Number) ?? [];
+    return parts.length === 3 && parts.every(Number.isFinite) ? parts[0] * 3600 + parts[1] * 60 + parts[2] : -1;
+  };
+  const bar = page.getByRole("toolbar", { name: "Timer" });
+  // The double's clock moves on with the page's, so the work-context pushes,
+  // which re-anchor the engine's clock on the service's, see no step back.
+  let clockOffset = 0;
+  /** @param {number} ms */
+  const advance = async (ms) => {
+    clockOffset += ms;
+    await control("/clock", { offset_ms: clockOffset });
+    await page.clock.runFor(ms);
+  };
+  const record = {
+    timer_state: "productive",
+    confidence: 0.9,
+    category: "productive",
+    source: "rules",
+    window_title: "Checkout — Figma",
+    app_name: "figma",
+    match_source: "app",
+    match_level: "task",
+    matched_entity_id: "task-checkout",
+    matched_entity_label: "Design the checkout flow",
+    matched_project_id: "proj-site",
+  };
+
+  try {
+    await check("timer bar: the signed-in timer window shows the bar and starts tracking", async () => {
+      await control("/reset", {});
+      await control("/requests", undefined, "DELETE");
+      const sofiaDate = new Intl.DateTimeFormat("en-CA", { timeZone: "Europe/Sofia" }).format(new Date());
+      const ten = Date.parse(`${sofiaDate}T10:00:00Z`) - sofiaOffsetMs(Date.parse(`${sofiaDate}T10:00:00Z`));
+      clockOffset = ten - Date.now();
+      await control("/clock", { offset_ms: clockOffset });
+      await page.clock.install({ time: ten });
+      await page.goto(`${base}/`);
+      // The monitor's commands answer as the shell's would.
+      await page.evaluate(() => {
+        const bridge = /** @type {any} */ (window).__corvaneBrowserCheck.bridge;
+        for (const cmd of ["update_work_context", "start_activity_monitor", "stop_activity_monitor", "set_manual_mode", "set_ml_enabled", "set_attribution_enabled", "set_break_override", "set_pinned_task", "take_attribution_signal", "record_attribution_action"]) {
+          bridge.registerBrowserCommand(cmd, () => null);
+        }
+      });
+      await page.getByLabel("Email").fill("ana@larkspur.example");
+      await page.getByLabel("Password").fill(DEMO_PASSWORD);
+      await page.getByRole("button", { name: "Sign In" }).click();
+      await bar.waitFor();
+      // The engine runs once the day's entry exists on the service.
+      await until(async () => (await control("/requests")).some((/** @type {any} */ r) => r.method === "POST" && r.path === "/time-entries"), "the day's entry");
+      await bar.getByText("STARTING...").waitFor();
+      expectEqual(await counter(), "--:--:--", "counter before the first classification");
+    });
+
+    await check("timer bar: scripted activity records make the bar count and name the task", async () => {
+      await emit("activity-classified", record);
+      await bar.getByText("PRODUCTIVE").waitFor();
+      const start = await until(async () => { const c = await counted(); return c >= 0 ? c + 1 : 0; }, "the counter") - 1;
+      await advance(5_000);
+      await until(async () => (await counted()) >= start + 5, "five more seconds on the counter", 5000);
+      await emit("activity-classified", record);
+      await page.getByRole("button", { name: "Design the checkout flow" }).waitFor();
+      await page.setViewportSize({ width: 560, height: 40 });
+      await bar.screenshot({ path: join(shotDir, "timer-bar.png") });
+    });
+
+    await check("timer bar: a minute later the double holds the counted seconds on the task", async () => {
+      await control("/requests", undefined, "DELETE");
+      for (let i = 0; i < 4; i++) {
+        await advance(15_000);
+        await emit("activity-classified", record);
+        await sleep(100);
+      }
+      const shown = await counted();
+      if (shown < 65) throw new Error(`${shown} s on the counter after a minute more`);
+      const sent = await until(async () => (await patches()).at(-1), "a PATCH of the day");
+      const productive = stateTotal(sent.body.hours, "productive");
+      if (productive < 60 || productive > shown) throw new Error(`${productive} productive seconds in the PATCH, ${shown} on the counter`);
+      const hour = /** @type {any} */ (Object.values(sent.body.hours).find((/** @type {any} */ h) => h.productive));
+      if (!hour?.productive?.task_time?.["task-checkout"]) throw new Error("no seconds on the task in the hours map");
+    });
+
+    await check("timer bar: the panel lists the employee's tasks, and signing out ends tracking", async () => {
+      await page.setViewportSize({ width: 440, height: 280 });
+      await page.getByRole("button", { name: "Design the checkout flow" }).click();
+      const panel = page.getByRole("dialog", { name: "Choose a task" });
+      await panel.getByText("Basket page review").waitFor();
+      await panel.getByText("Payment step").waitFor();
+      await page.getByRole("searchbox").press("Escape");
+      await page.getByRole("button", { name: "Logout" }).click();
+      await page.getByRole("heading", { name: "Welcome back" }).waitFor();
+      await until(async () => {
+        const log = /** @type {any[]} */ (await control("/requests"));
+        return log.filter((r) => r.path === "/employees/me/activity-status").at(-1)?.body?.activity_status === "offline";
+      }, "the offline activity status");
+    });
+
+    await check("timer bar: no script errors on the page", async () => {
       expectEqual(pageErrors, [], "page errors");
     });
   } finally {
