@@ -23,8 +23,12 @@ const hoursText = (seconds) => `${Math.floor(seconds / 3600)}h ${String(Math.flo
 const localDate = (now) =>
   `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
 
-/** Today's tracked hour for the team member, written the way a timer would. @param {string} url */
-async function trackToday(url) {
+/**
+ * The team member's day so far, as the timer and a colleague would have
+ * left it: today's tracked hour and a task due today.
+ * @param {string} url
+ */
+async function addTodaysWork(url) {
   const api = `${url}/api/v1`;
   const login = await fetch(`${api}/auth/login`, {
     method: "POST",
@@ -32,17 +36,30 @@ async function trackToday(url) {
     body: JSON.stringify({ email: "ana@larkspur.example", password: DEMO_PASSWORD }),
   });
   const { data } = /** @type {{ data: { accessToken: string } }} */ (await login.json());
-  const created = await fetch(`${api}/time-entries`, {
-    method: "POST",
-    headers: { "content-type": "application/json", authorization: `Bearer ${data.accessToken}`, "x-tenant-id": DEMO_TENANT_ID },
-    body: JSON.stringify({
-      user_id: "emp-member",
-      team_id: "team-product",
-      date: localDate(new Date()),
-      hours: { 13: { productive: { duration: 3000, source: "auto" }, idle: { duration: 600, source: "auto" } }, 15: { overtime: { duration: 2400, source: "auto" } } },
-    }),
+  const today = localDate(new Date());
+  /** @param {string} path @param {unknown} body */
+  const create = async (path, body) => {
+    const reply = await fetch(`${api}${path}`, {
+      method: "POST",
+      headers: { "content-type": "application/json", authorization: `Bearer ${data.accessToken}`, "x-tenant-id": DEMO_TENANT_ID },
+      body: JSON.stringify(body),
+    });
+    if (!reply.ok) throw new Error(`${path} refused: ${reply.status}`);
+  };
+  await create("/time-entries", {
+    user_id: "emp-member",
+    team_id: "team-product",
+    date: today,
+    hours: { 13: { productive: { duration: 3000, source: "auto" }, idle: { duration: 600, source: "auto" } }, 15: { overtime: { duration: 2400, source: "auto" } } },
   });
-  if (!created.ok) throw new Error(`today's entry refused: ${created.status}`);
+  await create("/tasks", {
+    title: "Hand-off notes for the basket page",
+    project_id: "proj-site",
+    status_name: "In Progress",
+    priority: "critical",
+    assignee_id: "emp-member",
+    due_date: today,
+  });
 }
 
 /** The value line of the stat card titled `title`. @param {Page} page @param {string} title */
@@ -106,7 +123,7 @@ const ROLES = [
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; pageUrl: string; doubleUrl: string; shotDir: string }} run
  */
 export async function runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl, shotDir }) {
-  await trackToday(doubleUrl);
+  await addTodaysWork(doubleUrl);
   for (const account of ROLES) {
     await check(`dashboard page: the ${account.who}'s cards`, async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 1000 } });

@@ -95,6 +95,7 @@ export function demoCompany(now = new Date()) {
       { email: "georgi@larkspur.example", password: DEMO_PASSWORD, employeeId: "emp-manager", twoFactor: false },
       { email: "ana@larkspur.example", password: DEMO_PASSWORD, employeeId: "emp-member", twoFactor: false },
       { email: "nikola@larkspur.example", password: DEMO_PASSWORD, employeeId: "emp-secure", twoFactor: true },
+      { email: "ivo@larkspur.example", password: DEMO_PASSWORD, employeeId: "emp-newcomer", twoFactor: false },
     ],
     collections: {
       employees,
@@ -120,7 +121,6 @@ export function demoCompany(now = new Date()) {
       tasks: [
         { _id: "task-checkout", title: "Design the checkout flow", project_id: "proj-site", project_name: "Harbor web shop", status_name: "In Progress", priority: "high", assignee_id: "emp-member", assignee_name: "Ana Petrova", start_date: "2026-03-01", due_date: "2026-03-20", estimated_hours: 16, attribution_keywords: ["checkout"], milestone_id: "ms-beta" },
         { _id: "task-basket", title: "Basket page review", project_id: "proj-site", project_name: "Harbor web shop", status_name: "Not Started", priority: "medium", assignee_id: "emp-member", assignee_name: "Ana Petrova", due_date: "2026-03-27", estimated_hours: 6 },
-        { _id: "task-handoff", title: "Hand-off notes for the basket page", project_id: "proj-site", project_name: "Harbor web shop", status_name: "In Progress", priority: "critical", assignee_id: "emp-member", assignee_name: "Ana Petrova", due_date: today, estimated_hours: 2 },
         { _id: "task-logo", title: "Logo sketches", project_id: "proj-brand", project_name: "Larkspur brand refresh", status_name: "Not Started", priority: "low", assignee_id: "emp-manager", assignee_name: "Georgi Ivanov", estimated_hours: 8 },
       ],
       subtasks: [{ _id: "sub-payment", task_id: "task-checkout", title: "Payment step", assignee_id: "emp-member", status_name: "In Progress", estimated_hours: 4 }],
