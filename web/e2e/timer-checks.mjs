@@ -296,6 +296,13 @@ async function barChecks({ browser, check, expectEqual, double, base, shotDir })
       await page.getByRole("button", { name: "Design the checkout flow" }).waitFor();
       await page.setViewportSize({ width: 560, height: 40 });
       await bar.screenshot({ path: join(shotDir, "timer-bar.png") });
+      const width = Math.ceil((await bar.boundingBox())?.width ?? 0);
+      await until(async () => {
+        const calls = /** @type {Array<{ cmd: string; args: Record<string, unknown> }>} */ (
+          await page.evaluate(() => /** @type {any} */ (window).__corvaneBrowserCheck.bridge.invoke("browser_window_calls"))
+        );
+        return calls.filter((c) => c.cmd === "plugin:window|set_size").at(-1)?.args.width === width;
+      }, `the window fitted to the bar's ${width} px`);
     });
 
     await check("timer bar: a minute later the double holds the counted seconds on the task", async () => {
@@ -320,7 +327,6 @@ async function barChecks({ browser, check, expectEqual, double, base, shotDir })
       const panel = page.getByRole("dialog", { name: "Choose a task" });
       await panel.getByText("Basket page review").waitFor();
       await panel.getByText("Payment step").waitFor();
-      await page.getByRole("searchbox").press("Escape");
       await page.getByRole("button", { name: "Logout" }).click();
       await page.getByRole("heading", { name: "Welcome back" }).waitFor();
       await until(async () => {

@@ -164,6 +164,30 @@ describe("the bar's states", () => {
   });
 });
 
+describe("the chip while the monitor decides", () => {
+  it("thinks for 12 s after tracking starts, then asks for a pin", async () => {
+    running("productive", 10, { attributionEnabled: true });
+    render(<TimerBar />);
+    const chip = () => screen.getByRole("button", { name: /Working out|No task matched/ });
+    expect(chip()).toHaveAccessibleName("Working out which task this is…");
+    expect(chip().querySelector("svg")).toHaveClass("corvane-chip-thinking");
+    await pass(12_000);
+    expect(chip()).toHaveAccessibleName("No task matched — click to pin one");
+    expect(chip().querySelector("svg")).not.toHaveClass("corvane-chip-thinking");
+    act(() => useTimerStore.setState({ currentWindowTitle: "Basket — Figma" }));
+    expect(chip()).toHaveAccessibleName("Working out which task this is…");
+  });
+
+  it("does not think while a task shows, and keeps thinking while the monitor deliberates", async () => {
+    running("productive", 10, { attributionEnabled: true, attributionDeliberating: true });
+    render(<TimerBar />);
+    await pass(20_000);
+    expect(screen.getByRole("button", { name: "Working out which task this is…" })).toBeInTheDocument();
+    act(() => useTimerStore.getState().setPinnedTask({ taskId: "t1", taskTitle: "Checkout", projectId: "p1", entityType: "task" }));
+    expect(screen.getByRole("button", { name: "Checkout" }).querySelector("svg")).not.toHaveClass("corvane-chip-thinking");
+  });
+});
+
 describe("collapsing and dragging", () => {
   const tab = () => screen.getByRole("button", { name: "Expand timer" });
   const press = (el: Element | Window, type: "pointerDown" | "pointerMove" | "pointerUp", screenX: number) =>
@@ -338,6 +362,19 @@ describe("the task panel", () => {
     expect(screen.queryByRole("button", { name: /No task matched|Harbor/ })).toBeNull();
     await pass(0);
     expect(win.outer.height).toBe(40);
+  });
+});
+
+describe("duties", () => {
+  it("opens the dashboard once, for the onboarding there, and refreshes no goals meanwhile", async () => {
+    useAuthStore.getState().setEmployee({ onboarding_completed: false });
+    const { rerender } = render(<TimerBar />);
+    await pass(0);
+    rerender(<TimerBar />);
+    await pass(300_000);
+    expect(fake.commands("plugin:webview|create_webview_window")).toHaveLength(1);
+    expect(service.posts).toEqual([]);
+    expect(visibleState()).toEqual(["ONBOARDING..."]);
   });
 });
 
