@@ -9,6 +9,7 @@ import { join, resolve } from "node:path";
 import { build, preview } from "vite";
 
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
+import { runHeaderChecks } from "./header-checks.mjs";
 import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
 import { runTitleBarChecks } from "./title-bar-checks.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
@@ -88,6 +89,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
       });
     }
     await runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
+    await runHeaderChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
     await runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir });
   } finally {
     if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
