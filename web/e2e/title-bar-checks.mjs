@@ -4,7 +4,7 @@
 // the timer's counter appears once the timer bar says it is collapsed (sent
 // over the bridge's cross-tab channel, as the bar's window would). Called by
 // the dashboard group with the check page it built. Screenshots land in
-// build/e2e/title-bar*.png. It also shows the sidebar's update button once
+// build/e2e/title-bar*.png and placement-pending.png. It also shows the sidebar's update button once
 // the timer window reports a downloaded update.
 import { join } from "node:path";
 
@@ -89,6 +89,26 @@ export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, 
       await banner.getByRole("button", { name: "Restarting…" }).waitFor();
       await page.screenshot({ path: join(shotDir, "title-bar-update.png") });
       expectEqual(errors, [], "page errors");
+    } finally {
+      await context.close();
+    }
+  });
+
+  await check("dashboard frame: a member awaiting placement sees only the placement screen under the title bar", async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    page.setDefaultTimeout(10000);
+    try {
+      await page.goto(pageUrl);
+      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+      await page.evaluate(
+        ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
+        ["ivo@larkspur.example", DEMO_PASSWORD],
+      );
+      await page.getByRole("heading", { name: "Hi Ivo — almost ready" }).waitFor();
+      await page.getByTestId("dashboard-title-bar").waitFor();
+      expectEqual(await page.getByRole("navigation", { name: "Main navigation" }).count(), 0, "no sidebar");
+      await page.screenshot({ path: join(shotDir, "placement-pending.png") });
     } finally {
       await context.close();
     }
