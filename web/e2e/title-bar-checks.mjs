@@ -3,9 +3,9 @@
 // with the member's meetings, deadline and lunch break; the wheel zooms it;
 // the timer's counter appears once the timer bar says it is collapsed (sent
 // over the bridge's cross-tab channel, as the bar's window would). Called by
-// the dashboard group with the check page it built. Screenshots land in
-// build/e2e/title-bar*.png and placement-pending.png. It also shows the sidebar's update button once
-// the timer window reports a downloaded update.
+// the dashboard group with the check page it built. It also installs a ready
+// update from the sidebar, and signs in as the newcomer awaiting placement.
+// Screenshots land in build/e2e/title-bar*.png and placement-pending.png.
 import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";

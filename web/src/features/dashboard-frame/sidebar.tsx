@@ -1,6 +1,7 @@
 // `Sidebar`: the dashboard's navigation column. Shows the groups and items the
 // signed-in user may open, the chat unread badge, the update button and a
-// footer with the profile, legal and settings buttons. Width follows `useSidebarStore`.
+// footer with the profile, legal and settings buttons. Width follows
+// `useSidebarStore`.
 import { ChevronsLeft, ChevronsRight, Scale, Settings } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { useLocation, useNavigate } from "react-router";
