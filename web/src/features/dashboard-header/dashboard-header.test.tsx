@@ -100,6 +100,19 @@ describe("the counts in the header", () => {
     }
   });
 
+  it("in Bulgarian, with the singular form for one", async () => {
+    await loadTestTranslations("bg");
+    try {
+      signIn(1);
+      routes["GET /notifications/unread-count"] = ok({ count: 1 });
+      renderHeader();
+      expect(await screen.findByRole("button", { name: "1 непрочетено" })).toBeInTheDocument();
+      expect(screen.getByRole("button", { name: "Вашите права" })).toBeInTheDocument();
+    } finally {
+      await loadTestTranslations("en");
+    }
+  });
+
   it("the approvals button goes to the approvals page", async () => {
     signIn(5);
     renderHeader();
