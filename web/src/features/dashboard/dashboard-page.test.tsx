@@ -92,6 +92,17 @@ describe("cards per access level", () => {
   });
 });
 
+describe("team leader", () => {
+  it("counts the own team and shows who is present", async () => {
+    replies.employees = [...(WORKSPACE.employees as object[]), { _id: "e3", name: "Other Team", team_id: "t2", activity_status: "productive" }];
+    renderPage({ access_level: 4 });
+    const card = (await screen.findByRole("heading", { name: "Team Activity" })).closest("section")!;
+    await waitFor(() => expect(within(card).getAllByRole("listitem")).toHaveLength(2));
+    expect(within(card).getAllByRole("listitem").map((li) => li.querySelector("p")?.textContent)).toEqual(["Mira Petrova", "Ivan Kolev"]);
+    expect(screen.getByText("Team Members").nextElementSibling?.textContent).toBe("2");
+  });
+});
+
 describe("owner figures", () => {
   it("without profit-and-loss data shows dashes and no data", async () => {
     renderPage({ access_level: 1 });

@@ -61,7 +61,7 @@ export function DashboardPage() {
   const greeting = `${t(greetingKey(now.getHours()))}, ${greetedName(name) ?? t("userFallback")}`;
 
   return (
-    <div className="@container/page flex min-h-full flex-col px-6 pb-8 xl:px-8" data-level={level}>
+    <div className="@container/page flex min-h-full flex-col px-6 pb-8 xl:px-8">
       <PageHeader title={greeting} subtitle={today} actions={<RoleBadge label={t(ROLE_LABEL_KEYS[level])} />} />
       <div className="grid grid-cols-1 gap-4 pt-4 @min-[900px]/page:grid-cols-2">
         {dashboardCards(level).map((id) => (
