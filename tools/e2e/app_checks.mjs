@@ -1,7 +1,7 @@
 // End-to-end checks of the front end in the real timer window, against the
 // service double on the development port: the demo credentials typed into
-// the login form turn the window into the 400 x 40 bar at the top centre of
-// the screen, always on top and out of the taskbar; while signed in the main
+// the login form turn the window into the 40 px bar at the top centre of the
+// screen, fitted to its width, always on top and out of the taskbar; while signed in the main
 // road runs (road_checks.mjs: the timer, the monitor, the day's time entry);
 // signing out from the bar gives the login form its shape back and sends the
 // timer's final flush. Uses drive.mjs's helpers, handed in.
@@ -53,9 +53,13 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
       await typeInto(driver, "input[type=password]", DEMO_PASSWORD);
       road.signingIn();
       await click(driver, "button[type=submit]");
-      const bar = await waitFor("the bar shape", async () => {
+      // The bar opens 400 px wide at the top centre (x 440 on this screen),
+      // then the window is fitted to the bar's own width, keeping its left edge.
+      const bar = await waitFor("the bar shape, fitted to its width", async () => {
         const now = await shape();
-        return now.width === 400 && now.height === 40 && now.x === 440 && now.y === 0 ? now : null;
+        const fitted = await driver.execute(
+          "const b = document.querySelector('[role=toolbar]'); return b ? Math.ceil(b.getBoundingClientRect().width) : 0;");
+        return fitted > 0 && now.width === fitted && now.height === 40 && now.x === 440 && now.y === 0 ? now : null;
       }, 15000);
       const id = xWindowByTitle("Corvane");
       if (!id) throw new Error("no X window titled Corvane");
@@ -65,7 +69,7 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
       }, 5000);
       if (!state) throw new Error("no window state");
       await waitFor("the bar's own content", () =>
-        driver.execute("return !!document.querySelector('[role=toolbar]') && document.body.innerText.includes('Ana Petrova');"), 5000);
+        driver.execute("return !!document.querySelector('[role=toolbar] [data-testid=bar-state]') && !!document.querySelector(\"button[aria-label='Logout']\");"), 5000);
       const file = join(out, "app-bar.png");
       screenArea(file, bar);
       console.log(`     ${file}`);
@@ -74,7 +78,7 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
     await road.whileSignedIn();
 
     await check("signing out from the bar gives the login form its shape back", async () => {
-      await click(driver, "button[aria-label='Sign out']");
+      await click(driver, "button[aria-label='Logout']");
       await waitFor("the login shape, centred", async () => {
         const now = await shape();
         return now.width === 440 && now.height === 540 && now.x === 420 && now.y === 130;

@@ -37,6 +37,14 @@ const HEAR_ACTIVITY = `
   }
   return true;`;
 
+// Whether the bar's visible state label is `state` and its counter shows a time.
+const BAR_SHOWS = `
+  const [state] = arguments;
+  const label = document.querySelector("[data-testid=bar-state] span:not([aria-hidden])");
+  const counter = document.querySelector("[role=toolbar] [role=timer]");
+  return !!label && label.textContent.trim().toLowerCase() === state
+    && !!counter && /^\\d{2}:\\d{2}:\\d{2}$/.test(counter.textContent.trim());`;
+
 function dayInZone(zone, at = new Date()) {
   return new Intl.DateTimeFormat("en-CA", { timeZone: zone, year: "numeric", month: "2-digit", day: "2-digit" }).format(at);
 }
@@ -135,7 +143,7 @@ export function roadChecks({ driver, check, waitFor, expectEqual, xWindowByTitle
     });
 
     for (const [at, { title, state }] of ROAD_WINDOWS.entries()) {
-      await check(`a test window titled "${title}" is classified ${state} by the native monitor`, async () => {
+      await check(`a test window titled "${title}" is classified ${state} by the native monitor and the bar shows it`, async () => {
         const opened = await openTestWindow(title, at, waitFor, xWindowByTitle);
         road.windows.push(opened);
         makeActive(opened.id);
@@ -151,6 +159,7 @@ export function roadChecks({ driver, check, waitFor, expectEqual, xWindowByTitle
         const second = await waitFor("the next poll", async () => (await ours())[1], POLL_WAIT_MS);
         road.firstAt.push(first.at);
         road.lastAt = second.at;
+        await waitFor(`the bar to show ${state} with its counter`, () => driver.execute(BAR_SHOWS, [state]), 5000);
         const file = join(out, `road-${state}.png`);
         execFileSync("import", ["-window", "root", "-crop", "1280x400+0+0", "+repage", file]);
         console.log(`     ${file}`);
