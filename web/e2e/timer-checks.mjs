@@ -322,11 +322,12 @@ async function barChecks({ browser, check, expectEqual, double, base, shotDir })
     });
 
     await check("timer bar: the panel lists the employee's tasks, and signing out ends tracking", async () => {
-      await page.setViewportSize({ width: 440, height: 280 });
+      await page.setViewportSize({ width: Math.ceil((await bar.boundingBox())?.width ?? 480), height: 280 });
       await page.getByRole("button", { name: "Design the checkout flow" }).click();
       const panel = page.getByRole("dialog", { name: "Choose a task" });
       await panel.getByText("Basket page review").waitFor();
       await panel.getByText("Payment step").waitFor();
+      await page.screenshot({ path: join(shotDir, "timer-bar-panel.png") });
       await page.getByRole("button", { name: "Logout" }).click();
       await page.getByRole("heading", { name: "Welcome back" }).waitFor();
       await until(async () => {

@@ -10,7 +10,7 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../lib/cn";
 import { useTimerStore } from "../timer/timer-store";
 import type { PickerEntry } from "../work-context/build-context";
-import { ATTRIBUTION_COLORS } from "./bar-style";
+import { ATTRIBUTION_COLORS, TIMER_BAR_TOKENS } from "./bar-style";
 import { searchLists, type PanelLists } from "./picker-filter";
 
 export const PANEL_HEIGHT_PX = 240;
@@ -74,8 +74,8 @@ export function TaskPickerPanel({ lists, onChoose, onUnpin }: Props) {
     <div
       role="dialog"
       aria-label={t("attribution.panelLabel")}
-      className="flex flex-col overflow-hidden border-t border-border bg-card text-card-foreground"
-      style={{ height: PANEL_HEIGHT_PX }}
+      className="flex flex-col overflow-hidden border-x border-b bg-card text-card-foreground"
+      style={{ height: PANEL_HEIGHT_PX, borderColor: TIMER_BAR_TOKENS.frame }}
     >
       <div className="flex items-center gap-2 border-b border-border px-2 py-1.5">
         <Search aria-hidden="true" className="h-3.5 w-3.5 shrink-0 text-muted-foreground" />
