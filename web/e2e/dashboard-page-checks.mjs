@@ -82,6 +82,12 @@ const ROLES = [
       expectEqual(await statValue(page, "Total Employees"), "5", "employees");
       await page.getByText("24.9% margin").waitFor();
       await page.getByText("Department Overview").waitFor();
+      // The card's own way into the placement dialog.
+      await page.getByRole("region", { name: "awaiting placement" }).getByRole("button", { name: "Place now" }).click();
+      const dialog = page.getByRole("dialog", { name: "Place team member" });
+      await dialog.getByText("Ivo Stoyanov — ivo@larkspur.example").waitFor();
+      await dialog.getByRole("button", { name: "Cancel" }).click();
+      await dialog.waitFor({ state: "detached" });
     },
   },
   {
