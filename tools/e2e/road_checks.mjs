@@ -17,7 +17,8 @@ export const ROAD_WINDOWS = [
   { title: "Lo-fi beats to relax to - YouTube", state: "idle" },
 ];
 
-const EMPLOYEE = { email: "ana@larkspur.example", id: "emp-member", zone: "Europe/Sofia" };
+// The employee that app_checks.mjs signs in.
+const EMPLOYEE = { id: "emp-member", zone: "Europe/Sofia" };
 // The monitor polls every 5 s; a poll or two of slack on a loaded machine.
 const POLL_WAIT_MS = 15000;
 
