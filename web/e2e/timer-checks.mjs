@@ -296,6 +296,9 @@ async function barChecks({ browser, check, expectEqual, double, base, shotDir })
       await page.getByRole("button", { name: "Design the checkout flow" }).waitFor();
       await page.setViewportSize({ width: 560, height: 40 });
       await bar.screenshot({ path: join(shotDir, "timer-bar.png") });
+      await page.evaluate(() => document.documentElement.classList.replace("light", "dark"));
+      await bar.screenshot({ path: join(shotDir, "timer-bar-dark.png") });
+      await page.evaluate(() => document.documentElement.classList.replace("dark", "light"));
       const width = Math.ceil((await bar.boundingBox())?.width ?? 0);
       await until(async () => {
         const calls = /** @type {Array<{ cmd: string; args: Record<string, unknown> }>} */ (
