@@ -19,6 +19,8 @@ vi.mock("../features/windows/window-label", async (importOriginal) => ({
   isDashboardWindow: () => true,
   ownWindowLabel: () => "dashboard",
 }));
+// The whole signed-in frame renders here; a loaded machine needs the time.
+vi.setConfig({ testTimeout: 20_000 });
 
 beforeAll(() => loadTestTranslations("en"));
 

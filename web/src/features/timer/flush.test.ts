@@ -129,6 +129,23 @@ describe("flush", () => {
     expect(serviceTotal("2026-06-11").productive).toBe(30);
   });
 
+  it("a re-anchor that sets the clock back keeps the running count and credits no second twice", async () => {
+    fx = setUpEngine(zonedTimeToInstant("2026-06-10", "10:00", SOFIA)!);
+    reanchorTrustedClock(fx.now());
+    await store().start();
+    store().updateClassification({ timer_state: "productive", confidence: 0.9 });
+    await run(60_000);
+    const shown = store().getDisplaySeconds();
+    reanchorTrustedClock(fx.now() - 30_000);
+    store().tick();
+    expect(store().getDisplaySeconds()).toBe(shown);
+    fx.advance(10_000);
+    store().tick();
+    expect(store().getDisplaySeconds()).toBe(shown + 10);
+    await store().stop();
+    expect(serviceTotal("2026-06-10").productive).toBe(70);
+  });
+
   it("rebases the live anchors past a forward clock jump and stops with a final flush and offline status", async () => {
     fx = setUpEngine(zonedTimeToInstant("2026-06-10", "10:00", SOFIA)!);
     reanchorTrustedClock(fx.now());

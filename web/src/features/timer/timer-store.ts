@@ -261,7 +261,8 @@ export const useTimerStore = create<TimerState>((set, get) => {
     void get().flush();
   }
 
-  // Moves the live anchors past a sleep that the monotonic clock did not see.
+  // Moves the live anchors by a re-anchor's jump: forward past a sleep that
+  // the monotonic clock did not see, back when the clock was set back.
   setJumpHandler((jump, now) => {
     const s = get();
     if (!s.isRunning || s.lastAccumulatorUpdate === null) return null;

@@ -3,6 +3,9 @@
 // credited time. A re-anchor that jumps far forward means the monotonic clock
 // stood still while the machine slept; the engine's live anchors are then
 // moved past the jump and the slept time is left to the resume settlement.
+// A re-anchor that sets the clock back moves the live anchors back by the
+// same amount: the time since them was already counted (and partly credited)
+// on the earlier estimate, and would otherwise be credited a second time.
 // Single event loop.
 import { env } from "./environment";
 
@@ -39,6 +42,10 @@ export function reanchorTrustedClock(serviceMs: unknown): void {
   anchor = { serviceMs, mono: env.monoNow() };
   if (previous === null) return;
   const jump = trustedNow() - previous;
+  if (jump < 0) {
+    jumpHandler?.(jump, trustedNow());
+    return;
+  }
   if (jump <= FORWARD_JUMP_MS) return;
   const cursor = jumpHandler?.(jump, trustedNow()) ?? null;
   if (cursor === null) return;

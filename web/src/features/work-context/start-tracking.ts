@@ -2,8 +2,8 @@
 // called once the signed-in employee's onboarding is complete: it schedules
 // the work-context pushes, and after the first one refreshes the employee,
 // starts the engine, installs its listeners and switches the native monitor
-// on. Until the timer bar's own counter loop takes over, a one-second tick
-// runs the engine's clock checks. `stopTimerEngine` (sign-out, update
+// on; the timer bar's counter loop runs the engine's clock checks from then
+// on. `stopTimerEngine` (sign-out, update
 // install) ends all of it with the engine's final flush. Single event loop.
 import { invoke } from "../../native/bridge";
 import { useAuthStore } from "../../stores/auth-store";
@@ -11,11 +11,8 @@ import { installTimerListeners } from "../timer/listeners";
 import { useTimerStore } from "../timer/timer-store";
 import { startWorkContextSchedule, type WorkContextSchedule } from "./schedule";
 
-const TICK_MS = 1_000;
-
 let schedule: WorkContextSchedule | null = null;
 let removeListeners: (() => void) | null = null;
-let ticker: ReturnType<typeof setInterval> | null = null;
 
 const fire = (cmd: string, args?: Record<string, unknown>) => {
   invoke(cmd, args).catch(() => undefined);
@@ -40,7 +37,6 @@ export function startTimerEngine(): void {
       fire("set_ml_enabled", { enabled: trackingMode === "auto" });
       fire("set_attribution_enabled", { enabled: attributionEnabled });
       fire("start_activity_monitor");
-      ticker ??= setInterval(() => useTimerStore.getState().tick(), TICK_MS);
     })();
   });
 }
@@ -48,8 +44,6 @@ export function startTimerEngine(): void {
 export async function stopTimerEngine(): Promise<void> {
   schedule?.stop();
   schedule = null;
-  if (ticker) clearInterval(ticker);
-  ticker = null;
   removeListeners?.();
   removeListeners = null;
   if (useTimerStore.getState().isRunning) await useTimerStore.getState().stop();
