@@ -3,7 +3,7 @@
 // sidebar shows the sections of that access level, and a guarded address the
 // level may not open lands on the dashboard. The check page
 // (e2e/dashboard-check/) is built here into build/e2e/; it never ships with
-// the program. Screenshots land in build/e2e/dashboard-<account>.png.
+// the program. Screenshots land in build/e2e/sidebar-<account>.png.
 import { join, resolve } from "node:path";
 
 import { build, preview } from "vite";
@@ -73,7 +73,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
           const groups = await nav.locator("section h2").allTextContents();
           expectEqual(groups.map((g) => g.trim().toLowerCase()), account.groups.map((g) => g.toLowerCase()), "sidebar groups");
           expectEqual(await nav.getByRole("button", { name: "Roles" }).count(), account.roles ? 1 : 0, "roles item");
-          await page.screenshot({ path: join(shotDir, `dashboard-${account.who}.png`) });
+          await page.screenshot({ path: join(shotDir, `sidebar-${account.who}.png`) });
           // A guarded address opened from inside the frame.
           await page.evaluate(() => {
             history.pushState({}, "", "/roles");
