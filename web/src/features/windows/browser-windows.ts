@@ -90,6 +90,13 @@ export function installBrowserWindows(): void {
     return { x: rect.x, y: rect.y };
   });
   windowCommand("is_minimized", () => false);
+  const maximized = new Set<string>();
+  windowCommand("toggle_maximize", (args) => {
+    const { label } = rectOf(args);
+    if (!maximized.delete(label)) maximized.add(label);
+    return null;
+  });
+  windowCommand("is_maximized", (args) => maximized.has(rectOf(args).label));
   windowCommand("is_focused", () => document.hasFocus());
   windowCommand("current_monitor", () => BROWSER_MONITOR);
   windowCommand("monitor_from_point", () => BROWSER_MONITOR);
