@@ -14,6 +14,7 @@ APT_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver chromium
   dbus-x11 dbus-daemon at-spi2-core openbox
   minisign gnome-keyring openssl
+  fonts-liberation
 )
 
 # The machine's own Node.js (20.19 or later) carries npm; Debian's npm package

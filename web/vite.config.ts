@@ -1,12 +1,61 @@
+import { existsSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
+import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
+
+// The PDF export's fonts, copied from the system's fonts-liberation package
+// into the build (and served by the dev server) under the app's own origin.
+// The files are never committed nor downloaded; a build without them would
+// write Bulgarian text unreadably, so it stops instead.
+// The page asks for them by these names (src/components/export/pdf-fonts.ts).
+function pdfFonts(): Plugin {
+  const systemDir = "/usr/share/fonts/truetype/liberation";
+  const outDir = "fonts";
+  const sources = ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"].map((file) => ({
+    file,
+    path: join(systemDir, file),
+  }));
+  let building = false;
+  return {
+    name: "corvane-pdf-fonts",
+    configResolved(config) {
+      building = config.command === "build";
+    },
+    buildStart() {
+      if (!building) return;
+      const missing = sources.filter((s) => !existsSync(s.path)).map((s) => s.path);
+      if (missing.length > 0) {
+        this.error(
+          `PDF export fonts not found: ${missing.join(", ")}. ` +
+            "Install the Debian package fonts-liberation (tools/install-deps.sh does).",
+        );
+      }
+    },
+    generateBundle() {
+      for (const s of sources) {
+        this.emitFile({ type: "asset", fileName: `${outDir}/${s.file}`, source: readFileSync(s.path) });
+      }
+    },
+    configureServer(server) {
+      const byUrl = new Map(sources.map((s) => [`${server.config.base}${outDir}/${s.file}`, s.path]));
+      server.middlewares.use((req, res, next) => {
+        const path = byUrl.get(req.url?.split("?")[0] ?? "");
+        if (!path || !existsSync(path)) return next();
+        res.setHeader("Content-Type", "font/ttf");
+        res.end(readFileSync(path));
+      });
+    },
+  };
+}
 
 // The build lands in the repository's dist/, which the native build embeds
 // and serves from the root of its own scheme.
 export default defineConfig({
   base: "/",
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), pdfFonts()],
   build: {
     outDir: "../dist",
     emptyOutDir: true,

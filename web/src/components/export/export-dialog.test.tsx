@@ -1,4 +1,6 @@
 import { render, screen, waitFor } from "@testing-library/react";
+import { readFile } from "node:fs/promises";
+import { basename, join } from "node:path";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
@@ -9,6 +11,7 @@ import "../testing/cleanup";
 import { loadTestTranslations } from "../testing/test-i18n";
 import { ExportDialog } from "./export-dialog";
 import type { ExportSection } from "./export-columns";
+import { setPdfFontReader } from "./pdf-fonts";
 
 // Whole interactions through user-event; slow on a loaded machine.
 vi.setConfig({ testTimeout: 20_000 });
@@ -36,6 +39,10 @@ beforeEach(() => {
   chosenPath = "/home/ana/hours.csv";
   writeFailure = null;
   useToastStore.setState({ toasts: [] });
+  setPdfFontReader(async (url) => {
+    const bytes = await readFile(join("/usr/share/fonts/truetype/liberation", basename(url)));
+    return bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength) as ArrayBuffer;
+  });
   unregister = [
     registerBrowserCommand("plugin:dialog|save", (args) => {
       written.push({ cmd: "save", args });
@@ -51,6 +58,7 @@ beforeEach(() => {
 
 afterEach(() => {
   unregister.forEach((u) => u());
+  setPdfFontReader(null);
   vi.restoreAllMocks();
 });
 
@@ -152,5 +160,22 @@ describe("ExportDialog", () => {
     expect(written[0]!.args.defaultPath).toBe("hours.pdf");
     expect(new TextDecoder().decode(bytesOf(written[1]!.args.data).slice(0, 5))).toBe("%PDF-");
     expect(toasts()).toEqual([["success", "PDF exported successfully"]]);
+  });
+
+  it("writes no PDF when its font cannot be loaded, and says why", async () => {
+    chosenPath = "/home/ana/hours.pdf";
+    setPdfFontReader(() => Promise.reject(new Error("404 Not Found")));
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const user = userEvent.setup();
+    render(<Page />);
+    await user.click(screen.getByRole("radio", { name: "PDF" }));
+    await user.click(screen.getByRole("button", { name: "Export PDF" }));
+    await waitFor(() =>
+      expect(toasts()).toEqual([
+        ["error", "Failed to export PDF - the PDF font /fonts/LiberationSans-Regular.ttf could not be loaded (404 Not Found)"],
+      ]),
+    );
+    expect(written.map((w) => w.cmd)).toEqual(["save"]);
+    expect(screen.getByRole("dialog")).toBeInTheDocument();
   });
 });

@@ -1,10 +1,13 @@
 // Writes rows as an A4 table PDF that the user places through the save
-// dialog. The PDF library is loaded only when the first PDF is made.
+// dialog. The PDF library and its fonts are loaded only when the first PDF is
+// made; without the fonts no PDF is written (the standard PDF fonts have no
+// Cyrillic, so Bulgarian text would come out unreadable).
 import { format } from "date-fns";
 import i18next from "i18next";
 
 import { safeFileName, type ExportColumn, type ExportRow } from "./export-columns";
-import { layoutPdfTable, type PdfOrientation, type PdfPlan } from "./pdf-layout";
+import { PDF_FONT_FAMILY, installPdfFonts, loadPdfFonts } from "./pdf-fonts";
+import { layoutPdfTable, pdfOrientationFor, type PdfOrientation, type PdfPlan } from "./pdf-layout";
 import { saveExport } from "./save-export";
 
 export type ExportPdfOptions = {
@@ -19,12 +22,15 @@ export async function renderPdf(
   fileName: string,
   options: ExportPdfOptions = {},
 ): Promise<Uint8Array> {
-  const { jsPDF } = await import("jspdf");
-  const probe = new jsPDF({ unit: "mm", format: "a4" });
+  const [{ jsPDF }, fonts] = await Promise.all([import("jspdf"), loadPdfFonts()]);
+  // One document both measures and draws, so the fonts are parsed once.
+  const orientation = pdfOrientationFor(columns.length, options.orientation);
+  const doc = new jsPDF({ unit: "mm", format: "a4", orientation });
+  installPdfFonts(doc, fonts);
   const wrap = (text: string, width: number, size: number, bold: boolean): string[] => {
-    probe.setFont("helvetica", bold ? "bold" : "normal");
-    probe.setFontSize(size);
-    return probe.splitTextToSize(text, width) as string[];
+    doc.setFont(PDF_FONT_FAMILY, bold ? "bold" : "normal");
+    doc.setFontSize(size);
+    return doc.splitTextToSize(text, width) as string[];
   };
   const plan = layoutPdfTable(
     {
@@ -32,12 +38,11 @@ export async function renderPdf(
       columns,
       title: options.title || fileName,
       subtitle: options.subtitle,
-      orientation: options.orientation,
+      orientation,
       generatedAt: format(new Date(), "yyyy-MM-dd HH:mm"),
     },
     wrap,
   );
-  const doc = new jsPDF({ unit: "mm", format: "a4", orientation: plan.orientation });
   draw(doc, plan);
   return new Uint8Array(doc.output("arraybuffer"));
 }
@@ -55,7 +60,7 @@ function draw(doc: Doc, plan: PdfPlan): void {
         doc.setDrawColor(step.gray);
         doc.line(step.x1, step.y, step.x2, step.y);
       } else {
-        doc.setFont("helvetica", step.bold ? "bold" : "normal");
+        doc.setFont(PDF_FONT_FAMILY, step.bold ? "bold" : "normal");
         doc.setFontSize(step.size);
         doc.setTextColor(step.gray);
         doc.text(step.text, step.x, step.y);
