@@ -112,6 +112,7 @@ TEST(MimeTypes, ByExtensionIgnoringCase) {
       {"/index.html", "text/html"},         {"/a/b.MJS", "text/javascript"}, {"/x.css", "text/css"},
       {"/logo.svg", "image/svg+xml"},       {"/i/32x32.png", "image/png"},   {"/f.woff2", "font/woff2"},
       {"/favicon.ico", "image/x-icon"},     {"/m.wasm", "application/wasm"},
+      {"/fonts/LiberationSans-Regular.ttf", "font/ttf"},
       {"/noext", "application/octet-stream"}, {"/dir.v1/file", "application/octet-stream"},
       {"/trailing.", "application/octet-stream"},
   };
