@@ -1,6 +1,6 @@
 // Costs of the activity classifier: one window through the rules and the
-// model without and with the cache, and a retrain with the most corrections
-// the model keeps.
+// model without and with the cache, the cache key and the context's part of
+// it, and a retrain with the most corrections the model keeps.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -57,6 +57,8 @@ ClassificationInput window(size_t projects, size_t tasks) {
   in.tenant_rules = {{"facebook.com", "domain", "idle"},
                      {"Internal CRM", "title", "productive"},
                      {"steam", "app", "idle"}};
+  // As the monitor does once per context update.
+  in.context_digest = work_context_digest(in);
   return in;
 }
 
@@ -90,6 +92,13 @@ void BM_Fingerprint(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(classification_fingerprint(in));
 }
 BENCHMARK(BM_Fingerprint)->Args({5, 20})->Args({50, 400})->Unit(benchmark::kMicrosecond);
+
+// Paid once per context update rather than per lookup.
+void BM_ContextDigest(benchmark::State& state) {
+  const ClassificationInput in = window(state.range(0), state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(work_context_digest(in));
+}
+BENCHMARK(BM_ContextDigest)->Args({5, 20})->Args({50, 400})->Unit(benchmark::kMicrosecond);
 
 void BM_TrainFromSeedWithCorrections(benchmark::State& state) {
   const std::vector<Sample> samples = corrections(state.range(0));

@@ -6,6 +6,7 @@
 #include "activity_monitor/monitor_commands.h"
 #include "activity_monitor/optional_form.h"
 #include "activity_monitor/url_capture_state.h"
+#include "classifier/fingerprint.h"
 #include "common/log.h"
 #include "session_log/session_recorder.h"
 
@@ -59,6 +60,7 @@ std::string update_work_context(const MonitorHandle& state, const Clock& clock,
       }
       s.attribution_enabled = switch_of(*context.attribution_enabled);
     }
+    s.context_digest = work_context_digest(context);
     s.context = std::move(context);
     clear_classification_cache(*s.classifier_ml);
     clear_classification_cache(*s.classifier_rules);

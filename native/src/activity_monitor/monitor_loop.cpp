@@ -13,6 +13,7 @@
 #include "activity_monitor/shift_hours.h"
 #include "activity_monitor/url_capture_state.h"
 #include "attribution/seen_places.h"
+#include "classifier/fingerprint.h"
 #include "common/log.h"
 #include "session_log/node_key.h"
 #include "session_log/session_recorder.h"
@@ -69,10 +70,12 @@ std::string two_decimals(float v) {
 // The classifier's view of the window in the stored context. The context's
 // lists are lent to it rather than copied (copying 400 tasks would cost more
 // than the rest of a poll) and go back when it is destroyed; both live only
-// inside one write step of the monitor state's lock.
+// inside one write step of the monitor state's lock. The context's digest
+// goes with them, so that the cache key hashes only the window.
 class LentInput {
  public:
-  LentInput(const ForegroundWindow& window, WorkContext& context, const Clock& clock)
+  LentInput(const ForegroundWindow& window, WorkContext& context,
+            std::optional<uint64_t>& context_digest, const Clock& clock)
       : context_(context) {
     const CivilTime local = local_now(clock);
     input_.title = window.title;
@@ -90,6 +93,8 @@ class LentInput {
     input_.tasks.swap(context.tasks);
     input_.active_incidents.swap(context.active_incidents);
     input_.tenant_rules.swap(context.tenant_rules);
+    if (!context_digest) context_digest = work_context_digest(input_);
+    input_.context_digest = context_digest;
   }
   ~LentInput() {
     context_.projects.swap(input_.projects);
@@ -153,7 +158,7 @@ void label_window(LoopRun& run, PollRead& read, bool was_inactive) {
              " \u2192 App: '" + window.app + "', Title: '" +
              leading_chars(window.title, kLoggedTitleChars) + "'");
     {
-      const LentInput lent(window, s.context, clock);
+      const LentInput lent(window, s.context, s.context_digest, clock);
       read.result =
           classify_cached(s.ml_enabled ? *s.classifier_ml : *s.classifier_rules, lent.input());
     }

@@ -228,6 +228,32 @@ TEST_F(MonitorLoop, ASectionChangeAloneKeepsTheRememberedWindow) {
             "web:docs.example.com/guides");
 }
 
+TEST_F(MonitorLoop, AWindowComesBackFromTheCacheOnlyUnderTheContextItWasClassifiedIn) {
+  WorkContext context;
+  context.projects.push_back({});
+  context.projects.back().name = "Payroll";
+  update_work_context(state, platform.clock, context);
+  show("payroll sheet", "/usr/bin/unheard-of");
+  start();
+  EXPECT_EQ(last_event()["source"], "rules+ml");
+  EXPECT_EQ(last_event()["reason"], "project: Payroll | ml p=0.50");
+  show("untitled", "/usr/bin/unheard-of");
+  next_poll();
+  show("payroll sheet", "/usr/bin/unheard-of");
+  next_poll();
+  EXPECT_EQ(last_event()["source"], "cache(rules+ml)");
+  EXPECT_EQ(last_event()["reason"], "project: Payroll | ml p=0.50");
+
+  context.projects.back().name = "PAYROLL";
+  update_work_context(state, platform.clock, context);
+  show("untitled", "/usr/bin/unheard-of");
+  next_poll();
+  show("payroll sheet", "/usr/bin/unheard-of");
+  next_poll();
+  EXPECT_EQ(last_event()["source"], "rules+ml");
+  EXPECT_EQ(last_event()["reason"], "project: PAYROLL | ml p=0.50");
+}
+
 TEST_F(MonitorLoop, TheLearnedModelTakesPartOnlyWhileTheAiLayerIsOn) {
   show("untitled", "/usr/bin/unheard-of");
   start();

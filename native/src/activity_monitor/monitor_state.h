@@ -39,6 +39,9 @@ enum class AttributionSwitch { unset, off, on };
 
 struct MonitorState {
   WorkContext context;
+  // `work_context_digest(context)`, the context's part of the classification
+  // cache key; set with the context, worked out by the next poll when unset.
+  std::optional<uint64_t> context_digest;
   std::string manual_state = "productive";
   AttributionEngine engine;
   std::optional<ClassificationResult> last_result;

@@ -48,7 +48,8 @@ ClassificationResult classify_cached(const CachedClassifier& cached,
                                      const ClassificationInput& input);
 
 // Empties the cache (its capacity stays). Needed whenever what the answers
-// depend on changes outside the key: the work context, the model's weights.
+// depend on changes outside the key (the model's weights), and worth doing
+// on a new work context, whose old entries would never be asked for again.
 void clear_classification_cache(const CachedClassifier& cached);
 
 }  // namespace corvane

@@ -38,15 +38,12 @@ TEST(Fingerprint, KeyPieces) {
     bool same;
   };
   const Case cases[] = {
-      {"case of every folded text",
+      {"case of the texts the cascade folds",
        [](ClassificationInput& in) {
          in.app = "CODE";
          in.title = "MAIN.CPP - corvane";
          in.host = "example.COM";
          in.employee_role = "backend developer";
-         in.projects[0].name = "PAYROLL";
-         in.tasks[0].title = "fix ROUNDING";
-         in.tenant_rules[0].pattern = "youtube";
        },
        true},
       {"fields no classifier reads",
@@ -63,11 +60,23 @@ TEST(Fingerprint, KeyPieces) {
          in.tasks[0].description = "more";
        },
        true},
+      {"a carried digest of the same context",
+       [](ClassificationInput& in) { in.context_digest = work_context_digest(in); }, true},
+      {"a carried digest of another context",
+       [](ClassificationInput& in) { in.context_digest = work_context_digest("", {}, {}, {}); },
+       false},
       {"app", [](ClassificationInput& in) { in.app = "vim"; }, false},
       {"title", [](ClassificationInput& in) { in.title += "!"; }, false},
       {"host is not trimmed", [](ClassificationInput& in) { in.host += " "; }, false},
       {"role", [](ClassificationInput& in) { in.employee_role = "Designer"; }, false},
       {"project name", [](ClassificationInput& in) { in.projects[0].name = "Billing"; }, false},
+      // The reasons quote these as received.
+      {"case of a project name", [](ClassificationInput& in) { in.projects[0].name = "PAYROLL"; },
+       false},
+      {"case of a task title", [](ClassificationInput& in) { in.tasks[0].title = "fix ROUNDING"; },
+       false},
+      {"case of a rule pattern",
+       [](ClassificationInput& in) { in.tenant_rules[0].pattern = "youtube"; }, false},
       {"one more project", [](ClassificationInput& in) { in.projects.push_back({}); }, false},
       {"task title", [](ClassificationInput& in) { in.tasks[0].title = "Other"; }, false},
       {"match type as received",
@@ -80,11 +89,33 @@ TEST(Fingerprint, KeyPieces) {
          in.title = "emain.cpp - Corvane";
        },
        false},
+      {"text moved from the title to the role",
+       [](ClassificationInput& in) {
+         in.title = "main.cpp - ";
+         in.employee_role = "CorvaneBackend Developer";
+       },
+       false},
+      {"task moved to the projects",
+       [](ClassificationInput& in) {
+         in.projects.push_back({});
+         in.projects.back().name = in.tasks[0].title;
+         in.tasks.clear();
+       },
+       false},
       {"rule moved to a project",
        [](ClassificationInput& in) {
          in.tenant_rules.clear();
          in.projects.push_back({});
-         in.projects.back().name = "youtube";
+         in.projects.back().name = "YouTube";
+       },
+       false},
+      {"a rule's three texts moved to the tasks",
+       [](ClassificationInput& in) {
+         for (const char* text : {"YouTube", "title", "idle"}) {
+           in.tasks.push_back({});
+           in.tasks.back().title = text;
+         }
+         in.tenant_rules.clear();
        },
        false},
   };
@@ -97,32 +128,56 @@ TEST(Fingerprint, KeyPieces) {
   }
 }
 
-// The key is SipHash-1-3 over the folded pieces, each closed by 0xFF.
+// The context's digest: SipHash-1-3 over the folded role and each list's
+// length (8 bytes, little-endian) followed by its texts as received, every
+// text closed by 0xFF. The key: SipHash-1-3 over the folded app, title and
+// host, each closed by 0xFF, then the digest's 8 bytes.
 TEST(Fingerprint, EqualsTheHashOfTheJoinedPieces) {
   ClassificationInput in = base_input();
   in.app = "";
   in.title = std::string(70, 'Q') + "mixed Case @[`{ " + std::string(130, 'z') + "END";
   in.host = "\xC3\x84PFEL.example";
+  in.employee_role = "\xD0\x94\xD0\xB8\xD0\xB7\xD0\xB0\xD0\xB9\xD0\xBD\xD0\xB5\xD1\x80 UX";
   in.projects[0].name = "\xD0\x9F\xD0\xA0\xD0\x9E\xD0\x95\xD0\x9A\xD0\xA2 ABCDEFGH";
   in.tasks.push_back({});
   in.tenant_rules.push_back(TenantRule{"X", "App", "Idle"});
-  SipHasher13 h;
-  auto piece = [&](std::string_view text) {
+
+  SipHasher13 context;
+  auto piece = [](SipHasher13& h, std::string_view text) {
     h.write(text);
     h.write_byte(0xFF);
   };
-  piece(text::to_lower(in.app));
-  piece(text::to_lower(in.title));
-  piece(text::to_lower(in.host));
-  piece(text::to_lower(in.employee_role));
-  for (const auto& p : in.projects) piece(text::to_lower(p.name));
-  for (const auto& t : in.tasks) piece(text::to_lower(t.title));
+  auto number = [](SipHasher13& h, uint64_t n) { h.write(&n, sizeof n); };
+  piece(context, text::to_lower(in.employee_role));
+  number(context, in.projects.size());
+  for (const auto& p : in.projects) piece(context, p.name);
+  number(context, in.tasks.size());
+  for (const auto& t : in.tasks) piece(context, t.title);
+  number(context, in.tenant_rules.size());
   for (const auto& r : in.tenant_rules) {
-    piece(text::to_lower(r.pattern));
-    piece(r.match_type);
-    piece(r.label);
+    piece(context, r.pattern);
+    piece(context, r.match_type);
+    piece(context, r.label);
   }
-  EXPECT_EQ(classification_fingerprint(in), h.finish());
+  const uint64_t digest = context.finish();
+  EXPECT_EQ(work_context_digest(in), digest);
+
+  SipHasher13 key;
+  piece(key, text::to_lower(in.app));
+  piece(key, text::to_lower(in.title));
+  piece(key, text::to_lower(in.host));
+  number(key, digest);
+  EXPECT_EQ(classification_fingerprint(in), key.finish());
+}
+
+TEST(Fingerprint, ContextDigestOfTheStoredContextEqualsTheInputs) {
+  WorkContext context;
+  context.employee_role = "Backend Developer";
+  context.projects = base_input().projects;
+  context.tasks = base_input().tasks;
+  context.tenant_rules = base_input().tenant_rules;
+  context.department = "R&D";  // read by no classifier
+  EXPECT_EQ(work_context_digest(context), work_context_digest(base_input()));
 }
 
 // Answers with a scripted confidence and counts its calls.
@@ -272,6 +327,52 @@ TEST_F(RulesThenModel, ModelLabelWinsTheMerge) {
   EXPECT_EQ(got.label, "idle");
   EXPECT_EQ(got.source, "rules+ml");
   EXPECT_EQ(got.reason, "project: Payroll | ml p=0.05");
+}
+
+TEST_F(RulesThenModel, CachedAnswerHoldsOnlyForTheContextItWasGivenIn) {
+  CachedClassifier cached(std::make_unique<RulesMlClassifier>(builtin_rule_sets(), model_));
+  ClassificationInput base;
+  base.title = "payroll sheet";
+  base.projects.push_back({});
+  base.projects.back().name = "Payroll";
+  base.context_digest = work_context_digest(base);
+  ASSERT_EQ(classify_cached(cached, base).reason, "project: Payroll | ml p=0.50");
+
+  struct Case {
+    const char* name;
+    std::function<void(ClassificationInput&)> change;
+    const char* want_source;
+    const char* want_reason;
+  };
+  const Case cases[] = {
+      {"unchanged context", [](ClassificationInput&) {}, "cache(rules+ml)",
+       "project: Payroll | ml p=0.50"},
+      {"the same context without a carried digest",
+       [](ClassificationInput& in) { in.context_digest.reset(); }, "cache(rules+ml)",
+       "project: Payroll | ml p=0.50"},
+      {"project renamed", [](ClassificationInput& in) { in.projects[0].name = "Sheet"; },
+       "rules+ml", "project: Sheet | ml p=0.50"},
+      {"project name in other case",
+       [](ClassificationInput& in) { in.projects[0].name = "PAYROLL"; }, "rules+ml",
+       "project: PAYROLL | ml p=0.50"},
+      {"role that the title names",
+       [](ClassificationInput& in) { in.employee_role = "Payroll Clerk"; }, "rules:context",
+       "project: Payroll + role: payroll"},
+      {"company rule for the title",
+       [](ClassificationInput& in) {
+         in.tenant_rules.push_back({"Sheet", "title", "idle"});
+       },
+       "rules:tenant", "employer rule (title Sheet)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClassificationInput in = base;
+    c.change(in);
+    if (in.context_digest) in.context_digest = work_context_digest(in);
+    const ClassificationResult got = classify_cached(cached, in);
+    EXPECT_EQ(got.source, c.want_source);
+    EXPECT_EQ(got.reason, c.want_reason);
+  }
 }
 
 TEST_F(RulesThenModel, CachedFrontServesUntilClearedAfterARetrain) {

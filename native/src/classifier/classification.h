@@ -6,6 +6,8 @@
 // "productive" or "idle".
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,10 @@ struct ClassificationInput {
   std::vector<TaskCtx> tasks;
   std::vector<std::string> active_incidents;
   std::vector<TenantRule> tenant_rules;  // in the order received
+  // `work_context_digest` of the role and the lists above, worked out once
+  // per context by whoever keeps the context; unset, the cache key works it
+  // out itself. Set it only from the same role and lists.
+  std::optional<uint64_t> context_digest;
 };
 
 class Classifier {

@@ -34,8 +34,9 @@ uint64_t lower_ascii_word(uint64_t x) {
   return x | (((at_least_a & ~above_z) & kHighBits) >> 2);
 }
 
-// The fingerprint runs on every poll that sees a new or changed window; most
-// texts are ASCII, so they are folded here without the general mapping.
+// The window's pieces are hashed on every poll that sees a new or changed
+// window; most texts are ASCII, so they are folded here without the general
+// mapping.
 class PieceHasher {
  public:
   void lower(std::string_view text) {
@@ -72,6 +73,9 @@ class PieceHasher {
     hasher_.write_byte(0xFF);
   }
 
+  // Fixed width, so it needs no terminator.
+  void number(uint64_t value) { hasher_.write(&value, sizeof value); }
+
   uint64_t finish() const { return hasher_.finish(); }
 
  private:
@@ -81,19 +85,39 @@ class PieceHasher {
 
 }  // namespace
 
+uint64_t work_context_digest(std::string_view employee_role, std::span<const ProjectCtx> projects,
+                             std::span<const TaskCtx> tasks,
+                             std::span<const TenantRule> tenant_rules) {
+  PieceHasher h;
+  h.lower(employee_role);
+  h.number(projects.size());
+  for (const ProjectCtx& project : projects) h.as_is(project.name);
+  h.number(tasks.size());
+  for (const TaskCtx& task : tasks) h.as_is(task.title);
+  h.number(tenant_rules.size());
+  for (const TenantRule& rule : tenant_rules) {
+    h.as_is(rule.pattern);
+    h.as_is(rule.match_type);
+    h.as_is(rule.label);
+  }
+  return h.finish();
+}
+
+uint64_t work_context_digest(const WorkContext& context) {
+  return work_context_digest(context.employee_role, context.projects, context.tasks,
+                             context.tenant_rules);
+}
+
+uint64_t work_context_digest(const ClassificationInput& input) {
+  return work_context_digest(input.employee_role, input.projects, input.tasks, input.tenant_rules);
+}
+
 uint64_t classification_fingerprint(const ClassificationInput& input) {
   PieceHasher h;
   h.lower(input.app);
   h.lower(input.title);
   h.lower(input.host);
-  h.lower(input.employee_role);
-  for (const ProjectCtx& project : input.projects) h.lower(project.name);
-  for (const TaskCtx& task : input.tasks) h.lower(task.title);
-  for (const TenantRule& rule : input.tenant_rules) {
-    h.lower(rule.pattern);
-    h.as_is(rule.match_type);
-    h.as_is(rule.label);
-  }
+  h.number(input.context_digest ? *input.context_digest : work_context_digest(input));
   return h.finish();
 }
 
