@@ -38,39 +38,40 @@ TEST(ForegroundWindow, WhatThePlatformReportsBecomesTheWindowOrNone) {
   }
 }
 
-TEST(ForegroundWindow, TextsAreCutTo511Utf16Units) {
-  const std::string smile = "\U0001F600";  // two UTF-16 units
+// The platform back ends hand over texts as they read them; the cut and the
+// repair of bad bytes happen here, for every source alike.
+TEST(ForegroundWindow, TitleAndPathAreCutTo511Utf16UnitsAndRepaired) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  const std::string long_dir = "/" + std::string(600, 'd');
   struct Case {
     const char* name;
-    std::string text;
-    std::string kept;
+    ForegroundWindowInfo info;
+    std::string title;
+    std::string exe_path;
+    std::string app;
   };
   const Case cases[] = {
-      {"600 ASCII characters", std::string(600, 'a'), std::string(511, 'a')},
-      {"511 units fit", std::string(511, 'a'), std::string(511, 'a')},
-      {"a pair that would be split", std::string(510, 'a') + smile,
-       std::string(510, 'a') + "\xEF\xBF\xBD"},
-      {"a pair that fits", std::string(509, 'a') + smile + "b", std::string(509, 'a') + smile},
-      {"bytes that are not UTF-8",
-       "ab\xFF"
-       "c",
-       "ab\xEF\xBF\xBD"
-       "c"},
+      {"a 600-character title", {std::string(600, 't'), "/usr/bin/code", 5, 9},
+       std::string(511, 't'), "/usr/bin/code", "code"},
+      {"a pair split by the cut", {std::string(510, 't') + "\U0001F600", "/usr/bin/code", 5, 9},
+       std::string(510, 't') + fffd, "/usr/bin/code", "code"},
+      {"bad bytes in the title", {"ab\xFF" "c", "/usr/bin/code", 5, 9}, "ab" + fffd + "c",
+       "/usr/bin/code", "code"},
+      {"a path cut inside its folder has the cut folder's stem",
+       {"x", long_dir + "/code", 5, 9}, "x", long_dir.substr(0, 511), long_dir.substr(1, 510)},
+      {"bad bytes in the path", {"x", "/opt/caf\xE9/app\xFF.bin", 5, 9}, "x",
+       "/opt/caf" + fffd + "/app" + fffd + ".bin", "app" + fffd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(cut_window_text(c.text, MAX_WINDOW_TEXT_UNITS), c.kept);
+    FakeForegroundSource source;
+    source.set_foreground_window(c.info);
+    const std::optional<ForegroundWindow> window = detect_foreground_window(source);
+    ASSERT_TRUE(window.has_value());
+    EXPECT_EQ(window->title, c.title);
+    EXPECT_EQ(window->exe_path, c.exe_path);
+    EXPECT_EQ(window->app, c.app);
   }
-  // A character of three UTF-8 bytes is one unit.
-  std::string euros;
-  for (int i = 0; i < 600; ++i) euros += "\u20ac";
-  std::string kept_euros;
-  for (int i = 0; i < 511; ++i) kept_euros += "\u20ac";
-  EXPECT_EQ(cut_window_text(euros, MAX_WINDOW_TEXT_UNITS), kept_euros);
-
-  FakeForegroundSource source;
-  source.set_foreground_window(ForegroundWindowInfo{std::string(600, 't'), "/usr/bin/code", 5, 9});
-  EXPECT_EQ(detect_foreground_window(source)->title.size(), 511u);
 }
 
 }  // namespace

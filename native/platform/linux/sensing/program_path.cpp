@@ -2,10 +2,7 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <vector>
-
-#include "platform/linux/sensing/window_text.h"
 
 namespace corvane {
 
@@ -14,11 +11,7 @@ std::string program_path_from_link(std::string_view link_text) {
   if (link_text.size() > kDeleted.size() && link_text.ends_with(kDeleted)) {
     link_text.remove_suffix(kDeleted.size());
   }
-  return cut_to_utf16_units(link_text);
-}
-
-std::string program_name(std::string_view path) {
-  return std::filesystem::path(path).stem().string();
+  return std::string(link_text);
 }
 
 std::optional<std::string> read_program_path(uint32_t pid) {

@@ -20,33 +20,16 @@ TEST(ProgramPath, LinkTextBecomesThePath) {
       {"plain", "/usr/bin/code", "/usr/bin/code"},
       {"replaced while running", "/opt/google/chrome/chrome (deleted)", "/opt/google/chrome/chrome"},
       {"only the trailing marker goes", "/opt/a (deleted)/b", "/opt/a (deleted)/b"},
-      {"cut like a title", "/" + std::string(600, 'p'), "/" + std::string(510, 'p')},
-      {"marker stripped before the cut", "/" + std::string(504, 'p') + " (deleted)",
+      // The monitor cuts paths to 511 units later; this one would keep part of
+      // the marker if the cut came first.
+      {"a long path loses its marker whole", "/" + std::string(504, 'p') + " (deleted)",
        "/" + std::string(504, 'p')},
+      {"a path longer than the monitor keeps is passed on whole", "/" + std::string(600, 'p'),
+       "/" + std::string(600, 'p')},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(program_path_from_link(c.link), c.path);
-  }
-}
-
-TEST(ProgramPath, NameIsTheStemWithItsCase) {
-  struct Case {
-    const char* path;
-    const char* name;
-  };
-  const Case kCases[] = {
-      {"/usr/share/code/code", "code"},
-      {"/opt/tools/my.app.bin", "my.app"},
-      {"/opt/office/WINWORD", "WINWORD"},
-      {"/usr/lib/firefox-esr/firefox-esr", "firefox-esr"},
-      {"/home/u/.local/bin/.hidden", ".hidden"},
-      {"/usr/bin/", ""},
-      {"", ""},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.path);
-    EXPECT_EQ(program_name(c.path), c.name);
   }
 }
 

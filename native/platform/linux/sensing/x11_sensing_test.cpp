@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/linux/sensing/linux_sensing.h"
-#include "platform/linux/sensing/program_path.h"
 #include "platform/linux/sensing/x11_idle_source.h"
 #include "platform/linux/sensing/x_connection.h"
 
@@ -300,7 +299,6 @@ TEST(X11Sensing, ActiveWindowGivesItsTitleAndProgram) {
   EXPECT_EQ(active->handle, w);
   EXPECT_EQ(active->pid, static_cast<uint32_t>(getpid()));
   EXPECT_EQ(active->exe_path, own_program_path());
-  EXPECT_EQ(program_name(active->exe_path), "sensing_tests");
 }
 
 // Windows marked active by the test itself (no window manager needed), read
