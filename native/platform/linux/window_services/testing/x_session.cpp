@@ -106,7 +106,11 @@ std::string start_xvfb(Child& server) {
   if (pipe2(fds, O_CLOEXEC) != 0) return {};
   server = Child(
       *program,
-      {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+      // -noreset: the server would otherwise reset each time its last client
+      // leaves, and the readiness probe is often that client, so the window
+      // manager connecting at that moment was dropped and never started.
+      {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+       "-noreset"},
       {}, fds[1]);
   close(fds[1]);
   std::string number;
