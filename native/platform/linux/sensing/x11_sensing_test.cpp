@@ -109,8 +109,10 @@ class Xvfb {
     if (!program) return;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
+    // -noreset: otherwise the server resets whenever its last client leaves,
+    // and a client connecting during the reset (the window manager) is dropped.
     std::vector<std::string> args{"-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                  "1280x800x24", "-nolisten", "tcp"};
+                                  "1280x800x24", "-nolisten", "tcp", "-noreset"};
     args.insert(args.end(), extra_args.begin(), extra_args.end());
     server_ = Child(*program, args, {}, fds[1]);
     close(fds[1]);
