@@ -1,7 +1,8 @@
 // UTF-8 decoding helpers shared by the text utilities. Texts that reach the
 // core come from JSON (already valid UTF-8) or from window titles, which may
-// not be; a byte that does not start a valid sequence decodes as U+FFFD and
-// consumes one byte, so no input can stall or overrun a scan.
+// not be; a malformed sequence (its longest start that could still have been
+// valid, at least one byte) decodes as one U+FFFD, so no input can stall or
+// overrun a scan.
 // Pure functions; safe from any thread.
 #pragma once
 
@@ -17,7 +18,7 @@ inline constexpr char32_t kReplacementChar = 0xFFFD;
 // `pos` must be below text.size().
 char32_t next_scalar(std::string_view text, size_t& pos);
 
-// Number of scalar values (invalid bytes count one each).
+// Number of scalar values (each malformed sequence counts one).
 size_t scalar_count(std::string_view text);
 
 // Appends the UTF-8 form of the scalar value `c`.
