@@ -87,6 +87,13 @@ class TestClient {
     message(w, "_NET_WM_STATE", {1, atom(state), second ? atom(second) : 0, 2, 0});
   }
 
+  // Asks the window manager to raise `w` to the top of its layer.
+  void raise(xcb_window_t w) {
+    const uint32_t mode = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(conn_, w, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    xcb_flush(conn_);
+  }
+
   void clear_input_shape(xcb_window_t w) {
     xcb_shape_rectangles(conn_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, w,
                          0, 0, 0, nullptr);
@@ -206,7 +213,13 @@ TEST_F(X11Windows, TheWatchPushesAnOccluderBackUnderTheBar) {
   // Another always-on-top window over the bar.
   const xcb_window_t other = managed(100, 10, 900, 600, kOtherPid);
   client_->add_state(other, "_NET_WM_STATE_ABOVE");
-  ASSERT_TRUE(wait_until([&] { return above(bar) == std::vector<uint64_t>{other}; }));
+  // openbox sometimes files the window under the bar within the above band
+  // (a raise of the bar's pin still pending); raised again, it goes on top.
+  ASSERT_TRUE(wait_until([&] {
+    if (above(bar) == std::vector<uint64_t>{other}) return true;
+    if (windows_->window_state(other).above) client_->raise(other);
+    return false;
+  }));
 
   FakePlatform fake;
   fake.shell.set_native_window_handle("main", bar);
