@@ -33,7 +33,7 @@ import { barStateColor, OFFLINE_COLOR, STATE_COLORS, TIMER_BAR_TOKENS as T } fro
 import { breakButton, showsCounter, stateCell, STATE_LABEL_KEYS, STATE_ORDER } from "./bar-view";
 import { chipView, panelCandidates } from "./chip-view";
 import { chooseTask, unpinTask } from "./choose-task";
-import { formatClock } from "./format-clock";
+import { formatClock } from "../../lib/clock-format";
 import { GoalCompletedToast } from "./goal-toast";
 import { candidateLists, type PanelLists } from "./picker-filter";
 import { PANEL_HEIGHT_PX, TaskPickerPanel } from "./task-picker-panel";

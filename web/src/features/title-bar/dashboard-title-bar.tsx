@@ -13,7 +13,9 @@ import { invoke } from "../../native/bridge";
 import type { DayStatus } from "./day-status";
 import { ShiftTimeline } from "./shift-timeline";
 import { shiftRange } from "./timeline-view";
-import { MIRROR_STATE_COLORS, mirrorShown, STATE_LABEL_KEYS, useTimerMirror, type TimerMirror } from "./timer-mirror";
+import { STATE_COLORS } from "../timer-bar/bar-style";
+import { STATE_LABEL_KEYS } from "../timer-bar/bar-view";
+import { mirrorShown, useTimerMirror, type TimerMirror } from "./timer-mirror";
 import { useDayStatus } from "./use-day-status";
 import { WindowButtons } from "./window-buttons";
 
@@ -43,7 +45,7 @@ function TimerMirrorView({ mirror }: { mirror: TimerMirror }) {
   const { activityState, elapsedSeconds } = mirror.update;
   return (
     <div role="timer" aria-label={t(STATE_LABEL_KEYS[activityState])} className="flex shrink-0 items-center gap-2 px-3">
-      <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ backgroundColor: MIRROR_STATE_COLORS[activityState] }} />
+      <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ backgroundColor: STATE_COLORS[activityState] }} />
       <span className="text-[10px] font-semibold uppercase tracking-[0.06em] text-muted-foreground">{t(STATE_LABEL_KEYS[activityState])}</span>
       <span className="font-mono text-[13px] font-semibold tabular-nums tracking-[0.08em] text-foreground">{formatClock(elapsedSeconds)}</span>
     </div>

@@ -10,24 +10,6 @@ export type TimerUpdate = { activityState: ActivityState; elapsedSeconds: number
 
 export type TimerMirror = { update: TimerUpdate | null; collapsed: boolean; hidden: boolean };
 
-// The states' colours, as the timer bar draws them.
-export const MIRROR_STATE_COLORS: Record<ActivityState, string> = {
-  productive: "#2F6B3A",
-  idle: "#C9A765",
-  break: "#B56B5B",
-  overtime: "#8B6FAE",
-  off_work: "#6F7B82",
-};
-
-// `timer` namespace keys of the state labels.
-export const STATE_LABEL_KEYS: Record<ActivityState, string> = {
-  productive: "activityState.productive",
-  idle: "activityState.idle",
-  break: "activityState.break",
-  overtime: "activityState.overtime",
-  off_work: "activityState.offWork",
-};
-
 export function timerUpdateOf(payload: unknown): TimerUpdate | null {
   const state = field(payload, "activityState");
   const elapsed = field(payload, "elapsedSeconds");
