@@ -10,8 +10,7 @@
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { build, preview } from "vite";
-
+import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/demo-company.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -27,28 +26,15 @@ import { startServiceDouble } from "./service-double/server.mjs";
  */
 export async function runAppChecks({ browser, check, expectEqual, webDir, freePort }) {
   const double = await startServiceDouble({ quiet: true });
-  const outDir = resolve(webDir, "../build/e2e/app");
   const shotDir = resolve(webDir, "../build/e2e");
-  const previous = process.env.VITE_CORVANE_API_URL;
-  process.env.VITE_CORVANE_API_URL = double.url;
-  /** @type {import("vite").PreviewServer | null} */
-  let server = null;
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
   try {
-    await build({ root: webDir, configFile: join(webDir, "vite.config.ts"), logLevel: "warn", build: { outDir, emptyOutDir: true } });
-    const port = await freePort();
-    server = await preview({
-      root: webDir,
-      configFile: join(webDir, "vite.config.ts"),
-      logLevel: "warn",
-      build: { outDir },
-      preview: { host: "127.0.0.1", port, strictPort: true, open: false },
-    });
+    served = await serveCheckPage({ webDir, freePort, dir: "app", apiUrl: double.url });
     mkdirSync(shotDir, { recursive: true });
-    await appChecks({ browser, check, expectEqual, double, base: `http://127.0.0.1:${port}`, shotDir });
+    await appChecks({ browser, check, expectEqual, double, base: served.base, shotDir });
   } finally {
-    if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
-    else process.env.VITE_CORVANE_API_URL = previous;
-    if (server) await new Promise((done) => server?.httpServer.close(() => done(undefined)));
+    await served?.close();
     await double.close();
   }
 }

@@ -6,8 +6,7 @@
 // the program. Screenshots land in build/e2e/sidebar-<account>.png.
 import { join, resolve } from "node:path";
 
-import { build, preview } from "vite";
-
+import { serveCheckPage } from "./check-page.mjs";
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
 import { runHeaderChecks } from "./header-checks.mjs";
 import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
@@ -33,28 +32,12 @@ const ACCOUNTS = [
  */
 export async function runDashboardChecks({ browser, check, expectEqual, webDir, freePort }) {
   const double = await startServiceDouble({ quiet: true });
-  const outDir = resolve(webDir, "../build/e2e/dashboard-check");
   const shotDir = resolve(webDir, "../build/e2e");
-  const previous = process.env.VITE_CORVANE_API_URL;
-  process.env.VITE_CORVANE_API_URL = double.url;
-  /** @type {import("vite").PreviewServer | null} */
-  let server = null;
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
   try {
-    await build({
-      root: webDir,
-      configFile: join(webDir, "vite.config.ts"),
-      logLevel: "warn",
-      build: { outDir, emptyOutDir: true, rollupOptions: { input: join(webDir, "e2e/dashboard-check/index.html") } },
-    });
-    const port = await freePort();
-    server = await preview({
-      root: webDir,
-      configFile: join(webDir, "vite.config.ts"),
-      logLevel: "warn",
-      build: { outDir },
-      preview: { host: "127.0.0.1", port, strictPort: true, open: false },
-    });
-    const pageUrl = `http://127.0.0.1:${port}/e2e/dashboard-check/index.html`;
+    served = await serveCheckPage({ webDir, freePort, dir: "dashboard-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
+    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     for (const account of ACCOUNTS) {
       await check(`dashboard frame: sidebar sections for the ${account.who}`, async () => {
         const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
@@ -92,9 +75,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
     await runHeaderChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
     await runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir });
   } finally {
-    if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
-    else process.env.VITE_CORVANE_API_URL = previous;
-    if (server) await new Promise((done) => server?.httpServer.close(() => done(undefined)));
+    await served?.close();
     await double.close();
   }
 }

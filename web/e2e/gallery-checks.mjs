@@ -6,7 +6,7 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { build, preview } from "vite";
+import { serveCheckPage } from "./check-page.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -95,29 +95,15 @@ async function lastSavedFile(page) {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runGalleryChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const outDir = resolve(webDir, "../build/e2e/gallery");
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {import("vite").PreviewServer | null} */
-  let server = null;
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
   try {
-    await build({
-      root: webDir,
-      configFile: join(webDir, "vite.config.ts"),
-      logLevel: "warn",
-      build: { outDir, emptyOutDir: true, rollupOptions: { input: join(webDir, "src/dev/gallery.html") } },
-    });
-    const port = await freePort();
-    server = await preview({
-      root: webDir,
-      configFile: join(webDir, "vite.config.ts"),
-      logLevel: "warn",
-      build: { outDir },
-      preview: { host: "127.0.0.1", port, strictPort: true, open: false },
-    });
-    const url = `http://127.0.0.1:${port}/src/dev/gallery.html`;
+    served = await serveCheckPage({ webDir, freePort, dir: "gallery", input: "src/dev/gallery.html" });
+    const url = `${served.base}/src/dev/gallery.html`;
     await galleryChecks({ browser, check, expectEqual, url, webDir, shotDir });
   } finally {
-    if (server) await new Promise((done) => server?.httpServer.close(() => done(undefined)));
+    await served?.close();
   }
 }
 

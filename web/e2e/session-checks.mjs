@@ -5,11 +5,9 @@
 // back, translations loaded in Bulgarian, and the double's realtime channel.
 // The check page (e2e/session-check/) is built here into build/e2e/, pointed at
 // a double on a free loopback port; it never ships with the program.
-import { join, resolve } from "node:path";
-
 import { io as connectSocket } from "socket.io-client";
-import { build, preview } from "vite";
 
+import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/demo-company.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -24,35 +22,13 @@ import { startServiceDouble } from "./service-double/server.mjs";
  */
 export async function runSessionChecks({ browser, check, expectEqual, webDir, freePort }) {
   const double = await startServiceDouble({ quiet: true });
-  const outDir = resolve(webDir, "../build/e2e/session-check");
-  const previous = process.env.VITE_CORVANE_API_URL;
-  process.env.VITE_CORVANE_API_URL = double.url;
-  /** @type {import("vite").PreviewServer | null} */
-  let server = null;
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
   try {
-    await build({
-      root: webDir,
-      configFile: join(webDir, "vite.config.ts"),
-      logLevel: "warn",
-      build: {
-        outDir,
-        emptyOutDir: true,
-        rollupOptions: { input: join(webDir, "e2e/session-check/index.html") },
-      },
-    });
-    const port = await freePort();
-    server = await preview({
-      root: webDir,
-      configFile: join(webDir, "vite.config.ts"),
-      logLevel: "warn",
-      build: { outDir },
-      preview: { host: "127.0.0.1", port, strictPort: true, open: false },
-    });
-    await sessionChecks({ browser, check, expectEqual, double, pageUrl: `http://127.0.0.1:${port}/e2e/session-check/index.html` });
+    served = await serveCheckPage({ webDir, freePort, dir: "session-check", input: "e2e/session-check/index.html", apiUrl: double.url });
+    await sessionChecks({ browser, check, expectEqual, double, pageUrl: `${served.base}/e2e/session-check/index.html` });
   } finally {
-    if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
-    else process.env.VITE_CORVANE_API_URL = previous;
-    if (server) await new Promise((done) => server?.httpServer.close(() => done(undefined)));
+    await served?.close();
     await double.close();
   }
 }

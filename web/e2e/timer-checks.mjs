@@ -11,8 +11,7 @@
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { build, preview } from "vite";
-
+import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -26,38 +25,22 @@ import { startServiceDouble } from "./service-double/server.mjs";
  */
 export async function runTimerChecks({ browser, check, expectEqual, webDir, freePort }) {
   const double = await startServiceDouble({ quiet: true });
-  const outDir = resolve(webDir, "../build/e2e/timer-check");
-  const previous = process.env.VITE_CORVANE_API_URL;
-  process.env.VITE_CORVANE_API_URL = double.url;
-  /** @type {import("vite").PreviewServer | null} */
-  let server = null;
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
   try {
-    await build({
-      root: webDir,
-      configFile: join(webDir, "vite.config.ts"),
-      logLevel: "warn",
-      build: {
-        outDir,
-        emptyOutDir: true,
-        rollupOptions: { input: { check: join(webDir, "e2e/timer-check/index.html"), app: join(webDir, "index.html") } },
-      },
+    served = await serveCheckPage({
+      webDir,
+      freePort,
+      dir: "timer-check",
+      input: { check: "e2e/timer-check/index.html", app: "index.html" },
+      apiUrl: double.url,
     });
-    const port = await freePort();
-    server = await preview({
-      root: webDir,
-      configFile: join(webDir, "vite.config.ts"),
-      logLevel: "warn",
-      build: { outDir },
-      preview: { host: "127.0.0.1", port, strictPort: true, open: false },
-    });
-    await timerChecks({ browser, check, expectEqual, double, pageUrl: `http://127.0.0.1:${port}/e2e/timer-check/index.html` });
+    await timerChecks({ browser, check, expectEqual, double, pageUrl: `${served.base}/e2e/timer-check/index.html` });
     const shotDir = resolve(webDir, "../build/e2e");
     mkdirSync(shotDir, { recursive: true });
-    await barChecks({ browser, check, expectEqual, double, base: `http://127.0.0.1:${port}`, shotDir });
+    await barChecks({ browser, check, expectEqual, double, base: served.base, shotDir });
   } finally {
-    if (previous === undefined) delete process.env.VITE_CORVANE_API_URL;
-    else process.env.VITE_CORVANE_API_URL = previous;
-    if (server) await new Promise((done) => server?.httpServer.close(() => done(undefined)));
+    await served?.close();
     await double.close();
   }
 }
