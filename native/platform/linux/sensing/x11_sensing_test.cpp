@@ -1,11 +1,7 @@
 // The X11 back end against a real X server: Xvfb on a free display, openbox
 // where a window manager has to mark the active window, and windows and input
 // made by the test itself through Xlib and XTest.
-#include <fcntl.h>
-#include <glib.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +17,7 @@
 #include "platform/linux/sensing/linux_sensing.h"
 #include "platform/linux/sensing/x11_idle_source.h"
 #include "platform/linux/sensing/x_connection.h"
+#include "platform/linux/testing/x_session.h"
 
 // Xlib last: its macros (None, Status, Bool) would clash with the headers above.
 #include <X11/Xatom.h>
@@ -28,21 +25,14 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-extern char** environ;
-
 namespace corvane {
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-std::optional<std::string> find_program(const char* name) {
-  gchar* path = g_find_program_in_path(name);
-  if (path == nullptr) return std::nullopt;
-  std::string out(path);
-  g_free(path);
-  return out;
-}
+using testing_x::Child;
+using testing_x::find_program;
 
 std::string own_program_path() {
   char self[PATH_MAX] = {};
@@ -50,87 +40,12 @@ std::string own_program_path() {
   return n > 0 ? std::string(self, n) : std::string();
 }
 
-// A child process with its output discarded, stopped when this goes away.
-class Child {
- public:
-  Child() = default;
-  Child(const std::string& program, const std::vector<std::string>& args,
-        const std::vector<std::string>& extra_env, int pass_fd = -1) {
-    // Everything the child needs is built before fork: after it only
-    // async-signal-safe calls are allowed.
-    std::vector<std::string> argv_s{program};
-    argv_s.insert(argv_s.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argv_s) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env_s(extra_env);
-    for (char** e = environ; *e != nullptr; ++e) env_s.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env_s) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    pid_ = fork();
-    if (pid_ == 0) {
-      if (pass_fd >= 0) fcntl(pass_fd, F_SETFD, 0);
-      dup2(null_fd, STDOUT_FILENO);
-      dup2(null_fd, STDERR_FILENO);
-      execve(argv[0], argv.data(), envp.data());
-      _exit(127);
-    }
-    close(null_fd);
-  }
-  Child(Child&& other) noexcept : pid_(other.pid_) { other.pid_ = -1; }
-  Child& operator=(Child&& other) noexcept {
-    stop();
-    pid_ = other.pid_;
-    other.pid_ = -1;
-    return *this;
-  }
-  ~Child() { stop(); }
-
-  bool started() const { return pid_ > 0; }
-  void stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
-
 // Xvfb on whichever display is free; the server itself tells us which.
 class Xvfb {
  public:
   // Empty `display()` afterwards means the server did not come up.
-  explicit Xvfb(const std::vector<std::string>& extra_args = {}) {
-    const std::optional<std::string> program = find_program("Xvfb");
-    if (!program) return;
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    // -noreset: otherwise the server resets whenever its last client leaves,
-    // and a client connecting during the reset (the window manager) is dropped.
-    std::vector<std::string> args{"-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                  "1280x800x24", "-nolisten", "tcp", "-noreset"};
-    args.insert(args.end(), extra_args.begin(), extra_args.end());
-    server_ = Child(*program, args, {}, fds[1]);
-    close(fds[1]);
-    std::string number;
-    const auto deadline = steady_clock::now() + milliseconds(10000);
-    while (number.find('\n') == std::string::npos) {
-      const auto left = std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
-      pollfd p{fds[0], POLLIN, 0};
-      if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-      char buf[16];
-      const ssize_t n = read(fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      number.append(buf, n);
-    }
-    close(fds[0]);
-    if (number.find('\n') == std::string::npos) return;
-    display_ = ":" + number.substr(0, number.find('\n'));
-  }
+  explicit Xvfb(const std::vector<std::string>& extra_args = {})
+      : display_(testing_x::start_xvfb(server_, "1280x800x24", extra_args)) {}
 
   static bool installed() { return find_program("Xvfb").has_value(); }
   const std::string& display() const { return display_; }

@@ -19,7 +19,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/linux/sensing/x11_monitor_info.h"
 #include "platform/linux/sensing/x_connection.h"
-#include "platform/linux/window_services/testing/x_session.h"
+#include "platform/linux/testing/x_session.h"
 #include "platform/linux/window_services/x11_window_system.h"
 #include "session_window/session_monitor.h"
 #include "session_window/session_notice.h"

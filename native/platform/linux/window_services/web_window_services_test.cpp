@@ -22,7 +22,7 @@
 #include "common/log.h"
 #include "crash_recovery/webview_crash_recovery.h"
 #include "platform/linux/ui_thread.h"
-#include "platform/linux/window_services/testing/x_session.h"
+#include "platform/linux/testing/x_session.h"
 #include "platform/system/system_clock.h"
 
 namespace corvane {

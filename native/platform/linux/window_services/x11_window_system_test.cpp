@@ -21,7 +21,7 @@
 #include "platform/linux/sensing/program_path.h"
 #include "platform/linux/sensing/x11_monitor_info.h"
 #include "platform/linux/sensing/x_connection.h"
-#include "platform/linux/window_services/testing/x_session.h"
+#include "platform/linux/testing/x_session.h"
 #include "topmost/occluder_sightings.h"
 #include "topmost/topmost_state.h"
 #include "topmost/topmost_watch.h"

@@ -1,4 +1,4 @@
-#include "platform/linux/window_services/testing/x_session.h"
+#include "platform/linux/testing/x_session.h"
 
 #include <fcntl.h>
 #include <glib.h>
@@ -96,22 +96,20 @@ bool map_until_viewable(xcb_connection_t* conn, xcb_window_t window) {
   return false;
 }
 
-namespace {
-
 // The display number Xvfb writes once it listens.
-std::string start_xvfb(Child& server) {
+std::string start_xvfb(Child& server, const std::string& screen,
+                       const std::vector<std::string>& extra_args) {
   const std::optional<std::string> program = find_program("Xvfb");
   if (!program) return {};
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return {};
-  server = Child(
-      *program,
-      // -noreset: the server would otherwise reset each time its last client
-      // leaves, and the readiness probe is often that client, so the window
-      // manager connecting at that moment was dropped and never started.
-      {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-       "-noreset"},
-      {}, fds[1]);
+  // -noreset: the server would otherwise reset each time its last client
+  // leaves, and the readiness probe is often that client, so the window
+  // manager connecting at that moment was dropped and never started.
+  std::vector<std::string> args{"-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                                "-nolisten", "tcp", "-noreset"};
+  args.insert(args.end(), extra_args.begin(), extra_args.end());
+  server = Child(*program, args, {}, fds[1]);
   close(fds[1]);
   std::string number;
   const auto deadline = steady_clock::now() + milliseconds(10000);
@@ -128,6 +126,8 @@ std::string start_xvfb(Child& server) {
   if (number.find('\n') == std::string::npos) return {};
   return ":" + number.substr(0, number.find('\n'));
 }
+
+namespace {
 
 // Whether the window manager keeps its list of clients on the root window yet.
 bool wm_running(const std::string& display) {
@@ -153,7 +153,7 @@ bool wm_running(const std::string& display) {
 }  // namespace
 
 XSession::XSession() {
-  const std::string display = start_xvfb(server_);
+  const std::string display = start_xvfb(server_, "1920x1080x24");
   if (display.empty()) return;
   const std::optional<std::string> openbox = find_program("openbox");
   if (!openbox) return;

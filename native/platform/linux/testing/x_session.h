@@ -1,6 +1,7 @@
-// Test support for the Linux window services: child processes, an Xvfb
-// server on a free display with openbox managing it, and waiting on real
-// servers with a deadline. Used from the test's thread only.
+// Test support for the Linux back ends' tests: child processes, an Xvfb
+// server on a free display (with openbox managing it, for the window
+// services), and waiting on real servers with a deadline. Used from the
+// test's thread only.
 #pragma once
 
 #include <sys/types.h>
@@ -40,6 +41,11 @@ bool wait_until(const std::function<bool()>& done,
 // Maps `window` and waits until the window manager shows it. openbox drops a
 // map request that comes just as it starts, so the request is repeated.
 bool map_until_viewable(xcb_connection_t* conn, xcb_window_t window);
+
+// Starts Xvfb on a free display with one screen of `screen` ("WxHxD") and
+// `extra_args`; answers the display (":N"), empty when it did not come up.
+std::string start_xvfb(Child& server, const std::string& screen,
+                       const std::vector<std::string>& extra_args = {});
 
 // Xvfb on a free display (1920 x 1080) with openbox as its window manager.
 // `display()` is empty when either could not be started.
