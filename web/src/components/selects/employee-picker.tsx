@@ -4,13 +4,12 @@
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { FloatingPanel } from "../layers/floating-panel";
-import { listTop, searchListPlacement } from "../layers/placement";
 import { FieldTrigger, InitialsCircle } from "./field-trigger";
 import { leadingInitials } from "./initials";
-import { EmptyRow, GroupHeading, OptionRow, SearchField, ThinSeparator } from "./list-parts";
+import { EmptyRow, GroupHeading, OptionRow, ThinSeparator } from "./list-parts";
 import { employeeGroups } from "./people-groups";
 import { idOf, type OrgDepartment, type OrgEmployee, type OrgRole, type OrgTeam } from "./org-records";
+import { SearchListPanel } from "./search-list-panel";
 import { useSearchPanel } from "./use-search-panel";
 
 export type EmployeePickerProps = {
@@ -29,9 +28,6 @@ export type EmployeePickerProps = {
   noneOption?: { label: string; value: string };
   allowSystemDepts?: boolean;
 };
-
-const placement = (trigger: Parameters<typeof searchListPlacement>[0], vp: Parameters<typeof searchListPlacement>[1]) =>
-  searchListPlacement(trigger, vp, 380, 380, 8);
 
 export function EmployeePicker({
   employees,
@@ -107,58 +103,49 @@ export function EmployeePicker({
         )}
       </FieldTrigger>
       {panel.open ? (
-        <FloatingPanel
-          anchorRef={panel.triggerRef}
-          panelRef={panel.panelRef}
-          className="flex flex-col p-0"
-          prepare={(trigger, vp) => ({ width: trigger.width, maxHeight: placement(trigger, vp).maxHeight })}
-          place={(trigger, size, vp) => ({ left: trigger.left, top: listTop(trigger, size.height, placement(trigger, vp).above) })}
-        >
-          <SearchField value={panel.query} onChange={panel.setQuery} count={count} inputRef={panel.searchRef} />
-          <div role="listbox" aria-label={label} className="min-h-0 flex-1 overflow-y-auto p-1">
-            {noneOption && panel.query.trim() === "" ? (
-              <div className="mb-1 rounded-md border border-dashed border-border">
-                <OptionRow chosen={isNone} onClick={() => choose(noneOption.value)}>
-                  {noneOption.label}
-                </OptionRow>
-              </div>
-            ) : null}
-            {count === 0 ? <EmptyRow>{t("noResultsFound")}</EmptyRow> : null}
-            {groups.map((group, i) => {
-              if (group.kind === "flat") return <div key="flat">{group.employees.map(row)}</div>;
-              if (group.kind === "priority") {
-                return (
-                  <div key="priority" role="group" aria-label={priorityLabel ?? t("projectTeam")} className="mb-1 rounded-md bg-primary/5">
-                    <GroupHeading count={group.employees.length} className="text-primary">
-                      {priorityLabel ?? t("projectTeam")}
-                    </GroupHeading>
-                    {group.employees.map(row)}
-                  </div>
-                );
-              }
-              if (group.kind === "unassigned") {
-                return (
-                  <div key="unassigned" role="group" aria-label={t("unassigned")} className="mt-1 rounded-md border border-dashed border-border">
-                    {group.titled ? <GroupHeading count={group.employees.length}>{t("unassigned")}</GroupHeading> : null}
-                    {group.employees.map(row)}
-                  </div>
-                );
-              }
-              const title = group.department?.name ?? t("unassigned");
+        <SearchListPanel panel={panel} label={label} count={count} minBelow={380} cap={380} slack={8}>
+          {noneOption && panel.query.trim() === "" ? (
+            <div className="mb-1 rounded-md border border-dashed border-border">
+              <OptionRow chosen={isNone} onClick={() => choose(noneOption.value)}>
+                {noneOption.label}
+              </OptionRow>
+            </div>
+          ) : null}
+          {count === 0 ? <EmptyRow>{t("noResultsFound")}</EmptyRow> : null}
+          {groups.map((group, i) => {
+            if (group.kind === "flat") return <div key="flat">{group.employees.map(row)}</div>;
+            if (group.kind === "priority") {
               return (
-                <div key={group.department ? idOf(group.department) : `missing-${i}`} role="group" aria-label={title}>
-                  <GroupHeading count={group.sections.reduce((n, s) => n + s.employees.length, 0)}>{title}</GroupHeading>
-                  {group.sections.map((section) => (
-                    <div key={section.team ? idOf(section.team) : "no-team"}>
-                      {section.team ? <ThinSeparator label={section.team.name} /> : null}
-                      {section.employees.map(row)}
-                    </div>
-                  ))}
+                <div key="priority" role="group" aria-label={priorityLabel ?? t("projectTeam")} className="mb-1 rounded-md bg-primary/5">
+                  <GroupHeading count={group.employees.length} className="text-primary">
+                    {priorityLabel ?? t("projectTeam")}
+                  </GroupHeading>
+                  {group.employees.map(row)}
                 </div>
               );
-            })}
-          </div>
-        </FloatingPanel>
+            }
+            if (group.kind === "unassigned") {
+              return (
+                <div key="unassigned" role="group" aria-label={t("unassigned")} className="mt-1 rounded-md border border-dashed border-border">
+                  {group.titled ? <GroupHeading count={group.employees.length}>{t("unassigned")}</GroupHeading> : null}
+                  {group.employees.map(row)}
+                </div>
+              );
+            }
+            const title = group.department?.name ?? t("unassigned");
+            return (
+              <div key={group.department ? idOf(group.department) : `missing-${i}`} role="group" aria-label={title}>
+                <GroupHeading count={group.sections.reduce((n, s) => n + s.employees.length, 0)}>{title}</GroupHeading>
+                {group.sections.map((section) => (
+                  <div key={section.team ? idOf(section.team) : "no-team"}>
+                    {section.team ? <ThinSeparator label={section.team.name} /> : null}
+                    {section.employees.map(row)}
+                  </div>
+                ))}
+              </div>
+            );
+          })}
+        </SearchListPanel>
       ) : null}
     </div>
   );

@@ -3,11 +3,10 @@
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { FloatingPanel } from "../layers/floating-panel";
-import { listTop, searchListPlacement } from "../layers/placement";
 import { FieldTrigger, InitialsCircle } from "./field-trigger";
 import { initialsOf } from "./initials";
-import { EmptyRow, GroupHeading, OptionRow, SearchField } from "./list-parts";
+import { EmptyRow, GroupHeading, OptionRow } from "./list-parts";
+import { SearchListPanel } from "./search-list-panel";
 import { useSearchPanel } from "./use-search-panel";
 
 export type SearchableOption = { value: string; label: string; sublabel?: string; group?: string };
@@ -84,41 +83,32 @@ export function SearchableSelect({
         {chosen?.sublabel ? <span className="hidden min-w-0 truncate text-xs text-muted-foreground sm:inline">{chosen.sublabel}</span> : null}
       </FieldTrigger>
       {panel.open ? (
-        <FloatingPanel
-          anchorRef={panel.triggerRef}
-          panelRef={panel.panelRef}
-          className="flex flex-col p-0"
-          prepare={(trigger, vp) => ({ width: trigger.width, maxHeight: searchListPlacement(trigger, vp, 120, 300).maxHeight })}
-          place={(trigger, size, vp) => ({ left: trigger.left, top: listTop(trigger, size.height, searchListPlacement(trigger, vp, 120, 300).above) })}
-        >
-          <SearchField value={panel.query} onChange={panel.setQuery} count={count} inputRef={panel.searchRef} placeholder={searchPlaceholder} />
-          <div role="listbox" aria-label={label} className="min-h-0 flex-1 overflow-y-auto p-1">
-            {count === 0 ? <EmptyRow>{t("noResultsFound")}</EmptyRow> : null}
-            {groups.map((group) =>
-              group.options.length === 0 ? null : (
-                <div key={group.name ?? "__ungrouped"} role="group" aria-label={group.name ?? undefined}>
-                  {grouped && group.name ? <GroupHeading count={group.options.length}>{group.name}</GroupHeading> : null}
-                  {group.options.map((option) => (
-                    <OptionRow
-                      key={option.value}
-                      chosen={option.value === value}
-                      onClick={() => {
-                        onChange(option.value, option);
-                        panel.close();
-                      }}
-                    >
-                      {showAvatars ? <InitialsCircle text={initialsOf(option.label)} /> : null}
-                      <span className="min-w-0 flex-1">
-                        <span className="block truncate">{option.label}</span>
-                        {option.sublabel ? <span className="block truncate text-xs text-muted-foreground">{option.sublabel}</span> : null}
-                      </span>
-                    </OptionRow>
-                  ))}
-                </div>
-              ),
-            )}
-          </div>
-        </FloatingPanel>
+        <SearchListPanel panel={panel} label={label} count={count} searchPlaceholder={searchPlaceholder} minBelow={120} cap={300}>
+          {count === 0 ? <EmptyRow>{t("noResultsFound")}</EmptyRow> : null}
+          {groups.map((group) =>
+            group.options.length === 0 ? null : (
+              <div key={group.name ?? "__ungrouped"} role="group" aria-label={group.name ?? undefined}>
+                {grouped && group.name ? <GroupHeading count={group.options.length}>{group.name}</GroupHeading> : null}
+                {group.options.map((option) => (
+                  <OptionRow
+                    key={option.value}
+                    chosen={option.value === value}
+                    onClick={() => {
+                      onChange(option.value, option);
+                      panel.close();
+                    }}
+                  >
+                    {showAvatars ? <InitialsCircle text={initialsOf(option.label)} /> : null}
+                    <span className="min-w-0 flex-1">
+                      <span className="block truncate">{option.label}</span>
+                      {option.sublabel ? <span className="block truncate text-xs text-muted-foreground">{option.sublabel}</span> : null}
+                    </span>
+                  </OptionRow>
+                ))}
+              </div>
+            ),
+          )}
+        </SearchListPanel>
       ) : null}
     </div>
   );

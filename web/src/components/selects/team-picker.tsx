@@ -4,12 +4,11 @@ import { Crown, Users } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { FloatingPanel } from "../layers/floating-panel";
-import { listTop, searchListPlacement } from "../layers/placement";
 import { FieldTrigger } from "./field-trigger";
-import { EmptyRow, GroupHeading, OptionRow, SearchField } from "./list-parts";
+import { EmptyRow, GroupHeading, OptionRow } from "./list-parts";
 import { idOf, type OrgDepartment, type OrgTeam } from "./org-records";
 import { teamGroups } from "./people-groups";
+import { SearchListPanel } from "./search-list-panel";
 import { useSearchPanel } from "./use-search-panel";
 
 export type TeamPickerProps = {
@@ -23,9 +22,6 @@ export type TeamPickerProps = {
   className?: string;
   error?: string;
 };
-
-const placement = (trigger: Parameters<typeof searchListPlacement>[0], vp: Parameters<typeof searchListPlacement>[1]) =>
-  searchListPlacement(trigger, vp, 380, 380, 8);
 
 function TeamTile({ executive }: { executive: boolean }) {
   const Icon = executive ? Crown : Users;
@@ -65,60 +61,51 @@ export function TeamPicker({ teams, departments, value, onChange, placeholder, l
         <span className={cn("min-w-0 truncate", !chosen && "text-muted-foreground")}>{chosen?.name ?? placeholder ?? t("selectTeam")}</span>
       </FieldTrigger>
       {panel.open ? (
-        <FloatingPanel
-          anchorRef={panel.triggerRef}
-          panelRef={panel.panelRef}
-          className="flex flex-col p-0"
-          prepare={(trigger, vp) => ({ width: trigger.width, maxHeight: placement(trigger, vp).maxHeight })}
-          place={(trigger, size, vp) => ({ left: trigger.left, top: listTop(trigger, size.height, placement(trigger, vp).above) })}
-        >
-          <SearchField value={panel.query} onChange={panel.setQuery} count={count} inputRef={panel.searchRef} />
-          <div role="listbox" aria-label={label} className="min-h-0 flex-1 overflow-y-auto p-1">
-            {count === 0 ? <EmptyRow>{t("noTeamsFound")}</EmptyRow> : null}
-            {groups.map((group, i) => {
-              const title = group.department?.name ?? t("unassigned");
-              return (
-                <div
-                  key={group.department ? idOf(group.department) : `unassigned-${i}`}
-                  role="group"
-                  aria-label={title}
-                  className={cn(group.unassigned && "mt-1 rounded-md border border-dashed border-border")}
-                >
-                  {group.titled ? <GroupHeading count={group.teams.length}>{title}</GroupHeading> : null}
-                  {group.teams.map((team) => {
-                    const id = idOf(team);
-                    const deptName = team.department_id ? depts.get(team.department_id)?.name : undefined;
-                    return (
-                      <OptionRow
-                        key={id}
-                        chosen={id === value}
-                        onClick={() => {
-                          onChange(id);
-                          panel.close();
-                        }}
-                      >
-                        <TeamTile executive={!!team.is_executive_team} />
-                        <span className="min-w-0 flex-1">
-                          <span className="flex items-center gap-1.5">
-                            <span className="truncate">{team.name}</span>
-                            {team.is_executive_team ? (
-                              <span className="shrink-0 rounded-md border border-amber/40 bg-amber/10 px-1.5 text-[10px] font-semibold text-amber">
-                                {t("executiveTeam")}
-                              </span>
-                            ) : null}
-                          </span>
-                          <span className="block truncate text-xs text-muted-foreground">
-                            {[deptName, team.description].filter(Boolean).join(" · ")}
-                          </span>
+        <SearchListPanel panel={panel} label={label} count={count} minBelow={380} cap={380} slack={8}>
+          {count === 0 ? <EmptyRow>{t("noTeamsFound")}</EmptyRow> : null}
+          {groups.map((group, i) => {
+            const title = group.department?.name ?? t("unassigned");
+            return (
+              <div
+                key={group.department ? idOf(group.department) : `unassigned-${i}`}
+                role="group"
+                aria-label={title}
+                className={cn(group.unassigned && "mt-1 rounded-md border border-dashed border-border")}
+              >
+                {group.titled ? <GroupHeading count={group.teams.length}>{title}</GroupHeading> : null}
+                {group.teams.map((team) => {
+                  const id = idOf(team);
+                  const deptName = team.department_id ? depts.get(team.department_id)?.name : undefined;
+                  return (
+                    <OptionRow
+                      key={id}
+                      chosen={id === value}
+                      onClick={() => {
+                        onChange(id);
+                        panel.close();
+                      }}
+                    >
+                      <TeamTile executive={!!team.is_executive_team} />
+                      <span className="min-w-0 flex-1">
+                        <span className="flex items-center gap-1.5">
+                          <span className="truncate">{team.name}</span>
+                          {team.is_executive_team ? (
+                            <span className="shrink-0 rounded-md border border-amber/40 bg-amber/10 px-1.5 text-[10px] font-semibold text-amber">
+                              {t("executiveTeam")}
+                            </span>
+                          ) : null}
                         </span>
-                      </OptionRow>
-                    );
-                  })}
-                </div>
-              );
-            })}
-          </div>
-        </FloatingPanel>
+                        <span className="block truncate text-xs text-muted-foreground">
+                          {[deptName, team.description].filter(Boolean).join(" · ")}
+                        </span>
+                      </span>
+                    </OptionRow>
+                  );
+                })}
+              </div>
+            );
+          })}
+        </SearchListPanel>
       ) : null}
     </div>
   );
