@@ -2,18 +2,13 @@
 // the cases are tested: a challenged pin, a credited entity, a suggestion,
 // nothing. Also which entries the task panel offers for each case. Pure; the
 // texts come through the caller's translation function.
-import type { Attribution } from "../timer/hours-map";
-import type { Suggestion } from "../timer/timer-store";
+import type { TimerState } from "../timer/timer-store";
 import { ATTRIBUTION_COLORS } from "./bar-style";
 
-export type ChipFacts = {
-  currentAttribution: Attribution | null;
-  attributionLabel: string;
-  attributionSource: string;
-  attributionReason: string;
-  attributionSuggestion: Suggestion | null;
-  pinChallenge: { id: string; label: string } | null;
-};
+export type ChipFacts = Pick<
+  TimerState,
+  "currentAttribution" | "attributionLabel" | "attributionSource" | "attributionReason" | "attributionSuggestion" | "pinChallenge"
+>;
 
 export type ChipIcon = "question" | "pin" | "app" | "target" | "dashed";
 
