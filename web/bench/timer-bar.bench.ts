@@ -8,9 +8,9 @@ import { bench, describe } from "vitest";
 
 import { createCounter } from "../src/features/timer-bar/counter";
 import { DAY_START_MS, DAY_ZONE, dayEntities, flushBodyBytes, fullDayHours } from "../src/features/timer-bar/testing/full-day";
-import { setTimerEnvironment } from "../src/features/timer/environment";
-import { creditHours, zeroTotals, type HoursMap } from "../src/features/timer/hours-map";
-import { useTimerStore } from "../src/features/timer/timer-store";
+import { setTimerEnvironment } from "../src/timer/environment";
+import { creditHours, zeroTotals, type HoursMap } from "../src/timer/hours-map";
+import { useTimerStore } from "../src/timer/timer-store";
 
 let now = DAY_START_MS + 10 * 3600_000;
 setTimerEnvironment({ wallNow: () => now, monoNow: () => now, log: () => undefined, warn: () => undefined });

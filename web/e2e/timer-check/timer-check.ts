@@ -9,8 +9,8 @@
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge, emit, registerBrowserCommand } from "../../src/native/bridge";
 import { useAuthStore } from "../../src/stores/auth-store";
-import { useTimerStore } from "../../src/features/timer/timer-store";
-import { startTimerEngine, stopTimerEngine } from "../../src/features/work-context/start-tracking";
+import { useTimerStore } from "../../src/timer/timer-store";
+import { startTimerEngine, stopTimerEngine } from "../../src/work-context/start-tracking";
 
 connectBridge();
 

@@ -13,7 +13,7 @@ import { App } from "./app";
 
 vi.mock("../native/bridge", async () => (await import("../features/windows/testing/fake-bridge")).bridgeModule);
 const tracking = vi.hoisted(() => ({ starts: 0, stops: 0 }));
-vi.mock("../features/work-context/start-tracking", () => ({
+vi.mock("../work-context/start-tracking", () => ({
   startTimerEngine: () => void tracking.starts++,
   stopTimerEngine: async () => void tracking.stops++,
   isTimerEngineStarted: () => tracking.starts > tracking.stops,

@@ -16,7 +16,7 @@ import { DashboardRouter } from "../features/dashboard-frame/dashboard-routes";
 import { useLoginFlow } from "../features/auth/login-flow";
 import { OfflineGate } from "../features/offline/offline-gate";
 import { useConnectivityProbe } from "../features/offline/use-connectivity-probe";
-import { startTimerEngine, stopTimerEngine } from "../features/work-context/start-tracking";
+import { startTimerEngine, stopTimerEngine } from "../work-context/start-tracking";
 import { transformToLogin, transformToTimerBar } from "../features/windows/timer-window";
 import { installWindowEventListeners } from "../features/windows/window-event-listeners";
 import { isDashboardWindow, ownWindowLabel } from "../features/windows/window-label";

@@ -8,7 +8,7 @@ import { loadTestTranslations } from "../../components/testing/test-i18n";
 import { emit, registerBrowserCommand } from "../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { useTimerStore } from "../timer/timer-store";
+import { useTimerStore } from "../../timer/timer-store";
 import { useWindowTitleStore } from "../window-title/window-title-store";
 import { DashboardRoutes } from "./dashboard-routes";
 

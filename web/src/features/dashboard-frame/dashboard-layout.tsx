@@ -15,7 +15,7 @@ import { invoke } from "../../native/bridge";
 import { useAuthStore } from "../../stores/auth-store";
 import { installUpdaterMirror } from "../../stores/updater-store";
 import { DashboardHeader } from "../dashboard-header/dashboard-header";
-import { installDashboardTimerMirror } from "../timer/listeners";
+import { installDashboardTimerMirror } from "../../timer/listeners";
 import { DashboardTitleBar } from "../title-bar/dashboard-title-bar";
 import { useWindowTitleStore } from "../window-title/window-title-store";
 import { useTimerAutoHide } from "../windows/use-timer-auto-hide";

@@ -1,7 +1,7 @@
 // The timer bar's colours: one per activity state, the offline mark, the
 // attribution chip's marks, and the bar's surfaces taken from the design
 // system's variables, so both themes apply. Constants only.
-import type { ActivityState } from "../timer/hours-map";
+import type { ActivityState } from "../../timer/hours-map";
 
 export const STATE_COLORS: Record<ActivityState, string> = {
   productive: "#2F6B3A",

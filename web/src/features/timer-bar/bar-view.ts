@@ -1,8 +1,8 @@
 // What the bar's state cell, counter and break button show, derived from the
 // timer engine's state and the signed-in employee. Pure; the texts are keys
 // of the `timer` namespace.
-import type { ActivityState } from "../timer/hours-map";
-import type { TrackingMode } from "../timer/timer-store";
+import type { ActivityState } from "../../timer/hours-map";
+import type { TrackingMode } from "../../timer/timer-store";
 
 export type BarFacts = {
   activityState: ActivityState;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import type { PickerEntry } from "../work-context/build-context";
+import type { PickerEntry } from "../../work-context/build-context";
 import { chipView, panelCandidates, type ChipFacts } from "./chip-view";
 import { candidateLists, searchLists } from "./picker-filter";
 

@@ -2,7 +2,7 @@
 // the cases are tested: a challenged pin, a credited entity, a suggestion,
 // nothing. Also which entries the task panel offers for each case. Pure; the
 // texts come through the caller's translation function.
-import type { TimerState } from "../timer/timer-store";
+import type { TimerState } from "../../timer/timer-store";
 import { ATTRIBUTION_COLORS } from "./bar-style";
 
 export type ChipFacts = Pick<

@@ -6,8 +6,8 @@
 // silently. Single event loop.
 import { apiClient } from "../../api/client";
 import { invoke } from "../../native/bridge";
-import { useTimerStore, type Suggestion } from "../timer/timer-store";
-import type { PickerEntry } from "../work-context/build-context";
+import { useTimerStore, type Suggestion } from "../../timer/timer-store";
+import type { PickerEntry } from "../../work-context/build-context";
 
 type Hint = { signal_type?: unknown; signal_value?: unknown } | null;
 

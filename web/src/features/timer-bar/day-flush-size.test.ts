@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { totalsFromHours } from "../timer/hours-map";
+import { totalsFromHours } from "../../timer/hours-map";
 import { flushBodyBytes, fullDayHours } from "./testing/full-day";
 
 const KIB = 1024;

@@ -2,7 +2,7 @@
 // full lists when no entry matches), then to the search text, which matches
 // the title, the project's name or the parent's title, trimmed and without
 // regard to case. Pure.
-import type { PickerEntry } from "../work-context/build-context";
+import type { PickerEntry } from "../../work-context/build-context";
 
 export type PanelLists = { tasks: PickerEntry[]; subtasks: PickerEntry[] };
 

@@ -8,8 +8,8 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { useTimerStore } from "../timer/timer-store";
-import type { PickerEntry } from "../work-context/build-context";
+import { useTimerStore } from "../../timer/timer-store";
+import type { PickerEntry } from "../../work-context/build-context";
 import { ATTRIBUTION_COLORS, TIMER_BAR_TOKENS } from "./bar-style";
 import { searchLists, type PanelLists } from "./picker-filter";
 

@@ -4,13 +4,13 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 import "../../components/testing/cleanup";
 import { loadTestTranslations } from "../../components/testing/test-i18n";
 import { useAuthStore } from "../../stores/auth-store";
-import { setTimerEnvironment } from "../timer/environment";
-import { setUpEngine, tearDownEngine } from "../timer/testing/engine-fixture";
-import { zeroTotals, type ActivityState } from "../timer/hours-map";
-import { useTimerStore } from "../timer/timer-store";
+import { setTimerEnvironment } from "../../timer/environment";
+import { setUpEngine, tearDownEngine } from "../../timer/testing/engine-fixture";
+import { zeroTotals, type ActivityState } from "../../timer/hours-map";
+import { useTimerStore } from "../../timer/timer-store";
 import { fake, installFakeWindow, type FakeWindow } from "../windows/testing/fake-bridge";
 import { stopTopmostGuard } from "../windows/topmost-guard";
-import { usePickerLists } from "../work-context/sync";
+import { usePickerLists } from "../../work-context/sync";
 import { TimerBar } from "./timer-bar";
 
 vi.mock("../../native/bridge", async () => (await import("../windows/testing/fake-bridge")).bridgeModule);
@@ -29,7 +29,7 @@ vi.mock("../../api/client", async (importOriginal) => {
   };
 });
 const order = vi.hoisted(() => [] as string[]);
-vi.mock("../work-context/start-tracking", () => ({
+vi.mock("../../work-context/start-tracking", () => ({
   startTimerEngine: () => undefined,
   stopTimerEngine: async () => void order.push("stop engine"),
   isTimerEngineStarted: () => true,

@@ -14,7 +14,7 @@ import { useShallow } from "zustand/react/shallow";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
 import { useConnectivityStore } from "../../stores/connectivity-store";
-import { useTimerStore, type TrackingMode } from "../timer/timer-store";
+import { useTimerStore, type TrackingMode } from "../../timer/timer-store";
 import { openDashboardWindow } from "../windows/dashboard-window";
 import { signOutFromTimerWindow, isSigningOut } from "../windows/sign-out";
 import {
@@ -26,8 +26,8 @@ import {
   timerBarWidth,
 } from "../windows/timer-window";
 import { sendWindowEvent } from "../windows/window-events";
-import type { PickerEntry } from "../work-context/build-context";
-import { usePickerLists } from "../work-context/sync";
+import type { PickerEntry } from "../../work-context/build-context";
+import { usePickerLists } from "../../work-context/sync";
 import { AttributionChip } from "./attribution-chip";
 import { barStateColor, OFFLINE_COLOR, STATE_COLORS, TIMER_BAR_TOKENS as T } from "./bar-style";
 import { breakButton, showsCounter, stateCell, STATE_LABEL_KEYS, STATE_ORDER } from "./bar-view";

@@ -6,8 +6,8 @@
 // listeners end when running ends or the bar goes away.
 import { useEffect, useState } from "react";
 
-import { env } from "../timer/environment";
-import { useTimerStore } from "../timer/timer-store";
+import { env } from "../../timer/environment";
+import { useTimerStore } from "../../timer/timer-store";
 import { sendWindowEvent } from "../windows/window-events";
 import { createCounter } from "./counter";
 import { startCounterLoop, type LoopHost } from "./counter-loop";

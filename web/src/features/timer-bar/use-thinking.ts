@@ -5,7 +5,7 @@
 // Single event loop; one pending timer.
 import { useEffect, useState } from "react";
 
-import { useTimerStore } from "../timer/timer-store";
+import { useTimerStore } from "../../timer/timer-store";
 
 export const THINKING_WINDOW_MS = 12_000;
 

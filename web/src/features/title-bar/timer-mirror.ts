@@ -3,7 +3,7 @@
 // counter when the bar itself is out of sight. Render thread only.
 import { useEffect, useState } from "react";
 
-import { isActivityState, type ActivityState } from "../timer/hours-map";
+import { isActivityState, type ActivityState } from "../../timer/hours-map";
 import { field, subscribe } from "../windows/window-events";
 
 export type TimerUpdate = { activityState: ActivityState; elapsedSeconds: number; isRunning: boolean };

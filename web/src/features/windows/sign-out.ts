@@ -7,7 +7,7 @@
 // focus re-pinning) can bring the bar back meanwhile. Timer window only.
 import { invoke } from "../../native/bridge";
 import { useAuthStore } from "../../stores/auth-store";
-import { stopTimerEngine } from "../work-context/start-tracking";
+import { stopTimerEngine } from "../../work-context/start-tracking";
 import { transformToLogin } from "./timer-window";
 import { windowCalls } from "./window-calls";
 import { sendWindowEvent } from "./window-events";

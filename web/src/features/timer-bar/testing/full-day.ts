@@ -3,7 +3,7 @@
 // idle spells and evening overtime, the credited entity switching every
 // `switchEveryMinutes` among `entities` tasks, subtasks and projects with
 // service-style 24-hex ids. For the size check and the benchmarks only.
-import { creditHours, type ActivityState, type Attribution, type HoursMap } from "../../timer/hours-map";
+import { creditHours, type ActivityState, type Attribution, type HoursMap } from "../../../timer/hours-map";
 
 export const DAY_ZONE = "Europe/Sofia";
 // 2026-03-10 00:00 in Sofia (UTC+2).

@@ -1,7 +1,7 @@
 // A small in-memory service for the timer engine's unit tests: the day's time
 // entries, assigned shifts and the service clock, with an offline switch and
 // a record of every write. Test-only; used through vi.mock of the services.
-import { ApiError, TransportError } from "../../../api/api-error";
+import { ApiError, TransportError } from "../../api/api-error";
 import type { HoursMap } from "../hours-map";
 
 export type FakeEntry = { _id: string; id: string; date: string; user_id: string; hours: HoursMap };

@@ -1,7 +1,7 @@
 // The signed-in employee as the timer engine needs it: id, team and time
 // zone, read from the session at each use so that a zone change applies to
 // the next credit. Single event loop.
-import { useAuthStore } from "../../stores/auth-store";
+import { useAuthStore } from "../stores/auth-store";
 import { trustedNow } from "./trusted-clock";
 import { dateInZone } from "./time-zone";
 

@@ -4,8 +4,8 @@
 // is credited, and the engine resumes in the reported state. Settlements run
 // one after another on the engine's chain with the settling flag raised; one
 // queued under an earlier run gives up. Single event loop.
-import { apiClient } from "../../api/client";
-import { sendWindowEvent } from "../windows/window-events";
+import { apiClient } from "../api/client";
+import { sendWindowEvent } from "../features/windows/window-events";
 import { employeeZone, timerEmployee } from "./employee";
 import { abortableWait, engine } from "./engine-state";
 import { env } from "./environment";

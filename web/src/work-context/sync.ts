@@ -6,12 +6,12 @@
 // overlap; a generation number lets only the newest push. Single event loop.
 import { create } from "zustand";
 
-import { isApiError } from "../../api/api-error";
-import { apiClient } from "../../api/client";
-import { listOf } from "../../api/services/resource";
-import { flattenShiftIds } from "../../api/services/time";
-import { invoke } from "../../native/bridge";
-import { useAuthStore } from "../../stores/auth-store";
+import { isApiError } from "../api/api-error";
+import { apiClient } from "../api/client";
+import { listOf } from "../api/services/resource";
+import { flattenShiftIds } from "../api/services/time";
+import { invoke } from "../native/bridge";
+import { useAuthStore } from "../stores/auth-store";
 import { env } from "../timer/environment";
 import { writeShiftCache } from "../timer/shift-windows";
 import { useTimerStore } from "../timer/timer-store";

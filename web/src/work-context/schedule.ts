@@ -4,12 +4,12 @@
 // burst of triggers (shift changes, a resume, the service reachable again,
 // context invalidations on the realtime channel) and at once after a time-zone
 // change. Single event loop; `stop` clears every timer and listener.
-import { i18n } from "../../i18n/i18n";
-import { listen } from "../../native/bridge";
-import { openTimerSocket } from "../../realtime/timer-socket";
-import { useAuthStore } from "../../stores/auth-store";
-import { useConnectivityStore } from "../../stores/connectivity-store";
-import { subscribe } from "../windows/window-events";
+import { i18n } from "../i18n/i18n";
+import { listen } from "../native/bridge";
+import { openTimerSocket } from "../realtime/timer-socket";
+import { useAuthStore } from "../stores/auth-store";
+import { useConnectivityStore } from "../stores/connectivity-store";
+import { subscribe } from "../features/windows/window-events";
 import { syncWorkContext } from "./sync";
 
 const EVERY_MS = 300_000;

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { ApiError } from "../../api/api-error";
+import { ApiError } from "../api/api-error";
 import { setUpEngine, tearDownEngine } from "../timer/testing/engine-fixture";
 
 type Reply = unknown | ((params?: Record<string, string>) => unknown);
@@ -14,8 +14,8 @@ async function answer(path: string, params?: Record<string, string>) {
   return value;
 }
 
-vi.mock("../../api/client", () => ({ apiClient: { get: answer, fetchAllPages: answer } }));
-vi.mock("../../native/bridge", () => ({
+vi.mock("../api/client", () => ({ apiClient: { get: answer, fetchAllPages: answer } }));
+vi.mock("../native/bridge", () => ({
   invoke: async (cmd: string, args: { context: Record<string, unknown> }) => {
     if (cmd === "update_work_context") service.pushed.push(args.context);
     return null;

@@ -3,9 +3,9 @@
 // dashboard's unstarted copy hears the monitor's results only. Both mirror the
 // tracking choices made in the other window. Each install returns its
 // removal; single event loop per window.
-import type { HoursMap } from "../../api/records/time";
-import { listen } from "../../native/bridge";
-import { field, subscribe } from "../windows/window-events";
+import type { HoursMap } from "../api/records/time";
+import { listen } from "../native/bridge";
+import { field, subscribe } from "../features/windows/window-events";
 import { timerEmployee } from "./employee";
 import { env } from "./environment";
 import type { SystemResumedPayload } from "./resume-gap";

@@ -5,10 +5,10 @@
 // for the resume settlement, and the activity status. The cursor moves before
 // any write is awaited, so overlapping flushes credit a span once. Single
 // event loop.
-import { employeesApi } from "../../api/services/people";
-import { timeEntriesApi } from "../../api/services/time";
-import type { TimeEntry } from "../../api/records/time";
-import { sendWindowEvent } from "../windows/window-events";
+import { employeesApi } from "../api/services/people";
+import { timeEntriesApi } from "../api/services/time";
+import type { TimeEntry } from "../api/records/time";
+import { sendWindowEvent } from "../features/windows/window-events";
 import { employeeZone, timerEmployee, todayInEmployeeZone } from "./employee";
 import { engine, SUSPECT_SPAN_MS } from "./engine-state";
 import { env } from "./environment";

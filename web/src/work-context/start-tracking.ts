@@ -5,8 +5,8 @@
 // on; the timer bar's counter loop runs the engine's clock checks from then
 // on. `stopTimerEngine` (sign-out, update
 // install) ends all of it with the engine's final flush. Single event loop.
-import { invoke } from "../../native/bridge";
-import { useAuthStore } from "../../stores/auth-store";
+import { invoke } from "../native/bridge";
+import { useAuthStore } from "../stores/auth-store";
 import { installTimerListeners } from "../timer/listeners";
 import { useTimerStore } from "../timer/timer-store";
 import { startWorkContextSchedule, type WorkContextSchedule } from "./schedule";

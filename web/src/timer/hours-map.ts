@@ -4,7 +4,7 @@
 // twice (a local copy and the service's copy of an earlier write). Pure
 // functions on plain objects; a credit returns a new map and leaves its input
 // untouched.
-import type { HourSource, HourStateEntry, HoursMap } from "../../api/records/time";
+import type { HourSource, HourStateEntry, HoursMap } from "../api/records/time";
 import { hourInZone, msToHourEnd } from "./time-zone";
 
 export type { HourSource, HourStateEntry, HoursMap };

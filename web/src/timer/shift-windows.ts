@@ -3,8 +3,8 @@
 // (`corvane_shift_cache_<employee>`) that stands in for the service while it
 // cannot be reached. Pure functions apart from the cache and the service
 // reads; single event loop.
-import { isApiError } from "../../api/api-error";
-import { assignedShiftsApi, shiftTemplatesApi } from "../../api/services/time";
+import { isApiError } from "../api/api-error";
+import { assignedShiftsApi, shiftTemplatesApi } from "../api/services/time";
 import { env } from "./environment";
 import { addDaysToDate, dateInZone, parseWallTime, zonedTimeToInstant } from "./time-zone";
 

@@ -7,8 +7,8 @@
 // settlement chain and its settling flag (engine-state.ts).
 import { create } from "zustand";
 
-import { invoke } from "../../native/bridge";
-import { sendWindowEvent } from "../windows/window-events";
+import { invoke } from "../native/bridge";
+import { sendWindowEvent } from "../features/windows/window-events";
 import { employeeZone, todayInEmployeeZone } from "./employee";
 import { engine, SUSPECT_SPAN_MS, wakeAllWaits } from "./engine-state";
 import { env } from "./environment";

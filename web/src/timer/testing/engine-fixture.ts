@@ -1,6 +1,6 @@
 // Puts the timer engine on a hand-moved clock, a private storage and a signed
 // in employee, and takes it back to its initial state. Test-only.
-import { useAuthStore } from "../../../stores/auth-store";
+import { useAuthStore } from "../../stores/auth-store";
 import { resetEngineState } from "../engine-state";
 import { resetTimerEnvironment, setTimerEnvironment } from "../environment";
 import { useTimerStore } from "../timer-store";
