@@ -1,29 +1,29 @@
 // Writing the engine's day to the service: finding or creating the day's
-// time entry, crediting the open span and sending the whole hours map with
-// the timer-agent header, keeping every unsent day locally and replaying it
-// at the next start, the midnight rollover, the suspect-span hold that waits
-// for the resume settlement, and the activity status. The cursor moves before
-// any write is awaited, so overlapping flushes credit a span once. Single
-// event loop.
-import { employeesApi } from "../api/services/people";
+// time entry, sending the whole hours map with the timer-agent header,
+// keeping every unsent day locally and replaying it at the next start, and
+// the midnight rollover. What each flush credits and decides is a step of
+// flush-steps.ts; this side makes the service calls and feeds their answers
+// back as steps. Single event loop.
 import { timeEntriesApi } from "../api/services/time";
 import type { TimeEntry } from "../api/records/time";
-import { sendWindowEvent } from "../features/windows/window-events";
-import { employeeZone, timerEmployee, todayInEmployeeZone } from "./employee";
-import { engine, SUSPECT_SPAN_MS } from "./engine-state";
+import { timerEmployee } from "./employee";
 import { env } from "./environment";
-import { creditHours, mergeHoursMaps, totalsFromHours, type HoursMap } from "./hours-map";
-import { dropPendingHours, listPendingHours, readPendingHours, savePendingHours } from "./pending-hours";
-import { timerCreditSource, useTimerStore, type TimerState } from "./timer-store";
-import { forgetPreJumpCursor, trustedNow } from "./trusted-clock";
-
-const SUSPECT_HOLD_MS = 90_000;
-
-const NOT_SAVING =
-  "[Timer] Time is NOT being saved to the server — the daily entry could not be created/updated. The timer will keep retrying. If this persists, check the API connection and that this account is permitted to write its own time entries.";
-
-const store = () => useTimerStore.getState();
-const patch = (partial: Partial<TimerState>) => useTimerStore.setState(partial);
+import {
+  adoptCreatedEntry,
+  adoptFoundEntry,
+  adoptNewDay,
+  endRollOver,
+  flushFailed,
+  flushSent,
+  flushStep,
+  mergeKeptDay,
+  noteNotSaving,
+} from "./flush-steps";
+import { mergeHoursMaps, type HoursMap } from "./hours-map";
+import { dropPendingHours, listPendingHours, readPendingHours } from "./pending-hours";
+import type { EngineHandle } from "./runner";
+import { dateInZone } from "./time-zone";
+import { reportStatus } from "./transitions";
 
 function entryId(entry: TimeEntry | null | undefined): string | null {
   const id = entry?.id ?? entry?._id;
@@ -51,28 +51,23 @@ async function createDayEntry(date: string): Promise<string | null> {
   return entryId(created);
 }
 
-export async function ensureDayEntry(): Promise<string | null> {
-  const s = store();
+export async function ensureDayEntry(h: EngineHandle): Promise<string | null> {
+  const s = h.state();
   if (s.activeEntryId) return s.activeEntryId;
   const employee = timerEmployee();
   if (!employee) return null;
-  const date = s.activeEntryDate ?? todayInEmployeeZone();
+  const { now, zone } = h.instant();
+  const date = s.activeEntryDate ?? dateInZone(now, zone);
   const existing = await findDayEntry(employee.id, date);
   const id = entryId(existing);
   if (existing && id) {
-    env.log("[Timer] Found existing entry for", date);
     const hours = existing.hours && typeof existing.hours === "object" ? existing.hours : {};
-    // What was credited in memory before the entry was found stays.
-    const merged = mergeHoursMaps(hours, store().hoursAccumulator);
-    patch({ activeEntryId: id, activeEntryDate: date, hoursAccumulator: merged, accumulatedSeconds: totalsFromHours(merged) });
+    h.apply(adoptFoundEntry, { id, date, hours });
     return id;
   }
   env.log("[Timer] No entry found for", date, "— creating new entry");
   const created = await createDayEntry(date);
-  if (created) {
-    env.log("[Timer] Created entry:", created);
-    patch({ activeEntryId: created, activeEntryDate: date });
-  }
+  if (created) h.apply(adoptCreatedEntry, { id: created, date });
   return created;
 }
 
@@ -89,13 +84,12 @@ export async function writeOtherDay(date: string, hours: HoursMap): Promise<{ id
   return { id, hours: merged };
 }
 
-export async function replayPendingHours(): Promise<void> {
+export async function replayPendingHours(h: EngineHandle): Promise<void> {
   const employee = timerEmployee();
   if (!employee) return;
   for (const kept of listPendingHours(employee.id)) {
-    if (kept.date === store().activeEntryDate) {
-      const merged = mergeHoursMaps(store().hoursAccumulator, kept.hours);
-      patch({ hoursAccumulator: merged, accumulatedSeconds: totalsFromHours(merged) });
+    if (kept.date === h.state().activeEntryDate) {
+      h.apply(mergeKeptDay, kept.hours);
       continue;
     }
     try {
@@ -109,30 +103,10 @@ export async function replayPendingHours(): Promise<void> {
   }
 }
 
-export function reportActivityStatus(state: string, always = false): void {
-  if (!always && engine.lastStatus === state) return;
-  engine.lastStatus = state;
-  employeesApi.updateActivityStatus(state).catch(() => undefined);
-}
-
-async function rollOverMidnight(employeeId: string, now: number, today: string): Promise<void> {
-  const s = store();
-  const oldDate = s.activeEntryDate!;
-  const oldId = s.activeEntryId;
-  env.log("[Timer] Midnight crossed! Old date:", oldDate, "New date:", today);
-  const oldMap = creditHours(
-    s.hoursAccumulator, s.activityState, s.lastAccumulatorUpdate ?? now, now, timerCreditSource(), s.currentAttribution, employeeZone(),
-  );
-  savePendingHours(employeeId, oldDate, oldMap);
-  // The new day starts now, before any write is awaited.
-  patch({
-    hoursAccumulator: {},
-    accumulatedSeconds: totalsFromHours({}),
-    activeEntryId: null,
-    activeEntryDate: today,
-    lastAccumulatorUpdate: now,
-    currentStateStartTime: s.activityState === "off_work" ? null : now,
-  });
+// The old day, kept locally by the roll-over step, goes to its entry; the new
+// day's entry is found or made and taken with its kept copy.
+async function finishRollOver(h: EngineHandle, employeeId: string, old: { oldId: string | null; oldDate: string; oldMap: HoursMap; today: string }) {
+  const { oldId, oldDate, oldMap, today } = old;
   if (oldId) {
     try {
       await timeEntriesApi.agentUpdate(oldId, { hours: oldMap });
@@ -155,89 +129,42 @@ async function rollOverMidnight(employeeId: string, now: number, today: string):
       env.log("[Timer] Midnight: created entry:", id);
       base = kept?.hours ?? {};
     }
-    if (store().activeEntryDate !== today) return;
-    const merged = mergeHoursMaps(base, store().hoursAccumulator);
-    patch({ activeEntryId: id, hoursAccumulator: merged, accumulatedSeconds: totalsFromHours(merged) });
+    h.apply(adoptNewDay, { today, id, base });
   } catch {
     // The next flush finds or creates the day through ensureDayEntry.
   }
 }
 
-export async function flushTimer(releasing = false): Promise<void> {
-  if (!store().isRunning || engine.settling) return;
+export async function flushTimer(h: EngineHandle, releasing = false): Promise<void> {
+  if (!h.state().isRunning || h.state().settling) return;
   const employee = timerEmployee();
   if (!employee) return;
-  if (!store().activeEntryId) {
+  if (!h.state().activeEntryId) {
     try {
-      await ensureDayEntry();
+      await ensureDayEntry(h);
     } catch (error) {
       env.warn("[Timer] flush: could not establish time entry, will retry next cycle:", error);
     }
-    if (!store().activeEntryId) {
-      if (!engine.notSavingWarned) env.warn(NOT_SAVING);
-      engine.notSavingWarned = true;
+    if (!h.state().activeEntryId) {
+      h.apply(noteNotSaving, undefined);
       return;
     }
   }
-  if (engine.settling || !store().isRunning) return;
-  const now = trustedNow();
-  const cursor = store().lastAccumulatorUpdate ?? now;
-  let released = false;
-  if (now - cursor > SUSPECT_SPAN_MS) {
-    if (releasing) {
-      env.log("[Timer] flush: releasing suspect span on stop");
-      released = true;
-    } else {
-      engine.suspectHoldSince ??= now;
-      if (engine.suspectHoldSince === now) env.log("[Timer] flush: suspect suspend span — holding credit for the resume settlement");
-      if (now - engine.suspectHoldSince < SUSPECT_HOLD_MS) return;
-      env.log("[Timer] flush: no system-resumed arrived — releasing suspect hold");
-      released = true;
-    }
-  }
-  engine.suspectHoldSince = null;
-  if (released) {
-    forgetPreJumpCursor();
-    engine.deferredOwner = null;
-  }
-  const today = todayInEmployeeZone();
-  const s = store();
-  if (s.activeEntryDate && s.activeEntryDate !== today) {
-    if (engine.rollingOver) return;
-    engine.rollingOver = true;
+  const { outcome } = h.apply(flushStep, { releasing, employeeId: employee.id });
+  if (outcome.kind === "roll-over") {
     try {
-      await rollOverMidnight(employee.id, now, today);
+      await finishRollOver(h, employee.id, outcome);
     } finally {
-      engine.rollingOver = false;
+      h.apply(endRollOver, undefined);
     }
     return;
   }
-  if (cursor > now) {
-    env.warn("[Timer] flush: backward clock step — re-anchoring cursor");
-    patch({ lastAccumulatorUpdate: now });
-    return;
-  }
-  const seconds = Math.floor((now - cursor) / 1000);
-  const attribution = released ? null : s.currentAttribution;
-  let hours = creditHours(s.hoursAccumulator, s.activityState, cursor, cursor + seconds * 1000, timerCreditSource(), attribution, employeeZone());
-  patch({ hoursAccumulator: hours, lastAccumulatorUpdate: cursor + seconds * 1000 });
-  if (released) {
-    patch({ accumulatedSeconds: totalsFromHours(hours), currentStateStartTime: s.activityState === "off_work" ? null : now });
-  }
-  const date = s.activeEntryDate ?? today;
-  const id = s.activeEntryId!;
-  hours = store().hoursAccumulator;
-  savePendingHours(employee.id, date, hours);
+  if (outcome.kind !== "send") return;
   try {
-    await timeEntriesApi.agentUpdate(id, { hours });
-    engine.notSavingWarned = false;
-    // A newer flush may have kept a longer copy meanwhile; only ours goes.
-    if (store().hoursAccumulator === hours) dropPendingHours(employee.id, date);
-    sendWindowEvent("timer-flushed", {});
+    await timeEntriesApi.agentUpdate(outcome.id, { hours: outcome.hours });
+    h.apply(flushSent, { employeeId: employee.id, date: outcome.date, hours: outcome.hours });
   } catch (error) {
-    env.warn("[Timer] flush PATCH failed:", error);
-    if (!engine.notSavingWarned) env.warn(NOT_SAVING);
-    engine.notSavingWarned = true;
+    h.apply(flushFailed, error);
   }
-  if (store().isRunning) reportActivityStatus(store().activityState);
+  if (h.state().isRunning) h.apply(reportStatus, { status: h.state().activityState });
 }

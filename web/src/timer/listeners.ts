@@ -7,9 +7,8 @@ import type { HoursMap } from "../api/records/time";
 import { listen } from "../native/bridge";
 import { field, subscribe } from "../features/windows/window-events";
 import { timerEmployee } from "./employee";
-import { env } from "./environment";
 import type { SystemResumedPayload } from "./resume-gap";
-import { TRACKING_MODE_KEY, useTimerStore, type ActivityRecord, type TrackingMode } from "./timer-store";
+import { useTimerStore, type ActivityRecord } from "./timer-store";
 
 const store = () => useTimerStore.getState();
 
@@ -33,14 +32,7 @@ function mirrorTrackingChoices(): Array<() => void> {
   return [
     subscribe("tracking-mode-changed", (payload) => {
       const mode = field(payload, "mode");
-      if ((mode === "auto" || mode === "rules" || mode === "manual") && mode !== store().trackingMode) {
-        try {
-          env.storage()?.setItem(TRACKING_MODE_KEY, mode);
-        } catch {
-          // The store still holds it.
-        }
-        useTimerStore.setState({ trackingMode: mode as TrackingMode });
-      }
+      if (mode === "auto" || mode === "rules" || mode === "manual") store().applyTrackingMode(mode);
     }),
     subscribe("attribution-enabled-changed", (payload) => {
       const enabled = field(payload, "enabled");

@@ -1,8 +1,8 @@
 // Puts the timer engine on a hand-moved clock, a private storage and a signed
 // in employee, and takes it back to its initial state. Test-only.
 import { useAuthStore } from "../../stores/auth-store";
-import { resetEngineState } from "../engine-state";
 import { resetTimerEnvironment, setTimerEnvironment } from "../environment";
+import { resetRunner } from "../runner";
 import { useTimerStore } from "../timer-store";
 import { resetTrustedClock } from "../trusted-clock";
 
@@ -44,7 +44,7 @@ export function setUpEngine(startMs: number, timezone = "Europe/Sofia"): EngineF
   const storage = new MemoryStorage();
   const logs: string[] = [];
   const record = (...args: unknown[]) => logs.push(args.map(String).join(" "));
-  resetEngineState();
+  resetRunner();
   resetTrustedClock();
   setTimerEnvironment({ wallNow: () => wall, monoNow: () => mono, storage: () => storage, log: record, warn: record });
   useAuthStore.setState({
@@ -78,7 +78,7 @@ export function setUpEngine(startMs: number, timezone = "Europe/Sofia"): EngineF
 }
 
 export function tearDownEngine(): void {
-  resetEngineState();
+  resetRunner();
   resetTrustedClock();
   resetTimerEnvironment();
   useTimerStore.getState().reset();
