@@ -1,7 +1,9 @@
 // The listeners of one window, by event name. Used by both bridge back ends;
-// single-threaded like the page itself.
+// an event of the desktop side's is parsed once here, before any listener
+// hears it. Single-threaded like the page itself.
 
 import type { BridgeEvent, EventHandler } from "./bridge-backend";
+import { parseNativePayload } from "./native-events";
 
 type Entry = { handler: EventHandler<unknown> };
 
@@ -36,7 +38,12 @@ export function createEventListeners(): EventListeners {
     dispatch(event, payload) {
       const set = byEvent.get(event);
       if (!set) return;
-      const message: BridgeEvent<unknown> = { event, payload };
+      const parsed = parseNativePayload(event, payload);
+      if (!parsed.ok) {
+        console.warn(`[bridge] dropped a malformed ${event} payload (${parsed.problem})`);
+        return;
+      }
+      const message: BridgeEvent<unknown> = { event, payload: parsed.payload };
       // A copy, so a handler that unlistens (itself or another) mid-dispatch
       // changes only later dispatches; one failing handler must not starve
       // the others of the event.

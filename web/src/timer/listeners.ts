@@ -1,21 +1,22 @@
 // The events the timer engine hears. The timer window hears the monitor's
 // results, sleeps, the workstation lock and day edits made elsewhere; the
 // dashboard's unstarted copy hears the monitor's results only. Both mirror the
-// tracking choices made in the other window. Each install returns its
-// removal; single event loop per window.
+// tracking choices made in the other window. The desktop side's events come
+// parsed by the bridge. Each install returns its removal; single event loop
+// per window.
 import type { HoursMap } from "../api/records/time";
 import { listen } from "../native/bridge";
+import type { NativeEventName, NativeEventPayload } from "../native/native-events";
 import { field, subscribe } from "../features/windows/window-events";
 import { timerEmployee } from "./employee";
-import type { SystemResumedPayload } from "./resume-gap";
-import { useTimerStore, type ActivityRecord } from "./timer-store";
+import { useTimerStore } from "./timer-store";
 
 const store = () => useTimerStore.getState();
 
-function nativeEvent<T>(name: string, handler: (payload: T) => void): () => void {
+function nativeEvent<K extends NativeEventName>(name: K, handler: (payload: NativeEventPayload<K>) => void): () => void {
   let stop: (() => void) | null = null;
   let stopped = false;
-  listen<T>(name, (e) => handler(e.payload))
+  listen<NativeEventPayload<K>>(name, (e) => handler(e.payload))
     .then((unlisten) => (stopped ? unlisten() : (stop = unlisten)))
     .catch(() => undefined);
   return () => {
@@ -43,14 +44,10 @@ function mirrorTrackingChoices(): Array<() => void> {
 
 export function installTimerListeners(): () => void {
   const stops = [
-    nativeEvent<ActivityRecord>("activity-classified", (record) => {
-      if (isRecord(record)) store().updateClassification(record);
-    }),
-    nativeEvent<SystemResumedPayload>("system-resumed", (payload) => {
-      if (isRecord(payload)) store().handleSystemResume(payload);
-    }),
-    nativeEvent<unknown>("session-locked", () => store().handleSessionLocked()),
-    nativeEvent<unknown>("session-unlocked", () => store().handleSessionUnlocked()),
+    nativeEvent("activity-classified", (record) => store().updateClassification(record)),
+    nativeEvent("system-resumed", (payload) => store().handleSystemResume(payload)),
+    nativeEvent("session-locked", () => store().handleSessionLocked()),
+    nativeEvent("session-unlocked", () => store().handleSessionUnlocked()),
     subscribe("time-entry-edited", (payload) => {
       const s = store();
       const hours = field(payload, "hours");
@@ -67,9 +64,7 @@ export function installTimerListeners(): () => void {
 
 export function installDashboardTimerMirror(): () => void {
   const stops = [
-    nativeEvent<ActivityRecord>("activity-classified", (record) => {
-      if (isRecord(record)) store().updateClassification(record);
-    }),
+    nativeEvent("activity-classified", (record) => store().updateClassification(record)),
     ...mirrorTrackingChoices(),
   ];
   return () => stops.forEach((stop) => stop());
