@@ -49,6 +49,7 @@ export function createEngineHandle(store: EngineStore): EngineHandle {
         }
         return;
       case "window-event":
+        // The name and its payload were checked together where the write was made.
         sendWindowEvent(write.name, write.payload as never);
         return;
       case "log":

@@ -42,8 +42,8 @@ import {
 } from "./transitions";
 import { setJumpHandler, trustedNow } from "./trusted-clock";
 
+// The types the bar and the work context read the engine by.
 export type { Suggestion, TrackingMode } from "./engine-state";
-export { mapOutsideShiftState, TASK_ATTRIBUTION_KEY, TRACKING_MODE_KEY, type ActivityRecord, type PinChoice } from "./transitions";
 
 export type TimerState = EngineState & {
   start(initial?: ActivityState): Promise<void>;

@@ -75,7 +75,7 @@ function sameAttribution(a: Attribution | null, b: Attribution | null): boolean 
   return a.level === b.level && a.entityId === b.entityId && a.projectId === b.projectId;
 }
 
-export function isSuspect(s: EngineState, now: number): boolean {
+function isSuspect(s: EngineState, now: number): boolean {
   return s.lastAccumulatorUpdate !== null && now - s.lastAccumulatorUpdate > SUSPECT_SPAN_MS && s.activeEntryId !== null;
 }
 
