@@ -5,8 +5,8 @@
 // for the resume settlement, and the activity status. The cursor moves before
 // any write is awaited, so overlapping flushes credit a span once. Single
 // event loop.
-import { employeesApi } from "../../api/services/people";
-import { timeEntriesApi } from "../../api/services/time";
+import { employeesApi } from "../../api/resources/people/organisation";
+import { timeEntriesApi } from "../../api/resources/time/time-entries";
 import type { TimeEntry } from "../../api/records/time";
 import { sendWindowEvent } from "../windows/window-events";
 import { employeeZone, timerEmployee, todayInEmployeeZone } from "./employee";
