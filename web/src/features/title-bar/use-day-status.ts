@@ -10,6 +10,7 @@ import { useAssignedShifts, useShiftTemplates } from "../../api/resources/time/s
 import { leaveTypeLabel } from "../../api/records/system-labels";
 import type { CalendarEvent, CompanyHoliday, LeaveType, TimeOffRequest } from "../../api/records/time";
 import { listOf } from "../../api/resources/rest-resource";
+import { eventKeys } from "../../api/resources/time/events";
 import { useAuthStore } from "../../stores/auth-store";
 import { useCompanyHolidays, useEvents, useLeaveTypes, useTimeOffRequests } from "./api/day-queries";
 import { decideDayStatus, type DayStatus } from "./day-status";
@@ -23,7 +24,7 @@ export function useToday(): string {
     const arm = () => {
       timer = setTimeout(() => {
         setToday(localDateText(new Date()));
-        void queryClient.invalidateQueries({ queryKey: ["events"] });
+        void queryClient.invalidateQueries({ queryKey: eventKeys.all });
         arm();
       }, msUntilNextDay(new Date()));
     };

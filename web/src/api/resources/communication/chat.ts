@@ -14,14 +14,16 @@ import type { Id } from "../rest-resource";
 import { notificationKeys } from "./notifications";
 
 export const chatKeys = {
+  all: ["chat"],
   conversations: ["chat", "conversations"],
   conversation: ["chat", "conversation"],
   conversationOf: (id: Id) => ["chat", "conversation", id] as const,
   aiTeamRoster: ["chat", "ai-team-roster"],
   unreadCount: ["chat", "unread-count"],
+  messages: ["chat", "messages"],
 } as const;
 
-export const messagesKey = (conversationId: string) => ["chat", "messages", conversationId] as const;
+export const messagesKey = (conversationId: string) => [...chatKeys.messages, conversationId] as const;
 
 const conversation = (id: Id) => `/chat/conversations/${seg(id)}`;
 const message = (id: Id, messageId: Id) => `${conversation(id)}/messages/${seg(messageId)}`;
