@@ -2,7 +2,15 @@
 // their messages read in pages newest first (the first page holds the latest
 // messages, each page oldest first) and the unread count. New and changed
 // messages go straight into the cached pages without a request.
-import { useInfiniteQuery, useMutation, useQuery, useQueryClient, type InfiniteData, type QueryClient, type QueryKey } from "@tanstack/react-query";
+import {
+  useInfiniteQuery,
+  useMutation,
+  useQuery,
+  useQueryClient,
+  type InfiniteData,
+  type QueryClient,
+  type QueryKey,
+} from "@tanstack/react-query";
 
 import { apiClient } from "../../client";
 import type { ChatMessage, ChatMessagePage, Conversation } from "../../records/communication";
