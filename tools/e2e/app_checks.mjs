@@ -8,7 +8,7 @@
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 
-import { DEMO_PASSWORD } from "../../web/e2e/service-double/demo-company.mjs";
+import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
 import { roadChecks, stretchShiftOverToday } from "./road_checks.mjs";
 

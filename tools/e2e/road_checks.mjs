@@ -8,7 +8,7 @@
 import { execFileSync, spawn } from "node:child_process";
 import { join } from "node:path";
 
-import { DEMO_PASSWORD } from "../../web/e2e/service-double/demo-company.mjs";
+import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 
 // Titles that the built-in rules label plainly by a title fragment; the
 // program (xmessage) is in neither program list, so the title decides.

@@ -11,7 +11,7 @@ import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/demo-company.mjs";
+import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**

@@ -9,7 +9,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
 import { runHeaderChecks } from "./header-checks.mjs";
-import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
+import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { runTitleBarChecks } from "./title-bar-checks.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 

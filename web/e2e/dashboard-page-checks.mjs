@@ -5,7 +5,7 @@
 // build/e2e/dashboard-<role>.png.
 import { join } from "node:path";
 
-import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/demo-company.mjs";
+import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check

@@ -8,7 +8,7 @@
 import { io as connectSocket } from "socket.io-client";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/demo-company.mjs";
+import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**

@@ -12,7 +12,7 @@ import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
+import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**

@@ -8,7 +8,7 @@
 // Screenshots land in build/e2e/title-bar*.png and placement-pending.png.
 import { join } from "node:path";
 
-import { DEMO_PASSWORD } from "./service-double/demo-company.mjs";
+import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check

@@ -3,7 +3,7 @@
 //   node web/e2e/service-double/start.mjs [--port 3000] [--host 127.0.0.1]
 // The front end built without VITE_CORVANE_API_URL talks to
 // http://localhost:3000, which is where this listens by default.
-import { DEMO_PASSWORD } from "./demo-company.mjs";
+import { DEMO_PASSWORD } from "./areas/accounts.mjs";
 import { startServiceDouble } from "./server.mjs";
 
 /** @param {string} name @param {string} fallback */

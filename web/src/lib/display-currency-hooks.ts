@@ -4,8 +4,8 @@
 // tells the other window. Render thread only.
 import { useEffect, useSyncExternalStore } from "react";
 
-import { useCompanySettings } from "../api/hooks/time-hooks";
-import { listOf } from "../api/services/resource";
+import { useCompanySettings } from "../api/resources/company/company-settings";
+import { listOf } from "../api/resources/rest-resource";
 import type { CompanySettings } from "../api/records/time";
 import { emit } from "../native/bridge";
 import { getDisplayCurrency, setDisplayCurrency, subscribeDisplayCurrency, type CurrencyCode } from "./money-currency";

@@ -8,6 +8,10 @@ import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
 
 import { sendWindowEvent } from "../features/windows/window-events";
+import { chatKeys } from "../api/resources/communication/chat";
+import { notificationKeys } from "../api/resources/communication/notifications";
+import { aiEmployeeKeys } from "../api/resources/people/ai-employees";
+import { departmentKeys, employeeKeys, teamKeys } from "../api/resources/people/organisation";
 import { useAuthStore } from "../stores/auth-store";
 import { PERFORMANCE_KEYS } from "./domains";
 import { createDomainThrottle, invalidateKey, runDomainInvalidation } from "./invalidation";
@@ -37,7 +41,7 @@ function withPageList(page: { data?: Msg[] } | Msg[], list: Msg[]) {
 }
 
 function appendMessage(client: QueryClient, message: Msg): void {
-  client.setQueryData(["chat", "messages", message.conversation_id], (old: Pages | undefined) => {
+  client.setQueryData([...chatKeys.messages, message.conversation_id], (old: Pages | undefined) => {
     if (!old?.pages?.length) return old;
     if (old.pages.some((p) => pageList(p).some((m) => m._id === message._id))) return old;
     const [first, ...rest] = old.pages;
@@ -46,7 +50,7 @@ function appendMessage(client: QueryClient, message: Msg): void {
 }
 
 function replaceMessage(client: QueryClient, message: Msg): void {
-  client.setQueryData(["chat", "messages", message.conversation_id], (old: Pages | undefined) => {
+  client.setQueryData([...chatKeys.messages, message.conversation_id], (old: Pages | undefined) => {
     if (!old?.pages?.length) return old;
     let changed = false;
     const pages = old.pages.map((p) => {
@@ -66,16 +70,16 @@ function applyPresence(client: QueryClient, employeeId: string, status: unknown,
     const ids = [rec.id, rec._id, rec.employee_id].map((v) => (v === undefined || v === null ? null : String(v)));
     return ids.includes(employeeId) ? { ...rec, activity_status: status, activity_status_updated_at: at } : r;
   };
-  for (const head of ["employees", "teams", "departments"]) {
-    for (const [key, value] of client.getQueriesData({ queryKey: [head] })) {
+  for (const head of [employeeKeys.all, teamKeys.all, departmentKeys.all]) {
+    for (const [key, value] of client.getQueriesData({ queryKey: head })) {
       if (Array.isArray(value)) client.setQueryData(key, value.map(patch));
       else if (value && typeof value === "object" && Array.isArray((value as { data?: unknown }).data)) {
         client.setQueryData(key, { ...(value as object), data: (value as { data: unknown[] }).data.map(patch) });
       }
     }
   }
-  const ai = client.getQueryData(["aiEmployees", employeeId]);
-  if (ai && typeof ai === "object") client.setQueryData(["aiEmployees", employeeId], { ...(ai as object), activity_status: status, activity_status_updated_at: at });
+  const ai = client.getQueryData([...aiEmployeeKeys.all, employeeId]);
+  if (ai && typeof ai === "object") client.setQueryData([...aiEmployeeKeys.all, employeeId], { ...(ai as object), activity_status: status, activity_status_updated_at: at });
 }
 
 export function attachRealtimeHandlers(client: QueryClient): () => void {
@@ -85,9 +89,11 @@ export function attachRealtimeHandlers(client: QueryClient): () => void {
   const myId = () => useAuthStore.getState().employee?.id ?? null;
 
   const onNotification = () => {
-    bumpCount(client, ["notifications", "unread-count"]);
+    bumpCount(client, notificationKeys.unreadCount);
     void client.invalidateQueries({
-      predicate: (q) => q.queryKey[0] === "notifications" && !(q.queryKey.length === 2 && q.queryKey[1] === "unread-count"),
+      predicate: (q) =>
+        q.queryKey[0] === notificationKeys.all[0] &&
+        !(q.queryKey.length === 2 && q.queryKey[1] === notificationKeys.unreadCount[1]),
     });
   };
   const onChat = (payload: { message?: Msg } | undefined) => {
@@ -95,9 +101,9 @@ export function attachRealtimeHandlers(client: QueryClient): () => void {
     if (!m?._id || !m.conversation_id) return;
     appendMessage(client, m);
     const own = m.author_kind === "employee" && String(m.author_employee_id ?? "") === myId();
-    if (!own) bumpCount(client, ["chat", "unread-count"]);
-    void client.invalidateQueries({ queryKey: ["chat", "conversations"] });
-    void client.invalidateQueries({ queryKey: ["chat", "conversation", m.conversation_id] });
+    if (!own) bumpCount(client, chatKeys.unreadCount);
+    void client.invalidateQueries({ queryKey: chatKeys.conversations });
+    void client.invalidateQueries({ queryKey: [...chatKeys.conversation, m.conversation_id] });
   };
   const onChatUpdated = (payload: { message?: Msg } | undefined) => {
     const m = payload?.message;

@@ -10,8 +10,8 @@ import { create } from "zustand";
 
 import { ApiError, isNetworkFailure } from "../api/api-error";
 import { refreshOnce } from "../api/client";
-import { authApi } from "../api/services/auth";
-import { employeesApi } from "../api/services/people";
+import { authApi } from "../api/resources/auth";
+import { employeesApi } from "../api/resources/people/organisation";
 import { connectSession, type RefreshOutcome } from "../api/session-link";
 import {
   cancelTokenRefresh,

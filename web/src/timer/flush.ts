@@ -4,7 +4,7 @@
 // the midnight rollover. What each flush credits and decides is a step of
 // flush-steps.ts; this side makes the service calls and feeds their answers
 // back as steps. Single event loop.
-import { timeEntriesApi } from "../api/services/time";
+import { timeEntriesApi } from "../api/resources/time/time-entries";
 import type { TimeEntry } from "../api/records/time";
 import { timerEmployee } from "./employee";
 import { env } from "./environment";

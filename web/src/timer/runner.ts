@@ -4,7 +4,7 @@
 // the local copies of unsent days), and the handles of a run that are not
 // state: the settlement chain, the flush interval and the waits a stop must
 // cut short. Single event loop.
-import { employeesApi } from "../api/services/people";
+import { employeesApi } from "../api/resources/people/organisation";
 import { sendWindowEvent } from "../features/windows/window-events";
 import { invoke } from "../native/bridge";
 import { employeeZone } from "./employee";

@@ -4,7 +4,7 @@
 // cannot be reached. Pure functions apart from the cache and the service
 // reads; single event loop.
 import { isApiError } from "../api/api-error";
-import { assignedShiftsApi, shiftTemplatesApi } from "../api/services/time";
+import { assignedShiftsApi, shiftTemplatesApi } from "../api/resources/time/shifts";
 import { env } from "./environment";
 import { addDaysToDate, dateInZone, parseWallTime, zonedTimeToInstant } from "./time-zone";
 

@@ -8,8 +8,8 @@ import { create } from "zustand";
 
 import { isApiError } from "../api/api-error";
 import { apiClient } from "../api/client";
-import { listOf } from "../api/services/resource";
-import { flattenShiftIds } from "../api/services/time";
+import { listOf } from "../api/resources/rest-resource";
+import { flattenShiftIds } from "../api/resources/time/shifts";
 import { invoke } from "../native/bridge";
 import { useAuthStore } from "../stores/auth-store";
 import { env } from "../timer/environment";

@@ -1,6 +1,7 @@
 // The client filter of list pages, over the workspace's clients and client
 // statuses from the service.
-import { useClientStatuses, useClients } from "../../api/hooks/clients-hooks";
+import { useClientStatuses } from "../../api/resources/clients/client-statuses";
+import { useClients } from "../../api/resources/clients/clients";
 import { ClientFilterView, type ClientFilterViewProps } from "./client-filter-view";
 
 export type ClientFilterProps = Omit<ClientFilterViewProps, "clients" | "statuses">;

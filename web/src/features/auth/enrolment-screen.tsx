@@ -7,7 +7,7 @@ import QRCode from "qrcode";
 import { useEffect, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
-import { authApi } from "../../api/services/auth";
+import { authApi } from "../../api/resources/auth";
 import { buttonPrimary, buttonSecondary, focusRing } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";

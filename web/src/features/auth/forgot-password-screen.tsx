@@ -5,7 +5,7 @@ import { ArrowLeft } from "lucide-react";
 import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
-import { authApi } from "../../api/services/auth";
+import { authApi } from "../../api/resources/auth";
 import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
 import { toast } from "../../stores/toast-store";

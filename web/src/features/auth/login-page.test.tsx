@@ -3,7 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 
 import { ApiError } from "../../api/api-error";
-import { authApi } from "../../api/services/auth";
+import { authApi } from "../../api/resources/auth";
 import "../../components/testing/cleanup";
 import { loadTestTranslations } from "../../components/testing/test-i18n";
 import { useAuthStore, type AuthState } from "../../stores/auth-store";

@@ -6,7 +6,7 @@ import { ChevronsLeft, ChevronsRight, Scale, Settings } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { useLocation, useNavigate } from "react-router";
 
-import { useChatUnreadCount } from "../../api/hooks/communication-hooks";
+import { useChatUnreadCount } from "../../api/resources/communication/chat";
 import { Tooltip } from "../../components/blocks/tooltip";
 import { cn } from "../../lib/cn";
 import { usePermissions } from "../../lib/permissions/use-permissions";

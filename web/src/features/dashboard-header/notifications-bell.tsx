@@ -8,15 +8,8 @@ import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
-import {
-  useDeleteNotification,
-  useMarkAllNotificationsRead,
-  useMarkNotificationRead,
-  useNotifications,
-  useUnreadNotificationCount,
-} from "../../api/hooks/communication-hooks";
 import { entityId } from "../../api/records/identity";
-import { listOf } from "../../api/services/resource";
+import { listOf } from "../../api/resources/rest-resource";
 import { Tooltip } from "../../components/blocks/tooltip";
 import { focusRing } from "../../components/design/recipes";
 import { FloatingPanel } from "../../components/layers/floating-panel";
@@ -26,6 +19,13 @@ import { useEscapeLayer } from "../../components/layers/use-escape-layer";
 import { useOutsidePress } from "../../components/layers/use-outside-press";
 import { cn } from "../../lib/cn";
 import { usePermissions } from "../../lib/permissions/use-permissions";
+import {
+  useDeleteNotification,
+  useMarkAllNotificationsRead,
+  useMarkNotificationRead,
+  useNotifications,
+  useUnreadNotificationCount,
+} from "./api/header-queries";
 import { notificationTarget } from "./notification-route";
 import { NotificationsPanel, type HeaderNotification } from "./notifications-panel";
 

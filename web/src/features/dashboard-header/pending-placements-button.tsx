@@ -5,7 +5,7 @@ import { UserPlus } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { usePendingPlacement } from "../../api/hooks/people-hooks";
+import { usePendingPlacement } from "../../api/resources/people/organisation";
 import { Tooltip } from "../../components/blocks/tooltip";
 import { usePermissions } from "../../lib/permissions/use-permissions";
 import { headerButton } from "./header-button";

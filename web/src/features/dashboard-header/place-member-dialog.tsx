@@ -7,13 +7,14 @@ import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { errorMessage } from "../../api/api-error";
-import { useDepartments, usePendingPlacement, usePlaceEmployee, useRoles, useTeams } from "../../api/hooks/people-hooks";
+import { useDepartments, usePendingPlacement, useTeams } from "../../api/resources/people/organisation";
 import { entityId, idText } from "../../api/records/identity";
 import type { Employee } from "../../api/records/people";
 import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
 import { Modal } from "../../components/dialogs/modal";
 import { Select, type SelectOption } from "../../components/selects/select";
 import { toast } from "../../stores/toast-store";
+import { usePlaceEmployee, useRoles } from "./api/header-queries";
 import {
   DEFAULT_PLACEMENT_LEVEL,
   initialMember,

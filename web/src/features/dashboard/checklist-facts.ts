@@ -1,12 +1,13 @@
 // What the getting-started checklist counts as done, from the workspace's
 // lists. `useChecklistFacts` reads them only while the checklist is shown.
 // Render thread only for the hook.
-import { usePayrollComponents, usePayrollSettings, useClients } from "../../api/hooks/clients-hooks";
-import { useDepartments, useEmployees } from "../../api/hooks/people-hooks";
-import { useShiftTemplates } from "../../api/hooks/time-hooks";
-import { useProjects } from "../../api/hooks/work-hooks";
-import { listOf } from "../../api/services/resource";
+import { useClients } from "../../api/resources/clients/clients";
+import { usePayrollComponents, usePayrollSettings } from "../../api/resources/company/payroll";
+import { useDepartments, useEmployees } from "../../api/resources/people/organisation";
+import { useShiftTemplates } from "../../api/resources/time/shifts";
+import { listOf } from "../../api/resources/rest-resource";
 import type { ChecklistFacts } from "../onboarding/checklist-items";
+import { useProjects } from "./api/dashboard-queries";
 
 export type FactCounts = {
   departments: number;

@@ -1,10 +1,10 @@
 // The company-wide lists the leaders' cards count and chart, as plain arrays
 // whatever form the reply takes. Render thread only.
-import { useDepartments, useEmployees, useTeams } from "../../api/hooks/people-hooks";
-import { useProjects } from "../../api/hooks/work-hooks";
+import { useDepartments, useEmployees, useTeams } from "../../api/resources/people/organisation";
 import type { Department, Employee, Team } from "../../api/records/people";
 import type { Project } from "../../api/records/work";
-import { listOf } from "../../api/services/resource";
+import { listOf } from "../../api/resources/rest-resource";
+import { useProjects } from "./api/dashboard-queries";
 
 export function useCompanyLists() {
   const employees = useEmployees();

@@ -3,16 +3,14 @@
 // shifts of the next 60 days. Replies are narrowed to the employee here as
 // well, so a service that ignores a filter shows no one else's work.
 // Render thread only.
-import { useGoals } from "../../api/hooks/people-hooks";
-import { useAssignedShifts } from "../../api/hooks/time-hooks";
-import { useTimeEntries } from "../../api/hooks/time-hooks";
-import { useTasks } from "../../api/hooks/work-hooks";
+import { useAssignedShifts } from "../../api/resources/time/shifts";
 import type { Goal } from "../../api/records/people";
 import type { AssignedShift, TimeEntry } from "../../api/records/time";
 import type { Task } from "../../api/records/work";
 import { idText } from "../../api/records/identity";
-import { listOf } from "../../api/services/resource";
+import { listOf } from "../../api/resources/rest-resource";
 import { useAuthStore } from "../../stores/auth-store";
+import { useGoals, useTasks, useTimeEntries } from "./api/dashboard-queries";
 import { addDays, localDateKey, weekStart } from "./local-dates";
 import { UPCOMING_SHIFT_DAYS } from "./shift-days";
 

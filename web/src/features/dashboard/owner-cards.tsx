@@ -5,12 +5,12 @@ import { Building2, DollarSign, FolderKanban, TrendingUp, Users, Wallet } from "
 import { useTranslation } from "react-i18next";
 import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 
-import { useProfitAndLoss } from "../../api/hooks/clients-hooks";
 import { entityId, idText } from "../../api/records/identity";
 import type { ProfitAndLoss } from "../../api/records/replies";
 import { StatCard, StatGrid } from "../../components/blocks/stat-grid";
 import { useDisplayCurrency } from "../../lib/display-currency-hooks";
 import { formatMoney, formatMoneyCompact } from "../../lib/money-format";
+import { useProfitAndLoss } from "./api/dashboard-queries";
 import { axisTick, CHART_GRID, CHART_PROFIT, CHART_REVENUE, tooltipStyle } from "./chart-style";
 import { useCompanyLists, useDepartmentList } from "./company-reads";
 import { CardNote, DashboardCard } from "./dashboard-card";

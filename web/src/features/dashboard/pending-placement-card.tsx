@@ -4,10 +4,10 @@ import { UserPlus } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { usePendingPlacement } from "../../api/hooks/people-hooks";
+import { usePendingPlacement } from "../../api/resources/people/organisation";
 import { entityId } from "../../api/records/identity";
 import type { Employee } from "../../api/records/people";
-import { listOf } from "../../api/services/resource";
+import { listOf } from "../../api/resources/rest-resource";
 import { buttonPrimary, card, chip } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
 import { usePermissions } from "../../lib/permissions/use-permissions";

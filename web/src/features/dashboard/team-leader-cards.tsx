@@ -3,10 +3,10 @@
 import { Activity, Users } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { useEmployees } from "../../api/hooks/people-hooks";
+import { useEmployees } from "../../api/resources/people/organisation";
 import { entityId, idText } from "../../api/records/identity";
 import type { Employee } from "../../api/records/people";
-import { listOf } from "../../api/services/resource";
+import { listOf } from "../../api/resources/rest-resource";
 import { StatCard, StatGrid } from "../../components/blocks/stat-grid";
 import { initialsOf } from "../../components/selects/initials";
 import { PresenceBadge } from "../../components/status/presence-badge";

@@ -7,7 +7,7 @@
 // and listeners end with the bar.
 import { useEffect, useRef } from "react";
 
-import { goalsApi } from "../../api/services/people";
+import { goalsApi } from "../../api/resources/people/goals";
 import { useAuthStore } from "../../stores/auth-store";
 import { openDashboardWindow } from "../windows/dashboard-window";
 import { isSigningOut } from "../windows/sign-out";

@@ -6,11 +6,13 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { useAssignedShifts, useCompanyHolidays, useEvents, useLeaveTypes, useShiftTemplates, useTimeOffRequests } from "../../api/hooks/time-hooks";
+import { useAssignedShifts, useShiftTemplates } from "../../api/resources/time/shifts";
 import { leaveTypeLabel } from "../../api/records/system-labels";
 import type { CalendarEvent, CompanyHoliday, LeaveType, TimeOffRequest } from "../../api/records/time";
-import { listOf } from "../../api/services/resource";
+import { listOf } from "../../api/resources/rest-resource";
+import { eventKeys } from "../../api/resources/time/events";
 import { useAuthStore } from "../../stores/auth-store";
+import { useCompanyHolidays, useEvents, useLeaveTypes, useTimeOffRequests } from "./api/day-queries";
 import { decideDayStatus, type DayStatus } from "./day-status";
 import { addDays, dayOf, localDateText, msUntilNextDay } from "./local-day";
 
@@ -22,7 +24,7 @@ export function useToday(): string {
     const arm = () => {
       timer = setTimeout(() => {
         setToday(localDateText(new Date()));
-        void queryClient.invalidateQueries({ queryKey: ["events"] });
+        void queryClient.invalidateQueries({ queryKey: eventKeys.all });
         arm();
       }, msUntilNextDay(new Date()));
     };

@@ -1,0 +1,16 @@
+// The resource areas of the service double, each a module in areas/ with its
+// demo data and its endpoints. A new area is one module and one line here.
+// The order matters twice: an area's demo data may read what the areas
+// before it added, and its endpoints are tried before those after it.
+import { accountsArea } from "./areas/accounts.mjs";
+import { clientsArea } from "./areas/clients.mjs";
+import { companyArea } from "./areas/company.mjs";
+import { goalsArea } from "./areas/goals.mjs";
+import { inboxArea } from "./areas/inbox.mjs";
+import { peopleArea } from "./areas/people.mjs";
+import { scheduleArea } from "./areas/schedule.mjs";
+import { timeArea } from "./areas/time.mjs";
+import { workArea } from "./areas/work.mjs";
+
+/** @type {readonly import("./area.mjs").Area[]} */
+export const AREAS = [accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea];

@@ -1,0 +1,38 @@
+// The client portal: who of a client may sign in, and the portal's own domain.
+import { useQuery } from "@tanstack/react-query";
+
+import { apiClient } from "../../client";
+import type { PortalAccess, PortalDomainOverview } from "../../records/clients";
+import type { QueryParams } from "../../url";
+import { changeHook, type ReadOptions } from "../query-factories";
+import type { Id } from "../rest-resource";
+
+export const portalAccessKeys = { all: ["portalAccess"] } as const;
+export const portalDomainKeys = { all: ["portalDomain"] } as const;
+
+export const portalAccessApi = {
+  getAll: (params?: QueryParams) => apiClient.fetchAllPages<PortalAccess>("/portal-access", params),
+};
+
+export const portalDomainsApi = {
+  getOverview: () => apiClient.get<PortalDomainOverview>("/portal-domains"),
+  attach: (domain: string) => apiClient.post<unknown>("/portal-domains", { domain }),
+  verify: (domain: string) => apiClient.post<unknown>("/portal-domains/verify", { domain }),
+  remove: (domain: string) => apiClient.delete("/portal-domains", { domain }),
+};
+
+export function usePortalAccess(clientId: Id | null | undefined) {
+  const params = { client_id: clientId == null ? "" : String(clientId) };
+  return useQuery({
+    queryKey: [...portalAccessKeys.all, params],
+    queryFn: () => portalAccessApi.getAll(params),
+    enabled: Boolean(clientId),
+  });
+}
+
+export function usePortalDomain(options: ReadOptions = {}) {
+  return useQuery({ queryKey: portalDomainKeys.all, queryFn: portalDomainsApi.getOverview, enabled: options.enabled ?? true });
+}
+export const useAttachPortalDomain = changeHook((domain: string) => portalDomainsApi.attach(domain), [portalDomainKeys.all]);
+export const useVerifyPortalDomain = changeHook((domain: string) => portalDomainsApi.verify(domain), [portalDomainKeys.all]);
+export const useRemovePortalDomain = changeHook((domain: string) => portalDomainsApi.remove(domain), [portalDomainKeys.all]);

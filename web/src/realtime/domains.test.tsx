@@ -1,0 +1,71 @@
+import { QueryClient, QueryClientProvider, type QueryKey } from "@tanstack/react-query";
+import { renderHook } from "@testing-library/react";
+import type { ReactNode } from "react";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+
+import { createQueryClient } from "../api/query-client";
+import { connectSession } from "../api/session-link";
+import { envelope, installFakeHttp, type FakeHttp } from "../api/testing/fake-http";
+import { REALTIME_DOMAIN_KEYS } from "./domains";
+
+// Every data hook of the resource modules and of the features' own api/
+// folders. Rendering one without arguments puts its query in the cache (a
+// disabled one too), so the cache then holds a key of every read hook.
+const modules = import.meta.glob<Record<string, unknown>>(
+  ["../api/resources/**/*.ts", "!../api/resources/**/*.test.ts", "../features/*/api/*.ts"],
+  { eager: true },
+);
+
+// Keys the table names for pages still to come: their resource modules
+// declare them and changes mark them stale, but no hook reads them yet.
+const AWAITING_THEIR_PAGES: QueryKey[] = [
+  ["attributionSignals"],
+  ["projectRoleCategories"],
+  ["taskAssignments"],
+  ["aiEmployeeActivity"],
+  ["projectWhiteboard"],
+  ["aiEmployees"],
+  ["aiEmployeeLedger"],
+  ["defaultClientRates"],
+];
+
+const begins = (key: QueryKey, prefix: QueryKey) => prefix.every((part, i) => key[i] === part);
+
+let http: FakeHttp;
+let client: QueryClient;
+
+beforeAll(() => {
+  connectSession({
+    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
+    refreshTokens: async () => "rejected",
+    clearAuth: () => undefined,
+  });
+  http = installFakeHttp(() => envelope([]));
+  client = createQueryClient();
+  const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
+  for (const exports of Object.values(modules)) {
+    for (const [name, value] of Object.entries(exports)) {
+      if (!/^use[A-Z]/.test(name) || typeof value !== "function") continue;
+      const hook = value as () => unknown;
+      renderHook(() => hook(), { wrapper }).unmount();
+    }
+  }
+});
+
+afterAll(() => {
+  http.restore();
+  client.clear();
+});
+
+describe("the realtime invalidation table", () => {
+  it("names only keys that some hook caches under, apart from those awaiting their pages", () => {
+    const cached = client.getQueryCache().getAll().map((q) => q.queryKey);
+    expect(cached.length).toBeGreaterThan(50);
+    const unread = Object.values(REALTIME_DOMAIN_KEYS)
+      .flat()
+      .filter((key, at, all) => all.findIndex((k) => begins(k, key) && begins(key, k)) === at)
+      .filter((key) => !cached.some((c) => begins(c, key)));
+    expect(unread).toEqual(expect.arrayContaining(AWAITING_THEIR_PAGES));
+    expect(unread).toHaveLength(AWAITING_THEIR_PAGES.length);
+  });
+});
