@@ -73,7 +73,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
       });
     }
     await runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
-    await runDashboardLookChecks({ browser, check, expectEqual, pageUrl, shotDir });
+    await runDashboardLookChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
     await runHeaderChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
     await runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir });
   } finally {

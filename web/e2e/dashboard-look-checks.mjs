@@ -50,7 +50,8 @@ async function openDashboard(browser, pageUrl, how) {
   /** @type {string[]} */
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(pageUrl);
+  // The load event waits for every font and picture; the page is usable sooner.
+  await page.goto(pageUrl, { waitUntil: "domcontentloaded" });
   await page.evaluate((theme) => {
     document.documentElement.className = theme;
   }, how.theme);
@@ -132,9 +133,12 @@ async function latinTexts(page, dataTexts) {
   });
 }
 
-// The names and texts the double holds, which a page shows as they are, the
-// longest first, so a name is taken out whole before any part of it.
-function serviceTexts() {
+/**
+ * The names and texts the double holds now, which a page shows as they are,
+ * the longest first, so a name is taken out whole before any part of it.
+ * @param {string} doubleUrl
+ */
+async function serviceTexts(doubleUrl) {
   /** @type {string[]} */
   const texts = [];
   /** @param {unknown} value */
@@ -143,15 +147,18 @@ function serviceTexts() {
     else if (Array.isArray(value)) value.forEach(collect);
     else if (value && typeof value === "object") Object.values(value).forEach(collect);
   };
-  collect(demoCompany(new Date()).collections);
+  for (const name of Object.keys(demoCompany(new Date()).collections)) {
+    const reply = await fetch(`${doubleUrl}/__test/collections/${encodeURIComponent(name)}`);
+    if (reply.ok) collect(await reply.json());
+  }
   return [...new Set(texts)].sort((a, b) => b.length - a.length);
 }
 
 /**
- * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; pageUrl: string; shotDir: string }} run
+ * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; pageUrl: string; doubleUrl: string; shotDir: string }} run
  */
-export async function runDashboardLookChecks({ browser, check, expectEqual, pageUrl, shotDir }) {
-  const dataTexts = serviceTexts();
+export async function runDashboardLookChecks({ browser, check, expectEqual, pageUrl, doubleUrl, shotDir }) {
+  const dataTexts = await serviceTexts(doubleUrl);
   for (const mode of MODES) {
     for (const size of SIZES) {
       for (const account of ACCOUNTS) {
