@@ -77,7 +77,7 @@ const LOOK = {
     body: "flex flex-col items-center gap-0.5 px-2 py-2.5 text-center @min-[640px]/page:flex-row @min-[640px]/page:items-start @min-[640px]/page:gap-3 @min-[640px]/page:p-4 @min-[640px]/page:text-left",
     tile: "hidden @min-[640px]/page:inline-flex",
     title: "text-[10.5px] @min-[640px]/page:text-xs",
-    value: "text-base @min-[640px]/page:@min-[200px]/stat:text-lg @min-[640px]/page:@min-[240px]/stat:text-2xl",
+    value: "text-base @min-[640px]/page:@min-[200px]/stat:text-lg @min-[640px]/page:@min-[220px]/stat:text-xl @min-[640px]/page:@min-[280px]/stat:text-2xl",
     subtitle: "hidden @min-[640px]/page:block",
   },
   alone: {
