@@ -69,6 +69,26 @@ const shapeOf = (calls) =>
     .map((c) => `${c.cmd.replace("plugin:window|", "")} ${JSON.stringify(c.args)}`);
 
 /**
+ * What a toast of the small login window lies over: the headings, fields,
+ * buttons and links it covers, by their text or name.
+ * @param {Page} page @param {string} text the toast's message
+ */
+function coveredByToast(page, text) {
+  return page.evaluate((message) => {
+    const toast = [...document.querySelectorAll("[role='alert']")].find((el) => el.textContent?.includes(message));
+    if (!toast) throw new Error(`no toast "${message}"`);
+    const t = toast.getBoundingClientRect();
+    return [...document.querySelectorAll("h1, h2, p, label, input, button, a")]
+      .filter((el) => !toast.contains(el) && !el.closest("[aria-live]"))
+      .filter((el) => {
+        const r = el.getBoundingClientRect();
+        return r.width > 0 && r.height > 0 && r.left < t.right && r.right > t.left && r.top < t.bottom && r.bottom > t.top;
+      })
+      .map((el) => `${el.tagName.toLowerCase()}: ${(el.textContent || el.getAttribute("aria-label") || el.getAttribute("placeholder") || "").trim()}`);
+  }, text);
+}
+
+/**
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual;
  *   double: { url: string }; base: string; shotDir: string }} run
  */
@@ -103,6 +123,18 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       await main.getByRole("heading", { name: "Welcome back" }).waitFor();
       await main.locator("#app-splash").waitFor({ state: "detached", timeout: 2000 });
       expectEqual(await main.evaluate(() => document.documentElement.className), "light", "theme class");
+      expectEqual(await main.evaluate(() => document.documentElement.lang), "en", "document language");
+      // The cursor waits in the e-mail field; "Remember me" shows the ring
+      // every control shows when the keyboard reaches it.
+      expectEqual(await main.getByLabel("Email").evaluate((el) => el === document.activeElement), true, "e-mail field focused");
+      const ringOf = () => main.evaluate(() => getComputedStyle(/** @type {Element} */ (document.activeElement)).boxShadow);
+      await main.keyboard.press("Tab");
+      await main.keyboard.press("Tab");
+      expectEqual(await main.evaluate(() => /** @type {HTMLInputElement} */ (document.activeElement).type), "checkbox", "Tab to the checkbox");
+      const checkboxRing = await ringOf();
+      await main.keyboard.press("Tab");
+      const linkRing = await ringOf();
+      if (checkboxRing === "none" || checkboxRing !== linkRing) throw new Error(`checkbox ring ${checkboxRing}, other controls ${linkRing}`);
       await main.getByRole("button", { name: "Sign In" }).click();
       await main.getByText("Please enter a valid email address").waitFor();
       await main.getByText("Password is required").waitFor();
@@ -110,6 +142,9 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       await signIn(main, "ana@larkspur.example", "wrong");
       await main.getByRole("alert").filter({ hasText: "Invalid email or password." }).waitFor();
       await main.getByRole("heading", { name: "Welcome back" }).waitFor();
+      await main.waitForTimeout(250);
+      await main.screenshot({ path: join(shotDir, "app-login-refused.png") });
+      expectEqual(await coveredByToast(main, "Invalid email or password."), [], "what the toast covers");
     });
 
     await check("app: signing in turns the timer window into the bar at the top centre", async () => {
@@ -198,11 +233,45 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       await signIn(main, "nikola@larkspur.example", DEMO_PASSWORD);
       await main.getByRole("heading", { name: "Two-factor verification" }).waitFor();
       const verify = main.getByRole("button", { name: "Verify and sign in" });
+      await main.getByLabel("Verification code").fill("000000");
+      await verify.click();
+      const refusal = main.getByRole("alert").last();
+      await refusal.waitFor();
+      await main.waitForTimeout(250);
+      await main.screenshot({ path: join(shotDir, "app-login-wrong-code.png") });
+      expectEqual(await coveredByToast(main, (await refusal.innerText()).split("\n").pop() ?? ""), [], "what the toast covers");
+      await refusal.getByRole("button", { name: "Dismiss notification" }).click();
       await main.getByLabel("Verification code").fill(`${DEMO_TWO_FACTOR_CODE.slice(0, 3)} ${DEMO_TWO_FACTOR_CODE.slice(3)}`);
       await verify.click();
       await main.getByRole("toolbar", { name: "Timer" }).waitFor();
       await main.getByRole("button", { name: "Logout" }).click();
       await main.getByRole("heading", { name: "Welcome back" }).waitFor();
+    });
+
+    await check("app: a page fetches only the font files of the script it draws", async () => {
+      for (const language of ["en", "bg"]) {
+        const fresh = await browser.newContext({ viewport: { width: 440, height: 540 } });
+        await fresh.addInitScript((lng) => localStorage.setItem("corvane_language", lng), language);
+        /** @type {string[]} */
+        const fonts = [];
+        fresh.on("request", (request) => {
+          if (/\.woff2?$/.test(new URL(request.url()).pathname)) fonts.push(new URL(request.url()).pathname);
+        });
+        const page = await fresh.newPage();
+        try {
+          await page.goto(`${base}/`);
+          await page.locator("form").waitFor();
+          await page.evaluate(() => document.fonts.ready);
+          const cyrillic = fonts.filter((f) => f.includes("cyrillic"));
+          const latin = fonts.filter((f) => /-latin-\d/.test(f));
+          if (latin.length === 0) throw new Error(`${language}: no Latin font fetched (${JSON.stringify(fonts)})`);
+          if (language === "en") expectEqual(cyrillic, [], "Cyrillic font files on the English page");
+          else if (cyrillic.length === 0) throw new Error(`bg: no Cyrillic font fetched (${JSON.stringify(fonts)})`);
+          expectEqual(await page.evaluate(() => document.documentElement.lang), language, "document language");
+        } finally {
+          await fresh.close();
+        }
+      }
     });
 
     await check("app: no script errors in either window", async () => {

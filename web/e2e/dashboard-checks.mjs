@@ -7,6 +7,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
+import { runDashboardLookChecks } from "./dashboard-look-checks.mjs";
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
 import { runHeaderChecks } from "./header-checks.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
@@ -72,6 +73,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
       });
     }
     await runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
+    await runDashboardLookChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
     await runHeaderChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
     await runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir });
   } finally {

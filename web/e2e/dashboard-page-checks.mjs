@@ -78,9 +78,11 @@ const ROLES = [
       await page.getByRole("region", { name: "Complete Your Setup" }).getByText(/of \d+ complete/).waitFor();
       await page.getByText("1 member awaiting placement").waitFor();
       await page.getByText("Revenue Trend").waitFor();
-      expectEqual(await statValue(page, "Monthly Revenue"), "€122,450.00", "monthly revenue");
+      // This month's row of the double's trend, not the six months' sum.
+      expectEqual(await statValue(page, "Monthly Revenue"), "€12,300.00", "monthly revenue");
+      expectEqual(await statValue(page, "Net Profit"), "€2,900.00", "net profit");
       expectEqual(await statValue(page, "Total Employees"), "5", "employees");
-      await page.getByText("24.9% margin").waitFor();
+      await page.getByText("23.6% margin").waitFor();
       await page.getByText("Department Overview").waitFor();
       // The card's own way into the placement dialog.
       await page.getByRole("region", { name: "awaiting placement" }).getByRole("button", { name: "Place now" }).click();

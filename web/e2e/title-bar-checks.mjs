@@ -45,6 +45,17 @@ export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, 
       ]) {
         expectEqual(await timeline.getByLabel(chip).count(), 1, chip);
       }
+      // Each hour's mark ends above its number, never through it.
+      const marksThroughNumbers = await page.evaluate(() =>
+        [...document.querySelectorAll('[data-testid="shift-timeline"] span')]
+          .filter((label) => /^\d\d$/.test(label.textContent ?? ""))
+          .filter((label) => {
+            const mark = label.previousElementSibling?.getBoundingClientRect();
+            return !mark || mark.bottom > label.getBoundingClientRect().top;
+          })
+          .map((label) => label.textContent),
+      );
+      expectEqual(marksThroughNumbers, [], "hour marks drawn through their numbers");
       expectEqual(await bar.getByRole("timer").count(), 0, "no mirror while the bar shows");
       const barBox = await bar.boundingBox();
       expectEqual(Math.round(barBox?.height ?? 0), 40, "title bar height");

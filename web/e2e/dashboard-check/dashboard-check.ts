@@ -6,6 +6,7 @@
 // is mounted as the dashboard window mounts it. Built only for the checks
 // (never part of the program); it hands `signIn` to `window.__dashboardCheck`.
 import "../../src/styles/index.css";
+import "../../src/app/fonts";
 
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { createElement } from "react";

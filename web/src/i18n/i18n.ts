@@ -8,6 +8,7 @@ import i18n, { type InitOptions } from "i18next";
 import HttpBackend from "i18next-http-backend";
 import { initReactI18next } from "react-i18next";
 
+import { followLanguageOnDocument } from "./document-language";
 import {
   FALLBACK_LANGUAGE,
   FALLBACK_NAMESPACES,
@@ -30,6 +31,8 @@ export function translationOptions(): InitOptions {
     returnNull: false,
   };
 }
+
+followLanguageOnDocument(i18n);
 
 export const translationsReady: Promise<unknown> = i18n
   .use(HttpBackend)

@@ -69,13 +69,15 @@ export type StatCardProps = {
 };
 
 // Per layout: in a grid the page's width decides, alone the card's own.
+// Within a grid card the card's own width then sizes the figure, so that a
+// sum of money still fits four cards across the narrowest window.
 const LOOK = {
   grid: {
-    root: "min-w-0 flex-1 @min-[640px]/page:rounded-md @min-[640px]/page:border @min-[640px]/page:border-border @min-[640px]/page:bg-card",
+    root: "@container/stat min-w-0 flex-1 @min-[640px]/page:rounded-md @min-[640px]/page:border @min-[640px]/page:border-border @min-[640px]/page:bg-card",
     body: "flex flex-col items-center gap-0.5 px-2 py-2.5 text-center @min-[640px]/page:flex-row @min-[640px]/page:items-start @min-[640px]/page:gap-3 @min-[640px]/page:p-4 @min-[640px]/page:text-left",
     tile: "hidden @min-[640px]/page:inline-flex",
     title: "text-[10.5px] @min-[640px]/page:text-xs",
-    value: "text-base @min-[640px]/page:text-2xl",
+    value: "text-base @min-[640px]/page:@min-[200px]/stat:text-lg @min-[640px]/page:@min-[220px]/stat:text-xl @min-[640px]/page:@min-[280px]/stat:text-2xl",
     subtitle: "hidden @min-[640px]/page:block",
   },
   alone: {
@@ -122,15 +124,15 @@ export function StatCard({
           </span>
         ) : null}
         <div className="min-w-0 flex-1">
-          <p className={cn("truncate text-muted-foreground", look.title)}>{title}</p>
-          <p className={cn("font-semibold tabular-nums text-foreground", look.value)}>{value}</p>
+          <p className={cn("break-words text-muted-foreground", look.title)}>{title}</p>
+          <p className={cn("font-semibold tabular-nums text-foreground [overflow-wrap:anywhere]", look.value)}>{value}</p>
           {trend ? (
             <p className={cn("inline-flex items-center gap-0.5 text-xs font-medium tabular-nums", trend.isPositive ? "text-productive" : "text-destructive")}>
               {trend.isPositive ? <ArrowUp aria-hidden="true" className="h-3 w-3" /> : <ArrowDown aria-hidden="true" className="h-3 w-3" />}
               {`${trend.isPositive ? "+" : ""}${trend.value}%`}
             </p>
           ) : null}
-          {subtitle ? <p className={cn("truncate text-xs text-muted-foreground", look.subtitle)}>{subtitle}</p> : null}
+          {subtitle ? <p className={cn("break-words text-xs text-muted-foreground", look.subtitle)}>{subtitle}</p> : null}
         </div>
       </div>
     </div>

@@ -11,6 +11,7 @@ import { ErrorBoundary } from "./error-boundary";
 import { PageGuidanceContext, NO_GUIDANCE, type PageGuidance, type PageHelp } from "./page-guidance";
 import { PageHeader } from "./page-header";
 import { Tabs } from "./tabs";
+import { holdToastSlot } from "./toast-slot";
 import { TOAST_LEAVE_MS, ToastView } from "./toast-view";
 import { TrackedTimeLabel } from "./tracked-time-label";
 
@@ -150,6 +151,19 @@ describe("ToastView", () => {
     add("first");
     add("second");
     expect(screen.getAllByRole("alert").map((a) => a.textContent)).toEqual(["second", "first"]);
+  });
+
+  it("shows in the slot a screen holds, and floats again once the screen is gone", () => {
+    const screenWithSlot = render(
+      <main>
+        <div ref={holdToastSlot} data-testid="slot" />
+      </main>,
+    );
+    render(<ToastView />);
+    add("Invalid code");
+    expect(screen.getByTestId("slot")).toContainElement(screen.getByRole("alert"));
+    screenWithSlot.unmount();
+    expect(screen.getByRole("alert").closest("main")).toBeNull();
   });
 
   it("keeps a hovered toast and lets the rest of its time run out after the pointer leaves", () => {

@@ -1,13 +1,16 @@
-// Shows the toast store's messages at the top centre of the window, newest
-// first. Each card counts its duration down only while the pointer is not
-// over it, then fades out and leaves the store 220 ms later, once.
+// Shows the toast store's messages at the top centre of the window, or in
+// the slot a screen holds for them (toast-slot.ts), newest first. Each card
+// counts its duration down only while the pointer is not over it, then fades
+// out and leaves the store 220 ms later, once.
 import { AlertTriangle, CheckCircle2, Info, X, XCircle, type LucideIcon } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
+import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { useToastStore, type Toast, type ToastType } from "../../stores/toast-store";
 import { layer } from "../design/recipes";
+import { useToastSlot } from "./toast-slot";
 
 const LOOK: Record<ToastType, { icon: LucideIcon; color: string }> = {
   success: { icon: CheckCircle2, color: "var(--color-productive)" },
@@ -22,20 +25,30 @@ const tint = (color: string, percent: number) => `color-mix(in srgb, ${color} ${
 
 export function ToastView() {
   const toasts = useToastStore((s) => s.toasts);
+  const slot = useToastSlot((s) => s.slot);
+  const cards = [...toasts].reverse().map((toast) => <ToastCard key={toast.id} toast={toast} inline={slot !== null} />);
+  // In a screen's slot the toasts push its content aside instead of lying
+  // over its fields.
+  if (slot) {
+    return createPortal(
+      <div aria-live="polite" className={cn("flex w-full flex-col items-center gap-2.5", toasts.length > 0 && "pb-3")}>
+        {cards}
+      </div>,
+      slot,
+    );
+  }
   return (
     <div
       aria-live="polite"
       className="pointer-events-none fixed top-[52px] left-1/2 flex w-full max-w-[420px] -translate-x-1/2 flex-col items-center gap-2.5"
       style={{ zIndex: layer.toasts }}
     >
-      {[...toasts].reverse().map((toast) => (
-        <ToastCard key={toast.id} toast={toast} />
-      ))}
+      {cards}
     </div>
   );
 }
 
-function ToastCard({ toast }: { toast: Toast }) {
+function ToastCard({ toast, inline }: { toast: Toast; inline: boolean }) {
   const { t } = useTranslation("common");
   const removeToast = useToastStore((s) => s.removeToast);
   const [leaving, setLeaving] = useState(false);
@@ -76,7 +89,8 @@ function ToastCard({ toast }: { toast: Toast }) {
       onPointerEnter={() => setHovered(true)}
       onPointerLeave={() => setHovered(false)}
       className={cn(
-        "pointer-events-auto relative w-[min(92vw,420px)] overflow-hidden rounded-2xl border border-border bg-card/85 text-card-foreground shadow-floating backdrop-blur-md",
+        "pointer-events-auto relative overflow-hidden rounded-2xl border border-border bg-card/85 text-card-foreground shadow-floating backdrop-blur-md",
+        inline ? "w-full max-w-[420px]" : "w-[min(92vw,420px)]",
         "motion-safe:animate-[corvane-toast-in_200ms_ease-out]",
         leaving && "opacity-0 transition-opacity duration-200",
       )}

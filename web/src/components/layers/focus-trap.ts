@@ -24,6 +24,11 @@ export function useFocusTrap(
     const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     const first = root.querySelector<HTMLElement>("[data-autofocus]") ?? pickInitial.current?.(root) ?? root;
     first.focus();
+    // A floating panel is laid out hidden until it has been placed, and a
+    // hidden element takes no focus: try again once it has been drawn.
+    const retry = document.activeElement === first ? 0 : requestAnimationFrame(() => {
+      if (first.isConnected && !root.contains(document.activeElement)) first.focus();
+    });
 
     const onKeyDown = (event: KeyboardEvent) => {
       if (event.key !== "Tab") return;
@@ -47,6 +52,7 @@ export function useFocusTrap(
     };
     root.addEventListener("keydown", onKeyDown);
     return () => {
+      if (retry) cancelAnimationFrame(retry);
       root.removeEventListener("keydown", onKeyDown);
       if (before && before.isConnected) before.focus();
     };

@@ -50,6 +50,11 @@ async function signIn(email: string, password: string) {
 }
 
 describe("signing in", () => {
+  it("opens with the cursor in the e-mail field", () => {
+    render(<LoginPage onSignedIn={onSignedIn} />);
+    expect(screen.getByLabelText("Email")).toHaveFocus();
+  });
+
   it("says what is wrong with the fields and asks nothing of the service", async () => {
     const login = vi.fn();
     actions({ login });

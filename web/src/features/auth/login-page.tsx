@@ -5,6 +5,7 @@
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
+import { holdToastSlot } from "../../components/frame/toast-slot";
 import { invoke } from "../../native/bridge";
 import { BackupCodesScreen } from "./backup-codes-screen";
 import { EnrolmentScreen } from "./enrolment-screen";
@@ -41,6 +42,9 @@ export function LoginPage({ onSignedIn }: LoginPageProps) {
     <div className="flex h-full flex-col bg-background text-foreground">
       <LoginTitleBar />
       <main className="flex flex-1 flex-col overflow-y-auto px-8 py-4">
+        {/* The window is too small for toasts over the form: they take
+            their place above it. */}
+        <div ref={holdToastSlot} className="shrink-0" />
         {/* Centred while it fits; scrolls from its top when it does not. */}
         <div className="my-auto">
           {screen === "sign-in" ? <SignInScreen onSignedIn={onSignedIn} /> : null}

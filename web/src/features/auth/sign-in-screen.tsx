@@ -64,6 +64,7 @@ export function SignInScreen({ onSignedIn }: SignInScreenProps) {
         label={t("emailLabel")}
         type="email"
         autoComplete="username"
+        autoFocus
         placeholder={t("emailPlaceholder")}
         value={email}
         disabled={busy}
@@ -87,7 +88,7 @@ export function SignInScreen({ onSignedIn }: SignInScreenProps) {
             checked={rememberMe}
             disabled={busy}
             onChange={(e) => setRememberMe(e.target.checked)}
-            className="h-4 w-4 accent-[var(--color-primary)]"
+            className={cn(focusRing, "h-4 w-4 rounded-sm accent-[var(--color-primary)]")}
           />
           {t("rememberMe")}
         </label>

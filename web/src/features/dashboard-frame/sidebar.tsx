@@ -29,13 +29,13 @@ function ItemButton({ item, active, collapsed, badge, badgeLabel }: ItemButtonPr
       aria-label={collapsed ? label : undefined}
       onClick={() => navigate(item.path)}
       className={cn(
-        "relative flex h-9 w-full items-center gap-3 rounded-md px-3 text-sm transition-colors",
+        "relative flex min-h-9 w-full items-center gap-3 rounded-md px-3 py-1.5 text-left text-sm leading-tight transition-colors",
         active ? "bg-accent text-foreground font-medium" : "text-muted-foreground hover:bg-muted hover:text-foreground",
         collapsed && "justify-center px-0",
       )}
     >
       <Icon aria-hidden="true" className="h-4 w-4 shrink-0" />
-      {collapsed ? null : <span className="truncate">{label}</span>}
+      {collapsed ? null : <span className="min-w-0 break-words">{label}</span>}
       {badge ? (
         <span
           aria-label={badgeLabel}
@@ -75,8 +75,8 @@ function SidebarFooter({ collapsed }: { collapsed: boolean }) {
           </span>
           {collapsed ? null : (
             <span className="min-w-0">
-              <span className="block truncate text-sm text-foreground">{name?.trim() ? name : "—"}</span>
-              {levelLabel ? <span className="block truncate text-xs text-muted-foreground">{levelLabel}</span> : null}
+              <span className="block break-words text-sm leading-tight text-foreground">{name?.trim() ? name : "—"}</span>
+              {levelLabel ? <span className="block break-words text-xs leading-tight text-muted-foreground">{levelLabel}</span> : null}
             </span>
           )}
         </button>

@@ -184,6 +184,20 @@ describe("the notifications panel", () => {
     expect(screen.queryByRole("dialog", { name: "Notifications" })).toBeNull();
   });
 
+  it("takes the keyboard's focus, keeps it on Tab and gives it back to the bell on Escape", async () => {
+    const { user, panel, bell } = await openPanel();
+    await waitFor(() => expect(panel).toContainElement(document.activeElement as HTMLElement));
+    const controls = within(panel).getAllByRole("button");
+    expect(document.activeElement).toBe(controls[0]);
+    for (let i = 0; i < controls.length; i += 1) await user.tab();
+    expect(document.activeElement).toBe(controls[0]);
+    await user.tab({ shift: true });
+    expect(document.activeElement).toBe(controls[controls.length - 1]);
+    await user.keyboard("{Escape}");
+    expect(screen.queryByRole("dialog", { name: "Notifications" })).toBeNull();
+    expect(document.activeElement).toBe(bell);
+  });
+
   it("shows the empty state when the list is empty or fails", async () => {
     signIn(1);
     routes["GET /notifications"] = () => ({ status: 500, body: { message: "down" } });

@@ -13,6 +13,7 @@ import { listOf } from "../../api/resources/rest-resource";
 import { Tooltip } from "../../components/blocks/tooltip";
 import { focusRing } from "../../components/design/recipes";
 import { FloatingPanel } from "../../components/layers/floating-panel";
+import { focusableIn, useFocusTrap } from "../../components/layers/focus-trap";
 import { rightAlignedLeft, type Box, type Viewport } from "../../components/layers/placement";
 import { useCloseOnScroll } from "../../components/layers/use-close-on-scroll";
 import { useEscapeLayer } from "../../components/layers/use-escape-layer";
@@ -33,6 +34,8 @@ const PANEL_WIDTH = 380;
 const PANEL_MAX_HEIGHT = 480;
 const PANEL_GAP = 8;
 
+const firstControl = (panel: HTMLElement) => focusableIn(panel)[0] ?? null;
+
 const preparePanel = () => ({ width: `${PANEL_WIDTH}px`, maxHeight: `${PANEL_MAX_HEIGHT}px` });
 const placePanel = (bell: Box, size: { width: number }, vp: Viewport) => ({
   top: bell.bottom + PANEL_GAP,
@@ -48,8 +51,13 @@ export function NotificationsBell() {
   const panelRef = useRef<HTMLDivElement | null>(null);
   const close = () => setOpen(false);
   useOutsidePress(open, [bellRef, panelRef], close);
-  useEscapeLayer(open, close);
+  useEscapeLayer(open, () => {
+    close();
+    bellRef.current?.focus();
+  });
   useCloseOnScroll(open, close);
+  // Keyboard users land in the panel and stay there until it closes.
+  useFocusTrap(open, panelRef, firstControl);
 
   const unread = useUnreadNotificationCount().data?.count ?? 0;
   const list = useNotifications({ limit: 50 });
@@ -99,6 +107,7 @@ export function NotificationsBell() {
           place={placePanel}
           role="dialog"
           aria-label={t("notifications")}
+          tabIndex={-1}
           className="flex flex-col overflow-hidden p-0"
         >
           <NotificationsPanel

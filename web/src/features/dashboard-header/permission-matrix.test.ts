@@ -1,5 +1,7 @@
 import { describe, expect, it } from "vitest";
 
+import bgRoles from "../../../public/locales/bg/roles.json";
+import enRoles from "../../../public/locales/en/roles.json";
 import { PERMISSION_CATALOG, type PermissionAction } from "../../lib/permissions/catalog";
 import { PERMISSION_PRESETS } from "../../lib/permissions/presets";
 import { bestLevel, columnLevels, matrixColumns, matrixSummary, shownCategories, type MatrixInput } from "./permission-matrix";
@@ -13,6 +15,16 @@ const input = (permissions: MatrixInput["permissions"], extra: Partial<MatrixInp
   ceoOverride: false,
   singleDepartment: false,
   ...extra,
+});
+
+describe("the matrix texts", () => {
+  it.each([
+    ["en", enRoles],
+    ["bg", bgRoles],
+  ])("name every category and item in %s", (_language, texts: Record<string, string>) => {
+    const keys = PERMISSION_CATALOG.flatMap((c) => [c.labelKey, ...c.actions.flatMap((a) => [a.labelKey, a.descriptionKey])]);
+    expect(keys.filter((key) => !key || !texts[key])).toEqual([]);
+  });
 });
 
 describe("the owner's matrix", () => {

@@ -63,14 +63,19 @@ describe("profit and loss", () => {
     expect(profitPeriod(NOW)).toEqual({ period_start: "2025-10-01", period_end: "2026-03-31", group_by: "month" });
   });
 
+  const month = (period: string, revenue: number, profit: number) => ({ period, revenue, profit });
+  const sixMonths = [month("2025-10", 18400, 3900), month("2026-02", 26100, 7450)];
   it.each([
     ["no reply", undefined, { revenue: null, netProfit: null, margin: null }],
-    ["zeros", { summary: { total_revenue: 0, net_profit: 0, profit_margin: 0 } }, { revenue: null, netProfit: null, margin: null }],
-    ["a profit", { summary: { total_revenue: 1000, net_profit: 250, profit_margin: 25 } }, { revenue: 1000, netProfit: 250, margin: 25 }],
+    // The six months' summary is not this month's figure.
+    ["no row for this month", { summary: { total_revenue: 44500, net_profit: 11350, profit_margin: 25.5 }, trends: sixMonths }, { revenue: null, netProfit: null, margin: null }],
+    ["zeros", { trends: [...sixMonths, month("2026-03", 0, 0)] }, { revenue: null, netProfit: null, margin: null }],
+    ["a profit", { summary: { total_revenue: 45500, net_profit: 11600 }, trends: [...sixMonths, month("2026-03", 1000, 250)] }, { revenue: 1000, netProfit: 250, margin: 25 }],
     // A loss is shown as one, not hidden as missing data.
-    ["a loss", { summary: { total_revenue: 1000, net_profit: -200, profit_margin: -20 } }, { revenue: 1000, netProfit: -200, margin: -20 }],
-  ])("%s", (_name, reply, figures) => {
-    expect(profitFigures(reply)).toEqual(figures);
+    ["a loss", { trends: [month("2026-03", 1000, -200)] }, { revenue: 1000, netProfit: -200, margin: -20 }],
+    ["costs without revenue", { trends: [month("2026-03", 0, -300)] }, { revenue: null, netProfit: -300, margin: null }],
+  ])("this month's figures: %s", (_name, reply, figures) => {
+    expect(profitFigures(reply, NOW)).toEqual(figures);
   });
 
   it("labels the trend by short month name", () => {

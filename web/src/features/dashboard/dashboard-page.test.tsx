@@ -113,6 +113,19 @@ describe("owner figures", () => {
   });
 });
 
+describe("department overview", () => {
+  afterEach(() => loadTestTranslations("en"));
+
+  it("names the system department in the interface language", async () => {
+    await loadTestTranslations("bg");
+    replies.departments = [{ _id: "d1", name: "Studio" }, { _id: "du", name: "Unassigned", system_type: "unassigned", is_system: true }];
+    renderPage({ access_level: 1 });
+    const card = (await screen.findByRole("heading", { name: "Преглед на отделите" })).closest("section")!;
+    await waitFor(() => expect(within(card).getAllByRole("listitem")).toHaveLength(2));
+    expect(within(card).getAllByRole("listitem").map((li) => li.querySelector("span + span")?.textContent)).toEqual(["Studio", "Неразпределени"]);
+  });
+});
+
 describe("placement card", () => {
   const five = ["Ana", "Boris", "Cveta", "Dimo", "Elka"].map((name, i) => ({ _id: `n${i}`, name, email: `${name.toLowerCase()}@x.example` }));
 

@@ -45,7 +45,7 @@ export function TeamHeadcountCard() {
   const { employees, teams } = useCompanyLists();
   return (
     <DashboardCard title={t("teamHeadcount")} icon={BarChart3}>
-      {teams.length === 0 ? <CardNote>{t("noTeamsFound")}</CardNote> : <TeamBars bars={teamHeadcounts(teams, employees)} seriesName={t("clevelEmployees")} />}
+      {teams.length === 0 ? <CardNote>{t("noTeamsFound")}</CardNote> : <TeamBars bars={teamHeadcounts(teams, employees)} seriesName={t("clevelEmployees")} label={t("teamHeadcount")} />}
     </DashboardCard>
   );
 }

@@ -34,7 +34,7 @@ export function TeamOverviewCard() {
   const bars = teams.map((team) => ({ name: team.name ?? "", count: team.member_count ?? 0 }));
   return (
     <DashboardCard title={t("teamOverview")} icon={BarChart3}>
-      {teams.length === 0 ? <CardNote>{t("noTeamsFound")}</CardNote> : <TeamBars bars={bars} seriesName={t("managerTotalMembers")} />}
+      {teams.length === 0 ? <CardNote>{t("noTeamsFound")}</CardNote> : <TeamBars bars={bars} seriesName={t("managerTotalMembers")} label={t("teamOverview")} />}
     </DashboardCard>
   );
 }

@@ -6,10 +6,13 @@ import { useTranslation } from "react-i18next";
 import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 
 import { entityId, idText } from "../../api/records/identity";
+import type { Department } from "../../api/records/people";
+import { translateSystemLabel } from "../../api/records/system-labels";
 import type { ProfitAndLoss } from "../../api/records/replies";
 import { StatCard, StatGrid } from "../../components/blocks/stat-grid";
 import { useDisplayCurrency } from "../../lib/display-currency-hooks";
 import { formatMoney, formatMoneyCompact } from "../../lib/money-format";
+import { ChartLegend } from "./chart-legend";
 import { useProfitAndLoss } from "./api/dashboard-queries";
 import { axisTick, CHART_GRID, CHART_PROFIT, CHART_REVENUE, tooltipStyle } from "./chart-style";
 import { useCompanyLists, useDepartmentList } from "./company-reads";
@@ -25,8 +28,9 @@ export function OwnerStatCards() {
   const { t, i18n } = useTranslation("dashboard");
   const currency = useDisplayCurrency();
   const { employees, projects } = useCompanyLists();
-  const figures = profitFigures(useProfit());
-  const monthYear = new Intl.DateTimeFormat(i18n.language, { month: "long", year: "numeric" }).format(new Date());
+  const now = new Date();
+  const figures = profitFigures(useProfit(), now);
+  const monthYear = new Intl.DateTimeFormat(i18n.language, { month: "long", year: "numeric" }).format(now);
   return (
     <StatGrid cols={4}>
       <StatCard title={t("ceoTotalEmployees")} value={employees.length} icon={Users} variant="primary" />
@@ -60,12 +64,12 @@ export function RevenueTrendCard() {
       ) : (
         <div className="h-[240px]">
           <ResponsiveContainer width="100%" height="100%">
-            <LineChart data={points} margin={{ top: 8, right: 8, bottom: 0, left: 0 }}>
+            <LineChart data={points} margin={{ top: 8, right: 8, bottom: 0, left: 0 }} aria-label={t("revenueTrend")}>
               <CartesianGrid stroke={CHART_GRID} strokeDasharray="3 3" vertical={false} />
               <XAxis dataKey="month" tick={axisTick} tickLine={false} axisLine={false} />
               <YAxis tick={axisTick} tickLine={false} axisLine={false} width={64} tickFormatter={(v: number) => formatMoneyCompact(v, currency)} />
               <Tooltip {...tooltipStyle} formatter={(v) => formatMoney(Number(v), currency)} />
-              <Legend wrapperStyle={{ fontSize: 12 }} itemSorter={null} />
+              <Legend content={<ChartLegend />} itemSorter={null} />
               <Line type="monotone" dataKey="revenue" name={t("chartRevenue")} stroke={CHART_REVENUE} strokeWidth={2} dot={false} isAnimationActive={false} />
               <Line type="monotone" dataKey="profit" name={t("chartProfit")} stroke={CHART_PROFIT} strokeWidth={2} dot={false} isAnimationActive={false} />
             </LineChart>
@@ -74,6 +78,13 @@ export function RevenueTrendCard() {
       )}
     </DashboardCard>
   );
+}
+
+// The service names its system departments in English; their kind carries
+// the translated name.
+export function departmentName(dept: Department): string {
+  const system = dept.system_type ? translateSystemLabel(dept.system_type, "systemDept") : "";
+  return system && system !== dept.system_type ? system : dept.name ?? "";
 }
 
 export function DepartmentOverviewCard() {
@@ -92,7 +103,7 @@ export function DepartmentOverviewCard() {
             return (
               <li key={id || i} className="flex items-center gap-3 py-2 first:pt-0 last:pb-0">
                 <span aria-hidden="true" className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ background: dept.color_code || "var(--color-slate)" }} />
-                <span className="min-w-0 flex-1 truncate text-sm font-medium text-foreground">{dept.name}</span>
+                <span className="min-w-0 flex-1 truncate text-sm font-medium text-foreground">{departmentName(dept)}</span>
                 <span className="text-xs text-muted-foreground tabular-nums">{t("people", { count: people })}</span>
               </li>
             );

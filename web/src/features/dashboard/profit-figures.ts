@@ -17,13 +17,16 @@ const finite = (value: unknown): number | null => (typeof value === "number" && 
 
 export type ProfitFigures = { revenue: number | null; netProfit: number | null; margin: number | null };
 
+// The cards speak of this month, so they read this month's row of the
+// trend; the summary adds up the whole six months read for the chart.
 // Revenue shows only when there is some. A loss is a result, not missing
 // data, so net profit and margin show whenever they are non-zero.
-export function profitFigures(reply: ProfitAndLoss | null | undefined): ProfitFigures {
-  const summary = reply?.summary;
-  const revenue = finite(summary?.total_revenue);
-  const netProfit = finite(summary?.net_profit);
-  const margin = finite(summary?.profit_margin);
+export function profitFigures(reply: ProfitAndLoss | null | undefined, now: Date): ProfitFigures {
+  const month = localDateKey(now).slice(0, 7);
+  const row = (reply?.trends ?? []).find((r) => String(r.period ?? "").slice(0, 7) === month);
+  const revenue = finite(row?.revenue);
+  const netProfit = finite(row?.profit);
+  const margin = revenue !== null && revenue > 0 && netProfit !== null ? (netProfit / revenue) * 100 : null;
   return {
     revenue: revenue !== null && revenue > 0 ? revenue : null,
     netProfit: netProfit !== null && netProfit !== 0 ? netProfit : null,

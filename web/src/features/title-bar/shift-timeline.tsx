@@ -91,12 +91,13 @@ export function ShiftTimeline({ shiftStart, shiftEnd, events, breaks, today, all
           <div
             className={cn(
               "absolute top-[18px] w-px -translate-x-1/2",
-              tick.major ? "h-[6px] bg-muted-foreground" : tick.half ? "h-[2px] bg-border" : "h-[4px] bg-border-strong",
+              tick.major ? "h-[4px] bg-muted-foreground" : tick.half ? "h-[2px] bg-border" : "h-[3px] bg-border-strong",
             )}
           />
+          {/* A pixel under the longest mark, so no mark runs into a number. */}
           <span
             className={cn(
-              "absolute top-[22px] font-mono text-[9px] leading-[10px]",
+              "absolute top-[23px] font-mono text-[9px] leading-[9px]",
               edgeShift(percentOf(view, tick.minute)),
               tick.major ? "text-muted-foreground" : "text-muted-foreground/70",
             )}

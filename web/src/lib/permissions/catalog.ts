@@ -139,29 +139,19 @@ const CATEGORY_ROWS: Array<[category: string, label: string, rows: ActionRow[]]>
   ]],
 ];
 
-// The AI-employee area has no translated texts.
-const UNTRANSLATED_CATEGORY = "ai_employees";
-
-export const PERMISSION_CATALOG: readonly PermissionCategory[] = CATEGORY_ROWS.map(([category, label, rows]) => {
-  const translated = category !== UNTRANSLATED_CATEGORY;
-  return {
-    category,
-    label,
-    ...(translated ? { labelKey: `permCat_${category}` } : {}),
-    actions: rows.map(([name, actionLabel, flags, descSuffix]) => ({
-      key: `${category}.${name}`,
-      label: actionLabel,
-      ...(translated
-        ? {
-            labelKey: `permAction${pascal(actionLabel)}`,
-            descriptionKey: `permDesc${descSuffix ?? pascal(actionLabel)}`,
-          }
-        : {}),
-      global: flags.includes("G"),
-      viewOnly: flags.includes("V"),
-    })),
-  };
-});
+export const PERMISSION_CATALOG: readonly PermissionCategory[] = CATEGORY_ROWS.map(([category, label, rows]) => ({
+  category,
+  label,
+  labelKey: `permCat_${category}`,
+  actions: rows.map(([name, actionLabel, flags, descSuffix]) => ({
+    key: `${category}.${name}`,
+    label: actionLabel,
+    labelKey: `permAction${pascal(actionLabel)}`,
+    descriptionKey: `permDesc${descSuffix ?? pascal(actionLabel)}`,
+    global: flags.includes("G"),
+    viewOnly: flags.includes("V"),
+  })),
+}));
 
 export const permissionKey = (action: string, scope: PermissionScope) => `${action}.${scope}`;
 
