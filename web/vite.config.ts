@@ -1,5 +1,5 @@
-import { existsSync, readFileSync } from "node:fs";
-import { join } from "node:path";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { basename, join, relative, resolve } from "node:path";
 
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
@@ -51,11 +51,48 @@ function pdfFonts(): Plugin {
   };
 }
 
+// The program's build also writes which chunk carries which module and what
+// each imports, to build/web-bundle.json beside dist/ (never into dist/,
+// which the native build embeds whole), for the bundle budget
+// (scripts/bundle-budget.mjs). The browser checks' own builds write none.
+function bundleMap(): Plugin {
+  let outDir = "";
+  let root = "";
+  return {
+    name: "corvane-bundle-map",
+    apply: "build",
+    configResolved(config) {
+      root = config.root;
+      outDir = resolve(config.root, config.build.outDir);
+    },
+    writeBundle(_options, bundle) {
+      if (basename(outDir) !== "dist") return;
+      const chunks = Object.values(bundle).flatMap((c) =>
+        c.type === "chunk"
+          ? [
+              {
+                file: c.fileName,
+                module: c.facadeModuleId ? relative(root, c.facadeModuleId) : null,
+                entry: c.isEntry,
+                imports: c.imports,
+                dynamicImports: c.dynamicImports,
+                css: [...(c.viteMetadata?.importedCss ?? [])],
+              },
+            ]
+          : [],
+      );
+      const target = join(outDir, "..", "build");
+      mkdirSync(target, { recursive: true });
+      writeFileSync(join(target, "web-bundle.json"), JSON.stringify(chunks, null, 1));
+    },
+  };
+}
+
 // The build lands in the repository's dist/, which the native build embeds
 // and serves from the root of its own scheme.
 export default defineConfig({
   base: "/",
-  plugins: [react(), tailwindcss(), pdfFonts()],
+  plugins: [react(), tailwindcss(), pdfFonts(), bundleMap()],
   build: {
     outDir: "../dist",
     emptyOutDir: true,

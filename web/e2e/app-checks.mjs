@@ -216,6 +216,20 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       await gate.getByText("Ana Petrova", { exact: true }).waitFor();
     });
 
+    await check("app: the dashboard reloaded after navigating keeps the dashboard", async () => {
+      const page = /** @type {Page} */ (dashboard);
+      const nav = page.getByRole("navigation", { name: "Main navigation" });
+      await nav.getByRole("button", { name: "Notebook" }).click();
+      await page.getByRole("heading", { name: "Notebook" }).waitFor();
+      expectEqual(new URL(page.url()).search, "?window=dashboard", "address after navigating");
+      await page.reload();
+      await page.getByText("Ana Petrova", { exact: true }).waitFor();
+      await page.getByRole("heading", { name: "Notebook" }).waitFor();
+      if (await page.getByRole("heading", { name: "Welcome back" }).count()) throw new Error("the reload showed the login form");
+      await nav.getByRole("button", { name: "Dashboard" }).click();
+      await page.waitForURL((url) => url.pathname === "/" && url.search === "?window=dashboard");
+    });
+
     await check("app: signing out from the bar closes the dashboard and gives the login form back", async () => {
       const gone = /** @type {Page} */ (dashboard).waitForEvent("close");
       const before = (await windowCalls(main)).length;

@@ -1,8 +1,80 @@
-// The built pages of the dashboard window, keyed by their route's title key;
-// every other route shows its pending frame until its page is added here.
-import { DashboardPage } from "../features/dashboard/dashboard-page";
-import type { DashboardPages } from "../features/dashboard-frame/dashboard-routes";
+// The dashboard window's page table, the one place a page is listed: its
+// address, title key, guard, sidebar entry and, once built, the chunk that
+// carries it and the namespaces it draws with. The router, the route guards
+// and the sidebar are all derived from these rows (features/dashboard-frame);
+// the sidebar lists its entries in the order they appear here.
+import {
+  Award,
+  BarChart3,
+  Briefcase,
+  Building2,
+  CalendarClock,
+  CalendarDays,
+  CheckSquare,
+  ClipboardCheck,
+  FolderKanban,
+  LayoutDashboard,
+  LifeBuoy,
+  MessageSquare,
+  Network,
+  NotebookPen,
+  PiggyBank,
+  Receipt,
+  ShieldCheck,
+  SlidersHorizontal,
+  Target,
+  TrendingUp,
+  Users,
+  Video,
+  Wallet,
+} from "lucide-react";
 
-export const DASHBOARD_PAGES: DashboardPages = {
-  dashboard: <DashboardPage />,
-};
+import type { PageTable } from "../features/dashboard-frame/page-table";
+import type { PermissionChecks } from "../lib/permissions/permission-checks";
+
+const atLeastTeamLeader = (p: PermissionChecks) => p.isAtLeast("teamLeader");
+const viewsTasks = (p: PermissionChecks) => p.canManageTasks() || p.hasViewAny("projects.tasks");
+
+export const DASHBOARD_PAGES: PageTable = [
+  {
+    path: null,
+    titleKey: "dashboard",
+    sidebar: { section: "groupWork", icon: LayoutDashboard },
+    load: () => import("../features/dashboard/dashboard-page").then((m) => m.DashboardPage),
+    namespaces: ["dashboard", "onboarding"],
+  },
+  { path: "performance", titleKey: "performance", sidebar: { section: "groupWork", icon: TrendingUp } },
+  { path: "shifts", titleKey: "shifts", guard: (p) => p.canViewShifts(), sidebar: { section: "groupWork", icon: CalendarClock } },
+  { path: "schedule", titleKey: "schedule", guard: (p) => p.canViewSchedule(), sidebar: { section: "groupWork", icon: CalendarDays } },
+  { path: "meetings", titleKey: "meetings", guard: (p) => p.canViewSchedule(), sidebar: { section: "groupWork", icon: Video } },
+  { path: "meetings/:key", titleKey: "meeting", guard: (p) => p.canViewSchedule() },
+  { path: "projects", titleKey: "projects", guard: (p) => p.canViewProjects(), sidebar: { section: "groupWork", icon: FolderKanban } },
+  { path: "projects/:projectId", titleKey: "project", guard: (p) => p.canViewProjects() },
+  { path: "tasks", titleKey: "tasks", guard: viewsTasks, sidebar: { section: "groupWork", icon: CheckSquare } },
+  { path: "notebook", titleKey: "notebook", sidebar: { section: "groupWork", icon: NotebookPen } },
+  { path: "support", titleKey: "support", sidebar: { section: "groupWork", icon: LifeBuoy } },
+  { path: "chat", titleKey: "chat", sidebar: { section: "groupWork", icon: MessageSquare } },
+  { path: "goals", titleKey: "goals", guard: (p) => p.canViewGoals(), sidebar: { section: "groupWork", icon: Target } },
+  { path: "awards", titleKey: "awards", sidebar: { section: "groupWork", icon: Award } },
+  { path: "team", titleKey: "team", sidebar: { section: "groupOrganization", icon: Users } },
+  { path: "team/ai/:employeeId", titleKey: "aiEmployee" },
+  { path: "department", titleKey: "department", sidebar: { section: "groupOrganization", icon: Building2 } },
+  { path: "organization", titleKey: "organization", sidebar: { section: "groupOrganization", icon: Network } },
+  { path: "roles", titleKey: "roles", guard: atLeastTeamLeader, sidebar: { section: "groupOrganization", icon: ShieldCheck } },
+  { path: "clients", titleKey: "clients", guard: (p) => p.canViewClients(), sidebar: { section: "groupOrganization", icon: Briefcase } },
+  { path: "clients/:clientId", titleKey: "client", guard: (p) => p.canViewClients() },
+  { path: "approvals", titleKey: "approvals", sidebar: { section: "groupOrganization", icon: ClipboardCheck } },
+  {
+    path: "classification-rules",
+    titleKey: "classificationRules",
+    guard: (p) => p.canEditClassificationRules(),
+    sidebar: { section: "groupOrganization", icon: SlidersHorizontal },
+  },
+  { path: "billing", titleKey: "billing", guard: (p) => p.canViewBilling(), sidebar: { section: "groupBusiness", icon: Receipt } },
+  { path: "payroll", titleKey: "payroll", guard: (p) => p.canViewPayroll(), sidebar: { section: "groupBusiness", icon: Wallet } },
+  { path: "expenses", titleKey: "expenses", guard: (p) => p.canViewExpenses(), sidebar: { section: "groupBusiness", icon: PiggyBank } },
+  { path: "profit", titleKey: "profit", guard: (p) => p.canViewProfit(), sidebar: { section: "groupBusiness", icon: BarChart3 } },
+  // Reached from the sidebar's footer, not from its sections.
+  { path: "settings", titleKey: "settings" },
+  { path: "legal", titleKey: "legal" },
+];

@@ -1,12 +1,14 @@
 // Keeps a failing page from taking the window down: the error is logged and a
 // card with the message and "Try Again" (or the given fallback) is shown.
+// `onRetry` runs before "Try Again" draws the children afresh, for a child
+// that must forget its failure first.
 import { AlertTriangle } from "lucide-react";
 import { Component, type ErrorInfo, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { buttonPrimary, card } from "../design/recipes";
 
-export type ErrorBoundaryProps = { children: ReactNode; fallback?: ReactNode };
+export type ErrorBoundaryProps = { children: ReactNode; fallback?: ReactNode; onRetry?: () => void };
 
 type State = { error: unknown; failed: boolean };
 
@@ -21,10 +23,15 @@ export class ErrorBoundary extends Component<ErrorBoundaryProps, State> {
     console.error("[ErrorBoundary] Caught error:", error, info.componentStack);
   }
 
+  private retry(): void {
+    this.props.onRetry?.();
+    this.setState({ error: null, failed: false });
+  }
+
   override render(): ReactNode {
     if (!this.state.failed) return this.props.children;
     if (this.props.fallback !== undefined) return this.props.fallback;
-    return <ErrorCard error={this.state.error} onRetry={() => this.setState({ error: null, failed: false })} />;
+    return <ErrorCard error={this.state.error} onRetry={() => this.retry()} />;
   }
 }
 

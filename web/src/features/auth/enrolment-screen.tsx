@@ -3,7 +3,6 @@
 // once, shows it as a QR code (and as text on request), and confirms the
 // first code. From the moment the code is sent the login page holds on, so
 // the new session cannot replace it before the backup codes were seen.
-import QRCode from "qrcode";
 import { useEffect, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -27,7 +26,8 @@ function useEnrolment(challenge: string | null, failed: string): Enrolment | nul
     if (!challenge) return;
     let current = true;
     (async () => {
-      const answer = await authApi.enrollTwoFactorWithChallenge(challenge);
+      // The QR encoder is fetched with the first enrolment, never with the login form.
+      const [answer, { default: QRCode }] = await Promise.all([authApi.enrollTwoFactorWithChallenge(challenge), import("qrcode")]);
       const image = await QRCode.toDataURL(answer.otpauth_uri, {
         errorCorrectionLevel: "M",
         width: QR_SIZE_PX,

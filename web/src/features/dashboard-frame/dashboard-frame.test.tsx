@@ -1,83 +1,68 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, render, screen, within } from "@testing-library/react";
+import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
+import { FileText, Inbox } from "lucide-react";
+import type { ReactElement } from "react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { MemoryRouter, useLocation } from "react-router";
+import { MemoryRouter } from "react-router";
 
 import "../../components/testing/cleanup";
 import { loadTestTranslations } from "../../components/testing/test-i18n";
-import { permissionChecks } from "../../lib/permissions/permission-checks";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { DashboardRoutes } from "./dashboard-routes";
-import { chatBadgeText, isItemActive, sidebarInitials, visibleGroups } from "./sidebar-items";
-import { useSidebarStore } from "./sidebar-store";
+import { withSearchParam } from "../../lib/kept-search-param";
+import { windowRoleOf } from "../windows/window-label";
+import { DashboardRouter, DashboardRoutes } from "./dashboard-routes";
+import type { PageTable } from "./page-table";
+import { chatBadgeText, isItemActive, sidebarInitials } from "./sidebar-items";
 
 // Whole-frame renders are slow on a loaded machine; the checks themselves never wait.
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
-afterEach(() => {
-  useAuthStore.setState(SIGNED_OUT);
-  useSidebarStore.setState({ collapsed: false });
-});
+afterEach(() => useAuthStore.setState(SIGNED_OUT));
 
-const signIn = (access_level: number, name = "Mira Petrova") =>
+function renderFrame(table: PageTable, path: string) {
   useAuthStore.setState({
     isAuthenticated: true,
-    employee: buildEmployeeCopy({ id: "e1", name, access_level, team_id: "t1", department_id: "d1" }),
+    employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5, team_id: "t1", department_id: "d1" }),
   });
-
-function Where() {
-  return <output aria-label="address">{useLocation().pathname}</output>;
-}
-
-function renderAt(path: string, unread = 0) {
   const client = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity, retry: false } } });
-  client.setQueryData(["chat", "unread-count"], { count: unread });
+  client.setQueryData(["chat", "unread-count"], { count: 0 });
   return render(
     <QueryClientProvider client={client}>
       <MemoryRouter initialEntries={[path]}>
-        <DashboardRoutes />
-        <Where />
+        <DashboardRoutes pages={table} />
       </MemoryRouter>
     </QueryClientProvider>,
   );
 }
 
-const address = () => screen.getByRole("status", { name: "address" }).textContent;
-
-// Item labels of each group, as the sidebar shows them per level.
-const SECTIONS: Array<[level: number, groups: Record<string, string[]>]> = [
-  [1, {
-    groupWork: ["dashboard", "performance", "shifts", "schedule", "meetings", "projects", "tasks", "notebook", "support", "chat", "goals", "awards"],
-    groupOrganization: ["team", "department", "organization", "roles", "clients", "approvals", "classificationRules"],
-    groupBusiness: ["billing", "payroll", "expenses", "profit"],
-  }],
-  [3, {
-    groupWork: ["dashboard", "performance", "shifts", "schedule", "meetings", "projects", "tasks", "notebook", "support", "chat", "goals", "awards"],
-    groupOrganization: ["team", "department", "organization", "roles", "clients", "approvals", "classificationRules"],
-    groupBusiness: ["billing", "payroll", "expenses"],
-  }],
-  [4, {
-    groupWork: ["dashboard", "performance", "shifts", "schedule", "meetings", "projects", "tasks", "notebook", "support", "chat", "goals", "awards"],
-    groupOrganization: ["team", "department", "organization", "roles", "approvals"],
-  }],
-  [5, {
-    groupWork: ["dashboard", "performance", "shifts", "schedule", "meetings", "projects", "tasks", "notebook", "support", "chat", "goals", "awards"],
-    groupOrganization: ["team", "department", "organization", "approvals"],
-  }],
-];
-
-describe("sidebar sections per access level", () => {
-  it.each(SECTIONS)("level %i", (level, groups) => {
-    const shown = visibleGroups(permissionChecks({ access_level: level }));
-    expect(Object.fromEntries(shown.map((g) => [g.label, g.items.map((i) => i.label)]))).toEqual(groups);
+describe("a lazily loaded page", () => {
+  it("shows the frame's loading state, then the page", async () => {
+    let arrive: (page: () => ReactElement) => void = () => undefined;
+    const load = () => new Promise<() => ReactElement>((resolve) => (arrive = resolve));
+    renderFrame([{ path: null, titleKey: "notebook", sidebar: { section: "groupWork", icon: FileText }, load }], "/");
+    expect(screen.getByRole("status")).toHaveTextContent("Loading…");
+    expect(screen.getByRole("navigation", { name: "Main navigation" })).toBeInTheDocument();
+    arrive(() => <h1>The notebook</h1>);
+    expect(await screen.findByRole("heading", { name: "The notebook" })).toBeInTheDocument();
   });
 
-  it("leaves out a group with nothing to show and hides tasks without any task rights", () => {
-    const bare = visibleGroups(permissionChecks({ access_level: 5, effective_permissions: { "x.y.own_team": "view" } }));
-    expect(bare.map((g) => g.label)).toEqual(["groupWork", "groupOrganization"]);
-    expect(bare[0]!.items.map((i) => i.label)).not.toContain("tasks");
+  it("that fails once shows the frame's error state, and loads on retry", async () => {
+    const error = vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const load = vi
+      .fn<() => Promise<() => ReactElement>>()
+      .mockRejectedValueOnce(new TypeError("Failed to fetch dynamically imported module"))
+      .mockResolvedValue(() => <h1>The inbox</h1>);
+    renderFrame([{ path: null, titleKey: "approvals", sidebar: { section: "groupOrganization", icon: Inbox }, load }], "/");
+    const alert = await screen.findByRole("alert");
+    expect(alert).toHaveTextContent("Failed to fetch dynamically imported module");
+    // The frame stays: the sidebar is still there to leave by.
+    expect(within(screen.getByRole("navigation", { name: "Main navigation" })).getByRole("button", { name: "Approvals" })).toBeInTheDocument();
+    await userEvent.click(within(alert).getByRole("button", { name: "Try Again" }));
+    expect(await screen.findByRole("heading", { name: "The inbox" })).toBeInTheDocument();
+    expect(load).toHaveBeenCalledTimes(2);
+    error.mockRestore();
   });
 });
 
@@ -112,63 +97,49 @@ describe("sidebar rules", () => {
   });
 });
 
-describe("route guards per level", () => {
-  it.each<[path: string, level: number, lands: string]>([
-    ["/roles", 5, "/"],
-    ["/roles", 4, "/roles"],
-    ["/clients", 4, "/"],
-    ["/clients/c-1", 3, "/clients/c-1"],
-    ["/billing", 4, "/"],
-    ["/billing", 3, "/billing"],
-    ["/payroll", 5, "/"],
-    ["/payroll", 3, "/payroll"],
-    ["/expenses", 4, "/"],
-    ["/profit", 3, "/"],
-    ["/profit", 1, "/profit"],
-    ["/classification-rules", 4, "/"],
-    ["/classification-rules", 3, "/classification-rules"],
-    ["/projects/p-1", 5, "/projects/p-1"],
-    ["/no-such-page", 1, "/"],
-  ])("%s as level %i lands on %s", (path, level, lands) => {
-    signIn(level);
-    renderAt(path);
-    expect(address()).toBe(lands);
-  });
-});
+describe("the dashboard window's addresses", () => {
+  const table: PageTable = [
+    { path: null, titleKey: "dashboard", sidebar: { section: "groupWork", icon: FileText } },
+    { path: "goals", titleKey: "goals", sidebar: { section: "groupWork", icon: Inbox } },
+    { path: "roles", titleKey: "roles", guard: (p) => p.isAtLeast("teamLeader") },
+    { path: "settings", titleKey: "settings" },
+  ];
 
-describe("DashboardLayout", () => {
-  it("shows a not-yet-built page's frame, marks its item active and navigates", async () => {
-    signIn(5);
-    renderAt("/projects/p-42", 150);
-    expect(screen.getByRole("heading", { name: "Project" })).toBeInTheDocument();
-    expect(screen.getByText("Nothing here yet")).toBeInTheDocument();
-    const nav = screen.getByRole("navigation", { name: "Main navigation" });
-    expect(within(nav).getByRole("button", { name: "Projects" })).toHaveAttribute("aria-current", "page");
-    expect(within(nav).getByRole("button", { name: /Dashboard/ })).not.toHaveAttribute("aria-current");
-    expect(within(nav).getByLabelText("150 unread messages")).toHaveTextContent("99+");
-    expect(within(nav).getByText("Team Member")).toBeInTheDocument();
-    expect(within(nav).queryByRole("button", { name: "Roles" })).toBeNull();
+  function renderWindow(address: string) {
+    window.history.replaceState(null, "", address);
+    useAuthStore.setState({
+      isAuthenticated: true,
+      employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5 }),
+    });
+    const client = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity, retry: false } } });
+    client.setQueryData(["chat", "unread-count"], { count: 0 });
+    render(
+      <QueryClientProvider client={client}>
+        <DashboardRouter pages={table} />
+      </QueryClientProvider>,
+    );
+  }
+  afterEach(() => window.history.replaceState(null, "", "/"));
 
-    await userEvent.click(within(nav).getByRole("button", { name: "Goals" }));
-    expect(address()).toBe("/goals");
-    expect(screen.getByRole("heading", { name: "Goals" })).toBeInTheDocument();
+  // What a reload would read the window's role from.
+  const reloadedRole = () => windowRoleOf(window.location.search);
+
+  it.each<[how: string, act: () => Promise<void>, path: string]>([
+    ["a sidebar entry", () => userEvent.click(screen.getByRole("button", { name: "Goals" })), "/goals"],
+    ["the footer's settings button", () => userEvent.click(screen.getByRole("button", { name: "Settings" })), "/settings"],
+  ])("keep the window's role after %s", async (_how, navigate, path) => {
+    renderWindow("/?window=dashboard");
+    await navigate();
+    expect(await screen.findByRole("heading", { name: path === "/goals" ? "Goals" : "Settings" })).toBeInTheDocument();
+    expect(window.location.pathname).toBe(path);
+    expect(reloadedRole()).toBe("dashboard");
   });
 
-  it("collapses to icons with the narrow chat badge", async () => {
-    signIn(1);
-    renderAt("/", 150);
-    await userEvent.click(screen.getByRole("button", { name: "Collapse sidebar" }));
-    const nav = screen.getByRole("navigation", { name: "Main navigation" });
-    expect(within(nav).queryByRole("heading", { name: "Work" })).toBeNull();
-    expect(within(nav).getByLabelText("150 unread messages")).toHaveTextContent("9+");
-    expect(screen.getByRole("button", { name: "Expand sidebar" })).toBeInTheDocument();
-  });
-
-  it("follows a refreshed employee record: a demotion takes the guarded page away", () => {
-    signIn(4);
-    renderAt("/roles");
-    expect(address()).toBe("/roles");
-    act(() => signIn(5));
-    expect(address()).toBe("/");
+  it("keep the window's role through a guard's redirect, beside an address's own parameters", async () => {
+    renderWindow("/roles?window=dashboard&tab=2");
+    await screen.findByText("Nothing here yet");
+    expect(window.location.pathname).toBe("/");
+    expect(reloadedRole()).toBe("dashboard");
+    expect(withSearchParam("/goals?tab=2#top", "window", "dashboard")).toEqual({ pathname: "/goals", search: "?tab=2&window=dashboard", hash: "#top" });
   });
 });

@@ -11,8 +11,10 @@ import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useTimerStore } from "../../timer/timer-store";
 import { useWindowTitleStore } from "../window-title/window-title-store";
 import { DashboardRoutes } from "./dashboard-routes";
+import type { PageTable } from "./page-table";
 
 vi.setConfig({ testTimeout: 20_000 });
+const PAGES: PageTable = [{ path: null, titleKey: "dashboard" }, { path: "projects", titleKey: "projects" }, { path: "projects/:projectId", titleKey: "project" }];
 beforeAll(() => loadTestTranslations("en"));
 
 let titles: unknown[];
@@ -38,7 +40,7 @@ function renderAt(path: string, placement_pending = false) {
   return render(
     <QueryClientProvider client={client}>
       <MemoryRouter initialEntries={[path]}>
-        <DashboardRoutes />
+        <DashboardRoutes pages={PAGES} />
       </MemoryRouter>
     </QueryClientProvider>,
   );

@@ -2,13 +2,15 @@
 // title bar across the top and, under it, either the placement screen for a
 // member not yet placed, or the sidebar on the left with the header row above
 // the routed page on the right. The page sits inside an error boundary so a
-// failing page leaves the frame usable. The frame also runs the timer bar's
+// failing page leaves the frame usable, and inside a suspense boundary so a
+// page still loading shows the loading state there. The frame also runs the timer bar's
 // auto-hide checks, adopts the company currency, mirrors the updater status
 // and the monitor's results, and feeds the window title and app context.
 // Render thread only.
-import { useEffect } from "react";
+import { Suspense, useEffect } from "react";
 import { Outlet, useLocation } from "react-router";
 
+import { LoadingState } from "../../components/blocks/loading-state";
 import { ErrorBoundary } from "../../components/frame/error-boundary";
 import { useSyncCompanyCurrency } from "../../lib/display-currency-hooks";
 import { invoke } from "../../native/bridge";
@@ -41,8 +43,11 @@ function NormalFrame({ pathname }: { pathname: string }) {
         <DashboardHeader />
         <main className="min-h-0 flex-1 overflow-y-auto">
           {/* A new address gets a fresh boundary, so leaving a failed page recovers. */}
+          {/* A page still arriving (its chunk or its translations) shows the loading state here, inside the frame. */}
           <ErrorBoundary key={pathname}>
-            <Outlet />
+            <Suspense fallback={<LoadingState />}>
+              <Outlet />
+            </Suspense>
           </ErrorBoundary>
         </main>
       </div>

@@ -13,7 +13,9 @@ import { usePermissions } from "../../lib/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
 import { useSidebarStore } from "./sidebar-store";
 import { UpdateButton } from "./update-button";
-import { chatBadgeText, isItemActive, LEVEL_LABEL_KEYS, sidebarInitials, visibleGroups, type SidebarItem } from "./sidebar-items";
+import { usePageTable } from "./page-table-context";
+import { visibleGroups, type SidebarItem } from "./page-table";
+import { chatBadgeText, isItemActive, LEVEL_LABEL_KEYS, sidebarInitials } from "./sidebar-items";
 
 type ItemButtonProps = { item: SidebarItem; active: boolean; collapsed: boolean; badge: string | null; badgeLabel?: string };
 
@@ -102,7 +104,7 @@ export function Sidebar() {
   const collapsed = useSidebarStore((s) => s.collapsed);
   const toggle = useSidebarStore((s) => s.toggle);
   const unread = useChatUnreadCount().data?.count ?? 0;
-  const groups = visibleGroups(permissions);
+  const groups = visibleGroups(usePageTable(), permissions);
   const toggleLabel = collapsed ? t("expandSidebar") : t("collapseSidebar");
 
   return (

@@ -9,7 +9,7 @@ import { fake, installFakeWindow, settle } from "../features/windows/testing/fak
 import { stopTopmostGuard } from "../features/windows/topmost-guard";
 import { useAuthStore } from "../stores/auth-store";
 import { buildEmployeeCopy } from "../stores/employee-copy";
-import { App } from "./app";
+import { TimerWindowApp } from "./timer-window-app";
 
 vi.mock("../native/bridge", async () => (await import("../features/windows/testing/fake-bridge")).bridgeModule);
 const tracking = vi.hoisted(() => ({ starts: 0, stops: 0 }));
@@ -27,7 +27,7 @@ beforeAll(() => loadTestTranslations("en"));
 function renderApp() {
   return render(
     <QueryClientProvider client={createQueryClient()}>
-      <App />
+      <TimerWindowApp />
     </QueryClientProvider>,
   );
 }

@@ -8,7 +8,7 @@ import { loadTestTranslations } from "../components/testing/test-i18n";
 import { fake, settle } from "../features/windows/testing/fake-bridge";
 import { useAuthStore } from "../stores/auth-store";
 import { buildEmployeeCopy } from "../stores/employee-copy";
-import { App } from "./app";
+import { DashboardWindowApp } from "./dashboard-window-app";
 
 vi.mock("../native/bridge", async () => (await import("../features/windows/testing/fake-bridge")).bridgeModule);
 const realtime = vi.hoisted(() => ({ enabled: [] as boolean[] }));
@@ -27,7 +27,7 @@ beforeAll(() => loadTestTranslations("en"));
 function renderApp() {
   return render(
     <QueryClientProvider client={createQueryClient()}>
-      <App />
+      <DashboardWindowApp />
     </QueryClientProvider>,
   );
 }

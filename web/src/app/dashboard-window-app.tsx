@@ -1,0 +1,25 @@
+// `DashboardWindowApp`, the root of the dashboard window: the realtime
+// listener, and its routed frame once it holds the session (the placeholder
+// until the timer window hands it over), under the offline gate.
+import { DashboardRouter } from "../features/dashboard-frame/dashboard-routes";
+import { OfflineGate } from "../features/offline/offline-gate";
+import { useRealtimeSync } from "../realtime/use-realtime-sync";
+import { useAuthStore } from "../stores/auth-store";
+import { DASHBOARD_PAGES } from "./dashboard-pages";
+import { DashboardPlaceholder } from "./dashboard-placeholder";
+import { WindowFrame } from "./window-frame";
+
+function DashboardWindowContent() {
+  const signedIn = useAuthStore((s) => s.isAuthenticated);
+  return signedIn ? <DashboardRouter pages={DASHBOARD_PAGES} /> : <DashboardPlaceholder />;
+}
+
+export function DashboardWindowApp() {
+  useRealtimeSync(true);
+  return (
+    <WindowFrame dashboard>
+      <DashboardWindowContent />
+      <OfflineGate />
+    </WindowFrame>
+  );
+}
