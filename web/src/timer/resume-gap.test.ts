@@ -13,7 +13,7 @@ vi.mock("../api/client", () => ({ apiClient: fake.api.apiClient }));
 
 const { useTimerStore } = await import("./timer-store");
 const { zonedTimeToInstant } = await import("./time-zone");
-const { engine } = await import("./engine-state");
+const { runner } = await import("./runner");
 const { writeShiftCache, readCachedShiftWindows, splitGapAtShiftEdges, windowsToIntervals } = await import("./shift-windows");
 
 const SOFIA = "Europe/Sofia";
@@ -30,7 +30,7 @@ async function sleepThrough(from: number, to: number, gapState: "break" | "off_w
   fx.sleep(to - from);
   fake.state.clockMs = fx.now();
   store().handleSystemResume({ gap_start_ms: from, gap_end_ms: to, gap_seconds: (to - from) / 1000, gap_state: gapState });
-  await engine.chain;
+  await runner.chain;
 }
 
 const hourDurations = (state: string) =>
@@ -96,7 +96,7 @@ describe("settleResumeGap", () => {
     fx.sleep(40 * 60_000);
     store().handleSystemResume({ gap_start_ms: at("2026-06-10", "12:10"), gap_end_ms: at("2026-06-10", "12:50"), gap_seconds: 2400, gap_state: gapState });
     await vi.advanceTimersByTimeAsync(40_000);
-    await engine.chain;
+    await runner.chain;
     expect(hourDurations("break")).toEqual(want);
     expect(store().activityState).toBe(gapState);
   });
