@@ -10,7 +10,8 @@
 // it built; screenshots land in build/e2e/look-<account>-<language>-<width>.png.
 import { join } from "node:path";
 
-import { DEMO_PASSWORD, demoCompany } from "./service-double/demo-company.mjs";
+import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { demoCompany } from "./service-double/demo-company.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
