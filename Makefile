@@ -4,6 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps web native run test test-native test-web test-e2e bench clean
+.PHONY: native-sanitize test-sanitize test-fuzz fuzz-long
 
 all: native
 
@@ -37,4 +38,32 @@ bench: native
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD) dist
+	rm -rf $(BUILD) $(SANITIZE_BUILD) dist
+
+# The native tests once more, built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of their own, and the fuzz targets
+# (native/fuzz) from the same build, each for CORVANE_FUZZ_SECONDS. Any report
+# fails the run. The build embeds the front end already in dist/.
+# fuzz-long runs each target for FUZZ_LONG_SECONDS instead.
+SANITIZE_BUILD ?= build-asan
+FUZZ_LONG_SECONDS ?= 1800
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/native/tools/sanitizers/lsan.supp:print_suppressions=0
+
+native-sanitize:
+	@[ -f dist/index.html ] || $(MAKE) --no-print-directory web
+	CC=clang CXX=clang++ cmake -S native -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+	  -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_FUZZ=ON -DCORVANE_BUILD_BENCH=OFF
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: native-sanitize
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE fuzz
+
+test-fuzz: native-sanitize
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L fuzz
+
+fuzz-long: native-sanitize
+	CORVANE_FUZZ_SECONDS=$(FUZZ_LONG_SECONDS) $(SANITIZE_ENV) \
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L fuzz

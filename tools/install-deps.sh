@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 
 APT_PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  clang libclang-rt-14-dev llvm  # the sanitizer build and the fuzz targets (llvm: llvm-symbolizer)
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libx11-dev libxss-dev libxrandr-dev libxext-dev libatspi2.0-dev

@@ -37,6 +37,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/json_parse.h"
 #include "common/json_read.h"
 #include "common/json_write.h"
 #include "common/log.h"
@@ -216,8 +217,9 @@ class ScriptSession {
 
  private:
   Status handle_request(std::string_view line) {
-    const Json request = Json::parse(line, nullptr, /*allow_exceptions=*/false);
-    if (request.is_discarded()) return make_error("not valid JSON");
+    auto parsed = parse_json(line);
+    if (!parsed) return std::move(parsed).take_error();
+    const Json& request = *parsed;
     if (!request.is_object()) return make_error("not a JSON object");
     if (request.contains("invoke")) return invoke(request);
     if (request.size() != 1) return make_error("expected exactly one request key");

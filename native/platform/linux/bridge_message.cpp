@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/json_parse.h"
 #include "platform/linux/app_url.h"
 #include "platform/linux/plugins/page_calls.h"
 
@@ -52,10 +53,14 @@ std::variant<BridgeRequest, BridgeRefusal> parse_bridge_message(std::string_view
                                                " bytes (the limit is " +
                                                std::to_string(kMaxBridgeMessageBytes) + ")"};
   }
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  auto parsed = parse_json(text);
+  if (!parsed && is_json_too_deep(parsed.error())) {
+    return BridgeRefusal{leading_id(text), "invalid bridge message: " + parsed.error()};
+  }
+  if (!parsed || !parsed->is_object()) {
     return BridgeRefusal{leading_id(text), "invalid bridge message: not a JSON object"};
   }
+  json& doc = *parsed;
   auto id = doc.find("id");
   if (id == doc.end() || !id->is_number()) {
     return BridgeRefusal{std::nullopt, "invalid bridge message: `id` must be a number"};

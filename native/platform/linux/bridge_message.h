@@ -39,6 +39,8 @@ struct BridgeRefusal {
   std::string message;
 };
 
+// A message nested deeper than kMaxJsonDepth (common/json_parse.h) is refused
+// as a whole, before any of it reaches a command.
 std::variant<BridgeRequest, BridgeRefusal> parse_bridge_message(std::string_view text);
 
 // True when a message may be taken from a web view: the view is one of our

@@ -5,6 +5,9 @@
 #include <string>
 #include <variant>
 
+#include "common/json_nesting_test_support.h"
+#include "common/json_parse.h"
+
 namespace corvane {
 namespace {
 
@@ -55,6 +58,41 @@ TEST(BridgeMessage, RefusesMalformedMessagesWithTheIdWhenItCanBeRead) {
     ASSERT_TRUE(std::holds_alternative<BridgeRefusal>(got));
     const auto& refusal = std::get<BridgeRefusal>(got);
     EXPECT_EQ(refusal.message, c.message);
+    EXPECT_EQ(refusal.id.has_value(), c.has_id);
+    if (c.has_id) {
+      EXPECT_EQ(*refusal.id, json(7));
+    }
+  }
+}
+
+// The message is the first level and its arguments the second.
+TEST(BridgeMessage, RefusesNestingPastTheBoundWithTheIdWhenItCanBeRead) {
+  using testing_support::nested_arrays;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool refused;
+    bool has_id;
+  };
+  const auto with_args = [](std::size_t depth) {
+    return R"({"id":7,"cmd":"update_work_context","args":{"context":)" + nested_arrays(depth) + "}}";
+  };
+  const Case cases[] = {
+      {"arguments at the bound", with_args(kMaxJsonDepth - 2), false, true},
+      {"arguments past it", with_args(kMaxJsonDepth - 1), true, true},
+      {"arguments 200000 deep", with_args(200000), true, true},
+      {"a whole message past it", nested_arrays(kMaxJsonDepth + 1), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto got = parse_bridge_message(c.text);
+    if (!c.refused) {
+      EXPECT_EQ(request_of(got).args, json::parse(c.text)["args"]);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<BridgeRefusal>(got));
+    const auto& refusal = std::get<BridgeRefusal>(got);
+    EXPECT_EQ(refusal.message, "invalid bridge message: nested deeper than 128 levels");
     EXPECT_EQ(refusal.id.has_value(), c.has_id);
     if (c.has_id) {
       EXPECT_EQ(*refusal.id, json(7));

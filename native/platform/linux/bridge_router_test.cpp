@@ -1,5 +1,7 @@
 #include "platform/linux/bridge_router.h"
 
+#include "common/json_nesting_test_support.h"
+#include "common/json_parse.h"
 #include "common/log.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,30 @@ TEST_F(BridgeRouterTest, ProgramCommandsGoToTheDispatcherWithTheCallingWindow) {
   EXPECT_EQ(r.id, json(1));
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.value, "\"Hello, Ada! Welcome to Corvane.\"");
+}
+
+// A message nested past the bound is answered with an error and reaches no
+// command; one at the bound is an ordinary call.
+TEST_F(BridgeRouterTest, MessagesNestedPastTheBoundAreAnsweredAndGoNoFurther) {
+  using testing_support::nested_arrays;
+  const auto with_args = [](std::size_t depth) {
+    return R"({"id":5,"cmd":"greet","args":{"name":"Ada","extra":)" + nested_arrays(depth) + "}}";
+  };
+  send("main", with_args(kMaxJsonDepth - 2));
+  ASSERT_EQ(dispatched.size(), 1u);
+  EXPECT_EQ(dispatched[0].args["extra"], json::parse(nested_arrays(kMaxJsonDepth - 2)));
+  EXPECT_TRUE(only_reply().ok);
+
+  for (std::size_t depth : {kMaxJsonDepth - 1, std::size_t{200000}}) {
+    SCOPED_TRACE(depth);
+    outlet.replies.clear();
+    send("main", with_args(depth));
+    const Reply& r = only_reply();
+    EXPECT_EQ(r.id, json(5));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.value, "invalid bridge message: nested deeper than 128 levels");
+    EXPECT_EQ(dispatched.size(), 1u);
+  }
 }
 
 TEST_F(BridgeRouterTest, UnknownOrUngrantedNamesAreRefusedByName) {

@@ -1,5 +1,6 @@
 #include "platform/linux/net/update_feed.h"
 
+#include "common/json_parse.h"
 #include "platform/linux/net/semver.h"
 #include "platform/linux/net/url_allow_list.h"
 
@@ -54,6 +55,14 @@ Result<std::optional<UpdateOffer>> read_update_feed(const json& feed, std::strin
   if (!parsed || parsed->scheme != "https") return make_error("the update package address is not an https URL");
   offer.url = parsed->url;
   return std::optional<UpdateOffer>(std::move(offer));
+}
+
+Result<std::optional<UpdateOffer>> read_update_feed_text(std::string_view text, std::string_view current_version,
+                                                         std::string_view target) {
+  const auto feed = parse_json(text);
+  if (!feed && is_json_too_deep(feed.error())) return make_error("the update feed is " + feed.error());
+  if (!feed) return make_error("the update feed is not JSON");
+  return read_update_feed(*feed, current_version, target);
 }
 
 }  // namespace corvane

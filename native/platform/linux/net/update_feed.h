@@ -32,4 +32,8 @@ std::string_view update_target();
 Result<std::optional<UpdateOffer>> read_update_feed(const nlohmann::json& feed, std::string_view current_version,
                                                     std::string_view target);
 
+// The same from the feed's text as the release host serves it.
+Result<std::optional<UpdateOffer>> read_update_feed_text(std::string_view text, std::string_view current_version,
+                                                         std::string_view target);
+
 }  // namespace corvane

@@ -54,9 +54,7 @@ struct Updater::Impl {
                           return {};
                         }};
     if (Status s = https_get(endpoint, options, sink); !s) return make_error("cannot read the update feed: " + s.error());
-    const auto doc = nlohmann::json::parse(body, nullptr, false);
-    if (doc.is_discarded()) return make_error("the update feed is not JSON");
-    return read_update_feed(doc, settings.current_version, settings.target);
+    return read_update_feed_text(body, settings.current_version, settings.target);
   }
 
   Result<std::optional<FoundUpdate>> check(long timeout_ms) {

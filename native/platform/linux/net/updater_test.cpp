@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/json_parse.h"
 #include "platform/linux/net/testing/child_process.h"
 #include "platform/linux/net/testing/release_host.h"
 #include "platform/linux/net/testing/waiter.h"
@@ -200,6 +201,29 @@ TEST_F(UpdaterTest, RefusesUnsafeFeedsAndKeys) {
   auto found = check(**placeholder);
   ASSERT_FALSE(found.ok());
   EXPECT_NE(found.error().find("not a minisign public key"), std::string::npos) << found.error();
+}
+
+// `depth` levels of arrays, innermost empty.
+json nested_arrays(size_t depth) {
+  json v = json::array();
+  for (size_t i = 1; i < depth; ++i) v = json::array({std::move(v)});
+  return v;
+}
+
+TEST_F(UpdaterTest, RefusesAFeedNestedPastTheBound) {
+  // The feed object is the first level.
+  json at_bound = feed("1.27.0", "package.bin", "package.ED");
+  at_bound["notes_extra"] = nested_arrays(kMaxJsonDepth - 1);
+  auto found = check(*updater(publish("deep-128.json", at_bound)));
+  ASSERT_TRUE(found.ok()) << found.error();
+  ASSERT_TRUE(found->has_value());
+  EXPECT_EQ((*found)->version, "1.27.0");
+
+  json past = feed("1.27.0", "package.bin", "package.ED");
+  past["notes_extra"] = nested_arrays(kMaxJsonDepth);
+  found = check(*updater(publish("deep-129.json", past)));
+  ASSERT_FALSE(found.ok());
+  EXPECT_EQ(found.error(), "the update feed is nested deeper than 128 levels");
 }
 
 TEST_F(UpdaterTest, AClosedHandleIsGone) {

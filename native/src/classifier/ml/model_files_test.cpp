@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "common/json_nesting_test_support.h"
+#include "common/json_parse.h"
+
 namespace corvane {
 namespace {
 
@@ -125,6 +128,34 @@ TEST(Corrections, Reader) {
     if (c.count > 0) {
       EXPECT_EQ(got->front().label, c.first_label);
     }
+  }
+}
+
+// Both files are refused whole when a value nests past the bound, even in a
+// key the reader skips: the parse ends before any value is built or walked.
+TEST(ModelFiles, RefuseNestingPastTheBound) {
+  using testing_support::nested_arrays;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool corrections;
+    bool ok;
+  };
+  const std::string model_head = R"({"version":1,"dim":16384,"bias":0.5,"weights":[],"extra":)";
+  const std::string sample_head = R"([{"app":"a","title":"t","label":1,"extra":)";
+  const Case cases[] = {
+      {"model at the bound", model_head + nested_arrays(kMaxJsonDepth - 1) + "}", false, true},
+      {"model past it", model_head + nested_arrays(kMaxJsonDepth) + "}", false, false},
+      {"model 200000 deep", model_head + nested_arrays(200000) + "}", false, false},
+      {"corrections at the bound", sample_head + nested_arrays(kMaxJsonDepth - 2) + "}]", true, true},
+      {"corrections past it", sample_head + nested_arrays(kMaxJsonDepth - 1) + "}]", true, false},
+      {"corrections 200000 deep", sample_head + nested_arrays(200000) + "}]", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto error_of = [](const auto& got) { return got.ok() ? std::string() : got.error(); };
+    const std::string error = c.corrections ? error_of(read_samples(c.text)) : error_of(read_model_file(c.text));
+    EXPECT_EQ(error, c.ok ? "" : "invalid JSON text: nested deeper than 128 levels");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/json_parse.h"
 #include "common/json_read.h"
 
 namespace corvane {
@@ -50,8 +51,9 @@ Result<nlohmann::json> parse_json_strict(std::string_view text, RecordKeys recor
     }
     return true;
   };
-  Json value = Json::parse(text.begin(), text.end(), on_event, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return make_error("invalid JSON text");
+  auto value = parse_json(text, on_event);
+  if (!value && is_json_too_deep(value.error())) return make_error("invalid JSON text: " + value.error());
+  if (!value) return make_error("invalid JSON text");
   if (!duplicate.empty()) return make_error("duplicate field `" + duplicate + "`");
   return value;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/json_parse.h"
 #include "common/log.h"
 
 namespace corvane::semantic {
@@ -49,8 +50,9 @@ bool is_non_negative_integer(const Json& v) {
 std::optional<SemanticArtifact> load_folder(const fs::path& folder) {
   const auto meta_text = read_text(folder / "meta.json");
   if (!meta_text) return std::nullopt;
-  const Json meta = Json::parse(*meta_text, nullptr, /*allow_exceptions=*/false);
-  if (meta.is_discarded() || !meta.is_object()) return std::nullopt;
+  const auto parsed_meta = parse_json(*meta_text);
+  if (!parsed_meta || !parsed_meta->is_object()) return std::nullopt;
+  const Json& meta = *parsed_meta;
 
   const auto dim_it = meta.find("dim");
   const auto scale_it = meta.find("scale");

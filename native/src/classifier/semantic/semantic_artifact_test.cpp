@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "classifier/semantic/artifact_cell.h"
+#include "common/json_nesting_test_support.h"
+#include "common/json_parse.h"
 #include "common/log.h"
 
 namespace corvane::semantic {
@@ -164,6 +166,34 @@ TEST_F(ArtifactFiles, MissingOrBrokenPartsFailQuietly) {
     if (c.tokenizer) write(dir / "tokenizer.json", c.tokenizer);
     CapturedLog log;
     EXPECT_FALSE(load({dir}));
+    EXPECT_TRUE(log.lines().empty());
+  }
+}
+
+TEST_F(ArtifactFiles, FilesNestedPastTheBoundFailQuietly) {
+  using testing_support::nested_arrays;
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string content;
+    bool loaded;
+  };
+  const std::string meta_head = R"({"dim":256,"scale":1.0,"extra":)";
+  const std::string tokenizer_head = std::string(kTokenizer).substr(0, std::string(kTokenizer).rfind('}')) + R"(,"extra":)";
+  const Case cases[] = {
+      {"meta at the bound", "meta.json", meta_head + nested_arrays(kMaxJsonDepth - 1) + "}", true},
+      {"meta past it", "meta.json", meta_head + nested_arrays(kMaxJsonDepth) + "}", false},
+      {"meta 200000 deep", "meta.json", meta_head + nested_arrays(200000) + "}", false},
+      {"tokenizer at the bound", "tokenizer.json", tokenizer_head + nested_arrays(kMaxJsonDepth - 1) + "}", true},
+      {"tokenizer past it", "tokenizer.json", tokenizer_head + nested_arrays(kMaxJsonDepth) + "}", false},
+      {"tokenizer 200000 deep", "tokenizer.json", tokenizer_head + nested_arrays(200000) + "}", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = complete("deep");
+    write(dir / c.file, c.content);
+    CapturedLog log;
+    EXPECT_EQ(load({dir}).has_value(), c.loaded);
     EXPECT_TRUE(log.lines().empty());
   }
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "classifier/semantic/tokenizer_chars.h"
+#include "common/json_parse.h"
 #include "text/utf8.h"
 
 namespace corvane::semantic {
@@ -91,9 +92,12 @@ Result<Tokenizer> Tokenizer::load(const std::filesystem::path& file) {
   std::ostringstream content;
   content << in.rdbuf();
   if (in.bad()) return make_error("cannot read " + file.string());
-  const Json definition = Json::parse(content.str(), nullptr, /*allow_exceptions=*/false);
-  if (definition.is_discarded()) return make_error("not JSON: " + file.string());
-  return from_json(definition);
+  const auto definition = parse_json(content.str());
+  if (!definition && is_json_too_deep(definition.error())) {
+    return make_error(definition.error() + ": " + file.string());
+  }
+  if (!definition) return make_error("not JSON: " + file.string());
+  return from_json(*definition);
 }
 
 Result<Tokenizer> Tokenizer::from_json(const Json& definition) {

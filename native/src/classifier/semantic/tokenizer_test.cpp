@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/json_nesting_test_support.h"
+#include "common/json_parse.h"
+
 namespace corvane::semantic {
 namespace {
 
@@ -230,12 +233,17 @@ TEST(Tokenizer, LoadsFromAFile) {
   {
     std::ofstream(dir / "good.json") << definition(nullptr, {{"type", "Whitespace"}}, word_piece(kPieces)).dump();
     std::ofstream(dir / "broken.json") << "{\"model\": ";
+    std::ofstream(dir / "at_bound.json") << testing_support::nested_arrays(kMaxJsonDepth);
+    std::ofstream(dir / "too_deep.json") << testing_support::nested_arrays(kMaxJsonDepth + 1);
   }
   auto good = Tokenizer::load(dir / "good.json");
   ASSERT_TRUE(good.ok());
   EXPECT_EQ(*good->encode("pay"), (std::vector<uint32_t>{3}));
   EXPECT_FALSE(Tokenizer::load(dir / "broken.json").ok());
   EXPECT_FALSE(Tokenizer::load(dir / "missing.json").ok());
+  EXPECT_EQ(Tokenizer::load(dir / "at_bound.json").error(), "definition is not an object");
+  EXPECT_EQ(Tokenizer::load(dir / "too_deep.json").error(),
+            "nested deeper than 128 levels: " + (dir / "too_deep.json").string());
   std::filesystem::remove_all(dir);
 }
 
