@@ -31,6 +31,7 @@ test-web:
 	cd web && npm run typecheck && npm test
 
 test-e2e:
+	bash tools/address-reader-check.sh
 	bash tools/e2e.sh
 	cd web && npm run e2e
 

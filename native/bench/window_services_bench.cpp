@@ -79,11 +79,11 @@ void BM_CaptureTurnSameBrowserWindow(benchmark::State& state) {
   platform.foreground.set_foreground_window(
       ForegroundWindowInfo{"ABC board - Jira", "/opt/google/chrome/chrome", 900, 71});
   platform.address.set_address("https://jira.example.com/projects/ABC");
-  set_url_capture_active(true);
-  UrlCapture capture(platform.foreground, platform.address, platform.clock);
-  capture.turn();  // the read; the turns below skip it
-  for (auto _ : state) capture.turn();
-  reset_url_capture_state_for_test();
+  UrlCaptureState url_capture;
+  url_capture.set_active(true);
+  UrlCapture capture(url_capture, platform.foreground, platform.address, platform.clock);
+  capture.turn([] {});  // the read; the turns below skip it
+  for (auto _ : state) capture.turn([] {});
 }
 BENCHMARK(BM_CaptureTurnSameBrowserWindow);
 

@@ -1,10 +1,13 @@
 // AddressReader: the address that a browser window shows in its address bar,
-// read through the platform's accessibility services. A read may be slow, so
-// only the address-capture thread calls it, and only from that one thread;
-// none when nothing can be read.
+// read through the platform's accessibility services; none when nothing can
+// be read. A read may be slow, so it never blocks its caller: a reader whose
+// reads wait on other programs answers later from a thread of its own, one
+// that knows the answer at once may answer before read_address returns. The
+// address capture keeps one read at a time in flight.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,13 +17,18 @@ namespace corvane {
 
 class AddressReader {
  public:
+  using AddressReply = std::function<void(std::optional<std::string>)>;
+
   virtual ~AddressReader() = default;
 
-  // Called once, on the thread that will read, before the first read. The
-  // error names what could not be set up; nothing is read after it.
+  // Called once before the first read, never on the UI thread (it may wait
+  // for the accessibility services). The error names what could not be set
+  // up; nothing is read after it.
   virtual Status open() { return {}; }
 
-  virtual std::optional<std::string> read_address(uint64_t window_handle) = 0;
+  // Answers the address `window_handle` shows through `reply`, exactly once
+  // unless the reader is destroyed first.
+  virtual void read_address(uint64_t window_handle, AddressReply reply) = 0;
 };
 
 }  // namespace corvane

@@ -48,7 +48,6 @@
 #include "lib/window_workers.h"
 #include "platform/fake/fake_platform.h"
 #include "session_window/session_state.h"
-#include "url_capture/url_capture.h"
 
 namespace corvane {
 namespace {
@@ -473,11 +472,9 @@ int run(int argc, char** argv) {
   services.windows = &platform.windows;
   services.monitors = &platform.monitors;
   services.web_views = &platform.web_views;
-  // No threads here: the session's notices come as requests, and the address
-  // capture takes its turns on the scheduler.
-  app_setup(services, window_workers(services, {}));
-  start_url_capture_turns(platform.scheduler, platform.foreground, platform.address,
-                          platform.clock);
+  // No session thread here: the session's notices come as requests. The
+  // address capture takes its turns on the scheduler, as in the program.
+  app_setup(services, window_workers(services, {nullptr, &platform.address}));
   platform.scheduler.run_until_idle();
   Dispatcher dispatcher(services);
   ScriptSession session(platform, dispatcher, out);

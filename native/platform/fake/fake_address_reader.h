@@ -1,5 +1,6 @@
 // FakeAddressReader: answers the address it was last given (none at start)
-// for whichever window is asked about. Safe from any thread.
+// for whichever window is asked about, before read_address returns. Safe from
+// any thread.
 #pragma once
 
 #include <mutex>
@@ -13,9 +14,13 @@ namespace corvane {
 
 class FakeAddressReader final : public AddressReader {
  public:
-  std::optional<std::string> read_address(uint64_t) override {
-    std::lock_guard<std::mutex> guard(mu_);
-    return address_;
+  void read_address(uint64_t, AddressReply reply) override {
+    std::optional<std::string> address;
+    {
+      std::lock_guard<std::mutex> guard(mu_);
+      address = address_;
+    }
+    reply(std::move(address));
   }
   void set_address(std::optional<std::string> address) {
     std::lock_guard<std::mutex> guard(mu_);

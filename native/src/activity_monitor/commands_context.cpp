@@ -39,8 +39,8 @@ std::optional<UserAction> user_action_of(const std::string& action) {
 
 }  // namespace
 
-std::string update_work_context(const MonitorHandle& state, const Clock& clock,
-                                WorkContext context) {
+std::string update_work_context(const MonitorHandle& state, UrlCaptureState& capture,
+                                const Clock& clock, WorkContext context) {
   // Cut before waiting for the lock: the cut bounds the recalibration done
   // under it and the context that every poll reads.
   if (context.projects.size() > MAX_CONTEXT_PROJECTS) context.projects.resize(MAX_CONTEXT_PROJECTS);
@@ -64,17 +64,18 @@ std::string update_work_context(const MonitorHandle& state, const Clock& clock,
     s.context = std::move(context);
     clear_classification_cache(*s.classifier_ml);
     clear_classification_cache(*s.classifier_rules);
-    set_url_capture_active(url_capture_wanted(s));
+    capture.set_active(url_capture_wanted(s));
   });
   return kNull;
 }
 
-std::string set_attribution_enabled(const MonitorHandle& state, bool enabled) {
+std::string set_attribution_enabled(const MonitorHandle& state, UrlCaptureState& capture,
+                                    bool enabled) {
   state->write([&](MonitorState& s) {
     enable_attribution(s.engine, enabled);
     s.attribution_enabled = switch_of(enabled);
     log_line(std::string("[MONITOR] Attribution enabled: ") + bool_text(enabled));
-    set_url_capture_active(url_capture_wanted(s));
+    capture.set_active(url_capture_wanted(s));
   });
   return kNull;
 }

@@ -29,23 +29,23 @@ bool url_capture_wanted(const MonitorState& s) {
 
 std::string start_activity_monitor(const MonitorPlatform& platform, const MonitorHandle& state) {
   const std::optional<uint64_t> generation =
-      state->write([](MonitorState& s) -> std::optional<uint64_t> {
+      state->write([&platform](MonitorState& s) -> std::optional<uint64_t> {
         if (s.running) return std::nullopt;
         s.running = true;
         ++s.loop_generation;
-        set_url_capture_active(url_capture_wanted(s));
+        platform.url_capture.set_active(url_capture_wanted(s));
         return s.loop_generation;
       });
   if (generation) spawn_monitor_loop(platform, state, *generation);
   return kNull;
 }
 
-std::string stop_activity_monitor(const MonitorHandle& state) {
-  state->write([](MonitorState& s) {
+std::string stop_activity_monitor(const MonitorHandle& state, UrlCaptureState& capture) {
+  state->write([&capture](MonitorState& s) {
     s.running = false;
     s.break_override = false;
     reset_attribution_session(s.engine);
-    set_url_capture_active(false);
+    capture.set_active(false);
     clear_seen_places();
   });
   return kNull;
@@ -71,23 +71,24 @@ std::string get_current_activity(const MonitorHandle& state, const Clock& clock)
   });
 }
 
-std::string set_manual_mode(const MonitorHandle& state, bool enabled) {
+std::string set_manual_mode(const MonitorHandle& state, UrlCaptureState& capture, bool enabled) {
   state->write([&](MonitorState& s) {
     // Leaving manual mode makes the next active poll classify afresh.
     if (s.manual_mode && !enabled) s.last_window.reset();
     s.manual_mode = enabled;
     if (enabled) s.engine.pin_challenge.reset();
     log_line(std::string("[MONITOR] Manual mode: ") + bool_text(enabled));
-    set_url_capture_active(url_capture_wanted(s));
+    capture.set_active(url_capture_wanted(s));
   });
   return kNull;
 }
 
-std::string set_break_override(const MonitorHandle& state, bool enabled) {
+std::string set_break_override(const MonitorHandle& state, UrlCaptureState& capture,
+                               bool enabled) {
   state->write([&](MonitorState& s) {
     s.break_override = enabled;
     log_line(std::string("[MONITOR] Break override: ") + bool_text(enabled));
-    set_url_capture_active(url_capture_wanted(s));
+    capture.set_active(url_capture_wanted(s));
   });
   return kNull;
 }

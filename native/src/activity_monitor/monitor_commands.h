@@ -16,6 +16,7 @@
 
 #include "activity_monitor/monitor_platform.h"
 #include "activity_monitor/monitor_state.h"
+#include "activity_monitor/url_capture_state.h"
 #include "work_context/app_ctx.h"
 #include "work_context/work_context.h"
 
@@ -31,15 +32,16 @@ inline constexpr size_t MAX_CONTEXT_TASKS = 400;
 bool url_capture_wanted(const MonitorState& state);
 
 std::string start_activity_monitor(const MonitorPlatform& platform, const MonitorHandle& state);
-std::string stop_activity_monitor(const MonitorHandle& state);
+std::string stop_activity_monitor(const MonitorHandle& state, UrlCaptureState& capture);
 std::string get_current_activity(const MonitorHandle& state, const Clock& clock);
-std::string set_manual_mode(const MonitorHandle& state, bool enabled);
-std::string set_break_override(const MonitorHandle& state, bool enabled);
+std::string set_manual_mode(const MonitorHandle& state, UrlCaptureState& capture, bool enabled);
+std::string set_break_override(const MonitorHandle& state, UrlCaptureState& capture, bool enabled);
 std::string set_ml_enabled(const MonitorHandle& state, const Clock& clock, bool enabled);
 
-std::string update_work_context(const MonitorHandle& state, const Clock& clock,
-                                WorkContext context);
-std::string set_attribution_enabled(const MonitorHandle& state, bool enabled);
+std::string update_work_context(const MonitorHandle& state, UrlCaptureState& capture,
+                                const Clock& clock, WorkContext context);
+std::string set_attribution_enabled(const MonitorHandle& state, UrlCaptureState& capture,
+                                    bool enabled);
 std::string set_pinned_task(const MonitorHandle& state, const Clock& clock,
                             const std::optional<std::string>& task_id,
                             const std::optional<std::string>& task_title,

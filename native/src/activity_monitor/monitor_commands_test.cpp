@@ -96,10 +96,10 @@ TEST_F(MonitorCommands, UrlCaptureIsWantedOnlyWhileMonitoringOutsideOverridesWit
 TEST_F(MonitorCommands, ASecondStartChangesNothingNotEvenTheCaptureSwitch) {
   with_state([](MonitorState& s) { s.attribution_enabled = AttributionSwitch::on; });
   EXPECT_EQ(start_activity_monitor(platform_services, state), "null");
-  EXPECT_TRUE(URL_CAPTURE_ACTIVE.load());
+  EXPECT_TRUE(url_capture.active());
   with_state([](MonitorState& s) { s.attribution_enabled = AttributionSwitch::off; });
   EXPECT_EQ(start_activity_monitor(platform_services, state), "null");
-  EXPECT_TRUE(URL_CAPTURE_ACTIVE.load());
+  EXPECT_TRUE(url_capture.active());
   platform.scheduler.run_until_idle();
   EXPECT_EQ(events().size(), 1u);
   EXPECT_EQ(state->read([](const MonitorState& s) { return s.loop_generation; }), 1u);
@@ -110,20 +110,20 @@ TEST_F(MonitorCommands, StartWhileLockedRunsWithCaptureOff) {
   SESSION_LOCKED.store(true);
   start_activity_monitor(platform_services, state);
   EXPECT_TRUE(state->read([](const MonitorState& s) { return s.running; }));
-  EXPECT_FALSE(URL_CAPTURE_ACTIVE.load());
+  EXPECT_FALSE(url_capture.active());
 }
 
 TEST_F(MonitorCommands, StopClearsTheSessionEvenWhenStopped) {
-  set_url_capture_active(true);
-  store_captured_url({"docs.example.com", 7, std::nullopt});
+  url_capture.set_active(true);
+  url_capture.store({"docs.example.com", 7, std::nullopt});
   note_pending_signal();
   with_state([](MonitorState& s) {
     s.break_override = true;
     s.last_result = ClassificationResult{"idle", "inactivity", "x", 1.0f};
   });
-  EXPECT_EQ(stop_activity_monitor(state), "null");
-  EXPECT_FALSE(URL_CAPTURE_ACTIVE.load());
-  EXPECT_EQ(last_captured_url(7), CapturedPlace{});
+  EXPECT_EQ(stop_activity_monitor(state, url_capture), "null");
+  EXPECT_FALSE(url_capture.active());
+  EXPECT_EQ(url_capture.last_captured(7), CapturedPlace{});
   with_state([](MonitorState& s) {
     EXPECT_FALSE(s.running);
     EXPECT_FALSE(s.break_override);
@@ -139,7 +139,7 @@ TEST_F(MonitorCommands, CurrentActivityIsNullBeforeTheFirstPollAndTheLastPollAft
   start();
   platform.idle.set_idle_seconds(200);
   next_poll();
-  stop_activity_monitor(state);
+  stop_activity_monitor(state, url_capture);
   const nlohmann::json reply = nlohmann::json::parse(get_current_activity(state, platform.clock));
   EXPECT_EQ(reply["category"], "idle");
   EXPECT_EQ(reply["timer_state"], "off_work");
@@ -165,7 +165,7 @@ TEST_F(MonitorCommands, ManualModeForgetsTheWindowOnlyWhenItGoesOff) {
       s.manual_mode = step.before;
       s.engine.pin_challenge = PinChallenge{"t9", "Other", 0, 3};
     });
-    set_manual_mode(state, step.enabled);
+    set_manual_mode(state, url_capture, step.enabled);
     EXPECT_EQ(has_last_window(), step.window_kept);
     // Going into manual mode (again) drops the challenger.
     EXPECT_EQ(state->read([](const MonitorState& s) { return s.engine.pin_challenge.has_value(); }),
@@ -179,10 +179,10 @@ TEST_F(MonitorCommands, ManualModeForgetsTheWindowOnlyWhenItGoesOff) {
 TEST_F(MonitorCommands, BreakOverrideAndManualStateLogWhatTheyStore) {
   start_activity_monitor(platform_services, state);
   with_state([](MonitorState& s) { s.attribution_enabled = AttributionSwitch::on; });
-  set_break_override(state, true);
-  EXPECT_FALSE(URL_CAPTURE_ACTIVE.load());
-  set_break_override(state, false);
-  EXPECT_TRUE(URL_CAPTURE_ACTIVE.load());
+  set_break_override(state, url_capture, true);
+  EXPECT_FALSE(url_capture.active());
+  set_break_override(state, url_capture, false);
+  EXPECT_TRUE(url_capture.active());
   set_manual_state(state, "focus");
   set_manual_state(state, "");
   EXPECT_EQ(state->read([](const MonitorState& s) { return s.manual_state; }), "");
@@ -211,7 +211,7 @@ TEST_F(MonitorCommands, AWorkContextKeepsTheFirstFiftyProjectsAndFourHundredTask
   const Case cases[] = {{60, 500, 50, 400}, {50, 400, 50, 400}, {49, 399, 49, 399}, {0, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.projects);
-    update_work_context(state, platform.clock, context_of_size(c.projects, c.tasks));
+    update_work_context(state, url_capture, platform.clock, context_of_size(c.projects, c.tasks));
     const std::vector<std::string> lines = take_logs();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines.back(), "  projects=" + std::to_string(c.kept_projects) +
@@ -232,7 +232,7 @@ TEST_F(MonitorCommands, AWorkContextLogsItsEmployeeShiftAndThresholds) {
   c.team = "Core \"A\"";
   c.track_all_day = true;
   c.idle_threshold_secs = 120;
-  update_work_context(state, platform.clock, c);
+  update_work_context(state, url_capture, platform.clock, c);
   EXPECT_THAT(take_logs(),
               ElementsAre("[MONITOR] Work context updated:",
                           "  role='Engineer', seniority='senior', dept='R&D', team='Core \"A\"'",
@@ -249,7 +249,7 @@ TEST_F(MonitorCommands, AWorkContextChangesTheSwitchesOnlyWhenItCarriesThem) {
     set_semantic_enabled(s.engine, false);
     s.engine.confirmed_signals.push_back({"app", "code", "t1", std::nullopt, 3});
   });
-  update_work_context(state, platform.clock, context_of_size(1, 1));
+  update_work_context(state, url_capture, platform.clock, context_of_size(1, 1));
   with_state([](MonitorState& s) {
     EXPECT_EQ(s.attribution_enabled, AttributionSwitch::on);
     EXPECT_FALSE(s.ml_enabled);
@@ -262,7 +262,7 @@ TEST_F(MonitorCommands, AWorkContextChangesTheSwitchesOnlyWhenItCarriesThem) {
   same_switch.attribution_enabled = true;  // what the engine already has: nothing is reset
   same_switch.ml_enabled = true;
   same_switch.attribution_signals = std::vector<AttributionSignal>{};
-  update_work_context(state, platform.clock, same_switch);
+  update_work_context(state, url_capture, platform.clock, same_switch);
   with_state([](MonitorState& s) {
     EXPECT_TRUE(s.ml_enabled);
     EXPECT_TRUE(s.engine.semantic_enabled);
@@ -273,7 +273,7 @@ TEST_F(MonitorCommands, AWorkContextChangesTheSwitchesOnlyWhenItCarriesThem) {
 
   WorkContext off = context_of_size(1, 1);
   off.attribution_enabled = false;
-  update_work_context(state, platform.clock, off);
+  update_work_context(state, url_capture, platform.clock, off);
   with_state([](MonitorState& s) {
     EXPECT_EQ(s.attribution_enabled, AttributionSwitch::off);
     EXPECT_FALSE(s.engine.enabled);
@@ -288,21 +288,21 @@ TEST_F(MonitorCommands, EveryWorkContextEmptiesBothCachesAndSetsTheCaptureSwitch
   for (int i = 0; i < 2; ++i) {
     fill_caches();
     ASSERT_EQ(cached_entries(), std::pair(size_t{1}, size_t{1}));
-    update_work_context(state, platform.clock, c);
+    update_work_context(state, url_capture, platform.clock, c);
     EXPECT_EQ(cached_entries(), std::pair(size_t{0}, size_t{0}));
-    EXPECT_TRUE(URL_CAPTURE_ACTIVE.load());
+    EXPECT_TRUE(url_capture.active());
   }
-  update_work_context(state, platform.clock, context_of_size(1, 1));
-  EXPECT_FALSE(URL_CAPTURE_ACTIVE.load());
+  update_work_context(state, url_capture, platform.clock, context_of_size(1, 1));
+  EXPECT_FALSE(url_capture.active());
 }
 
 TEST_F(MonitorCommands, AttributionOffClearsTheEngineEachTime) {
   for (int i = 0; i < 2; ++i) {
     note_pending_signal();
-    set_attribution_enabled(state, false);
+    set_attribution_enabled(state, url_capture, false);
     EXPECT_EQ(take_attribution_signal(state), "null");
   }
-  set_attribution_enabled(state, true);
+  set_attribution_enabled(state, url_capture, true);
   EXPECT_EQ(state->read([](const MonitorState& s) { return s.attribution_enabled; }),
             AttributionSwitch::on);
   EXPECT_THAT(take_logs(), ElementsAre("[MONITOR] Attribution enabled: false",

@@ -117,7 +117,7 @@ class LentInput {
 PollRead read_foreground(const MonitorPlatform& platform) {
   std::optional<ForegroundWindow> window = detect_foreground_window(platform.foreground);
   if (!window) return fixed_outcome(fixed_result("productive", "none", "no window", 0.0f), "", "");
-  CapturedPlace place = last_captured_url(window->handle);
+  CapturedPlace place = platform.url_capture.last_captured(window->handle);
   window->host = std::move(place.host);
   window->section = std::move(place.section);
   const std::optional<uint64_t> dashboard = platform.shell.native_window_handle("dashboard");

@@ -199,12 +199,11 @@ TEST_F(MonitorLoop, OnlyAChangedTitleProgramOrHostClassifiesAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh_state();
-    reset_url_capture_state_for_test();
     show("Inbox", "/usr/bin/thunderbird", 7);
     start();
     take_logs();
     show(c.title, c.exe_path, c.handle);
-    if (c.address) store_captured_url(*c.address);
+    if (c.address) url_capture.store(*c.address);
     next_poll();
     EXPECT_EQ(take_logs().size(), c.classifies ? 2u : 0u);
     const Json record = last_event();
@@ -216,10 +215,10 @@ TEST_F(MonitorLoop, OnlyAChangedTitleProgramOrHostClassifiesAgain) {
 TEST_F(MonitorLoop, ASectionChangeAloneKeepsTheRememberedWindow) {
   // Attribution on keeps the address capture on when monitoring starts.
   with_state([](MonitorState& s) { s.attribution_enabled = AttributionSwitch::on; });
-  store_captured_url(CapturedAddress{"docs.example.com", 7, "guides"});
+  url_capture.store(CapturedAddress{"docs.example.com", 7, "guides"});
   show("Docs", "/usr/bin/chromium", 7);
   start();
-  store_captured_url(CapturedAddress{"docs.example.com", 7, "reference"});
+  url_capture.store(CapturedAddress{"docs.example.com", 7, "reference"});
   take_logs();
   next_poll();
   EXPECT_THAT(take_logs(), IsEmpty());
@@ -232,7 +231,7 @@ TEST_F(MonitorLoop, AWindowComesBackFromTheCacheOnlyUnderTheContextItWasClassifi
   WorkContext context;
   context.projects.push_back({});
   context.projects.back().name = "Payroll";
-  update_work_context(state, platform.clock, context);
+  update_work_context(state, url_capture, platform.clock, context);
   show("payroll sheet", "/usr/bin/unheard-of");
   start();
   EXPECT_EQ(last_event()["source"], "rules+ml");
@@ -245,7 +244,7 @@ TEST_F(MonitorLoop, AWindowComesBackFromTheCacheOnlyUnderTheContextItWasClassifi
   EXPECT_EQ(last_event()["reason"], "project: Payroll | ml p=0.50");
 
   context.projects.back().name = "PAYROLL";
-  update_work_context(state, platform.clock, context);
+  update_work_context(state, url_capture, platform.clock, context);
   show("untitled", "/usr/bin/unheard-of");
   next_poll();
   show("payroll sheet", "/usr/bin/unheard-of");
@@ -328,7 +327,7 @@ TEST_F(MonitorLoop, AStopAndAStartWithinOneIntervalLeaveOneLoop) {
   show("main.cpp", "/usr/bin/code");
   start();
   platform.scheduler.advance(1000);
-  stop_activity_monitor(state);
+  stop_activity_monitor(state, url_capture);
   start();
   ASSERT_EQ(events().size(), 2u);
   // The new loop polls at 6, 11, 16 and 21 s; the old one would have added 5, 10, 15 and 20 s.
@@ -339,7 +338,7 @@ TEST_F(MonitorLoop, AStopAndAStartWithinOneIntervalLeaveOneLoop) {
 TEST_F(MonitorLoop, AStoppedLoopEndsAtItsNextPollWithoutEmitting) {
   show("main.cpp", "/usr/bin/code");
   start();
-  stop_activity_monitor(state);
+  stop_activity_monitor(state, url_capture);
   platform.scheduler.advance(30'000);
   EXPECT_EQ(events().size(), 1u);
   EXPECT_EQ(platform.scheduler.pending(), 0u);

@@ -34,13 +34,11 @@ class MonitorTest : public ::testing::Test {
 
   MonitorTest() {
     reset_session_state_for_test();
-    reset_url_capture_state_for_test();
     previous_sink_ = set_log_sink([this](std::string_view line) { logs.emplace_back(line); });
   }
   ~MonitorTest() override {
     set_log_sink(std::move(previous_sink_));
     reset_session_state_for_test();
-    reset_url_capture_state_for_test();
   }
 
   // Starts monitoring; its first poll runs at once.
@@ -51,7 +49,7 @@ class MonitorTest : public ::testing::Test {
   // A state as the setup hook builds it, in place of the current one, whose
   // loop is stopped so that it ends at its next poll.
   void fresh_state() {
-    stop_activity_monitor(state);
+    stop_activity_monitor(state, url_capture);
     state = make_monitor_handle(build_monitor_state_with_model(untrained_model()));
   }
   // Lets one poll interval pass (the next poll runs at its end).
@@ -83,8 +81,10 @@ class MonitorTest : public ::testing::Test {
   }
 
   FakePlatform platform;
+  UrlCaptureState url_capture;
   MonitorPlatform platform_services{platform.clock, platform.scheduler,  platform.shell,
-                                    platform.idle,  platform.foreground, platform.desktop};
+                                    platform.idle,  platform.foreground, platform.desktop,
+                                    url_capture};
   MonitorHandle state = make_monitor_handle(build_monitor_state_with_model(untrained_model()));
   std::vector<std::string> logs;
 

@@ -21,8 +21,6 @@ OnceCell<CoreServices*> APP_HANDLE;
 
 namespace {
 
-std::atomic<bool> url_capture_started{false};
-
 // A worker thread the program cannot run without: failing to start one ends
 // the program.
 void spawn_detached(std::function<void()> body) {
@@ -40,12 +38,6 @@ void start_session_monitor(CoreServices& services, const std::function<void(Core
   if (!APP_HANDLE.set(&services)) return;
   if (!body) return;
   spawn_detached([body, &services] { body(services); });
-}
-
-void start_url_capture_thread(const std::function<void()>& body) {
-  if (url_capture_started.exchange(true)) return;
-  if (!body) return;
-  spawn_detached(body);
 }
 
 void app_setup(CoreServices& services, const SetupWorkers& workers) {
@@ -70,14 +62,13 @@ void app_setup(CoreServices& services, const SetupWorkers& workers) {
   if (workers.start_resume_watcher) workers.start_resume_watcher(services, monitor);
   start_session_monitor(services, workers.session_window);
   if (workers.start_topmost_watch) workers.start_topmost_watch(services);
-  start_url_capture_thread(workers.url_capture);
+  if (workers.start_url_capture) workers.start_url_capture(services);
 
   services.monitor = std::move(monitor);
 }
 
 void reset_setup_state_for_test() {
   APP_HANDLE.reset_for_test();
-  url_capture_started.store(false);
 }
 
 }  // namespace corvane

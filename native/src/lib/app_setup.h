@@ -24,8 +24,8 @@ struct SetupWorkers {
   std::function<void(CoreServices&)> session_window;
   // A detached task on the runtime.
   std::function<void(CoreServices&)> start_topmost_watch;
-  // Body of the address-capture thread.
-  std::function<void()> url_capture;
+  // Starts the address capture's turns on the runtime.
+  std::function<void(CoreServices&)> start_url_capture;
 };
 
 // The application handle as the session-notification thread reaches it; set
@@ -42,10 +42,7 @@ void app_setup(CoreServices& services, const SetupWorkers& workers = {});
 // session-notification thread running `body` (none when it is empty).
 void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body);
 
-// Starts the address-capture thread running `body`, at most once per process.
-void start_url_capture_thread(const std::function<void()>& body);
-
-// Tests only: forgets the application handle and that the capture thread started.
+// Tests only: forgets the application handle.
 void reset_setup_state_for_test();
 
 }  // namespace corvane

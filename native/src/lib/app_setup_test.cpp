@@ -57,7 +57,7 @@ TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
     // The session thread got its handle before it started.
     EXPECT_EQ(*APP_HANDLE.get(), &services);
   };
-  workers.url_capture = [&] { ++threads_run; };
+  workers.start_url_capture = [&](CoreServices&) { ++threads_run; };
   app_setup(services, workers);
   EXPECT_THAT(order, ElementsAre("resume watcher", "topmost watch"));
   ASSERT_NE(services.monitor, nullptr);
@@ -118,19 +118,15 @@ TEST_F(AppSetup, WithRecordingOnTheNotesTellTheResourceFolderAndTheEmbeddings) {
   }
 }
 
-TEST_F(AppSetup, TheSessionAndCaptureThreadsStartOncePerProcess) {
+TEST_F(AppSetup, TheSessionThreadStartsOncePerProcess) {
   std::atomic<int> session_runs{0};
-  std::atomic<int> capture_runs{0};
   FakePlatform other;
   CoreServices second{other.clock, other.scheduler, other.shell};
   start_session_monitor(services, [&](CoreServices&) { ++session_runs; });
   start_session_monitor(second, [&](CoreServices&) { ++session_runs; });
-  start_url_capture_thread([&] { ++capture_runs; });
-  start_url_capture_thread([&] { ++capture_runs; });
-  while (session_runs.load() < 1 || capture_runs.load() < 1) std::this_thread::yield();
+  while (session_runs.load() < 1) std::this_thread::yield();
   EXPECT_EQ(*APP_HANDLE.get(), &services);
   EXPECT_EQ(session_runs.load(), 1);
-  EXPECT_EQ(capture_runs.load(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "activity_monitor/monitor_state.h"
+#include "activity_monitor/url_capture_state.h"
 #include "crash_recovery/armed_webviews.h"
 #include "platform/clock.h"
 #include "platform/desktop_probe.h"
@@ -26,6 +27,8 @@ struct CoreServices {
   Shell& shell;
   // The labels whose web view has a crash-recovery handler; empty at start.
   ArmedWebviews armed_webviews{};
+  // The address capture's switch and last address, shared with the monitor.
+  UrlCaptureState url_capture{};
   // The monitor's sensing. Null where the platform offers none, which the
   // monitor reads as no input idleness, no foreground window and no
   // reachable desktop.

@@ -22,7 +22,6 @@ class DispatcherTest : public ::testing::Test {
  protected:
   void TearDown() override {
     reset_session_log_state_for_test();
-    reset_url_capture_state_for_test();
   }
 
   // Invokes `name`; every answer is noted as "ok: JSON" or "error: TEXT".

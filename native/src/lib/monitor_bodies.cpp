@@ -57,7 +57,8 @@ MonitorPlatform monitor_platform(CoreServices& services) {
                          services.shell,
                          services.idle ? *services.idle : kNothingIdle,
                          services.foreground ? *services.foreground : kNoForeground,
-                         services.desktop ? *services.desktop : kNoDesktop};
+                         services.desktop ? *services.desktop : kNoDesktop,
+                         services.url_capture};
 }
 
 Result<std::string> start_activity_monitor_body(CoreServices& services, const CommandArgs&) {
@@ -67,8 +68,9 @@ Result<std::string> start_activity_monitor_body(CoreServices& services, const Co
 }
 
 Result<std::string> stop_activity_monitor_body(CoreServices& services, const CommandArgs&) {
-  return with_monitor(services, "stop_activity_monitor",
-                      [](const MonitorHandle& state) { return stop_activity_monitor(state); });
+  return with_monitor(services, "stop_activity_monitor", [&](const MonitorHandle& state) {
+    return stop_activity_monitor(state, services.url_capture);
+  });
 }
 
 Result<std::string> get_current_activity_body(CoreServices& services, const CommandArgs&) {
@@ -85,25 +87,26 @@ Result<std::string> set_ml_enabled_body(CoreServices& services, const CommandArg
 
 Result<std::string> set_manual_mode_body(CoreServices& services, const CommandArgs& args) {
   return with_monitor(services, "set_manual_mode", [&](const MonitorHandle& state) {
-    return set_manual_mode(state, bool_arg(args, 0));
+    return set_manual_mode(state, services.url_capture, bool_arg(args, 0));
   });
 }
 
 Result<std::string> set_break_override_body(CoreServices& services, const CommandArgs& args) {
   return with_monitor(services, "set_break_override", [&](const MonitorHandle& state) {
-    return set_break_override(state, bool_arg(args, 0));
+    return set_break_override(state, services.url_capture, bool_arg(args, 0));
   });
 }
 
 Result<std::string> update_work_context_body(CoreServices& services, const CommandArgs& args) {
   return with_monitor(services, "update_work_context", [&](const MonitorHandle& state) {
-    return update_work_context(state, services.clock, std::get<WorkContext>(args[0]));
+    return update_work_context(state, services.url_capture, services.clock,
+                               std::get<WorkContext>(args[0]));
   });
 }
 
 Result<std::string> set_attribution_enabled_body(CoreServices& services, const CommandArgs& args) {
   return with_monitor(services, "set_attribution_enabled", [&](const MonitorHandle& state) {
-    return set_attribution_enabled(state, bool_arg(args, 0));
+    return set_attribution_enabled(state, services.url_capture, bool_arg(args, 0));
   });
 }
 

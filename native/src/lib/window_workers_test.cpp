@@ -58,7 +58,7 @@ TEST_F(WindowWorkers, TheSessionThreadDeliversItsSourcesNotices) {
   FakeSessionNotices source({SessionNotice::kLock});
   const SetupWorkers workers = window_workers(services, {&source, nullptr});
   ASSERT_TRUE(workers.session_window);
-  EXPECT_FALSE(workers.url_capture);
+  EXPECT_FALSE(workers.start_url_capture);
   ASSERT_TRUE(APP_HANDLE.set(&services));
   workers.session_window(services);
   EXPECT_THAT(logs,

@@ -1,23 +1,25 @@
-// The browser address capture: once a second, while URL_CAPTURE_ACTIVE is on,
-// it reads the address that the focused browser window shows and keeps its
-// host and first path segment for that window (LAST_URL, see
-// activity_monitor/url_capture_state.h), where the monitor loop picks them
-// up. A window is read again when its title changes and at least every 15 s;
-// a window of any other program empties LAST_URL. A failed read stores a
-// record with neither part.
+// The browser address capture: once a second, while the capture state's
+// switch is on, it reads the address that the focused browser window shows
+// and keeps its host and first path segment for that window in the capture
+// state (activity_monitor/url_capture_state.h), where the monitor loop picks
+// them up. A window is read again when its title changes and at least every
+// 15 s; a window of any other program empties the record. A failed read
+// stores a record with neither part.
 //
-// Thread rules: a UrlCapture and its AddressReader belong to the one thread
-// that runs the turns (the capture thread of the desktop program, or the
-// scheduler's driving thread in corvane-script); the reads, which may be
-// slow, never run on the monitor loop. LAST_URL's lock is held only to store
-// or clear the record.
+// Thread rules: the turns run on the scheduler, one at a time: the next turn
+// is posted only once the previous one is over, which for a turn that reads
+// is when the reader answers (the platform's reader answers from a thread of
+// its own, so a slow read holds neither the UI thread nor a worker). The
+// capture state guards itself.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "activity_monitor/url_capture_state.h"
 #include "platform/address_reader.h"
 #include "platform/clock.h"
 #include "platform/foreground_source.h"
@@ -32,12 +34,15 @@ inline constexpr int64_t kRereadAfterSecs = 15;
 
 class UrlCapture {
  public:
-  UrlCapture(const ForegroundSource& foreground, AddressReader& reader, const Clock& clock);
+  UrlCapture(UrlCaptureState& state, const ForegroundSource& foreground, AddressReader& reader,
+             const Clock& clock);
 
-  // One turn, after the turn's pause.
-  void turn();
+  // One turn, after the turn's pause; `done` runs once it is over, after
+  // the read where it reads (so perhaps on the reader's thread).
+  void turn(const std::function<void()>& done);
 
  private:
+  UrlCaptureState& state_;
   const ForegroundSource& foreground_;
   AddressReader& reader_;
   const Clock& clock_;
@@ -46,20 +51,13 @@ class UrlCapture {
   int64_t read_ms_;                   // monotonic instant of the last read
 };
 
-// The host and section of the address the window shows; neither when it
-// cannot be read.
-AddressParts read_browser_address(AddressReader& reader, uint64_t handle);
-
-// The body of the capture thread: sets the reader up ("[URL] ..." and the
-// end of the thread when that fails), then runs a turn every second for as
-// long as the process lives.
-void url_capture_thread(const ForegroundSource& foreground, AddressReader& reader,
-                        const Clock& clock);
-
-// The same turns on the scheduler, every second of its clock (for a
-// deterministic run in virtual time), without a thread to announce. The
-// reader is set up first.
-void start_url_capture_turns(Scheduler& scheduler, const ForegroundSource& foreground,
-                             AddressReader& reader, const Clock& clock);
+// Starts the capture on the scheduler, once per capture state (a second call
+// does nothing): a task opens the reader, writes "[URL] URL-capture thread
+// started" (or the reader's error, and the capture stays off), and a turn
+// follows every second of the scheduler's clock. All four must outlive the
+// scheduler's tasks.
+void start_url_capture(Scheduler& scheduler, UrlCaptureState& state,
+                       const ForegroundSource& foreground, AddressReader& reader,
+                       const Clock& clock);
 
 }  // namespace corvane
