@@ -8,6 +8,7 @@
 // the display and builds the helpers.
 //
 //   node measure.mjs --binary build/bin/corvane --tools DIR [--runs 5] [--cpu-seconds 60] [--json FILE]
+//   node measure.mjs --table FILE     the table of the runs saved in FILE
 import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
@@ -21,7 +22,7 @@ import { stretchShiftOverToday } from "../e2e/road_checks.mjs";
 const options = { runs: "5", "cpu-seconds": "60" };
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, "")] = argv[i + 1];
-if (!options.binary || !options.tools) {
+if (!options.table && (!options.binary || !options.tools)) {
   console.error("usage: measure.mjs --binary PATH --tools DIR [--runs N] [--cpu-seconds S] [--json FILE]");
   process.exit(2);
 }
@@ -403,6 +404,13 @@ function processLines(runs) {
 }
 
 async function main() {
+  // --table FILE prints the table of runs saved by an earlier --json FILE.
+  if (options.table) {
+    const saved = JSON.parse(readFileSync(options.table, "utf8"));
+    console.log(table(saved));
+    console.log(`\nmedian of ${saved.length}; processes of the last run:\n${processLines(saved)}`);
+    return;
+  }
   const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
   const runs = [];
   try {
@@ -412,6 +420,8 @@ async function main() {
       const run = { ...(await loginRun(i % 2 === 0 ? ["bare", "program"] : ["program", "bare"])) };
       Object.assign(run, await signedInRun(double));
       runs.push(run);
+      // Saved after every run, so that a run cut short keeps what it measured.
+      if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
       console.error(`run ${i + 1}/${RUNS}: login ${run.login.program.pss_mb.toFixed(0)}/${run.login.bare.pss_mb.toFixed(0)} MB, ` +
         `bar ${run.bar.program.pss_mb.toFixed(0)} MB, dashboard ${run.dashboard.program.pss_mb.toFixed(0)} MB, ` +
         `start ${run.start_program_ms}/${run.start_bare_ms} ms, cpu ${run.cpu_program_percent.toFixed(2)}/${run.cpu_bare_percent.toFixed(2)} %` +
@@ -420,7 +430,6 @@ async function main() {
   } finally {
     await double.close();
   }
-  if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
   console.log(table(runs));
   console.log(`\nmedian of ${RUNS}; processes of the last run:\n${processLines(runs)}`);
 }

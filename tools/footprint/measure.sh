@@ -7,6 +7,9 @@
 #
 #   bash tools/footprint/measure.sh [--runs 5] [--cpu-seconds 60] [--json FILE]
 #
+# --json FILE keeps every run's figures as it ends; `node
+# tools/footprint/measure.mjs --table FILE` prints the table of those again.
+#
 # BUILD is the build folder (default build), BIN the program (default
 # $BUILD/bin/corvane). Needs root for the page frame numbers that count
 # shared pages once among the run's own processes.
