@@ -26,7 +26,7 @@ if (!options.table && (!options.binary || !options.tools)) {
   console.error("usage: measure.mjs --binary PATH --tools DIR [--runs N] [--cpu-seconds S] [--json FILE]");
   process.exit(2);
 }
-const BINARY = resolve(options.binary);
+const BINARY = options.binary ? resolve(options.binary) : "";
 const RUNS = Number(options.runs);
 const CPU_SECONDS = Number(options["cpu-seconds"]);
 const tool = (name) => join(options.tools, name);
