@@ -10,6 +10,7 @@ import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
+import { sharedProcessChecks } from "./process_checks.mjs";
 import { roadChecks, stretchShiftOverToday } from "./road_checks.mjs";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
@@ -34,7 +35,7 @@ function screenArea(file, rect) {
   execFileSync("import", ["-window", "root", "-crop", `${rect.width}x${rect.height}+${rect.x}+${rect.y}`, "+repage", file]);
 }
 
-export async function appChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out }) {
+export async function appChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out, binary }) {
   // The program's HTTP allow-list admits the development service only on
   // http://localhost:3000, so the double must take that port.
   const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
@@ -76,6 +77,7 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
     });
 
     await road.whileSignedIn();
+    await sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary });
 
     await check("signing out from the bar gives the login form its shape back", async () => {
       await click(driver, "button[aria-label='Logout']");

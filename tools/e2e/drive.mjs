@@ -329,7 +329,10 @@ async function main() {
     if (wanted("window")) await windowChecks(driver);
     if (wanted("net")) await netChecks({ driver, check, answer, invokeRaw, expectEqual });
     if (wanted("app")) {
-      await appChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out: options.out });
+      await appChecks({
+        driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out: options.out,
+        binary: options.binary,
+      });
     }
   } catch (error) {
     results.push({ name: "session", ok: false });

@@ -42,6 +42,21 @@ void paint_background(GtkWidget* window, WebKitWebView* view, const std::string&
   g_object_unref(css);
 }
 
+// Our pages are one application that never navigates away, plays no media
+// and draws no 3D: the engine keeps none of what those would need.
+WebKitSettings* page_settings() {
+  WebKitSettings* settings = webkit_settings_new();
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_enable_page_cache(settings, FALSE);
+  webkit_settings_set_enable_html5_database(settings, FALSE);
+  webkit_settings_set_enable_media(settings, FALSE);
+  webkit_settings_set_enable_mediasource(settings, FALSE);
+  webkit_settings_set_enable_webaudio(settings, FALSE);
+  webkit_settings_set_enable_webgl(settings, FALSE);
+  return settings;
+}
+
 void launch_externally(const char* uri) {
   GError* error = nullptr;
   if (!g_app_info_launch_default_for_uri(uri, nullptr, &error)) {
@@ -80,13 +95,18 @@ Result<WebKitWebView*> WebWindows::open(const WindowConfig& spec) {
   g_signal_connect(e->content, signal.c_str(), G_CALLBACK(&WebWindows::on_script_message), e);
   webkit_user_content_manager_register_script_message_handler(e->content, kBridgeHandlerName);
 
-  WebKitSettings* settings = webkit_settings_new();
-  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  WebKitSettings* settings = page_settings();
   const gboolean automated = !automation_label_.empty() && automation_label_ == spec.label;
-  e->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager",
-                                         e->content, "settings", settings, "is-controlled-by-automation",
-                                         automated, nullptr));
+  // A later window joins the web process of one already open instead of
+  // starting one of its own.
+  WebKitWebView* related = entries_.empty() ? nullptr : entries_.begin()->second->view;
+  e->view = WEBKIT_WEB_VIEW(related != nullptr
+                                ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related,
+                                               "user-content-manager", e->content, "settings", settings,
+                                               "is-controlled-by-automation", automated, nullptr)
+                                : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_,
+                                               "user-content-manager", e->content, "settings", settings,
+                                               "is-controlled-by-automation", automated, nullptr));
   g_object_unref(settings);
   g_signal_connect(e->view, "decide-policy", G_CALLBACK(&WebWindows::on_decide_policy), e);
   g_signal_connect(e->view, "close", G_CALLBACK(&WebWindows::on_view_close), e);

@@ -1,5 +1,6 @@
 // Our top-level windows, each a GTK window holding one web view of the shared
-// web context, known by label (`main`, later `dashboard`). Every page starts
+// web context, known by label (`main`, later `dashboard`). A window opened
+// while another is open shows its page in that window's web process. Every page starts
 // with the bridge bootstrap and the plugins' page scripts; script messages,
 // navigation decisions and window events are handed to the functions set
 // here. Everything runs on the UI thread. When the last window is destroyed

@@ -176,9 +176,9 @@ semantic::SemanticArtifact word_artifact() {
                               {"model", {{"type", "WordLevel"}, {"unk_token", "<unk>"}, {"vocab", vocab}}}};
   auto tokenizer = semantic::Tokenizer::from_json(def);
   EXPECT_TRUE(tokenizer.ok()) << tokenizer.error();
-  semantic::SemanticArtifact artifact{std::move(*tokenizer), std::vector<int8_t>(8 * 256, 0), 8, 1.0f, {}};
-  for (size_t r = 0; r < 8; ++r) artifact.vectors[r * 256 + r] = 1;
-  return artifact;
+  std::vector<int8_t> rows(8 * 256, 0);
+  for (size_t r = 0; r < 8; ++r) rows[r * 256 + r] = 1;
+  return semantic::SemanticArtifact{std::move(*tokenizer), std::move(rows), 8, 1.0f, {}};
 }
 
 TEST(CalibrateThresholds, SemanticIndexFollowsTheAiLayer) {

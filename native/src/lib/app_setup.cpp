@@ -47,15 +47,19 @@ void app_setup(CoreServices& services, const SetupWorkers& workers) {
 
   open_session_log(app_data, services.clock);
 
+  // The artifact loads when the attribution first needs it, on that worker
+  // thread; the note follows then.
+  const auto note_loaded = [](bool loaded) {
+    record_note(std::string("semantic artifact loaded = ") + (loaded ? "true" : "false") +
+                "   (if false, the veto never runs)");
+  };
   if (Result<fs::path> resources = services.shell.resource_dir(); resources) {
     record_note("resource_dir = " + resources->string());
-    semantic::init_semantic_artifact(*resources);
+    semantic::init_semantic_artifact(*resources, note_loaded);
   } else {
     record_note("resource_dir FAILED: " + resources.error());
+    note_loaded(false);
   }
-  record_note(std::string("semantic artifact loaded = ") +
-              (semantic::semantic_artifact_loaded() ? "true" : "false") +
-              "   (if false, the veto never runs)");
 
   MonitorHandle monitor = make_monitor_handle(build_monitor_state(model_folder));
 

@@ -1,7 +1,8 @@
 // The setup hook: where the native side's long-lived state and workers come
 // into being, once per process, on the UI thread, when the shell's loop
 // starts and before the first command is delivered. It resolves the folders,
-// opens the diagnostics recorder, loads the embeddings, builds the monitor
+// opens the diagnostics recorder, names where the embeddings are (they load
+// when first needed, off the UI thread), builds the monitor
 // state, starts the background workers and registers the state in
 // CoreServices for the commands.
 #pragma once

@@ -88,10 +88,14 @@ TEST_F(AppSetup, TheRecordingMarkerTurnsRecordingOnWithItsFolder) {
   EXPECT_TRUE(fs::is_directory(dir / "harness-c"));
 }
 
-TEST_F(AppSetup, WithRecordingOnTheNotesTellTheResourceFolderAndTheEmbeddings) {
+TEST_F(AppSetup, WithRecordingOnTheNotesTellTheResourceFolderAndTheEmbeddingsOnceTheyAreNeeded) {
   struct Case {
     const char* name;
     bool resources;
+  };
+  const auto loaded_note = [](bool loaded) {
+    return std::string("semantic artifact loaded = ") + (loaded ? "true" : "false") +
+           "   (if false, the veto never runs)";
   };
   // The fake shell cannot forget a resource folder once it has one.
   for (const Case& c : {Case{"no resource folder", false}, Case{"resource folder", true}}) {
@@ -103,18 +107,22 @@ TEST_F(AppSetup, WithRecordingOnTheNotesTellTheResourceFolderAndTheEmbeddings) {
     fs::create_directories(resources);
     if (c.resources) platform.shell.set_resource_dir(resources);
     app_setup(services);
-    std::vector<std::string> notes;
-    for (const Record& r : read_session_records(dir / "harness-c")) {
-      if (r.node_key == "session") notes.push_back(r.evidence.reason);
+    const auto notes = [&] {
+      std::vector<std::string> out;
+      for (const Record& r : read_session_records(dir / "harness-c")) {
+        if (r.node_key == "session") out.push_back(r.evidence.reason);
+      }
+      return out;
+    };
+    if (!c.resources) {
+      EXPECT_THAT(notes(), ElementsAre("resource_dir FAILED: no resource folder", loaded_note(false)));
+      continue;
     }
-    // The once-only load may have found the embeddings elsewhere (a developer
-    // build also looks in the source tree); the note says what came of it.
-    const std::string loaded = std::string("semantic artifact loaded = ") +
-                               (semantic::semantic_artifact_loaded() ? "true" : "false") +
-                               "   (if false, the veto never runs)";
-    EXPECT_THAT(notes, ElementsAre(c.resources ? "resource_dir = " + resources.string()
-                                               : "resource_dir FAILED: no resource folder",
-                                   loaded));
+    // Nothing is loaded at setup; the first reader loads, and the note says
+    // what came of it (a developer build also looks in the source tree).
+    EXPECT_THAT(notes(), ElementsAre("resource_dir = " + resources.string()));
+    const bool loaded = semantic::semantic_artifact_loaded();
+    EXPECT_THAT(notes(), ElementsAre("resource_dir = " + resources.string(), loaded_note(loaded)));
   }
 }
 

@@ -28,20 +28,6 @@ std::optional<std::string> read_text(const fs::path& path) {
   return std::move(content).str();
 }
 
-std::optional<std::vector<int8_t>> read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<int8_t> bytes;
-  char buffer[1 << 16];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const auto got = in.gcount();
-    if (got > 0) bytes.insert(bytes.end(), buffer, buffer + got);
-  }
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 bool is_non_negative_integer(const Json& v) {
   if (v.is_number_unsigned()) return true;
   return v.is_number_integer() && v.get<int64_t>() >= 0;
@@ -69,7 +55,7 @@ std::optional<SemanticArtifact> load_folder(const fs::path& folder) {
   auto tokenizer = Tokenizer::load(folder / "tokenizer.json");
   if (!tokenizer) return std::nullopt;
 
-  auto vectors = read_bytes(folder / "vectors.i8");
+  auto vectors = VectorBytes::map_file(folder / "vectors.i8");
   if (!vectors) return std::nullopt;
   if (vectors->size() % EMBEDDING_DIM != 0) {
     log_line("[corvane] semantic: vectors.i8 is not a whole number of rows, veto disabled");

@@ -4,7 +4,9 @@
 // failure gives none, and only a wrong `dim` and a partial row write a line.
 // The third candidate (the source tree's own copy) exists only in developer
 // builds, so a release never trusts a build-machine path on a user's computer.
-// Loading does blocking file I/O; run it once at start-up (artifact_cell.h).
+// Loading does blocking file I/O; the program runs it once, off the UI thread,
+// when the artifact is first needed (artifact_cell.h). The vectors stay in
+// the file, mapped read-only.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +19,13 @@
 
 #include "classifier/semantic/embedding.h"
 #include "classifier/semantic/tokenizer.h"
+#include "classifier/semantic/vector_bytes.h"
 
 namespace corvane::semantic {
 
 struct SemanticArtifact {
   Tokenizer tokenizer;
-  std::vector<int8_t> vectors;  // row r is bytes [256 r, 256 r + 255]
+  VectorBytes vectors;          // row r is bytes [256 r, 256 r + 255]
   uint64_t rows = 0;            // token ids from `rows` upwards have no vector
   float scale = 0.0f;           // turns a stored byte into a component
   std::optional<Vector> common;  // unit length, or zero when stored as zeros

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "classifier/semantic/artifact_cell.h"
+#include "classifier/semantic/embedding.h"
 #include "common/json_nesting_test_support.h"
 #include "common/json_parse.h"
 #include "common/log.h"
@@ -88,6 +89,29 @@ TEST_F(ArtifactFiles, LoadsACompleteArtifact) {
   EXPECT_FLOAT_EQ(artifact->scale, 1.0f);
   EXPECT_FALSE(artifact->common);
   EXPECT_EQ(*artifact->tokenizer.encode("b c"), (std::vector<uint32_t>{1, 2}));
+}
+
+TEST_F(ArtifactFiles, TheVectorTableIsTheMappedFile) {
+  const fs::path dir = complete("mapped");
+  auto artifact = load({dir});
+  ASSERT_TRUE(artifact);
+  EXPECT_TRUE(artifact->vectors.mapped());
+  // The mapping holds the file's pages: the rows stay readable once the
+  // folder is gone, and a moved artifact keeps them.
+  fs::remove_all(dir);
+  const SemanticArtifact moved = std::move(*artifact);
+  EXPECT_TRUE(moved.vectors.mapped());
+  for (uint32_t id = 0; id < 3; ++id) {
+    SCOPED_TRACE(id);
+    for (size_t k = 0; k < EMBEDDING_DIM; ++k) {
+      ASSERT_EQ(moved.vectors[id * EMBEDDING_DIM + k], k == id ? static_cast<int8_t>(id + 1) : 0);
+    }
+  }
+  // Token "b" is row 1: its embedding is the unit vector of component 1.
+  const auto v = embed_text(moved, "b", {});
+  ASSERT_TRUE(v);
+  EXPECT_FLOAT_EQ((*v)[1], 1.0f);
+  EXPECT_FLOAT_EQ((*v)[0], 0.0f);
 }
 
 TEST_F(ArtifactFiles, MetaChecks) {
@@ -286,6 +310,47 @@ TEST_F(ArtifactFiles, CellIsInitialisedOnce) {
   EXPECT_TRUE(failed.initialise([] { return std::optional<SemanticArtifact>{}; }));
   EXPECT_TRUE(failed.initialised());
   EXPECT_EQ(failed.get(), nullptr);
+}
+
+TEST_F(ArtifactFiles, ADeferredLoadRunsOnceAtTheFirstRead) {
+  const fs::path dir = complete("deferred");
+  SemanticArtifactCell cell;
+  int runs = 0;
+  EXPECT_TRUE(cell.defer([&] {
+    ++runs;
+    return load({dir});
+  }));
+  EXPECT_FALSE(cell.defer([] { return std::optional<SemanticArtifact>{}; }));
+  EXPECT_FALSE(cell.initialised());
+  EXPECT_EQ(runs, 0);
+  ASSERT_NE(cell.get(), nullptr);
+  EXPECT_EQ(cell.get()->rows, 3u);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(cell.initialise([] { return std::optional<SemanticArtifact>{}; }));
+
+  // Nothing deferred: the cell stays uninitialised and reads as not loaded.
+  SemanticArtifactCell empty;
+  EXPECT_EQ(empty.get(), nullptr);
+  EXPECT_FALSE(empty.initialised());
+}
+
+TEST_F(ArtifactFiles, AReaderDoesNotWaitForALoadInProgress) {
+  const fs::path dir = complete("slow");
+  SemanticArtifactCell cell;
+  std::atomic<bool> loading{false};
+  std::atomic<bool> release{false};
+  cell.defer([&] {
+    loading.store(true);
+    while (!release.load()) std::this_thread::yield();
+    return load({dir});
+  });
+  std::thread first([&] { EXPECT_NE(cell.get(), nullptr); });
+  while (!loading.load()) std::this_thread::yield();
+  EXPECT_EQ(cell.get(), nullptr);
+  release.store(true);
+  first.join();
+  ASSERT_NE(cell.get(), nullptr);
+  EXPECT_EQ(cell.get()->rows, 3u);
 }
 
 TEST_F(ArtifactFiles, ReadersSeeNothingOrTheWholeArtifact) {

@@ -23,9 +23,9 @@ SemanticArtifact small_artifact(std::optional<Vector> common = std::nullopt) {
                       {"vocab", {{"alpha", 0}, {"beta", 1}, {"gamma", 2}, {"delta", 3}, {"ghost", 10}, {"<unk>", 11}}}}}};
   auto tokenizer = Tokenizer::from_json(def);
   EXPECT_TRUE(tokenizer.ok());
-  SemanticArtifact artifact{std::move(*tokenizer), std::vector<int8_t>(4 * 256, 0), 4, 1.0f, common};
-  for (size_t r = 0; r < 4; ++r) artifact.vectors[r * 256 + r] = 1;
-  return artifact;
+  std::vector<int8_t> rows(4 * 256, 0);
+  for (size_t r = 0; r < 4; ++r) rows[r * 256 + r] = 1;
+  return SemanticArtifact{std::move(*tokenizer), std::move(rows), 4, 1.0f, common};
 }
 
 Vector unit(size_t k) {

@@ -1,0 +1,440 @@
+// Measures the desktop program side by side with the bare web views built
+// beside this file and prints the table of figures: memory (proportional,
+// pages counted once among each program's own processes) and the UI
+// process's private dirty memory at the login window, signed in with the
+// timer bar only and with the dashboard open too; the cold start to the login
+// form painted; the CPU while tracking with the bar only. Each figure is the
+// median of the runs. Run through tools/footprint/measure.sh, which starts
+// the display and builds the helpers.
+//
+//   node measure.mjs --binary build/bin/corvane --tools DIR [--runs 5] [--cpu-seconds 60] [--json FILE]
+//   node measure.mjs --table FILE     the table of the runs saved in FILE
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+
+import { DEMO_PASSWORD } from "../../web/e2e/service-double/demo-company.mjs";
+import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
+import { stretchShiftOverToday } from "../e2e/road_checks.mjs";
+
+const options = { runs: "5", "cpu-seconds": "60" };
+const argv = process.argv.slice(2);
+for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, "")] = argv[i + 1];
+if (!options.table && (!options.binary || !options.tools)) {
+  console.error("usage: measure.mjs --binary PATH --tools DIR [--runs N] [--cpu-seconds S] [--json FILE]");
+  process.exit(2);
+}
+const BINARY = options.binary ? resolve(options.binary) : "";
+const RUNS = Number(options.runs);
+const CPU_SECONDS = Number(options["cpu-seconds"]);
+const tool = (name) => join(options.tools, name);
+// Seconds a window is left to settle before its memory is read.
+const SETTLE_MS = 5000;
+const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
+const CLOCK_TICKS = 100;
+
+const delay = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function waitFor(what, probe, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < end) {
+    try {
+      const value = await probe();
+      if (value) return value;
+    } catch (error) {
+      last = error;
+    }
+    await delay(200);
+  }
+  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
+}
+
+function freePort() {
+  return new Promise((resolvePort, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolvePort(port));
+    });
+  });
+}
+
+// ---- processes -------------------------------------------------------------
+
+function children(pid) {
+  const out = [];
+  try {
+    for (const task of readdirSync(`/proc/${pid}/task`)) {
+      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
+      if (text) out.push(...text.split(/\s+/).map(Number));
+    }
+  } catch {
+    // gone
+  }
+  return out;
+}
+
+function tree(pid) {
+  const out = [pid];
+  for (const child of children(pid)) out.push(...tree(child));
+  return out;
+}
+
+function exe(pid) {
+  try {
+    return readlinkSync(`/proc/${pid}/exe`);
+  } catch {
+    return "";
+  }
+}
+
+function comm(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+  } catch {
+    return "?";
+  }
+}
+
+// CPU ticks (user + system) of each process.
+function ticks(pids) {
+  const out = new Map();
+  for (const pid of pids) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      out.set(pid, Number(fields[11]) + Number(fields[12]));
+    } catch {
+      // gone
+    }
+  }
+  return out;
+}
+
+// { name: { pss_mb, ui_private_dirty_mb, processes } } for each group of a tree.
+function memory(groups) {
+  const args = [];
+  for (const [name, pids] of Object.entries(groups)) args.push(name, pids.join(","));
+  const out = {};
+  for (const line of execFileSync(tool("group_pss"), args).toString().trim().split("\n")) {
+    const g = JSON.parse(line);
+    out[g.group] = {
+      pss_mb: g.pss_kb / 1024,
+      ui_private_dirty_mb: g.processes[0].private_dirty_kb / 1024,
+      processes: g.processes.map((p) => ({ ...p, name: comm(p.pid) })),
+    };
+  }
+  return out;
+}
+
+// ---- starting windows ------------------------------------------------------
+
+function freshHome() {
+  const home = mkdtempSync(join(tmpdir(), "corvane-footprint-"));
+  return {
+    home,
+    env: {
+      ...process.env,
+      HOME: home,
+      XDG_DATA_HOME: join(home, ".local/share"),
+      XDG_CACHE_HOME: join(home, ".cache"),
+      XDG_CONFIG_HOME: join(home, ".config"),
+    },
+  };
+}
+
+// Starts COMMAND under the paint watcher; resolves once the window titled
+// `title` shows painted content, with the time it took and the program's pid.
+function startWatched(title, command, args, env) {
+  const watcher = spawn(tool("paint_watch"), [title, "24", command, ...args], {
+    env, stdio: ["ignore", "pipe", "ignore"],
+  });
+  const painted = new Promise((resolveStart, reject) => {
+    let text = "";
+    watcher.stdout.on("data", (chunk) => {
+      text += chunk;
+      const line = text.split("\n")[0];
+      if (!text.includes("\n")) return;
+      const m = /^painted (\d+)/.exec(line);
+      if (m) resolveStart(Number(m[1]));
+      else reject(new Error(`${title}: ${line}`));
+    });
+    watcher.once("exit", () => reject(new Error(`${title}: the watcher ended`)));
+  });
+  return {
+    painted,
+    pid: () => children(watcher.pid)[0],
+    stop: () => stopProcess(watcher),
+  };
+}
+
+async function stopProcess(child) {
+  if (child.exitCode !== null || child.signalCode !== null) return;
+  const gone = new Promise((r) => child.once("exit", r));
+  child.kill("SIGTERM");
+  const timer = setTimeout(() => child.kill("SIGKILL"), 5000);
+  await gone;
+  clearTimeout(timer);
+}
+
+// ---- WebDriver ---------------------------------------------------------------
+
+class WebDriver {
+  constructor(base) {
+    this.base = base;
+  }
+
+  async call(method, path, body) {
+    const response = await fetch(this.base + path, {
+      method,
+      headers: { "content-type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const data = await response.json().catch(() => ({}));
+    if (!response.ok) throw new Error(`${method} ${path}: ${response.status} ${data.value?.message ?? ""}`);
+    return data.value;
+  }
+
+  s(path) {
+    return `/session/${this.session}${path}`;
+  }
+
+  execute(script, args = []) {
+    return this.call("POST", this.s("/execute/sync"), { script, args });
+  }
+
+  async element(selector) {
+    return (await this.call("POST", this.s("/element"), { using: "css selector", value: selector }))[ELEMENT];
+  }
+
+  async type(selector, text) {
+    const id = await this.element(selector);
+    await this.call("POST", this.s(`/element/${id}/clear`), {});
+    await this.call("POST", this.s(`/element/${id}/value`), { text });
+  }
+
+  async click(selector) {
+    await this.call("POST", this.s(`/element/${await this.element(selector)}/click`), {});
+  }
+
+  // One raw bridge command, as the front end sends it; resolves with its reply.
+  invoke(cmd, args) {
+    const id = Math.floor(Math.random() * 1e9);
+    return this.call("POST", this.s("/execute/async"), {
+      script: `
+        const [text, id, done] = arguments;
+        const bridge = window.__corvaneBridge;
+        const previous = bridge.deliver;
+        bridge.deliver = function (m) {
+          if (m && m.kind === "reply" && m.id === id) { bridge.deliver = previous; done(m); return; }
+          return previous.call(this, m);
+        };
+        window.webkit.messageHandlers.corvane.postMessage(text);`,
+      args: [JSON.stringify({ id, cmd, args }), id],
+    });
+  }
+}
+
+const DASHBOARD = {
+  label: "dashboard", url: "/?window=dashboard", title: "Corvane Dashboard", width: 1280, height: 800,
+  minWidth: 1100, minHeight: 680, center: true, backgroundColor: "#F1EEE5", decorations: false, resizable: true,
+};
+
+function xWindow(title) {
+  try {
+    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`]).toString().trim().split(/\s+/)[0];
+  } catch {
+    return null;
+  }
+}
+
+// A plain X window made active, so the bar does not have the focus.
+async function otherWindow() {
+  const child = spawn("xmessage", ["-title", "Elsewhere", "-geometry", "360x120+100+300", "Elsewhere"], { stdio: "ignore" });
+  const id = await waitFor("the other window", () => xWindow("Elsewhere"), 10000);
+  const activate = () => {
+    execFileSync("xdotool", ["windowactivate", "--sync", id], { timeout: 5000 });
+    execFileSync("xdotool", ["mousemove_relative", "--", "1", "1"], { timeout: 5000 });
+  };
+  activate();
+  return { activate, close: () => child.kill() };
+}
+
+// ---- one run -----------------------------------------------------------------
+
+async function loginRun(order) {
+  const { home, env } = freshHome();
+  const started = {};
+  const figures = {};
+  try {
+    for (const who of order) {
+      started[who] = who === "bare"
+        ? startWatched("Bare", tool("bare_view"), [], env)
+        : startWatched("Corvane", BINARY, [], env);
+      figures[`start_${who}_ms`] = await started[who].painted;
+    }
+    await delay(SETTLE_MS);
+    const m = memory({ program: tree(started.program.pid()), bare: tree(started.bare.pid()) });
+    figures.login = m;
+  } finally {
+    for (const s of Object.values(started)) await s.stop();
+    rmSync(home, { recursive: true, force: true });
+  }
+  return figures;
+}
+
+async function signedInRun(double) {
+  const { home, env } = freshHome();
+  const port = await freePort();
+  const webdriver = spawn("WebKitWebDriver", [`--port=${port}`], { env, stdio: "ignore" });
+  const driver = new WebDriver(`http://127.0.0.1:${port}`);
+  let bare = startWatched("Bare", tool("bare_view"), [], env);
+  let other = null;
+  const figures = {};
+  try {
+    await bare.painted;
+    await waitFor("WebKitWebDriver", () => driver.call("GET", "/status").then((v) => v.ready), 20000);
+    const session = await driver.call("POST", "/session", {
+      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: BINARY, args: ["--automation"] } } },
+    });
+    driver.session = session.sessionId;
+    const program = () => {
+      const pid = tree(webdriver.pid).find((p) => exe(p) === BINARY);
+      return tree(pid);
+    };
+    await waitFor("the login form", () => driver.element("input[type=email]"), 60000);
+    await driver.type("input[type=email]", "ana@larkspur.example");
+    await driver.type("input[type=password]", DEMO_PASSWORD);
+    await driver.click("button[type=submit]");
+    await waitFor("the timer bar", () =>
+      driver.execute("return !!document.querySelector('[role=toolbar] [role=timer]');"), 60000);
+    other = await otherWindow();
+    await delay(SETTLE_MS);
+    figures.bar = memory({ program: program(), bare: tree(bare.pid()) });
+
+    const opened = await driver.invoke("plugin:webview|create_webview_window", DASHBOARD);
+    if (!opened.ok) throw new Error(`create_webview_window: ${opened.value}`);
+    await waitFor("the dashboard window", () => xWindow("Corvane Dashboard"), 30000);
+    other.activate();
+    await delay(SETTLE_MS * 2);
+    figures.dashboard = memory({ program: program(), bare: tree(bare.pid()) });
+    await driver.invoke("plugin:window|close", { label: "dashboard" });
+    await waitFor("the dashboard to close", () => !xWindow("Corvane Dashboard"), 30000);
+
+    // The CPU row: the bar tracking, not focused, against the counter view.
+    await bare.stop();
+    bare = startWatched("Bare counter", tool("bare_view"), ["--counter"], env);
+    await bare.painted;
+    other.activate();
+    await delay(SETTLE_MS);
+    const before = { program: ticks(program()), bare: ticks(tree(bare.pid())) };
+    await delay(CPU_SECONDS * 1000);
+    const after = { program: ticks(program()), bare: ticks(tree(bare.pid())) };
+    const percent = (a, b) => {
+      let used = 0;
+      for (const [pid, t] of b) used += t - (a.get(pid) ?? 0);
+      return (100 * used) / CLOCK_TICKS / CPU_SECONDS;
+    };
+    figures.cpu_program_percent = percent(before.program, after.program);
+    figures.cpu_bare_percent = percent(before.bare, after.bare);
+    figures.still_counting = await driver.execute("return !!document.querySelector('[role=toolbar] [role=timer]');");
+  } finally {
+    other?.close();
+    if (driver.session) await driver.call("DELETE", driver.s("")).catch(() => {});
+    await stopProcess(webdriver);
+    await bare.stop();
+    rmSync(home, { recursive: true, force: true });
+  }
+  return figures;
+}
+
+// ---- the table -----------------------------------------------------------------
+
+function median(values) {
+  const v = values.filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
+  if (v.length === 0) return NaN;
+  return v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
+}
+
+function table(runs) {
+  const pick = (f) => median(runs.map(f));
+  const rows = [];
+  const mem = (what, key, goal) => {
+    const p = pick((r) => r[key]?.program.pss_mb);
+    const b = pick((r) => r[key]?.bare.pss_mb);
+    rows.push([what, `${p.toFixed(0)} MB`, `${b.toFixed(0)} MB`, `${(p / b).toFixed(2)}x`, goal]);
+  };
+  const dirty = (what, key) => {
+    const p = pick((r) => r[key]?.program.ui_private_dirty_mb);
+    const b = pick((r) => r[key]?.bare.ui_private_dirty_mb);
+    rows.push([what, `${p.toFixed(1)} MB`, `${b.toFixed(1)} MB`, `+${(p - b).toFixed(1)} MB`, "<= bare + 10 MB"]);
+  };
+  mem("memory, login window", "login", "<= 1.1x");
+  dirty("UI private dirty, login window", "login");
+  mem("memory, signed in, timer bar only", "bar", "<= 1.2x");
+  dirty("UI private dirty, timer bar only", "bar");
+  mem("memory, bar and dashboard open", "dashboard", "<= 1.5x");
+  const sp = pick((r) => r.start_program_ms) / 1000;
+  const sb = pick((r) => r.start_bare_ms) / 1000;
+  rows.push(["cold start to the login form painted", `${sp.toFixed(2)} s`, `${sb.toFixed(2)} s`, `${(sp / sb).toFixed(2)}x`, "<= 1.2x"]);
+  const cp = pick((r) => r.cpu_program_percent);
+  const cb = pick((r) => r.cpu_bare_percent);
+  rows.push([`CPU, tracking with the bar only (${CPU_SECONDS} s, bar not focused)`, `${cp.toFixed(2)} % of a core`,
+    `${cb.toFixed(2)} % (400x40 counter view)`, `${(cp / cb).toFixed(2)}x`, "<= 1.5x that counter view"]);
+  const lines = ["| what | program | bare | ratio | goal |", "|---|---|---|---|---|"];
+  for (const row of rows) lines.push(`| ${row.join(" | ")} |`);
+  return lines.join("\n");
+}
+
+function processLines(runs) {
+  const last = runs[runs.length - 1];
+  const lines = [];
+  for (const key of ["login", "bar", "dashboard"]) {
+    if (!last[key]) continue;
+    for (const who of ["program", "bare"]) {
+      const parts = last[key][who].processes.map((p) => `${p.name} ${(p.pss_kb / 1024).toFixed(0)} MB`);
+      lines.push(`${key}, ${who}: ${parts.join(", ")}`);
+    }
+  }
+  return lines.join("\n");
+}
+
+async function main() {
+  // --table FILE prints the table of runs saved by an earlier --json FILE.
+  if (options.table) {
+    const saved = JSON.parse(readFileSync(options.table, "utf8"));
+    console.log(table(saved));
+    console.log(`\nmedian of ${saved.length}; processes of the last run:\n${processLines(saved)}`);
+    return;
+  }
+  const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
+  const runs = [];
+  try {
+    for (let i = 0; i < RUNS; i++) {
+      await fetch(`${double.url}/__test/reset`, { method: "POST" });
+      await stretchShiftOverToday(double);
+      const run = { ...(await loginRun(i % 2 === 0 ? ["bare", "program"] : ["program", "bare"])) };
+      Object.assign(run, await signedInRun(double));
+      runs.push(run);
+      // Saved after every run, so that a run cut short keeps what it measured.
+      if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
+      console.error(`run ${i + 1}/${RUNS}: login ${run.login.program.pss_mb.toFixed(0)}/${run.login.bare.pss_mb.toFixed(0)} MB, ` +
+        `bar ${run.bar.program.pss_mb.toFixed(0)} MB, dashboard ${run.dashboard.program.pss_mb.toFixed(0)} MB, ` +
+        `start ${run.start_program_ms}/${run.start_bare_ms} ms, cpu ${run.cpu_program_percent.toFixed(2)}/${run.cpu_bare_percent.toFixed(2)} %` +
+        (run.still_counting ? "" : ", the bar stopped counting"));
+    }
+  } finally {
+    await double.close();
+  }
+  console.log(table(runs));
+  console.log(`\nmedian of ${RUNS}; processes of the last run:\n${processLines(runs)}`);
+}
+
+main().catch((error) => {
+  console.error(`measure: ${error.stack ?? error.message}`);
+  process.exit(1);
+});
