@@ -51,8 +51,9 @@ async function openDashboard(browser, pageUrl, how) {
   /** @type {string[]} */
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  // The load event waits for every font and picture; the page is usable sooner.
-  await page.goto(pageUrl, { waitUntil: "domcontentloaded" });
+  // The load event waits for every font and picture; the page is usable
+  // sooner. The bundle alone takes seconds to start on a busy machine.
+  await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
   await page.evaluate((theme) => {
     document.documentElement.className = theme;
   }, how.theme);

@@ -146,7 +146,8 @@ export async function runDashboardPageChecks({ browser, check, expectEqual, page
       const errors = [];
       page.on("pageerror", (error) => errors.push(error.message));
       try {
-        await page.goto(pageUrl);
+        // The bundle alone takes seconds to start on a busy machine.
+        await page.goto(pageUrl, { timeout: 30000 });
         await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
         await page.evaluate(
           ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),

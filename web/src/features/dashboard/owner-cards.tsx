@@ -82,7 +82,7 @@ export function RevenueTrendCard() {
 
 // The service names its system departments in English; their kind carries
 // the translated name.
-export function departmentName(dept: Department): string {
+function departmentName(dept: Department): string {
   const system = dept.system_type ? translateSystemLabel(dept.system_type, "systemDept") : "";
   return system && system !== dept.system_type ? system : dept.name ?? "";
 }
