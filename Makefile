@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps web native run test test-native test-web test-e2e bench clean
-.PHONY: native-sanitize test-sanitize test-fuzz fuzz-long
+.PHONY: sanitize-configure native-sanitize native-fuzz test-sanitize test-fuzz fuzz-long
 
 all: native
 
@@ -22,7 +22,7 @@ run: native
 	bash tools/run.sh
 
 test: native
-	$(MAKE) --no-print-directory test-native test-web test-e2e
+	$(MAKE) --no-print-directory test-native test-web test-e2e test-fuzz
 
 test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -52,19 +52,25 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/native/tools/sanitizers/lsan.supp:print_suppressions=0
 
-native-sanitize:
+sanitize-configure:
 	@[ -f dist/index.html ] || $(MAKE) --no-print-directory web
 	CC=clang CXX=clang++ cmake -S native -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
 	  -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_FUZZ=ON -DCORVANE_BUILD_BENCH=OFF
-	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+native-sanitize: sanitize-configure
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+# Only the fuzz targets and what they link.
+native-fuzz: sanitize-configure
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_targets
 
 test-sanitize: native-sanitize
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE fuzz
 
-test-fuzz: native-sanitize
+test-fuzz: native-fuzz
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L fuzz
 
-fuzz-long: native-sanitize
+fuzz-long: native-fuzz
 	CORVANE_FUZZ_SECONDS=$(FUZZ_LONG_SECONDS) $(SANITIZE_ENV) \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L fuzz

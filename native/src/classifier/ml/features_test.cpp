@@ -58,6 +58,20 @@ TEST(SipHash, SipHash13WithZeroKey) {
   }
 }
 
+// Pieces without storage hash as nothing (and read nothing).
+TEST(SipHash, EmptyPiecesChangeNothing) {
+  const std::string_view text = "Sprint board";
+  SipHasher13 whole;
+  whole.write(text);
+  SipHasher13 pieces;
+  pieces.write(std::string_view{});
+  pieces.write(text.substr(0, 5));
+  pieces.write(nullptr, 0);
+  pieces.write(text.substr(5));
+  pieces.write(std::string_view{});
+  EXPECT_EQ(pieces.finish(), whole.finish());
+}
+
 TEST(SipHash, StreamingEqualsOneShot) {
   std::vector<uint8_t> message;
   for (int i = 0; i < 80; ++i) message.push_back(static_cast<uint8_t>(i * 7 + 3));

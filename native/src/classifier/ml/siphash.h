@@ -22,6 +22,9 @@ class SipHasher {
         v3_(k1 ^ 0x7465646279746573ull) {}
 
   void write(const void* data, size_t size) {
+    // An empty piece may come without storage (an empty string_view's data is
+    // null), and memcpy from null is undefined even for no bytes.
+    if (size == 0) return;
     const auto* bytes = static_cast<const uint8_t*>(data);
     total_ += size;
     if (tail_size_ > 0) {
