@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include "attribution/decision_evidence.h"
 #include "common/result.h"
 #include "platform/clock.h"
-#include "session_log/decision_evidence.h"
 #include "session_log/session_record.h"
 
 namespace corvane {
