@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "classifier/ml/model_store.h"
 #include "classifier/semantic/artifact_cell.h"
 #include "common/log.h"
 #include "lib/core_services.h"
@@ -49,11 +50,14 @@ void start_url_capture_thread(const std::function<void()>& body) {
 }
 
 void app_setup(CoreServices& services, const SetupWorkers& workers) {
+  // Without a data folder nothing is saved: the current folder is no place
+  // for the user's corrections and window titles.
   Result<fs::path> data_dir = services.shell.app_data_dir();
-  const fs::path app_data = data_dir ? *data_dir : fs::path(".");
-  const fs::path model_folder = app_data / "classifier";
-
-  open_session_log(app_data, services.clock);
+  if (data_dir) {
+    open_session_log(services.files, *data_dir, services.clock);
+  } else {
+    log_line("[corvane] no data folder, nothing is saved: " + data_dir.error());
+  }
 
   if (Result<fs::path> resources = services.shell.resource_dir(); resources) {
     record_note("resource_dir = " + resources->string());
@@ -65,7 +69,9 @@ void app_setup(CoreServices& services, const SetupWorkers& workers) {
               (semantic::semantic_artifact_loaded() ? "true" : "false") +
               "   (if false, the veto never runs)");
 
-  MonitorHandle monitor = make_monitor_handle(build_monitor_state(model_folder));
+  MonitorHandle monitor =
+      make_monitor_handle(data_dir ? build_monitor_state(services.files, *data_dir / "classifier")
+                                   : build_monitor_state_with_model(unsaved_ml_model()));
 
   if (workers.start_resume_watcher) workers.start_resume_watcher(services, monitor);
   start_session_monitor(services, workers.session_window);

@@ -32,8 +32,9 @@ struct SetupWorkers {
 // once, before that thread starts.
 extern OnceCell<CoreServices*> APP_HANDLE;
 
-// Never fails: a missing data folder is replaced by ".", a missing resource
-// folder or embeddings leave the semantic veto off. Only a thread that cannot
+// Never fails: without a data folder nothing is saved (the learned model and
+// the corrections live in memory, diagnostics cannot be turned on), a missing
+// resource folder or embeddings leave the semantic veto off. Only a thread that cannot
 // be started stops the program, with "failed to spawn thread: " and the
 // system's error.
 void app_setup(CoreServices& services, const SetupWorkers& workers = {});

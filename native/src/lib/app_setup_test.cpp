@@ -14,6 +14,7 @@
 #include "platform/fake/fake_platform.h"
 #include "session_log/record_loader.h"
 #include "session_log/session_log_state.h"
+#include "session_log/session_recorder.h"
 
 namespace corvane {
 namespace {
@@ -39,7 +40,7 @@ class AppSetup : public ::testing::Test {
 
   fs::path dir;
   FakePlatform platform;
-  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
 };
 
 TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
@@ -118,11 +119,27 @@ TEST_F(AppSetup, WithRecordingOnTheNotesTellTheResourceFolderAndTheEmbeddings) {
   }
 }
 
+TEST(AppSetupWithoutDataFolder, NothingIsSavedAnywhere) {
+  FakePlatform platform;
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
+  app_setup(services);
+  ASSERT_NE(services.monitor, nullptr);
+  services.monitor->read([](const MonitorState& s) {
+    ASSERT_NE(s.ml_model, nullptr);
+    EXPECT_EQ(s.ml_model->model_path(), std::nullopt);
+    EXPECT_EQ(s.ml_model->corrections_path(), std::nullopt);
+  });
+  EXPECT_EQ(HARNESS_DIR.get(), nullptr);
+  EXPECT_FALSE(set_session_diagnostics(true).ok());
+  reset_session_log_state_for_test();
+  reset_setup_state_for_test();
+}
+
 TEST_F(AppSetup, TheSessionAndCaptureThreadsStartOncePerProcess) {
   std::atomic<int> session_runs{0};
   std::atomic<int> capture_runs{0};
   FakePlatform other;
-  CoreServices second{other.clock, other.scheduler, other.shell};
+  CoreServices second{other.clock, other.scheduler, other.shell, other.files};
   start_session_monitor(services, [&](CoreServices&) { ++session_runs; });
   start_session_monitor(second, [&](CoreServices&) { ++session_runs; });
   start_url_capture_thread([&] { ++capture_runs; });

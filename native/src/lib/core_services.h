@@ -10,6 +10,7 @@
 #include "crash_recovery/armed_webviews.h"
 #include "platform/clock.h"
 #include "platform/desktop_probe.h"
+#include "platform/files.h"
 #include "platform/foreground_source.h"
 #include "platform/idle_source.h"
 #include "platform/monitor_info.h"
@@ -24,6 +25,8 @@ struct CoreServices {
   Clock& clock;
   Scheduler& scheduler;
   Shell& shell;
+  // The core's own files: the learned model, the corrections, diagnostics.
+  Files& files;
   // The labels whose web view has a crash-recovery handler; empty at start.
   ArmedWebviews armed_webviews{};
   // The monitor's sensing. Null where the platform offers none, which the

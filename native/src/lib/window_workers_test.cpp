@@ -32,7 +32,7 @@ class WindowWorkers : public WindowServicesTest {
     return out;
   }
 
-  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
 };
 
 TEST_F(WindowWorkers, NoticesReachTheFrontEndOnlyOnceTheApplicationExists) {
