@@ -211,8 +211,9 @@ Result<int64_t> read_ms(std::string_view key, const Json& v) {
 
 class ScriptSession {
  public:
-  ScriptSession(FakePlatform& platform, Dispatcher& dispatcher, LineWriter& out)
-      : platform_(platform), dispatcher_(dispatcher), out_(out) {}
+  ScriptSession(FakePlatform& platform, CoreServices& services, Dispatcher& dispatcher,
+                LineWriter& out)
+      : platform_(platform), services_(services), dispatcher_(dispatcher), out_(out) {}
 
   void handle_line(std::string_view line) {
     Status st = handle_request(line);
@@ -338,7 +339,7 @@ class ScriptSession {
     } else if (*kind != "other") {
       return make_error("session_notice: expected lock, unlock or other");
     }
-    deliver_session_notice(notice);
+    deliver_session_notice(services_, notice);
     ok();
     return {};
   }
@@ -441,6 +442,7 @@ class ScriptSession {
   void ok() { out_.write(R"({"ok":true})"); }
 
   FakePlatform& platform_;
+  CoreServices& services_;
   Dispatcher& dispatcher_;
   LineWriter& out_;
 };
@@ -534,7 +536,7 @@ int run(int argc, char** argv) {
                           platform.clock);
   platform.scheduler.run_until_idle();
   Dispatcher dispatcher(services);
-  ScriptSession session(platform, dispatcher, out);
+  ScriptSession session(platform, services, dispatcher, out);
 
   std::string line;
   while (std::getline(std::cin, line)) {

@@ -18,8 +18,6 @@ namespace corvane {
 
 namespace fs = std::filesystem;
 
-OnceCell<CoreServices*> APP_HANDLE;
-
 namespace {
 
 std::atomic<bool> url_capture_started{false};
@@ -38,7 +36,7 @@ void spawn_detached(std::function<void()> body) {
 }  // namespace
 
 void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body) {
-  if (!APP_HANDLE.set(&services)) return;
+  if (services.session_monitor_started.exchange(true)) return;
   if (!body) return;
   spawn_detached([body, &services] { body(services); });
 }
@@ -81,9 +79,6 @@ void app_setup(CoreServices& services, const SetupWorkers& workers) {
   services.monitor = std::move(monitor);
 }
 
-void reset_setup_state_for_test() {
-  APP_HANDLE.reset_for_test();
-  url_capture_started.store(false);
-}
+void reset_setup_state_for_test() { url_capture_started.store(false); }
 
 }  // namespace corvane

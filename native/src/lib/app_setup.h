@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "activity_monitor/monitor_state.h"
-#include "session_log/once_cell.h"
 
 namespace corvane {
 
@@ -28,10 +27,6 @@ struct SetupWorkers {
   std::function<void()> url_capture;
 };
 
-// The application handle as the session-notification thread reaches it; set
-// once, before that thread starts.
-extern OnceCell<CoreServices*> APP_HANDLE;
-
 // Never fails: without a data folder nothing is saved (the learned model and
 // the corrections live in memory, diagnostics cannot be turned on), a missing
 // resource folder or embeddings leave the semantic veto off. Only a thread that cannot
@@ -39,14 +34,14 @@ extern OnceCell<CoreServices*> APP_HANDLE;
 // system's error.
 void app_setup(CoreServices& services, const SetupWorkers& workers = {});
 
-// Stores `services` in APP_HANDLE and, the first time only, starts the
-// session-notification thread running `body` (none when it is empty).
+// The first time only for `services`, starts the session-notification
+// thread running `body` with them (none when it is empty).
 void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body);
 
 // Starts the address-capture thread running `body`, at most once per process.
 void start_url_capture_thread(const std::function<void()>& body);
 
-// Tests only: forgets the application handle and that the capture thread started.
+// Tests only: forgets that the capture thread started.
 void reset_setup_state_for_test();
 
 }  // namespace corvane

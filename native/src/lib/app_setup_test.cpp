@@ -55,8 +55,8 @@ TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
   workers.session_window = [&](CoreServices&) { ++threads_run; };
   workers.start_topmost_watch = [&](CoreServices&) {
     order.push_back("topmost watch");
-    // The session thread got its handle before it started.
-    EXPECT_EQ(*APP_HANDLE.get(), &services);
+    // The session thread was started before.
+    EXPECT_TRUE(services.session_monitor_started.load());
   };
   workers.url_capture = [&] { ++threads_run; };
   app_setup(services, workers);
@@ -135,17 +135,19 @@ TEST(AppSetupWithoutDataFolder, NothingIsSavedAnywhere) {
   reset_setup_state_for_test();
 }
 
-TEST_F(AppSetup, TheSessionAndCaptureThreadsStartOncePerProcess) {
+TEST_F(AppSetup, TheSessionAndCaptureThreadsStartOnce) {
   std::atomic<int> session_runs{0};
   std::atomic<int> capture_runs{0};
-  FakePlatform other;
-  CoreServices second{other.clock, other.scheduler, other.shell, other.files};
+  CoreServices* started_with = nullptr;
+  start_session_monitor(services, [&](CoreServices& s) {
+    started_with = &s;
+    ++session_runs;
+  });
   start_session_monitor(services, [&](CoreServices&) { ++session_runs; });
-  start_session_monitor(second, [&](CoreServices&) { ++session_runs; });
   start_url_capture_thread([&] { ++capture_runs; });
   start_url_capture_thread([&] { ++capture_runs; });
   while (session_runs.load() < 1 || capture_runs.load() < 1) std::this_thread::yield();
-  EXPECT_EQ(*APP_HANDLE.get(), &services);
+  EXPECT_EQ(started_with, &services);
   EXPECT_EQ(session_runs.load(), 1);
   EXPECT_EQ(capture_runs.load(), 1);
 }

@@ -6,6 +6,8 @@
 // delivered, and it stays registered. The shared state inside guards itself.
 #pragma once
 
+#include <atomic>
+
 #include "activity_monitor/monitor_state.h"
 #include "crash_recovery/armed_webviews.h"
 #include "platform/clock.h"
@@ -42,6 +44,8 @@ struct CoreServices {
   WebViewHost* web_views = nullptr;
   // The monitor state as the setup hook registered it; null before.
   MonitorHandle monitor{};
+  // Whether the session-notification thread was started for these services.
+  std::atomic<bool> session_monitor_started{false};
 };
 
 }  // namespace corvane
