@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/linux_files.h"
 #include "platform/system/system_clock.h"
 #include "session_log/harness_files.h"
 #include "session_log/record_loader.h"
@@ -125,8 +126,9 @@ BENCHMARK(BM_FolderSizingReport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_RecordPollAppend(benchmark::State& state) {
   TestFolder data;
   SystemClock clock;
+  LinuxFiles files;
   reset_session_log_state_for_test();
-  open_session_log(data.path(), clock);
+  open_session_log(files, data.path(), clock);
   if (!set_session_diagnostics(true).ok()) {
     state.SkipWithError("recording could not be turned on");
     return;

@@ -7,6 +7,8 @@
 // says so, and a task started by a request runs to its end before the next
 // line is read, so a script's output is the same on every run (given a fresh
 // data folder: the learned model is trained into it at the first start).
+// Without --data-dir the data folder is a fresh one under $TMPDIR, removed at
+// exit: a run never leaves files behind, least of all in the current folder.
 // Everything runs on the main thread, which also stands in for the UI thread.
 //
 // The fake desktop: {"fake":{"window_geometry":[...]}} lists every window from
@@ -20,7 +22,12 @@
 // views; {"web_process_failed":{"label":"main","kind":1}} fails one's web
 // process, {"web_page_loaded":"main"} finishes a load, and each reload prints
 // {"reloaded":LABEL}.
+#include <stdlib.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include <algorithm>
 #include <cstdint>
@@ -204,8 +211,9 @@ Result<int64_t> read_ms(std::string_view key, const Json& v) {
 
 class ScriptSession {
  public:
-  ScriptSession(FakePlatform& platform, Dispatcher& dispatcher, LineWriter& out)
-      : platform_(platform), dispatcher_(dispatcher), out_(out) {}
+  ScriptSession(FakePlatform& platform, CoreServices& services, Dispatcher& dispatcher,
+                LineWriter& out)
+      : platform_(platform), services_(services), dispatcher_(dispatcher), out_(out) {}
 
   void handle_line(std::string_view line) {
     Status st = handle_request(line);
@@ -332,7 +340,7 @@ class ScriptSession {
     } else if (*kind != "other") {
       return make_error("session_notice: expected lock, unlock or other");
     }
-    deliver_session_notice(notice);
+    deliver_session_notice(services_, notice);
     ok();
     return {};
   }
@@ -435,8 +443,44 @@ class ScriptSession {
   void ok() { out_.write(R"({"ok":true})"); }
 
   FakePlatform& platform_;
+  CoreServices& services_;
   Dispatcher& dispatcher_;
   LineWriter& out_;
+};
+
+// A fresh private folder under the system's temporary folder, removed with
+// everything in it when the run ends.
+class TemporaryDataFolder {
+ public:
+  static Result<TemporaryDataFolder> create() {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) return make_error("no temporary folder: " + ec.message());
+    std::string pattern = (base / "corvane-script-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      return make_error("cannot create a data folder in " + base.string() + ": " +
+                        std::error_code(errno, std::generic_category()).message());
+    }
+    return TemporaryDataFolder(pattern);
+  }
+
+  TemporaryDataFolder(TemporaryDataFolder&& other) noexcept : path_(std::move(other.path_)) {
+    other.path_.clear();
+  }
+  TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+  TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+  TemporaryDataFolder& operator=(TemporaryDataFolder&&) = delete;
+  ~TemporaryDataFolder() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  explicit TemporaryDataFolder(std::filesystem::path path) : path_(std::move(path)) {}
+  std::filesystem::path path_;
 };
 
 constexpr const char* kUsage =
@@ -444,17 +488,31 @@ constexpr const char* kUsage =
 
 int run(int argc, char** argv) {
   FakePlatform platform;
+  bool data_dir_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     const bool has_value = i + 1 < argc;
     if (flag == "--data-dir" && has_value) {
       platform.shell.set_app_data_dir(argv[++i]);
+      data_dir_given = true;
     } else if (flag == "--resource-dir" && has_value) {
       platform.shell.set_resource_dir(argv[++i]);
     } else {
       std::fputs(kUsage, stderr);
       return 2;
     }
+  }
+
+  // Declared before everything that may still write into it.
+  std::optional<TemporaryDataFolder> temporary_data;
+  if (!data_dir_given) {
+    Result<TemporaryDataFolder> made = TemporaryDataFolder::create();
+    if (!made) {
+      std::fputs(("corvane-script: " + made.error() + "\n").c_str(), stderr);
+      return 1;
+    }
+    temporary_data.emplace(std::move(made).value());
+    platform.shell.set_app_data_dir(temporary_data->path());
   }
 
   LineWriter out;
@@ -465,7 +523,7 @@ int run(int argc, char** argv) {
   platform.windows.set_pin_listener(
       [&out](uint64_t handle) { out.write("{\"pinned\":" + std::to_string(handle) + "}"); });
 
-  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
   services.idle = &platform.idle;
   services.foreground = &platform.foreground;
   services.desktop = &platform.desktop;
@@ -477,7 +535,7 @@ int run(int argc, char** argv) {
   app_setup(services, window_workers(services, {nullptr, &platform.address}));
   platform.scheduler.run_until_idle();
   Dispatcher dispatcher(services);
-  ScriptSession session(platform, dispatcher, out);
+  ScriptSession session(platform, services, dispatcher, out);
 
   std::string line;
   while (std::getline(std::cin, line)) {

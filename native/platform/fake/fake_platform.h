@@ -7,6 +7,7 @@
 #include "platform/fake/fake_address_reader.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_desktop_probe.h"
+#include "platform/fake/fake_files.h"
 #include "platform/fake/fake_foreground_source.h"
 #include "platform/fake/fake_idle_source.h"
 #include "platform/fake/fake_monitor_info.h"
@@ -28,6 +29,7 @@ struct FakePlatform {
   FakeMonitorInfo monitors;
   FakeWindowSystem windows;
   FakeWebViewHost web_views{scheduler};
+  FakeFiles files;
 };
 
 }  // namespace corvane

@@ -4,6 +4,18 @@ namespace corvane {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool is_absolute_text(const char* text) { return text != nullptr && text[0] == '/'; }
+
+}  // namespace
+
+std::optional<fs::path> user_data_dir_for(const char* xdg_data_home, const char* home) {
+  if (is_absolute_text(xdg_data_home)) return fs::path(xdg_data_home);
+  if (is_absolute_text(home)) return fs::path(home) / ".local" / "share";
+  return std::nullopt;
+}
+
 fs::path app_data_dir_for(const fs::path& user_data_dir, const std::string& identifier) {
   return user_data_dir / identifier;
 }

@@ -1,16 +1,23 @@
 // Where the program's folders are: the per-user application data folder
-// (derived from the identifier) and the resource folder next to the
+// (the XDG data folder and the identifier) and the resource folder next to the
 // executable, or its share/corvane folder when installed. Pure path logic plus
 // one function that creates the data folder; any thread.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/result.h"
 
 namespace corvane {
+
+// The user's data folder by the XDG rules: `xdg_data_home` when it is an
+// absolute path, else <home>/.local/share when `home` is one. None when
+// neither is: a relative folder would put the user's files wherever the
+// program happened to be started. Either text may be null.
+std::optional<std::filesystem::path> user_data_dir_for(const char* xdg_data_home, const char* home);
 
 // <user data dir>/<identifier>.
 std::filesystem::path app_data_dir_for(const std::filesystem::path& user_data_dir,

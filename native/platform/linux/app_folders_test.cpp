@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 namespace corvane {
 namespace {
@@ -13,6 +15,31 @@ namespace fs = std::filesystem;
 TEST(AppFolders, DataFolderIsNamedByTheIdentifier) {
   EXPECT_EQ(app_data_dir_for("/home/ada/.local/share", "com.quorvi.corvane"),
             fs::path("/home/ada/.local/share/com.quorvi.corvane"));
+}
+
+TEST(AppFolders, UserDataFolderFollowsTheXdgRules) {
+  struct Case {
+    const char* xdg_data_home;
+    const char* home;
+    std::optional<fs::path> expected;
+  };
+  const Case kCases[] = {
+      {"/data/ada", "/home/ada", fs::path("/data/ada")},
+      {nullptr, "/home/ada", fs::path("/home/ada/.local/share")},
+      {"", "/home/ada", fs::path("/home/ada/.local/share")},
+      // A relative folder is no folder by the rules: it would follow the
+      // current folder.
+      {"data", "/home/ada", fs::path("/home/ada/.local/share")},
+      {"./data", nullptr, std::nullopt},
+      {nullptr, "home/ada", std::nullopt},
+      {nullptr, "", std::nullopt},
+      {nullptr, nullptr, std::nullopt},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.xdg_data_home ? c.xdg_data_home : "(unset)") + " / " +
+                 (c.home ? c.home : "(unset)"));
+    EXPECT_EQ(user_data_dir_for(c.xdg_data_home, c.home), c.expected);
+  }
 }
 
 TEST(AppFolders, ResourcesAreNextToTheProgramUnlessInstalled) {

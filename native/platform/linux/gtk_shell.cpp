@@ -1,6 +1,10 @@
 #include "platform/linux/gtk_shell.h"
 
-#include <glib.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "platform/linux/app_folders.h"
 
@@ -20,10 +24,27 @@ std::optional<uint64_t> GtkShell::native_window_handle(const std::string& label)
   return handles_(label);
 }
 
+namespace {
+
+// $HOME, else the account's home folder: where the files have always been
+// for a user without HOME set.
+std::string home_folder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0) return {};
+  if (found == nullptr || found->pw_dir == nullptr) return {};
+  return found->pw_dir;
+}
+
+}  // namespace
+
 Result<fs::path> GtkShell::app_data_dir() const {
-  const char* base = g_get_user_data_dir();
-  if (base == nullptr || *base == '\0') return make_error("no user data folder is known");
-  return ensure_private_dir(app_data_dir_for(base, identifier_));
+  const std::string home = home_folder();
+  const std::optional<fs::path> base = user_data_dir_for(std::getenv("XDG_DATA_HOME"), home.c_str());
+  if (!base) return make_error("no user data folder is known");
+  return ensure_private_dir(app_data_dir_for(*base, identifier_));
 }
 
 Result<fs::path> GtkShell::resource_dir() const {

@@ -27,6 +27,7 @@
 #include "platform/linux/web_windows.h"
 #include "platform/linux/window_services/web_window_services.h"
 #include "platform/linux/x11_threads.h"
+#include "platform/system/linux_files.h"
 #include "platform/system/system_clock.h"
 #include "platform/system/thread_pool_scheduler.h"
 
@@ -105,7 +106,8 @@ int run(int argc, char** argv, SetupHook setup) {
   auto scheduler = std::make_unique<ThreadPoolScheduler>(worker_count());
   scheduler->set_ui_poster([](Task task) { post_to_ui(std::move(task)); });
   GtkShell shell(context->config.identifier);
-  CoreServices services{clock, *scheduler, shell};
+  LinuxFiles files;
+  CoreServices services{clock, *scheduler, shell, files};
   Dispatcher dispatcher(services);
 
   std::optional<std::filesystem::path> web_data;

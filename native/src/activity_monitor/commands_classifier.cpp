@@ -9,8 +9,8 @@
 
 namespace corvane {
 
-std::string record_correction(const MonitorHandle& state, const std::string& app_name,
-                              const std::string& window_title, const std::string& label) {
+Result<std::string> record_correction(const MonitorHandle& state, const std::string& app_name,
+                                      const std::string& window_title, const std::string& label) {
   struct Handles {
     std::shared_ptr<MlModel> model;
     std::shared_ptr<CachedClassifier> classifier;
@@ -20,13 +20,15 @@ std::string record_correction(const MonitorHandle& state, const std::string& app
   const Handles handles = state->read([](const MonitorState& s) {
     return Handles{s.ml_model, s.classifier_ml};
   });
+  Status saved;
   run_on_retrain_thread([&] {
-    // A correction that cannot be saved is logged by the store and still
-    // retrains; the reply says nothing of either.
-    (void)add_correction_and_retrain(*handles.model, app_name, window_title, label);
+    // A correction that cannot be saved still retrains; the reply tells the
+    // user it was not saved.
+    saved = add_correction_and_retrain(*handles.model, app_name, window_title, label);
     clear_classification_cache(*handles.classifier);
   });
-  return "null";
+  if (!saved) return std::move(saved).take_error();
+  return std::string("null");
 }
 
 std::string get_rule_catalog() { return write_rule_catalog(rule_catalog()); }

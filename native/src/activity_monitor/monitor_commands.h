@@ -3,7 +3,7 @@
 // overrides, the work context and attribution feedback, and the classifier's
 // corrections and catalogue. Each answers the JSON text of its reply ("null"
 // when there is nothing to return); none of them fails once its arguments
-// are read.
+// are read, but for a correction that could not be saved.
 //
 // Thread rules: each runs on a worker of the asynchronous runtime and takes
 // the monitor state's lock at most once, for its whole change, its log lines
@@ -17,6 +17,7 @@
 #include "activity_monitor/monitor_platform.h"
 #include "activity_monitor/monitor_state.h"
 #include "activity_monitor/url_capture_state.h"
+#include "common/result.h"
 #include "work_context/app_ctx.h"
 #include "work_context/work_context.h"
 
@@ -53,8 +54,11 @@ std::string record_attribution_action(const MonitorHandle& state, const std::str
                                       const std::optional<std::string>& target);
 std::string set_manual_state(const MonitorHandle& state, const std::string& activity);
 
-std::string record_correction(const MonitorHandle& state, const std::string& app_name,
-                              const std::string& window_title, const std::string& label);
+// Fails, after the retrain, when the correction could not be saved.
+[[nodiscard]] Result<std::string> record_correction(const MonitorHandle& state,
+                                                    const std::string& app_name,
+                                                    const std::string& window_title,
+                                                    const std::string& label);
 std::string get_rule_catalog();
 
 }  // namespace corvane

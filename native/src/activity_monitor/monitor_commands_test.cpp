@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -412,12 +415,31 @@ TEST_F(MonitorCommands, ACorrectionEmptiesOnlyTheModelClassifiersCache) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     fill_caches();
-    EXPECT_EQ(record_correction(state, "Spotify", "Daily Mix", c.label), "null");
+    Result<std::string> reply = record_correction(state, "Spotify", "Daily Mix", c.label);
+    ASSERT_TRUE(reply.ok()) << reply.error();
+    EXPECT_EQ(*reply, "null");
     EXPECT_THAT(take_logs(), ElementsAre(c.line));
     EXPECT_EQ(cached_entries(), std::pair(size_t{0}, size_t{1}));
   }
   EXPECT_EQ(state->read([](const MonitorState& s) { return s.ml_model->corrections(); }),
             (std::vector<Sample>{{"Spotify", "Daily Mix", 0.0f}}));
+}
+
+TEST_F(MonitorCommands, ACorrectionThatCannotBeSavedAnswersWhy) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                    ("corvane-correction-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  state = make_monitor_handle(build_monitor_state(platform.files, dir));
+  platform.files.set_disk_full(true);
+  Result<std::string> reply = record_correction(state, "Spotify", "Daily Mix", "idle");
+  ASSERT_FALSE(reply.ok());
+  EXPECT_EQ(reply.error(), "the correction could not be saved: No space left on device");
+
+  platform.files.set_disk_full(false);
+  reply = record_correction(state, "Spotify", "Daily Mix", "idle");
+  ASSERT_TRUE(reply.ok()) << reply.error();
+  EXPECT_EQ(*reply, "null");
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(MonitorCommands, TheRuleCatalogueIsTheBuiltInOne) {

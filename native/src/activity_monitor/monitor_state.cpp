@@ -8,8 +8,8 @@
 
 namespace corvane {
 
-MonitorState build_monitor_state(const std::filesystem::path& model_folder) {
-  return build_monitor_state_with_model(load_ml_model(model_folder));
+MonitorState build_monitor_state(Files& files, const std::filesystem::path& model_folder) {
+  return build_monitor_state_with_model(load_ml_model(files, model_folder));
 }
 
 MonitorState build_monitor_state_with_model(std::shared_ptr<MlModel> model) {

@@ -65,9 +65,9 @@ struct MonitorState {
   uint64_t loop_generation = 0;
 };
 
-// Loads the learned model from `model_folder` (training it when there is no
-// usable file) and builds the state around it. Never fails.
-MonitorState build_monitor_state(const std::filesystem::path& model_folder);
+// Loads the learned model from `model_folder` through `files` (training it
+// when there is no usable file) and builds the state around it. Never fails.
+MonitorState build_monitor_state(Files& files, const std::filesystem::path& model_folder);
 
 // The same around a model that is already loaded.
 MonitorState build_monitor_state_with_model(std::shared_ptr<MlModel> model);

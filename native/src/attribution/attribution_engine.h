@@ -21,9 +21,9 @@
 #include "attribution/attribution_records.h"
 #include "attribution/calendar_date.h"
 #include "attribution/calibration_state.h"
+#include "attribution/decision_evidence.h"
 #include "attribution/engine_parts.h"
 #include "attribution/semantic_lookup.h"
-#include "session_log/decision_evidence.h"
 #include "work_context/app_ctx.h"
 #include "work_context/work_context.h"
 

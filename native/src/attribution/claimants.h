@@ -14,7 +14,7 @@
 #include "attribution/attribution_records.h"
 #include "attribution/calendar_date.h"
 #include "attribution/calibration_state.h"
-#include "session_log/decision_evidence.h"
+#include "attribution/decision_evidence.h"
 #include "work_context/work_context.h"
 
 namespace corvane {

@@ -1,13 +1,12 @@
-// The orderings that attribution and its diagnostics apply to their lists
-// before they walk them, cut them or add them up. The order decides which
-// task is offered first, which places a reply shows and which day files go
-// first, so every tie-break is fixed here. Stable where ties must keep the
-// caller's order; a NaN score never compares before or after another and
-// every sort completes (NaN entries go last). Pure; safe from any thread.
+// The orderings that attribution applies to its lists before it walks them,
+// cuts them or adds them up. The order decides which task is offered first
+// and which places a reply shows, so every tie-break is fixed here. Stable
+// where ties must keep the caller's order; a NaN score never compares before
+// or after another and every sort completes (NaN entries go last). Pure; safe
+// from any thread.
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,11 +22,6 @@ namespace corvane {
 
 // More minutes first, then the value in byte order.
 void seen_place_order(std::vector<SeenPlace>& places);
-
-// The day files of one folder by path, oldest day first. Takes paths or any
-// record with a `path` member.
-template <typename T>
-void harness_file_order(std::vector<T>& files);
 
 // More confirmations first; equal counts keep the work context's order.
 void signal_confirmation_order(std::vector<const AttributionSignal*>& signals);
@@ -46,20 +40,5 @@ void group_member_order(std::vector<const PlaceMatch*>& members);
 
 // Ascending; equal values keep their order.
 void calibration_sample_order(std::vector<float>& sample);
-
-namespace ordering_detail {
-inline const std::filesystem::path& path_of(const std::filesystem::path& p) { return p; }
-template <typename T>
-const std::filesystem::path& path_of(const T& file) {
-  return file.path;
-}
-}  // namespace ordering_detail
-
-template <typename T>
-void harness_file_order(std::vector<T>& files) {
-  std::stable_sort(files.begin(), files.end(), [](const T& a, const T& b) {
-    return ordering_detail::path_of(a) < ordering_detail::path_of(b);
-  });
-}
 
 }  // namespace corvane

@@ -10,9 +10,9 @@
 
 #include "attribution/attribution_records.h"
 #include "attribution/calibration_state.h"
+#include "attribution/decision_evidence.h"
 #include "attribution/place.h"
 #include "attribution/semantic_lookup.h"
-#include "session_log/decision_evidence.h"
 
 namespace corvane {
 

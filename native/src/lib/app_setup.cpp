@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "classifier/ml/model_store.h"
 #include "classifier/semantic/artifact_cell.h"
 #include "common/log.h"
 #include "lib/core_services.h"
@@ -16,8 +17,6 @@
 namespace corvane {
 
 namespace fs = std::filesystem;
-
-OnceCell<CoreServices*> APP_HANDLE;
 
 namespace {
 
@@ -35,17 +34,20 @@ void spawn_detached(std::function<void()> body) {
 }  // namespace
 
 void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body) {
-  if (!APP_HANDLE.set(&services)) return;
+  if (services.session_monitor_started.exchange(true)) return;
   if (!body) return;
   spawn_detached([body, &services] { body(services); });
 }
 
 void app_setup(CoreServices& services, const SetupWorkers& workers) {
+  // Without a data folder nothing is saved: the current folder is no place
+  // for the user's corrections and window titles.
   Result<fs::path> data_dir = services.shell.app_data_dir();
-  const fs::path app_data = data_dir ? *data_dir : fs::path(".");
-  const fs::path model_folder = app_data / "classifier";
-
-  open_session_log(app_data, services.clock);
+  if (data_dir) {
+    open_session_log(services.files, *data_dir, services.clock);
+  } else {
+    log_line("[corvane] no data folder, nothing is saved: " + data_dir.error());
+  }
 
   // The artifact loads when the attribution first needs it, on that worker
   // thread; the note follows then.
@@ -61,7 +63,9 @@ void app_setup(CoreServices& services, const SetupWorkers& workers) {
     note_loaded(false);
   }
 
-  MonitorHandle monitor = make_monitor_handle(build_monitor_state(model_folder));
+  MonitorHandle monitor =
+      make_monitor_handle(data_dir ? build_monitor_state(services.files, *data_dir / "classifier")
+                                   : build_monitor_state_with_model(unsaved_ml_model()));
 
   if (workers.start_resume_watcher) workers.start_resume_watcher(services, monitor);
   start_session_monitor(services, workers.session_window);
@@ -69,10 +73,6 @@ void app_setup(CoreServices& services, const SetupWorkers& workers) {
   if (workers.start_url_capture) workers.start_url_capture(services);
 
   services.monitor = std::move(monitor);
-}
-
-void reset_setup_state_for_test() {
-  APP_HANDLE.reset_for_test();
 }
 
 }  // namespace corvane

@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "activity_monitor/monitor_state.h"
-#include "session_log/once_cell.h"
 
 namespace corvane {
 
@@ -29,21 +28,16 @@ struct SetupWorkers {
   std::function<void(CoreServices&)> start_url_capture;
 };
 
-// The application handle as the session-notification thread reaches it; set
-// once, before that thread starts.
-extern OnceCell<CoreServices*> APP_HANDLE;
-
-// Never fails: a missing data folder is replaced by ".", a missing resource
-// folder or embeddings leave the semantic veto off. Only a thread that cannot
+// Never fails: without a data folder nothing is saved (the learned model and
+// the corrections live in memory, diagnostics cannot be turned on), a missing
+// resource folder or embeddings leave the semantic veto off. Only a thread that cannot
 // be started stops the program, with "failed to spawn thread: " and the
 // system's error.
 void app_setup(CoreServices& services, const SetupWorkers& workers = {});
 
-// Stores `services` in APP_HANDLE and, the first time only, starts the
-// session-notification thread running `body` (none when it is empty).
+// The first time only for `services`, starts the session-notification
+// thread running `body` with them (none when it is empty).
 void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body);
 
-// Tests only: forgets the application handle.
-void reset_setup_state_for_test();
 
 }  // namespace corvane

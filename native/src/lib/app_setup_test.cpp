@@ -14,6 +14,7 @@
 #include "platform/fake/fake_platform.h"
 #include "session_log/record_loader.h"
 #include "session_log/session_log_state.h"
+#include "session_log/session_recorder.h"
 
 namespace corvane {
 namespace {
@@ -33,13 +34,12 @@ class AppSetup : public ::testing::Test {
   }
   ~AppSetup() override {
     reset_session_log_state_for_test();
-    reset_setup_state_for_test();
     fs::remove_all(dir);
   }
 
   fs::path dir;
   FakePlatform platform;
-  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
 };
 
 TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
@@ -54,8 +54,8 @@ TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
   workers.session_window = [&](CoreServices&) { ++threads_run; };
   workers.start_topmost_watch = [&](CoreServices&) {
     order.push_back("topmost watch");
-    // The session thread got its handle before it started.
-    EXPECT_EQ(*APP_HANDLE.get(), &services);
+    // The session thread was started before.
+    EXPECT_TRUE(services.session_monitor_started.load());
   };
   workers.start_url_capture = [&](CoreServices&) { ++threads_run; };
   app_setup(services, workers);
@@ -126,14 +126,31 @@ TEST_F(AppSetup, WithRecordingOnTheNotesTellTheResourceFolderAndTheEmbeddingsOnc
   }
 }
 
-TEST_F(AppSetup, TheSessionThreadStartsOncePerProcess) {
+TEST(AppSetupWithoutDataFolder, NothingIsSavedAnywhere) {
+  FakePlatform platform;
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
+  app_setup(services);
+  ASSERT_NE(services.monitor, nullptr);
+  services.monitor->read([](const MonitorState& s) {
+    ASSERT_NE(s.ml_model, nullptr);
+    EXPECT_EQ(s.ml_model->model_path(), std::nullopt);
+    EXPECT_EQ(s.ml_model->corrections_path(), std::nullopt);
+  });
+  EXPECT_EQ(HARNESS_DIR.get(), nullptr);
+  EXPECT_FALSE(set_session_diagnostics(true).ok());
+  reset_session_log_state_for_test();
+}
+
+TEST_F(AppSetup, TheSessionThreadStartsOnce) {
   std::atomic<int> session_runs{0};
-  FakePlatform other;
-  CoreServices second{other.clock, other.scheduler, other.shell};
+  CoreServices* started_with = nullptr;
+  start_session_monitor(services, [&](CoreServices& s) {
+    started_with = &s;
+    ++session_runs;
+  });
   start_session_monitor(services, [&](CoreServices&) { ++session_runs; });
-  start_session_monitor(second, [&](CoreServices&) { ++session_runs; });
   while (session_runs.load() < 1) std::this_thread::yield();
-  EXPECT_EQ(*APP_HANDLE.get(), &services);
+  EXPECT_EQ(started_with, &services);
   EXPECT_EQ(session_runs.load(), 1);
 }
 

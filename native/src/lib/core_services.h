@@ -6,11 +6,14 @@
 // delivered, and it stays registered. The shared state inside guards itself.
 #pragma once
 
+#include <atomic>
+
 #include "activity_monitor/monitor_state.h"
 #include "activity_monitor/url_capture_state.h"
 #include "crash_recovery/armed_webviews.h"
 #include "platform/clock.h"
 #include "platform/desktop_probe.h"
+#include "platform/files.h"
 #include "platform/foreground_source.h"
 #include "platform/idle_source.h"
 #include "platform/monitor_info.h"
@@ -25,6 +28,8 @@ struct CoreServices {
   Clock& clock;
   Scheduler& scheduler;
   Shell& shell;
+  // The core's own files: the learned model, the corrections, diagnostics.
+  Files& files;
   // The labels whose web view has a crash-recovery handler; empty at start.
   ArmedWebviews armed_webviews{};
   // The address capture's switch and last address, shared with the monitor.
@@ -42,6 +47,8 @@ struct CoreServices {
   WebViewHost* web_views = nullptr;
   // The monitor state as the setup hook registered it; null before.
   MonitorHandle monitor{};
+  // Whether the session-notification thread was started for these services.
+  std::atomic<bool> session_monitor_started{false};
 };
 
 }  // namespace corvane

@@ -31,7 +31,7 @@ class DiagnosticsBodies : public ::testing::Test {
   }
 
   FakePlatform platform;
-  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
 };
 
 TEST_F(DiagnosticsBodies, RepliesAsTheFrontEndReadsThem) {
@@ -53,7 +53,7 @@ TEST_F(DiagnosticsBodies, TheSwitchAnswersNullOrItsError) {
   EXPECT_EQ(answer(set_session_diagnostics_body(services, {true})),
             "error: session log not initialised");
   TestFolder data;
-  open_session_log(data.path(), platform.clock);
+  open_session_log(platform.files, data.path(), platform.clock);
   EXPECT_EQ(answer(set_session_diagnostics_body(services, {true})), "ok: null");
   EXPECT_TRUE(DIAG_ENABLED.load());
   EXPECT_EQ(answer(session_sizing_report_body(services, {})),

@@ -43,7 +43,7 @@ class DispatcherTest : public ::testing::Test {
   }
 
   FakePlatform platform;
-  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
   Dispatcher dispatcher{services};
   std::vector<std::string> answers;
 };

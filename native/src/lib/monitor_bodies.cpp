@@ -143,9 +143,9 @@ Result<std::string> record_attribution_action_body(CoreServices& services,
 }
 
 Result<std::string> record_correction_body(CoreServices& services, const CommandArgs& args) {
-  return with_monitor(services, "record_correction", [&](const MonitorHandle& state) {
-    return record_correction(state, text_arg(args, 0), text_arg(args, 1), text_arg(args, 2));
-  });
+  Result<MonitorHandle> state = monitor_of(services, "record_correction");
+  if (!state) return std::move(state).take_error();
+  return record_correction(*state, text_arg(args, 0), text_arg(args, 1), text_arg(args, 2));
 }
 
 Result<std::string> get_rule_catalog_body(CoreServices&, const CommandArgs&) {

@@ -37,7 +37,7 @@ class WindowCommands : public WindowServicesTest {
     return answers.empty() ? "" : answers.back();
   }
 
-  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
   Dispatcher dispatcher{services};
 };
 

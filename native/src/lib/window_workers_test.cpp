@@ -20,11 +20,9 @@ using ::testing::IsEmpty;
 class WindowWorkers : public WindowServicesTest {
  protected:
   WindowWorkers() {
-    reset_setup_state_for_test();
     services.windows = &platform.windows;
     services.monitors = &platform.monitors;
   }
-  ~WindowWorkers() override { reset_setup_state_for_test(); }
 
   std::vector<std::string> events() const {
     std::vector<std::string> out;
@@ -32,24 +30,21 @@ class WindowWorkers : public WindowServicesTest {
     return out;
   }
 
-  CoreServices services{platform.clock, platform.scheduler, platform.shell};
+  CoreServices services{platform.clock, platform.scheduler, platform.shell, platform.files};
 };
 
-TEST_F(WindowWorkers, NoticesReachTheFrontEndOnlyOnceTheApplicationExists) {
+TEST_F(WindowWorkers, NoticesReachTheFrontEndAndAnUnlockPinsTheBar) {
   desktop_with_bar();
   platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
   wish_on();
 
-  deliver_session_notice(SessionNotice::kLock);
+  deliver_session_notice(services, SessionNotice::kLock);
   EXPECT_TRUE(SESSION_LOCKED.load());
-  EXPECT_THAT(events(), IsEmpty());
-
-  ASSERT_TRUE(APP_HANDLE.set(&services));
-  deliver_session_notice(SessionNotice::kUnlock);
+  deliver_session_notice(services, SessionNotice::kUnlock);
   platform.scheduler.run_until_idle();
   EXPECT_FALSE(SESSION_LOCKED.load());
-  EXPECT_THAT(events(), ElementsAre("session-unlocked"));
-  EXPECT_THAT(logs, ElementsAre("[SESSION] Workstation unlocked"));
+  EXPECT_THAT(events(), ElementsAre("session-locked", "session-unlocked"));
+  EXPECT_THAT(logs, ElementsAre("[SESSION] Workstation locked", "[SESSION] Workstation unlocked"));
   // The unlock pins the bar on the UI thread.
   EXPECT_THAT(pins(), ElementsAre(kBar));
 }
@@ -59,7 +54,6 @@ TEST_F(WindowWorkers, TheSessionThreadDeliversItsSourcesNotices) {
   const SetupWorkers workers = window_workers(services, {&source, nullptr});
   ASSERT_TRUE(workers.session_window);
   EXPECT_FALSE(workers.start_url_capture);
-  ASSERT_TRUE(APP_HANDLE.set(&services));
   workers.session_window(services);
   EXPECT_THAT(logs,
               ElementsAre("[SESSION] Session monitor started", "[SESSION] Workstation locked"));

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "attribution/orderings.h"
+#include "session_log/harness_file_order.h"
 
 namespace corvane {
 

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "session_log/decision_evidence.h"
+#include "attribution/decision_evidence.h"
 
 namespace corvane {
 

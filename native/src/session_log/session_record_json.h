@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "attribution/decision_evidence.h"
 #include "common/json_write.h"
-#include "session_log/decision_evidence.h"
 #include "session_log/session_record.h"
 
 namespace corvane {

@@ -1,11 +1,6 @@
 #include "session_log/session_recorder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <mutex>
 #include <system_error>
 
@@ -27,6 +22,7 @@ constexpr uint64_t kSecondsPerRecord = 5;
 
 // Set with HARNESS_DIR by the first open; read by every append.
 std::atomic<const Clock*> recorder_clock{nullptr};
+std::atomic<Files*> recorder_files{nullptr};
 
 // Serialises appends with the purge, so a record either lands before the
 // purge deletes its file or is dropped. Its holder takes no other lock.
@@ -35,42 +31,12 @@ std::mutex& writer_lock() {
   return *mu;
 }
 
-std::string system_error_text(int err) { return std::error_code(err, std::generic_category()).message(); }
-
-// Writes all of `bytes` to `fd`; false on the first failure.
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 // The day-file folder with its parents; private to the user when this call
 // makes it. A link in its place is refused: the files would land where
 // pruning never looks.
-Status create_harness_dir(const fs::path& dir) {
-  std::error_code ec;
-  if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
-  if (ec) return make_error(ec.message());
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return make_error(system_error_text(errno));
-  const fs::file_status status = fs::symlink_status(dir, ec);
-  if (ec) return make_error(ec.message());
-  if (!fs::is_directory(status)) return make_error(system_error_text(ENOTDIR));
-  return {};
-}
+Status create_harness_dir(Files& files, const fs::path& dir) { return files.create_private_folder(dir); }
 
-Status write_marker(const fs::path& marker) {
-  const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return make_error(system_error_text(errno));
-  const bool written = write_all(fd, "on\n");
-  const int write_errno = errno;
-  if (::close(fd) != 0 && written) return make_error(system_error_text(errno));
-  if (!written) return make_error(system_error_text(write_errno));
-  return {};
-}
+Status write_marker(Files& files, const fs::path& marker) { return files.replace(marker, "on\n"); }
 
 void purge(const fs::path& harness) {
   std::lock_guard<std::mutex> guard(writer_lock());
@@ -82,7 +48,8 @@ void write_session_record(Record record) {
   if (!DIAG_ENABLED.load()) return;
   const fs::path* harness = HARNESS_DIR.get();
   const Clock* clock = recorder_clock.load();
-  if (harness == nullptr || clock == nullptr) return;
+  Files* files = recorder_files.load();
+  if (harness == nullptr || clock == nullptr || files == nullptr) return;
   RecordStamp stamp = record_stamp_now(*clock);
   record.t = std::move(stamp.t);
   record.ms = stamp.ms;
@@ -95,18 +62,16 @@ void write_session_record(Record record) {
   // Opened and closed per record so nothing stays buffered and the files can
   // be read or deleted at any time. A link in the file's place is not
   // followed; the record is then lost, as on any other failure.
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return;
-  write_all(fd, line);
-  ::close(fd);
+  (void)files->append(file, line);
 }
 
 }  // namespace
 
-void open_session_log(const fs::path& app_data_dir, const Clock& clock) {
+void open_session_log(Files& files, const fs::path& app_data_dir, const Clock& clock) {
   const fs::path harness = app_data_dir / kHarnessFolderName;
   if (!HARNESS_DIR.set(harness)) return;
   recorder_clock.store(&clock);
+  recorder_files.store(&files);
   LOG_DIR.set(app_data_dir);
   std::error_code ec;
   fs::remove(app_data_dir / kOldLogName, ec);
@@ -114,7 +79,7 @@ void open_session_log(const fs::path& app_data_dir, const Clock& clock) {
     purge(harness);
     return;
   }
-  if (!create_harness_dir(harness)) return;
+  if (!create_harness_dir(files, harness)) return;
   DIAG_ENABLED.store(true);
   prune_harness_files(harness);
 }
@@ -122,11 +87,14 @@ void open_session_log(const fs::path& app_data_dir, const Clock& clock) {
 Status set_session_diagnostics(bool enabled) {
   const fs::path* log_dir = LOG_DIR.get();
   const fs::path* harness = HARNESS_DIR.get();
-  if (log_dir == nullptr || harness == nullptr) return make_error(std::string(kNotInitialised));
+  Files* files = recorder_files.load();
+  if (log_dir == nullptr || harness == nullptr || files == nullptr) {
+    return make_error(std::string(kNotInitialised));
+  }
   const fs::path marker = *log_dir / kRecordingMarkerName;
   if (enabled) {
-    if (Status st = create_harness_dir(*harness); !st) return st;
-    if (Status st = write_marker(marker); !st) return st;
+    if (Status st = create_harness_dir(*files, *harness); !st) return st;
+    if (Status st = write_marker(*files, marker); !st) return st;
     DIAG_ENABLED.store(true);
     prune_harness_files(*harness);
     return {};
@@ -135,7 +103,7 @@ Status set_session_diagnostics(bool enabled) {
   std::error_code marker_ec;
   fs::remove(marker, marker_ec);  // a missing marker is no failure
   purge(*harness);
-  if (marker_ec) return make_error(marker_ec.message());
+  if (marker_ec) return make_error(errno_text(marker_ec.value()));
   return {};
 }
 

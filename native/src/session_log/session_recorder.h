@@ -16,9 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "attribution/decision_evidence.h"
 #include "common/result.h"
 #include "platform/clock.h"
-#include "session_log/decision_evidence.h"
+#include "platform/files.h"
 #include "session_log/session_record.h"
 
 namespace corvane {
@@ -34,8 +35,9 @@ inline constexpr std::string_view kRecordingOffReport =
 // (a second call changes nothing) and removes the old attribution-debug.log.
 // With the marker file there, recording comes on (when the folder can be
 // made) and old day files are pruned; without it, any day files are deleted.
-// `clock` stamps the records and must outlive the process's recording.
-void open_session_log(const std::filesystem::path& app_data_dir, const Clock& clock);
+// `clock` stamps the records and `files` writes them; both must outlive the
+// process's recording.
+void open_session_log(Files& files, const std::filesystem::path& app_data_dir, const Clock& clock);
 
 // The command's body. On: creates the folder and writes the marker, then
 // records and prunes; the first failure is returned as the system's error

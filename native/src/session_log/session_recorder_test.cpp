@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_files.h"
 #include "session_log/record_loader.h"
 #include "session_log/record_time.h"
 #include "session_log/session_log_state.h"
@@ -44,12 +45,13 @@ class RecorderTest : public ::testing::Test {
   TestFolder folder;
   fs::path data = folder.path();
   FakeClock clock;
+  FakeFiles files;
 };
 
 TEST_F(RecorderTest, OpeningWithoutTheMarkerDeletesWhatWasRecorded) {
   TestFolder::write(data / "attribution-debug.log", "old");
   TestFolder::write(harness() / "2026-01-01.jsonl", "{}\n");
-  open_session_log(data, clock);
+  open_session_log(files, data, clock);
   EXPECT_EQ(*HARNESS_DIR.get(), harness());
   EXPECT_EQ(*LOG_DIR.get(), data);
   EXPECT_FALSE(DIAG_ENABLED.load());
@@ -66,20 +68,20 @@ TEST_F(RecorderTest, OpeningWithTheMarkerRecordsAndPrunes) {
                                    std::to_string(day) + ".jsonl"),
                       "");
   }
-  open_session_log(data, clock);
+  open_session_log(files, data, clock);
   EXPECT_TRUE(DIAG_ENABLED.load());
   EXPECT_FALSE(fs::exists(harness() / "2025-12-01.jsonl"));
   EXPECT_TRUE(fs::exists(harness() / "2025-12-02.jsonl"));
 
   // A second opening, elsewhere, changes nothing.
   TestFolder other;
-  open_session_log(other.path(), clock);
+  open_session_log(files, other.path(), clock);
   EXPECT_EQ(*HARNESS_DIR.get(), harness());
   EXPECT_FALSE(fs::exists(other / "harness-c"));
 }
 
 TEST_F(RecorderTest, EachWriterAppendsOneRecordThatReadsBack) {
-  open_session_log(data, clock);
+  open_session_log(files, data, clock);
   ASSERT_TRUE(set_session_diagnostics(true).ok());
   EXPECT_EQ(TestFolder::read(marker()), "on\n");
   EXPECT_EQ(mode_of(harness()), 0700u);
@@ -131,7 +133,7 @@ TEST_F(RecorderTest, EachWriterAppendsOneRecordThatReadsBack) {
 }
 
 TEST_F(RecorderTest, TheDayFileIsTheLocalDay) {
-  open_session_log(data, clock);
+  open_session_log(files, data, clock);
   ASSERT_TRUE(set_session_diagnostics(true).ok());
   clock.set_wall_ms(1767997800000);  // 2026-01-09 22:30 UTC
   clock.set_local_offset_minutes(120);
@@ -142,7 +144,7 @@ TEST_F(RecorderTest, TheDayFileIsTheLocalDay) {
 }
 
 TEST_F(RecorderTest, TurningOffDeletesTheMarkerAndEveryDayFile) {
-  open_session_log(data, clock);
+  open_session_log(files, data, clock);
   ASSERT_TRUE(set_session_diagnostics(true).ok());
   record_note("one");
   TestFolder::write(harness() / "2026-01-01.jsonl", "");
@@ -160,7 +162,7 @@ TEST_F(RecorderTest, SwitchFailures) {
   EXPECT_EQ(set_session_diagnostics(true).error(), "session log not initialised");
   EXPECT_EQ(set_session_diagnostics(false).error(), "session log not initialised");
 
-  open_session_log(data, clock);
+  open_session_log(files, data, clock);
   // A marker that cannot be written: the system's error, recording stays off.
   fs::create_directories(marker());
   Status on = set_session_diagnostics(true);
@@ -184,7 +186,7 @@ TEST_F(RecorderTest, SwitchFailures) {
 
 TEST_F(RecorderTest, AFolderInPlaceOfTheDayFolderIsRefusedWhenItIsALink) {
   TestFolder elsewhere;
-  open_session_log(data, clock);
+  open_session_log(files, data, clock);
   fs::create_directory_symlink(elsewhere.path(), harness());
   EXPECT_EQ(set_session_diagnostics(true).error(), "Not a directory");
   EXPECT_FALSE(DIAG_ENABLED.load());
@@ -201,7 +203,7 @@ TEST_F(RecorderTest, SizingReportCommandTexts) {
   EXPECT_EQ(session_sizing_report(), "session log not initialised");
   DIAG_ENABLED.store(false);
 
-  open_session_log(data, clock);
+  open_session_log(files, data, clock);
   ASSERT_TRUE(set_session_diagnostics(true).ok());
   EXPECT_EQ(session_sizing_report(), "no records yet \u2014 the report needs at least one day of polls");
   fs::remove_all(harness());

@@ -11,9 +11,10 @@ namespace corvane {
 
 MlModel::MlModel(std::optional<std::filesystem::path> model_path,
                  std::optional<std::filesystem::path> corrections_path, ModelWeights weights,
-                 std::vector<Sample> corrections)
+                 std::vector<Sample> corrections, Files* files)
     : model_path_(std::move(model_path)),
       corrections_path_(std::move(corrections_path)),
+      files_(files),
       weights_(std::move(weights)),
       corrections_(std::move(corrections)) {}
 

@@ -1,5 +1,5 @@
 // The process's one learned model: its weights, the user's corrections and
-// where both are saved. Shared by reference counting between the monitor
+// where and through which files both are saved. Shared by reference counting between the monitor
 // state and the rules-then-model classifier. Thread rules: predictions take
 // the weights' read lock only for the score; a retrain swaps whole weights
 // under the write lock, so a reader sees the old or the new model, never a
@@ -20,6 +20,7 @@
 
 #include "classifier/classification.h"
 #include "classifier/ml/model_types.h"
+#include "platform/files.h"
 
 namespace corvane {
 
@@ -28,16 +29,18 @@ inline constexpr size_t MAX_CORRECTIONS = 5000;
 
 class MlModel {
  public:
-  // Without paths the model is never saved and corrections live in memory.
+  // Without paths or files the model is never saved and corrections live in
+  // memory. `files` must outlive the model.
   MlModel(std::optional<std::filesystem::path> model_path,
           std::optional<std::filesystem::path> corrections_path, ModelWeights weights,
-          std::vector<Sample> corrections);
+          std::vector<Sample> corrections, Files* files = nullptr);
 
   MlModel(const MlModel&) = delete;
   MlModel& operator=(const MlModel&) = delete;
 
   const std::optional<std::filesystem::path>& model_path() const { return model_path_; }
   const std::optional<std::filesystem::path>& corrections_path() const { return corrections_path_; }
+  Files* files() const { return files_; }
 
   // bias + weights of the slots, under the weights' read lock.
   float score(std::span<const uint32_t> slots) const;
@@ -60,6 +63,7 @@ class MlModel {
  private:
   const std::optional<std::filesystem::path> model_path_;
   const std::optional<std::filesystem::path> corrections_path_;
+  Files* const files_;
   mutable std::shared_mutex weights_mutex_;
   ModelWeights weights_;
   mutable std::shared_mutex corrections_mutex_;

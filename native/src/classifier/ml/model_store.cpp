@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "classifier/ml/file_io.h"
 #include "classifier/ml/model_files.h"
 #include "classifier/ml/training.h"
 #include "common/log.h"
@@ -31,8 +30,8 @@ std::filesystem::path bad_path_for(const std::filesystem::path& path) {
 
 // A file that exists but cannot be used is moved aside, so that the next
 // correction starts a new file instead of destroying the user's old ones.
-std::vector<Sample> load_corrections(const std::filesystem::path& path) {
-  auto file = read_whole_file(path);
+std::vector<Sample> load_corrections(Files& files, const std::filesystem::path& path) {
+  auto file = files.read(path);
   std::string problem;
   if (file) {
     if (file->missing) return {};
@@ -46,11 +45,9 @@ std::vector<Sample> load_corrections(const std::filesystem::path& path) {
     problem = file.error();
   }
   const std::filesystem::path bad = bad_path_for(path);
-  std::error_code ec;
-  std::filesystem::rename(path, bad, ec);
-  if (ec) {
+  if (Status moved = files.rename(path, bad); !moved) {
     log_line("[ML] could not move aside unreadable corrections " + path.string() + ": " +
-             ec.message());
+             moved.error());
     return {};
   }
   log_line("[ML] unreadable corrections " + path.string() + " moved aside to " + bad.string() +
@@ -58,8 +55,8 @@ std::vector<Sample> load_corrections(const std::filesystem::path& path) {
   return {};
 }
 
-std::optional<ModelWeights> load_weights(const std::filesystem::path& path) {
-  auto file = read_whole_file(path);
+std::optional<ModelWeights> load_weights(Files& files, const std::filesystem::path& path) {
+  auto file = files.read(path);
   if (!file || file->missing) return std::nullopt;
   auto parsed = read_model_file(file->text);
   if (!parsed) return std::nullopt;
@@ -69,15 +66,15 @@ std::optional<ModelWeights> load_weights(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::shared_ptr<MlModel> load_ml_model(std::filesystem::path folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) log_line("[ML] could not create model dir " + folder.string() + ": " + ec.message());
+std::shared_ptr<MlModel> load_ml_model(Files& files, std::filesystem::path folder) {
+  if (Status made = files.create_private_folder(folder); !made) {
+    log_line("[ML] could not create model dir " + folder.string() + ": " + made.error());
+  }
 
   std::filesystem::path model_path = folder / kModelFileName;
   std::filesystem::path corrections_path = folder / kCorrectionsFileName;
-  std::vector<Sample> corrections = load_corrections(corrections_path);
-  std::optional<ModelWeights> weights = load_weights(model_path);
+  std::vector<Sample> corrections = load_corrections(files, corrections_path);
+  std::optional<ModelWeights> weights = load_weights(files, model_path);
   const bool trained = !weights.has_value();
   if (trained) {
     log_line("[ML] no cached model \u2014 training from seed (" +
@@ -85,15 +82,20 @@ std::shared_ptr<MlModel> load_ml_model(std::filesystem::path folder) {
     weights = train_model(corrections);
   }
   auto model = std::make_shared<MlModel>(std::move(model_path), std::move(corrections_path),
-                                         std::move(*weights), std::move(corrections));
+                                         std::move(*weights), std::move(corrections), &files);
   if (trained) save_ml_model(*model, model->weights());
   return model;
 }
 
+std::shared_ptr<MlModel> unsaved_ml_model() {
+  return std::make_shared<MlModel>(std::nullopt, std::nullopt, train_model({}),
+                                   std::vector<Sample>{});
+}
+
 void save_ml_model(const MlModel& model, const ModelWeights& weights) {
-  if (!model.model_path()) return;
+  if (!model.model_path() || model.files() == nullptr) return;
   const std::filesystem::path& path = *model.model_path();
-  Status saved = replace_file_contents(path, write_model_file(weights));
+  Status saved = model.files()->replace(path, write_model_file(weights));
   if (!saved) log_line("[ML] failed to write model " + path.string() + ": " + saved.error());
 }
 
@@ -112,12 +114,12 @@ Status add_correction_and_retrain(MlModel& model, std::string_view app, std::str
   Status persisted = model.update_corrections([&](std::vector<Sample>& corrections) -> Status {
     corrections.push_back(Sample{std::string(app), std::string(title), target});
     keep_newest(corrections);
-    if (!model.corrections_path()) return {};
+    if (!model.corrections_path() || model.files() == nullptr) return {};
     const std::filesystem::path& path = *model.corrections_path();
-    Status written = replace_file_contents(path, write_samples(corrections));
+    Status written = model.files()->replace(path, write_samples(corrections));
     if (written) return {};
     log_line("[ML] failed to write corrections " + path.string() + ": " + written.error());
-    return written;
+    return make_error("the correction could not be saved: " + written.error());
   });
 
   // Taking the copy under the retrain lock makes the last retrain to run the

@@ -21,16 +21,22 @@
 
 namespace corvane {
 
-// Creates the folder if needed; never fails (falls back to training).
-std::shared_ptr<MlModel> load_ml_model(std::filesystem::path folder);
+// Creates the folder if needed; never fails (falls back to training). The
+// model reads and saves through `files`, which must outlive it.
+std::shared_ptr<MlModel> load_ml_model(Files& files, std::filesystem::path folder);
+
+// A model trained from the seed that is never saved, for a run without a
+// data folder: corrections then last as long as the process.
+std::shared_ptr<MlModel> unsaved_ml_model();
 
 // Writes model.json to the model's `model_path`; failures are logged.
 void save_ml_model(const MlModel& model, const ModelWeights& weights);
 
 // `label` must be exactly "productive" or "idle"; any other text is refused
 // with a logged line and is no failure. The error result says that
-// corrections.json could not be written (the correction is kept in memory
-// and the retrain still happens). The caller empties the cache of the
+// corrections.json could not be written, in the words a user is shown (the
+// correction is kept in memory, the next correction saves it again, and the
+// retrain still happens; the old file stays as it was). The caller empties the cache of the
 // classifier that uses the model afterwards.
 [[nodiscard]] Status add_correction_and_retrain(MlModel& model, std::string_view app,
                                                 std::string_view title, std::string_view label);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -11,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "classifier/ml/file_io.h"
 #include "classifier/ml/model_files.h"
 #include "classifier/ml/training.h"
 #include "common/log.h"
+#include "platform/fake/fake_files.h"
 
 namespace corvane {
 namespace {
@@ -70,6 +71,7 @@ class ModelStore : public ::testing::Test {
 
   fs::path root_;
   fs::path dir_;
+  FakeFiles files_;
   LogSink old_sink_;
   std::mutex lines_mutex_;
   std::vector<std::string> lines_;
@@ -78,7 +80,7 @@ class ModelStore : public ::testing::Test {
 const std::string kNoModel = "[ML] no cached model \u2014 training from seed (";
 
 TEST_F(ModelStore, FirstStartTrainsSavesAndNextStartReadsTheFile) {
-  auto first = load_ml_model(dir_);
+  auto first = load_ml_model(files_, dir_);
   EXPECT_EQ(lines(), std::vector<std::string>{kNoModel + "0 corrections)"});
   EXPECT_EQ(first->model_path(), dir_ / "model.json");
   EXPECT_EQ(first->corrections_path(), dir_ / "corrections.json");
@@ -87,7 +89,7 @@ TEST_F(ModelStore, FirstStartTrainsSavesAndNextStartReadsTheFile) {
   EXPECT_FALSE(fs::exists(dir_ / "model.json.tmp"));
 
   clear_lines();
-  auto second = load_ml_model(dir_);
+  auto second = load_ml_model(files_, dir_);
   EXPECT_TRUE(lines().empty());
   EXPECT_EQ(write_model_file(second->weights()), saved);
 }
@@ -105,7 +107,7 @@ TEST_F(ModelStore, UnusableModelFileIsRetrainedAndOverwritten) {
     SCOPED_TRACE(text);
     put("model.json", text);
     clear_lines();
-    auto model = load_ml_model(dir_);
+    auto model = load_ml_model(files_, dir_);
     EXPECT_EQ(lines(), std::vector<std::string>{kNoModel + "3 corrections)"});
     EXPECT_EQ(get("model.json"), write_model_file(train_model(many(3))));
   }
@@ -117,14 +119,14 @@ TEST_F(ModelStore, ATempFileLeftByACrashNeverStandsInForTheModel) {
   other.bias = 3.0f;
   put("model.json", write_model_file(train_model({})));
   put("model.json.tmp", write_model_file(other).substr(0, 20));
-  auto model = load_ml_model(dir_);
+  auto model = load_ml_model(files_, dir_);
   EXPECT_TRUE(lines().empty());
   EXPECT_EQ(model->weights(), train_model({}));
 
   // Without a model.json, even a complete temp file is not taken.
   fs::remove(dir_ / "model.json");
   put("model.json.tmp", write_model_file(other));
-  model = load_ml_model(dir_);
+  model = load_ml_model(files_, dir_);
   EXPECT_EQ(model->weights(), train_model({}));
 
   // The next save replaces the stale temp file and leaves none behind.
@@ -136,7 +138,7 @@ TEST_F(ModelStore, ATempFileLeftByACrashNeverStandsInForTheModel) {
 TEST_F(ModelStore, UnreadableCorrectionsAreMovedAsideNotOverwritten) {
   const std::string damaged = R"([{"app":"a","title":"t","label":1},{"app":"b",)";
   put("corrections.json", damaged);
-  auto model = load_ml_model(dir_);
+  auto model = load_ml_model(files_, dir_);
   EXPECT_TRUE(model->corrections().empty());
   const auto logged = lines();
   ASSERT_EQ(logged.size(), 2u);
@@ -154,7 +156,7 @@ TEST_F(ModelStore, UnreadableCorrectionsAreMovedAsideNotOverwritten) {
 
 TEST_F(ModelStore, CorrectionsAreCutToTheNewest5000WhenLoaded) {
   put("corrections.json", write_samples(many(5003)));
-  auto model = load_ml_model(dir_);
+  auto model = load_ml_model(files_, dir_);
   const auto corrections = model->corrections();
   ASSERT_EQ(corrections.size(), 5000u);
   EXPECT_EQ(corrections.front().app, "app3");
@@ -165,7 +167,7 @@ TEST_F(ModelStore, CorrectionsAreCutToTheNewest5000WhenLoaded) {
 TEST_F(ModelStore, CorrectionRetrainsSavesAndKeepsTheNewest5000) {
   put("corrections.json", write_samples(many(5000)));
   put("model.json", write_model_file(ModelWeights{}));
-  auto model = load_ml_model(dir_);
+  auto model = load_ml_model(files_, dir_);
   ASSERT_EQ(model->corrections().size(), 5000u);
 
   ASSERT_TRUE(add_correction_and_retrain(*model, "Code", "  Main.cpp ", "productive"));
@@ -181,7 +183,7 @@ TEST_F(ModelStore, CorrectionRetrainsSavesAndKeepsTheNewest5000) {
 }
 
 TEST_F(ModelStore, LabelsOtherThanProductiveOrIdleAreRefused) {
-  auto model = load_ml_model(dir_);
+  auto model = load_ml_model(files_, dir_);
   const std::string model_text = get("model.json");
   for (const char* label : {"Productive", "break", "IDLE", ""}) {
     SCOPED_TRACE(label);
@@ -197,7 +199,7 @@ TEST_F(ModelStore, LabelsOtherThanProductiveOrIdleAreRefused) {
 }
 
 TEST_F(ModelStore, FailedCorrectionsSaveIsReportedAndTheRetrainStillHappens) {
-  auto model = load_ml_model(dir_);
+  auto model = load_ml_model(files_, dir_);
   // A directory where the temp file must go makes the write fail.
   fs::create_directories(dir_ / "corrections.json.tmp");
   clear_lines();
@@ -206,15 +208,71 @@ TEST_F(ModelStore, FailedCorrectionsSaveIsReportedAndTheRetrainStillHappens) {
   EXPECT_FALSE(st.error().empty());
   const auto logged = lines();
   ASSERT_EQ(logged.size(), 2u);
+  EXPECT_EQ(st.error(), "the correction could not be saved: " + errno_text(EISDIR));
   EXPECT_EQ(logged[0], "[ML] failed to write corrections " + (dir_ / "corrections.json").string() +
-                           ": " + st.error());
+                           ": " + errno_text(EISDIR));
   EXPECT_EQ(logged[1], "[ML] retrained on seed + 1 corrections");
   EXPECT_EQ(model->corrections().size(), 1u);
   EXPECT_EQ(model->weights(), train_model({{"vlc", "film", 0.0f}}));
 }
 
+TEST_F(ModelStore, ASaveOnAFullDiskOrWithAFailedRenameKeepsTheOldFilesAndTheCorrection) {
+  struct Case {
+    const char* name;
+    bool disk_full;
+    bool renames_fail;
+    int err;
+  };
+  const Case kCases[] = {
+      {"full disk", true, false, ENOSPC},
+      {"failed rename", false, true, EIO},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    put("corrections.json", write_samples(many(2)));
+    put("model.json", write_model_file(train_model(many(2))));
+    const std::string old_corrections = get("corrections.json");
+    const std::string old_model = get("model.json");
+    auto model = load_ml_model(files_, dir_);
+    files_.set_disk_full(c.disk_full);
+    files_.set_renames_fail(c.renames_fail);
+    clear_lines();
+
+    Status st = add_correction_and_retrain(*model, "vlc", "film", "idle");
+    ASSERT_FALSE(st.ok());
+    EXPECT_EQ(st.error(), "the correction could not be saved: " + errno_text(c.err));
+    const auto logged = lines();
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_EQ(logged[0], "[ML] failed to write corrections " + (dir_ / "corrections.json").string() +
+                             ": " + errno_text(c.err));
+    EXPECT_EQ(logged[1], "[ML] failed to write model " + (dir_ / "model.json").string() + ": " +
+                             errno_text(c.err));
+    EXPECT_EQ(get("corrections.json"), old_corrections);
+    EXPECT_EQ(get("model.json"), old_model);
+    EXPECT_FALSE(fs::exists(dir_ / "corrections.json.tmp"));
+
+    // The old files still load as they were.
+    files_.set_disk_full(false);
+    files_.set_renames_fail(false);
+    FakeFiles fresh;
+    auto reloaded = load_ml_model(fresh, dir_);
+    EXPECT_EQ(reloaded->corrections(), many(2));
+    EXPECT_EQ(write_model_file(reloaded->weights()), old_model);
+
+    // The correction was kept in memory and the next save writes it too.
+    ASSERT_TRUE(add_correction_and_retrain(*model, "code", "x", "productive"));
+    std::vector<Sample> want = many(2);
+    want.push_back({"vlc", "film", 0.0f});
+    want.push_back({"code", "x", 1.0f});
+    auto on_disk = read_samples(get("corrections.json"));
+    ASSERT_TRUE(on_disk);
+    EXPECT_EQ(*on_disk, want);
+  }
+}
+
 TEST_F(ModelStore, FailedModelSaveIsLoggedAndTheNewWeightsAreUsed) {
-  auto model = load_ml_model(dir_);
+  auto model = load_ml_model(files_, dir_);
   fs::create_directories(dir_ / "model.json.tmp");
   clear_lines();
   EXPECT_TRUE(add_correction_and_retrain(*model, "vlc", "film", "idle"));
@@ -228,7 +286,7 @@ TEST_F(ModelStore, FailedModelSaveIsLoggedAndTheNewWeightsAreUsed) {
 
 TEST_F(ModelStore, UncreatableFolderIsLoggedAndTheModelStillWorks) {
   put("blocker", "a file, not a folder");
-  auto model = load_ml_model(dir_ / "blocker" / "classifier");
+  auto model = load_ml_model(files_, dir_ / "blocker" / "classifier");
   const auto logged = lines();
   ASSERT_GE(logged.size(), 3u);
   EXPECT_TRUE(logged[0].starts_with("[ML] could not create model dir ")) << logged[0];
@@ -238,7 +296,7 @@ TEST_F(ModelStore, UncreatableFolderIsLoggedAndTheModelStillWorks) {
 }
 
 TEST_F(ModelStore, ConcurrentCorrectionsKeepTheModelOfAllOfThem) {
-  auto model = load_ml_model(dir_);
+  auto model = load_ml_model(files_, dir_);
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
