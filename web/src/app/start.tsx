@@ -13,7 +13,7 @@ import { createRoot } from "react-dom/client";
 
 import { createQueryClient } from "../api/query-client";
 import { installBrowserWindows } from "../features/windows/browser-windows";
-import { isDashboardWindow } from "../features/windows/window-label";
+import { isDashboardWindow } from "../lib/windows/window-label";
 import { i18n, translationsReady } from "../i18n/i18n";
 import { DASHBOARD_FRAME_NAMESPACES } from "../i18n/namespaces";
 import { connectBridge } from "../native/bridge";

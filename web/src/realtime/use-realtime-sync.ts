@@ -7,7 +7,7 @@
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
 
-import { sendWindowEvent } from "../features/windows/window-events";
+import { sendWindowEvent } from "../lib/windows/window-events";
 import { useAuthStore } from "../stores/auth-store";
 import { PERFORMANCE_KEYS } from "./domains";
 import { createDomainThrottle, invalidateKey, runDomainInvalidation } from "./invalidation";
