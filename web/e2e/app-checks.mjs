@@ -118,6 +118,23 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
   try {
     await control("/reset", {});
 
+    await check("app: the login window is painted before any locale file is fetched, in both languages", async () => {
+      for (const [language, heading] of [["en", "Welcome back"], ["bg", "Добре дошли отново"]]) {
+        const own = await browser.newContext({ viewport: { width: 440, height: 540 } });
+        await own.addInitScript((lng) => localStorage.setItem("corvane_language", lng), language);
+        /** @type {string[]} */
+        const asked = [];
+        // Held, not answered: a login form that waited for one would never appear.
+        await own.route("**/locales/**", (route) => void asked.push(new URL(route.request().url()).pathname));
+        const page = await own.newPage();
+        await page.goto(`${base}/`);
+        await page.getByRole("heading", { name: heading }).waitFor({ timeout: 10000 });
+        await page.locator("#app-splash").waitFor({ state: "detached", timeout: 2000 });
+        expectEqual(asked, [], `locale files asked for before the ${language} login form`);
+        await own.close();
+      }
+    });
+
     await check("app: the login page, and a wrong password told as the service's refusal", async () => {
       await main.goto(`${base}/`);
       await main.getByRole("heading", { name: "Welcome back" }).waitFor();

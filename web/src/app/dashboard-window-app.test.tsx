@@ -5,17 +5,17 @@ import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { createQueryClient } from "../api/query-client";
 import "../components/testing/cleanup";
 import { loadTestTranslations } from "../components/testing/test-i18n";
-import { fake, settle } from "../features/windows/testing/fake-bridge";
+import { fake, settle } from "../lib/windows/testing/fake-bridge";
 import { useAuthStore } from "../stores/auth-store";
 import { buildEmployeeCopy } from "../stores/employee-copy";
 import { DashboardWindowApp } from "./dashboard-window-app";
 
-vi.mock("../native/bridge", async () => (await import("../features/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../native/bridge", async () => (await import("../lib/windows/testing/fake-bridge")).bridgeModule);
 const realtime = vi.hoisted(() => ({ enabled: [] as boolean[] }));
 vi.mock("../realtime/use-realtime-sync", () => ({ useRealtimeSync: (enabled: boolean) => realtime.enabled.push(enabled) }));
 vi.mock("../stores/window-role", () => ({ inDashboardWindow: () => true, inTimerWindow: () => false }));
-vi.mock("../features/windows/window-label", async (importOriginal) => ({
-  ...(await importOriginal<typeof import("../features/windows/window-label")>()),
+vi.mock("../lib/windows/window-label", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../lib/windows/window-label")>()),
   isDashboardWindow: () => true,
   ownWindowLabel: () => "dashboard",
 }));

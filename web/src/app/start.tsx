@@ -1,5 +1,5 @@
 // The start of the application script, the same in both windows: the
-// translations first, then the bridge, the guard against the platform's
+// translations first (the timer window's own strings built in), then the bridge, the guard against the platform's
 // context menu and the one server-state cache. Each window's own root is a
 // chunk of its own, asked for at once: the timer window's never carries the
 // dashboard's pages. It is mounted in `#root` once the timer window has looked
@@ -13,17 +13,24 @@ import { createRoot } from "react-dom/client";
 
 import { createQueryClient } from "../api/query-client";
 import { installBrowserWindows } from "../features/windows/browser-windows";
-import { isDashboardWindow } from "../features/windows/window-label";
+import { isDashboardWindow } from "../lib/windows/window-label";
 import { i18n, translationsReady } from "../i18n/i18n";
+import { DASHBOARD_FRAME_NAMESPACES } from "../i18n/namespaces";
 import { connectBridge } from "../native/bridge";
 import { exposeBridgeToBrowserCheck } from "../native/browser-check-hook";
 import { sessionRestored } from "../stores/auth-store";
 import { installContextMenuGuard } from "./context-menu";
 import { linkFontStylesheet } from "./fonts";
 
-function windowRoot(): Promise<ComponentType> {
-  if (isDashboardWindow()) return import("./dashboard-window-app").then((m) => m.DashboardWindowApp);
-  return import("./timer-window-app").then((m) => m.TimerWindowApp);
+// The timer window's strings are in the script already; the dashboard's
+// frame fetches its own beside its code.
+async function windowRoot(): Promise<ComponentType> {
+  if (!isDashboardWindow()) return (await import("./timer-window-app")).TimerWindowApp;
+  const [root] = await Promise.all([
+    import("./dashboard-window-app"),
+    translationsReady.then(() => i18n.loadNamespaces([...DASHBOARD_FRAME_NAMESPACES])).catch(() => undefined),
+  ]);
+  return root.DashboardWindowApp;
 }
 
 export async function startApplication(): Promise<void> {
@@ -34,11 +41,7 @@ export async function startApplication(): Promise<void> {
   installContextMenuGuard();
   const queryClient = createQueryClient();
 
-  const [WindowRoot] = await Promise.all([
-    windowRoot(),
-    sessionRestored,
-    translationsReady.then(() => (isDashboardWindow() ? undefined : i18n.loadNamespaces("auth"))).catch(() => undefined),
-  ]);
+  const [WindowRoot] = await Promise.all([windowRoot(), sessionRestored, translationsReady]);
 
   const root = document.getElementById("root");
   if (!root) throw new Error("the page has no #root element");

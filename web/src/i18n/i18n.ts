@@ -1,6 +1,7 @@
 // The one translation instance of the page, set up when this module loads,
 // before anything renders: the kept language (else English), English as the
-// fallback language, `common` as the default namespace, and the fallback
+// fallback language, the start strings already in place (the rest fetched
+// as screens ask for them), `common` as the default namespace, and the fallback
 // chain common -> support -> approvals for keys a namespace lacks. Values are
 // inserted without HTML escaping because React escapes text itself; a
 // translation must therefore never be rendered as HTML.
@@ -14,9 +15,10 @@ import {
   FALLBACK_NAMESPACES,
   LANGUAGES,
   LOCALES_PATH,
-  PRELOADED_NAMESPACES,
+  START_NAMESPACES,
   storedLanguage,
 } from "./namespaces";
+import { START_STRINGS } from "./start-strings";
 
 export function translationOptions(): InitOptions {
   return {
@@ -24,7 +26,9 @@ export function translationOptions(): InitOptions {
     fallbackLng: FALLBACK_LANGUAGE,
     supportedLngs: [...LANGUAGES],
     load: "languageOnly",
-    ns: [...PRELOADED_NAMESPACES],
+    ns: [...START_NAMESPACES],
+    resources: START_STRINGS,
+    partialBundledLanguages: true,
     defaultNS: "common",
     fallbackNS: [...FALLBACK_NAMESPACES],
     interpolation: { escapeValue: false },

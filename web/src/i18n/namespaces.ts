@@ -39,19 +39,25 @@ export const NAMESPACES = [
 ] as const;
 export type Namespace = (typeof NAMESPACES)[number];
 
-// Loaded before the first screen; the rest when a screen first asks.
-export const PRELOADED_NAMESPACES: readonly Namespace[] = [
-  "common",
+// What the timer window draws (the login form and the bar): carried in the
+// application script itself (start-strings.ts), so that its first screen never
+// waits for a locale file. Every other namespace is fetched when the first
+// screen that draws it is shown.
+export const START_NAMESPACES: readonly Namespace[] = ["common", "auth", "timer"];
+
+// What the dashboard window's frame draws around its pages (title bar,
+// sidebar, header, the placeholder before the session, the fallback chain),
+// fetched together with the window's own code.
+export const DASHBOARD_FRAME_NAMESPACES: readonly Namespace[] = [
   "sidebar",
-  "timer",
-  "onboarding",
   "systemLabels",
-  "goals",
+  "roles",
+  "team",
+  "chat",
+  "dashboard",
+  "onboarding",
   "support",
   "approvals",
-  "projects",
-  "chat",
-  "notebook",
 ];
 
 // Where a key missing from its own namespace is looked for next, in order.

@@ -31,5 +31,10 @@ export async function loadTestTranslations(language: "en" | "bg" = "en"): Promis
     });
     return;
   }
+  // The application's own set-up may have started the instance first, with
+  // only its start strings: every file is put in beside them.
+  for (const [lng, namespaces] of Object.entries(resources())) {
+    for (const [ns, strings] of Object.entries(namespaces)) i18next.addResourceBundle(lng, ns, strings, true, true);
+  }
   if (i18next.language !== language) await i18next.changeLanguage(language);
 }

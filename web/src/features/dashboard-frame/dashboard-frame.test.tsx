@@ -11,7 +11,7 @@ import { loadTestTranslations } from "../../components/testing/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { withSearchParam } from "../../lib/kept-search-param";
-import { windowRoleOf } from "../windows/window-label";
+import { windowRoleOf } from "../../lib/windows/window-label";
 import { DashboardRouter, DashboardRoutes } from "./dashboard-routes";
 import type { PageTable } from "./page-table";
 import { chatBadgeText, isItemActive, sidebarInitials } from "./sidebar-items";

@@ -7,7 +7,7 @@ import { Check, Trophy } from "lucide-react";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field, subscribe } from "../windows/window-events";
+import { field, subscribe } from "../../lib/windows/window-events";
 import { ATTRIBUTION_COLORS } from "./bar-style";
 import "./timer-bar.css";
 

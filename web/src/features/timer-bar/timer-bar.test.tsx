@@ -8,12 +8,12 @@ import { setTimerEnvironment } from "../../timer/environment";
 import { setUpEngine, tearDownEngine } from "../../timer/testing/engine-fixture";
 import { zeroTotals, type ActivityState } from "../../timer/hours-map";
 import { useTimerStore } from "../../timer/timer-store";
-import { fake, installFakeWindow, type FakeWindow } from "../windows/testing/fake-bridge";
+import { fake, installFakeWindow, type FakeWindow } from "../../lib/windows/testing/fake-bridge";
 import { stopTopmostGuard } from "../windows/topmost-guard";
 import { usePickerLists } from "../../work-context/sync";
 import { TimerBar } from "./timer-bar";
 
-vi.mock("../../native/bridge", async () => (await import("../windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../../native/bridge", async () => (await import("../../lib/windows/testing/fake-bridge")).bridgeModule);
 const service = vi.hoisted(() => ({ posts: [] as Array<{ path: string; body: unknown }>, celebrations: [] as unknown[] }));
 vi.mock("../../api/client", async (importOriginal) => {
   const real = await importOriginal<typeof import("../../api/client")>();

@@ -25,7 +25,7 @@ import {
   setTimerPanelHeight,
   timerBarWidth,
 } from "../windows/timer-window";
-import { sendWindowEvent } from "../windows/window-events";
+import { sendWindowEvent } from "../../lib/windows/window-events";
 import type { PickerEntry } from "../../work-context/build-context";
 import { usePickerLists } from "../../work-context/sync";
 import { AttributionChip } from "./attribution-chip";

@@ -8,9 +8,9 @@ import { useEffect } from "react";
 import { isSigningOut } from "../windows/sign-out";
 import { isLoginLayout } from "../windows/timer-window";
 import { reassertTopmost } from "../windows/topmost-guard";
-import { windowCalls } from "../windows/window-calls";
-import { field, subscribe } from "../windows/window-events";
-import { DASHBOARD_WINDOW } from "../windows/window-label";
+import { windowCalls } from "../../lib/windows/window-calls";
+import { field, subscribe } from "../../lib/windows/window-events";
+import { DASHBOARD_WINDOW } from "../../lib/windows/window-label";
 
 export const DASHBOARD_WATCH_MS = 1_000;
 

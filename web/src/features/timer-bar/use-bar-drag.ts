@@ -7,8 +7,8 @@
 import { useCallback, useEffect, useRef, type PointerEvent as ReactPointerEvent } from "react";
 
 import { horizontalBounds, keptOnScreenX, type HorizontalBounds } from "../windows/timer-geometry";
-import { windowCalls } from "../windows/window-calls";
-import { sendWindowEvent } from "../windows/window-events";
+import { windowCalls } from "../../lib/windows/window-calls";
+import { sendWindowEvent } from "../../lib/windows/window-events";
 
 export const DRAG_THRESHOLD_PX = 3;
 

@@ -13,7 +13,7 @@ import { openDashboardWindow } from "../windows/dashboard-window";
 import { isSigningOut } from "../windows/sign-out";
 import { isLoginLayout } from "../windows/timer-window";
 import { reassertTopmost } from "../windows/topmost-guard";
-import { sendWindowEvent } from "../windows/window-events";
+import { sendWindowEvent } from "../../lib/windows/window-events";
 
 export const GOAL_REFRESH_MS = 300_000;
 

@@ -4,7 +4,7 @@
 import { useEffect, useState } from "react";
 
 import { isActivityState, type ActivityState } from "../../timer/hours-map";
-import { field, subscribe } from "../windows/window-events";
+import { field, subscribe } from "../../lib/windows/window-events";
 
 export type TimerUpdate = { activityState: ActivityState; elapsedSeconds: number; isRunning: boolean };
 

@@ -11,8 +11,8 @@ import { useLanguageStore } from "../../stores/language-store";
 import { isTheme, useThemeStore } from "../../stores/theme-store";
 import { isLanguage } from "../../i18n/namespaces";
 import { signOutFromTimerWindow } from "./sign-out";
-import { windowCalls } from "./window-calls";
-import { field, sendWindowEvent, subscribe, subscribed } from "./window-events";
+import { windowCalls } from "../../lib/windows/window-calls";
+import { field, sendWindowEvent, subscribe, subscribed } from "../../lib/windows/window-events";
 
 function text(value: unknown): string | null {
   return typeof value === "string" && value !== "" ? value : null;

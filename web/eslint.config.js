@@ -1,0 +1,58 @@
+// Imports run one way: shared folders (components, lib, stores, api, i18n,
+// native, realtime, styles) import neither a feature nor the application
+// root; a feature imports no other feature and not the application root; only
+// app/ composes features. And no import circle anywhere.
+import tsParser from "@typescript-eslint/parser";
+import importX, { createNodeResolver } from "eslint-plugin-import-x";
+
+const FEATURES = [
+  "auth",
+  "dashboard",
+  "dashboard-frame",
+  "dashboard-header",
+  "offline",
+  "onboarding",
+  "setup-checklist",
+  "timer",
+  "timer-bar",
+  "title-bar",
+  "window-title",
+  "windows",
+  "work-context",
+];
+const SHARED = ["api", "components", "dev", "i18n", "lib", "native", "realtime", "stores", "styles", "test"];
+
+const zones = [
+  ...SHARED.map((folder) => ({
+    target: `./src/${folder}`,
+    from: ["./src/features", "./src/app"],
+    message: "a shared folder imports neither a feature nor the application root",
+  })),
+  ...FEATURES.flatMap((feature) => [
+    {
+      target: `./src/features/${feature}`,
+      from: "./src/features",
+      except: [`./${feature}`],
+      message: "a feature imports no other feature",
+    },
+    { target: `./src/features/${feature}`, from: "./src/app", message: "a feature does not import the application root" },
+  ]),
+];
+
+export default [
+  { ignores: ["node_modules/**", "../dist/**", "e2e/**", "bench/**", "scripts/**", "*.config.*"] },
+  {
+    files: ["src/**/*.{ts,tsx}"],
+    languageOptions: { parser: tsParser, parserOptions: { ecmaVersion: "latest", sourceType: "module", ecmaFeatures: { jsx: true } } },
+    plugins: { "import-x": importX },
+    settings: {
+      "import-x/resolver-next": [createNodeResolver({ extensions: [".ts", ".tsx", ".js", ".json"] })],
+      "import-x/parsers": { "@typescript-eslint/parser": [".ts", ".tsx"] },
+      "import-x/extensions": [".ts", ".tsx", ".js"],
+    },
+    rules: {
+      "import-x/no-restricted-paths": ["error", { zones }],
+      "import-x/no-cycle": ["error", { ignoreExternal: true }],
+    },
+  },
+];
