@@ -20,7 +20,7 @@ import { DashboardHeader } from "../dashboard-header/dashboard-header";
 import { installDashboardTimerMirror } from "../../timer/listeners";
 import { DashboardTitleBar } from "../title-bar/dashboard-title-bar";
 import { useWindowTitleStore } from "../window-title/window-title-store";
-import { useTimerAutoHide } from "../windows/use-timer-auto-hide";
+import { useTimerAutoHide } from "../../lib/windows/use-timer-auto-hide";
 import { PlacementPendingScreen } from "./placement-pending-screen";
 import { Sidebar } from "./sidebar";
 

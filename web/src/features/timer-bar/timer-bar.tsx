@@ -15,8 +15,8 @@ import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
 import { useConnectivityStore } from "../../stores/connectivity-store";
 import { useTimerStore, type TrackingMode } from "../../timer/timer-store";
-import { openDashboardWindow } from "../windows/dashboard-window";
-import { signOutFromTimerWindow, isSigningOut } from "../windows/sign-out";
+import { openDashboardWindow } from "../../lib/windows/dashboard-window";
+import { signOutFromTimerWindow, isSigningOut } from "../../lib/windows/sign-out";
 import {
   animateTimerBarWidth,
   collapseTimerBar,
@@ -24,7 +24,7 @@ import {
   isLoginLayout,
   setTimerPanelHeight,
   timerBarWidth,
-} from "../windows/timer-window";
+} from "../../lib/windows/timer-window";
 import { sendWindowEvent } from "../../lib/windows/window-events";
 import type { PickerEntry } from "../../work-context/build-context";
 import { usePickerLists } from "../../work-context/sync";

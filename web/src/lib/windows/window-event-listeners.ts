@@ -5,14 +5,14 @@
 // windows also reaches its sender: that is what keeps the windows from
 // bouncing an event between them. The dashboard never signs out by itself:
 // the timer window runs every sign-out. Single event loop per window.
-import { setDisplayCurrency } from "../../lib/money-currency";
+import { setDisplayCurrency } from "../money-currency";
 import { useAuthStore, type EmployeeCopy } from "../../stores/auth-store";
 import { useLanguageStore } from "../../stores/language-store";
 import { isTheme, useThemeStore } from "../../stores/theme-store";
 import { isLanguage } from "../../i18n/namespaces";
 import { signOutFromTimerWindow } from "./sign-out";
-import { windowCalls } from "../../lib/windows/window-calls";
-import { field, sendWindowEvent, subscribe, subscribed } from "../../lib/windows/window-events";
+import { windowCalls } from "./window-calls";
+import { field, sendWindowEvent, subscribe, subscribed } from "./window-events";
 
 function text(value: unknown): string | null {
   return typeof value === "string" && value !== "" ? value : null;

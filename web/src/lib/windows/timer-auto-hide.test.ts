@@ -1,11 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { fake, settle } from "../../lib/windows/testing/fake-bridge";
+import { fake, settle } from "./testing/fake-bridge";
 import { decideBarHidden, shouldHideBar, type AutoHideFacts } from "./timer-auto-hide";
 import { startAutoHideChecks } from "./use-timer-auto-hide";
-import type { Monitor } from "../../lib/windows/window-calls";
+import type { Monitor } from "./window-calls";
 
-vi.mock("../../native/bridge", async () => (await import("../../lib/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../../native/bridge", async () => (await import("./testing/fake-bridge")).bridgeModule);
 
 const left: Monitor = { name: "left", scaleFactor: 1, position: { x: 0, y: 0 }, size: { width: 1920, height: 1080 } };
 const right: Monitor = { name: "right", scaleFactor: 1, position: { x: 1920, y: 0 }, size: { width: 1920, height: 1080 } };

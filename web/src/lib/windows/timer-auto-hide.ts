@@ -4,8 +4,8 @@
 // decision itself is a pure function of the facts gathered, so it can be
 // tested as a table. A failure anywhere in the gathering means "do not hide".
 import { invoke } from "../../native/bridge";
-import { windowCalls as w, type Monitor, type Point, type Rect } from "../../lib/windows/window-calls";
-import { DASHBOARD_WINDOW, TIMER_WINDOW } from "../../lib/windows/window-label";
+import { windowCalls as w, type Monitor, type Point, type Rect } from "./window-calls";
+import { DASHBOARD_WINDOW, TIMER_WINDOW } from "./window-label";
 
 // How close, in physical pixels, the dashboard must come to each edge of its
 // monitor to count as covering it.

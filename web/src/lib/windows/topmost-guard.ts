@@ -8,7 +8,7 @@
 // the late timers and subscriptions of a guard that has been stopped. Single
 // event loop.
 import { invoke, listen } from "../../native/bridge";
-import { windowCalls } from "../../lib/windows/window-calls";
+import { windowCalls } from "./window-calls";
 
 export const TOPMOST_INTERVAL_MS = 30_000;
 export const TOPMOST_FOLLOW_UP_MS = 750;

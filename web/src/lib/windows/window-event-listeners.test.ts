@@ -5,11 +5,11 @@ import { useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useLanguageStore } from "../../stores/language-store";
 import { useThemeStore } from "../../stores/theme-store";
-import { fake, installFakeWindow, settle } from "../../lib/windows/testing/fake-bridge";
+import { fake, installFakeWindow, settle } from "./testing/fake-bridge";
 import { stopTopmostGuard } from "./topmost-guard";
 import { installWindowEventListeners } from "./window-event-listeners";
 
-vi.mock("../../native/bridge", async () => (await import("../../lib/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../../native/bridge", async () => (await import("./testing/fake-bridge")).bridgeModule);
 
 const employee = buildEmployeeCopy({ id: "emp-1", name: "Ana Petrova" });
 const signedIn = { accessToken: "acc-1", refreshToken: "ref-1", tenantId: "tenant-1", employee, isAuthenticated: true };

@@ -9,9 +9,9 @@ import { invoke } from "../../native/bridge";
 import { useAuthStore } from "../../stores/auth-store";
 import { stopTimerEngine } from "../../work-context/start-tracking";
 import { transformToLogin } from "./timer-window";
-import { windowCalls } from "../../lib/windows/window-calls";
-import { sendWindowEvent } from "../../lib/windows/window-events";
-import { DASHBOARD_WINDOW } from "../../lib/windows/window-label";
+import { windowCalls } from "./window-calls";
+import { sendWindowEvent } from "./window-events";
+import { DASHBOARD_WINDOW } from "./window-label";
 
 let signingOut = false;
 

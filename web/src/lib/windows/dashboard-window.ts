@@ -7,8 +7,8 @@ import i18n from "i18next";
 
 import { invoke, listen } from "../../native/bridge";
 import { currentGuardGeneration, reassertTopmost } from "./topmost-guard";
-import { windowCalls } from "../../lib/windows/window-calls";
-import { DASHBOARD_WINDOW } from "../../lib/windows/window-label";
+import { windowCalls } from "./window-calls";
+import { DASHBOARD_WINDOW } from "./window-label";
 
 export const DASHBOARD_SPEC = {
   label: DASHBOARD_WINDOW,

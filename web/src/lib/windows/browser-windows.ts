@@ -4,8 +4,8 @@
 // can read what the front end asked (`browser_window_calls`). The dashboard
 // window opens as a new tab. Never consulted inside the desktop shell.
 import { emitTo, registerBrowserCommand, type BrowserCommand } from "../../native/bridge";
-import type { Rect } from "../../lib/windows/window-calls";
-import { DASHBOARD_WINDOW, ownWindowLabel, TIMER_WINDOW } from "../../lib/windows/window-label";
+import type { Rect } from "./window-calls";
+import { DASHBOARD_WINDOW, ownWindowLabel, TIMER_WINDOW } from "./window-label";
 
 export const BROWSER_MONITOR = {
   name: "browser",

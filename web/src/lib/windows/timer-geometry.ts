@@ -1,7 +1,7 @@
 // The timer window's shapes as numbers: the constants of the login form, the
 // bar and its collapsed tab, and where each shape stands on a monitor. Inputs
 // and outputs are physical pixels unless a name says logical. Pure.
-import type { Monitor } from "../../lib/windows/window-calls";
+import type { Monitor } from "./window-calls";
 
 export const TIMER_GEOMETRY = {
   barWidth: 400,

@@ -8,7 +8,7 @@ import {
   tabPlacement,
   widthSteps,
 } from "./timer-geometry";
-import type { Monitor } from "../../lib/windows/window-calls";
+import type { Monitor } from "./window-calls";
 
 const monitor = (x: number, width: number, scaleFactor = 1): Monitor => ({
   name: "m",

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { fake, installFakeWindow, settle, type FakeWindow } from "../../lib/windows/testing/fake-bridge";
+import { fake, installFakeWindow, settle, type FakeWindow } from "./testing/fake-bridge";
 import {
   animateTimerBarWidth,
   collapseTimerBar,
@@ -12,7 +12,7 @@ import {
 } from "./timer-window";
 import { stopTopmostGuard } from "./topmost-guard";
 
-vi.mock("../../native/bridge", async () => (await import("../../lib/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../../native/bridge", async () => (await import("./testing/fake-bridge")).bridgeModule);
 
 let win: FakeWindow;
 

@@ -2,10 +2,10 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { fake, settle } from "../../lib/windows/testing/fake-bridge";
+import { fake, settle } from "./testing/fake-bridge";
 import { askTimerWindowToSignOut, installWindowEventListeners, requestSessionFromTimer } from "./window-event-listeners";
 
-vi.mock("../../native/bridge", async () => (await import("../../lib/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../../native/bridge", async () => (await import("./testing/fake-bridge")).bridgeModule);
 vi.mock("../../stores/window-role", () => ({ inDashboardWindow: () => true, inTimerWindow: () => false }));
 
 const employee = buildEmployeeCopy({ id: "emp-1", name: "Ana Petrova" });

@@ -15,7 +15,7 @@ import {
   widthSteps,
 } from "./timer-geometry";
 import { sendTopmostWish, startTopmostGuard, stopTopmostGuard } from "./topmost-guard";
-import { windowCalls as w } from "../../lib/windows/window-calls";
+import { windowCalls as w } from "./window-calls";
 
 let loginLayout = false;
 let panelHeight = 0;

@@ -1,9 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { fake, installFakeWindow, settle } from "../../lib/windows/testing/fake-bridge";
+import { fake, installFakeWindow, settle } from "./testing/fake-bridge";
 import { reassertTopmost, startTopmostGuard, stopTopmostGuard, topmostEpoch } from "./topmost-guard";
 
-vi.mock("../../native/bridge", async () => (await import("../../lib/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../../native/bridge", async () => (await import("./testing/fake-bridge")).bridgeModule);
 
 beforeEach(() => {
   fake.reset();
