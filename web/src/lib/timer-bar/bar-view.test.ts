@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { breakButton, showsCounter, stateCell, type BarFacts } from "./bar-view";
-import { formatClock } from "../../lib/clock-format";
+import { formatClock } from "../clock-format";
 
 const facts = (over: Partial<BarFacts>): BarFacts => ({
   activityState: "productive",

@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
 import type { Role } from "../../api/records/people";
-import type { SelectOption } from "../../components/selects/select";
+import type { SelectOption } from "../selects/select";
 import { accessLevelOf } from "../../lib/permissions/access-levels";
 
 export const ACCESS_GROUP_KEYS: Readonly<Record<number, string>> = {

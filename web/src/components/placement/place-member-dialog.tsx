@@ -10,11 +10,11 @@ import { errorMessage } from "../../api/api-error";
 import { useDepartments, usePendingPlacement, useTeams } from "../../api/resources/people/organisation";
 import { entityId, idText } from "../../api/records/identity";
 import type { Employee } from "../../api/records/people";
-import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
-import { Modal } from "../../components/dialogs/modal";
-import { Select, type SelectOption } from "../../components/selects/select";
+import { buttonPrimary, buttonSecondary } from "../design/recipes";
+import { Modal } from "../dialogs/modal";
+import { Select, type SelectOption } from "../selects/select";
 import { toast } from "../../stores/toast-store";
-import { usePlaceEmployee, useRoles } from "./api/header-queries";
+import { usePlaceEmployee, useRoles } from "./api/placement-queries";
 import {
   DEFAULT_PLACEMENT_LEVEL,
   initialMember,
