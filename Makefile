@@ -28,7 +28,7 @@ test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-web:
-	cd web && npm run typecheck && npm test && npm run budget
+	cd web && npm run typecheck && npm run lint && npm test && npm run budget
 
 test-e2e:
 	bash tools/address-reader-check.sh

@@ -1,26 +1,24 @@
-// Imports run one way: shared folders (components, lib, stores, api, i18n,
-// native, realtime, styles) import neither a feature nor the application
-// root; a feature imports no other feature and not the application root; only
+// Imports run one way: shared folders (every folder of src/ but features/ and
+// app/) import neither a feature nor the application root; a feature imports no other feature and not the application root; only
 // app/ composes features. And no import circle anywhere.
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
 import tsParser from "@typescript-eslint/parser";
 import importX, { createNodeResolver } from "eslint-plugin-import-x";
 
-const FEATURES = [
-  "auth",
-  "dashboard",
-  "dashboard-frame",
-  "dashboard-header",
-  "offline",
-  "onboarding",
-  "setup-checklist",
-  "timer",
-  "timer-bar",
-  "title-bar",
-  "window-title",
-  "windows",
-  "work-context",
-];
-const SHARED = ["api", "components", "dev", "i18n", "lib", "native", "realtime", "stores", "styles", "test"];
+// Both lists come from the folders on disk, so a new folder falls under the
+// rules without a change here.
+const SRC = fileURLToPath(new URL("./src", import.meta.url));
+const foldersOf = (dir) =>
+  fs
+    .readdirSync(dir, { withFileTypes: true })
+    .filter((entry) => entry.isDirectory())
+    .map((entry) => entry.name)
+    .sort();
+const FEATURES = foldersOf(path.join(SRC, "features"));
+const SHARED = foldersOf(SRC).filter((folder) => folder !== "features" && folder !== "app");
 
 const zones = [
   ...SHARED.map((folder) => ({

@@ -15,7 +15,7 @@ import { createRoot } from "react-dom/client";
 // The check scripts are type-checked without JSX; the frame's own types are
 // checked with the application, so this one import is taken as it is.
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { DashboardRouter } from "../../src/features/dashboard-frame/dashboard-routes";
+import { DashboardRouter } from "../../src/app/dashboard-frame/dashboard-routes";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";
 import { translationsReady } from "../../src/i18n/i18n";

@@ -7,9 +7,9 @@ import { MemoryRouter, useLocation, useNavigate, type NavigateFunction } from "r
 
 import "../components/testing/cleanup";
 import { loadTestTranslations } from "../components/testing/test-i18n";
-import { DashboardRoutes } from "../features/dashboard-frame/dashboard-routes";
-import { pageAddress } from "../features/dashboard-frame/page-table";
-import { useSidebarStore } from "../features/dashboard-frame/sidebar-store";
+import { DashboardRoutes } from "./dashboard-frame/dashboard-routes";
+import { pageAddress } from "./dashboard-frame/page-table";
+import { useSidebarStore } from "./dashboard-frame/sidebar-store";
 import { SIGNED_OUT, useAuthStore } from "../stores/auth-store";
 import { buildEmployeeCopy } from "../stores/employee-copy";
 import { DASHBOARD_PAGES } from "./dashboard-pages";

@@ -1,7 +1,7 @@
 // The dashboard window's page table, the one place a page is listed: its
 // address, title key, guard, sidebar entry and, once built, the chunk that
 // carries it and the namespaces it draws with. The router, the route guards
-// and the sidebar are all derived from these rows (features/dashboard-frame);
+// and the sidebar are all derived from these rows (app/dashboard-frame);
 // the sidebar lists its entries in the order they appear here.
 import {
   Award,
@@ -29,7 +29,7 @@ import {
   Wallet,
 } from "lucide-react";
 
-import type { PageTable } from "../features/dashboard-frame/page-table";
+import type { PageTable } from "./dashboard-frame/page-table";
 import type { PermissionChecks } from "../lib/permissions/permission-checks";
 
 const atLeastTeamLeader = (p: PermissionChecks) => p.isAtLeast("teamLeader");

@@ -1,7 +1,7 @@
 // `DashboardWindowApp`, the root of the dashboard window: the realtime
 // listener, and its routed frame once it holds the session (the placeholder
 // until the timer window hands it over), under the offline gate.
-import { DashboardRouter } from "../features/dashboard-frame/dashboard-routes";
+import { DashboardRouter } from "./dashboard-frame/dashboard-routes";
 import { OfflineGate } from "../features/offline/offline-gate";
 import { useRealtimeSync } from "../realtime/use-realtime-sync";
 import { useAuthStore } from "../stores/auth-store";

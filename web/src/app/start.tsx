@@ -12,7 +12,7 @@ import { StrictMode, type ComponentType } from "react";
 import { createRoot } from "react-dom/client";
 
 import { createQueryClient } from "../api/query-client";
-import { installBrowserWindows } from "../features/windows/browser-windows";
+import { installBrowserWindows } from "../lib/windows/browser-windows";
 import { isDashboardWindow } from "../lib/windows/window-label";
 import { i18n, translationsReady } from "../i18n/i18n";
 import { DASHBOARD_FRAME_NAMESPACES } from "../i18n/namespaces";

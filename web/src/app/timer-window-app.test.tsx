@@ -6,7 +6,7 @@ import { createQueryClient } from "../api/query-client";
 import "../components/testing/cleanup";
 import { loadTestTranslations } from "../components/testing/test-i18n";
 import { fake, installFakeWindow, settle } from "../lib/windows/testing/fake-bridge";
-import { stopTopmostGuard } from "../features/windows/topmost-guard";
+import { stopTopmostGuard } from "../lib/windows/topmost-guard";
 import { useAuthStore } from "../stores/auth-store";
 import { buildEmployeeCopy } from "../stores/employee-copy";
 import { TimerWindowApp } from "./timer-window-app";

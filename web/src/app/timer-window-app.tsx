@@ -10,7 +10,7 @@ import { useLoginFlow } from "../features/auth/login-flow";
 import { useConnectivityProbe } from "../features/offline/use-connectivity-probe";
 import { TimerBar } from "../features/timer-bar/timer-bar";
 import { startTimerEngine, stopTimerEngine } from "../work-context/start-tracking";
-import { transformToLogin, transformToTimerBar } from "../features/windows/timer-window";
+import { transformToLogin, transformToTimerBar } from "../lib/windows/timer-window";
 import { useAuthStore } from "../stores/auth-store";
 import { WindowFrame } from "./window-frame";
 

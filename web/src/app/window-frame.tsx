@@ -6,7 +6,7 @@
 import { Suspense, useEffect, type ReactNode } from "react";
 
 import { ToastView } from "../components/frame/toast-view";
-import { installWindowEventListeners } from "../features/windows/window-event-listeners";
+import { installWindowEventListeners } from "../lib/windows/window-event-listeners";
 import { ownWindowLabel } from "../lib/windows/window-label";
 import { invoke } from "../native/bridge";
 import { listenConnectivity } from "../stores/connectivity-store";

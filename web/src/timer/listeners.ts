@@ -7,7 +7,7 @@
 import type { HoursMap } from "../api/records/time";
 import { listen } from "../native/bridge";
 import type { NativeEventName, NativeEventPayload } from "../native/native-events";
-import { field, subscribe } from "../features/windows/window-events";
+import { field, subscribe } from "../lib/windows/window-events";
 import { timerEmployee } from "./employee";
 import { useTimerStore } from "./timer-store";
 

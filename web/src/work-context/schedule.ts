@@ -9,7 +9,7 @@ import { listen } from "../native/bridge";
 import { openTimerSocket } from "../realtime/timer-socket";
 import { useAuthStore } from "../stores/auth-store";
 import { useConnectivityStore } from "../stores/connectivity-store";
-import { subscribe } from "../features/windows/window-events";
+import { subscribe } from "../lib/windows/window-events";
 import { syncWorkContext } from "./sync";
 
 const EVERY_MS = 300_000;

@@ -13,7 +13,7 @@ import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../stores/toast-store";
 import { DashboardHeader } from "./dashboard-header";
 import { PermissionsMatrixDialog } from "./permissions-matrix-dialog";
-import { PlaceMemberDialog } from "./place-member-dialog";
+import { PlaceMemberDialog } from "../../components/placement/place-member-dialog";
 
 // Whole interactions through user-event; slow on a loaded machine.
 vi.setConfig({ testTimeout: 20_000 });

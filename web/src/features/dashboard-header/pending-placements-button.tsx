@@ -9,7 +9,7 @@ import { usePendingPlacement } from "../../api/resources/people/organisation";
 import { Tooltip } from "../../components/blocks/tooltip";
 import { usePermissions } from "../../lib/permissions/use-permissions";
 import { headerButton } from "./header-button";
-import { PlaceMemberDialog } from "./place-member-dialog";
+import { PlaceMemberDialog } from "../../components/placement/place-member-dialog";
 
 export function PendingPlacementsButton() {
   const { t } = useTranslation("common");

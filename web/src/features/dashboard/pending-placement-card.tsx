@@ -11,7 +11,7 @@ import { listOf } from "../../api/resources/rest-resource";
 import { buttonPrimary, card, chip } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
 import { usePermissions } from "../../lib/permissions/use-permissions";
-import { PlaceMemberDialog } from "../dashboard-header/place-member-dialog";
+import { PlaceMemberDialog } from "../../components/placement/place-member-dialog";
 import { placementList } from "./placement-list";
 
 export function PendingPlacementCard() {

@@ -9,7 +9,7 @@ import { setUpEngine, tearDownEngine } from "../../timer/testing/engine-fixture"
 import { zeroTotals, type ActivityState } from "../../timer/hours-map";
 import { useTimerStore } from "../../timer/timer-store";
 import { fake, installFakeWindow, type FakeWindow } from "../../lib/windows/testing/fake-bridge";
-import { stopTopmostGuard } from "../windows/topmost-guard";
+import { stopTopmostGuard } from "../../lib/windows/topmost-guard";
 import { usePickerLists } from "../../work-context/sync";
 import { TimerBar } from "./timer-bar";
 

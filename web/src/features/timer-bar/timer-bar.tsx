@@ -15,8 +15,8 @@ import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
 import { useConnectivityStore } from "../../stores/connectivity-store";
 import { useTimerStore, type TrackingMode } from "../../timer/timer-store";
-import { openDashboardWindow } from "../windows/dashboard-window";
-import { signOutFromTimerWindow, isSigningOut } from "../windows/sign-out";
+import { openDashboardWindow } from "../../lib/windows/dashboard-window";
+import { signOutFromTimerWindow, isSigningOut } from "../../lib/windows/sign-out";
 import {
   animateTimerBarWidth,
   collapseTimerBar,
@@ -24,13 +24,13 @@ import {
   isLoginLayout,
   setTimerPanelHeight,
   timerBarWidth,
-} from "../windows/timer-window";
+} from "../../lib/windows/timer-window";
 import { sendWindowEvent } from "../../lib/windows/window-events";
 import type { PickerEntry } from "../../work-context/build-context";
 import { usePickerLists } from "../../work-context/sync";
 import { AttributionChip } from "./attribution-chip";
-import { barStateColor, OFFLINE_COLOR, STATE_COLORS, TIMER_BAR_TOKENS as T } from "./bar-style";
-import { breakButton, showsCounter, stateCell, STATE_LABEL_KEYS, STATE_ORDER } from "./bar-view";
+import { barStateColor, OFFLINE_COLOR, STATE_COLORS, TIMER_BAR_TOKENS as T } from "../../lib/timer-bar/bar-style";
+import { breakButton, showsCounter, stateCell, STATE_LABEL_KEYS, STATE_ORDER } from "../../lib/timer-bar/bar-view";
 import { chipView, panelCandidates } from "./chip-view";
 import { chooseTask, unpinTask } from "./choose-task";
 import { formatClock } from "../../lib/clock-format";

@@ -5,9 +5,9 @@
 // check interval at most, cleared when the bar goes away.
 import { useEffect } from "react";
 
-import { isSigningOut } from "../windows/sign-out";
-import { isLoginLayout } from "../windows/timer-window";
-import { reassertTopmost } from "../windows/topmost-guard";
+import { isSigningOut } from "../../lib/windows/sign-out";
+import { isLoginLayout } from "../../lib/windows/timer-window";
+import { reassertTopmost } from "../../lib/windows/topmost-guard";
 import { windowCalls } from "../../lib/windows/window-calls";
 import { field, subscribe } from "../../lib/windows/window-events";
 import { DASHBOARD_WINDOW } from "../../lib/windows/window-label";

@@ -1,20 +1,10 @@
-// The header's own reads and changes: the notifications of the bell, the
-// approvals waiting for a decision, and the roles and placement of the
-// newcomers' dialog.
+// The header's own reads and changes: the notifications of the bell and the
+// approvals waiting for a decision.
 import { useQuery } from "@tanstack/react-query";
 
 import { approvalRequestKeys, approvalRequestsApi } from "../../../api/resources/communication/approval-requests";
 import { notificationKeys, notificationsApi } from "../../../api/resources/communication/notifications";
-import { employeeKeys, employeesApi, teamKeys } from "../../../api/resources/people/organisation";
-import { roleKeys, rolesApi } from "../../../api/resources/people/roles";
-import {
-  changeHook,
-  countOf,
-  listHook,
-  POLL_120_S,
-  type ReadOptions,
-  type UpdateVariables,
-} from "../../../api/resources/query-factories";
+import { changeHook, countOf, POLL_120_S, type ReadOptions } from "../../../api/resources/query-factories";
 import type { Id } from "../../../api/resources/rest-resource";
 import type { QueryParams } from "../../../api/url";
 
@@ -49,10 +39,3 @@ export function useApprovalPendingCount(options: ReadOptions = {}) {
     enabled: options.enabled ?? true,
   });
 }
-
-export const useRoles = listHook(roleKeys.all, rolesApi.getAll);
-
-export const usePlaceEmployee = changeHook(
-  ({ id, data }: UpdateVariables) => employeesApi.place(id, data),
-  [employeeKeys.all, teamKeys.all],
-);

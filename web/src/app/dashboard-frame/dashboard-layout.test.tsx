@@ -1,0 +1,73 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { act, render, screen } from "@testing-library/react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { MemoryRouter } from "react-router";
+
+import "../../components/testing/cleanup";
+import { loadTestTranslations } from "../../components/testing/test-i18n";
+import { emit, registerBrowserCommand } from "../../native/bridge";
+import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
+import { buildEmployeeCopy } from "../../stores/employee-copy";
+import { useTimerStore } from "../../timer/timer-store";
+import { useWindowTitleStore } from "../../features/window-title/window-title-store";
+import { DashboardRoutes } from "./dashboard-routes";
+import type { PageTable } from "./page-table";
+
+vi.setConfig({ testTimeout: 20_000 });
+const PAGES: PageTable = [{ path: null, titleKey: "dashboard" }, { path: "projects", titleKey: "projects" }, { path: "projects/:projectId", titleKey: "project" }];
+beforeAll(() => loadTestTranslations("en"));
+
+let titles: unknown[];
+let undo: () => void;
+beforeEach(() => {
+  titles = [];
+  undo = registerBrowserCommand("plugin:window|set_title", (args) => {
+    titles.push(args.value);
+    return null;
+  });
+});
+afterEach(() => {
+  undo();
+  useAuthStore.setState(SIGNED_OUT);
+});
+
+function renderAt(path: string, placement_pending = false) {
+  useAuthStore.setState({
+    isAuthenticated: true,
+    employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5, placement_pending }),
+  });
+  const client = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity, retry: false } } });
+  return render(
+    <QueryClientProvider client={client}>
+      <MemoryRouter initialEntries={[path]}>
+        <DashboardRoutes pages={PAGES} />
+      </MemoryRouter>
+    </QueryClientProvider>,
+  );
+}
+
+describe("DashboardLayout", () => {
+  it("a member not yet placed sees the placement screen under the title bar and nothing else", () => {
+    renderAt("/projects", true);
+    expect(screen.getByRole("heading", { name: "Hi Mira — almost ready" })).toBeInTheDocument();
+    expect(screen.getByText("Awaiting team & role")).toBeInTheDocument();
+    expect(screen.getByTestId("dashboard-title-bar")).toBeInTheDocument();
+    expect(screen.queryByRole("navigation", { name: "Main navigation" })).toBeNull();
+  });
+
+  it("titles the window after the page, and clears the title store when the frame goes away", async () => {
+    const { unmount } = renderAt("/projects/p-1");
+    expect(screen.getByRole("navigation", { name: "Main navigation" })).toBeInTheDocument();
+    await act(async () => undefined);
+    expect(titles.at(-1)).toBe("Projects · Corvane");
+    unmount();
+    expect(useWindowTitleStore.getState()).toMatchObject({ routeSegment: null, windowTitle: "Corvane" });
+  });
+
+  it("hands the monitor's results to the dashboard's own timer copy", async () => {
+    renderAt("/");
+    await act(async () => undefined);
+    await act(() => emit("activity-classified", { category: "productive", timer_state: "productive", confidence: 0.9, window_title: "Figma — Checkout", app_name: "figma" }));
+    expect(useTimerStore.getState().currentWindowTitle).toBe("Figma — Checkout");
+  });
+});

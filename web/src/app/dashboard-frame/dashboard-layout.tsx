@@ -1,0 +1,76 @@
+// `DashboardLayout`: the dashboard window's fixed frame while signed in: the
+// title bar across the top and, under it, either the placement screen for a
+// member not yet placed, or the sidebar on the left with the header row above
+// the routed page on the right. The page sits inside an error boundary so a
+// failing page leaves the frame usable, and inside a suspense boundary so a
+// page still loading shows the loading state there. The frame also runs the timer bar's
+// auto-hide checks, adopts the company currency, mirrors the updater status
+// and the monitor's results, and feeds the window title and app context.
+// Render thread only.
+import { Suspense, useEffect } from "react";
+import { Outlet, useLocation } from "react-router";
+
+import { LoadingState } from "../../components/blocks/loading-state";
+import { ErrorBoundary } from "../../components/frame/error-boundary";
+import { useSyncCompanyCurrency } from "../../lib/display-currency-hooks";
+import { invoke } from "../../native/bridge";
+import { useAuthStore } from "../../stores/auth-store";
+import { installUpdaterMirror } from "../../stores/updater-store";
+import { DashboardHeader } from "../../features/dashboard-header/dashboard-header";
+import { installDashboardTimerMirror } from "../../timer/listeners";
+import { DashboardTitleBar } from "../../features/title-bar/dashboard-title-bar";
+import { useWindowTitleStore } from "../../features/window-title/window-title-store";
+import { useTimerAutoHide } from "../../lib/windows/use-timer-auto-hide";
+import { PlacementPendingScreen } from "./placement-pending-screen";
+import { Sidebar } from "./sidebar";
+
+// The page in front decides the window's title and the app context; leaving
+// the frame (sign-out, closing) tells the native side that no page is shown.
+function useWindowTitle(pathname: string): void {
+  const windowTitle = useWindowTitleStore((s) => s.windowTitle);
+  useEffect(() => () => useWindowTitleStore.getState().clear(), []);
+  useEffect(() => useWindowTitleStore.getState().setRouteSurface(pathname), [pathname]);
+  useEffect(() => {
+    invoke("plugin:window|set_title", { value: windowTitle }).catch(() => undefined);
+  }, [windowTitle]);
+}
+
+function NormalFrame({ pathname }: { pathname: string }) {
+  return (
+    <>
+      <Sidebar />
+      <div className="flex min-w-0 flex-1 flex-col">
+        <DashboardHeader />
+        <main className="min-h-0 flex-1 overflow-y-auto">
+          {/* A new address gets a fresh boundary, so leaving a failed page recovers. */}
+          {/* A page still arriving (its chunk or its translations) shows the loading state here, inside the frame. */}
+          <ErrorBoundary key={pathname}>
+            <Suspense fallback={<LoadingState />}>
+              <Outlet />
+            </Suspense>
+          </ErrorBoundary>
+        </main>
+      </div>
+    </>
+  );
+}
+
+export function DashboardLayout() {
+  const { pathname } = useLocation();
+  const placementPending = useAuthStore((s) => s.employee?.placement_pending === true);
+  useTimerAutoHide();
+  useSyncCompanyCurrency();
+  useEffect(() => installUpdaterMirror(), []);
+  useWindowTitle(pathname);
+  // The dashboard's own copy of the engine follows the monitor for display.
+  useEffect(() => installDashboardTimerMirror(), []);
+
+  return (
+    <div className="flex h-full flex-col bg-background text-foreground">
+      <DashboardTitleBar />
+      <div className="flex min-h-0 flex-1 border-t border-border-strong">
+        {placementPending ? <PlacementPendingScreen /> : <NormalFrame pathname={pathname} />}
+      </div>
+    </div>
+  );
+}
