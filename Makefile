@@ -22,7 +22,7 @@ run: native
 	bash tools/run.sh
 
 test: native
-	$(MAKE) --no-print-directory test-native test-web test-e2e test-fuzz
+	$(MAKE) --no-print-directory test-native test-web test-e2e test-sanitize test-fuzz
 
 test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -65,8 +65,17 @@ native-sanitize: sanitize-configure
 native-fuzz: sanitize-configure
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_targets
 
+# Left out here, run by test-native only:
+# - PageScripts.*: JavaScriptCore, built without type information, releases
+#   shared-pointer counters inlined into our binary when a web view's context
+#   goes, and the vptr check cannot see their type.
+# - script_golden.deep_input: whether the URL-capture worker logs its start
+#   before the program reaches the end of its input is a race the slower build
+#   loses the other way.
+SANITIZE_EXCLUDE = ^(PageScripts\.|script_golden\.deep_input$$)
 test-sanitize: native-sanitize
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE fuzz
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE fuzz \
+	  -E '$(SANITIZE_EXCLUDE)'
 
 test-fuzz: native-fuzz
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L fuzz
