@@ -65,14 +65,11 @@ native-sanitize: sanitize-configure
 native-fuzz: sanitize-configure
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_targets
 
-# Left out here, run by test-native only:
-# - PageScripts.*: JavaScriptCore, built without type information, releases
-#   shared-pointer counters inlined into our binary when a web view's context
-#   goes, and the vptr check cannot see their type.
-# - script_golden.deep_input: whether the URL-capture worker logs its start
-#   before the program reaches the end of its input is a race the slower build
-#   loses the other way.
-SANITIZE_EXCLUDE = ^(PageScripts\.|script_golden\.deep_input$$)
+# Left out here, run by test-native only: PageScripts.*. JavaScriptCore, built
+# without type information, releases shared-pointer counters inlined into our
+# binary when a web view's context goes, and the vptr check cannot see their
+# type.
+SANITIZE_EXCLUDE = ^PageScripts\.
 test-sanitize: native-sanitize
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE fuzz \
 	  -E '$(SANITIZE_EXCLUDE)'
