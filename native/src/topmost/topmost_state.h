@@ -10,7 +10,16 @@
 #include <atomic>
 #include <cstdint>
 
+#include "topmost/occluder_sightings.h"
+
 namespace corvane {
+
+// The bar-keeping state of one running program, owned by its core services
+// and reached by the window services through their WindowPlatform.
+struct TopmostState {
+  // The windows the watch has found covering the bar.
+  OccluderSightings occluders;
+};
 
 extern std::atomic<uint64_t> MAIN_WINDOW_HANDLE;
 

@@ -64,15 +64,15 @@ class WindowServicesTest : public ::testing::Test {
   std::vector<uint64_t> pins() const { return platform.windows.pins(); }
 
   FakePlatform platform;
+  TopmostState topmost;
   WindowPlatform p{platform.clock, platform.scheduler, platform.shell, platform.windows,
-                   platform.monitors};
+                   platform.monitors, topmost};
   std::vector<std::string> logs;
 
  private:
   static void reset_all() {
     reset_topmost_state_for_test();
     reset_session_state_for_test();
-    OCCLUDER_SIGHTINGS.clear();
   }
 
   LogSink previous_sink_;

@@ -102,7 +102,7 @@ void topmost_watch(const WindowPlatform& p) {
   const std::optional<Occluder> occluder = find_occluder(p, bar, *bar_state.rect);
   if (!occluder || is_full_screen_foreground(p, *occluder)) return;
 
-  switch (OCCLUDER_SIGHTINGS.sight({occluder->handle, occluder->pid}, p.clock.monotonic_ms())) {
+  switch (p.topmost.occluders.sight({occluder->handle, occluder->pid}, p.clock.monotonic_ms())) {
     case SightingVerdict::kConcessionHolds:
       return;
     case SightingVerdict::kConcede:

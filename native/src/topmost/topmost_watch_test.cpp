@@ -70,7 +70,7 @@ TEST_F(TopmostWatch, TellsRealOccludersFromWindowsThatDoNotCount) {
     FakeWindow other = window_at(kOther, WindowRect{100, 10, 1000, 600});
     c.change(other);
     desktop_with_bar({other});
-    OCCLUDER_SIGHTINGS.clear();
+    topmost.occluders.clear();
     wish_on();
     logs.clear();
     const std::size_t pins_before = pins().size();
@@ -129,7 +129,7 @@ TEST_F(TopmostWatch, LeavesAFullScreenProgramInFrontAlone) {
     desktop_with_bar({window_at(kOther, c.rect)});
     platform.windows.set_foreground_window(c.foreground ? std::optional<uint64_t>(kOther)
                                                         : std::optional<uint64_t>(kBar));
-    OCCLUDER_SIGHTINGS.clear();
+    topmost.occluders.clear();
     wish_on();
     const std::size_t pins_before = pins().size();
     check();

@@ -238,7 +238,8 @@ TEST_F(PrivateBus, LogindLockAndUnlockReachTheFrontEndAndPinTheBar) {
   Logs logs;
   FakePlatform fake;
   fake.shell.set_native_window_handle("main", bar);
-  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, windows, monitors};
+  TopmostState topmost;
+  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, windows, monitors, topmost};
   reset_topmost_state_for_test();
   ASSERT_EQ(accept_topmost_wish(1, 1, true), TopmostFollowUp::kPin);
   const SessionNoticeTargets app{fake.shell, [p] { request_pin_topmost(p); }};

@@ -205,7 +205,6 @@ TEST_F(X11Windows, TheWatchPushesAnOccluderBackUnderTheBar) {
   std::vector<std::string> logs;
   LogSink previous = set_log_sink([&](std::string_view line) { logs.emplace_back(line); });
   reset_topmost_state_for_test();
-  OCCLUDER_SIGHTINGS.clear();
 
   const xcb_window_t bar = managed(760, 0, 400, 40, kOwnPid);
   windows_->pin_above(bar);
@@ -224,7 +223,8 @@ TEST_F(X11Windows, TheWatchPushesAnOccluderBackUnderTheBar) {
   FakePlatform fake;
   fake.shell.set_native_window_handle("main", bar);
   X11MonitorInfo monitors(connection_);
-  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, *windows_, monitors};
+  TopmostState topmost;
+  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, *windows_, monitors, topmost};
   ASSERT_EQ(accept_topmost_wish(1, 1, true), TopmostFollowUp::kPin);
   MAIN_WINDOW_HANDLE.store(bar);
   topmost_watch(p);
