@@ -49,11 +49,9 @@ void BM_TopmostCheckWalking64Windows(benchmark::State& state) {
   TopmostState topmost;
   const WindowPlatform p{platform.clock, platform.scheduler, platform.shell, platform.windows,
                          platform.monitors, topmost};
-  reset_topmost_state_for_test();
-  (void)accept_topmost_wish(1, 1, true);
-  MAIN_WINDOW_HANDLE.store(kBar);
+  (void)topmost.accept_wish(1, 1, true);
+  topmost.main_window_handle.store(kBar);
   for (auto _ : state) topmost_watch(p);
-  reset_topmost_state_for_test();
 }
 BENCHMARK(BM_TopmostCheckWalking64Windows);
 

@@ -59,7 +59,10 @@ class WindowServicesTest : public ::testing::Test {
   }
 
   // The wish on, as an accepted assert_topmost leaves it (no pin is asked for).
-  void wish_on() { ASSERT_NE(accept_topmost_wish(1, ++seq_, true), TopmostFollowUp::kNothing); }
+  void wish_on() { wish_on(topmost); }
+  void wish_on(TopmostState& state) {
+    ASSERT_NE(state.accept_wish(1, ++seq_, true), TopmostFollowUp::kNothing);
+  }
 
   std::vector<uint64_t> pins() const { return platform.windows.pins(); }
 
@@ -71,7 +74,6 @@ class WindowServicesTest : public ::testing::Test {
 
  private:
   static void reset_all() {
-    reset_topmost_state_for_test();
     reset_session_state_for_test();
   }
 

@@ -19,7 +19,7 @@ class TopmostWatch : public WindowServicesTest {
  protected:
   TopmostWatch() {
     platform.windows.set_program_path(4242, "/usr/lib/firefox/firefox");
-    MAIN_WINDOW_HANDLE.store(kBar);
+    topmost.main_window_handle.store(kBar);
   }
 
   // One check, with the pins it asks for carried out.
@@ -182,11 +182,11 @@ TEST_F(TopmostWatch, DoesNothingWithoutTheWishOrWhileLocked) {
 }
 
 TEST_F(TopmostWatch, SpendsOneCheckOnLearningTheBarsHandle) {
-  MAIN_WINDOW_HANDLE.store(0);
+  topmost.main_window_handle.store(0);
   desktop_with_bar({window_at(kOther, WindowRect{100, 10, 1000, 600})});
   wish_on();
   check();
-  EXPECT_EQ(MAIN_WINDOW_HANDLE.load(), kBar);
+  EXPECT_EQ(topmost.main_window_handle.load(), kBar);
   EXPECT_THAT(pins(), IsEmpty());
   check();
   EXPECT_THAT(pins(), ElementsAre(kBar));
