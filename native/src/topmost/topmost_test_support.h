@@ -1,6 +1,6 @@
-// Test support for the window services: the fake platform as a
-// WindowPlatform, the log lines collected, the process-wide state of the
-// timer bar reset around each test, and a small desktop builder. One fixture
+// Test support for the window services: the fake platform and a fresh
+// topmost state as a WindowPlatform, the log lines collected, the workstation
+// lock flag reset around each test, and a small desktop builder. One fixture
 // per test, on the test's thread, which is also the UI thread.
 #pragma once
 
