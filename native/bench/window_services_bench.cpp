@@ -46,13 +46,12 @@ void desktop(FakePlatform& platform) {
 void BM_TopmostCheckWalking64Windows(benchmark::State& state) {
   FakePlatform platform;
   desktop(platform);
+  TopmostState topmost;
   const WindowPlatform p{platform.clock, platform.scheduler, platform.shell, platform.windows,
-                         platform.monitors};
-  reset_topmost_state_for_test();
-  (void)accept_topmost_wish(1, 1, true);
-  MAIN_WINDOW_HANDLE.store(kBar);
+                         platform.monitors, topmost};
+  (void)topmost.accept_wish(1, 1, true);
+  topmost.main_window_handle.store(kBar);
   for (auto _ : state) topmost_watch(p);
-  reset_topmost_state_for_test();
 }
 BENCHMARK(BM_TopmostCheckWalking64Windows);
 
@@ -61,8 +60,9 @@ void BM_ShouldHideTimer(benchmark::State& state) {
   desktop(platform);
   platform.shell.set_native_window_handle("dashboard", 0x1000);
   platform.windows.set_foreground_window(0x1000);
+  TopmostState topmost;
   const WindowPlatform p{platform.clock, platform.scheduler, platform.shell, platform.windows,
-                         platform.monitors};
+                         platform.monitors, topmost};
   for (auto _ : state) benchmark::DoNotOptimize(should_hide_timer(p));
 }
 BENCHMARK(BM_ShouldHideTimer);

@@ -125,7 +125,7 @@ int run(int argc, char** argv, SetupHook setup) {
       [&window_services](const std::string& label) { return window_services.native_handle(label); });
   windows.set_event_listener(
       [&services, &ui_plugins, &window_services](const std::string& label, WindowEvent event) {
-        handle_window_event(services.armed_webviews, label, event);
+        handle_window_event(services.armed_webviews, services.topmost, label, event);
         window_services.on_window_event(label, event);
         ui_plugins.on_window_event(label, event);
       });

@@ -21,6 +21,7 @@
 #include "platform/shell.h"
 #include "platform/web_view_host.h"
 #include "platform/window_system.h"
+#include "topmost/topmost_state.h"
 
 namespace corvane {
 
@@ -45,6 +46,8 @@ struct CoreServices {
   WindowSystem* windows = nullptr;
   const MonitorInfo* monitors = nullptr;
   WebViewHost* web_views = nullptr;
+  // The state of keeping the timer bar on top, shared by the window services.
+  TopmostState topmost{};
   // The monitor state as the setup hook registered it; null before.
   MonitorHandle monitor{};
   // Whether the session-notification thread was started for these services.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "crash_recovery/armed_webviews.h"
+#include "topmost/topmost_state.h"
 
 namespace corvane {
 
@@ -23,6 +24,7 @@ enum class WindowEvent {
 // The label of the timer window, compared byte for byte.
 inline constexpr std::string_view kMainWindowLabel = "main";
 
-void handle_window_event(ArmedWebviews& armed, std::string_view label, WindowEvent event);
+void handle_window_event(ArmedWebviews& armed, TopmostState& topmost, std::string_view label,
+                         WindowEvent event);
 
 }  // namespace corvane

@@ -36,7 +36,7 @@ class WindowWorkers : public WindowServicesTest {
 TEST_F(WindowWorkers, NoticesReachTheFrontEndAndAnUnlockPinsTheBar) {
   desktop_with_bar();
   platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
-  wish_on();
+  wish_on(services.topmost);
 
   deliver_session_notice(services, SessionNotice::kLock);
   EXPECT_TRUE(SESSION_LOCKED.load());
@@ -65,8 +65,8 @@ TEST_F(WindowWorkers, TheSessionThreadDeliversItsSourcesNotices) {
 TEST_F(WindowWorkers, TheWatchAndTheResumeWatcherRunOnTheScheduler) {
   desktop_with_bar();
   platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
-  MAIN_WINDOW_HANDLE.store(kBar);
-  wish_on();
+  services.topmost.main_window_handle.store(kBar);
+  wish_on(services.topmost);
   const SetupWorkers workers = window_workers(services, {});
   workers.start_topmost_watch(services);
   workers.start_resume_watcher(

@@ -138,7 +138,7 @@ TEST_F(ResumeWatcherTest, PutsTheBarBackAtEveryCheckAndPinsItAfterAGap) {
   EXPECT_THAT(pins(), ElementsAre(kBar, kBar));
 
   // Without the wish nothing is pinned, gap or not.
-  ASSERT_EQ(accept_topmost_wish(2, 1, false), TopmostFollowUp::kNothing);
+  ASSERT_EQ(topmost.accept_wish(2, 1, false), TopmostFollowUp::kNothing);
   platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
   next_check(60'000);
   EXPECT_THAT(pins(), ElementsAre(kBar, kBar));

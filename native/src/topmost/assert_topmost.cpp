@@ -6,7 +6,7 @@
 namespace corvane {
 
 void assert_topmost(const WindowPlatform& p, uint32_t epoch, uint64_t seq, bool desired) {
-  switch (accept_topmost_wish(epoch, seq, desired)) {
+  switch (p.topmost.accept_wish(epoch, seq, desired)) {
     case TopmostFollowUp::kNothing:
       // A withdrawn wish leaves the bar as it is; the front end lowers it.
       return;

@@ -32,13 +32,12 @@ TEST(TopmostGate, TakesANewEpochOrAGreaterSequenceNumber) {
       {7, 4, true, F::kPin, true},          // wished again after a withdrawal
       {7, 4, false, F::kNothing, true},    {0xFFFFFFFF, 0xFFFFFFFFFFFFFFFF, true, F::kPin, true},
   };
-  reset_topmost_state_for_test();
+  TopmostState state;
   for (const Call& c : calls) {
     SCOPED_TRACE(::testing::Message() << c.epoch << "/" << c.seq << "/" << c.desired);
-    EXPECT_EQ(accept_topmost_wish(c.epoch, c.seq, c.desired), c.follow_up);
-    EXPECT_EQ(TOPMOST_DESIRED.load(), c.wish_after);
+    EXPECT_EQ(state.accept_wish(c.epoch, c.seq, c.desired), c.follow_up);
+    EXPECT_EQ(state.desired.load(), c.wish_after);
   }
-  reset_topmost_state_for_test();
 }
 
 class AssertTopmost : public WindowServicesTest {};
@@ -79,7 +78,7 @@ TEST_F(AssertTopmost, WithoutTheTimerWindowNothingIsPinned) {
   assert_topmost(p, 1, 1, true);
   platform.scheduler.run_until_idle();
   EXPECT_THAT(pins(), IsEmpty());
-  EXPECT_TRUE(TOPMOST_DESIRED.load());
+  EXPECT_TRUE(topmost.desired.load());
 }
 
 }  // namespace

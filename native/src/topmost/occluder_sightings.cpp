@@ -2,7 +2,6 @@
 
 namespace corvane {
 
-OccluderSightings OCCLUDER_SIGHTINGS;
 
 SightingVerdict OccluderSightings::sight(const OccluderKey& key, int64_t now_ms) {
   std::lock_guard<std::mutex> guard(mu_);

@@ -52,7 +52,4 @@ class OccluderSightings {
   std::map<OccluderKey, OccluderSighting> entries_;
 };
 
-// The table the watch uses.
-extern OccluderSightings OCCLUDER_SIGHTINGS;
-
 }  // namespace corvane

@@ -23,13 +23,13 @@ void hand_to_ui(const WindowPlatform& p) {
 }  // namespace
 
 void request_pin_topmost(const WindowPlatform& p) {
-  if (!TOPMOST_DESIRED.load()) return;
+  if (!p.topmost.desired.load()) return;
   if (!timer_window_exists(p)) return;
   hand_to_ui<&pin_topmost>(p);
 }
 
 void request_repin_if_lost(const WindowPlatform& p) {
-  if (!TOPMOST_DESIRED.load()) return;
+  if (!p.topmost.desired.load()) return;
   if (!timer_window_exists(p)) return;
   hand_to_ui<&repin_topmost_if_lost>(p);
 }
@@ -42,13 +42,13 @@ void request_repin_topmost(const WindowPlatform& p) {
 void pin_topmost(const WindowPlatform& p) {
   const std::optional<uint64_t> handle = p.shell.native_window_handle(kTimerLabel);
   if (!handle) return;
-  if (TOPMOST_DESIRED.load()) p.windows.pin_above(*handle);
+  if (p.topmost.desired.load()) p.windows.pin_above(*handle);
 }
 
 void repin_topmost_if_lost(const WindowPlatform& p) {
   const std::optional<uint64_t> handle = p.shell.native_window_handle(kTimerLabel);
   if (!handle) return;
-  if (!TOPMOST_DESIRED.load() || p.windows.window_state(*handle).above) return;
+  if (!p.topmost.desired.load() || p.windows.window_state(*handle).above) return;
   log_line(kTopmostLostLine);
   p.windows.pin_above(*handle);
 }
@@ -57,7 +57,7 @@ void remember_main_window_handle(const WindowPlatform& p) {
   const std::optional<uint64_t> handle = p.shell.native_window_handle(kTimerLabel);
   if (!handle) return;
   // An exchange, as the window-destroyed listener clears the slot the same way.
-  MAIN_WINDOW_HANDLE.exchange(*handle);
+  p.topmost.main_window_handle.exchange(*handle);
 }
 
 }  // namespace corvane

@@ -22,7 +22,7 @@ void request_repin_topmost(const WindowPlatform& p);
 // UI thread: the operations the requests hand over.
 void pin_topmost(const WindowPlatform& p);
 void repin_topmost_if_lost(const WindowPlatform& p);
-// Keeps the bar's native handle in MAIN_WINDOW_HANDLE for the watch.
+// Keeps the bar's native handle in the topmost state for the watch.
 void remember_main_window_handle(const WindowPlatform& p);
 
 // The line of a bar that lost its place while the wish is on.

@@ -1,6 +1,6 @@
-// Test support for the window services: the fake platform as a
-// WindowPlatform, the log lines collected, the process-wide state of the
-// timer bar reset around each test, and a small desktop builder. One fixture
+// Test support for the window services: the fake platform and a fresh
+// topmost state as a WindowPlatform, the log lines collected, the workstation
+// lock flag reset around each test, and a small desktop builder. One fixture
 // per test, on the test's thread, which is also the UI thread.
 #pragma once
 
@@ -59,20 +59,22 @@ class WindowServicesTest : public ::testing::Test {
   }
 
   // The wish on, as an accepted assert_topmost leaves it (no pin is asked for).
-  void wish_on() { ASSERT_NE(accept_topmost_wish(1, ++seq_, true), TopmostFollowUp::kNothing); }
+  void wish_on() { wish_on(topmost); }
+  void wish_on(TopmostState& state) {
+    ASSERT_NE(state.accept_wish(1, ++seq_, true), TopmostFollowUp::kNothing);
+  }
 
   std::vector<uint64_t> pins() const { return platform.windows.pins(); }
 
   FakePlatform platform;
+  TopmostState topmost;
   WindowPlatform p{platform.clock, platform.scheduler, platform.shell, platform.windows,
-                   platform.monitors};
+                   platform.monitors, topmost};
   std::vector<std::string> logs;
 
  private:
   static void reset_all() {
-    reset_topmost_state_for_test();
     reset_session_state_for_test();
-    OCCLUDER_SIGHTINGS.clear();
   }
 
   LogSink previous_sink_;

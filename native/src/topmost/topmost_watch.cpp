@@ -79,9 +79,9 @@ std::string process_base_name(const WindowSystem& windows, uint32_t pid) {
 }
 
 void topmost_watch(const WindowPlatform& p) {
-  if (!TOPMOST_DESIRED.load() || SESSION_LOCKED.load()) return;
+  if (!p.topmost.desired.load() || SESSION_LOCKED.load()) return;
 
-  const uint64_t bar = MAIN_WINDOW_HANDLE.load();
+  const uint64_t bar = p.topmost.main_window_handle.load();
   if (bar == 0) {
     // This check is spent on learning the handle; the next one uses it.
     if (p.shell.native_window_handle(std::string(kTimerWindowLabel))) {
@@ -102,7 +102,7 @@ void topmost_watch(const WindowPlatform& p) {
   const std::optional<Occluder> occluder = find_occluder(p, bar, *bar_state.rect);
   if (!occluder || is_full_screen_foreground(p, *occluder)) return;
 
-  switch (OCCLUDER_SIGHTINGS.sight({occluder->handle, occluder->pid}, p.clock.monotonic_ms())) {
+  switch (p.topmost.occluders.sight({occluder->handle, occluder->pid}, p.clock.monotonic_ms())) {
     case SightingVerdict::kConcessionHolds:
       return;
     case SightingVerdict::kConcede:

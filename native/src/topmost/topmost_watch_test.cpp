@@ -19,7 +19,7 @@ class TopmostWatch : public WindowServicesTest {
  protected:
   TopmostWatch() {
     platform.windows.set_program_path(4242, "/usr/lib/firefox/firefox");
-    MAIN_WINDOW_HANDLE.store(kBar);
+    topmost.main_window_handle.store(kBar);
   }
 
   // One check, with the pins it asks for carried out.
@@ -70,7 +70,7 @@ TEST_F(TopmostWatch, TellsRealOccludersFromWindowsThatDoNotCount) {
     FakeWindow other = window_at(kOther, WindowRect{100, 10, 1000, 600});
     c.change(other);
     desktop_with_bar({other});
-    OCCLUDER_SIGHTINGS.clear();
+    topmost.occluders.clear();
     wish_on();
     logs.clear();
     const std::size_t pins_before = pins().size();
@@ -129,7 +129,7 @@ TEST_F(TopmostWatch, LeavesAFullScreenProgramInFrontAlone) {
     desktop_with_bar({window_at(kOther, c.rect)});
     platform.windows.set_foreground_window(c.foreground ? std::optional<uint64_t>(kOther)
                                                         : std::optional<uint64_t>(kBar));
-    OCCLUDER_SIGHTINGS.clear();
+    topmost.occluders.clear();
     wish_on();
     const std::size_t pins_before = pins().size();
     check();
@@ -182,11 +182,11 @@ TEST_F(TopmostWatch, DoesNothingWithoutTheWishOrWhileLocked) {
 }
 
 TEST_F(TopmostWatch, SpendsOneCheckOnLearningTheBarsHandle) {
-  MAIN_WINDOW_HANDLE.store(0);
+  topmost.main_window_handle.store(0);
   desktop_with_bar({window_at(kOther, WindowRect{100, 10, 1000, 600})});
   wish_on();
   check();
-  EXPECT_EQ(MAIN_WINDOW_HANDLE.load(), kBar);
+  EXPECT_EQ(topmost.main_window_handle.load(), kBar);
   EXPECT_THAT(pins(), IsEmpty());
   check();
   EXPECT_THAT(pins(), ElementsAre(kBar));

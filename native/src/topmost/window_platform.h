@@ -1,7 +1,8 @@
 // WindowPlatform: the platform services the window-level services work with,
 // as one bundle of references: the clocks, the asynchronous runtime (tasks
 // and the UI thread), the window shell (events and our windows' handles),
-// the desktop's windows and its monitors. Copied freely into tasks; the
+// the desktop's windows and its monitors, and the state of keeping the bar on
+// top. Copied freely into tasks; the
 // services must outlive every task that holds a copy, and each is safe from
 // any thread (WindowSystem::pin_above is called on the UI thread only).
 #pragma once
@@ -13,6 +14,7 @@
 #include "platform/scheduler.h"
 #include "platform/shell.h"
 #include "platform/window_system.h"
+#include "topmost/topmost_state.h"
 
 namespace corvane {
 
@@ -26,6 +28,8 @@ struct WindowPlatform {
   Shell& shell;
   WindowSystem& windows;
   const MonitorInfo& monitors;
+  // The bar-keeping state the services share; owned by the core services.
+  TopmostState& topmost;
 };
 
 }  // namespace corvane

@@ -238,9 +238,9 @@ TEST_F(PrivateBus, LogindLockAndUnlockReachTheFrontEndAndPinTheBar) {
   Logs logs;
   FakePlatform fake;
   fake.shell.set_native_window_handle("main", bar);
-  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, windows, monitors};
-  reset_topmost_state_for_test();
-  ASSERT_EQ(accept_topmost_wish(1, 1, true), TopmostFollowUp::kPin);
+  TopmostState topmost;
+  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, windows, monitors, topmost};
+  ASSERT_EQ(topmost.accept_wish(1, 1, true), TopmostFollowUp::kPin);
   const SessionNoticeTargets app{fake.shell, [p] { request_pin_topmost(p); }};
 
   LogindSessionNotices source(BusAddresses{address_, address_});
@@ -269,7 +269,6 @@ TEST_F(PrivateBus, LogindLockAndUnlockReachTheFrontEndAndPinTheBar) {
   source.stop();
   thread.join();
   xcb_disconnect(client);
-  reset_topmost_state_for_test();
 }
 
 TEST_F(PrivateBus, FindsTheDisplaySessionOfAProcessOutsideAnySession) {

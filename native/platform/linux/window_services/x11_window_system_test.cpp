@@ -204,8 +204,6 @@ TEST_F(X11Windows, PinningRaisesIntoTheAboveBandWithoutTakingTheFocus) {
 TEST_F(X11Windows, TheWatchPushesAnOccluderBackUnderTheBar) {
   std::vector<std::string> logs;
   LogSink previous = set_log_sink([&](std::string_view line) { logs.emplace_back(line); });
-  reset_topmost_state_for_test();
-  OCCLUDER_SIGHTINGS.clear();
 
   const xcb_window_t bar = managed(760, 0, 400, 40, kOwnPid);
   windows_->pin_above(bar);
@@ -224,9 +222,10 @@ TEST_F(X11Windows, TheWatchPushesAnOccluderBackUnderTheBar) {
   FakePlatform fake;
   fake.shell.set_native_window_handle("main", bar);
   X11MonitorInfo monitors(connection_);
-  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, *windows_, monitors};
-  ASSERT_EQ(accept_topmost_wish(1, 1, true), TopmostFollowUp::kPin);
-  MAIN_WINDOW_HANDLE.store(bar);
+  TopmostState topmost;
+  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, *windows_, monitors, topmost};
+  ASSERT_EQ(topmost.accept_wish(1, 1, true), TopmostFollowUp::kPin);
+  topmost.main_window_handle.store(bar);
   topmost_watch(p);
   fake.scheduler.run_until_idle();  // the pin, on the UI thread
 
@@ -235,7 +234,6 @@ TEST_F(X11Windows, TheWatchPushesAnOccluderBackUnderTheBar) {
   EXPECT_THAT(logs[0], ::testing::StartsWith("[TOPMOST] bar occluded by " + name + " (pid "));
   EXPECT_TRUE(wait_until([&] { return above(bar).empty(); }));
   set_log_sink(std::move(previous));
-  reset_topmost_state_for_test();
 }
 
 }  // namespace
