@@ -247,12 +247,13 @@ TEST_F(PrivateBus, LogindLockAndUnlockReachTheFrontEndAndPinTheBar) {
   std::thread thread = listen(source, [&app](SessionNotice n) { on_session_notice(n, &app); });
   ASSERT_TRUE(wait_until([&] { return logs.has("[SESSION] Session monitor started"); }));
 
+  // The flag turns before the event goes out, so wait for the event too.
   logind.session_signal("Lock");
-  EXPECT_TRUE(wait_until([] { return SESSION_LOCKED.load(); }));
+  EXPECT_TRUE(wait_until([&] { return SESSION_LOCKED.load() && !events(fake.shell).empty(); }));
   // The hint that follows the request tells the same lock again: one event.
   logind.locked_hint(true);
   logind.session_signal("Unlock");
-  EXPECT_TRUE(wait_until([] { return !SESSION_LOCKED.load(); }));
+  EXPECT_TRUE(wait_until([&] { return !SESSION_LOCKED.load() && events(fake.shell).size() >= 2; }));
   EXPECT_THAT(events(fake.shell), ::testing::ElementsAre("session-locked", "session-unlocked"));
   EXPECT_THAT(logs.lines(), ::testing::ElementsAre("[SESSION] Session monitor started",
                                                    "[SESSION] Workstation locked",
