@@ -9,6 +9,7 @@ import { openSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { netChecks } from "./net_checks.mjs";
+import { delay, waitFor } from "./waiting.mjs";
 
 import { appChecks } from "./app_checks.mjs";
 
@@ -41,7 +42,6 @@ function freePort() {
   });
 }
 
-const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Ends a child process and waits until it is gone.
 async function stopProcess(child) {
@@ -53,20 +53,6 @@ async function stopProcess(child) {
   clearTimeout(timer);
 }
 
-async function waitFor(what, probe, timeoutMs) {
-  const end = Date.now() + timeoutMs;
-  let last;
-  while (Date.now() < end) {
-    try {
-      const value = await probe();
-      if (value) return value;
-    } catch (error) {
-      last = error;
-    }
-    await delay(100);
-  }
-  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
-}
 
 class WebDriver {
   constructor(base) {

@@ -3,23 +3,13 @@
 import { readFileSync, readdirSync, readlinkSync } from "node:fs";
 import { resolve } from "node:path";
 
+import { children } from "./waiting.mjs";
+
 export const DASHBOARD = {
   label: "dashboard", url: "/?window=dashboard", title: "Corvane Dashboard", width: 1280, height: 800,
   minWidth: 1100, minHeight: 680, center: true, backgroundColor: "#F1EEE5", decorations: false, resizable: true,
 };
 
-function children(pid) {
-  const out = [];
-  try {
-    for (const task of readdirSync(`/proc/${pid}/task`)) {
-      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
-      if (text) out.push(...text.split(/\s+/).map(Number));
-    }
-  } catch {
-    // gone meanwhile
-  }
-  return out;
-}
 
 function descendants(pid) {
   const out = [];

@@ -15,9 +15,10 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { DEMO_PASSWORD } from "../../web/e2e/service-double/demo-company.mjs";
+import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
 import { stretchShiftOverToday } from "../e2e/road_checks.mjs";
+import { children, delay, waitFor } from "../e2e/waiting.mjs";
 
 const options = { runs: "5", "cpu-seconds": "60" };
 const argv = process.argv.slice(2);
@@ -35,22 +36,7 @@ const SETTLE_MS = 5000;
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 const CLOCK_TICKS = 100;
 
-const delay = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function waitFor(what, probe, timeoutMs) {
-  const end = Date.now() + timeoutMs;
-  let last;
-  while (Date.now() < end) {
-    try {
-      const value = await probe();
-      if (value) return value;
-    } catch (error) {
-      last = error;
-    }
-    await delay(200);
-  }
-  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
-}
 
 function freePort() {
   return new Promise((resolvePort, reject) => {
@@ -65,18 +51,6 @@ function freePort() {
 
 // ---- processes -------------------------------------------------------------
 
-function children(pid) {
-  const out = [];
-  try {
-    for (const task of readdirSync(`/proc/${pid}/task`)) {
-      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
-      if (text) out.push(...text.split(/\s+/).map(Number));
-    }
-  } catch {
-    // gone
-  }
-  return out;
-}
 
 function tree(pid) {
   const out = [pid];
