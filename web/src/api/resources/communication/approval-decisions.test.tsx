@@ -35,7 +35,7 @@ afterEach(() => {
   queryClient.clear();
 });
 
-const staleKeys = (spy: ReturnType<typeof vi.spyOn>) => spy.mock.calls.map(([filters]) => (filters as { queryKey?: unknown })?.queryKey);
+const staleKeys = (spy: { mock: { calls: unknown[][] } }) => spy.mock.calls.map(([filters]) => (filters as { queryKey?: unknown } | undefined)?.queryKey);
 
 describe("rejecting", () => {
   it.each([
