@@ -5,9 +5,11 @@ import {
   allocateUnassigned,
   bucketAttribution,
   distributeMinutesOverDays,
+  entriesByDate,
   mergeDayHours,
   reassignBlock,
   reassignEntity,
+  sameDayHours,
   taskTimeBlocks,
   unattributedSeconds,
 } from "./time-allocation";
@@ -180,5 +182,17 @@ describe("distributeMinutesOverDays", () => {
   ];
   it.each(cases)("%s", (_name, minutes, takes) => {
     expect(distributeMinutesOverDays(days, minutes).map((r) => [r.date, r.takeMinutes])).toEqual(takes);
+  });
+});
+
+describe("telling stored days apart", () => {
+  it("groups entries by date and compares bookings, not sources", () => {
+    const grouped = entriesByDate([{ date: "2026-12-15T00:00:00.000Z", _id: "1" }, { date: "2026-12-15", _id: "2" }, { date: "2026-12-14", _id: "3" }, { _id: "4" }]);
+    expect([...grouped].map(([date, list]) => [date, list.map((e) => e._id)])).toEqual([["2026-12-15", ["1", "2"]], ["2026-12-14", ["3"]]]);
+    const hours: HoursMap = { "9": { productive: { duration: 600, task_time: { A: 600 } } } };
+    expect(sameDayHours(hours, { "9": { productive: { duration: 600, source: "manual", task_time: { A: 600, B: 0 } } } })).toBe(true);
+    expect(sameDayHours(hours, { "9": { productive: { duration: 600, task_time: { B: 600 } } } })).toBe(false);
+    expect(sameDayHours(hours, { "9": { productive: { duration: 600, task_time: { A: 600 } }, idle: { duration: 60 } } })).toBe(false);
+    expect(sameDayHours({}, null)).toBe(true);
   });
 });

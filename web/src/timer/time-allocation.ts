@@ -235,3 +235,38 @@ export function distributeMinutesOverDays(days: readonly BreakdownDay[], minutes
       return { date: day.date, availableMinutes, takeMinutes };
     });
 }
+
+// The entries of a list grouped by their date's first ten characters.
+export function entriesByDate(entries: readonly TimeEntry[]): Map<string, TimeEntry[]> {
+  const out = new Map<string, TimeEntry[]>();
+  for (const entry of entries) {
+    const date = typeof entry?.date === "string" ? entry.date.slice(0, 10) : "";
+    if (!date) continue;
+    const list = out.get(date);
+    if (list) list.push(entry);
+    else out.set(date, [entry]);
+  }
+  return out;
+}
+
+// Whether two maps of one day hold the same time and the same bookings
+// (sources aside): how a save that went wrong learns which days were stored.
+export function sameDayHours(a: HoursMap | null | undefined, b: HoursMap | null | undefined): boolean {
+  const left = mergeDayHours([{ hours: a ?? {} }]);
+  const right = mergeDayHours([{ hours: b ?? {} }]);
+  for (const hour of HOURS) {
+    for (const state of MERGED_STATES) {
+      const x = left[String(hour)]?.[state];
+      const y = right[String(hour)]?.[state];
+      if (positive(x?.duration) !== positive(y?.duration)) return false;
+      if (!carriesTime(state)) continue;
+      for (const name of ENTITY_MAPS) {
+        const ids = new Set([...Object.keys(x?.[name] ?? {}), ...Object.keys(y?.[name] ?? {})]);
+        for (const id of ids) if (positive(x?.[name]?.[id]) !== positive(y?.[name]?.[id])) return false;
+      }
+    }
+  }
+  return true;
+}
+
+const carriesTime = (state: string) => (ATTRIBUTABLE as readonly string[]).includes(state);
