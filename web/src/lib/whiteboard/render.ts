@@ -209,6 +209,12 @@ function strokeRect(ctx: Ctx, r: Rect): void {
   ctx.strokeRect(r.x, r.y, r.w, r.h);
 }
 
+function unionRect(a: Rect, b: Rect): Rect {
+  const x = Math.min(a.x, b.x);
+  const y = Math.min(a.y, b.y);
+  return { x, y, w: Math.max(a.x + a.w, b.x + b.w) - x, h: Math.max(a.y + a.h, b.y + b.h) - y };
+}
+
 function drawSelection(ctx: Ctx, scene: Scene, byId: ReadonlyMap<string, BoardElement>, theme: WhiteboardTheme): void {
   const chosen = [...scene.selectedIds].map((id) => byId.get(id)).filter((el): el is BoardElement => el !== undefined);
   if (chosen.length === 0) return;
@@ -217,13 +223,7 @@ function drawSelection(ctx: Ctx, scene: Scene, byId: ReadonlyMap<string, BoardEl
   let union: Rect | null = null;
   for (const el of chosen) {
     const r = screenRect(scene, elementBounds(el));
-    union = union
-      ? (() => {
-          const x = Math.min(union.x, r.x);
-          const y = Math.min(union.y, r.y);
-          return { x, y, w: Math.max(union.x + union.w, r.x + r.w) - x, h: Math.max(union.y + union.h, r.y + r.h) - y };
-        })()
-      : r;
+    union = union ? unionRect(union, r) : r;
     if (chosen.length > 1) {
       ctx.save();
       ctx.globalAlpha = 0.55;
