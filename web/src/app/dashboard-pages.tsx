@@ -89,5 +89,10 @@ export const DASHBOARD_PAGES: PageTable = [
   { path: "profit", titleKey: "profit", guard: (p) => p.canViewProfit(), sidebar: { section: "groupBusiness", icon: BarChart3 } },
   // Reached from the sidebar's footer, not from its sections.
   { path: "settings", titleKey: "settings" },
-  { path: "legal", titleKey: "legal" },
+  {
+    path: "legal",
+    titleKey: "legal",
+    load: () => import("../features/legal/legal-page").then((m) => m.LegalPage),
+    namespaces: ["legal"],
+  },
 ];
