@@ -82,13 +82,21 @@ export const DASHBOARD_PAGES: PageTable = [
     titleKey: "classificationRules",
     guard: (p) => p.canEditClassificationRules(),
     sidebar: { section: "groupOrganization", icon: SlidersHorizontal },
+    load: () =>
+      import("../features/settings/classification/classification-rules-page").then((m) => m.ClassificationRulesPage),
+    namespaces: ["settings"],
   },
   { path: "billing", titleKey: "billing", guard: (p) => p.canViewBilling(), sidebar: { section: "groupBusiness", icon: Receipt } },
   { path: "payroll", titleKey: "payroll", guard: (p) => p.canViewPayroll(), sidebar: { section: "groupBusiness", icon: Wallet } },
   { path: "expenses", titleKey: "expenses", guard: (p) => p.canViewExpenses(), sidebar: { section: "groupBusiness", icon: PiggyBank } },
   { path: "profit", titleKey: "profit", guard: (p) => p.canViewProfit(), sidebar: { section: "groupBusiness", icon: BarChart3 } },
   // Reached from the sidebar's footer, not from its sections.
-  { path: "settings", titleKey: "settings" },
+  {
+    path: "settings",
+    titleKey: "settings",
+    load: () => import("../features/settings/settings-page").then((m) => m.SettingsPage),
+    namespaces: ["settings"],
+  },
   {
     path: "legal",
     titleKey: "legal",
