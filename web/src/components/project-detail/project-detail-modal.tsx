@@ -165,7 +165,6 @@ export function ProjectDetailModal({ open, onClose, project: given }: ProjectDet
     };
   });
 
-  const readOnly = (allowed: boolean) => !allowed;
   const body = () => {
     if (data.tasksLoading) return <LoadingState message="" />;
     switch (activeTab) {
@@ -178,12 +177,12 @@ export function ProjectDetailModal({ open, onClose, project: given }: ProjectDet
             overallPct={figures.completion}
             liveBudget={figures.liveBudget}
             leadName={leadName}
-            readOnly={readOnly(flags.details)}
+            readOnly={!flags.details}
             onSwitchTab={setTab}
           />
         );
       case "tasks":
-        return <views.ProjectTasksTab project={project} tasks={data.tasks} readOnly={readOnly(flags.tasks)} readOnlyMilestones={readOnly(flags.milestones)} />;
+        return <views.ProjectTasksTab project={project} tasks={data.tasks} readOnly={!flags.tasks} readOnlyMilestones={!flags.milestones} />;
       case "budget":
         return (
           <views.ProjectBudgetTab
@@ -191,20 +190,20 @@ export function ProjectDetailModal({ open, onClose, project: given }: ProjectDet
             tasks={data.tasks}
             liveBudget={figures.liveBudget}
             daysElapsed={figures.daysElapsed}
-            readOnly={readOnly(flags.budgetEdit)}
+            readOnly={!flags.budgetEdit}
             canManageFinancials={flags.financials}
           />
         );
       case "team":
-        return <views.ProjectTeamTab project={project} readOnly={readOnly(flags.assignments)} hideRates={!flags.financials} />;
+        return <views.ProjectTeamTab project={project} readOnly={!flags.assignments} hideRates={!flags.financials} />;
       case "activity":
         return <views.ProjectActivityTab project={project} />;
       case "notes":
-        return <views.ProjectNotesTab project={project} readOnly={readOnly(flags.notes)} />;
+        return <views.ProjectNotesTab project={project} readOnly={!flags.notes} />;
       case "files":
-        return <views.ProjectFilesTab project={project} readOnly={readOnly(flags.files)} />;
+        return <views.ProjectFilesTab project={project} readOnly={!flags.files} />;
       case "whiteboard":
-        return <views.ProjectBoard project={project} readOnly={readOnly(flags.whiteboard)} />;
+        return <views.ProjectBoard project={project} readOnly={!flags.whiteboard} />;
     }
   };
 
