@@ -273,6 +273,12 @@ describe("the allocation dialog", () => {
     expect(within(dialog).getByLabelText("Minutes to take from Tue, Dec 15")).toHaveValue("60");
     expect(within(dialog).getByLabelText("Minutes to take from Mon, Dec 14")).toHaveValue("30");
     expect(within(dialog).getByText("1h 30m from 2 days")).toBeInTheDocument();
+    await user.clear(within(dialog).getByLabelText("Minutes to allocate"));
+    await user.type(within(dialog).getByLabelText("Minutes to allocate"), "75");
+    expect(within(dialog).getByLabelText("Minutes to allocate")).toHaveValue("59");
+    await user.clear(within(dialog).getByLabelText("Hours to allocate"));
+    await user.type(within(dialog).getByLabelText("Hours to allocate"), "x");
+    expect(within(dialog).getByText("59m from 1 day")).toBeInTheDocument();
   });
 
   it("holds back more than is free and writes a day's change back into the amount", async () => {
