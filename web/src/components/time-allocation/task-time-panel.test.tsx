@@ -148,6 +148,23 @@ describe("a day", () => {
     expect(bulkBodies()[0]!.days[0]!.hours["16"]!.productive).toEqual({ duration: 3600, source: "auto" });
   });
 
+  it("holds every button back while a save runs", async () => {
+    let release: () => void = () => undefined;
+    const held = new Promise<void>((done) => (release = done));
+    http.setHandler(async (r) => {
+      if (r.path.endsWith("bulk-hours")) await held;
+      return handle(r);
+    });
+    const user = userEvent.setup();
+    renderWithClient(<TaskTimePanel date={DAY} userId="emp" />);
+    const section = await panel();
+    await user.click(within(section).getAllByRole("button", { name: "Unassign" })[1]!);
+    await waitFor(() => expect(within(section).getAllByRole("button").every((b) => (b as HTMLButtonElement).disabled)).toBe(true));
+    release();
+    await waitFor(() => expect(toasts()).toEqual(["Task time updated"]));
+    await waitFor(() => expect(within(section).getAllByRole("button").some((b) => (b as HTMLButtonElement).disabled)).toBe(false));
+  });
+
   it("changes nothing for a colleague who is tracking right now", async () => {
     service.employee = { _id: "emp", activity_status: "productive" };
     const user = userEvent.setup();
