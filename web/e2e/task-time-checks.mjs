@@ -3,7 +3,8 @@
 // member's seeded day as blocks, moves a block to another task, refuses a
 // change while the member is tracking, and books unassigned time to a
 // subtask through the allocation dialog; the service's stored day is read
-// back after each step. The same in Bulgarian for the screenshots. The check
+// back after each step. Signed in as the member, the performance page shows
+// the panel and moves a block. The same in Bulgarian for the screenshots. The check
 // page (e2e/task-time-check/) is built here into build/e2e/; it never ships
 // with the program. Screenshots land in build/e2e/task-time-*.png.
 import { join, resolve } from "node:path";
@@ -66,8 +67,15 @@ export async function runTaskTimeChecks({ browser, check, expectEqual, webDir, f
   /** @type {{ base: string; close: () => Promise<void> } | null} */
   let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "task-time-check", input: "e2e/task-time-check/index.html", apiUrl: double.url });
+    served = await serveCheckPage({
+      webDir,
+      freePort,
+      dir: "task-time-check",
+      input: { panel: "e2e/task-time-check/index.html", frame: "e2e/dashboard-check/index.html" },
+      apiUrl: double.url,
+    });
     const pageUrl = `${served.base}/e2e/task-time-check/index.html`;
+    const frameUrl = `${served.base}/e2e/dashboard-check/index.html`;
 
     /** @param {"en" | "bg"} language @param {string} date */
     const open = async (language, date) => {
@@ -164,6 +172,47 @@ export async function runTaskTimeChecks({ browser, check, expectEqual, webDir, f
     } finally {
       await session.context.close();
     }
+
+    await check("task time: the performance page shows the signed-in member's day and reassigns a block", async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+      await context.addInitScript(() => Object.assign(window, { __corvaneBrowserCheck: {} }));
+      try {
+        const seeder = await context.newPage();
+        await seeder.goto(pageUrl);
+        await seeder.waitForFunction(() => /** @type {any} */ (window).__taskTimeCheck != null);
+        const today = await seeder.evaluate(async ([email, password, hours]) => {
+          const helpers = /** @type {any} */ (window).__taskTimeCheck;
+          const userId = await helpers.signIn(email, password);
+          const now = new Date();
+          const day = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
+          await helpers.seedDay(userId, day, hours);
+          return day;
+        }, /** @type {const} */ (["ana@larkspur.example", DEMO_PASSWORD, SEEDED_HOURS]));
+        await seeder.close();
+
+        const page = await context.newPage();
+        page.setDefaultTimeout(10000);
+        await page.goto(frameUrl);
+        await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+        await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password), ["ana@larkspur.example", DEMO_PASSWORD]);
+        await page.getByRole("navigation", { name: "Main navigation" }).waitFor();
+        await page.evaluate(() => {
+          history.pushState({}, "", "/performance");
+          dispatchEvent(new PopStateEvent("popstate"));
+        });
+        const panel = page.getByRole("region", { name: "Task time" });
+        const row = panel.locator("li", { hasText: "11:00 – 12:00" });
+        await row.waitFor();
+        await panel.scrollIntoViewIfNeeded();
+        await page.screenshot({ path: join(shotDir, "task-time-performance-page.png"), fullPage: true });
+        await row.getByRole("button", { name: "Reassign" }).click();
+        await page.getByRole("dialog", { name: "Reassign time" }).getByRole("region", { name: "My tasks" }).getByRole("button", { name: /Design the checkout flow/ }).click();
+        await panel.locator("li", { hasText: "09:00 – 12:00" }).waitFor();
+        expectEqual((await storedDay(double.url, today))?.[11]?.productive?.task_time, { "task-checkout": 2400 }, "stored hour 11");
+      } finally {
+        await context.close();
+      }
+    });
 
     session = await open("bg", "2026-03-11");
     try {

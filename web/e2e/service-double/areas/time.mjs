@@ -1,9 +1,7 @@
 // Tracked time and the service clock: the team member's tracked days of this
 // week before today (today's entry is the timer's to create), the
-// classification rules, the summaries and the attribution rollup (empty),
-// where a user's time went in a range of days (worked out from the stored
-// entries), the bulk change of a user's hours, and `/time/now` on the
-// double's clock.
+// classification rules, the summaries and attribution figures (empty), the
+// bulk change of a user's hours, and `/time/now` on the double's clock.
 import { ok } from "../replies.mjs";
 import { isoDateAfter, newId } from "../records.mjs";
 

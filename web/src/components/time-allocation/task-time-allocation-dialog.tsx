@@ -78,14 +78,15 @@ function OpenAllocationDialog({ onClose, userId, dateFrom, dateTo, target, windo
     setRows(distributeMinutesOverDays(days, wanted));
   }, [proposed, breakdown.data, dateFrom, dateTo, pool, days]);
 
-  const total = wholeNumber(hoursText) * 60 + Math.min(59, wholeNumber(minutesText));
+  const total = wholeNumber(hoursText) * 60 + wholeNumber(minutesText);
   const overLimit = total > limit;
   const takingDays = rows.filter((r) => r.takeMinutes > 0).length;
 
   const changeAmount = (hours: string, minutes: string) => {
+    const kept = wholeNumber(minutes) > 59 ? "59" : minutes;
     setHoursText(hours);
-    setMinutesText(minutes);
-    setRows(distributeMinutesOverDays(days, wholeNumber(hours) * 60 + Math.min(59, wholeNumber(minutes))));
+    setMinutesText(kept);
+    setRows(distributeMinutesOverDays(days, wholeNumber(hours) * 60 + wholeNumber(kept)));
   };
 
   const changeRow = (date: string, text: string) => {

@@ -148,6 +148,23 @@ describe("a day", () => {
     expect(bulkBodies()[0]!.days[0]!.hours["16"]!.productive).toEqual({ duration: 3600, source: "auto" });
   });
 
+  it("holds every button back while a save runs", async () => {
+    let release: () => void = () => undefined;
+    const held = new Promise<void>((done) => (release = done));
+    http.setHandler(async (r) => {
+      if (r.path.endsWith("bulk-hours")) await held;
+      return handle(r);
+    });
+    const user = userEvent.setup();
+    renderWithClient(<TaskTimePanel date={DAY} userId="emp" />);
+    const section = await panel();
+    await user.click(within(section).getAllByRole("button", { name: "Unassign" })[1]!);
+    await waitFor(() => expect(within(section).getAllByRole("button").every((b) => (b as HTMLButtonElement).disabled)).toBe(true));
+    release();
+    await waitFor(() => expect(toasts()).toEqual(["Task time updated"]));
+    await waitFor(() => expect(within(section).getAllByRole("button").some((b) => (b as HTMLButtonElement).disabled)).toBe(false));
+  });
+
   it("changes nothing for a colleague who is tracking right now", async () => {
     service.employee = { _id: "emp", activity_status: "productive" };
     const user = userEvent.setup();
@@ -273,6 +290,12 @@ describe("the allocation dialog", () => {
     expect(within(dialog).getByLabelText("Minutes to take from Tue, Dec 15")).toHaveValue("60");
     expect(within(dialog).getByLabelText("Minutes to take from Mon, Dec 14")).toHaveValue("30");
     expect(within(dialog).getByText("1h 30m from 2 days")).toBeInTheDocument();
+    await user.clear(within(dialog).getByLabelText("Minutes to allocate"));
+    await user.type(within(dialog).getByLabelText("Minutes to allocate"), "75");
+    expect(within(dialog).getByLabelText("Minutes to allocate")).toHaveValue("59");
+    await user.clear(within(dialog).getByLabelText("Hours to allocate"));
+    await user.type(within(dialog).getByLabelText("Hours to allocate"), "x");
+    expect(within(dialog).getByText("59m from 1 day")).toBeInTheDocument();
   });
 
   it("holds back more than is free and writes a day's change back into the amount", async () => {

@@ -112,7 +112,7 @@ export function TaskTimePanel({ date, userId, period = "day", className }: TaskT
               <Icon aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
               <div className="min-w-0 flex-1">
                 <p className={cn("truncate text-sm", name === null ? "text-muted-foreground italic" : "text-foreground")}>
-                  {name ?? t(DELETED_KEY[block.kind])}
+                  {name === undefined ? "…" : (name ?? t(DELETED_KEY[block.kind]))}
                 </p>
                 <p className="truncate text-xs text-muted-foreground tabular-nums">{secondLine(block)}</p>
               </div>

@@ -28,12 +28,15 @@ export function usePeriodBreakdown(userId: string, from: string, to: string, per
   return useAttributionBreakdown(period === "day" ? {} : { user_id: userId, date_from: from, date_to: to });
 }
 
+// A list still loading is absent; one that could not be read names nothing.
+const loaded = <T,>(query: { data?: T[]; isError: boolean }): T[] | undefined => query.data ?? (query.isError ? [] : undefined);
+
 export function useNameBook(userId: string): NameBook {
   return {
-    tasks: useTasks().data,
-    subtasks: useSubtasks({ assignee_id: userId }, { enabled: userId !== "" }).data,
-    projects: useProjects().data,
-    incidents: useIncidents().data,
-    changes: useChangeRequests().data,
+    tasks: loaded(useTasks()),
+    subtasks: loaded(useSubtasks({ assignee_id: userId }, { enabled: userId !== "" })),
+    projects: loaded(useProjects()),
+    incidents: loaded(useIncidents()),
+    changes: loaded(useChangeRequests()),
   };
 }

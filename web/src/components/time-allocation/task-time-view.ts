@@ -50,20 +50,25 @@ export function projectNameOf(task: Task | undefined, projects: readonly Project
   return recordById(projects, task.project_id)?.name ?? task.project_name ?? "";
 }
 
-// The name of what a block is booked to; null when the record no longer exists.
-export function blockName(block: EntityRef, book: NameBook): string | null {
-  const named = (value: string | undefined) => (value === undefined ? null : value);
+// The name of what a block is booked to: null when the record no longer
+// exists, undefined while its list is still being read.
+export function blockName(block: EntityRef, book: NameBook): string | null | undefined {
+  const named = <T extends { _id?: unknown; id?: unknown }>(list: readonly T[] | undefined, name: (record: T) => string | undefined) => {
+    if (!list) return undefined;
+    const record = recordById(list, block.id);
+    return record ? (name(record) ?? "") : null;
+  };
   switch (block.kind) {
     case "task":
-      return named(recordById(book.tasks, block.id)?.title);
+      return named(book.tasks, (r) => r.title);
     case "subtask":
-      return named(recordById(book.subtasks, block.id)?.title);
+      return named(book.subtasks, (r) => r.title);
     case "project":
-      return named(recordById(book.projects, block.id)?.name);
+      return named(book.projects, (r) => r.name);
     case "incident":
-      return named(recordById(book.incidents, block.id)?.title);
+      return named(book.incidents, (r) => r.title);
     default:
-      return named(recordById(book.changes, block.id)?.title);
+      return named(book.changes, (r) => r.title);
   }
 }
 
