@@ -19,7 +19,7 @@ import { useTasksContext } from "./tasks-context";
 import { rowOffsets, visibleWindow } from "./windowing";
 
 const HEIGHT = { group: 44, heading: 36, task: 64, subtask: 44 } as const;
-export const LIST_COLUMNS = "minmax(260px,1fr) 150px 96px 160px 110px 120px 120px 90px";
+export const LIST_COLUMNS = "minmax(220px,1fr) 140px 90px 150px 100px 110px 110px 70px";
 // jsdom and a box not laid out yet have no height: draw as if one screen tall.
 const FALLBACK_VIEWPORT = 900;
 
@@ -76,7 +76,7 @@ export function TaskListView({ groups }: { groups: readonly StatusGroup[] }) {
 
   return (
     <div ref={box} onScroll={measure} className="max-h-[calc(100vh-300px)] min-h-[320px] overflow-auto rounded-md border border-border bg-card" data-task-list="">
-      <div className="min-w-[1100px]" style={{ paddingTop: win.before, paddingBottom: win.after }}>
+      <div className="min-w-[1070px]" style={{ paddingTop: win.before, paddingBottom: win.after }}>
         {lines.slice(win.start, win.end).map((line) => {
           switch (line.kind) {
             case "group":
@@ -122,7 +122,7 @@ function HeadingLine() {
   const { t } = useTranslation("tasks");
   const { sortField, sortDirection, toggleSort } = useTasksContext();
   return (
-    <div role="row" className="grid items-center gap-3 border-b border-border px-3 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: HEIGHT.heading, gridTemplateColumns: LIST_COLUMNS }}>
+    <div role="row" className="grid items-center gap-2 border-b border-border px-3 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: HEIGHT.heading, gridTemplateColumns: LIST_COLUMNS }}>
       {SORTABLE.map(([field, key]) => {
         const Arrow = sortDirection === "asc" ? ArrowUp : ArrowDown;
         return (
@@ -148,7 +148,7 @@ function TaskLine({ row, expanded, onExpand }: { row: TaskRow; expanded: boolean
     <div
       role="row"
       data-task-row={row.id}
-      className="grid cursor-pointer items-center gap-3 border-b border-border px-3 text-sm hover:bg-muted/40"
+      className="grid cursor-pointer items-center gap-2 border-b border-border px-3 text-sm hover:bg-muted/40"
       style={{ height: HEIGHT.task, gridTemplateColumns: LIST_COLUMNS }}
       onClick={() => openTask(row)}
     >

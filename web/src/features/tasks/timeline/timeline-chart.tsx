@@ -151,9 +151,8 @@ export function TimelineChart({ range, lines, dayWidth, headerHeight, todayX, on
         })}
       </div>
       {todayX !== null ? (
-        <div className="pointer-events-none absolute top-0 z-20" style={{ left: todayX, height: headerHeight + bodyHeight }} aria-label={t("timeline.todayLine")} data-today-line="">
-          <div className="absolute top-0 bottom-0 w-0.5 -translate-x-1/2 bg-red-500" />
-          <div className="absolute h-2.5 w-2.5 -translate-x-1/2 rounded-full bg-red-500" style={{ top: headerHeight - 5 }} />
+        <div className="pointer-events-none absolute top-0 z-20 w-0.5 -translate-x-1/2 bg-red-500" style={{ left: todayX, height: headerHeight + bodyHeight }} aria-label={t("timeline.todayLine")} data-today-line="">
+          <div className="absolute left-1/2 h-2.5 w-2.5 -translate-x-1/2 rounded-full bg-red-500" style={{ top: headerHeight - 5 }} />
         </div>
       ) : null}
     </div>
