@@ -89,13 +89,13 @@ export function TimelineChart({ range, lines, dayWidth, headerHeight, todayX, on
       <div className="absolute left-0" style={{ top: headerHeight, width, height: bodyHeight }}>
         {showWeekends
           ? days.map((d, i) =>
-              isWeekend(d) ? <div key={`w${d}`} className="absolute top-0 bottom-0 bg-muted/40" style={{ left: i * dayWidth, width: dayWidth }} /> : null,
+              isWeekend(d) ? <div key={`w${d}`} className="absolute top-0 bottom-0 bg-muted/60" style={{ left: i * dayWidth, width: dayWidth }} /> : null,
             )
           : null}
         {showWeekends ? (
           <div
             className="absolute inset-0"
-            style={{ backgroundImage: `repeating-linear-gradient(to right, var(--color-border) 0 1px, transparent 1px ${dayWidth}px)` }}
+            style={{ backgroundImage: `repeating-linear-gradient(to right, color-mix(in srgb, var(--color-border) 45%, transparent) 0 1px, transparent 1px ${dayWidth}px)` }}
           />
         ) : null}
         {range.months.map((m) => (
