@@ -1,6 +1,7 @@
 // One card of the board. Its height is fixed by what it holds, so that a
 // column can draw only the cards in view.
 import { ChevronDown, ChevronRight, Maximize2 } from "lucide-react";
+import { memo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { BlockedChip } from "../../components/status/blocked-chip";
@@ -42,7 +43,8 @@ export function cardHeight(row: TaskRow, expanded: boolean): number {
 
 const byStart = (a: { start_date?: string }, b: { start_date?: string }) => ((a.start_date ?? "") < (b.start_date ?? "") ? -1 : (a.start_date ?? "") > (b.start_date ?? "") ? 1 : 0);
 
-export function TaskCard({ row, expanded, onToggleSubtasks, floating = false }: { row: TaskRow; expanded: boolean; onToggleSubtasks: () => void; floating?: boolean }) {
+// Drawn again only when its row or its opening changes.
+export const TaskCard = memo(function TaskCard({ row, expanded, onToggleSubtasks, floating = false }: { row: TaskRow; expanded: boolean; onToggleSubtasks: (id: string) => void; floating?: boolean }) {
   const { t } = useTranslation("tasks");
   const { tracked, today, openTask, openSubtask } = useTasksContext();
   const minutes = trackedMinutes(tracked, row.id);
@@ -88,7 +90,7 @@ export function TaskCard({ row, expanded, onToggleSubtasks, floating = false }: 
       ) : null}
       {row.subtask_count > 0 ? (
         <div className="h-6">
-          <button type="button" className="flex w-full items-center gap-2 text-xs text-muted-foreground hover:text-foreground" onPointerDown={stop} onClick={onToggleSubtasks} aria-expanded={expanded}>
+          <button type="button" className="flex w-full items-center gap-2 text-xs text-muted-foreground hover:text-foreground" onPointerDown={stop} onClick={() => onToggleSubtasks(row.id)} aria-expanded={expanded}>
             <Chevron aria-hidden="true" className="h-3.5 w-3.5" />
             <span>{t("subtasksCount", { completed: row.subtask_completed_count, total: row.subtask_count })}</span>
             <ProgressBar percent={Math.round((row.subtask_completed_count / row.subtask_count) * 100)} tone="completed" className="flex-1" />
@@ -124,4 +126,4 @@ export function TaskCard({ row, expanded, onToggleSubtasks, floating = false }: 
       </footer>
     </article>
   );
-}
+});
