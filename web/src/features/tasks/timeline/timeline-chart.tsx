@@ -80,7 +80,7 @@ export function TimelineChart({ range, lines, dayWidth, headerHeight, todayX, on
         })}
         {showDays
           ? days.map((d, i) => (
-              <span key={d} className="absolute text-center text-[10px] text-muted-foreground" style={{ left: i * dayWidth, width: dayWidth, top: 36 }}>
+              <span key={d} className="absolute overflow-hidden text-center text-[9px] leading-4 tracking-tighter text-muted-foreground" style={{ left: i * dayWidth, width: dayWidth, top: 34 }}>
                 {Number(dayText(d).slice(8))}
               </span>
             ))
