@@ -14,6 +14,7 @@ export type Project = Identified & {
   status_id?: ServiceId;
   status_name?: string;
   status_details?: StatusDetails;
+  priority?: TaskPriority;
   manager_id?: ServiceId | null;
   start_date?: string;
   end_date?: string;

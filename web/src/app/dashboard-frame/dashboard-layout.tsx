@@ -19,7 +19,7 @@ import { installUpdaterMirror } from "../../stores/updater-store";
 import { DashboardHeader } from "../../features/dashboard-header/dashboard-header";
 import { installDashboardTimerMirror } from "../../timer/listeners";
 import { DashboardTitleBar } from "../../features/title-bar/dashboard-title-bar";
-import { useWindowTitleStore } from "../../features/window-title/window-title-store";
+import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
 import { useTimerAutoHide } from "../../lib/windows/use-timer-auto-hide";
 import { connectWorkItemSurface } from "../../components/work-item/work-item-surface";
 import { PlacementPendingScreen } from "./placement-pending-screen";

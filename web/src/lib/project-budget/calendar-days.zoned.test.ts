@@ -5,6 +5,13 @@ import { describe, expect, it } from "vitest";
 import { businessDaysInclusive, calendarDaysInclusive, dayNumberOf } from "./calendar-days";
 
 describe("day counts over date texts", () => {
+  it("runs in the zone its process was started with", () => {
+    // Guards the zone runner: a TZ that never reached Date would make the
+    // other cases prove nothing about zones.
+    const zone = process.env.TZ;
+    if (zone) expect(Intl.DateTimeFormat().resolvedOptions().timeZone).toBe(zone);
+  });
+
   const cases: Array<[start: unknown, end: unknown, business: number, calendar: number]> = [
     ["2026-03-06", "2026-03-09", 2, 4], // Friday to Monday
     ["2026-03-07", "2026-03-08", 0, 2], // a weekend
