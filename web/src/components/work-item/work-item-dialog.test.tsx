@@ -12,6 +12,7 @@ import { loadTestTranslations } from "../testing/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../stores/toast-store";
+import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
 import { WorkItemDialog, type WorkItemDialogProps } from "./work-item-dialog";
 
 vi.setConfig({ testTimeout: 20_000 });
@@ -144,6 +145,17 @@ describe("saving one field at a time", () => {
     expect(onDelete).toHaveBeenCalled();
     expect(writes()).toEqual([["DELETE", "/tasks/t1", undefined]]);
     expect(toasts()).toContain("Task deleted");
+  });
+});
+
+describe("the window's title", () => {
+  it("follows the open task with its project and forgets it on closing", () => {
+    const view = renderDialog({ task: { ...TASK, project_id: null }, projectId: "p9" });
+    expect(useWindowTitleStore.getState().overrides).toEqual([
+      { key: "task:t1", label: "Checkout flow", entity: { type: "task", id: "t1", label: "Checkout flow", projectId: "p9" } },
+    ]);
+    view.unmount();
+    expect(useWindowTitleStore.getState().overrides).toEqual([]);
   });
 });
 
