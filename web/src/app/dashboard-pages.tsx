@@ -43,7 +43,13 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/dashboard/dashboard-page").then((m) => m.DashboardPage),
     namespaces: ["dashboard", "onboarding"],
   },
-  { path: "performance", titleKey: "performance", sidebar: { section: "groupWork", icon: TrendingUp } },
+  {
+    path: "performance",
+    titleKey: "performance",
+    sidebar: { section: "groupWork", icon: TrendingUp },
+    load: () => import("../features/performance/performance-page").then((m) => m.PerformancePage),
+    namespaces: ["performance"],
+  },
   { path: "shifts", titleKey: "shifts", guard: (p) => p.canViewShifts(), sidebar: { section: "groupWork", icon: CalendarClock } },
   { path: "schedule", titleKey: "schedule", guard: (p) => p.canViewSchedule(), sidebar: { section: "groupWork", icon: CalendarDays } },
   { path: "meetings", titleKey: "meetings", guard: (p) => p.canViewSchedule(), sidebar: { section: "groupWork", icon: Video } },
@@ -76,12 +82,25 @@ export const DASHBOARD_PAGES: PageTable = [
     titleKey: "classificationRules",
     guard: (p) => p.canEditClassificationRules(),
     sidebar: { section: "groupOrganization", icon: SlidersHorizontal },
+    load: () =>
+      import("../features/settings/classification/classification-rules-page").then((m) => m.ClassificationRulesPage),
+    namespaces: ["settings"],
   },
   { path: "billing", titleKey: "billing", guard: (p) => p.canViewBilling(), sidebar: { section: "groupBusiness", icon: Receipt } },
   { path: "payroll", titleKey: "payroll", guard: (p) => p.canViewPayroll(), sidebar: { section: "groupBusiness", icon: Wallet } },
   { path: "expenses", titleKey: "expenses", guard: (p) => p.canViewExpenses(), sidebar: { section: "groupBusiness", icon: PiggyBank } },
   { path: "profit", titleKey: "profit", guard: (p) => p.canViewProfit(), sidebar: { section: "groupBusiness", icon: BarChart3 } },
   // Reached from the sidebar's footer, not from its sections.
-  { path: "settings", titleKey: "settings" },
-  { path: "legal", titleKey: "legal" },
+  {
+    path: "settings",
+    titleKey: "settings",
+    load: () => import("../features/settings/settings-page").then((m) => m.SettingsPage),
+    namespaces: ["settings"],
+  },
+  {
+    path: "legal",
+    titleKey: "legal",
+    load: () => import("../features/legal/legal-page").then((m) => m.LegalPage),
+    namespaces: ["legal"],
+  },
 ];

@@ -16,6 +16,7 @@ import { useSyncCompanyCurrency } from "../../lib/display-currency-hooks";
 import { invoke } from "../../native/bridge";
 import { useAuthStore } from "../../stores/auth-store";
 import { installUpdaterMirror } from "../../stores/updater-store";
+import { ConsentPrompts } from "../../features/consent/consent-prompts";
 import { DashboardHeader } from "../../features/dashboard-header/dashboard-header";
 import { installDashboardTimerMirror } from "../../timer/listeners";
 import { DashboardTitleBar } from "../../features/title-bar/dashboard-title-bar";
@@ -51,6 +52,7 @@ function NormalFrame({ pathname }: { pathname: string }) {
           </ErrorBoundary>
         </main>
       </div>
+      <ConsentPrompts />
     </>
   );
 }
