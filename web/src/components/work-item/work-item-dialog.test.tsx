@@ -164,6 +164,16 @@ describe("hours", () => {
     renderDialog({ aggregatedEstimatedHours: 8, aggregatedActualHours: 2 });
     expect(screen.getByText("Hours are calculated from subtasks. Edit individual subtasks to update.")).toBeInTheDocument();
     expect(screen.queryByRole("button", { name: "Edit Estimated Hours" })).toBeNull();
+    expect(screen.queryByRole("button", { name: "Allocate unassigned" })).toBeNull();
+  });
+
+  it("offers the assignee's unassigned time of the last 30 days", async () => {
+    replies["time-entries/attribution-breakdown"] = { assigned: [], unassigned_minutes: 90 };
+    renderDialog();
+    expect(screen.getByRole("button", { name: "Allocate unassigned" })).toBeInTheDocument();
+    await screen.findByText("1h 30m unassigned");
+    const read = http.requests.find((r) => r.path.endsWith("/attribution-breakdown"));
+    expect(read?.query.get("user_id")).toBe("e1");
   });
 });
 
@@ -207,7 +217,7 @@ describe("read-only and milestones", () => {
   it("a read-only dialog offers no change", async () => {
     renderDialog({ readOnly: true });
     await screen.findByRole("region", { name: "Notes" });
-    for (const name of ["Edit Title", "Edit Description", "Edit Estimated Hours", "Delete task", "Change Assignee", "Add note"]) {
+    for (const name of ["Edit Title", "Edit Description", "Edit Estimated Hours", "Delete task", "Change Assignee", "Add note", "Allocate unassigned"]) {
       expect(screen.queryByRole("button", { name })).toBeNull();
     }
     expect(screen.queryByRole("textbox")).toBeNull();
