@@ -1,6 +1,11 @@
 // Projects and the work inside them: two projects with tasks, a subtask and
-// a milestone, and the attribution signals a confirmed suggestion leaves.
-import { ok } from "../replies.mjs";
+// a milestone, the task statuses, and the attribution signals a confirmed
+// suggestion leaves. A task of a project whose client is archived keeps its
+// closed status: moving it back is refused as the service refuses it.
+import { newId, rowId } from "../records.mjs";
+import { ok, refuse } from "../replies.mjs";
+
+const CLOSED_STATUS_NAMES = new Set(["Completed", "Cancelled"]);
 
 /** @type {import("../area.mjs").Area} */
 export const workArea = {
@@ -17,11 +22,56 @@ export const workArea = {
       ],
       subtasks: [{ _id: "sub-payment", task_id: "task-checkout", title: "Payment step", assignee_id: "emp-member", status_name: "In Progress", estimated_hours: 4 }],
       milestones: [{ _id: "ms-beta", title: "Beta launch", project_id: "proj-site", due_date: "2026-04-15" }],
+      "task-statuses": [
+        { _id: "ts-open", name: "Not Started", color: "#8A8A82", order: 0 },
+        { _id: "ts-doing", name: "In Progress", color: "#6F8FB0", order: 1 },
+        { _id: "ts-review", name: "Review", color: "#C9A765", order: 2 },
+        { _id: "ts-done", name: "Completed", color: "#6B9A6E", order: 3 },
+      ],
+      "subtask-statuses": [
+        { _id: "ss-open", name: "Not Started", color: "#8A8A82", order: 0 },
+        { _id: "ss-doing", name: "In Progress", color: "#6F8FB0", order: 1 },
+        { _id: "ss-done", name: "Completed", color: "#6B9A6E", order: 2 },
+      ],
       "attribution-signals": [],
+      "task-notes": [],
     };
   },
 
   routes(router, ctx) {
+    // The team's notes on a task, written by the signed-in employee.
+    router.get("/tasks/:id/notes", (req, res) => ok(res, ctx.rows("task-notes").filter((n) => n.task_id === req.params.id)));
+    router.post("/tasks/:id/notes", (req, res) => {
+      const content = typeof req.body?.content === "string" ? req.body.content.trim() : "";
+      if (!content) return refuse(res, 400, "content is required");
+      const me = ctx.me(req);
+      const note = {
+        _id: newId("note"),
+        task_id: req.params.id,
+        content,
+        author_name: me?.name ?? "",
+        author_user_id: me?.platform_user_id ?? null,
+        created_at: new Date(ctx.clock.now()).toISOString(),
+      };
+      ctx.rows("task-notes").push(note);
+      return ok(res, note, 201);
+    });
+    router.delete("/tasks/:id/notes/:noteId", (req, res) => {
+      const notes = ctx.rows("task-notes");
+      const at = notes.findIndex((n) => n.task_id === req.params.id && rowId(n) === req.params.noteId);
+      if (at < 0) return refuse(res, 404, "Not found");
+      notes.splice(at, 1);
+      return res.status(204).end();
+    });
+    router.patch("/tasks/:id", (req, res, next) => {
+      const task = ctx.rows("tasks").find((t) => rowId(t) === req.params.id);
+      const statusName = req.body?.status_name;
+      if (!task || typeof statusName !== "string" || CLOSED_STATUS_NAMES.has(statusName)) return next();
+      const project = ctx.rows("projects").find((p) => rowId(p) === String(task.project_id ?? ""));
+      const client = ctx.rows("clients").find((c) => rowId(c) === String(project?.client_id ?? ""));
+      if (client?.is_archived !== true) return next();
+      return refuse(res, 409, "The client of this project is archived", "CLIENT_ARCHIVED_STATUS_LOCKED");
+    });
     router.post("/attribution-signals/confirm", (req, res) => {
       const { signal_type, signal_value, entity_id, project_id } = req.body ?? {};
       const signals = ctx.rows("attribution-signals");

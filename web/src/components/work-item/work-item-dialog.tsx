@@ -32,6 +32,7 @@ import { WorkItemNotes } from "./work-item-notes";
 import { useTaskRecord, useRoleList } from "./work-item-queries";
 import { useWorkItemSurface } from "./work-item-surface";
 import { InlineField } from "./inline-field";
+import { TaskTimeAllocationDialog } from "../time-allocation/task-time-allocation-dialog";
 import { DateField, estimateCeiling, localCopyOf, type LocalCopy } from "./work-item-fields";
 
 export type WorkItemDialogProps = {
@@ -102,6 +103,7 @@ function OpenWorkItemDialog(props: WorkItemDialogProps & { item: Task | Subtask 
   const [confirmingDelete, setConfirmingDelete] = useState(false);
   const [savingStatus, setSavingStatus] = useState(false);
   const [savingPriority, setSavingPriority] = useState(false);
+  const [allocating, setAllocating] = useState(false);
   const editable = !readOnly;
   const isWork = type !== "milestone";
 
@@ -119,10 +121,12 @@ function OpenWorkItemDialog(props: WorkItemDialogProps & { item: Task | Subtask 
   const rollup = useAttributionRollup({ ids: id });
   const taskRecord = useTaskRecord(type === "task" ? id : null);
   const today = new Date();
+  const allocationFrom = isoDay(new Date(today.getFullYear(), today.getMonth(), today.getDate() - (ALLOCATION_DAYS - 1)));
+  const allocationTo = isoDay(today);
   const breakdown = useAttributionBreakdown({
     user_id: isWork && editable ? local.assigneeId : "",
-    date_from: isoDay(new Date(today.getFullYear(), today.getMonth(), today.getDate() - (ALLOCATION_DAYS - 1))),
-    date_to: isoDay(today),
+    date_from: allocationFrom,
+    date_to: allocationTo,
   });
 
   const employees = useMemo(() => listOf<OrgEmployee>(employeesQuery.data).filter(isActive), [employeesQuery.data]);
@@ -348,10 +352,23 @@ function OpenWorkItemDialog(props: WorkItemDialogProps & { item: Task | Subtask 
           readOnly={readOnly}
           hints={hints}
           allocation={
-            editable && isWork && local.assigneeId && !aggregated ? { unassignedMinutes, days: ALLOCATION_DAYS } : null
+            editable && isWork && local.assigneeId && !aggregated ? { unassignedMinutes, days: ALLOCATION_DAYS, onOpen: () => setAllocating(true) } : null
           }
           onSaveEstimate={(v) => saveField("estimated_hours", v)}
         />
+        {allocating && isWork ? (
+          <TaskTimeAllocationDialog
+            open
+            onClose={() => setAllocating(false)}
+            userId={local.assigneeId}
+            dateFrom={allocationFrom}
+            dateTo={allocationTo}
+            target={{ kind: type, id, title: local.title }}
+            windowLabel={t("workItem.allocationCaption", { days: ALLOCATION_DAYS })}
+            // Once time is booked to the item, its tracked time comes from the roll-up alone.
+            onAllocated={() => (local.actualHours > 0 ? saveField("actual_hours", 0) : undefined)}
+          />
+        ) : null}
         {type === "task" && id ? (
           <>
             {taskRecord.data ? <WorkItemBlockers task={taskRecord.data} taskId={id} editable={editable} /> : null}

@@ -9,7 +9,7 @@ import { translateSystemLabel } from "../../api/records/system-labels";
 import type { WorkStatus } from "../../api/records/work";
 import { cn } from "../../lib/cn";
 import { formatDuration, formatHoursMinutes } from "../../lib/format-duration";
-import { chip } from "../design/recipes";
+import { buttonSecondary, chip } from "../design/recipes";
 import { InlineField } from "./inline-field";
 import { Select } from "../selects/select";
 import { PriorityBadge } from "../status/priority-badge";
@@ -108,7 +108,7 @@ export type WorkItemHoursProps = {
   ceiling: number | null;
   readOnly: boolean;
   hints: readonly BudgetHint[];
-  allocation: { unassignedMinutes: number; days: number } | null;
+  allocation: { unassignedMinutes: number; days: number; onOpen: () => void } | null;
   onSaveEstimate: (value: string) => Promise<unknown>;
 };
 
@@ -180,11 +180,16 @@ export function WorkItemHours(props: WorkItemHoursProps) {
         </p>
       ))}
       {props.allocation ? (
-        <p className="text-xs text-muted-foreground">
-          {props.allocation.unassignedMinutes > 0
-            ? t("workItem.unassignedAmount", { amount: formatDuration(props.allocation.unassignedMinutes / 60) })
-            : t("workItem.noUnassigned")}
-        </p>
+        <div className="flex items-center gap-3 text-xs text-muted-foreground">
+          <button type="button" className={cn(buttonSecondary, "h-8 px-3 text-xs")} onClick={props.allocation.onOpen}>
+            {t("workItem.allocateUnassigned")}
+          </button>
+          <span>
+            {props.allocation.unassignedMinutes > 0
+              ? t("workItem.unassignedAmount", { amount: formatDuration(props.allocation.unassignedMinutes / 60) })
+              : t("workItem.noUnassigned")}
+          </span>
+        </div>
       ) : null}
     </section>
   );

@@ -1,20 +1,10 @@
 // Tells the window what the open work-item dialog shows, so that its title
-// and the attribution context follow the task or subtask. The dashboard
-// window connects its window-title store once; elsewhere nothing listens.
+// and the attribution context follow the task or subtask while it is open.
 import { useEffect } from "react";
 
-export type WorkItemSurfaceEntity = { type: "task" | "subtask"; id: string; label: string; projectId: string | null };
+import { useWindowTitleStore, type SurfaceEntity } from "../../stores/window-title/window-title-store";
 
-export type WorkItemSurfacePort = {
-  push(key: string, entity: WorkItemSurfaceEntity): void;
-  pop(key: string): void;
-};
-
-let port: WorkItemSurfacePort | null = null;
-
-export function connectWorkItemSurface(next: WorkItemSurfacePort | null): void {
-  port = next;
-}
+export type WorkItemSurfaceEntity = SurfaceEntity & { type: "task" | "subtask" };
 
 export function useWorkItemSurface(entity: WorkItemSurfaceEntity | null): void {
   const type = entity?.type;
@@ -24,7 +14,7 @@ export function useWorkItemSurface(entity: WorkItemSurfaceEntity | null): void {
   useEffect(() => {
     if (!type || !id || !label) return;
     const key = `${type}:${id}`;
-    port?.push(key, { type, id, label, projectId });
-    return () => port?.pop(key);
+    useWindowTitleStore.getState().pushEntity(key, { type, id, label, projectId });
+    return () => useWindowTitleStore.getState().popEntity(key);
   }, [type, id, label, projectId]);
 }

@@ -55,7 +55,7 @@ export function DueDate({ due, start, overdue, pattern }: { due: string; start?:
   );
   return (
     <Tooltip content={content}>
-      <span className={cn("tabular-nums", overdue ? "font-medium text-destructive" : "text-foreground")}>{shown}</span>
+      <span className={cn("whitespace-nowrap tabular-nums", overdue ? "font-medium text-destructive" : "text-foreground")}>{shown}</span>
     </Tooltip>
   );
 }

@@ -17,6 +17,7 @@ import { useTasksContext } from "./tasks-context";
 import { rowOffsets, visibleWindow } from "./windowing";
 
 const DRAG_START_PX = 4;
+const ignore = () => undefined;
 const COLUMN_VIEWPORT_FALLBACK = 900;
 
 type Drag = { row: TaskRow; pointerId: number; startX: number; startY: number; x: number; y: number; dragging: boolean; width: number };
@@ -107,7 +108,7 @@ export function TaskBoardView({ groups }: { groups: readonly StatusGroup[] }) {
       ))}
       {drag?.dragging ? (
         <div className="pointer-events-none fixed z-[9999] opacity-90 shadow-floating" style={{ left: drag.x - drag.width / 2, top: drag.y - 24, width: drag.width }}>
-          <TaskCard row={drag.row} expanded={false} onToggleSubtasks={() => undefined} floating />
+          <TaskCard row={drag.row} expanded={false} onToggleSubtasks={ignore} floating />
         </div>
       ) : null}
     </div>
@@ -133,13 +134,16 @@ function BoardColumn({ group, highlighted, draggingId, emptyLabel, handlers }: {
   };
   const win = visibleWindow(offsets, view.top, view.height, 3);
   const color = group.status?.color ?? "#888888";
-  const toggle = (id: string) =>
-    setExpanded((current) => {
-      const next = new Set(current);
-      if (next.has(id)) next.delete(id);
-      else next.add(id);
-      return next;
-    });
+  const toggle = useCallback(
+    (id: string) =>
+      setExpanded((current) => {
+        const next = new Set(current);
+        if (next.has(id)) next.delete(id);
+        else next.add(id);
+        return next;
+      }),
+    [],
+  );
 
   return (
     <section
@@ -166,7 +170,7 @@ function BoardColumn({ group, highlighted, draggingId, emptyLabel, handlers }: {
                 onPointerUp={handlers.onPointerUp}
                 onPointerCancel={handlers.onPointerCancel}
               >
-                <TaskCard row={row} expanded={expanded.has(row.id)} onToggleSubtasks={() => toggle(row.id)} />
+                <TaskCard row={row} expanded={expanded.has(row.id)} onToggleSubtasks={toggle} />
               </div>
             ))}
           </div>

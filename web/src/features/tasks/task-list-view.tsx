@@ -3,7 +3,7 @@
 // subtask. The lines are drawn a window at a time, so thousands of tasks
 // scroll and filter without drawing them all.
 import { ArrowDown, ArrowUp, ChevronDown, ChevronRight } from "lucide-react";
-import { useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
+import { memo, useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { TrackedTimeLabel } from "../../components/frame/tracked-time-label";
@@ -19,7 +19,7 @@ import { useTasksContext } from "./tasks-context";
 import { rowOffsets, visibleWindow } from "./windowing";
 
 const HEIGHT = { group: 44, heading: 36, task: 64, subtask: 44 } as const;
-export const LIST_COLUMNS = "minmax(260px,1fr) 150px 96px 160px 110px 120px 120px 90px";
+export const LIST_COLUMNS = "minmax(220px,1fr) 140px 90px 150px 100px 110px 110px 70px";
 // jsdom and a box not laid out yet have no height: draw as if one screen tall.
 const FALLBACK_VIEWPORT = 900;
 
@@ -73,18 +73,20 @@ export function TaskListView({ groups }: { groups: readonly StatusGroup[] }) {
     return () => observer.disconnect();
   }, [measure]);
   const win = visibleWindow(offsets, view.top, view.height);
+  const toggleGroup = useCallback((name: string) => setClosed((c) => toggled(c, name)), []);
+  const toggleTask = useCallback((id: string) => setExpanded((e) => toggled(e, id)), []);
 
   return (
     <div ref={box} onScroll={measure} className="max-h-[calc(100vh-300px)] min-h-[320px] overflow-auto rounded-md border border-border bg-card" data-task-list="">
-      <div className="min-w-[1100px]" style={{ paddingTop: win.before, paddingBottom: win.after }}>
+      <div className="min-w-[1070px]" style={{ paddingTop: win.before, paddingBottom: win.after }}>
         {lines.slice(win.start, win.end).map((line) => {
           switch (line.kind) {
             case "group":
-              return <GroupLine key={line.key} group={line.group} open={line.open} onToggle={() => setClosed((c) => toggled(c, line.group.name))} />;
+              return <GroupLine key={line.key} group={line.group} open={line.open} onToggle={toggleGroup} />;
             case "heading":
               return <HeadingLine key={line.key} />;
             case "task":
-              return <TaskLine key={line.key} row={line.row} expanded={expanded.has(line.row.id)} onExpand={() => setExpanded((e) => toggled(e, line.row.id))} />;
+              return <TaskLine key={line.key} row={line.row} expanded={expanded.has(line.row.id)} onExpand={toggleTask} />;
             case "subtask":
               return <SubtaskLine key={line.key} row={line.row} subtask={line.subtask} />;
           }
@@ -94,19 +96,21 @@ export function TaskListView({ groups }: { groups: readonly StatusGroup[] }) {
   );
 }
 
-function GroupLine({ group, open, onToggle }: { group: StatusGroup; open: boolean; onToggle: () => void }) {
+// The lines are drawn again only when what they show changes, so that a
+// new filter redraws the lines that came into view, not all of them.
+const GroupLine = memo(function GroupLine({ group, open, onToggle }: { group: StatusGroup; open: boolean; onToggle: (name: string) => void }) {
   const { t } = useTranslation("tasks");
   const color = group.status?.color ?? "#888888";
   const Icon = open ? ChevronDown : ChevronRight;
   return (
-    <button type="button" aria-expanded={open} onClick={onToggle} className="flex w-full items-center gap-2 border-b border-border bg-muted/40 px-3 text-left text-sm font-semibold" style={{ height: HEIGHT.group }}>
+    <button type="button" aria-expanded={open} onClick={() => onToggle(group.name)} className="flex w-full items-center gap-2 border-b border-border bg-muted/40 px-3 text-left text-sm font-semibold" style={{ height: HEIGHT.group }}>
       <Icon aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
       <span className="h-2.5 w-2.5 rounded-full" style={{ backgroundColor: color }} />
       <span>{statusLabel(group.name, t)}</span>
       <span className="text-muted-foreground">({group.rows.length})</span>
     </button>
   );
-}
+});
 
 const SORTABLE: [SortField, string][] = [
   ["name", "columnTask"],
@@ -118,11 +122,11 @@ const SORTABLE: [SortField, string][] = [
   ["hours", "columnHours"],
 ];
 
-function HeadingLine() {
+const HeadingLine = memo(function HeadingLine() {
   const { t } = useTranslation("tasks");
   const { sortField, sortDirection, toggleSort } = useTasksContext();
   return (
-    <div role="row" className="grid items-center gap-3 border-b border-border px-3 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: HEIGHT.heading, gridTemplateColumns: LIST_COLUMNS }}>
+    <div role="row" className="grid items-center gap-2 border-b border-border px-3 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: HEIGHT.heading, gridTemplateColumns: LIST_COLUMNS }}>
       {SORTABLE.map(([field, key]) => {
         const Arrow = sortDirection === "asc" ? ArrowUp : ArrowDown;
         return (
@@ -135,9 +139,9 @@ function HeadingLine() {
       <span>{t("columnSubtasks")}</span>
     </div>
   );
-}
+});
 
-function TaskLine({ row, expanded, onExpand }: { row: TaskRow; expanded: boolean; onExpand: () => void }) {
+const TaskLine = memo(function TaskLine({ row, expanded, onExpand }: { row: TaskRow; expanded: boolean; onExpand: (id: string) => void }) {
   const { t } = useTranslation("tasks");
   const { tracked, today, openTask } = useTasksContext();
   const minutes = trackedMinutes(tracked, row.id);
@@ -148,7 +152,7 @@ function TaskLine({ row, expanded, onExpand }: { row: TaskRow; expanded: boolean
     <div
       role="row"
       data-task-row={row.id}
-      className="grid cursor-pointer items-center gap-3 border-b border-border px-3 text-sm hover:bg-muted/40"
+      className="grid cursor-pointer items-center gap-2 border-b border-border px-3 text-sm hover:bg-muted/40"
       style={{ height: HEIGHT.task, gridTemplateColumns: LIST_COLUMNS }}
       onClick={() => openTask(row)}
     >
@@ -161,7 +165,7 @@ function TaskLine({ row, expanded, onExpand }: { row: TaskRow; expanded: boolean
             className="shrink-0 text-muted-foreground hover:text-foreground"
             onClick={(e) => {
               e.stopPropagation();
-              onExpand();
+              onExpand(row.id);
             }}
           >
             <Icon aria-hidden="true" className="h-4 w-4" />
@@ -201,9 +205,9 @@ function TaskLine({ row, expanded, onExpand }: { row: TaskRow; expanded: boolean
       )}
     </div>
   );
-}
+});
 
-function SubtaskLine({ row, subtask }: { row: TaskRow; subtask: SubtaskItem }) {
+const SubtaskLine = memo(function SubtaskLine({ row, subtask }: { row: TaskRow; subtask: SubtaskItem }) {
   const { rollupMinutes, today, openSubtask } = useTasksContext();
   const minutes = subtaskTrackedMinutes(subtask, rollupMinutes);
   const estimate = typeof subtask.estimated_hours === "number" ? subtask.estimated_hours : 0;
@@ -229,4 +233,4 @@ function SubtaskLine({ row, subtask }: { row: TaskRow; subtask: SubtaskItem }) {
       <span />
     </div>
   );
-}
+});

@@ -53,8 +53,10 @@ export function TasksPage() {
   const statusesQuery = useTaskStatuses();
   const projectsQuery = useProjects();
   const employeesQuery = useEmployees();
-  const departments = listOf<{ _id?: string; id?: string; name?: string }>(useDepartments().data);
-  const teams = listOf<{ _id?: string; id?: string; name?: string }>(useTeams().data);
+  const departmentsData = useDepartments().data;
+  const teamsData = useTeams().data;
+  const departments = useMemo(() => listOf<{ _id?: string; id?: string; name?: string }>(departmentsData), [departmentsData]);
+  const teams = useMemo(() => listOf<{ _id?: string; id?: string; name?: string }>(teamsData), [teamsData]);
 
   const viewOrder = useToggleOrder("tasks.view", VIEWS);
   const scopeOrder = useToggleOrder("tasks.scope", SCOPES);
@@ -100,7 +102,7 @@ export function TasksPage() {
   const statusGroups = useMemo(() => groupByStatus(shown, statuses), [shown, statuses]);
   const counters = useMemo(() => taskCounters(scoped, today), [scoped, today]);
   const projectById = useMemo(() => new Map(projects.map((p) => [entityId(p), p])), [projects]);
-  const employeeList = listOf<{ _id?: string; id?: string; name?: string }>(employeesQuery.data);
+  const employeeList = useMemo(() => listOf<{ _id?: string; id?: string; name?: string }>(employeesQuery.data), [employeesQuery.data]);
   const employeeDetails = useEmployeeDetails(employeeList, departments, teams);
 
   const update = useUpdateTask();
@@ -115,24 +117,31 @@ export function TasksPage() {
     [groups, rows, statuses, actor, update, t],
   );
 
-  const context: TasksContextValue = {
-    statuses,
-    colorMap,
-    employees: employeeList.map((e) => ({ id: entityId(e), name: e.name ?? "" })),
-    actor,
-    userName: me?.name ?? "",
-    employeeDetails,
-    projects: projectById,
-    sortField: sort.field,
-    sortDirection: sort.direction,
-    toggleSort: (field) => setSort((current) => headingSort(current, field)),
-    openDescription: (title, text) => setDescription({ title, text }),
-    openTask: (row) => setOpenItem({ kind: "task", taskId: row.id }),
-    openSubtask: (row, subtask) => setOpenItem({ kind: "subtask", taskId: row.id, subtaskId: subtask.id }),
-    tracked,
-    rollupMinutes,
-    today,
-  };
+  const employeeNames = useMemo(() => employeeList.map((e) => ({ id: entityId(e), name: e.name ?? "" })), [employeeList]);
+  const userName = me?.name ?? "";
+  // One value for the views while only the filters change, so that the rows
+  // already drawn are not drawn again.
+  const context = useMemo<TasksContextValue>(
+    () => ({
+      statuses,
+      colorMap,
+      employees: employeeNames,
+      actor,
+      userName,
+      employeeDetails,
+      projects: projectById,
+      sortField: sort.field,
+      sortDirection: sort.direction,
+      toggleSort: (field) => setSort((current) => headingSort(current, field)),
+      openDescription: (title, text) => setDescription({ title, text }),
+      openTask: (row) => setOpenItem({ kind: "task", taskId: row.id }),
+      openSubtask: (row, subtask) => setOpenItem({ kind: "subtask", taskId: row.id, subtaskId: subtask.id }),
+      tracked,
+      rollupMinutes,
+      today,
+    }),
+    [statuses, colorMap, employeeNames, actor, userName, employeeDetails, projectById, sort, tracked, rollupMinutes, today],
+  );
 
   const loading = tasksQuery.isLoading || statusesQuery.isLoading;
   const viewOptions = [

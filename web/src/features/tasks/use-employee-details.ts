@@ -11,7 +11,8 @@ type Named = { _id?: string; id?: string; name?: string };
 type Person = Named & { email?: string; job_title?: string; department_id?: string | null; team_id?: string | null; role_id?: string | null };
 
 export function useEmployeeDetails(employees: readonly Person[], departments: readonly Named[], teams: readonly Named[]) {
-  const roles = listOf<Named>(useRoleList().data);
+  const rolesData = useRoleList().data;
+  const roles = useMemo(() => listOf<Named>(rolesData), [rolesData]);
   const maps = useMemo(() => {
     const names = (list: readonly Named[]) => new Map(list.map((x) => [entityId(x), x.name ?? ""]));
     return {

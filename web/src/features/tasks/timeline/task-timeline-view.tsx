@@ -171,8 +171,8 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
                   <button type="button" className="min-w-0 flex-1 truncate text-left text-sm font-medium hover:underline" onClick={() => openTask(line.row)}>
                     {line.row.title}
                   </button>
-                  <StatusBadge status={line.row.status_name} color={colorMap[line.row.status_id] ?? colorMap[line.row.status_name.toLowerCase()]} category="taskStatus" size="sm" className="max-w-[84px]" />
-                  <PriorityBadge priority={line.row.priority} />
+                  <StatusBadge status={line.row.status_name} color={colorMap[line.row.status_id] ?? colorMap[line.row.status_name.toLowerCase()]} category="taskStatus" size="sm" className="max-w-[64px] px-1.5" />
+                  <PriorityBadge priority={line.row.priority} className="max-w-[22px] px-1.5 [&>span:last-child]:hidden" />
                 </div>
               ) : (
                 <div key={line.key} className="flex items-center gap-1.5 border-b border-border bg-muted/20 pr-2 pl-8 text-xs" style={{ height: ROW_HEIGHT }}>
@@ -180,7 +180,8 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
                   <button type="button" className={cn("min-w-0 flex-1 truncate text-left hover:underline", line.subtask.is_completed && "text-muted-foreground line-through")} onClick={() => openSubtask(line.row, line.subtask)}>
                     {line.subtask.title}
                   </button>
-                  <PriorityBadge priority={line.subtask.priority} />
+                  <StatusBadge status={line.subtask.status_name ?? ""} color={colorMap[String(line.subtask.status_id ?? "")] ?? colorMap[(line.subtask.status_name ?? "").toLowerCase()]} category="taskStatus" size="sm" className="max-w-[64px] px-1.5" />
+                  <PriorityBadge priority={line.subtask.priority} className="max-w-[22px] px-1.5 [&>span:last-child]:hidden" />
                 </div>
               ),
             )}

@@ -80,7 +80,7 @@ export function TimelineChart({ range, lines, dayWidth, headerHeight, todayX, on
         })}
         {showDays
           ? days.map((d, i) => (
-              <span key={d} className="absolute text-center text-[10px] text-muted-foreground" style={{ left: i * dayWidth, width: dayWidth, top: 36 }}>
+              <span key={d} className="absolute overflow-hidden text-center text-[9px] leading-4 tracking-tighter text-muted-foreground" style={{ left: i * dayWidth, width: dayWidth, top: 34 }}>
                 {Number(dayText(d).slice(8))}
               </span>
             ))
@@ -89,13 +89,13 @@ export function TimelineChart({ range, lines, dayWidth, headerHeight, todayX, on
       <div className="absolute left-0" style={{ top: headerHeight, width, height: bodyHeight }}>
         {showWeekends
           ? days.map((d, i) =>
-              isWeekend(d) ? <div key={`w${d}`} className="absolute top-0 bottom-0 bg-muted/40" style={{ left: i * dayWidth, width: dayWidth }} /> : null,
+              isWeekend(d) ? <div key={`w${d}`} className="absolute top-0 bottom-0 bg-muted/60" style={{ left: i * dayWidth, width: dayWidth }} /> : null,
             )
           : null}
         {showWeekends ? (
           <div
             className="absolute inset-0"
-            style={{ backgroundImage: `repeating-linear-gradient(to right, var(--color-border) 0 1px, transparent 1px ${dayWidth}px)` }}
+            style={{ backgroundImage: `repeating-linear-gradient(to right, color-mix(in srgb, var(--color-border) 45%, transparent) 0 1px, transparent 1px ${dayWidth}px)` }}
           />
         ) : null}
         {range.months.map((m) => (
@@ -151,9 +151,8 @@ export function TimelineChart({ range, lines, dayWidth, headerHeight, todayX, on
         })}
       </div>
       {todayX !== null ? (
-        <div className="pointer-events-none absolute top-0 z-20" style={{ left: todayX, height: headerHeight + bodyHeight }} aria-label={t("timeline.todayLine")} data-today-line="">
-          <div className="absolute top-0 bottom-0 w-0.5 -translate-x-1/2 bg-red-500" />
-          <div className="absolute h-2.5 w-2.5 -translate-x-1/2 rounded-full bg-red-500" style={{ top: headerHeight - 5 }} />
+        <div className="pointer-events-none absolute top-0 z-20 w-0.5 -translate-x-1/2 bg-red-500" style={{ left: todayX, height: headerHeight + bodyHeight }} aria-label={t("timeline.todayLine")} data-today-line="">
+          <div className="absolute left-1/2 h-2.5 w-2.5 -translate-x-1/2 rounded-full bg-red-500" style={{ top: headerHeight - 5 }} />
         </div>
       ) : null}
     </div>

@@ -1,0 +1,246 @@
+// End-to-end checks of the tasks page against the service double, in
+// Debian's Chromium, signed in as the team member: a task created by a
+// colleague shows in the list, a card moved on the board changes its status,
+// a task of an archived client refuses to move back with the service's own
+// message, the work-item dialog saves a title, caps an estimate at its dates
+// and adds a note, a task is deleted from the dialog, and the timeline zooms
+// and marks today. Screenshots of the list, board, dialog and timeline in
+// English and Bulgarian land in build/e2e/tasks-*.png.
+import { join, resolve } from "node:path";
+
+import { serveCheckPage } from "./check-page.mjs";
+import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ * @typedef {import("playwright-core").Page} Page
+ */
+
+const MEMBER = "ana@larkspur.example";
+const OWNER = "elena@larkspur.example";
+
+/** @param {number} days */
+function localDateIn(days) {
+  const d = new Date();
+  d.setDate(d.getDate() + days);
+  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
+}
+
+/** A REST client of the double signed in as one account. @param {string} url @param {string} email */
+async function apiAs(url, email) {
+  const api = `${url}/api/v1`;
+  const login = await fetch(`${api}/auth/login`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email, password: DEMO_PASSWORD }),
+  });
+  const { data } = /** @type {{ data: { accessToken: string } }} */ (await login.json());
+  /** @param {string} method @param {string} path @param {unknown} [body] */
+  return async (method, path, body) => {
+    const reply = await fetch(`${api}${path}`, {
+      method,
+      headers: { "content-type": "application/json", authorization: `Bearer ${data.accessToken}`, "x-tenant-id": DEMO_TENANT_ID },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    if (!reply.ok) throw new Error(`${method} ${path} refused: ${reply.status}`);
+    return reply.status === 204 ? null : (await reply.json()).data;
+  };
+}
+
+/** @param {string} url */
+async function requestsTo(url) {
+  const reply = await fetch(`${url}/__test/requests`);
+  const body = await reply.json();
+  return /** @type {{ method: string; path: string; body: any }[]} */ (body.data ?? body);
+}
+
+/** @param {string} url @param {string} method @param {string} path */
+async function lastBody(url, method, path) {
+  const all = (await requestsTo(url)).filter((r) => r.method === method && r.path === path);
+  return all.length ? all[all.length - 1].body : undefined;
+}
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runTasksChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const double = await startServiceDouble({ quiet: true });
+  const shotDir = resolve(webDir, "../build/e2e");
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
+  try {
+    served = await serveCheckPage({ webDir, freePort, dir: "tasks-check", input: "e2e/tasks-check/index.html", apiUrl: double.url });
+    const pageUrl = `${served.base}/e2e/tasks-check/index.html`;
+    const owner = await apiAs(double.url, OWNER);
+    // A client that was archived, with a finished task of its project.
+    const client = await owner("POST", "/clients", { name: "Old Mill Bakery", is_archived: true });
+    const project = await owner("POST", "/projects", { name: "Old Mill menu", client_id: client._id, project_type: "client", status_name: "Completed" });
+    await owner("POST", "/tasks", { title: "Scan the old menus", project_id: project._id, status_id: "ts-done", status_name: "Completed", priority: "low", assignee_id: "emp-member", assignee_name: "Ana Petrova" });
+
+    /** @param {"en" | "bg"} language */
+    const open = async (language) => {
+      const context = await browser.newContext({ viewport: { width: 1440, height: 960 } });
+      await context.addInitScript((lng) => {
+        Object.assign(window, { __corvaneBrowserCheck: {} });
+        localStorage.setItem("corvane_onboarding_wizard_completed", "true");
+        localStorage.setItem("corvane_language", lng);
+      }, language);
+      const page = await context.newPage();
+      page.setDefaultTimeout(10000);
+      /** @type {string[]} */
+      const errors = [];
+      page.on("pageerror", (error) => errors.push(error.message));
+      await page.goto(pageUrl, { timeout: 30000 });
+      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+      await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password), [MEMBER, DEMO_PASSWORD]);
+      await page.evaluate(() => {
+        history.pushState({}, "", "/tasks");
+        dispatchEvent(new PopStateEvent("popstate"));
+      });
+      return { context, page, errors };
+    };
+    /** @param {Page} page @param {string} name */
+    const pickView = (page, name) => page.getByRole("radio", { name, exact: true }).first().click();
+
+    await check("tasks page: a task a colleague created shows in the list, board and timeline", async () => {
+      await owner("POST", "/tasks", {
+        title: "Write the launch checklist",
+        project_id: "proj-site",
+        status_id: "ts-open",
+        status_name: "Not Started",
+        priority: "critical",
+        assignee_id: "emp-member",
+        assignee_name: "Ana Petrova",
+        start_date: localDateIn(-3),
+        due_date: localDateIn(0),
+        estimated_hours: 6,
+      });
+      const { context, page, errors } = await open("en");
+      try {
+        await page.getByRole("heading", { level: 1, name: "Tasks" }).waitFor();
+        const row = page.locator("[data-task-row]", { hasText: "Write the launch checklist" });
+        await row.waitFor();
+        // Due today: overdue from the start of the day.
+        expectEqual(await row.locator(".text-destructive").count() > 0, true, "due today reads overdue");
+        await page.screenshot({ path: join(shotDir, "tasks-list-en.png") });
+        await pickView(page, "Board");
+        await page.locator("[data-board-column='Not Started'] [data-task-card]", { hasText: "Write the launch checklist" }).waitFor();
+        await page.screenshot({ path: join(shotDir, "tasks-board-en.png") });
+        await pickView(page, "Timeline");
+        await page.locator("[data-today-line]").waitFor();
+        expectEqual(await page.getByLabel("Zoom", { exact: true }).innerText(), "100%", "zoom before");
+        await page.getByRole("button", { name: "Zoom in" }).click();
+        expectEqual(await page.getByLabel("Zoom", { exact: true }).innerText(), "108%", "zoom after");
+        await page.screenshot({ path: join(shotDir, "tasks-timeline-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("tasks board: a card dragged to another column sends its new status", async () => {
+      const { context, page, errors } = await open("en");
+      try {
+        await page.getByRole("heading", { level: 1, name: "Tasks" }).waitFor();
+        await pickView(page, "Board");
+        const card = page.locator("[data-board-column='Not Started'] [data-task-card='task-basket']");
+        await card.waitFor();
+        const target = page.locator("[data-board-column='In Progress']");
+        const from = await card.boundingBox();
+        const to = await target.boundingBox();
+        if (!from || !to) throw new Error("board not laid out");
+        await page.mouse.move(from.x + 40, from.y + 20);
+        await page.mouse.down();
+        await page.mouse.move(from.x + 60, from.y + 40, { steps: 4 });
+        await page.mouse.move(to.x + to.width / 2, to.y + 120, { steps: 8 });
+        await page.mouse.up();
+        await page.locator("[data-board-column='In Progress'] [data-task-card='task-basket']").waitFor();
+        expectEqual(await lastBody(double.url, "PATCH", "/tasks/task-basket"), { status_id: "ts-doing", status_name: "In Progress" }, "move body");
+
+        // The archived client's task refuses to leave its closed status.
+        const locked = page.locator("[data-board-column='Completed'] [data-task-card]", { hasText: "Scan the old menus" });
+        const lockedBox = await locked.boundingBox();
+        if (!lockedBox) throw new Error("locked card missing");
+        await page.mouse.move(lockedBox.x + 40, lockedBox.y + 20);
+        await page.mouse.down();
+        await page.mouse.move(lockedBox.x + 60, lockedBox.y + 40, { steps: 4 });
+        await page.mouse.move(to.x + to.width / 2, to.y + 120, { steps: 8 });
+        await page.mouse.up();
+        await page.getByText("This project's client is archived — reactivate the client before moving its work back to an active status.").waitFor();
+        await page.locator("[data-board-column='Completed'] [data-task-card]", { hasText: "Scan the old menus" }).waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("tasks page in Bulgarian: list, board, dialog and timeline", async () => {
+      const { context, page, errors } = await open("bg");
+      try {
+        await page.getByRole("heading", { level: 1, name: "Задачи" }).waitFor();
+        await page.locator("[data-task-row]").first().waitFor();
+        await page.screenshot({ path: join(shotDir, "tasks-list-bg.png") });
+        await pickView(page, "Табло");
+        await page.locator("[data-task-card]").first().waitFor();
+        await page.screenshot({ path: join(shotDir, "tasks-board-bg.png") });
+        await pickView(page, "Времева линия");
+        await page.locator("[data-today-line]").waitFor();
+        await page.screenshot({ path: join(shotDir, "tasks-timeline-bg.png") });
+        await pickView(page, "Списък");
+        await page.locator("[data-task-row='task-basket']").click();
+        await page.getByRole("dialog").getByText("Бележки").first().waitFor();
+        await page.screenshot({ path: join(shotDir, "tasks-dialog-bg.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+    await check("work-item dialog: a title and a note, an estimate under its ceiling, then deletion", async () => {
+      const { context, page, errors } = await open("en");
+      try {
+        await page.locator("[data-task-row='task-checkout']").click();
+        const dialog = page.getByRole("dialog");
+        await dialog.getByRole("button", { name: "Edit Title" }).click();
+        await dialog.getByRole("textbox", { name: "Title" }).fill("Design the checkout flow v2");
+        await dialog.getByRole("textbox", { name: "Title" }).press("Enter");
+        await page.getByText("Updated successfully").first().waitFor();
+        expectEqual(await lastBody(double.url, "PATCH", "/tasks/task-checkout"), { title: "Design the checkout flow v2" }, "title body");
+
+        await dialog.getByRole("textbox", { name: "Add a note for the team…" }).fill("Payment icons come from the brand kit.");
+        await dialog.getByRole("button", { name: "Add note" }).click();
+        await dialog.getByText("Payment icons come from the brand kit.").waitFor();
+        expectEqual(await lastBody(double.url, "POST", "/tasks/task-checkout/notes"), { content: "Payment icons come from the brand kit." }, "note body");
+        await page.screenshot({ path: join(shotDir, "tasks-dialog-en.png") });
+
+        await dialog.getByRole("button", { name: "Close" }).first().click();
+        await dialog.waitFor({ state: "detached" });
+
+        // Started three days ago and due today: at most 4 × 24 h.
+        await page.locator("[data-task-row]", { hasText: "Write the launch checklist" }).click();
+        await dialog.getByRole("button", { name: "Edit Estimated Hours" }).click();
+        await dialog.getByRole("spinbutton", { name: "Estimated Hours" }).fill("1000");
+        await dialog.getByRole("spinbutton", { name: "Estimated Hours" }).press("Enter");
+        await dialog.getByText("(max 96h)").waitFor();
+        const launch = (await requestsTo(double.url)).filter((r) => r.method === "PATCH" && r.path.startsWith("/tasks/") && "estimated_hours" in (r.body ?? {}));
+        expectEqual(launch.map((r) => r.body), [{ estimated_hours: 96 }], "estimate body");
+
+        await dialog.getByRole("button", { name: "Delete task" }).click();
+        await dialog.getByRole("button", { name: "Delete", exact: true }).click();
+        await page.getByText("Task deleted").first().waitFor();
+        await dialog.waitFor({ state: "detached" });
+        const deletes = (await requestsTo(double.url)).filter((r) => r.method === "DELETE" && r.path.startsWith("/tasks/"));
+        expectEqual(deletes.length, 1, "one delete");
+        await page.locator("[data-task-row]", { hasText: "Write the launch checklist" }).waitFor({ state: "detached" });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+  } finally {
+    await served?.close();
+    await double.close();
+  }
+}
