@@ -2,7 +2,7 @@
 // a day, week, month or year — totals per state, the productivity rate, where
 // the time came from, charts and the per-bucket breakdown, and the time booked
 // to tasks. The day edit and the export open from the header's menu.
-import { Clock, Coffee, Download, Moon, PencilLine, Settings2, TrendingUp } from "lucide-react";
+import { Clock, Download, Moon, PauseCircle, PencilLine, Settings2, TrendingUp } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -97,7 +97,7 @@ export function PerformancePage() {
                 variant="success"
               />
               <StatCard title={t("idleHours")} value={hoursText(summary.idleSeconds)} subtitle={t("inactiveTimeTracked")} icon={Moon} variant="warning" />
-              <StatCard title={t("breakHours")} value={hoursText(summary.breakSeconds)} subtitle={t("breaksDetected")} icon={Coffee} variant="danger" />
+              <StatCard title={t("breakHours")} value={hoursText(summary.breakSeconds)} subtitle={t("breaksDetected")} icon={PauseCircle} variant="danger" />
             </StatGrid>
             <TimeSourceLine sources={summary.sourceBreakdown} />
             <div className="grid grid-cols-1 gap-4 @min-[900px]/page:grid-cols-3">
