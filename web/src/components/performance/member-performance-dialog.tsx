@@ -21,8 +21,8 @@ import { PerformanceExportDialog } from "./export/performance-export-dialog";
 import { PeriodNavigator } from "./period-navigator";
 import { PeriodSwitch } from "./period-switch";
 import { isoDate, periodText, type PerformancePeriod } from "./performance-period";
+import { TaskTimePanel } from "../time-allocation/task-time-panel";
 import { buildMemberSummary, hasTrackedTime, SUMMARY_STATES, type PerformanceSummary } from "./performance-summary";
-import { TaskTimeSlot } from "./task-time-slot";
 
 export type PerformanceMember = { id: string; name: string };
 
@@ -92,7 +92,7 @@ function OpenMemberPerformance({ onClose, member, teamId, entityLabel }: MemberP
       )}
       {!forTeam && member ? (
         <div className="mt-4">
-          <TaskTimeSlot userId={member.id} date={isoDate(date)} period={period} />
+          <TaskTimePanel userId={member.id} date={isoDate(date)} period={period} />
         </div>
       ) : null}
       {!forTeam && member ? (

@@ -18,8 +18,8 @@ import { PeriodNavigator } from "../../components/performance/period-navigator";
 import { PeriodSwitch } from "../../components/performance/period-switch";
 import { isoDate, periodHoldsToday, periodText, type PerformancePeriod } from "../../components/performance/performance-period";
 import { buildPerformanceSummary, hasTrackedTime } from "../../components/performance/performance-summary";
-import { TaskTimeSlot } from "../../components/performance/task-time-slot";
 import { TimeSourceLine } from "../../components/performance/time-source-line";
+import { TaskTimePanel } from "../../components/time-allocation/task-time-panel";
 import { usePerformanceSummary } from "../../api/resources/time/time-entries";
 import { dateLocale } from "../../lib/date-locale";
 import { useFinanceReadiness } from "../../lib/finance-readiness";
@@ -112,7 +112,7 @@ export function PerformancePage() {
                 <p className="py-10 text-center text-sm text-muted-foreground">{t("noTimeInPeriod")}</p>
               )}
             </Panel>
-            {employeeId ? <TaskTimeSlot userId={employeeId} date={isoDate(date)} period={period} /> : null}
+            {employeeId ? <TaskTimePanel userId={employeeId} date={isoDate(date)} period={period} /> : null}
           </>
         )}
       </div>
