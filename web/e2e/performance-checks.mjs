@@ -44,7 +44,7 @@ async function addToday(url) {
       team_id: "team-product",
       date: today,
       hours: {
-        13: { productive: { duration: 3000, source: "auto", task_time: { "task-1": 3000 } }, idle: { duration: 600, source: "auto" } },
+        13: { productive: { duration: 3000, source: "auto", task_time: { "task-checkout": 3000 } }, idle: { duration: 600, source: "auto" } },
         15: { overtime: { duration: 2400, source: "auto" } },
       },
     },
@@ -140,6 +140,10 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         expectEqual(await statValue(page, "Productive Hours"), "1h 10m", "productive before");
         await chartsDrawn(page);
         await page.screenshot({ path: join(shotDir, "performance-en.png"), fullPage: true });
+        // The time booked to tasks sits under the breakdown.
+        const taskTime = page.getByRole("heading", { name: "Task time" });
+        await taskTime.evaluate((el) => el.scrollIntoView({ block: "center" }));
+        await page.screenshot({ path: join(shotDir, "performance-task-time-en.png") });
 
         await headerAction(page, "Edit time", "More actions");
         const dialog = page.getByRole("dialog", { name: "Edit tracked time" });
