@@ -1,7 +1,8 @@
 // End-to-end checks of the performance page against the service double, in
 // Debian's Chromium, signed in as the team member: the day's figures, a
 // correction of the day through the day edit (one entry left for the day,
-// the corrected record marked so), and the CSV and PDF exports of the week,
+// the corrected record marked so), a manager correcting the member from the
+// member dialog, and the CSV and PDF exports of the week,
 // the PDF in Bulgarian with its Cyrillic text readable. The check page
 // (e2e/performance-check/) is built here into build/e2e/performance-check/.
 // Screenshots land in build/e2e/performance-<lang>.png and
@@ -67,8 +68,9 @@ const statValue = (page, title) =>
  * Signs in with the page's language and opens the performance page; saved
  * files are kept in `window.__savedFiles`.
  * @param {import("playwright-core").Browser} browser @param {string} pageUrl @param {"en" | "bg"} language
+ * @param {string} [email] the member's by default
  */
-async function openPerformance(browser, pageUrl, language) {
+async function openPerformance(browser, pageUrl, language, email = MEMBER.email) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
   await context.addInitScript((lang) => {
     localStorage.setItem("corvane_language", lang);
@@ -82,7 +84,7 @@ async function openPerformance(browser, pageUrl, language) {
   await page.waitForFunction(() => /** @type {any} */ (window).__performanceCheck != null);
   await page.evaluate(
     ([email, password]) => /** @type {any} */ (window).__performanceCheck.signIn(email, password),
-    [MEMBER.email, DEMO_PASSWORD],
+    [email, DEMO_PASSWORD],
   );
   await page.evaluate(() => {
     history.pushState({}, "", "/performance");
@@ -180,6 +182,35 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
       }
     });
 
+    await check("performance: a manager looks at the member's day and corrects it", async () => {
+      const { context, page, errors } = await openPerformance(browser, pageUrl, "en", "georgi@larkspur.example");
+      try {
+        await page.getByText("Total Hours").waitFor();
+        await page.evaluate(([id, name]) => /** @type {any} */ (window).__performanceCheck.openMember(id, name), [MEMBER.id, "Ana Petrova"]);
+        const dialog = page.getByRole("dialog", { name: "View Performance" });
+        await dialog.getByText("Performance overview for Ana Petrova").waitFor();
+        // After the member's correction: 50 min productive of 1 h 40 min, the
+        // 40 min of overtime not counted as productive here.
+        await dialog.getByText("50%", { exact: true }).waitFor();
+        await chartsDrawn(page);
+        await page.screenshot({ path: join(shotDir, "member-performance-en.png") });
+        await dialog.getByRole("button", { name: "Edit time" }).click();
+        const edit = page.getByRole("dialog", { name: "Edit tracked time" });
+        const cell = edit.getByRole("textbox", { name: "Overtime minutes at 15:00" });
+        await cell.waitFor();
+        await cell.fill("20");
+        await edit.getByRole("button", { name: "Save" }).click();
+        await edit.waitFor({ state: "detached" });
+        await dialog.getByText("1h 20m", { exact: true }).waitFor();
+        const entries = /** @type {any[]} */ (await (await fetch(`${double.url}/__test/collections/time-entries`)).json())
+          .filter((e) => e.user_id === MEMBER.id && String(e.date).startsWith(today));
+        expectEqual(entries.map((e) => e.hours[15]), [{ overtime: { duration: 1200, source: "corrected" } }], "the manager's correction");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("performance: the week's CSV export", async () => {
       const { context, page, errors } = await openPerformance(browser, pageUrl, "en");
       try {
@@ -199,11 +230,11 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         expectEqual(text.startsWith("\uFEFFPeriod,Productive,Idle,Break,Overtime,Total\n"), true, "mark and header");
         const lines = text.slice(1).split("\n");
         const weekday = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"][(now.getDay() + 6) % 7];
-        if (!lines.includes(`${weekday} *,50m,10m,0m,40m,1h 40m`)) throw new Error(`no line for today in ${JSON.stringify(lines)}`);
+        if (!lines.includes(`${weekday} *,50m,10m,0m,20m,1h 20m`)) throw new Error(`no line for today in ${JSON.stringify(lines)}`);
         for (const want of ["* contains manually edited time", "Time source (how time was entered)", "Source,Duration,Percentage"]) {
           if (!lines.includes(want)) throw new Error(`no line ${JSON.stringify(want)} in ${JSON.stringify(lines)}`);
         }
-        if (!lines.some((l) => l.startsWith("TOTAL,")) || !lines.some((l) => l.startsWith("Corrected,30m,"))) {
+        if (!lines.some((l) => l.startsWith("TOTAL,")) || !lines.some((l) => l.startsWith("Corrected,50m,"))) {
           throw new Error(`no total or corrected line in ${JSON.stringify(lines)}`);
         }
         await dialog.waitFor({ state: "detached" });
