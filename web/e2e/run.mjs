@@ -15,6 +15,7 @@ import { preview } from "vite";
 import { runAppChecks } from "./app-checks.mjs";
 import { runDashboardChecks } from "./dashboard-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
+import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runTaskTimeChecks } from "./task-time-checks.mjs";
 import { runTasksChecks } from "./tasks-checks.mjs";
@@ -25,8 +26,8 @@ const webDir = resolve(here, "..");
 const distDir = resolve(webDir, "../dist");
 const shotDir = resolve(webDir, "../build/e2e");
 const chromiumPath = process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium";
-// A comma list of check groups (smoke, session, timer, app, dashboard,
-// gallery, tasktime, tasks) limits a run to those, so one area can be checked on its own.
+// A comma list of check groups (the names given to `wanted` below) limits a
+// run to those, so one area can be checked on its own.
 const onlyGroups = (process.env.CORVANE_E2E_ONLY ?? "").split(",").map((g) => g.trim()).filter(Boolean);
 /** @param {string} group */
 const wanted = (group) => onlyGroups.length === 0 || onlyGroups.includes(group);
@@ -229,6 +230,7 @@ async function main() {
     if (wanted("app")) await runAppChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("dashboard")) await runDashboardChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("gallery")) await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("performance")) await runPerformanceChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tasktime")) await runTaskTimeChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tasks")) await runTasksChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {

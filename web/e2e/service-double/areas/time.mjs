@@ -1,7 +1,9 @@
 // Tracked time and the service clock: the team member's tracked days of this
 // week before today (today's entry is the timer's to create), the
-// classification rules, the summaries and attribution figures (empty), the
+// classification rules, the performance summaries computed from the entries,
+// the team activity summary and attribution figures (empty), the
 // bulk change of a user's hours, and `/time/now` on the double's clock.
+import { performanceSummary } from "../performance-summary.mjs";
 import { ok } from "../replies.mjs";
 import { isoDateAfter, newId } from "../records.mjs";
 
@@ -86,9 +88,18 @@ export const timeArea = {
   },
 
   routes(router, ctx) {
-    for (const path of ["performance-summary", "team-activity-summary", "team-performance-summary"]) {
-      router.get(`/time-entries/${path}`, (_req, res) => ok(res, []));
-    }
+    router.get("/time-entries/performance-summary", (req, res) => {
+      const { user_id, date, period } = /** @type {Record<string, string>} */ (req.query);
+      const entries = ctx.rows("time-entries").filter((e) => e.user_id === user_id);
+      return ok(res, performanceSummary(entries, String(date ?? ""), String(period ?? "day")));
+    });
+    router.get("/time-entries/team-performance-summary", (req, res) => {
+      const { team_id, date, period } = /** @type {Record<string, string>} */ (req.query);
+      const members = new Set(ctx.rows("employees").filter((e) => e.team_id === team_id).map((e) => e._id));
+      const entries = ctx.rows("time-entries").filter((e) => e.team_id === team_id || members.has(e.user_id));
+      return ok(res, performanceSummary(entries, String(date ?? ""), String(period ?? "day")));
+    });
+    router.get("/time-entries/team-activity-summary", (_req, res) => ok(res, []));
     router.get("/time-entries/attribution-rollup", (_req, res) => ok(res, { minutes: {} }));
     router.get("/time-entries/attribution-breakdown", (req, res) => {
       const { user_id, date_from, date_to } = /** @type {Record<string, string | undefined>} */ (req.query);

@@ -3,7 +3,7 @@
 // change, and the time booked to nothing. A block can move to another task
 // or subtask or come off its entity; unassigned time can be booked to a task
 // through the allocation dialog.
-import { CheckSquare, CircleDashed, FolderKanban, GitPullRequestArrow, ListChecks, TriangleAlert, type LucideIcon } from "lucide-react";
+import { CheckSquare, CircleDotDashed, FolderKanban, GitPullRequestArrow, ListChecks, TriangleAlert, type LucideIcon } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -128,7 +128,7 @@ export function TaskTimePanel({ date, userId, period = "day", className }: TaskT
         })}
         {showUnassigned ? (
           <li className="flex items-center gap-3 px-4 py-2.5">
-            <CircleDashed aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
+            <CircleDotDashed aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
             <div className="min-w-0 flex-1">
               <p className="truncate text-sm text-foreground">{t("taskTime.unassigned")}</p>
               <p className="truncate text-xs text-muted-foreground">{t("taskTime.unassignedHint")}</p>

@@ -2,7 +2,7 @@
 // a day, week, month or year — totals per state, the productivity rate, where
 // the time came from, charts and the per-bucket breakdown, and the time booked
 // to tasks. The day edit and the export open from the header's menu.
-import { Clock, Coffee, Download, Moon, PencilLine, Settings2, TrendingUp } from "lucide-react";
+import { Clock, Download, Moon, PauseCircle, PencilLine, Settings2, TrendingUp } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -18,8 +18,8 @@ import { PeriodNavigator } from "../../components/performance/period-navigator";
 import { PeriodSwitch } from "../../components/performance/period-switch";
 import { isoDate, periodHoldsToday, periodText, type PerformancePeriod } from "../../components/performance/performance-period";
 import { buildPerformanceSummary, hasTrackedTime } from "../../components/performance/performance-summary";
-import { TaskTimeSlot } from "../../components/performance/task-time-slot";
 import { TimeSourceLine } from "../../components/performance/time-source-line";
+import { TaskTimePanel } from "../../components/time-allocation/task-time-panel";
 import { usePerformanceSummary } from "../../api/resources/time/time-entries";
 import { dateLocale } from "../../lib/date-locale";
 import { useFinanceReadiness } from "../../lib/finance-readiness";
@@ -97,7 +97,7 @@ export function PerformancePage() {
                 variant="success"
               />
               <StatCard title={t("idleHours")} value={hoursText(summary.idleSeconds)} subtitle={t("inactiveTimeTracked")} icon={Moon} variant="warning" />
-              <StatCard title={t("breakHours")} value={hoursText(summary.breakSeconds)} subtitle={t("breaksDetected")} icon={Coffee} variant="danger" />
+              <StatCard title={t("breakHours")} value={hoursText(summary.breakSeconds)} subtitle={t("breaksDetected")} icon={PauseCircle} variant="danger" />
             </StatGrid>
             <TimeSourceLine sources={summary.sourceBreakdown} />
             <div className="grid grid-cols-1 gap-4 @min-[900px]/page:grid-cols-3">
@@ -112,7 +112,7 @@ export function PerformancePage() {
                 <p className="py-10 text-center text-sm text-muted-foreground">{t("noTimeInPeriod")}</p>
               )}
             </Panel>
-            {employeeId ? <TaskTimeSlot userId={employeeId} date={isoDate(date)} period={period} /> : null}
+            {employeeId ? <TaskTimePanel userId={employeeId} date={isoDate(date)} period={period} /> : null}
           </>
         )}
       </div>

@@ -237,6 +237,34 @@ describe("the day edit", () => {
     expect(heard).toHaveLength(1);
   });
 
+  it("drops the answer for a day no longer shown", async () => {
+    let releaseFirst: () => void = () => undefined;
+    const firstHeld = new Promise<void>((resolve) => (releaseFirst = resolve));
+    route = (r) => {
+      if (r.method !== "GET" || !r.path.endsWith("/time-entries")) return undefined;
+      return r.query.get("date_from") === DAY ? undefined : envelope([{ _id: "te-15", date: "2026-11-15", hours: { 7: { idle: { duration: 300 } } } }]);
+    };
+    let firstAnswered = false;
+    http.setHandler(async (request) => {
+      if (request.method === "GET" && request.query.get("date_from") === DAY) {
+        await firstHeld;
+        firstAnswered = true;
+      }
+      const own = route(request);
+      return own ?? envelope(entries);
+    });
+    const user = userEvent.setup();
+    open();
+    await user.click(screen.getByRole("button", { name: "Previous day" }));
+    expect(await screen.findByRole("textbox", { name: "Idle minutes at 07:00" })).toHaveValue("5");
+    releaseFirst();
+    await waitFor(() => expect(firstAnswered).toBe(true));
+    // Let the late answer travel through the bridge's reads.
+    for (let i = 0; i < 10; i += 1) await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(screen.queryByRole("textbox", { name: "Productive minutes at 09:00" })).toBeNull();
+    expect(screen.getByRole("textbox", { name: "Idle minutes at 07:00" })).toBeInTheDocument();
+  });
+
   it("editing oneself reads no employee record and uses one's own team", async () => {
     entries = [];
     const user = userEvent.setup();

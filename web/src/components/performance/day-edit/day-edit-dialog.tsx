@@ -74,7 +74,7 @@ function OpenDayEdit({ onClose, date: initialDate, userId }: DayEditDialogProps)
         hours: hoursToSave(day.hours, rows),
       });
       if (outcome.kind === "tracking") {
-        toast.error(t("timeEdit.trackingNow"));
+        toast.error(t("taskTime.trackingNow"));
         return;
       }
       await Promise.all(SUMMARY_KEYS.map((queryKey) => queryClient.invalidateQueries({ queryKey })));

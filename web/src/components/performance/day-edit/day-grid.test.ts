@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 
 import type { HoursMap, TimeEntry } from "../../../api/records/time";
-import { addHour, editCell, emptyMinutes, gridFromHours, hourSource, hoursNotInGrid, hoursToSave, mergeDayEntries, type GridRow } from "./day-grid";
+import { mergeDayHours } from "../../../timer/time-allocation";
+import { addHour, editCell, emptyMinutes, gridFromHours, hourSource, hoursNotInGrid, hoursToSave, type GridRow } from "./day-grid";
 
 const row = (hour: number, minutes: Partial<GridRow["minutes"]>): GridRow => ({ hour, minutes: { ...emptyMinutes(), ...minutes } });
 
@@ -27,7 +28,7 @@ describe("merging the entries of a day", () => {
       },
       { id: "c" },
     ];
-    expect(mergeDayEntries(entries)).toEqual({
+    expect(mergeDayHours(entries)).toEqual({
       9: { productive: { duration: 2400, source: "mixed", task_time: { t1: 1500, t2: 200 }, project_time: { p: 100 } } },
       14: { break: { duration: 900, source: "corrected" } },
     });

@@ -1,7 +1,8 @@
-// The day edit's model: the day's entries merged into one hours map, the
-// grid of minutes per hour and state that the user edits, and the hours map
-// a save writes. Pure; every function copies what it changes.
-import type { HourSource, HourStateEntry, HoursMap, TimeEntry } from "../../../api/records/time";
+// The day edit's model: the grid of minutes per hour and state that the user
+// edits (from the day's entries merged into one hours map, `mergeDayHours`),
+// and the hours map a save writes. Pure; every function copies what it
+// changes.
+import type { HourSource, HourStateEntry, HoursMap } from "../../../api/records/time";
 
 export const EDITABLE_STATES = ["productive", "idle", "break", "overtime"] as const;
 export type EditableState = (typeof EDITABLE_STATES)[number];
@@ -22,40 +23,6 @@ function copyWithEntities(record: HourStateEntry): HourStateEntry {
   const copy: HourStateEntry = { ...record, source: record.source ?? "auto" };
   for (const name of ENTITY_MAPS) if (record[name]) copy[name] = { ...record[name] };
   return copy;
-}
-
-function addInto(target: HourStateEntry, record: HourStateEntry): void {
-  target.duration = duration(target) + duration(record);
-  if ((target.source ?? "auto") !== (record.source ?? "auto")) target.source = "mixed";
-  for (const name of ENTITY_MAPS) {
-    for (const [id, value] of Object.entries(record[name] ?? {})) {
-      const v = Number(value);
-      if (!(v > 0)) continue;
-      const entities = (target[name] ??= {});
-      entities[id] = (entities[id] ?? 0) + v;
-    }
-  }
-}
-
-// All entries of one day as one map: durations and entity seconds are
-// added, a state that two sources fed becomes "mixed". Off-work time and
-// empty records are left out.
-export function mergeDayEntries(entries: readonly TimeEntry[]): HoursMap {
-  const merged: HoursMap = {};
-  for (const entry of entries) {
-    for (const [hour, states] of Object.entries(entry.hours ?? {})) {
-      if (!states || typeof states !== "object") continue;
-      for (const state of EDITABLE_STATES) {
-        const record = states[state];
-        if (!record || duration(record) <= 0) continue;
-        const hourMap = (merged[hour] ??= {});
-        const existing = hourMap[state];
-        if (existing) addInto(existing, record);
-        else hourMap[state] = copyWithEntities(record);
-      }
-    }
-  }
-  return merged;
 }
 
 const minutesOf = (record: HourStateEntry | undefined) => Math.round(duration(record) / 60);

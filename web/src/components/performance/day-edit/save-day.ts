@@ -12,6 +12,7 @@ import type { HoursMap, TimeEntry } from "../../../api/records/time";
 import { employeesApi } from "../../../api/resources/people/organisation";
 import { timeEntriesApi } from "../../../api/resources/time/time-entries";
 import { sendWindowEvent } from "../../../lib/windows/window-events";
+import { isTrackingNow } from "../../time-allocation/use-task-time-save";
 
 export type SaveDayInput = {
   date: string;
@@ -26,16 +27,6 @@ export type SaveDayInput = {
 export type SaveDayOutcome =
   | { kind: "tracking" }
   | { kind: "saved"; entryId: string; failedRemovals: number };
-
-const IDLE_PRESENCE = new Set(["offline", "online"]);
-
-// True while the employee's own timer (or an AI employee's session) runs.
-export function isTrackingNow(employee: Employee | null): boolean {
-  if (!employee) return false;
-  if (employee.kind === "ai") return Boolean(employee.ai?.session_reason);
-  const status = employee.activity_status;
-  return typeof status === "string" && status !== "" && !IDLE_PRESENCE.has(status);
-}
 
 async function readEmployee(id: string): Promise<Employee | null> {
   try {

@@ -5,7 +5,7 @@ import { useCallback, useEffect, useRef, useState } from "react";
 
 import type { HoursMap, TimeEntry } from "../../../api/records/time";
 import { timeEntriesApi } from "../../../api/resources/time/time-entries";
-import { mergeDayEntries } from "./day-grid";
+import { mergeDayHours } from "../../../timer/time-allocation";
 
 export type DayEntries =
   | { status: "loading" }
@@ -26,7 +26,7 @@ export function useDayEntries(userId: string, date: string, onFailed: () => void
       .getAll({ user_id: userId, date_from: date, date_to: `${date}T23:59:59.999Z` })
       .then((entries) => {
         if (ticket !== latest.current) return;
-        setDay({ status: "ready", entries, hours: mergeDayEntries(entries), readAt: Date.now() });
+        setDay({ status: "ready", entries, hours: mergeDayHours(entries), readAt: Date.now() });
       })
       .catch(() => {
         if (ticket !== latest.current) return;
