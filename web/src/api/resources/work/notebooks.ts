@@ -91,7 +91,7 @@ export function useNotebookTrash(enabled = true) {
   return useQuery({ queryKey: [...notebookKeys.all, "trash"], queryFn: notebooksApi.trash, enabled });
 }
 
-export function useNotebookSearch(text: string) {
+export function useNotebookSearch(text = "") {
   const trimmed = text.trim();
   return useQuery({
     queryKey: [...notebookKeys.all, "search", trimmed],
