@@ -9,7 +9,7 @@ import "../../src/styles/index.css";
 import "../../src/app/fonts";
 
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { createElement } from "react";
+import { createElement, Fragment } from "react";
 import { createRoot } from "react-dom/client";
 
 // The check scripts are type-checked without JSX; the frame's own types are
@@ -18,11 +18,15 @@ import { createRoot } from "react-dom/client";
 import { DashboardRouter } from "../../src/app/dashboard-frame/dashboard-routes";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";
+// @ts-ignore TS6142: a JSX module, bundled by Vite
+import { ToastView } from "../../src/components/frame/toast-view";
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge } from "../../src/native/bridge";
+import { exposeBridgeToBrowserCheck } from "../../src/native/browser-check-hook";
 import { useAuthStore } from "../../src/stores/auth-store";
 
 connectBridge();
+exposeBridgeToBrowserCheck();
 
 Object.assign(window, {
   __dashboardCheck: {
@@ -31,7 +35,11 @@ Object.assign(window, {
       await useAuthStore.getState().login(email, password);
       const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
       createRoot(document.getElementById("root")!).render(
-        createElement(QueryClientProvider, { client }, createElement(DashboardRouter, { pages: DASHBOARD_PAGES })),
+        createElement(
+          QueryClientProvider,
+          { client },
+          createElement(Fragment, null, createElement(DashboardRouter, { pages: DASHBOARD_PAGES }), createElement(ToastView)),
+        ),
       );
       return useAuthStore.getState().employee?.access_level ?? null;
     },

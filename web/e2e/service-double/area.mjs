@@ -18,11 +18,13 @@
  *   rows: (name: string) => Row[];
  *   employeeOf: (req: import("express").Request) => string | undefined;
  *   me: (req: import("express").Request) => Row | undefined;
+ *   realtime?: () => import("socket.io").Namespace;
  * }} AreaContext
  * @typedef {{
  *   demo?: (now: Date, collections: Record<string, Row[]>) => Record<string, Row[]>;
  *   publicRoutes?: (router: import("express").Router, ctx: AreaContext) => void;
  *   routes?: (router: import("express").Router, ctx: AreaContext) => void;
+ *   realtime?: (socket: import("socket.io").Socket, ctx: AreaContext) => void;
  * }} Area
  */
 

@@ -8,10 +8,11 @@ import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
 import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
+import { notebooksArea } from "./areas/notebooks.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { workArea } from "./areas/work.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
-export const AREAS = [accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea];
+export const AREAS = [accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, notebooksArea];

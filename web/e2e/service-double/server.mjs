@@ -11,6 +11,7 @@ import { createServer } from "node:http";
 import express from "express";
 import { Server as SocketServer } from "socket.io";
 
+import { AREAS } from "./areas.mjs";
 import { demoCompany } from "./demo-company.mjs";
 import { redactBody, refuse } from "./replies.mjs";
 import { publicRoutes, requireSession, sessionRoutes } from "./routes.mjs";
@@ -50,7 +51,9 @@ export async function startServiceDouble(options = {}) {
   let offline = false;
   /** @type {LoggedRequest[]} */
   const requests = [];
-  const ctx = { state: () => state, sessions, clock };
+  /** @type {SocketServer} */
+  let io;
+  const ctx = { state: () => state, sessions, clock, realtime: () => io.of("/ws") };
 
   const app = express();
   app.disable("x-powered-by");
@@ -131,7 +134,7 @@ export async function startServiceDouble(options = {}) {
 
   // ------------------------------------------------------ realtime
   const server = createServer(app);
-  const io = new SocketServer(server, {
+  io = new SocketServer(server, {
     transports: ["websocket"],
     cors: { origin: true, credentials: false },
     serveClient: false,
@@ -147,6 +150,10 @@ export async function startServiceDouble(options = {}) {
   io.of("/ws").on("connection", (socket) => {
     socket.join(`employee:${socket.data.employeeId}`);
     socket.join(state.tenantId);
+    const rows = (/** @type {string} */ name) => (state.collections[name] ??= []);
+    /** @type {import("./area.mjs").AreaContext} */
+    const areaCtx = { ...ctx, rows, employeeOf: () => socket.data.employeeId, me: () => rows("employees").find((e) => String(e._id) === socket.data.employeeId) };
+    for (const area of AREAS) area.realtime?.(socket, areaCtx);
   });
 
   await new Promise((resolve, reject) => {

@@ -67,7 +67,12 @@ export function useBoardInput(rootRef: RefObject<HTMLDivElement | null>, control
     canvasHandlers: {
       onPointerDown: (e: ReactPointerEvent<HTMLCanvasElement>) => {
         if (!controller) return;
+        // A press while a text is edited only commits it; the commit comes
+        // before the focus moves, so the editor's blur finds nothing left.
+        const editing = controller.editing !== null;
+        if (editing) controller.commitText();
         rootRef.current?.focus({ preventScroll: true });
+        if (editing) return;
         e.currentTarget.setPointerCapture?.(e.pointerId);
         controller.pointerDown(pointer(e));
       },

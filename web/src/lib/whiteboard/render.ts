@@ -102,14 +102,26 @@ function drawElement(ctx: Ctx, el: BoardElement, stroke: string, scene: Scene): 
       }
       return;
     }
-    case "rect":
-      roundedRect(ctx, b.x, b.y, b.w, b.h, Math.min(4, Math.min(b.w, b.h) / 8));
+    case "rect": {
+      const radius = Math.min(4, Math.min(b.w, b.h) / 8);
+      // A corner rounded by less than half a device pixel looks square, and
+      // the rectangle calls are far cheaper than a path.
+      if (radius * scene.viewport.scale * scene.dpr < 0.5) {
+        if (el.fill) {
+          ctx.fillStyle = el.fill;
+          ctx.fillRect(b.x, b.y, b.w, b.h);
+        }
+        ctx.strokeRect(b.x, b.y, b.w, b.h);
+        return;
+      }
+      roundedRect(ctx, b.x, b.y, b.w, b.h, radius);
       if (el.fill) {
         ctx.fillStyle = el.fill;
         ctx.fill();
       }
       ctx.stroke();
       return;
+    }
     case "ellipse":
       ctx.beginPath();
       ctx.ellipse(b.x + b.w / 2, b.y + b.h / 2, b.w / 2, b.h / 2, 0, 0, Math.PI * 2);
@@ -170,7 +182,17 @@ function drawElement(ctx: Ctx, el: BoardElement, stroke: string, scene: Scene): 
   }
 }
 
+// Rotated elements and pictures change the transform or the dash and get a
+// saved state of their own; the rest set every property they use, which
+// spares a save and a restore per element.
 function paintElement(ctx: Ctx, el: BoardElement, scene: Scene, color?: string): void {
+  const stroke = color ?? el.stroke ?? scene.theme.stroke;
+  const isolated = el.rotation !== 0 || el.type === "image";
+  if (!isolated) {
+    ctx.globalAlpha = clamp(el.opacity ?? 1, 0.05, 1);
+    drawElement(ctx, el, stroke, scene);
+    return;
+  }
   ctx.save();
   ctx.globalAlpha = clamp(el.opacity ?? 1, 0.05, 1);
   if (el.rotation) {
@@ -181,9 +203,7 @@ function paintElement(ctx: Ctx, el: BoardElement, scene: Scene, color?: string):
     ctx.rotate((el.rotation * Math.PI) / 180);
     ctx.translate(-cx, -cy);
   }
-  ctx.lineCap = "round";
-  ctx.lineJoin = "round";
-  drawElement(ctx, el, color ?? el.stroke ?? scene.theme.stroke, scene);
+  drawElement(ctx, el, stroke, scene);
   ctx.restore();
 }
 
@@ -257,6 +277,8 @@ export function renderWhiteboard(ctx: Ctx, scene: Scene): void {
   ctx.save();
   ctx.translate(viewport.x, viewport.y);
   ctx.scale(viewport.scale, viewport.scale);
+  ctx.lineCap = "round";
+  ctx.lineJoin = "round";
   if (scene.pages) {
     ctx.save();
     ctx.globalAlpha = 0.28;

@@ -1,0 +1,245 @@
+// End-to-end checks of the notebook page and its shared canvas against the
+// service double, in Debian's Chromium: the team member's shelf, two people
+// drawing on one notebook (each sees the other's strokes and cursor), a
+// refused change put back where it was, and the notebook saved as PNG and
+// as PDF through the save dialog. Screenshots in English and Bulgarian land
+// in build/e2e/notebook-*.png.
+import { join, resolve } from "node:path";
+
+import { serveCheckPage } from "./check-page.mjs";
+import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ * @typedef {import("playwright-core").Page} Page
+ * @typedef {import("playwright-core").Browser} Browser
+ */
+
+const NOTEBOOK = "nb-checkout";
+
+/**
+ * @param {Browser} browser @param {string} pageUrl @param {string} email
+ * @param {{ language?: string; path?: string; width?: number; height?: number }} [how]
+ */
+async function openNotebook(browser, pageUrl, email, how = {}) {
+  const context = await browser.newContext({ viewport: { width: how.width ?? 1280, height: how.height ?? 820 } });
+  await context.addInitScript((language) => {
+    Object.assign(window, { __corvaneBrowserCheck: {} });
+    localStorage.setItem("corvane_language", language);
+    localStorage.setItem("corvane_onboarding_wizard_completed", "true");
+  }, how.language ?? "en");
+  const page = await context.newPage();
+  page.setDefaultTimeout(15000);
+  /** @type {string[]} */
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
+  await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+  await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, DEMO_PASSWORD]);
+  await page.locator("nav").first().waitFor();
+  await page.evaluate((path) => {
+    history.pushState({}, "", path);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, how.path ?? `/notebook?n=${NOTEBOOK}`);
+  return { context, page, errors };
+}
+
+/** The board's canvas and where it sits. @param {Page} page */
+async function board(page) {
+  const root = page.getByRole("application");
+  await root.waitFor();
+  // The loading veil goes once the canvas has been read.
+  await page.waitForFunction(() => !document.querySelector("[role='application'] [role='status']"));
+  const box = await root.boundingBox();
+  if (!box) throw new Error("the board has no box");
+  return box;
+}
+
+/**
+ * The colour of one canvas pixel at a point relative to the board.
+ * @param {Page} page @param {number} x @param {number} y
+ */
+function pixel(page, x, y) {
+  return page.evaluate(([px, py]) => {
+    const canvas = /** @type {HTMLCanvasElement} */ (document.querySelector("[role='application'] canvas"));
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    const data = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d")).getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+    return [data[0], data[1], data[2]];
+  }, [x, y]);
+}
+
+/**
+ * Whether any pixel of a rectangle (relative to the board) differs clearly
+ * from the surface colour.
+ * @param {Page} page @param {{ x: number; y: number; w: number; h: number }} r @param {number[]} surface
+ */
+function inkedIn(page, r, surface) {
+  return page.evaluate(([rect, bg]) => {
+    const canvas = /** @type {HTMLCanvasElement} */ (document.querySelector("[role='application'] canvas"));
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
+    const data = ctx.getImageData(Math.round(rect.x * ratio), Math.round(rect.y * ratio), Math.round(rect.w * ratio), Math.round(rect.h * ratio)).data;
+    for (let i = 0; i < data.length; i += 4) {
+      if ([0, 1, 2].some((c) => Math.abs(/** @type {number} */ (data[i + c]) - /** @type {number} */ (bg[c])) > 40)) return true;
+    }
+    return false;
+  }, /** @type {const} */ ([r, surface]));
+}
+
+/** Whether the pixel differs clearly from the board's surface. @param {number[]} rgb @param {number[]} surface */
+const inked = (rgb, surface) => rgb.some((v, i) => Math.abs(v - /** @type {number} */ (surface[i])) > 40);
+
+/** @param {Page} page @param {() => Promise<boolean>} test @param {string} what */
+async function until(page, test, what, ms = 8000) {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    if (await test()) return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+/**
+ * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runNotebookChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const double = await startServiceDouble({ quiet: true });
+  const shotDir = resolve(webDir, "../build/e2e");
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
+  try {
+    served = await serveCheckPage({ webDir, freePort, dir: "notebook-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
+    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
+
+    for (const language of ["en", "bg"]) {
+      await check(`notebook: the shelf and an open notebook in ${language}`, async () => {
+        const { context, page, errors } = await openNotebook(browser, pageUrl, "ana@larkspur.example", { language, path: "/notebook" });
+        try {
+          const shelf = page.getByRole("navigation", { name: language === "en" ? "Notebook" : "Бележник" });
+          await shelf.getByText("Checkout sketches").waitFor();
+          await shelf.getByText("Brand roadmap").waitFor();
+          await page.getByText(language === "en" ? "Pick a notebook" : "Изберете бележник").waitFor();
+          await page.screenshot({ path: join(shotDir, `notebook-shelf-${language}.png`) });
+          await shelf.getByText("Checkout sketches").click();
+          await page.waitForFunction((id) => new URLSearchParams(location.search).get("n") === id, NOTEBOOK);
+          await board(page);
+          await page.getByText("Design the checkout flow").waitFor();
+          await page.waitForTimeout(300);
+          await page.screenshot({ path: join(shotDir, `notebook-open-${language}.png`) });
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      });
+    }
+
+    await check("notebook: two people on one board see each other's strokes and cursors", async () => {
+      const ana = await openNotebook(browser, pageUrl, "ana@larkspur.example");
+      const georgi = await openNotebook(browser, pageUrl, "georgi@larkspur.example");
+      try {
+        const anaBox = await board(ana.page);
+        const georgiBox = await board(georgi.page);
+        // Both see the other in the status row once both have joined.
+        await ana.page.getByRole("list", { name: "In this notebook" }).getByTitle("Georgi Ivanov").waitFor();
+        const surface = await pixel(georgi.page, 600, 600);
+
+        // Ana draws a rectangle well away from the stored shapes.
+        await ana.page.getByRole("button", { name: "Rectangle" }).click();
+        await ana.page.mouse.move(anaBox.x + 560, anaBox.y + 420);
+        await ana.page.mouse.down();
+        await ana.page.mouse.move(anaBox.x + 640, anaBox.y + 470, { steps: 6 });
+        await ana.page.mouse.move(anaBox.x + 700, anaBox.y + 500, { steps: 6 });
+        await ana.page.mouse.up();
+        await until(georgi.page, async () => inked(await pixel(georgi.page, 560, 460), surface), "Ana's rectangle on Georgi's board");
+
+        // Georgi's pointer shows on Ana's board with his name.
+        await georgi.page.mouse.move(georgiBox.x + 300, georgiBox.y + 500);
+        await georgi.page.mouse.move(georgiBox.x + 320, georgiBox.y + 520, { steps: 4 });
+        await ana.page.locator("[data-cursor='Georgi Ivanov']").waitFor();
+
+        // And Georgi's stroke reaches Ana.
+        await georgi.page.getByRole("toolbar").getByRole("button", { name: "Draw", exact: true }).click();
+        await georgi.page.mouse.move(georgiBox.x + 150, georgiBox.y + 300);
+        await georgi.page.mouse.down();
+        await georgi.page.mouse.move(georgiBox.x + 250, georgiBox.y + 340, { steps: 10 });
+        await georgi.page.mouse.move(georgiBox.x + 350, georgiBox.y + 300, { steps: 10 });
+        await georgi.page.mouse.up();
+        await until(ana.page, () => inkedIn(ana.page, { x: 190, y: 295, w: 120, h: 50 }, surface), "Georgi's stroke on Ana's board");
+        await ana.page.screenshot({ path: join(shotDir, "notebook-shared-ana.png") });
+        await georgi.page.screenshot({ path: join(shotDir, "notebook-shared-georgi.png") });
+        const stored = /** @type {{ notebook_id: string; type: string }[]} */ (await (await fetch(`${double.url}/__test/collections/notebook-elements`)).json());
+        expectEqual(stored.filter((e) => e.notebook_id === NOTEBOOK).map((e) => e.type).slice(-2), ["rect", "freehand"], "stored shapes");
+        expectEqual([...ana.errors, ...georgi.errors], [], "page errors");
+      } finally {
+        await ana.context.close();
+        await georgi.context.close();
+      }
+    });
+
+    await check("notebook: a refused move puts the shape back and says so", async () => {
+      const ana = await openNotebook(browser, pageUrl, "ana@larkspur.example");
+      try {
+        const box = await board(ana.page);
+        const surface = await pixel(ana.page, 900, 600);
+        // The rectangle drawn above has its left edge at x 560, y 420 to 500.
+        if (!inked(await pixel(ana.page, 560, 460), surface)) throw new Error("the rectangle is not where it was drawn");
+        await ana.page.route("**/canvas/elements", (route) =>
+          route.request().method() === "PATCH"
+            ? route.fulfill({ status: 409, contentType: "application/json", body: JSON.stringify({ message: "The board is locked" }) })
+            : route.fallback(),
+        );
+        await ana.page.mouse.move(box.x + 560, box.y + 460);
+        await ana.page.mouse.down();
+        await ana.page.mouse.move(box.x + 660, box.y + 520, { steps: 8 });
+        await ana.page.mouse.move(box.x + 760, box.y + 560, { steps: 8 });
+        await ana.page.mouse.up();
+        await ana.page.getByText("Could not save to this notebook").waitFor();
+        await ana.page.getByText("The board is locked").waitFor();
+        await until(ana.page, async () => inked(await pixel(ana.page, 560, 460), surface) && !inked(await pixel(ana.page, 760, 560), surface), "the rectangle back in its place");
+        await ana.page.screenshot({ path: join(shotDir, "notebook-refused.png") });
+        await ana.page.unroute("**/canvas/elements");
+      } finally {
+        await ana.context.close();
+      }
+    });
+
+    await check("notebook: exported as PNG and as PDF under its name", async () => {
+      const ana = await openNotebook(browser, pageUrl, "ana@larkspur.example");
+      try {
+        await board(ana.page);
+        await ana.page.evaluate(() => {
+          const bridge = /** @type {any} */ (window).__corvaneBrowserCheck.bridge;
+          const saved = /** @type {{ defaultPath?: string; path?: string; head?: number[]; size?: number }[]} */ ([]);
+          Object.assign(window, { __saved: saved });
+          bridge.registerBrowserCommand("plugin:dialog|save", (/** @type {{ defaultPath: string }} */ args) => {
+            saved.push({ defaultPath: args.defaultPath });
+            return `/tmp/${args.defaultPath}`;
+          });
+          bridge.registerBrowserCommand("plugin:fs|write_file", (/** @type {{ path: string; data: number[] }} */ args) => {
+            saved.push({ path: args.path, head: args.data.slice(0, 4), size: args.data.length });
+            return null;
+          });
+        });
+        for (const [item, name] of [["Image (PNG)", "Checkout sketches.png"], ["Document (PDF)", "Checkout sketches.pdf"]]) {
+          await ana.page.getByRole("button", { name: "Export" }).click();
+          await ana.page.getByRole("menuitem", { name: item }).click();
+          await ana.page.getByText("Saved").first().waitFor();
+          await ana.page.waitForFunction((want) => /** @type {any} */ (window).__saved.some((/** @type {any} */ s) => s.path === `/tmp/${want}`), name);
+        }
+        const saved = /** @type {{ defaultPath?: string; path?: string; head?: number[]; size?: number }[]} */ (await ana.page.evaluate(() => /** @type {any} */ (window).__saved));
+        expectEqual(saved.filter((s) => s.defaultPath).map((s) => s.defaultPath), ["Checkout sketches.png", "Checkout sketches.pdf"], "proposed names");
+        const written = saved.filter((s) => s.path);
+        expectEqual(written.map((s) => s.head), [[0x89, 0x50, 0x4e, 0x47], [0x25, 0x50, 0x44, 0x46]], "file signatures");
+        if (written.some((s) => (s.size ?? 0) < 1000)) throw new Error(`files too small: ${written.map((s) => s.size).join(", ")}`);
+        expectEqual(ana.errors, [], "page errors");
+      } finally {
+        await ana.context.close();
+      }
+    });
+  } finally {
+    await served?.close();
+    await double.close();
+  }
+}

@@ -1,0 +1,145 @@
+// `NotebookCanvas`: the whiteboard bound to one notebook's canvas and to its
+// realtime channel (the notebook id is the channel id), with the picture
+// button and the export menu in its tool bar. Mounted anew per notebook.
+import { Download, ImagePlus, Loader2 } from "lucide-react";
+import { useMemo, useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { ActionsMenuButton } from "./notebook-menu";
+import { uploadWhiteboardImage, fetchWhiteboardImage } from "../../components/whiteboard/board-images";
+import { createBoardTransport } from "../../components/whiteboard/board-transport";
+import { projectWhiteboardLabels } from "../../components/whiteboard/labels";
+import { useWhiteboardImageDrop } from "../../components/whiteboard/use-whiteboard-image-drop";
+import { Whiteboard, type WhiteboardHandle } from "../../components/whiteboard/whiteboard";
+import { boardButton } from "../../components/whiteboard/whiteboard-toolbar";
+import { notebooksApi } from "../../api/resources/work/notebooks";
+import type { ErrorKind } from "../../lib/whiteboard/engine";
+import { WHITEBOARD_THEME_VARS } from "../../lib/whiteboard/theme";
+import { STANDARD_PAGE } from "../../lib/whiteboard/types";
+import { readElements } from "../../lib/whiteboard/wire";
+import { useAuthStore } from "../../stores/auth-store";
+import { toast } from "../../stores/toast-store";
+import { exportNotebook, NothingToExport, type ExportFormat } from "./notebook-export";
+
+export type NotebookCanvasProps = {
+  notebookId: string;
+  readOnly: boolean;
+  pageCount: number;
+  focus: { elementId: string; nonce: number } | null;
+  title: string;
+  isOwner: boolean;
+};
+
+const ERROR_TEXT: Record<ErrorKind, string> = {
+  load: "loadFailed",
+  limit: "full",
+  delete: "deleteFromFailed",
+  create: "saveToFailed",
+  update: "saveToFailed",
+};
+
+function showFailure(error: unknown, title: string): void {
+  const message = error instanceof Error ? error.message : "";
+  if (message) toast.error(message, title);
+  else toast.error(title);
+}
+
+export function NotebookCanvas({ notebookId, readOnly, pageCount, focus, title, isOwner }: NotebookCanvasProps) {
+  const { t } = useTranslation(["notebook", "projects", "common"]);
+  const boardRef = useRef<WhiteboardHandle | null>(null);
+  const rootRef = useRef<HTMLDivElement | null>(null);
+  const [exporting, setExporting] = useState(false);
+  const ref = useMemo(() => ({ kind: "notebook" as const, id: notebookId }), [notebookId]);
+
+  const transport = useMemo(
+    () =>
+      createBoardTransport({
+        board: ref,
+        channelId: notebookId,
+        self: () => {
+          const employee = useAuthStore.getState().employee;
+          return { actorId: employee?.platform_user_id ?? "", actorName: employee?.name ?? "", actorKind: "employee" };
+        },
+        // The owner's canvas stays writable when the channel refuses without
+        // offering a retry.
+        adjustJoin: (ack) => (isOwner && !ack.ok && !ack.retry ? null : ack),
+      }),
+    [ref, notebookId, isOwner],
+  );
+
+  const labels = {
+    ...projectWhiteboardLabels(t),
+    loading: t("notebook:loading"),
+    empty: t("notebook:empty"),
+    participants: t("notebook:participants"),
+    pagePrev: t("notebook:pagePrev"),
+    pageNext: t("notebook:pageNext"),
+    pageLabel: t("notebook:pageLabel"),
+  };
+
+  const pictures = useWhiteboardImageDrop({
+    canWrite: !readOnly,
+    upload: (file, name) => uploadWhiteboardImage(ref, file, name),
+    board: boardRef,
+    texts: { add: t("notebook:addPicture"), failed: t("notebook:pictureFailed"), notPlaced: t("notebook:pictureNotPlaced") },
+  });
+
+  const runExport = async (format: ExportFormat) => {
+    if (exporting) return;
+    setExporting(true);
+    try {
+      await boardRef.current?.flushPendingWrites();
+      const canvas = await notebooksApi.getCanvas(notebookId);
+      const elements = readElements(canvas?.elements).filter((el) => !el.deleted_at);
+      const saved = await exportNotebook(format, title, elements, {
+        root: rootRef.current?.querySelector("[role='application']") ?? rootRef.current,
+        loadImage: (key) => fetchWhiteboardImage(ref, key),
+      });
+      if (saved) toast.success(t("notebook:saved"));
+    } catch (error) {
+      if (error instanceof NothingToExport) toast.info(t("notebook:nothingToExport"));
+      else showFailure(error, t("notebook:exportFailed"));
+    } finally {
+      setExporting(false);
+    }
+  };
+
+  const extras = (
+    <>
+      {!readOnly ? (
+        <>
+          <button type="button" className={boardButton} aria-label={t("notebook:addPicture")} title={t("notebook:addPicture")} disabled={pictures.busy} onClick={pictures.openChooser}>
+            {pictures.busy ? <Loader2 aria-hidden="true" className="h-4 w-4 animate-spin" /> : <ImagePlus aria-hidden="true" className="h-4 w-4" />}
+          </button>
+          <input {...pictures.inputProps} />
+        </>
+      ) : null}
+      <ActionsMenuButton
+        label={t("notebook:export")}
+        icon={exporting ? Loader2 : Download}
+        busy={exporting}
+        items={[
+          { label: t("notebook:exportPng"), onClick: () => void runExport("png") },
+          { label: t("notebook:exportPdf"), onClick: () => void runExport("pdf") },
+        ]}
+      />
+    </>
+  );
+
+  return (
+    <div ref={rootRef} className="flex min-h-0 flex-1 flex-col" {...pictures.dropProps}>
+      <Whiteboard
+        ref={boardRef}
+        transport={transport}
+        canWrite={!readOnly}
+        labels={labels}
+        pages={pageCount > 0 ? { ...STANDARD_PAGE, count: pageCount } : null}
+        focus={focus}
+        toolbarExtras={extras}
+        className="min-h-0 flex-1"
+        style={WHITEBOARD_THEME_VARS}
+        onError={(error, kind) => showFailure(error, t(`notebook:${ERROR_TEXT[kind]}`))}
+      />
+    </div>
+  );
+}
