@@ -60,7 +60,7 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
    * @param {"en" | "bg"} language @param {"frame" | "security"} view
    * @param {(page: Page, errors: string[]) => Promise<void>} body
    */
-  const signedIn = async (language, view, body, size = { width: 1280, height: 800 }) => {
+  const signedIn = async (language, view, body, size = { width: 1280, height: 800 }, email = MEMBER) => {
     const context = await browser.newContext({ viewport: size });
     await context.addInitScript((lng) => {
       Object.assign(window, { __corvaneBrowserCheck: {} });
@@ -74,7 +74,7 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
     try {
       await page.goto(`${served?.base}/e2e/legal-check/index.html`);
       await page.waitForFunction(() => /** @type {any} */ (window).__legalCheck != null);
-      await page.evaluate(([email, password, v]) => /** @type {any} */ (window).__legalCheck.signIn(email, password, v), [MEMBER, DEMO_PASSWORD, view]);
+      await page.evaluate(([email, password, v]) => /** @type {any} */ (window).__legalCheck.signIn(email, password, v), [email, DEMO_PASSWORD, view]);
       await body(page, errors);
       expectEqual(errors, [], "page errors");
     } finally {
@@ -220,6 +220,21 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
         await page.screenshot({ path: join(shotDir, "legal-page-bg.png"), fullPage: true });
       });
     });
+
+    for (const language of /** @type {const} */ (["en", "bg"])) {
+      await check(`legal: a newcomer waits on the placement screen until placed (${language})`, async () => {
+        await signedIn(language, "frame", async (page) => {
+          await page.getByRole("heading", { name: language === "en" ? "Hi Ivo — almost ready" : "Здравейте, Ivo — почти готово" }).waitFor();
+          await page.getByText("ivo@larkspur.example").waitFor();
+          await page.screenshot({ path: join(shotDir, `legal-placement-${language}.png`) });
+          const employees = await collection("employees");
+          await putCollection("employees", employees.map((e) => (e._id === "emp-newcomer" ? { ...e, placement_pending: false, team_id: "team-product", role_id: "role-member" } : e)));
+          await page.getByRole("button", { name: language === "en" ? "Check now" : "Провери сега" }).click();
+          await page.getByRole("navigation").first().waitFor();
+          await page.getByRole("heading", { name: /almost ready|почти готово/ }).waitFor({ state: "detached" });
+        }, undefined, "ivo@larkspur.example");
+      });
+    }
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       await check(`legal: a reached goal is celebrated once (${language})`, async () => {
