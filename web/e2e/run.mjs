@@ -15,6 +15,7 @@ import { preview } from "vite";
 import { runAppChecks } from "./app-checks.mjs";
 import { runDashboardChecks } from "./dashboard-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
+import { runLegalChecks } from "./legal-checks.mjs";
 import { runNotebookChecks } from "./notebook-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
@@ -235,6 +236,7 @@ async function main() {
     if (wanted("tasktime")) await runTaskTimeChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tasks")) await runTasksChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("notebook")) await runNotebookChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

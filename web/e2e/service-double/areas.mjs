@@ -6,13 +6,19 @@ import { accountsArea } from "./areas/accounts.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
+import { connectionsArea } from "./areas/connections.mjs";
 import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
+import { legalArea } from "./areas/legal.mjs";
 import { notebooksArea } from "./areas/notebooks.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { timeArea } from "./areas/time.mjs";
+import { twoFactorArea } from "./areas/two-factor.mjs";
 import { workArea } from "./areas/work.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
-export const AREAS = [accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, notebooksArea];
+export const AREAS = [
+  accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  notebooksArea, legalArea, twoFactorArea, connectionsArea,
+];

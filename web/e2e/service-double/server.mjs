@@ -125,6 +125,13 @@ export async function startServiceDouble(options = {}) {
     requests.length = 0;
     res.json({ ok: true });
   });
+  // A check's own scenario: one collection of the demo data replaced whole.
+  controls.put("/collections/:name", (req, res) => {
+    if (!/^[a-z][a-z0-9-]*$/.test(req.params.name)) return refuse(res, 400, "not a collection name");
+    if (!Array.isArray(req.body)) return refuse(res, 400, "a list of rows is required");
+    state.collections[req.params.name] = req.body;
+    return res.json({ ok: true, count: req.body.length });
+  });
   controls.get("/collections/:name", (req, res) => {
     const { collections } = state;
     res.json(Object.hasOwn(collections, req.params.name) ? collections[req.params.name] : []);

@@ -1,12 +1,14 @@
 // `DashboardWindowApp`, the root of the dashboard window: the realtime
 // listener, and its routed frame once it holds the session (the placeholder
-// until the timer window hands it over), under the offline gate.
+// until the timer window hands it over), the goal celebrations, under the
+// offline gate.
 import { DashboardRouter } from "./dashboard-frame/dashboard-routes";
 import { OfflineGate } from "../features/offline/offline-gate";
 import { useRealtimeSync } from "../realtime/use-realtime-sync";
 import { useAuthStore } from "../stores/auth-store";
 import { DASHBOARD_PAGES } from "./dashboard-pages";
 import { DashboardPlaceholder } from "./dashboard-placeholder";
+import { GoalCelebrationHost } from "./goal-celebration-host";
 import { WindowFrame } from "./window-frame";
 
 function DashboardWindowContent() {
@@ -19,6 +21,7 @@ export function DashboardWindowApp() {
   return (
     <WindowFrame dashboard>
       <DashboardWindowContent />
+      <GoalCelebrationHost />
       <OfflineGate />
     </WindowFrame>
   );

@@ -1,6 +1,7 @@
 // Sign-in and the session: the demo accounts (one signs in with two-factor),
-// sign-in, two-factor verification and enrolment, token refresh, sign-out,
-// the terms the signed-in employee accepted and their two-factor status.
+// sign-in, two-factor verification and enrolment, token refresh and sign-out
+// (the terms accepted are in legal.mjs, two-factor inside a session in
+// two-factor.mjs).
 import { ok, refuse } from "../replies.mjs";
 
 export const DEMO_TENANT_ID = "tenant-larkspur";
@@ -77,20 +78,5 @@ export const accountsArea = {
     });
 
     router.post("/auth/forgot-password", (_req, res) => ok(res, { sent: true }));
-  },
-
-  routes(router, ctx) {
-    router.get("/auth/terms-status", (_req, res) =>
-      ok(res, {
-        requires_reacceptance: false,
-        tos_version_required: "v2.3",
-        tos_version_accepted: "v2.3",
-        privacy_version_required: "v1.4",
-        privacy_version_accepted: "v1.4",
-        dpa_version_required: "v1.1",
-        dpa_version_accepted: "v1.1",
-      }),
-    );
-    router.get("/auth/2fa/status", (req, res) => ok(res, { enabled: ctx.me(req)?._id === "emp-secure" }));
   },
 };

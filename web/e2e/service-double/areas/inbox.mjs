@@ -1,7 +1,6 @@
 // The inbox: notifications for the owner (four, one read), the manager and
 // the team member, each employee reading, marking and deleting only their own
-// (`recipient_id`); the unread chat and pending approval counts (none) and
-// the workforce notices (none).
+// (`recipient_id`); the unread chat and pending approval counts (none).
 import { ok, page, refuse } from "../replies.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
@@ -42,8 +41,6 @@ export const inboxArea = {
     for (const path of ["/chat/unread-count", "/approval-requests/pending-count"]) {
       router.get(path, (_req, res) => ok(res, { count: 0 }));
     }
-    router.get("/workforce-notices/pending", (_req, res) => ok(res, []));
-    router.get("/workforce-notices/published", (_req, res) => ok(res, []));
   },
 };
 

@@ -9,6 +9,7 @@ import { useTranslation } from "react-i18next";
 import { authApi } from "../../api/resources/auth";
 import { buttonPrimary, buttonSecondary, focusRing } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
+import { otpauthQrImage } from "../../lib/two-factor/qr-image";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../stores/toast-store";
 import { useLoginFlow } from "./login-flow";
@@ -26,14 +27,8 @@ function useEnrolment(challenge: string | null, failed: string): Enrolment | nul
     if (!challenge) return;
     let current = true;
     (async () => {
-      // The QR encoder is fetched with the first enrolment, never with the login form.
-      const [answer, { default: QRCode }] = await Promise.all([authApi.enrollTwoFactorWithChallenge(challenge), import("qrcode")]);
-      const image = await QRCode.toDataURL(answer.otpauth_uri, {
-        errorCorrectionLevel: "M",
-        width: QR_SIZE_PX,
-        margin: 1,
-        color: { dark: "#000000", light: "#ffffff" },
-      });
+      const answer = await authApi.enrollTwoFactorWithChallenge(challenge);
+      const image = await otpauthQrImage(answer.otpauth_uri, QR_SIZE_PX);
       if (current) setEnrolment({ otpauthUri: answer.otpauth_uri, secret: answer.secret, image });
     })().catch((error: unknown) => {
       if (current) toast.error(failureText(error, failed), undefined, LOGIN_TOAST_MS);

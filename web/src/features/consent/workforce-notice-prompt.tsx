@@ -7,6 +7,7 @@ import type { WorkforceNotice } from "../../api/records/communication";
 import { useAcknowledgeWorkforceNotice } from "../../api/resources/communication/workforce-notices";
 import { buttonPrimary, buttonSecondary, chip } from "../../components/design/recipes";
 import { Modal } from "../../components/dialogs/modal";
+import { cn } from "../../lib/cn";
 import { SafeMarkdown } from "../../components/markdown/safe-markdown";
 import { askTimerWindowToSignOut } from "../../lib/windows/window-event-listeners";
 import { toast } from "../../stores/toast-store";
@@ -56,7 +57,7 @@ export function WorkforceNoticePrompt({ notices }: WorkforceNoticePromptProps) {
       footer={footer}
     >
       <div className="flex flex-col gap-3">
-        <span className={chip.sm}>{t("notice.badge")}</span>
+        <span className={cn(chip.sm, "self-start")}>{t("notice.badge")}</span>
         {body.trim() !== "" ? <SafeMarkdown markdown={body} /> : <p className="text-sm text-muted-foreground">{t("notice.empty")}</p>}
       </div>
     </Modal>

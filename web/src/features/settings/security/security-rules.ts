@@ -1,0 +1,54 @@
+// The rules of the security cards as pure functions: the verification code
+// as it is typed, the name and scope tags of a connection, the instants it
+// shows, and the address an assistant connects to.
+import { SERVICE_ORIGIN } from "../../../lib/config";
+import type { Connection } from "./api/connections";
+
+export const CODE_LENGTH = 6;
+
+// White space goes as it is typed, and the field holds at most six characters.
+export function typedCode(text: string): string {
+  return text.replace(/\s+/g, "").slice(0, CODE_LENGTH);
+}
+
+export function canVerify(code: string, busy: boolean): boolean {
+  return !busy && code.length === CODE_LENGTH;
+}
+
+function hostOf(url: string | null | undefined): string {
+  if (!url) return "";
+  try {
+    return new URL(url).host;
+  } catch {
+    return url;
+  }
+}
+
+export function connectionName(c: Connection): string {
+  const name = c.client_name?.trim();
+  return name ? name : hostOf(c.client_id);
+}
+
+export type ScopeTag = "scopeWrite" | "scopeRead" | "scopeSupport";
+
+export function scopeTags(scope: string | null | undefined): ScopeTag[] {
+  const granted = (scope ?? "").split(/\s+/).filter(Boolean);
+  const tags: ScopeTag[] = [granted.includes("corvane:write") ? "scopeWrite" : "scopeRead"];
+  if (granted.includes("corvane:support")) tags.push("scopeSupport");
+  return tags;
+}
+
+// The platform's local date and time; an unreadable or absent instant is nothing.
+export function localInstant(value: string | null | undefined): string {
+  if (!value) return "";
+  const date = new Date(value);
+  return Number.isNaN(date.getTime()) ? "" : date.toLocaleString();
+}
+
+export function connectorAddress(serviceOrigin: string = SERVICE_ORIGIN): string {
+  return `${new URL(serviceOrigin).origin}/mcp`;
+}
+
+export function failureText(error: unknown, fallback: string): string {
+  return error instanceof Error && error.message ? error.message : fallback;
+}

@@ -1,0 +1,185 @@
+// `TwoFactorCard`: the signed-in user's second sign-in step. Enrolment shows
+// the authenticator's QR code (and its key on request) and confirms the first
+// code; once on, the backup codes can be regenerated and two-factor turned
+// off with the password. The card reads the current state when it opens, so
+// an account enrolled earlier is offered both. One call runs at a time.
+import { useQuery } from "@tanstack/react-query";
+import { ShieldCheck } from "lucide-react";
+import { useState, type FormEvent } from "react";
+import { useTranslation } from "react-i18next";
+
+import { authApi } from "../../../api/resources/auth";
+import { buttonDanger, buttonPrimary, buttonSecondary, card, field, focusRing } from "../../../components/design/recipes";
+import { cn } from "../../../lib/cn";
+import { confirmOnPlatform } from "../../../lib/platform-confirm";
+import { otpauthQrImage } from "../../../lib/two-factor/qr-image";
+import { toast } from "../../../stores/toast-store";
+import { BackupCodesPanel } from "./backup-codes-panel";
+import { canVerify, failureText, typedCode } from "./security-rules";
+
+export const QR_SIZE_PX = 172;
+
+type Enrolment = { secret: string; image: string };
+type TwoFactorState = "unknown" | "on" | "off";
+
+function enabledOf(reply: unknown): TwoFactorState {
+  const enabled = typeof reply === "object" && reply !== null ? (reply as { enabled?: unknown }).enabled : undefined;
+  return enabled === true ? "on" : enabled === false ? "off" : "unknown";
+}
+
+function useTwoFactorState() {
+  const status = useQuery({ queryKey: ["auth", "2fa-status"], queryFn: async () => enabledOf(await authApi.getTwoFactorStatus()) });
+  const [known, setKnown] = useState<TwoFactorState | null>(null);
+  return [known ?? (status.data ?? "unknown"), setKnown] as const;
+}
+
+export function TwoFactorCard() {
+  const { t } = useTranslation("security");
+  const [state, setState] = useTwoFactorState();
+  const [busy, setBusy] = useState(false);
+  const [enrolment, setEnrolment] = useState<Enrolment | null>(null);
+  const [showKey, setShowKey] = useState(false);
+  const [code, setCode] = useState("");
+  const [password, setPassword] = useState("");
+  const [backupCodes, setBackupCodes] = useState<string[] | null>(null);
+
+  const run = async (work: () => Promise<void>, fallback: string) => {
+    if (busy) return;
+    setBusy(true);
+    try {
+      await work();
+    } catch (error) {
+      toast.error(failureText(error, fallback));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const start = () =>
+    run(async () => {
+      const answer = await authApi.enrollTwoFactor();
+      const image = await otpauthQrImage(answer.otpauth_uri, QR_SIZE_PX);
+      setEnrolment({ secret: answer.secret, image });
+      setShowKey(false);
+      setCode("");
+    }, t("twoFactor.enrollFailed"));
+
+  const verify = (event: FormEvent) => {
+    event.preventDefault();
+    if (!canVerify(code, busy)) return;
+    void run(async () => {
+      const answer = await authApi.verifyEnrollTwoFactor(code);
+      setBackupCodes(answer.backup_codes ?? []);
+      setEnrolment(null);
+      setCode("");
+      setState("on");
+      toast.success(t("twoFactor.enabled"));
+    }, t("twoFactor.invalidCode"));
+  };
+
+  const regenerate = async () => {
+    if (busy || !(await confirmOnPlatform(t("twoFactor.regenerateConfirm")))) return;
+    await run(async () => {
+      const answer = await authApi.regenerateBackupCodes();
+      setBackupCodes(answer.backup_codes ?? []);
+      toast.success(t("twoFactor.regenerated"));
+    }, t("twoFactor.regenerateFailed"));
+  };
+
+  const disable = (event: FormEvent) => {
+    event.preventDefault();
+    if (busy || password === "") return;
+    void run(async () => {
+      await authApi.disableTwoFactor(password);
+      setPassword("");
+      setState("off");
+      setBackupCodes(null);
+      toast.success(t("twoFactor.disabled"));
+    }, t("twoFactor.disableFailed"));
+  };
+
+  return (
+    <section aria-labelledby="two-factor-title" className={cn(card, "flex flex-col gap-4 p-5")}>
+      <div className="flex items-start gap-3">
+        <ShieldCheck aria-hidden="true" className="mt-0.5 h-5 w-5 text-primary" />
+        <div>
+          <h3 id="two-factor-title" className="text-base font-semibold text-foreground">
+            {t("twoFactor.title")}
+          </h3>
+          <p className="text-sm text-muted-foreground">{t("twoFactor.description")}</p>
+          {state === "on" ? <p className="mt-1 text-xs font-medium text-primary">{t("twoFactor.stateOn")}</p> : null}
+        </div>
+      </div>
+
+      {!enrolment && state !== "on" ? (
+        <div>
+          <button type="button" className={buttonPrimary} disabled={busy} onClick={() => void start()}>
+            {t("twoFactor.setUp")}
+          </button>
+        </div>
+      ) : null}
+
+      {enrolment ? (
+        <form noValidate onSubmit={verify} className="flex flex-col gap-3">
+          <p className="text-sm text-foreground">{t("twoFactor.scan")}</p>
+          <img src={enrolment.image} width={QR_SIZE_PX} height={QR_SIZE_PX} alt={t("twoFactor.qrAlt")} className="rounded-md bg-white" />
+          {showKey ? (
+            <code className="selectable w-fit rounded-md bg-muted px-2 py-1 text-xs break-all text-foreground">{enrolment.secret}</code>
+          ) : (
+            <button type="button" className={cn(focusRing, "w-fit text-xs font-medium text-primary hover:underline")} onClick={() => setShowKey(true)}>
+              {t("twoFactor.cantScan")}
+            </button>
+          )}
+          <label className="flex max-w-xs flex-col gap-1 text-sm font-medium text-foreground">
+            {t("twoFactor.verificationCode")}
+            <input
+              className={field}
+              inputMode="numeric"
+              autoComplete="one-time-code"
+              placeholder="123456"
+              value={code}
+              disabled={busy}
+              onChange={(e) => setCode(typedCode(e.target.value))}
+            />
+          </label>
+          <div className="flex gap-2">
+            <button type="submit" className={buttonPrimary} disabled={!canVerify(code, busy)}>
+              {t("twoFactor.verify")}
+            </button>
+            <button type="button" className={buttonSecondary} disabled={busy} onClick={() => setEnrolment(null)}>
+              {t("common:cancel")}
+            </button>
+          </div>
+        </form>
+      ) : null}
+
+      {backupCodes ? <BackupCodesPanel codes={backupCodes} onDone={() => setBackupCodes(null)} /> : null}
+
+      {state === "on" && !enrolment ? (
+        <div className="flex flex-col gap-3 border-t border-border pt-4">
+          <div>
+            <button type="button" className={buttonSecondary} disabled={busy} onClick={() => void regenerate()}>
+              {t("twoFactor.regenerate")}
+            </button>
+          </div>
+          <form noValidate onSubmit={disable} className="flex flex-wrap items-end gap-2">
+            <label className="flex min-w-[14rem] flex-col gap-1 text-sm font-medium text-foreground">
+              {t("twoFactor.currentPassword")}
+              <input
+                type="password"
+                className={field}
+                autoComplete="current-password"
+                value={password}
+                disabled={busy}
+                onChange={(e) => setPassword(e.target.value)}
+              />
+            </label>
+            <button type="submit" className={buttonDanger} disabled={busy || password === ""}>
+              {t("twoFactor.disable")}
+            </button>
+          </form>
+        </div>
+      ) : null}
+    </section>
+  );
+}
