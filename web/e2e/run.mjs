@@ -16,6 +16,7 @@ import { runAppChecks } from "./app-checks.mjs";
 import { runDashboardChecks } from "./dashboard-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
+import { runSettingsChecks } from "./settings-checks.mjs";
 import { runTimerChecks } from "./timer-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -24,7 +25,7 @@ const distDir = resolve(webDir, "../dist");
 const shotDir = resolve(webDir, "../build/e2e");
 const chromiumPath = process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium";
 // A comma list of check groups (smoke, session, timer, app, dashboard,
-// gallery) limits a run to those, so one area can be checked on its own.
+// gallery, settings) limits a run to those, so one area can be checked on its own.
 const onlyGroups = (process.env.CORVANE_E2E_ONLY ?? "").split(",").map((g) => g.trim()).filter(Boolean);
 /** @param {string} group */
 const wanted = (group) => onlyGroups.length === 0 || onlyGroups.includes(group);
@@ -227,6 +228,7 @@ async function main() {
     if (wanted("app")) await runAppChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("dashboard")) await runDashboardChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("gallery")) await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("settings")) await runSettingsChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

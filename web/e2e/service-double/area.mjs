@@ -15,6 +15,7 @@
  *   state: () => DemoState;
  *   sessions: Sessions;
  *   clock: { now: () => number };
+ *   realtime: { toCompany: (event: string, payload: unknown) => void };
  *   rows: (name: string) => Row[];
  *   employeeOf: (req: import("express").Request) => string | undefined;
  *   me: (req: import("express").Request) => Row | undefined;

@@ -3,14 +3,16 @@
 // The order matters twice: an area's demo data may read what the areas
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
+import { classificationArea } from "./areas/classification.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
 import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
 import { peopleArea } from "./areas/people.mjs";
+import { preferencesArea } from "./areas/preferences.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { workArea } from "./areas/work.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
-export const AREAS = [accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea];
+export const AREAS = [accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, classificationArea, preferencesArea];

@@ -50,7 +50,12 @@ export async function startServiceDouble(options = {}) {
   let offline = false;
   /** @type {LoggedRequest[]} */
   const requests = [];
-  const ctx = { state: () => state, sessions, clock };
+  // Pushes of the service's own, such as the invalidations after a change;
+  // only called while requests are served, so the channel exists by then.
+  const realtime = {
+    toCompany: (/** @type {string} */ event, /** @type {unknown} */ payload) => io.of("/ws").to(state.tenantId).emit(event, payload),
+  };
+  const ctx = { state: () => state, sessions, clock, realtime };
 
   const app = express();
   app.disable("x-powered-by");

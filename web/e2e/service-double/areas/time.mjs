@@ -1,7 +1,7 @@
 // Tracked time and the service clock: the team member's tracked days of this
-// week before today (today's entry is the timer's to create), the
-// classification rules, the summaries and attribution figures (empty), the
-// bulk change of a user's hours, and `/time/now` on the double's clock.
+// week before today (today's entry is the timer's to create), the summaries
+// and attribution figures (empty), the bulk change of a user's hours, and
+// `/time/now` on the double's clock.
 import { ok } from "../replies.mjs";
 import { isoDateAfter, newId } from "../records.mjs";
 
@@ -26,10 +26,6 @@ function trackedDaysBefore(now, userId) {
 export const timeArea = {
   demo(now) {
     return {
-      "classification-rules": [
-        { _id: "rule-1", pattern: "figma", match_type: "app", label: "productive", is_active: true },
-        { _id: "rule-2", pattern: "youtube.com", match_type: "domain", label: "idle", is_active: true },
-      ],
       "time-entries": trackedDaysBefore(now, "emp-member"),
     };
   },
