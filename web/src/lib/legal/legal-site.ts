@@ -1,7 +1,7 @@
 // Where the published terms and privacy documents live: the legal site (build
 // setting `VITE_CORVANE_LEGAL_URL`) followed by "/" and the document's slug.
 // The links open in the user's default browser; a failure to open is ignored.
-import { trimTrailingSlashes } from "../../lib/config";
+import { trimTrailingSlashes } from "../config";
 import { invoke } from "../../native/bridge";
 
 export const DEFAULT_LEGAL_ORIGIN = "https://corvane.example/legal";
