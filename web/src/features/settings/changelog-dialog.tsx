@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import { useChangelog } from "../../api/resources/communication/changelog";
 import { LoadingState } from "../../components/blocks/loading-state";
 import { Modal } from "../../components/dialogs/modal";
-import { MarkdownView } from "../../components/markdown/markdown-view";
+import { SafeMarkdown } from "../../components/markdown/safe-markdown";
 import { dateLocale } from "../../lib/date-locale";
 
 export type ChangelogDialogProps = { open: boolean; onClose: () => void; installedVersion: string | null };
@@ -38,7 +38,7 @@ function Entries({ installedVersion }: { installedVersion: string | null }) {
             ) : null}
             <span className="text-xs text-muted-foreground">{releaseDate(entry.date)}</span>
           </div>
-          <MarkdownView source={typeof entry.notes === "string" ? entry.notes : ""} />
+          <SafeMarkdown markdown={typeof entry.notes === "string" ? entry.notes : ""} />
         </li>
       ))}
     </ol>
