@@ -265,3 +265,25 @@ describe("the time zone", () => {
   });
 });
 
+
+describe("how AI employees address the user", () => {
+  it.each([
+    ["  Ana  ", { form_of_address: "Ana" }, 200, "success: Form of address saved"],
+    ["   ", { form_of_address: null }, 200, "success: Form of address saved"],
+    ["Her Majesty", { form_of_address: "Her Majesty" }, 400, "error: form_of_address is not allowed"],
+  ])("saving %j sends %j", async (typed, sent, status, toast) => {
+    routes["GET /employees/me"] = () => envelope({ _id: "me", name: "Mira", form_of_address: "Mira" });
+    routes["PATCH /employees/me"] = (body) =>
+      status === 200 ? envelope({ _id: "me", ...(body as object) }) : { status, body: { message: "form_of_address is not allowed" } };
+    renderPage();
+    const field = screen.getByLabelText("Form of address");
+    await waitFor(() => expect(field).toHaveValue("Mira"));
+    const save = screen.getByRole("button", { name: "Save" });
+    expect(save).toBeDisabled();
+    await userEvent.clear(field);
+    await userEvent.type(field, typed);
+    await userEvent.click(save);
+    await waitFor(() => expect(toasts()).toEqual([toast]));
+    expect(http.requests.filter((r) => r.method === "PATCH").map((r) => r.json)).toEqual([sent]);
+  });
+});
