@@ -221,7 +221,7 @@ describe("the change log", () => {
       status: 200,
       body: [
         { version: "1.27.0", date: "2026-04-02", notes: "- Faster sync <img src=x onerror=alert(1)>\n- [Details](javascript:alert(1))" },
-        { version: "1.26.0", date: "2026-03-10", notes: "**Initial** release <script>alert(1)</script>" },
+        { version: "1.26.0", date: "2026-03-10", notes: "**Initial** release <script>alert(1)</script>\nsecond line\r\nthird line" },
       ],
     });
     renderPage();
@@ -238,6 +238,7 @@ describe("the change log", () => {
     expect(dialog).toHaveTextContent("<img src=x onerror=alert(1)>");
     expect(within(dialog).getByText("Details")).not.toHaveAttribute("href");
     expect(within(releases[1]!).getByText("Initial").tagName).toBe("STRONG");
+    expect(releases[1]!.querySelectorAll("p br")).toHaveLength(2);
   });
 
   it("says when the feed cannot be read", async () => {
