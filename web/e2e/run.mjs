@@ -17,6 +17,7 @@ import { runDashboardChecks } from "./dashboard-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runSettingsChecks } from "./settings-checks.mjs";
+import { runTaskTimeChecks } from "./task-time-checks.mjs";
 import { runTimerChecks } from "./timer-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -25,7 +26,7 @@ const distDir = resolve(webDir, "../dist");
 const shotDir = resolve(webDir, "../build/e2e");
 const chromiumPath = process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium";
 // A comma list of check groups (smoke, session, timer, app, dashboard,
-// gallery, settings) limits a run to those, so one area can be checked on its own.
+// gallery, settings, tasktime) limits a run to those, so one area can be checked on its own.
 const onlyGroups = (process.env.CORVANE_E2E_ONLY ?? "").split(",").map((g) => g.trim()).filter(Boolean);
 /** @param {string} group */
 const wanted = (group) => onlyGroups.length === 0 || onlyGroups.includes(group);
@@ -229,6 +230,7 @@ async function main() {
     if (wanted("dashboard")) await runDashboardChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("gallery")) await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("settings")) await runSettingsChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("tasktime")) await runTaskTimeChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -16,6 +16,7 @@ export type PeriodRow = Record<string, unknown>;
 export type AttributionBreakdown = {
   assigned: { kind: string; id: string; minutes: number; first_date?: string; last_date?: string }[];
   unassigned_minutes: number;
+  days?: { date: string; unassigned_minutes: number }[];
 };
 
 export type ProfitAndLoss = {

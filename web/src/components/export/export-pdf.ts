@@ -43,13 +43,14 @@ export async function renderPdf(
     },
     wrap,
   );
-  draw(doc, plan);
+  drawPdfPlan(doc, plan);
   return new Uint8Array(doc.output("arraybuffer"));
 }
 
-type Doc = InstanceType<typeof import("jspdf").jsPDF>;
+export type Doc = InstanceType<typeof import("jspdf").jsPDF>;
 
-function draw(doc: Doc, plan: PdfPlan): void {
+// Replays a plan's steps in the export fonts, page by page.
+export function drawPdfPlan(doc: Doc, plan: PdfPlan): void {
   plan.pages.forEach((steps, index) => {
     if (index > 0) doc.addPage("a4", plan.orientation);
     for (const step of steps) {

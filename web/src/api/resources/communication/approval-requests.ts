@@ -176,7 +176,7 @@ export const useApproveRequest = decisionHook(
 export const useRejectRequest = decisionHook(
   "reject",
   ({ id, comment, hold_scope }: { id: Id; comment?: string; hold_scope?: boolean }) =>
-    approvalRequestsApi.reject(id, hold_scope ? { comment, hold_scope } : dropAbsent({ comment })),
+    approvalRequestsApi.reject(id, dropAbsent({ comment, hold_scope })),
   [approvalRequestKeys.all, notificationKeys.all],
 );
 

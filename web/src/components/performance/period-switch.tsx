@@ -1,0 +1,31 @@
+// The choice of a day, a week, a month or a year.
+import { cn } from "../../lib/cn";
+import { segmentedActive, segmentedOption, segmentedTrack } from "../design/recipes";
+import { PERFORMANCE_PERIODS, type PerformancePeriod } from "./performance-period";
+
+export type PeriodSwitchProps = {
+  value: PerformancePeriod;
+  onChange: (period: PerformancePeriod) => void;
+  labels: Record<PerformancePeriod, string>;
+  ariaLabel: string;
+  className?: string;
+};
+
+export function PeriodSwitch({ value, onChange, labels, ariaLabel, className }: PeriodSwitchProps) {
+  return (
+    <div role="radiogroup" aria-label={ariaLabel} className={cn(segmentedTrack, className)}>
+      {PERFORMANCE_PERIODS.map((period) => (
+        <button
+          key={period}
+          type="button"
+          role="radio"
+          aria-checked={value === period}
+          className={cn(segmentedOption, value === period && segmentedActive)}
+          onClick={() => onChange(period)}
+        >
+          {labels[period]}
+        </button>
+      ))}
+    </div>
+  );
+}
