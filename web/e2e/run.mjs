@@ -19,6 +19,7 @@ import { runLegalChecks } from "./legal-checks.mjs";
 import { runNotebookChecks } from "./notebook-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
+import { runSettingsChecks } from "./settings-checks.mjs";
 import { runTaskTimeChecks } from "./task-time-checks.mjs";
 import { runTasksChecks } from "./tasks-checks.mjs";
 import { runTimerChecks } from "./timer-checks.mjs";
@@ -233,6 +234,7 @@ async function main() {
     if (wanted("dashboard")) await runDashboardChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("gallery")) await runGalleryChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("performance")) await runPerformanceChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("settings")) await runSettingsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tasktime")) await runTaskTimeChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tasks")) await runTasksChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("notebook")) await runNotebookChecks({ browser, check, expectEqual, webDir, freePort });

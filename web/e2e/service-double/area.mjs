@@ -15,10 +15,11 @@
  *   state: () => DemoState;
  *   sessions: Sessions;
  *   clock: { now: () => number };
+ *   toCompany: (event: string, payload: unknown) => void;
  *   rows: (name: string) => Row[];
  *   employeeOf: (req: import("express").Request) => string | undefined;
  *   me: (req: import("express").Request) => Row | undefined;
- *   realtime?: () => import("socket.io").Namespace;
+ *   realtime: () => import("socket.io").Namespace;
  * }} AreaContext
  * @typedef {{
  *   demo?: (now: Date, collections: Record<string, Row[]>) => Record<string, Row[]>;

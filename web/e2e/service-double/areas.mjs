@@ -4,6 +4,7 @@
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
+import { classificationArea } from "./areas/classification.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
 import { connectionsArea } from "./areas/connections.mjs";
@@ -12,6 +13,7 @@ import { inboxArea } from "./areas/inbox.mjs";
 import { legalArea } from "./areas/legal.mjs";
 import { notebooksArea } from "./areas/notebooks.mjs";
 import { peopleArea } from "./areas/people.mjs";
+import { preferencesArea } from "./areas/preferences.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
@@ -20,5 +22,5 @@ import { workArea } from "./areas/work.mjs";
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
   accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
-  notebooksArea, legalArea, twoFactorArea, connectionsArea,
+  notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
 ];

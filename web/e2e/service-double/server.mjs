@@ -53,7 +53,16 @@ export async function startServiceDouble(options = {}) {
   const requests = [];
   /** @type {SocketServer} */
   let io;
-  const ctx = { state: () => state, sessions, clock, realtime: () => io.of("/ws") };
+  // The channel itself, for areas that speak a protocol on it, and the
+  // service's own pushes such as the invalidations after a change; both are
+  // only called while requests are served, so the channel exists by then.
+  const ctx = {
+    state: () => state,
+    sessions,
+    clock,
+    realtime: () => io.of("/ws"),
+    toCompany: (/** @type {string} */ event, /** @type {unknown} */ payload) => io.of("/ws").to(state.tenantId).emit(event, payload),
+  };
 
   const app = express();
   app.disable("x-powered-by");

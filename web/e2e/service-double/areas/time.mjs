@@ -1,8 +1,9 @@
 // Tracked time and the service clock: the team member's tracked days of this
 // week before today (today's entry is the timer's to create), the
-// classification rules, the performance summaries computed from the entries,
-// the team activity summary and attribution figures (empty), the
-// bulk change of a user's hours, and `/time/now` on the double's clock.
+// performance summaries computed from the entries, the team activity summary
+// and attribution figures (empty), where a user's time went in a range of
+// days (worked out from the stored entries), the bulk change of a user's
+// hours, and `/time/now` on the double's clock.
 import { performanceSummary } from "../performance-summary.mjs";
 import { ok } from "../replies.mjs";
 import { isoDateAfter, newId } from "../records.mjs";
@@ -75,10 +76,6 @@ function attributionBreakdown(entries) {
 export const timeArea = {
   demo(now) {
     return {
-      "classification-rules": [
-        { _id: "rule-1", pattern: "figma", match_type: "app", label: "productive", is_active: true },
-        { _id: "rule-2", pattern: "youtube.com", match_type: "domain", label: "idle", is_active: true },
-      ],
       "time-entries": trackedDaysBefore(now, "emp-member"),
     };
   },

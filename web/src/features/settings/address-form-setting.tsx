@@ -5,6 +5,7 @@ import { Bot } from "lucide-react";
 import { useEffect, useId, useState } from "react";
 import { useTranslation } from "react-i18next";
 
+import { ApiError } from "../../api/api-error";
 import { useUpdateMe } from "../../api/resources/people/organisation";
 import { buttonPrimary, field } from "../../components/design/recipes";
 import { Select } from "../../components/selects/select";
@@ -15,8 +16,11 @@ import { useMyRecord } from "./api/my-record";
 export const ADDRESS_FORM_MAX = 60;
 const AUTOMATIC = "auto";
 
+// The service's own words for a refusal, when its answer carries any.
 function serviceMessage(error: unknown): string | null {
-  return error instanceof Error && error.message.trim() !== "" ? error.message : null;
+  if (!(error instanceof ApiError)) return null;
+  const message = (error.data as { message?: unknown } | null | undefined)?.message;
+  return typeof message === "string" && message.trim() !== "" ? message : null;
 }
 
 export function AddressFormSetting() {

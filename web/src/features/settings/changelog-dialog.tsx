@@ -1,6 +1,6 @@
 // `ChangelogDialog`: the release notes of the change-log feed, newest as the
 // feed lists them; the installed version is tagged, and the notes (markdown
-// from the release host) pass the sanitising view.
+// from the release host, single line breaks kept) pass the sanitising view.
 import { format, isValid, parseISO } from "date-fns";
 import { useTranslation } from "react-i18next";
 
@@ -11,6 +11,12 @@ import { SafeMarkdown } from "../../components/markdown/safe-markdown";
 import { dateLocale } from "../../lib/date-locale";
 
 export type ChangelogDialogProps = { open: boolean; onClose: () => void; installedVersion: string | null };
+
+// Release notes are written with single line breaks meant as breaks; in
+// markdown those join into one line unless they end in two spaces.
+export function keepLineBreaks(notes: string): string {
+  return notes.replace(/\r\n?/g, "\n").replace(/([^\n])\n(?=[^\n])/g, "$1  \n");
+}
 
 function releaseDate(date: unknown): string {
   if (typeof date !== "string") return "";
@@ -38,7 +44,7 @@ function Entries({ installedVersion }: { installedVersion: string | null }) {
             ) : null}
             <span className="text-xs text-muted-foreground">{releaseDate(entry.date)}</span>
           </div>
-          <SafeMarkdown markdown={typeof entry.notes === "string" ? entry.notes : ""} />
+          <SafeMarkdown markdown={keepLineBreaks(typeof entry.notes === "string" ? entry.notes : "")} />
         </li>
       ))}
     </ol>

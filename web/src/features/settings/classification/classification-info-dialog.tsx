@@ -68,9 +68,10 @@ function EmployerRules({ rules }: { rules: readonly EmployerRule[] }) {
           {rules.map((r) => (
             <li
               key={`${r.match_type}:${r.pattern}`}
-              className={cn("rounded-md border px-2 py-0.5 text-xs", r.label === "idle" ? "border-idle/50 text-idle" : "border-productive/50 text-productive")}
+              className={cn("inline-flex items-center gap-1.5 rounded-md border px-2 py-0.5 text-xs text-foreground", r.label === "idle" ? "border-idle/60" : "border-productive/60")}
             >
-              {r.pattern} · {t(`rules.matchType.${r.match_type}`)}
+              <span aria-hidden="true" className={cn("h-1.5 w-1.5 rounded-full", r.label === "idle" ? "bg-idle" : "bg-productive")} />
+              {r.pattern} · {t(`rules.matchType.${r.match_type}`)} · {t(`rules.label.${r.label}`)}
             </li>
           ))}
         </ul>

@@ -64,7 +64,7 @@ function OpenRuleDialog({ onClose, rule, saving, onSubmit }: ClassificationRuleD
           </label>
           <input
             id={ids.pattern}
-            autoFocus
+            data-autofocus=""
             value={form.pattern}
             onChange={(e) => setForm({ ...form, pattern: e.target.value })}
             placeholder={t(`rules.placeholder.${form.match_type}`)}
