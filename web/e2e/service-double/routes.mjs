@@ -13,7 +13,7 @@ import { ok, page, refuse } from "./replies.mjs";
  * @typedef {import("./area.mjs").DemoState} DemoState
  * @typedef {import("./sessions.mjs").Sessions} Sessions
  * @typedef {import("./area.mjs").Row} Row
- * @typedef {{ state: () => DemoState; sessions: Sessions; clock: { now: () => number }; realtime: import("./area.mjs").AreaContext["realtime"] }} Context
+ * @typedef {{ state: () => DemoState; sessions: Sessions; clock: { now: () => number }; realtime: import("./area.mjs").AreaContext["realtime"]; toCompany: import("./area.mjs").AreaContext["toCompany"] }} Context
  * @typedef {import("express").Request & { employeeId?: string }} AuthedRequest
  */
 
