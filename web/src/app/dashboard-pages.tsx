@@ -101,7 +101,7 @@ export const DASHBOARD_PAGES: PageTable = [
     path: "settings",
     titleKey: "settings",
     load: () => import("../features/settings/settings-page").then((m) => m.SettingsPage),
-    namespaces: ["settings"],
+    namespaces: ["settings", "security"],
   },
   {
     path: "legal",

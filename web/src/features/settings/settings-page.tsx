@@ -10,11 +10,14 @@ import { ActivityDetectionSection } from "./activity-detection-section";
 import { AppearanceSection } from "./appearance-section";
 import { ApplicationSection } from "./application-section";
 import { NotificationsSection } from "./notifications-section";
+import { ConnectionsSection, TwoFactorCard } from "./security";
 import { TrackingRulesSection } from "./tracking-rules-section";
 
 // Top to bottom. A section is a component of its own with no props.
 export const SETTINGS_SECTIONS: ReadonlyArray<{ id: string; Section: ComponentType }> = [
   { id: "appearance", Section: AppearanceSection },
+  { id: "security", Section: TwoFactorCard },
+  { id: "connections", Section: ConnectionsSection },
   { id: "tracking", Section: TrackingRulesSection },
   { id: "application", Section: ApplicationSection },
   { id: "notifications", Section: NotificationsSection },
