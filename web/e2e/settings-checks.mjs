@@ -85,6 +85,28 @@ async function goTo(page, path) {
   }, path);
 }
 
+/**
+ * Picks an option of a select. The list closes when the page scrolls, so the
+ * select is brought into view and left to settle before it is opened.
+ * @param {Page} page @param {string} select @param {string} option
+ */
+async function choose(page, select, option) {
+  const trigger = page.getByRole("button", { name: select });
+  for (let attempt = 0; ; attempt++) {
+    await trigger.scrollIntoViewIfNeeded();
+    await sleep(300);
+    await trigger.click();
+    const item = page.getByRole("option", { name: option });
+    try {
+      await item.waitFor({ timeout: 2000 });
+      await item.click();
+      return;
+    } catch (error) {
+      if (attempt >= 2) throw error;
+    }
+  }
+}
+
 /** A tall window, so the whole scrolling page is in the picture. @param {Page} page @param {string} file @param {number} height */
 async function shoot(page, file, height) {
   await page.setViewportSize({ width: 1280, height });
@@ -140,8 +162,7 @@ export async function runSettingsChecks({ browser, check, expectEqual, webDir, f
     });
 
     await check("settings: a tracking mode chosen here reaches the native side and the timer window", async () => {
-      await dash().getByRole("button", { name: "Tracking mode" }).click();
-      await dash().getByRole("option", { name: "Rule-based" }).click();
+      await choose(dash(), "Tracking mode", "Rule-based");
       await until(async () => (await nativeCalls(dash(), "set_ml_enabled")).length > 0, "set_ml_enabled");
       expectEqual((await nativeCalls(dash(), "set_ml_enabled")).map((c) => c.args), [{ enabled: false }], "set_ml_enabled");
       expectEqual((await nativeCalls(dash(), "set_manual_mode")).map((c) => c.args), [{ enabled: false }], "set_manual_mode");
@@ -156,7 +177,9 @@ export async function runSettingsChecks({ browser, check, expectEqual, webDir, f
       await about.getByText("1.26.0").waitFor();
       await about.getByRole("button", { name: "Check for updates" }).click();
       await about.getByText("You're on the latest version").waitFor();
-      expectEqual((await nativeCalls(main, "plugin:updater|check")).map((c) => c.args), [{ timeout: 30000 }], "updater checks");
+      // The loop's own first check may have run too, 15 s after the window opened.
+      const checks = (await nativeCalls(main, "plugin:updater|check")).map((c) => c.args);
+      if (checks.length === 0 || checks.some((a) => a.timeout !== 30000)) throw new Error(`updater checks: ${JSON.stringify(checks)}`);
     });
 
     await check("settings: e-mail notification switches are kept by the service", async () => {
