@@ -1,10 +1,13 @@
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import { basename, join, relative, resolve } from "node:path";
+import { basename, dirname, join, relative, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
+
+import { openSourceNotices } from "./scripts/open-source-notices.mjs";
 
 // The PDF export's fonts, copied from the system's fonts-liberation package
 // into the build (and served by the dev server) under the app's own origin.
@@ -92,7 +95,7 @@ function bundleMap(): Plugin {
 // and serves from the root of its own scheme.
 export default defineConfig({
   base: "/",
-  plugins: [react(), tailwindcss(), pdfFonts(), bundleMap()],
+  plugins: [react(), tailwindcss(), pdfFonts(), bundleMap(), openSourceNotices(dirname(fileURLToPath(import.meta.url)))],
   build: {
     outDir: "../dist",
     emptyOutDir: true,

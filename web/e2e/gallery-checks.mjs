@@ -7,6 +7,7 @@ import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
+import { runProjectDetailChecks } from "./project-detail-checks.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -299,6 +300,8 @@ async function galleryChecks({ browser, check, expectEqual, url, webDir, shotDir
       const landscape = await pdf("Export all columns", "/gallery/hours-wide.pdf");
       expectEqual(landscape.box.split(/\s+/).map(Number).map(Math.round), [0, 0, 842, 595], "landscape A4");
     });
+
+    await runProjectDetailChecks({ page, check, expectEqual, url, shotDir });
 
     await check("gallery: no script errors", async () => {
       expectEqual(errors, [], "page errors");

@@ -3,6 +3,7 @@
 // The order matters twice: an area's demo data may read what the areas
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
+import { approvalsArea } from "./areas/approvals.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
 import { goalsArea } from "./areas/goals.mjs";
@@ -13,4 +14,4 @@ import { timeArea } from "./areas/time.mjs";
 import { workArea } from "./areas/work.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
-export const AREAS = [accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea];
+export const AREAS = [accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea];

@@ -56,7 +56,14 @@ export const DASHBOARD_PAGES: PageTable = [
   { path: "meetings/:key", titleKey: "meeting", guard: (p) => p.canViewSchedule() },
   { path: "projects", titleKey: "projects", guard: (p) => p.canViewProjects(), sidebar: { section: "groupWork", icon: FolderKanban } },
   { path: "projects/:projectId", titleKey: "project", guard: (p) => p.canViewProjects() },
-  { path: "tasks", titleKey: "tasks", guard: viewsTasks, sidebar: { section: "groupWork", icon: CheckSquare } },
+  {
+    path: "tasks",
+    titleKey: "tasks",
+    guard: viewsTasks,
+    sidebar: { section: "groupWork", icon: CheckSquare },
+    load: () => import("../features/tasks/tasks-page").then((m) => m.TasksPage),
+    namespaces: ["tasks", "projects"],
+  },
   { path: "notebook", titleKey: "notebook", sidebar: { section: "groupWork", icon: NotebookPen } },
   { path: "support", titleKey: "support", sidebar: { section: "groupWork", icon: LifeBuoy } },
   { path: "chat", titleKey: "chat", sidebar: { section: "groupWork", icon: MessageSquare } },
@@ -75,12 +82,25 @@ export const DASHBOARD_PAGES: PageTable = [
     titleKey: "classificationRules",
     guard: (p) => p.canEditClassificationRules(),
     sidebar: { section: "groupOrganization", icon: SlidersHorizontal },
+    load: () =>
+      import("../features/settings/classification/classification-rules-page").then((m) => m.ClassificationRulesPage),
+    namespaces: ["settings"],
   },
   { path: "billing", titleKey: "billing", guard: (p) => p.canViewBilling(), sidebar: { section: "groupBusiness", icon: Receipt } },
   { path: "payroll", titleKey: "payroll", guard: (p) => p.canViewPayroll(), sidebar: { section: "groupBusiness", icon: Wallet } },
   { path: "expenses", titleKey: "expenses", guard: (p) => p.canViewExpenses(), sidebar: { section: "groupBusiness", icon: PiggyBank } },
   { path: "profit", titleKey: "profit", guard: (p) => p.canViewProfit(), sidebar: { section: "groupBusiness", icon: BarChart3 } },
   // Reached from the sidebar's footer, not from its sections.
-  { path: "settings", titleKey: "settings" },
-  { path: "legal", titleKey: "legal" },
+  {
+    path: "settings",
+    titleKey: "settings",
+    load: () => import("../features/settings/settings-page").then((m) => m.SettingsPage),
+    namespaces: ["settings"],
+  },
+  {
+    path: "legal",
+    titleKey: "legal",
+    load: () => import("../features/legal/legal-page").then((m) => m.LegalPage),
+    namespaces: ["legal"],
+  },
 ];

@@ -1,7 +1,8 @@
 // `TimerWindowApp`, the root of the timer window: the connectivity probe, the
-// window's shape and its tracking as the session comes and goes, and what it
-// draws: the login page until a session exists (and, after a forced
-// two-factor enrolment, until the backup codes are confirmed), then the bar.
+// updater loop, the window's shape and its tracking as the session comes and
+// goes, and what it draws: the login page until a session exists (and, after
+// a forced two-factor enrolment, until the backup codes are confirmed), then
+// the bar.
 // This window's entry never reaches the dashboard's pages.
 import { useEffect } from "react";
 
@@ -12,6 +13,7 @@ import { TimerBar } from "../features/timer-bar/timer-bar";
 import { startTimerEngine, stopTimerEngine } from "../work-context/start-tracking";
 import { transformToLogin, transformToTimerBar } from "../lib/windows/timer-window";
 import { useAuthStore } from "../stores/auth-store";
+import { beginUpdaterLoop } from "../updater/updater-loop";
 import { WindowFrame } from "./window-frame";
 
 const logBarFailure = (prefix: string) => (error: unknown) => console.error(`${prefix} transformToTimerBar failed:`, error);
@@ -62,6 +64,7 @@ function TimerWindowContent() {
 
 export function TimerWindowApp() {
   useConnectivityProbe(true);
+  useEffect(() => beginUpdaterLoop(), []);
   useTimerWindowShape();
   useTracking();
   return (

@@ -15,6 +15,7 @@ import { BlocksSection } from "./gallery-blocks";
 import { DialogsSection } from "./gallery-dialogs";
 import { FrameSection } from "./gallery-frame";
 import { PickersSection } from "./gallery-pickers";
+import { ProjectSection } from "./gallery-project";
 import { SelectsSection } from "./gallery-selects";
 import { StatusSection } from "./gallery-status";
 import { TokensSection } from "./gallery-tokens";
@@ -87,6 +88,7 @@ export function Gallery() {
             <FrameSection />
             <SelectsSection />
             <BlocksSection />
+            <ProjectSection />
           </div>
         </div>
         <ToastView />

@@ -14,6 +14,7 @@ export type Project = Identified & {
   status_id?: ServiceId;
   status_name?: string;
   status_details?: StatusDetails;
+  priority?: TaskPriority;
   manager_id?: ServiceId | null;
   start_date?: string;
   end_date?: string;
@@ -55,7 +56,21 @@ export type Task = Identified & {
   subtask_count?: number;
   resource_role?: string;
   attribution_keywords?: string[];
+  milestone_name?: string;
+  phase_name?: string;
+  tags?: string[];
+  blocked?: boolean;
+  blocked_by?: TaskBlockerRef[];
+  blockers?: TaskBlocker[];
+  order?: number;
+  created_at?: string;
+  updated_at?: string;
 };
+
+// What a task waits on: `blocked_by` as the service stores it (ids, or
+// records carrying one), `blockers` as it reads them out for display.
+export type TaskBlockerRef = ServiceId | { id?: ServiceId; _id?: ServiceId; task_id?: ServiceId };
+export type TaskBlocker = { id?: ServiceId; title?: string | null; done?: boolean };
 
 export type Subtask = Identified & {
   task_id?: ServiceId;
@@ -71,6 +86,10 @@ export type Subtask = Identified & {
   actual_hours?: number;
   is_completed?: boolean;
   resource_role?: string;
+  priority?: TaskPriority;
+  phase_name?: string;
+  created_at?: string;
+  updated_at?: string;
 };
 
 export type Milestone = Identified & {
@@ -81,6 +100,13 @@ export type Milestone = Identified & {
   start_date?: string;
   due_date?: string;
   completed_date?: string | null;
+  description?: string;
+  status_name?: string;
+  estimated_hours?: number;
+  actual_hours?: number;
+  phase_name?: string;
+  created_at?: string;
+  updated_at?: string;
 };
 
 export type WorkStatus = Identified & {
@@ -107,6 +133,7 @@ export type ProjectAssignment = Identified & {
   hourly_rate?: number;
   start_date?: string;
   end_date?: string;
+  metadata?: { phase_name?: string } | null;
 };
 
 export type ClassificationRule = Identified & {
@@ -125,7 +152,7 @@ export type ServiceAttributionSignal = {
 };
 
 export type ProjectNote = Identified & { content?: string; created_at?: string; author_name?: string };
-export type TaskNote = ProjectNote;
+export type TaskNote = ProjectNote & { author_user_id?: ServiceId | number | null };
 
 export type ProjectFile = Identified & {
   name?: string;

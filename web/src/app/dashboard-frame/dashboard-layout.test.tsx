@@ -9,7 +9,7 @@ import { emit, registerBrowserCommand } from "../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useTimerStore } from "../../timer/timer-store";
-import { useWindowTitleStore } from "../../features/window-title/window-title-store";
+import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
 import { DashboardRoutes } from "./dashboard-routes";
 import type { PageTable } from "./page-table";
 

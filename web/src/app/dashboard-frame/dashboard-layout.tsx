@@ -16,13 +16,22 @@ import { useSyncCompanyCurrency } from "../../lib/display-currency-hooks";
 import { invoke } from "../../native/bridge";
 import { useAuthStore } from "../../stores/auth-store";
 import { installUpdaterMirror } from "../../stores/updater-store";
+import { ConsentPrompts } from "../../features/consent/consent-prompts";
 import { DashboardHeader } from "../../features/dashboard-header/dashboard-header";
 import { installDashboardTimerMirror } from "../../timer/listeners";
 import { DashboardTitleBar } from "../../features/title-bar/dashboard-title-bar";
-import { useWindowTitleStore } from "../../features/window-title/window-title-store";
+import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
 import { useTimerAutoHide } from "../../lib/windows/use-timer-auto-hide";
+import { connectWorkItemSurface } from "../../components/work-item/work-item-surface";
 import { PlacementPendingScreen } from "./placement-pending-screen";
 import { Sidebar } from "./sidebar";
+
+// An open work-item dialog shows its task or subtask in the window's title
+// and app context.
+connectWorkItemSurface({
+  push: (key, entity) => useWindowTitleStore.getState().pushEntity(key, entity),
+  pop: (key) => useWindowTitleStore.getState().popEntity(key),
+});
 
 // The page in front decides the window's title and the app context; leaving
 // the frame (sign-out, closing) tells the native side that no page is shown.
@@ -51,6 +60,7 @@ function NormalFrame({ pathname }: { pathname: string }) {
           </ErrorBoundary>
         </main>
       </div>
+      <ConsentPrompts />
     </>
   );
 }

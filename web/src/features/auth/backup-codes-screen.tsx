@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
 import { toast } from "../../stores/toast-store";
-import { saveBackupCodes } from "./backup-codes-file";
+import { saveBackupCodes } from "../../lib/two-factor/backup-codes-file";
 import { useLoginFlow } from "./login-flow";
 import { ScreenHeading } from "./login-parts";
 import { failureText, LOGIN_TOAST_MS } from "./login-rules";

@@ -10,7 +10,7 @@ import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
 import { forgetLocal, keepLocal, readLocal } from "../../stores/session-keeping";
 import { toast } from "../../stores/toast-store";
-import { legalDocumentUrl, openLegalDocument, type LegalSlug } from "./legal-links";
+import { legalDocumentUrl, openLegalDocument, type LegalSlug } from "../../lib/legal/legal-site";
 import { useLoginFlow } from "./login-flow";
 import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
 import {

@@ -6,6 +6,7 @@ import { apiClient } from "../../client";
 import type { TermsStatus } from "../../records/replies";
 import { seg } from "../../url";
 import type { ReadOptions } from "../query-factories";
+import { LEGAL_VERSIONS } from "../../../lib/legal/legal-documents";
 
 export const legalKeys = {
   all: ["legal"],
@@ -13,7 +14,7 @@ export const legalKeys = {
 } as const;
 
 // The acceptable-use policy version this build presents.
-export const CURRENT_AUP_VERSION = "v1.0";
+export const CURRENT_AUP_VERSION = LEGAL_VERSIONS.aup;
 
 function latest(status: TermsStatus, name: "tos" | "privacy" | "dpa"): unknown {
   return status[`${name}_version_latest`] ?? status[`${name}_version_required`];

@@ -24,7 +24,7 @@ export const classificationRulesApi = {
 export function useClassificationRules(activeOnly = false) {
   return useQuery({
     queryKey: [...classificationRuleKeys.all, { activeOnly }],
-    queryFn: async () => listOf(await classificationRulesApi.getAll(activeOnly)),
+    queryFn: async () => listOf<ClassificationRule>(await classificationRulesApi.getAll(activeOnly)),
   });
 }
 const crud = crudHooks(classificationRuleKeys.all, classificationRulesApi);

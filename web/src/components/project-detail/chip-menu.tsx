@@ -1,0 +1,79 @@
+// A chip that opens a short menu of choices when the user may change it,
+// and is only a chip otherwise. The menu closes on a press outside, on
+// Escape, on scrolling outside it, and after a choice.
+import { useRef, useState, type ReactNode } from "react";
+
+import { cn } from "../../lib/cn";
+import { focusRing } from "../design/recipes";
+import { BadgeDot } from "../status/badge-dot";
+import { FloatingPanel } from "../layers/floating-panel";
+import { popoverPosition } from "../layers/placement";
+import { useCloseOnScroll } from "../layers/use-close-on-scroll";
+import { useEscapeLayer } from "../layers/use-escape-layer";
+import { useOutsidePress } from "../layers/use-outside-press";
+
+export type ChipChoice = { key: string; label: string; color: string };
+
+export type ChipMenuProps = {
+  chip: ReactNode;
+  menuLabel: string;
+  choices: readonly ChipChoice[];
+  editable: boolean;
+  // While a change runs, the choices are held so a second one is not sent.
+  busy?: boolean;
+  onChoose: (key: string) => void;
+};
+
+export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, onChoose }: ChipMenuProps) {
+  const [open, setOpen] = useState(false);
+  const buttonRef = useRef<HTMLButtonElement | null>(null);
+  const panelRef = useRef<HTMLDivElement | null>(null);
+  const close = () => setOpen(false);
+  useOutsidePress(open, [buttonRef, panelRef], close);
+  useCloseOnScroll(open, close);
+  useEscapeLayer(open, close);
+
+  if (!editable) return <>{chip}</>;
+  return (
+    <>
+      <button
+        ref={buttonRef}
+        type="button"
+        aria-label={menuLabel}
+        aria-haspopup="menu"
+        aria-expanded={open}
+        className={cn(focusRing, "inline-flex cursor-pointer rounded-full")}
+        onClick={() => setOpen((v) => !v)}
+      >
+        {chip}
+      </button>
+      {open ? (
+        <FloatingPanel
+          anchorRef={buttonRef}
+          panelRef={panelRef}
+          role="menu"
+          aria-label={menuLabel}
+          className="min-w-[12rem]"
+          place={(anchor, size, vp) => popoverPosition(anchor, size, vp)}
+        >
+          {choices.map((choice) => (
+            <button
+              key={choice.key}
+              type="button"
+              role="menuitem"
+              disabled={busy}
+              className="flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm text-foreground hover:bg-muted disabled:opacity-50"
+              onClick={() => {
+                close();
+                onChoose(choice.key);
+              }}
+            >
+              <BadgeDot color={choice.color} size="sm" />
+              {choice.label}
+            </button>
+          ))}
+        </FloatingPanel>
+      ) : null}
+    </>
+  );
+}

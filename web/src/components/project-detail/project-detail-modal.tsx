@@ -1,0 +1,263 @@
+// `ProjectDetailModal`: one project over whatever page opened it. This
+// frame decides which tabs exist and who may edit what, works out the
+// figures the tabs are handed, changes the status and priority, deletes the
+// project through the approval gate, and names the project in the window
+// title while it is open. The tab contents come from `ProjectTabViewsContext`.
+import {
+  Activity,
+  CheckSquare,
+  FileText,
+  Folder,
+  LayoutDashboard,
+  PenTool,
+  Trash2,
+  Users,
+  Wallet,
+  type LucideIcon,
+} from "lucide-react";
+import { useContext, useEffect, useMemo, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { entityId } from "../../api/records/identity";
+import type { Project } from "../../api/records/work";
+import { useDeleteProject, useUpdateProject } from "../../api/resources/work/projects";
+import { archivedClientLockMessage } from "../../lib/approval-gate/archived-client-lock";
+import { useApprovalGate } from "../../lib/approval-gate/use-approval-gate";
+import { cn } from "../../lib/cn";
+import { usePermissions } from "../../lib/permissions/use-permissions";
+import { useAuthStore } from "../../stores/auth-store";
+import { toast } from "../../stores/toast-store";
+import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
+import { dateInZone } from "../../timer/time-zone";
+import { LoadingState } from "../blocks/loading-state";
+import { iconButton } from "../design/recipes";
+import { ConfirmDialog } from "../dialogs/confirm-dialog";
+import { Modal } from "../dialogs/modal";
+import { Tabs, type TabItem } from "../frame/tabs";
+import { projectDetailFlags } from "./project-flags";
+import { completionPct, computeLiveBudget, daysElapsed, hasOverdueTask, projectStats } from "./project-figures";
+import { ProjectDetailHeader } from "./project-detail-header";
+import { projectStatusCategories } from "./project-status-categories";
+import { ProjectTabViewsContext, type ProjectTabKey } from "./project-tab-views";
+import { useProjectDetailData } from "./use-project-detail-data";
+
+export type ProjectDetailModalProps = {
+  open: boolean;
+  onClose: () => void;
+  project: Project | null | undefined;
+};
+
+const TABS: ReadonlyArray<[key: ProjectTabKey, labelKey: string, icon: LucideIcon]> = [
+  ["overview", "detailsTabOverview", LayoutDashboard],
+  ["tasks", "detailsTabTasks", CheckSquare],
+  ["budget", "detailsTabBudget", Wallet],
+  ["team", "detailsTabTeam", Users],
+  ["activity", "detailsTabActivity", Activity],
+  ["notes", "detailsTabNotes", FileText],
+  ["files", "detailsTabFiles", Folder],
+  ["whiteboard", "detailsTabWhiteboard", PenTool],
+];
+
+export function ProjectDetailModal({ open, onClose, project: given }: ProjectDetailModalProps) {
+  const { t } = useTranslation("projects");
+  const data = useProjectDetailData(open, given);
+  const { project, id } = data;
+  const employee = useAuthStore((s) => s.employee);
+  const checks = usePermissions();
+  const views = useContext(ProjectTabViewsContext);
+  const [tab, setTab] = useState<ProjectTabKey>("overview");
+  const [confirming, setConfirming] = useState(false);
+  const update = useUpdateProject();
+  const remove = useDeleteProject();
+  const gate = useApprovalGate({ entityType: "project", action: "delete" });
+
+  // Another project starts on its overview.
+  useEffect(() => setTab("overview"), [id]);
+
+  const titleKey = `project:${id}`;
+  const name = project?.name ?? "";
+  useEffect(() => {
+    if (!open || !id || !name) return;
+    useWindowTitleStore.getState().pushTitle(titleKey, name);
+    return () => useWindowTitleStore.getState().popEntity(titleKey);
+  }, [open, id, name, titleKey]);
+
+  const figures = useMemo(() => {
+    const today = dateInZone(Date.now(), employee?.timezone);
+    const taskCategories = projectStatusCategories(data.taskStatuses);
+    const stats = projectStats(data.tasks, data.assignments.length, taskCategories);
+    return {
+      stats,
+      completion: completionPct(stats),
+      overdue: hasOverdueTask(data.tasks, taskCategories, today, Date.now()),
+      daysElapsed: daysElapsed(project?.start_date, today),
+      liveBudget: project ? computeLiveBudget(project, data.tasks, data.subtasks) : { actualHours: 0, actualCost: 0, currency: "EUR" },
+    };
+  }, [data.taskStatuses, data.tasks, data.assignments.length, data.subtasks, project, employee?.timezone]);
+
+  if (!open || !project) return null;
+
+  const flags = projectDetailFlags(checks, employee?.id, project.manager_id);
+  const lead = data.employees.find((e) => entityId(e) === String(project.manager_id ?? ""));
+  const leadName = lead?.name ?? "--";
+  const shownTabs = TABS.filter(([key]) => key !== "budget" || flags.showBudget);
+  const activeTab = shownTabs.some(([key]) => key === tab) ? tab : "overview";
+  const busy = update.isPending;
+  const deleting = remove.isPending || gate.isPending;
+
+  const changeStatus = (statusId: string) => {
+    if (busy) return;
+    update.mutate(
+      { id, data: { status_id: statusId } },
+      {
+        onSuccess: () => toast.success(t("statusUpdated")),
+        onError: (error) => toast.error(archivedClientLockMessage(error) ?? t("statusUpdateFailed")),
+      },
+    );
+  };
+  const changePriority = (priority: string) => {
+    if (busy) return;
+    update.mutate(
+      { id, data: { priority } },
+      { onSuccess: () => toast.success(t("priorityUpdated")), onError: () => toast.error(t("priorityUpdateFailed")) },
+    );
+  };
+
+  const confirmDelete = async () => {
+    if (gate.band === "hidden" && !gate.hasPermission) {
+      toast.error(t("common:noPermission"));
+      return;
+    }
+    if (gate.requiresApproval) {
+      if (await gate.requestApproval(id, { project_name: project.name ?? "" }, `DELETE /projects/${id}`)) onClose();
+      return;
+    }
+    try {
+      await remove.mutateAsync(id);
+      toast.success(t("projectDeleted"));
+      onClose();
+    } catch {
+      toast.error(t("projectDeleteFailed"));
+    }
+  };
+
+  const tabItems: TabItem[] = shownTabs.map(([key, labelKey, Icon]) => {
+    const count = key === "tasks" ? figures.stats.taskCount : key === "team" ? figures.stats.memberCount : 0;
+    return {
+      id: key,
+      label: (
+        <span className="inline-flex items-center gap-2">
+          <Icon aria-hidden="true" className="h-4 w-4" />
+          {t(labelKey)}
+          {count > 0 ? (
+            <span
+              data-overdue={key === "tasks" && figures.overdue ? "" : undefined}
+              className={cn(
+                "inline-flex min-w-5 items-center justify-center rounded-full px-1.5 text-[11px] font-semibold tabular-nums",
+                key === "tasks" && figures.overdue ? "bg-terracotta/15 text-terracotta" : "bg-muted text-muted-foreground",
+              )}
+            >
+              {count}
+            </span>
+          ) : null}
+        </span>
+      ),
+    };
+  });
+
+  const readOnly = (allowed: boolean) => !allowed;
+  const body = () => {
+    if (data.tasksLoading) return <LoadingState message="" />;
+    switch (activeTab) {
+      case "overview":
+        return (
+          <views.ProjectOverviewTab
+            project={project}
+            tasks={data.tasks}
+            stats={figures.stats}
+            overallPct={figures.completion}
+            liveBudget={figures.liveBudget}
+            leadName={leadName}
+            readOnly={readOnly(flags.details)}
+            onSwitchTab={setTab}
+          />
+        );
+      case "tasks":
+        return <views.ProjectTasksTab project={project} tasks={data.tasks} readOnly={readOnly(flags.tasks)} readOnlyMilestones={readOnly(flags.milestones)} />;
+      case "budget":
+        return (
+          <views.ProjectBudgetTab
+            project={project}
+            tasks={data.tasks}
+            liveBudget={figures.liveBudget}
+            daysElapsed={figures.daysElapsed}
+            readOnly={readOnly(flags.budgetEdit)}
+            canManageFinancials={flags.financials}
+          />
+        );
+      case "team":
+        return <views.ProjectTeamTab project={project} readOnly={readOnly(flags.assignments)} hideRates={!flags.financials} />;
+      case "activity":
+        return <views.ProjectActivityTab project={project} />;
+      case "notes":
+        return <views.ProjectNotesTab project={project} readOnly={readOnly(flags.notes)} />;
+      case "files":
+        return <views.ProjectFilesTab project={project} readOnly={readOnly(flags.files)} />;
+      case "whiteboard":
+        return <views.ProjectBoard project={project} readOnly={readOnly(flags.whiteboard)} />;
+    }
+  };
+
+  const approval = gate.requiresApproval;
+  return (
+    <>
+      <Modal
+        open
+        onClose={onClose}
+        size="2xl"
+        className="max-h-[92vh] max-w-[80rem] rounded-lg"
+        title={project.name}
+        header={
+          <ProjectDetailHeader
+            project={project}
+            statuses={data.projectStatuses}
+            leadName={leadName}
+            completion={figures.completion}
+            hasTasks={figures.stats.taskCount > 0}
+            canEditDetails={flags.details}
+            busy={busy}
+            onStatus={changeStatus}
+            onPriority={changePriority}
+          />
+        }
+        headerActions={
+          flags.manage ? (
+            <button
+              type="button"
+              className={cn(iconButton, "hover:text-destructive")}
+              aria-label={approval ? gate.requestLabel : t("deleteProject")}
+              title={approval ? gate.requestLabel : t("deleteProject")}
+              disabled={deleting}
+              onClick={() => setConfirming(true)}
+            >
+              <Trash2 aria-hidden="true" className="h-4 w-4" />
+            </button>
+          ) : null
+        }
+        headerBelow={<Tabs tabs={tabItems} activeTab={activeTab} onTabChange={(key) => setTab(key as ProjectTabKey)} className="px-5" />}
+      >
+        {body()}
+      </Modal>
+      <ConfirmDialog
+        open={confirming}
+        onClose={() => setConfirming(false)}
+        onConfirm={confirmDelete}
+        variant="danger"
+        disabled={deleting}
+        title={approval ? gate.requestLabel : t("deleteProject")}
+        confirmLabel={approval ? gate.requestLabel : t("deleteProject")}
+        description={approval ? t("deleteProjectApproval", { name: project.name }) : t("deleteProjectConfirm", { name: project.name })}
+      />
+    </>
+  );
+}

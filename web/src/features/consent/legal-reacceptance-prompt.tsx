@@ -1,0 +1,109 @@
+// `LegalReacceptancePrompt`: the legal documents changed since the user
+// accepted them. The user reviews what changed and accepts again, or signs
+// out (which the timer window carries out). The accepted status replaces the
+// cached one, and that ends the prompt.
+import { useState, type ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+
+import type { TermsStatus } from "../../api/records/replies";
+import { useAcceptTerms } from "../../api/resources/communication/legal";
+import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
+import { Modal } from "../../components/dialogs/modal";
+import { openLegalDocument } from "../../lib/legal/legal-site";
+import { askTimerWindowToSignOut } from "../../lib/windows/window-event-listeners";
+import { toast } from "../../stores/toast-store";
+
+type ChangeEntry = { doc: string; version: string; effective_date: string; summary: string };
+
+function changesOf(status: TermsStatus): ChangeEntry[] {
+  const list = status.changelog_since_accepted;
+  if (!Array.isArray(list)) return [];
+  return list
+    .filter((e): e is Record<string, unknown> => typeof e === "object" && e !== null)
+    .map((e) => ({
+      doc: String(e.doc ?? ""),
+      version: String(e.version ?? ""),
+      effective_date: String(e.effective_date ?? ""),
+      summary: String(e.summary ?? ""),
+    }));
+}
+
+function DocLink({ slug, children }: { slug: string; children: ReactNode }) {
+  return (
+    <button type="button" className="text-primary underline" onClick={() => openLegalDocument(slug)}>
+      {children}
+    </button>
+  );
+}
+
+function failureText(error: unknown, fallback: string): string {
+  return error instanceof Error && error.message ? error.message : fallback;
+}
+
+export function LegalReacceptancePrompt({ status }: { status: TermsStatus }) {
+  const { t } = useTranslation("legal");
+  const accept = useAcceptTerms();
+  const [tos, setTos] = useState(false);
+  const [dpa, setDpa] = useState(false);
+  const changes = changesOf(status);
+
+  const submit = () =>
+    accept.mutate(
+      { body: { tos_accepted: true, dpa_accepted: true }, status },
+      {
+        onSuccess: () => toast.success(t("reaccept.recorded")),
+        onError: (error) => toast.error(failureText(error, t("reaccept.failed"))),
+      },
+    );
+
+  return (
+    <Modal
+      open
+      onClose={() => undefined}
+      closeOnEscape={false}
+      title={t("reaccept.title")}
+      description={t("reaccept.description")}
+      size="lg"
+      footer={
+        <>
+          <button type="button" className={buttonSecondary} onClick={askTimerWindowToSignOut}>
+            {t("reaccept.signOut")}
+          </button>
+          <button type="button" className={buttonPrimary} disabled={!tos || !dpa || accept.isPending} onClick={submit}>
+            {accept.isPending ? t("recording") : t("reaccept.accept")}
+          </button>
+        </>
+      }
+    >
+      <div className="flex flex-col gap-4 text-sm">
+        {changes.length > 0 ? (
+          <section>
+            <h3 className="mb-2 font-semibold text-foreground">{t("reaccept.whatChanged")}</h3>
+            <ul className="flex flex-col gap-2">
+              {changes.map((c) => (
+                <li key={`${c.doc}-${c.version}`} className="rounded-md border border-border bg-muted/40 px-3 py-2">
+                  <span className="font-semibold text-foreground">{c.doc.toUpperCase()}</span> {c.version}{" "}
+                  <span className="text-muted-foreground">{t("reaccept.effective", { date: c.effective_date })}</span>
+                  <p className="mt-1 text-muted-foreground">{c.summary}</p>
+                </li>
+              ))}
+            </ul>
+          </section>
+        ) : null}
+        <label className="flex items-start gap-2">
+          <input type="checkbox" className="mt-1" checked={tos} onChange={(e) => setTos(e.target.checked)} />
+          <span>
+            {t("reaccept.tosBefore")} <DocLink slug="terms">{t("reaccept.tosLink")}</DocLink> {t("reaccept.tosMiddle")}{" "}
+            <DocLink slug="privacy">{t("reaccept.privacyLink")}</DocLink>
+          </span>
+        </label>
+        <label className="flex items-start gap-2">
+          <input type="checkbox" className="mt-1" checked={dpa} onChange={(e) => setDpa(e.target.checked)} />
+          <span>
+            {t("reaccept.dpaBefore")} <DocLink slug="dpa">{t("reaccept.dpaLink")}</DocLink>
+          </span>
+        </label>
+      </div>
+    </Modal>
+  );
+}

@@ -1,0 +1,39 @@
+// `SettingsPage`: the user's own preferences and the switches of the timer's
+// activity detection, one card per section in the order of `SETTINGS_SECTIONS`.
+// Every change takes effect at once; there is no save button for the page.
+import type { ComponentType } from "react";
+import { useTranslation } from "react-i18next";
+
+import { PageHeader } from "../../components/frame/page-header";
+import { AboutSection } from "./about-section";
+import { ActivityDetectionSection } from "./activity-detection-section";
+import { AppearanceSection } from "./appearance-section";
+import { ApplicationSection } from "./application-section";
+import { NotificationsSection } from "./notifications-section";
+import { TrackingRulesSection } from "./tracking-rules-section";
+
+// Top to bottom. A section is a component of its own with no props.
+export const SETTINGS_SECTIONS: ReadonlyArray<{ id: string; Section: ComponentType }> = [
+  { id: "appearance", Section: AppearanceSection },
+  { id: "tracking", Section: TrackingRulesSection },
+  { id: "application", Section: ApplicationSection },
+  { id: "notifications", Section: NotificationsSection },
+  { id: "activity-detection", Section: ActivityDetectionSection },
+  { id: "about", Section: AboutSection },
+];
+
+export function SettingsPage() {
+  const { t } = useTranslation("settings");
+  return (
+    <div className="@container/page flex min-h-full flex-col px-6 pb-8 xl:px-8">
+      <PageHeader title={t("pageTitle")} subtitle={t("pageSubtitle")} />
+      <div className="mx-auto w-full max-w-4xl space-y-4 pt-4">
+        {SETTINGS_SECTIONS.map(({ id, Section }) => (
+          <div key={id} data-settings-section={id}>
+            <Section />
+          </div>
+        ))}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,36 @@
+// Windowing for long lists of rows whose heights are known up front: only
+// the rows within the visible part of the scroll box, and a few beyond it,
+// are drawn; spacers keep the scroll height of the whole list. Pure.
+
+export type Window = { start: number; end: number; before: number; after: number; total: number };
+
+// Offsets[i] is the top of row i; offsets[count] the height of all rows.
+export function rowOffsets(heights: readonly number[]): number[] {
+  const offsets = new Array<number>(heights.length + 1);
+  offsets[0] = 0;
+  for (let i = 0; i < heights.length; i += 1) offsets[i + 1] = (offsets[i] as number) + (heights[i] as number);
+  return offsets;
+}
+
+// The first row whose bottom lies below `y`.
+function rowAt(offsets: readonly number[], y: number): number {
+  let lo = 0;
+  let hi = offsets.length - 2;
+  while (lo < hi) {
+    const mid = (lo + hi) >> 1;
+    if ((offsets[mid + 1] as number) <= y) lo = mid + 1;
+    else hi = mid;
+  }
+  return Math.max(0, lo);
+}
+
+export function visibleWindow(offsets: readonly number[], scrollTop: number, viewport: number, overscan = 6): Window {
+  const count = offsets.length - 1;
+  const total = offsets[count] ?? 0;
+  if (count <= 0) return { start: 0, end: 0, before: 0, after: 0, total: 0 };
+  const first = rowAt(offsets, Math.max(0, scrollTop));
+  const last = rowAt(offsets, Math.max(0, scrollTop + viewport));
+  const start = Math.max(0, first - overscan);
+  const end = Math.min(count, last + 1 + overscan);
+  return { start, end, before: offsets[start] as number, after: total - (offsets[end] as number), total };
+}
