@@ -75,14 +75,14 @@ std::shared_ptr<MlModel> untrained_model() {
 struct Monitor {
   explicit Monitor(bool attribution = false) {
     previous_sink = set_log_sink([](std::string_view) {});
-    update_work_context(state, url_capture, platform.clock, full_context());
-    set_attribution_enabled(state, url_capture, attribution);
+    update_work_context(services, state, full_context());
+    set_attribution_enabled(services, state, attribution);
     show(0);
     start_activity_monitor(services, state);
     platform.scheduler.run_until_idle();
   }
   ~Monitor() {
-    stop_activity_monitor(state, url_capture);
+    stop_activity_monitor(services, state);
     platform.scheduler.advance(5000);
     set_log_sink(std::move(previous_sink));
   }
@@ -96,9 +96,11 @@ struct Monitor {
   FakePlatform platform;
   DroppingShell shell;
   UrlCaptureState url_capture;
-  MonitorPlatform services{platform.clock, platform.scheduler,  shell,
-                           platform.idle,  platform.foreground, platform.desktop,
-                           url_capture};
+  SessionState session;
+  SessionRecorder session_log;
+  MonitorPlatform services{platform.clock,      platform.scheduler, shell,       platform.idle,
+                           platform.foreground, platform.desktop,   url_capture, session,
+                           session_log};
   MonitorHandle state = make_monitor_handle(build_monitor_state_with_model(untrained_model()));
   LogSink previous_sink;
 };
@@ -145,7 +147,7 @@ BENCHMARK(BM_PollChangedWindowAttributed);
 void BM_UpdateWorkContextFull(benchmark::State& st) {
   Monitor m;
   const WorkContext context = full_context();
-  for (auto _ : st) update_work_context(m.state, m.url_capture, m.platform.clock, context);
+  for (auto _ : st) update_work_context(m.services, m.state, context);
 }
 BENCHMARK(BM_UpdateWorkContextFull)->Unit(benchmark::kMillisecond);
 

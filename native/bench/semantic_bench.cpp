@@ -1,12 +1,50 @@
 // Semantic similarity costs on the shipped artifact: one window title embedded,
-// one title ranked against 50 projects, and the artifact loaded from disk.
+// one title ranked against 50 projects, and the artifact loaded from disk; the
+// heap the tokenizer's load needs at its peak and keeps afterwards.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "classifier/semantic/semantic_artifact.h"
 #include "classifier/semantic/semantic_index.h"
+#include "classifier/semantic/tokenizer.h"
+
+// Every allocation of this program is counted, so that a load's peak and
+// what it keeps can be read. Sizes are kept in a header before each block.
+namespace heap {
+std::atomic<int64_t> in_use{0};
+std::atomic<int64_t> peak{0};
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+void* take(std::size_t n) {
+  void* block = std::malloc(n + kHeader);
+  if (block == nullptr) throw std::bad_alloc();
+  *static_cast<std::size_t*>(block) = n;
+  const int64_t now = in_use += static_cast<int64_t>(n);
+  int64_t seen = peak.load();
+  while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+  }
+  return static_cast<char*>(block) + kHeader;
+}
+
+void give(void* p) {
+  if (p == nullptr) return;
+  void* block = static_cast<char*>(p) - kHeader;
+  in_use -= static_cast<int64_t>(*static_cast<std::size_t*>(block));
+  std::free(block);
+}
+}  // namespace heap
+
+void* operator new(std::size_t n) { return heap::take(n); }
+void* operator new[](std::size_t n) { return heap::take(n); }
+void operator delete(void* p) noexcept { heap::give(p); }
+void operator delete[](void* p) noexcept { heap::give(p); }
+void operator delete(void* p, std::size_t) noexcept { heap::give(p); }
+void operator delete[](void* p, std::size_t) noexcept { heap::give(p); }
 
 namespace {
 
@@ -85,5 +123,32 @@ void BM_LoadArtifact(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(load_semantic_artifact_from(candidates));
 }
 BENCHMARK(BM_LoadArtifact)->Unit(benchmark::kMillisecond);
+
+// The shipped tokenizer.json: its load's time, the most heap it held at once
+// and the heap its tables keep.
+void BM_LoadTokenizer(benchmark::State& state) {
+  const auto dir = source_tree_embeddings_dir();
+  if (!dir) {
+    state.SkipWithError("built without the source-tree resources");
+    return;
+  }
+  const std::filesystem::path file = *dir / "tokenizer.json";
+  double peak_mb = 0;
+  double kept_mb = 0;
+  for (auto _ : state) {
+    const int64_t before = heap::in_use.load();
+    heap::peak.store(before);
+    auto tokenizer = Tokenizer::load(file);
+    if (!tokenizer) {
+      state.SkipWithError("the shipped tokenizer did not load");
+      return;
+    }
+    peak_mb = static_cast<double>(heap::peak.load() - before) / (1 << 20);
+    kept_mb = static_cast<double>(heap::in_use.load() - before) / (1 << 20);
+  }
+  state.counters["peak_heap_MB"] = peak_mb;
+  state.counters["kept_heap_MB"] = kept_mb;
+}
+BENCHMARK(BM_LoadTokenizer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

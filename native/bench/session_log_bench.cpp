@@ -13,7 +13,6 @@
 #include "platform/system/system_clock.h"
 #include "session_log/harness_files.h"
 #include "session_log/record_loader.h"
-#include "session_log/session_log_state.h"
 #include "session_log/session_record_json.h"
 #include "session_log/session_recorder.h"
 #include "session_log/sizing_report.h"
@@ -127,20 +126,19 @@ void BM_RecordPollAppend(benchmark::State& state) {
   TestFolder data;
   SystemClock clock;
   LinuxFiles files;
-  reset_session_log_state_for_test();
-  open_session_log(files, data.path(), clock);
-  if (!set_session_diagnostics(true).ok()) {
+  SessionRecorder recorder;
+  recorder.open(files, data.path(), clock);
+  if (!recorder.set_diagnostics(true).ok()) {
     state.SkipWithError("recording could not be turned on");
     return;
   }
   const Record sample = sample_record(2, 1);
   for (auto _ : state) {
-    record_poll(PollRecord{sample.raw_title, sample.host, sample.section, sample.exe,
-                           sample.decision, sample.target_id, sample.evidence,
-                           sample.input_idle_ms, sample.focus_transition});
+    recorder.record_poll(PollRecord{sample.raw_title, sample.host, sample.section, sample.exe,
+                                    sample.decision, sample.target_id, sample.evidence,
+                                    sample.input_idle_ms, sample.focus_transition});
   }
-  (void)set_session_diagnostics(false);
-  reset_session_log_state_for_test();
+  (void)recorder.set_diagnostics(false);
 }
 BENCHMARK(BM_RecordPollAppend)->Unit(benchmark::kMicrosecond);
 

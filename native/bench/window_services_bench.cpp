@@ -47,8 +47,10 @@ void BM_TopmostCheckWalking64Windows(benchmark::State& state) {
   FakePlatform platform;
   desktop(platform);
   TopmostState topmost;
-  const WindowPlatform p{platform.clock, platform.scheduler, platform.shell, platform.windows,
-                         platform.monitors, topmost};
+  SessionState session;
+  const WindowPlatform p{platform.clock,   platform.scheduler, platform.shell,
+                         platform.windows, platform.monitors,  topmost,
+                         session};
   (void)topmost.accept_wish(1, 1, true);
   topmost.main_window_handle.store(kBar);
   for (auto _ : state) topmost_watch(p);
@@ -61,8 +63,10 @@ void BM_ShouldHideTimer(benchmark::State& state) {
   platform.shell.set_native_window_handle("dashboard", 0x1000);
   platform.windows.set_foreground_window(0x1000);
   TopmostState topmost;
-  const WindowPlatform p{platform.clock, platform.scheduler, platform.shell, platform.windows,
-                         platform.monitors, topmost};
+  SessionState session;
+  const WindowPlatform p{platform.clock,   platform.scheduler, platform.shell,
+                         platform.windows, platform.monitors,  topmost,
+                         session};
   for (auto _ : state) benchmark::DoNotOptimize(should_hide_timer(p));
 }
 BENCHMARK(BM_ShouldHideTimer);

@@ -10,7 +10,7 @@ import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
-import { sharedProcessChecks } from "./process_checks.mjs";
+import { crashChecks, sharedProcessChecks } from "./process_checks.mjs";
 import { roadChecks, stretchShiftOverToday } from "./road_checks.mjs";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
@@ -93,6 +93,31 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
     await road.afterSignOut();
   } finally {
     road.closeWindows();
+    await double.close();
+  }
+}
+
+// The crash of the shared web process (process_checks.mjs), signed in from
+// the login form against a double of its own. Last of all: it ends the
+// WebDriver session.
+export async function crashGroup({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, out, binary, log }) {
+  const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
+  try {
+    // A connection kept open to the app group's double on this port fails
+    // the first request after it; the wait lets that one go.
+    await waitFor("the service double", () => fetch(`${double.url}/__test/health`).then((r) => r.ok), 5000);
+    await stretchShiftOverToday(double);
+    const signIn = async () => {
+      await waitFor("the login form", () => element(driver, "input[type=email]"), 15000);
+      await typeInto(driver, "input[type=email]", "ana@larkspur.example");
+      await typeInto(driver, "input[type=password]", DEMO_PASSWORD);
+      await click(driver, "button[type=submit]");
+      await waitFor("the bar's counter", () => driver.execute(
+        "return /^\\d{2}:\\d{2}:\\d{2}$/.test(document.querySelector('[role=toolbar] [role=timer]')?.textContent ?? '');"),
+      15000);
+    };
+    await crashChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, log, out, signIn });
+  } finally {
     await double.close();
   }
 }

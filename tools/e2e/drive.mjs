@@ -11,13 +11,13 @@ import { join } from "node:path";
 import { netChecks } from "./net_checks.mjs";
 import { delay, waitFor } from "./waiting.mjs";
 
-import { appChecks } from "./app_checks.mjs";
+import { appChecks, crashGroup } from "./app_checks.mjs";
 
 const options = parseArgs(process.argv.slice(2));
 const results = [];
 
 // CORVANE_WINDOW_ONLY=app,net runs those check groups alone (page, window,
-// net, app); the first page load runs always, since every group needs it.
+// net, app, crash); the first page load runs always, since every group needs it.
 const onlyGroups = (process.env.CORVANE_WINDOW_ONLY ?? "").split(",").map((g) => g.trim()).filter(Boolean);
 const wanted = (group) => onlyGroups.length === 0 || onlyGroups.includes(group);
 
@@ -318,6 +318,13 @@ async function main() {
       await appChecks({
         driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out: options.out,
         binary: options.binary,
+      });
+    }
+    // Last: the crash ends the session.
+    if (wanted("crash")) {
+      await crashGroup({
+        driver, check, answer, waitFor, expectEqual, xWindowByTitle, out: options.out, binary: options.binary,
+        log: options.log,
       });
     }
   } catch (error) {

@@ -1,7 +1,9 @@
 // The program's web processes in the real windows: the dashboard opens in the
-// timer window's web process. Uses drive.mjs's helpers, handed in.
-import { readFileSync, readdirSync, readlinkSync } from "node:fs";
-import { resolve } from "node:path";
+// timer window's web process, and when that process dies both windows load
+// again in a new one. Uses drive.mjs's helpers, handed in.
+import { execFileSync } from "node:child_process";
+import { readFileSync, readdirSync, readlinkSync, statSync } from "node:fs";
+import { join, resolve } from "node:path";
 
 import { children } from "./waiting.mjs";
 
@@ -46,6 +48,46 @@ export function webProcesses(binary) {
   return descendants(pid).filter((p) => comm(p).startsWith("WebKitWebProces"));
 }
 
+// Keeps the time of every `auth-request` the timer window's page is told of
+// (the dashboard asks for the session as its page starts) in window.__authAsked.
+const HEAR_AUTH_REQUEST = `
+  const bridge = window.__corvaneBridge;
+  window.__authAsked = [];
+  const previous = bridge.deliver;
+  bridge.deliver = function (m) {
+    if (m && m.kind === "event" && m.event === "auth-request") window.__authAsked.push(Date.now());
+    return previous.call(this, m);
+  };
+  return true;`;
+
+
+function windowNames() {
+  try {
+    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "."]).toString().trim().split(/\s+/)
+      .map((id) => execFileSync("xdotool", ["getwindowname", id]).toString().trim());
+  } catch {
+    return [];
+  }
+}
+
+function logSize(file) {
+  return statSync(file).size;
+}
+
+function logSince(file, offset) {
+  return readFileSync(file).subarray(offset).toString("utf8").split("\n");
+}
+
+// The dashboard's X window: titled by the window until its page names it.
+const DASHBOARD_TITLES = "(Corvane Dashboard|.+ · Corvane)";
+
+function colours(file, xWindowByTitle) {
+  const id = xWindowByTitle(DASHBOARD_TITLES);
+  if (!id) return 0;
+  execFileSync("import", ["-window", id, file]);
+  return Number(execFileSync("identify", ["-format", "%k", file]).toString().trim());
+}
+
 // While signed in, with the bar up: the dashboard joins the bar's web
 // process, and once it is closed the bar keeps counting.
 export async function sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary }) {
@@ -60,7 +102,7 @@ export async function sharedProcessChecks({ driver, check, answer, waitFor, expe
     await new Promise((r) => setTimeout(r, 15000));
     expectEqual(webProcesses(binary), before, "web processes with the dashboard open");
     await answer(driver, "plugin:window|close", { label: "dashboard" });
-    await waitFor("the dashboard to go", () => !xWindowByTitle("Corvane Dashboard"), 10000);
+    await waitFor("the dashboard to go", () => !xWindowByTitle(DASHBOARD_TITLES), 10000);
     const counter = () => driver.execute("return document.querySelector('[role=toolbar] [role=timer]')?.textContent ?? '';");
     const first = await counter();
     await waitFor("the bar's counter to move on", async () => {
@@ -68,5 +110,66 @@ export async function sharedProcessChecks({ driver, check, answer, waitFor, expe
       return /^\d{2}:\d{2}:\d{2}$/.test(now) && now !== first;
     }, 5000);
     expectEqual(webProcesses(binary), before, "web processes after the dashboard closed");
+  });
+
+}
+
+// Signed in afresh with the bar up and the dashboard open in the bar's web
+// process: when that process is killed, each window's page is loaded again
+// within the reload limit, both in one new process, both pages start again,
+// and once the dashboard is closed the bar shows again. Runs last: the
+// crash ends the WebDriver session, whose page went with the process.
+export async function crashChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, log, out, signIn }) {
+  await check("a crash of the shared web process loads both windows again within the reload limit, in one new process", async () => {
+    if (!log) throw new Error("the program's log file is not known (drive.mjs --log)");
+    await signIn();
+    await driver.execute(HEAR_AUTH_REQUEST);
+    await answer(driver, "plugin:webview|create_webview_window", DASHBOARD, "created");
+    // The dashboard's page arms its crash recovery before it asks for the session.
+    await waitFor("the dashboard's page to ask for the session", () =>
+      driver.execute("return window.__authAsked.length > 0;"), 15000);
+    const painted = join(out, "dashboard-before-crash.png");
+    const before = await waitFor("the dashboard painted", () => {
+      const n = colours(painted, xWindowByTitle);
+      return n > 50 ? n : null;
+    }, 15000);
+    expectEqual(webProcesses(binary).length, 1, "web processes before the crash");
+    const [shared] = webProcesses(binary);
+
+    const offset = logSize(log);
+    process.kill(shared, "SIGKILL");
+    const failures = (label) => logSince(log, offset).filter((l) =>
+      l.startsWith(`[crash-recovery] WebView2 process failed on '${label}'`));
+    await waitFor("both windows' failures in the log", () =>
+      failures("main").length > 0 && failures("dashboard").length > 0, 15000);
+    // Each page, loaded again, asks for its web view's services as it starts.
+    const started = (label) => logSince(log, offset).some((l) => l.startsWith("[autofill]") && l.endsWith(`'${label}': not supported`));
+    await waitFor("both pages started again", () => started("main") && started("dashboard"), 60000).catch((error) => {
+      throw new Error(`${error.message}: main ${started("main")}, dashboard ${started("dashboard")}`);
+    });
+    const after = join(out, "dashboard-after-crash.png");
+    await waitFor("the dashboard painted again", () => colours(after, xWindowByTitle) > before / 2, 30000);
+    // Closed as the user would, through the window manager (the bar hides
+    // while the dashboard is in front); then the bar shows again, counting.
+    const dashboard = xWindowByTitle(DASHBOARD_TITLES);
+    execFileSync("xdotool", ["windowactivate", "--sync", dashboard, "key", "--clearmodifiers", "alt+F4"]);
+    await waitFor("the dashboard to go", () => !xWindowByTitle(DASHBOARD_TITLES), 10000);
+    const bar = await waitFor("the bar to show again", () => xWindowByTitle("Corvane"), 15000).catch((error) => {
+      throw new Error(`${error.message}; windows: ${windowNames().join(", ")}`);
+    });
+    execFileSync("import", ["-window", bar, join(out, "bar-after-crash.png")]);
+
+    const now = webProcesses(binary);
+    expectEqual(now.length, 1, "web processes after the crash");
+    if (now[0] === shared) throw new Error(`the web process ${shared} is still there`);
+    const told = logSince(log, offset).filter((l) => l.startsWith("[crash-recovery]"));
+    expectEqual(told.filter((l) => l.includes("recovery stopped")), [], "recovery stopped");
+    // A page still loading on a busy machine may be told unresponsive too,
+    // and is reloaded once more; the limit is 3 reloads a minute.
+    for (const label of ["main", "dashboard"]) {
+      const n = failures(label).length;
+      if (n < 1 || n > 3) throw new Error(`${n} failures told for ${label}: ${told.join(" | ")}`);
+    }
+    console.log(`     ${painted}, ${after}`);
   });
 }

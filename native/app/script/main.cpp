@@ -54,7 +54,6 @@
 #include "lib/dispatcher.h"
 #include "lib/window_workers.h"
 #include "platform/fake/fake_platform.h"
-#include "session_window/session_state.h"
 
 namespace corvane {
 namespace {
@@ -387,7 +386,7 @@ class ScriptSession {
   Status lock(const Json& v) {
     auto locked = read_key("lock", json_read::boolean(v));
     if (!locked) return std::move(locked).take_error();
-    SESSION_LOCKED.store(*locked);
+    services_.session.set_locked(*locked);
     ok();
     return {};
   }

@@ -8,7 +8,6 @@
 #include "activity_monitor/url_capture_state.h"
 #include "classifier/fingerprint.h"
 #include "common/log.h"
-#include "session_log/session_recorder.h"
 
 namespace corvane {
 namespace {
@@ -39,15 +38,15 @@ std::optional<UserAction> user_action_of(const std::string& action) {
 
 }  // namespace
 
-std::string update_work_context(const MonitorHandle& state, UrlCaptureState& capture,
-                                const Clock& clock, WorkContext context) {
+std::string update_work_context(const MonitorPlatform& platform, const MonitorHandle& state,
+                                WorkContext context) {
   // Cut before waiting for the lock: the cut bounds the recalibration done
   // under it and the context that every poll reads.
   if (context.projects.size() > MAX_CONTEXT_PROJECTS) context.projects.resize(MAX_CONTEXT_PROJECTS);
   if (context.tasks.size() > MAX_CONTEXT_TASKS) context.tasks.resize(MAX_CONTEXT_TASKS);
   state->write([&](MonitorState& s) {
     log_work_context(context);
-    const CalendarDate today = employee_today(context, clock);
+    const CalendarDate today = employee_today(context, platform.clock);
     if (context.ml_enabled) {
       s.ml_enabled = *context.ml_enabled;
       set_semantic_enabled(s.engine, *context.ml_enabled);
@@ -64,18 +63,18 @@ std::string update_work_context(const MonitorHandle& state, UrlCaptureState& cap
     s.context = std::move(context);
     clear_classification_cache(*s.classifier_ml);
     clear_classification_cache(*s.classifier_rules);
-    capture.set_active(url_capture_wanted(s));
+    platform.url_capture.set_active(url_capture_wanted(s, platform.session.locked()));
   });
   return kNull;
 }
 
-std::string set_attribution_enabled(const MonitorHandle& state, UrlCaptureState& capture,
+std::string set_attribution_enabled(const MonitorPlatform& platform, const MonitorHandle& state,
                                     bool enabled) {
   state->write([&](MonitorState& s) {
     enable_attribution(s.engine, enabled);
     s.attribution_enabled = switch_of(enabled);
     log_line(std::string("[MONITOR] Attribution enabled: ") + bool_text(enabled));
-    capture.set_active(url_capture_wanted(s));
+    platform.url_capture.set_active(url_capture_wanted(s, platform.session.locked()));
   });
   return kNull;
 }
@@ -112,13 +111,14 @@ std::string take_attribution_signal(const MonitorHandle& state) {
   return write_attribution_signal_reply(PendingSignal{signal->signal_type, signal->signal_value});
 }
 
-std::string record_attribution_action(const MonitorHandle& state, const std::string& action,
+std::string record_attribution_action(const MonitorPlatform& platform, const MonitorHandle& state,
+                                      const std::string& action,
                                       const std::optional<std::string>& target) {
   const std::optional<UserAction> user_action = user_action_of(action);
   if (!user_action) return kNull;
   const std::optional<std::string> node_key =
       state->read([](const MonitorState& s) { return s.last_decision_node_key; });
-  if (node_key) record_user_action(*node_key, *user_action, target);
+  if (node_key) platform.session_log.record_user_action(*node_key, *user_action, target);
   return kNull;
 }
 

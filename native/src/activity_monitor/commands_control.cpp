@@ -9,7 +9,6 @@
 #include "activity_monitor/url_capture_state.h"
 #include "attribution/seen_places.h"
 #include "common/log.h"
-#include "session_window/session_state.h"
 
 namespace corvane {
 namespace {
@@ -20,8 +19,8 @@ const char* bool_text(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
-bool url_capture_wanted(const MonitorState& s) {
-  if (!s.running || s.manual_mode || s.break_override || SESSION_LOCKED.load()) return false;
+bool url_capture_wanted(const MonitorState& s, bool session_locked) {
+  if (!s.running || s.manual_mode || s.break_override || session_locked) return false;
   if (s.attribution_enabled == AttributionSwitch::on) return true;
   return std::any_of(s.context.tenant_rules.begin(), s.context.tenant_rules.end(),
                      [](const TenantRule& rule) { return rule.match_type == "domain"; });
@@ -33,14 +32,15 @@ std::string start_activity_monitor(const MonitorPlatform& platform, const Monito
         if (s.running) return std::nullopt;
         s.running = true;
         ++s.loop_generation;
-        platform.url_capture.set_active(url_capture_wanted(s));
+        platform.url_capture.set_active(url_capture_wanted(s, platform.session.locked()));
         return s.loop_generation;
       });
   if (generation) spawn_monitor_loop(platform, state, *generation);
   return kNull;
 }
 
-std::string stop_activity_monitor(const MonitorHandle& state, UrlCaptureState& capture) {
+std::string stop_activity_monitor(const MonitorPlatform& platform, const MonitorHandle& state) {
+  UrlCaptureState& capture = platform.url_capture;
   state->write([&capture](MonitorState& s) {
     s.running = false;
     s.break_override = false;
@@ -71,24 +71,25 @@ std::string get_current_activity(const MonitorHandle& state, const Clock& clock)
   });
 }
 
-std::string set_manual_mode(const MonitorHandle& state, UrlCaptureState& capture, bool enabled) {
+std::string set_manual_mode(const MonitorPlatform& platform, const MonitorHandle& state,
+                            bool enabled) {
   state->write([&](MonitorState& s) {
     // Leaving manual mode makes the next active poll classify afresh.
     if (s.manual_mode && !enabled) s.last_window.reset();
     s.manual_mode = enabled;
     if (enabled) s.engine.pin_challenge.reset();
     log_line(std::string("[MONITOR] Manual mode: ") + bool_text(enabled));
-    capture.set_active(url_capture_wanted(s));
+    platform.url_capture.set_active(url_capture_wanted(s, platform.session.locked()));
   });
   return kNull;
 }
 
-std::string set_break_override(const MonitorHandle& state, UrlCaptureState& capture,
+std::string set_break_override(const MonitorPlatform& platform, const MonitorHandle& state,
                                bool enabled) {
   state->write([&](MonitorState& s) {
     s.break_override = enabled;
     log_line(std::string("[MONITOR] Break override: ") + bool_text(enabled));
-    capture.set_active(url_capture_wanted(s));
+    platform.url_capture.set_active(url_capture_wanted(s, platform.session.locked()));
   });
   return kNull;
 }

@@ -30,18 +30,20 @@ inline constexpr size_t MAX_CONTEXT_TASKS = 400;
 // Whether the address capture may read browser addresses: monitoring runs,
 // outside manual mode and a user break, the workstation is unlocked, and
 // attribution is on or a company rule matches on "domain".
-bool url_capture_wanted(const MonitorState& state);
+bool url_capture_wanted(const MonitorState& state, bool session_locked);
 
 std::string start_activity_monitor(const MonitorPlatform& platform, const MonitorHandle& state);
-std::string stop_activity_monitor(const MonitorHandle& state, UrlCaptureState& capture);
+std::string stop_activity_monitor(const MonitorPlatform& platform, const MonitorHandle& state);
 std::string get_current_activity(const MonitorHandle& state, const Clock& clock);
-std::string set_manual_mode(const MonitorHandle& state, UrlCaptureState& capture, bool enabled);
-std::string set_break_override(const MonitorHandle& state, UrlCaptureState& capture, bool enabled);
+std::string set_manual_mode(const MonitorPlatform& platform, const MonitorHandle& state,
+                            bool enabled);
+std::string set_break_override(const MonitorPlatform& platform, const MonitorHandle& state,
+                               bool enabled);
 std::string set_ml_enabled(const MonitorHandle& state, const Clock& clock, bool enabled);
 
-std::string update_work_context(const MonitorHandle& state, UrlCaptureState& capture,
-                                const Clock& clock, WorkContext context);
-std::string set_attribution_enabled(const MonitorHandle& state, UrlCaptureState& capture,
+std::string update_work_context(const MonitorPlatform& platform, const MonitorHandle& state,
+                                WorkContext context);
+std::string set_attribution_enabled(const MonitorPlatform& platform, const MonitorHandle& state,
                                     bool enabled);
 std::string set_pinned_task(const MonitorHandle& state, const Clock& clock,
                             const std::optional<std::string>& task_id,
@@ -50,7 +52,8 @@ std::string set_pinned_task(const MonitorHandle& state, const Clock& clock,
                             const std::optional<std::string>& entity_type);
 std::string set_app_context(const MonitorHandle& state, std::optional<AppCtx> context);
 std::string take_attribution_signal(const MonitorHandle& state);
-std::string record_attribution_action(const MonitorHandle& state, const std::string& action,
+std::string record_attribution_action(const MonitorPlatform& platform, const MonitorHandle& state,
+                                      const std::string& action,
                                       const std::optional<std::string>& target);
 std::string set_manual_state(const MonitorHandle& state, const std::string& activity);
 

@@ -12,6 +12,8 @@
 
 #include "activity_monitor/monitor_test_support.h"
 #include "classifier/rule_catalog.h"
+#include "session_log/record_loader.h"
+#include "session_log/test_folder.h"
 
 namespace corvane {
 namespace {
@@ -91,8 +93,7 @@ TEST_F(MonitorCommands, UrlCaptureIsWantedOnlyWhileMonitoringOutsideOverridesWit
     s.break_override = c.brk;
     s.attribution_enabled = c.attribution;
     if (c.rule_type) s.context.tenant_rules.push_back({"example.com", c.rule_type, "productive"});
-    SESSION_LOCKED.store(c.locked);
-    EXPECT_EQ(url_capture_wanted(s), c.wanted);
+    EXPECT_EQ(url_capture_wanted(s, c.locked), c.wanted);
   }
 }
 
@@ -110,7 +111,7 @@ TEST_F(MonitorCommands, ASecondStartChangesNothingNotEvenTheCaptureSwitch) {
 
 TEST_F(MonitorCommands, StartWhileLockedRunsWithCaptureOff) {
   with_state([](MonitorState& s) { s.attribution_enabled = AttributionSwitch::on; });
-  SESSION_LOCKED.store(true);
+  session.set_locked(true);
   start_activity_monitor(platform_services, state);
   EXPECT_TRUE(state->read([](const MonitorState& s) { return s.running; }));
   EXPECT_FALSE(url_capture.active());
@@ -124,7 +125,7 @@ TEST_F(MonitorCommands, StopClearsTheSessionEvenWhenStopped) {
     s.break_override = true;
     s.last_result = ClassificationResult{"idle", "inactivity", "x", 1.0f};
   });
-  EXPECT_EQ(stop_activity_monitor(state, url_capture), "null");
+  EXPECT_EQ(stop_activity_monitor(platform_services, state), "null");
   EXPECT_FALSE(url_capture.active());
   EXPECT_EQ(url_capture.last_captured(7), CapturedPlace{});
   with_state([](MonitorState& s) {
@@ -142,7 +143,7 @@ TEST_F(MonitorCommands, CurrentActivityIsNullBeforeTheFirstPollAndTheLastPollAft
   start();
   platform.idle.set_idle_seconds(200);
   next_poll();
-  stop_activity_monitor(state, url_capture);
+  stop_activity_monitor(platform_services, state);
   const nlohmann::json reply = nlohmann::json::parse(get_current_activity(state, platform.clock));
   EXPECT_EQ(reply["category"], "idle");
   EXPECT_EQ(reply["timer_state"], "off_work");
@@ -168,7 +169,7 @@ TEST_F(MonitorCommands, ManualModeForgetsTheWindowOnlyWhenItGoesOff) {
       s.manual_mode = step.before;
       s.engine.pin_challenge = PinChallenge{"t9", "Other", 0, 3};
     });
-    set_manual_mode(state, url_capture, step.enabled);
+    set_manual_mode(platform_services, state, step.enabled);
     EXPECT_EQ(has_last_window(), step.window_kept);
     // Going into manual mode (again) drops the challenger.
     EXPECT_EQ(state->read([](const MonitorState& s) { return s.engine.pin_challenge.has_value(); }),
@@ -182,9 +183,9 @@ TEST_F(MonitorCommands, ManualModeForgetsTheWindowOnlyWhenItGoesOff) {
 TEST_F(MonitorCommands, BreakOverrideAndManualStateLogWhatTheyStore) {
   start_activity_monitor(platform_services, state);
   with_state([](MonitorState& s) { s.attribution_enabled = AttributionSwitch::on; });
-  set_break_override(state, url_capture, true);
+  set_break_override(platform_services, state, true);
   EXPECT_FALSE(url_capture.active());
-  set_break_override(state, url_capture, false);
+  set_break_override(platform_services, state, false);
   EXPECT_TRUE(url_capture.active());
   set_manual_state(state, "focus");
   set_manual_state(state, "");
@@ -214,7 +215,7 @@ TEST_F(MonitorCommands, AWorkContextKeepsTheFirstFiftyProjectsAndFourHundredTask
   const Case cases[] = {{60, 500, 50, 400}, {50, 400, 50, 400}, {49, 399, 49, 399}, {0, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.projects);
-    update_work_context(state, url_capture, platform.clock, context_of_size(c.projects, c.tasks));
+    update_work_context(platform_services, state, context_of_size(c.projects, c.tasks));
     const std::vector<std::string> lines = take_logs();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines.back(), "  projects=" + std::to_string(c.kept_projects) +
@@ -235,7 +236,7 @@ TEST_F(MonitorCommands, AWorkContextLogsItsEmployeeShiftAndThresholds) {
   c.team = "Core \"A\"";
   c.track_all_day = true;
   c.idle_threshold_secs = 120;
-  update_work_context(state, url_capture, platform.clock, c);
+  update_work_context(platform_services, state, c);
   EXPECT_THAT(take_logs(),
               ElementsAre("[MONITOR] Work context updated:",
                           "  role='Engineer', seniority='senior', dept='R&D', team='Core \"A\"'",
@@ -252,7 +253,7 @@ TEST_F(MonitorCommands, AWorkContextChangesTheSwitchesOnlyWhenItCarriesThem) {
     set_semantic_enabled(s.engine, false);
     s.engine.confirmed_signals.push_back({"app", "code", "t1", std::nullopt, 3});
   });
-  update_work_context(state, url_capture, platform.clock, context_of_size(1, 1));
+  update_work_context(platform_services, state, context_of_size(1, 1));
   with_state([](MonitorState& s) {
     EXPECT_EQ(s.attribution_enabled, AttributionSwitch::on);
     EXPECT_FALSE(s.ml_enabled);
@@ -265,7 +266,7 @@ TEST_F(MonitorCommands, AWorkContextChangesTheSwitchesOnlyWhenItCarriesThem) {
   same_switch.attribution_enabled = true;  // what the engine already has: nothing is reset
   same_switch.ml_enabled = true;
   same_switch.attribution_signals = std::vector<AttributionSignal>{};
-  update_work_context(state, url_capture, platform.clock, same_switch);
+  update_work_context(platform_services, state, same_switch);
   with_state([](MonitorState& s) {
     EXPECT_TRUE(s.ml_enabled);
     EXPECT_TRUE(s.engine.semantic_enabled);
@@ -276,7 +277,7 @@ TEST_F(MonitorCommands, AWorkContextChangesTheSwitchesOnlyWhenItCarriesThem) {
 
   WorkContext off = context_of_size(1, 1);
   off.attribution_enabled = false;
-  update_work_context(state, url_capture, platform.clock, off);
+  update_work_context(platform_services, state, off);
   with_state([](MonitorState& s) {
     EXPECT_EQ(s.attribution_enabled, AttributionSwitch::off);
     EXPECT_FALSE(s.engine.enabled);
@@ -291,21 +292,21 @@ TEST_F(MonitorCommands, EveryWorkContextEmptiesBothCachesAndSetsTheCaptureSwitch
   for (int i = 0; i < 2; ++i) {
     fill_caches();
     ASSERT_EQ(cached_entries(), std::pair(size_t{1}, size_t{1}));
-    update_work_context(state, url_capture, platform.clock, c);
+    update_work_context(platform_services, state, c);
     EXPECT_EQ(cached_entries(), std::pair(size_t{0}, size_t{0}));
     EXPECT_TRUE(url_capture.active());
   }
-  update_work_context(state, url_capture, platform.clock, context_of_size(1, 1));
+  update_work_context(platform_services, state, context_of_size(1, 1));
   EXPECT_FALSE(url_capture.active());
 }
 
 TEST_F(MonitorCommands, AttributionOffClearsTheEngineEachTime) {
   for (int i = 0; i < 2; ++i) {
     note_pending_signal();
-    set_attribution_enabled(state, url_capture, false);
+    set_attribution_enabled(platform_services, state, false);
     EXPECT_EQ(take_attribution_signal(state), "null");
   }
-  set_attribution_enabled(state, url_capture, true);
+  set_attribution_enabled(platform_services, state, true);
   EXPECT_EQ(state->read([](const MonitorState& s) { return s.attribution_enabled; }),
             AttributionSwitch::on);
   EXPECT_THAT(take_logs(), ElementsAre("[MONITOR] Attribution enabled: false",
@@ -390,14 +391,28 @@ TEST_F(MonitorCommands, TheStrongestSignalIsReadNotTaken) {
   EXPECT_EQ(take_attribution_signal(state), reply);
 }
 
-TEST_F(MonitorCommands, UnknownUserActionsAndUndecidedPlacesRecordNothing) {
-  // Nothing to observe beyond the reply while the recorder writes no day
-  // files; what must hold is that no action changes the monitor's state.
+TEST_F(MonitorCommands, OnlyAKnownActionOnADecidedPlaceIsRecorded) {
+  TestFolder data;
+  session_log.open(platform.files, data.path(), platform.clock);
+  ASSERT_TRUE(session_log.set_diagnostics(true).ok());
+  const auto recorded = [&] { return read_session_records(data.path() / "harness-c"); };
+
+  // No place decided yet: nothing to record, whatever the action.
   for (const char* action : {"confirm", "Confirm", "", "dismiss", "reattribute"}) {
-    EXPECT_EQ(record_attribution_action(state, action, "p1"), "null");
+    EXPECT_EQ(record_attribution_action(platform_services, state, action, "p1"), "null");
   }
+  EXPECT_TRUE(recorded().empty());
+
   with_state([](MonitorState& s) { s.last_decision_node_key = "web:docs.example.com"; });
-  EXPECT_EQ(record_attribution_action(state, "confirm", std::nullopt), "null");
+  EXPECT_EQ(record_attribution_action(platform_services, state, "Confirm", "p1"), "null");
+  EXPECT_TRUE(recorded().empty());
+  EXPECT_EQ(record_attribution_action(platform_services, state, "reattribute", "p2"), "null");
+  const std::vector<Record> records = recorded();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].node_key, "web:docs.example.com");
+  EXPECT_EQ(records[0].user_action, UserAction::reattribute);
+  EXPECT_EQ(records[0].user_action_target, "p2");
+  // The place stays decided for the next action.
   EXPECT_EQ(state->read([](const MonitorState& s) { return s.last_decision_node_key; }),
             "web:docs.example.com");
 }

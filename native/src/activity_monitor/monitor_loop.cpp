@@ -16,8 +16,6 @@
 #include "classifier/fingerprint.h"
 #include "common/log.h"
 #include "session_log/node_key.h"
-#include "session_log/session_recorder.h"
-#include "session_window/session_state.h"
 #include "text/utf8.h"
 
 namespace corvane {
@@ -245,10 +243,10 @@ std::optional<std::chrono::milliseconds> poll_once(LoopRun& run) {
 
   // 2-4. Input idleness, the lock flag and its self-heal, the unlock.
   const uint64_t idle_secs = platform.idle.idle_seconds();
-  bool locked = SESSION_LOCKED.load();
+  bool locked = platform.session.locked();
   if (locked && idle_secs < STALE_LOCK_MAX_IDLE_SECS && platform.desktop.desktop_reachable()) {
     log_line("[MONITOR] SESSION_LOCKED stale (input + reachable desktop) \u2014 self-healing");
-    SESSION_LOCKED.store(false);
+    platform.session.set_locked(false);
     locked = false;
   }
   if (run.was_locked && !locked) run.state->write([](MonitorState& s) { s.last_window.reset(); });
@@ -299,9 +297,9 @@ std::optional<std::chrono::milliseconds> poll_once(LoopRun& run) {
   PollClose close = close_poll(run, read, timer_state);
 
   // 11-12. With no lock held: the diagnostics record and the event.
-  record_poll(PollRecord{close.title, close.host, close.section, close.app, close.decision,
-                         close.target, close.evidence, platform.idle.idle_seconds() * 1000,
-                         close.focus_transition});
+  platform.session_log.record_poll(
+      PollRecord{close.title, close.host, close.section, close.app, close.decision, close.target,
+                 close.evidence, platform.idle.idle_seconds() * 1000, close.focus_transition});
   ActivityRecord record{
       read.result.label,  timer_state,       read.result.confidence, read.result.source,
       read.result.reason, read.window_title, read.app_name,          std::move(close.outcome)};

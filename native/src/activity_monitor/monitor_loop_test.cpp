@@ -108,7 +108,7 @@ TEST_F(MonitorLoop, TheFirstRuleThatAppliesDecides) {
     SCOPED_TRACE(c.name);
     fresh_state();
     with_state([&](MonitorState& s) { s.break_override = c.break_override; });
-    SESSION_LOCKED.store(c.locked);
+    session.set_locked(c.locked);
     platform.idle.set_idle_seconds(c.idle_secs);
     if (c.window) {
       show("main.cpp", "/usr/bin/code");
@@ -135,12 +135,12 @@ TEST_F(MonitorLoop, AStaleLockFlagHealsOnlyWithRecentInputAndAReachableDesktop) 
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.idle_secs << " s, reachable " << c.reachable);
     fresh_state();
-    SESSION_LOCKED.store(true);
+    session.set_locked(true);
     platform.idle.set_idle_seconds(c.idle_secs);
     platform.desktop.set_desktop_reachable(c.reachable);
     take_logs();
     start();
-    EXPECT_EQ(SESSION_LOCKED.load(), !c.heals);
+    EXPECT_EQ(session.locked(), !c.heals);
     EXPECT_EQ(last_event()["source"], c.heals ? "rules:app" : "session-lock");
     const std::vector<std::string> lines = take_logs();
     const bool healed_line =
@@ -159,14 +159,14 @@ TEST_F(MonitorLoop, TheFirstPollAfterAnUnlockClassifiesTheSameWindowAsResumedAct
       ElementsAre("[MONITOR] Window changed \u2192 App: 'code', Title: 'main.cpp - corvane'",
                   "[MONITOR] Result: label='productive', source='rules:app', "
                   "confidence=0.97, why='app: code'"));
-  SESSION_LOCKED.store(true);
+  session.set_locked(true);
   platform.idle.set_idle_seconds(30);
   next_poll();
   EXPECT_EQ(last_event()["source"], "session-lock");
   // The break still describes the last active window.
   EXPECT_EQ(state->read([](const MonitorState& s) { return s.last_node_key; }),
             "app:code/main.cpp - corvane");
-  SESSION_LOCKED.store(false);
+  session.set_locked(false);
   platform.idle.set_idle_seconds(0);
   next_poll();
   EXPECT_THAT(
@@ -231,7 +231,7 @@ TEST_F(MonitorLoop, AWindowComesBackFromTheCacheOnlyUnderTheContextItWasClassifi
   WorkContext context;
   context.projects.push_back({});
   context.projects.back().name = "Payroll";
-  update_work_context(state, url_capture, platform.clock, context);
+  update_work_context(platform_services, state, context);
   show("payroll sheet", "/usr/bin/unheard-of");
   start();
   EXPECT_EQ(last_event()["source"], "rules+ml");
@@ -244,7 +244,7 @@ TEST_F(MonitorLoop, AWindowComesBackFromTheCacheOnlyUnderTheContextItWasClassifi
   EXPECT_EQ(last_event()["reason"], "project: Payroll | ml p=0.50");
 
   context.projects.back().name = "PAYROLL";
-  update_work_context(state, url_capture, platform.clock, context);
+  update_work_context(platform_services, state, context);
   show("untitled", "/usr/bin/unheard-of");
   next_poll();
   show("payroll sheet", "/usr/bin/unheard-of");
@@ -327,7 +327,7 @@ TEST_F(MonitorLoop, AStopAndAStartWithinOneIntervalLeaveOneLoop) {
   show("main.cpp", "/usr/bin/code");
   start();
   platform.scheduler.advance(1000);
-  stop_activity_monitor(state, url_capture);
+  stop_activity_monitor(platform_services, state);
   start();
   ASSERT_EQ(events().size(), 2u);
   // The new loop polls at 6, 11, 16 and 21 s; the old one would have added 5, 10, 15 and 20 s.
@@ -338,7 +338,7 @@ TEST_F(MonitorLoop, AStopAndAStartWithinOneIntervalLeaveOneLoop) {
 TEST_F(MonitorLoop, AStoppedLoopEndsAtItsNextPollWithoutEmitting) {
   show("main.cpp", "/usr/bin/code");
   start();
-  stop_activity_monitor(state, url_capture);
+  stop_activity_monitor(platform_services, state);
   platform.scheduler.advance(30'000);
   EXPECT_EQ(events().size(), 1u);
   EXPECT_EQ(platform.scheduler.pending(), 0u);

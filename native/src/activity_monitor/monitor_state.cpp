@@ -4,7 +4,6 @@
 #include "classifier/rule_catalog.h"
 #include "classifier/rules_classifier.h"
 #include "classifier/rules_ml_classifier.h"
-#include "session_log/session_recorder.h"
 
 namespace corvane {
 
@@ -21,8 +20,6 @@ MonitorState build_monitor_state_with_model(std::shared_ptr<MlModel> model) {
       std::make_unique<RulesClassifier>(builtin_rule_sets()), CACHE_CAPACITY);
   state.ml_model = std::move(model);
   state.engine = new_attribution_engine();
-  // Each calibration's outcome goes into the diagnostics while recording is on.
-  state.engine.record_note = record_note;
   return state;
 }
 

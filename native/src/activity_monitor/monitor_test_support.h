@@ -33,13 +33,9 @@ class MonitorTest : public ::testing::Test {
   static constexpr int64_t kPollMs = 5000;
 
   MonitorTest() {
-    reset_session_state_for_test();
     previous_sink_ = set_log_sink([this](std::string_view line) { logs.emplace_back(line); });
   }
-  ~MonitorTest() override {
-    set_log_sink(std::move(previous_sink_));
-    reset_session_state_for_test();
-  }
+  ~MonitorTest() override { set_log_sink(std::move(previous_sink_)); }
 
   // Starts monitoring; its first poll runs at once.
   void start() {
@@ -49,7 +45,7 @@ class MonitorTest : public ::testing::Test {
   // A state as the setup hook builds it, in place of the current one, whose
   // loop is stopped so that it ends at its next poll.
   void fresh_state() {
-    stop_activity_monitor(state, url_capture);
+    stop_activity_monitor(platform_services, state);
     state = make_monitor_handle(build_monitor_state_with_model(untrained_model()));
   }
   // Lets one poll interval pass (the next poll runs at its end).
@@ -82,9 +78,11 @@ class MonitorTest : public ::testing::Test {
 
   FakePlatform platform;
   UrlCaptureState url_capture;
-  MonitorPlatform platform_services{platform.clock, platform.scheduler,  platform.shell,
-                                    platform.idle,  platform.foreground, platform.desktop,
-                                    url_capture};
+  SessionState session;
+  SessionRecorder session_log;
+  MonitorPlatform platform_services{
+      platform.clock,   platform.scheduler, platform.shell, platform.idle, platform.foreground,
+      platform.desktop, url_capture,        session,        session_log};
   MonitorHandle state = make_monitor_handle(build_monitor_state_with_model(untrained_model()));
   std::vector<std::string> logs;
 

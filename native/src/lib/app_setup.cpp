@@ -12,7 +12,6 @@
 #include "classifier/semantic/artifact_cell.h"
 #include "common/log.h"
 #include "lib/core_services.h"
-#include "session_log/session_recorder.h"
 
 namespace corvane {
 
@@ -44,28 +43,31 @@ void app_setup(CoreServices& services, const SetupWorkers& workers) {
   // for the user's corrections and window titles.
   Result<fs::path> data_dir = services.shell.app_data_dir();
   if (data_dir) {
-    open_session_log(services.files, *data_dir, services.clock);
+    services.session_log.open(services.files, *data_dir, services.clock);
   } else {
     log_line("[corvane] no data folder, nothing is saved: " + data_dir.error());
   }
 
   // The artifact loads when the attribution first needs it, on that worker
   // thread; the note follows then.
-  const auto note_loaded = [](bool loaded) {
-    record_note(std::string("semantic artifact loaded = ") + (loaded ? "true" : "false") +
-                "   (if false, the veto never runs)");
+  SessionRecorder& recorder = services.session_log;
+  const auto note_loaded = [&recorder](bool loaded) {
+    recorder.record_note(std::string("semantic artifact loaded = ") + (loaded ? "true" : "false") +
+                         "   (if false, the veto never runs)");
   };
   if (Result<fs::path> resources = services.shell.resource_dir(); resources) {
-    record_note("resource_dir = " + resources->string());
+    recorder.record_note("resource_dir = " + resources->string());
     semantic::init_semantic_artifact(*resources, note_loaded);
   } else {
-    record_note("resource_dir FAILED: " + resources.error());
+    recorder.record_note("resource_dir FAILED: " + resources.error());
     note_loaded(false);
   }
 
-  MonitorHandle monitor =
-      make_monitor_handle(data_dir ? build_monitor_state(services.files, *data_dir / "classifier")
-                                   : build_monitor_state_with_model(unsaved_ml_model()));
+  MonitorState state = data_dir ? build_monitor_state(services.files, *data_dir / "classifier")
+                                : build_monitor_state_with_model(unsaved_ml_model());
+  // Each calibration's outcome goes into the diagnostics while recording is on.
+  state.engine.record_note = [&recorder](std::string_view note) { recorder.record_note(note); };
+  MonitorHandle monitor = make_monitor_handle(std::move(state));
 
   if (workers.start_resume_watcher) workers.start_resume_watcher(services, monitor);
   start_session_monitor(services, workers.session_window);

@@ -13,7 +13,6 @@
 #include "lib/core_services.h"
 #include "platform/fake/fake_platform.h"
 #include "session_log/record_loader.h"
-#include "session_log/session_log_state.h"
 #include "session_log/session_recorder.h"
 
 namespace corvane {
@@ -32,10 +31,7 @@ class AppSetup : public ::testing::Test {
     fs::create_directories(dir);
     platform.shell.set_app_data_dir(dir);
   }
-  ~AppSetup() override {
-    reset_session_log_state_for_test();
-    fs::remove_all(dir);
-  }
+  ~AppSetup() override { fs::remove_all(dir); }
 
   fs::path dir;
   FakePlatform platform;
@@ -63,8 +59,8 @@ TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
   ASSERT_NE(services.monitor, nullptr);
   // The learned model lives in the data folder's classifier folder.
   EXPECT_TRUE(fs::exists(dir / "classifier" / "model.json"));
-  EXPECT_EQ(*LOG_DIR.get(), dir);
-  EXPECT_EQ(*HARNESS_DIR.get(), dir / "harness-c");
+  EXPECT_EQ(*services.session_log.data_dir(), dir);
+  EXPECT_EQ(*services.session_log.harness_dir(), dir / "harness-c");
   services.monitor->read([](const MonitorState& s) {
     EXPECT_FALSE(s.running);
     EXPECT_TRUE(s.ml_enabled);
@@ -77,14 +73,14 @@ TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
 
 TEST_F(AppSetup, WithRecordingOffNoDayFileFolderIsCreated) {
   app_setup(services);
-  EXPECT_FALSE(DIAG_ENABLED.load());
+  EXPECT_FALSE(services.session_log.enabled());
   EXPECT_FALSE(fs::exists(dir / "harness-c"));
 }
 
 TEST_F(AppSetup, TheRecordingMarkerTurnsRecordingOnWithItsFolder) {
   std::ofstream(dir / "diagnostic-recording-enabled") << "on\n";
   app_setup(services);
-  EXPECT_TRUE(DIAG_ENABLED.load());
+  EXPECT_TRUE(services.session_log.enabled());
   EXPECT_TRUE(fs::is_directory(dir / "harness-c"));
 }
 
@@ -100,13 +96,14 @@ TEST_F(AppSetup, WithRecordingOnTheNotesTellTheResourceFolderAndTheEmbeddingsOnc
   // The fake shell cannot forget a resource folder once it has one.
   for (const Case& c : {Case{"no resource folder", false}, Case{"resource folder", true}}) {
     SCOPED_TRACE(c.name);
-    reset_session_log_state_for_test();
+    // Each case is a fresh start of the program on the same data folder.
+    CoreServices started{platform.clock, platform.scheduler, platform.shell, platform.files};
     fs::remove_all(dir / "harness-c");
     std::ofstream(dir / "diagnostic-recording-enabled") << "on\n";
     const fs::path resources = dir / "resources-without-embeddings";
     fs::create_directories(resources);
     if (c.resources) platform.shell.set_resource_dir(resources);
-    app_setup(services);
+    app_setup(started);
     const auto notes = [&] {
       std::vector<std::string> out;
       for (const Record& r : read_session_records(dir / "harness-c")) {
@@ -136,9 +133,8 @@ TEST(AppSetupWithoutDataFolder, NothingIsSavedAnywhere) {
     EXPECT_EQ(s.ml_model->model_path(), std::nullopt);
     EXPECT_EQ(s.ml_model->corrections_path(), std::nullopt);
   });
-  EXPECT_EQ(HARNESS_DIR.get(), nullptr);
-  EXPECT_FALSE(set_session_diagnostics(true).ok());
-  reset_session_log_state_for_test();
+  EXPECT_EQ(services.session_log.harness_dir(), nullptr);
+  EXPECT_FALSE(services.session_log.set_diagnostics(true).ok());
 }
 
 TEST_F(AppSetup, TheSessionThreadStartsOnce) {

@@ -21,6 +21,8 @@
 #include "platform/shell.h"
 #include "platform/web_view_host.h"
 #include "platform/window_system.h"
+#include "session_log/session_recorder.h"
+#include "session_window/session_state.h"
 #include "topmost/topmost_state.h"
 
 namespace corvane {
@@ -35,6 +37,10 @@ struct CoreServices {
   ArmedWebviews armed_webviews{};
   // The address capture's switch and last address, shared with the monitor.
   UrlCaptureState url_capture{};
+  // The workstation lock as the session notices last reported it.
+  SessionState session{};
+  // The diagnostics recorder; opened by the setup hook when there is a data folder.
+  SessionRecorder session_log{};
   // The monitor's sensing. Null where the platform offers none, which the
   // monitor reads as no input idleness, no foreground window and no
   // reachable desktop.

@@ -5,7 +5,7 @@
 #include "attribution/declaration_check.h"
 #include "attribution/seen_places.h"
 #include "common/json_write.h"
-#include "session_log/session_recorder.h"
+#include "lib/core_services.h"
 
 namespace corvane {
 
@@ -18,15 +18,15 @@ Result<std::string> recent_places_body(CoreServices&, const CommandArgs&) {
   return recent_places_json(recent_places());
 }
 
-Result<std::string> set_session_diagnostics_body(CoreServices&, const CommandArgs& args) {
-  Status switched = set_session_diagnostics(std::get<bool>(args[0]));
+Result<std::string> set_session_diagnostics_body(CoreServices& services, const CommandArgs& args) {
+  Status switched = services.session_log.set_diagnostics(std::get<bool>(args[0]));
   if (!switched) return std::move(switched).take_error();
   return std::string("null");
 }
 
-Result<std::string> session_sizing_report_body(CoreServices&, const CommandArgs&) {
+Result<std::string> session_sizing_report_body(CoreServices& services, const CommandArgs&) {
   std::string reply;
-  append_json_string(reply, session_sizing_report());
+  append_json_string(reply, services.session_log.sizing_report());
   return reply;
 }
 

@@ -8,7 +8,6 @@
 #include "attribution/seen_places.h"
 #include "lib/core_services.h"
 #include "platform/fake/fake_platform.h"
-#include "session_log/session_log_state.h"
 #include "session_log/session_recorder.h"
 #include "session_log/test_folder.h"
 
@@ -17,14 +16,8 @@ namespace {
 
 class DiagnosticsBodies : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_session_log_state_for_test();
-    clear_seen_places();
-  }
-  void TearDown() override {
-    reset_session_log_state_for_test();
-    clear_seen_places();
-  }
+  void SetUp() override { clear_seen_places(); }
+  void TearDown() override { clear_seen_places(); }
 
   static std::string answer(Result<std::string> reply) {
     return reply ? "ok: " + *reply : "error: " + reply.error();
@@ -53,13 +46,13 @@ TEST_F(DiagnosticsBodies, TheSwitchAnswersNullOrItsError) {
   EXPECT_EQ(answer(set_session_diagnostics_body(services, {true})),
             "error: session log not initialised");
   TestFolder data;
-  open_session_log(platform.files, data.path(), platform.clock);
+  services.session_log.open(platform.files, data.path(), platform.clock);
   EXPECT_EQ(answer(set_session_diagnostics_body(services, {true})), "ok: null");
-  EXPECT_TRUE(DIAG_ENABLED.load());
+  EXPECT_TRUE(services.session_log.enabled());
   EXPECT_EQ(answer(session_sizing_report_body(services, {})),
             "ok: \"no records yet \u2014 the report needs at least one day of polls\"");
   EXPECT_EQ(answer(set_session_diagnostics_body(services, {false})), "ok: null");
-  EXPECT_FALSE(DIAG_ENABLED.load());
+  EXPECT_FALSE(services.session_log.enabled());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "lib/diagnostics_bodies.h"
 #include "lib/monitor_bodies.h"
 #include "lib/window_bodies.h"
-#include "session_log/session_log_state.h"
 
 namespace corvane {
 namespace {
@@ -51,12 +50,12 @@ Result<std::string> greet(CoreServices&, const CommandArgs& args) {
   return reply;
 }
 
-Result<std::string> session_diagnostics_enabled(CoreServices&, const CommandArgs&) {
-  return std::string(DIAG_ENABLED.load() ? "true" : "false");
+Result<std::string> session_diagnostics_enabled(CoreServices& services, const CommandArgs&) {
+  return std::string(services.session_log.enabled() ? "true" : "false");
 }
 
-Result<std::string> session_log_dir(CoreServices&, const CommandArgs&) {
-  const std::filesystem::path* dir = HARNESS_DIR.get();
+Result<std::string> session_log_dir(CoreServices& services, const CommandArgs&) {
+  const std::filesystem::path* dir = services.session_log.harness_dir();
   if (dir == nullptr) return std::string("null");
   std::string reply;
   append_json_string(reply, dir->string());

@@ -11,7 +11,7 @@
 #include "lib/command_table.h"
 #include "lib/core_services.h"
 #include "platform/fake/fake_platform.h"
-#include "session_log/session_log_state.h"
+#include "session_log/test_folder.h"
 
 namespace corvane {
 namespace {
@@ -20,10 +20,6 @@ using nlohmann::json;
 
 class DispatcherTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    reset_session_log_state_for_test();
-  }
-
   // Invokes `name`; every answer is noted as "ok: JSON" or "error: TEXT".
   bool call(const std::string& name, json args = json::object()) {
     return dispatcher.invoke(CommandCall{name, std::move(args), "main",
@@ -281,14 +277,19 @@ TEST_F(DispatcherTest, TaskCommandsAnswerFromTheSchedulerNotInsideTheCall) {
 
 TEST_F(DispatcherTest, SessionDiagnosticsEnabledReadsTheSwitchEachCall) {
   EXPECT_EQ(answer("session_diagnostics_enabled"), "ok: false");
-  DIAG_ENABLED.store(true);
+  TestFolder data;
+  services.session_log.open(platform.files, data.path(), platform.clock);
+  ASSERT_TRUE(services.session_log.set_diagnostics(true).ok());
   EXPECT_EQ(answer("session_diagnostics_enabled"), "ok: true");
+  ASSERT_TRUE(services.session_log.set_diagnostics(false).ok());
+  EXPECT_EQ(answer("session_diagnostics_enabled"), "ok: false");
 }
 
 TEST_F(DispatcherTest, SessionLogDirIsNullUntilTheRecorderIsOpened) {
   EXPECT_EQ(answer("session_log_dir"), "ok: null");
-  ASSERT_TRUE(HARNESS_DIR.set("/home/ada/.local/share/corvane/harness-c"));
-  EXPECT_EQ(answer("session_log_dir"), R"(ok: "/home/ada/.local/share/corvane/harness-c")");
+  TestFolder data;
+  services.session_log.open(platform.files, data.path(), platform.clock);
+  EXPECT_EQ(answer("session_log_dir"), "ok: \"" + (data.path() / "harness-c").string() + "\"");
 }
 
 }  // namespace

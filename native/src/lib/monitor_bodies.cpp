@@ -58,7 +58,9 @@ MonitorPlatform monitor_platform(CoreServices& services) {
                          services.idle ? *services.idle : kNothingIdle,
                          services.foreground ? *services.foreground : kNoForeground,
                          services.desktop ? *services.desktop : kNoDesktop,
-                         services.url_capture};
+                         services.url_capture,
+                         services.session,
+                         services.session_log};
 }
 
 Result<std::string> start_activity_monitor_body(CoreServices& services, const CommandArgs&) {
@@ -69,7 +71,7 @@ Result<std::string> start_activity_monitor_body(CoreServices& services, const Co
 
 Result<std::string> stop_activity_monitor_body(CoreServices& services, const CommandArgs&) {
   return with_monitor(services, "stop_activity_monitor", [&](const MonitorHandle& state) {
-    return stop_activity_monitor(state, services.url_capture);
+    return stop_activity_monitor(monitor_platform(services), state);
   });
 }
 
@@ -87,26 +89,25 @@ Result<std::string> set_ml_enabled_body(CoreServices& services, const CommandArg
 
 Result<std::string> set_manual_mode_body(CoreServices& services, const CommandArgs& args) {
   return with_monitor(services, "set_manual_mode", [&](const MonitorHandle& state) {
-    return set_manual_mode(state, services.url_capture, bool_arg(args, 0));
+    return set_manual_mode(monitor_platform(services), state, bool_arg(args, 0));
   });
 }
 
 Result<std::string> set_break_override_body(CoreServices& services, const CommandArgs& args) {
   return with_monitor(services, "set_break_override", [&](const MonitorHandle& state) {
-    return set_break_override(state, services.url_capture, bool_arg(args, 0));
+    return set_break_override(monitor_platform(services), state, bool_arg(args, 0));
   });
 }
 
 Result<std::string> update_work_context_body(CoreServices& services, const CommandArgs& args) {
   return with_monitor(services, "update_work_context", [&](const MonitorHandle& state) {
-    return update_work_context(state, services.url_capture, services.clock,
-                               std::get<WorkContext>(args[0]));
+    return update_work_context(monitor_platform(services), state, std::get<WorkContext>(args[0]));
   });
 }
 
 Result<std::string> set_attribution_enabled_body(CoreServices& services, const CommandArgs& args) {
   return with_monitor(services, "set_attribution_enabled", [&](const MonitorHandle& state) {
-    return set_attribution_enabled(state, services.url_capture, bool_arg(args, 0));
+    return set_attribution_enabled(monitor_platform(services), state, bool_arg(args, 0));
   });
 }
 
@@ -138,7 +139,8 @@ Result<std::string> take_attribution_signal_body(CoreServices& services, const C
 Result<std::string> record_attribution_action_body(CoreServices& services,
                                                    const CommandArgs& args) {
   return with_monitor(services, "record_attribution_action", [&](const MonitorHandle& state) {
-    return record_attribution_action(state, text_arg(args, 0), optional_text_arg(args, 1));
+    return record_attribution_action(monitor_platform(services), state, text_arg(args, 0),
+                                     optional_text_arg(args, 1));
   });
 }
 

@@ -39,10 +39,10 @@ TEST_F(WindowWorkers, NoticesReachTheFrontEndAndAnUnlockPinsTheBar) {
   wish_on(services.topmost);
 
   deliver_session_notice(services, SessionNotice::kLock);
-  EXPECT_TRUE(SESSION_LOCKED.load());
+  EXPECT_TRUE(services.session.locked());
   deliver_session_notice(services, SessionNotice::kUnlock);
   platform.scheduler.run_until_idle();
-  EXPECT_FALSE(SESSION_LOCKED.load());
+  EXPECT_FALSE(services.session.locked());
   EXPECT_THAT(events(), ElementsAre("session-locked", "session-unlocked"));
   EXPECT_THAT(logs, ElementsAre("[SESSION] Workstation locked", "[SESSION] Workstation unlocked"));
   // The unlock pins the bar on the UI thread.

@@ -1,5 +1,5 @@
-// OnceCell: a process-wide slot that is filled at most once and then read
-// without a lock (the diagnostics folders, the application handle). Safe from
+// OnceCell: a slot that is filled at most once and then read without a lock
+// (the diagnostics recorder's folders). Safe from
 // any thread: the first `set` wins, later ones change nothing, and a reader
 // sees either nothing or the complete value.
 #pragma once
@@ -28,17 +28,10 @@ class OnceCell {
   }
 
   // The stored value, or nullptr while the cell is empty. Once set, the value
-  // never changes, so the pointer stays valid for the life of the process.
+  // never changes, so the pointer stays valid for the life of the cell.
   const T* get() const {
     if (!ready_.load(std::memory_order_acquire)) return nullptr;
     return &*value_;
-  }
-
-  // Tests only: empties the cell. No other thread may be reading it.
-  void reset_for_test() {
-    std::lock_guard<std::mutex> guard(mu_);
-    ready_.store(false, std::memory_order_relaxed);
-    value_.reset();
   }
 
  private:

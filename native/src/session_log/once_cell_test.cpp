@@ -18,11 +18,6 @@ TEST(OnceCell, FirstSetWinsAndLaterSetsChangeNothing) {
   EXPECT_FALSE(cell.set("/elsewhere"));
   EXPECT_EQ(cell.get(), first);
   EXPECT_EQ(*cell.get(), "/data/harness-c");
-
-  cell.reset_for_test();
-  EXPECT_EQ(cell.get(), nullptr);
-  EXPECT_TRUE(cell.set("/again"));
-  EXPECT_EQ(*cell.get(), "/again");
 }
 
 }  // namespace

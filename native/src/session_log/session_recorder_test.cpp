@@ -11,7 +11,6 @@
 #include "platform/fake/fake_files.h"
 #include "session_log/record_loader.h"
 #include "session_log/record_time.h"
-#include "session_log/session_log_state.h"
 #include "session_log/test_folder.h"
 
 namespace corvane {
@@ -22,15 +21,10 @@ namespace fs = std::filesystem;
 // 2026-01-09 14:03:07.123 UTC.
 constexpr int64_t kWallMs = 1767967387123;
 
-// A fresh application data folder and the recorder's process-wide state
-// back at start-up.
+// A fresh application data folder and a recorder as the program starts it.
 class RecorderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_session_log_state_for_test();
-    clock.set_wall_ms(kWallMs);
-  }
-  void TearDown() override { reset_session_log_state_for_test(); }
+  void SetUp() override { clock.set_wall_ms(kWallMs); }
 
   fs::path harness() const { return data / "harness-c"; }
   fs::path marker() const { return data / "diagnostic-recording-enabled"; }
@@ -46,18 +40,19 @@ class RecorderTest : public ::testing::Test {
   fs::path data = folder.path();
   FakeClock clock;
   FakeFiles files;
+  SessionRecorder recorder;
 };
 
 TEST_F(RecorderTest, OpeningWithoutTheMarkerDeletesWhatWasRecorded) {
   TestFolder::write(data / "attribution-debug.log", "old");
   TestFolder::write(harness() / "2026-01-01.jsonl", "{}\n");
-  open_session_log(files, data, clock);
-  EXPECT_EQ(*HARNESS_DIR.get(), harness());
-  EXPECT_EQ(*LOG_DIR.get(), data);
-  EXPECT_FALSE(DIAG_ENABLED.load());
+  recorder.open(files, data, clock);
+  EXPECT_EQ(*recorder.harness_dir(), harness());
+  EXPECT_EQ(*recorder.data_dir(), data);
+  EXPECT_FALSE(recorder.enabled());
   EXPECT_FALSE(fs::exists(data / "attribution-debug.log"));
   EXPECT_FALSE(fs::exists(harness()));
-  record_note("not written");
+  recorder.record_note("not written");
   EXPECT_FALSE(fs::exists(harness()));
 }
 
@@ -68,21 +63,21 @@ TEST_F(RecorderTest, OpeningWithTheMarkerRecordsAndPrunes) {
                                    std::to_string(day) + ".jsonl"),
                       "");
   }
-  open_session_log(files, data, clock);
-  EXPECT_TRUE(DIAG_ENABLED.load());
+  recorder.open(files, data, clock);
+  EXPECT_TRUE(recorder.enabled());
   EXPECT_FALSE(fs::exists(harness() / "2025-12-01.jsonl"));
   EXPECT_TRUE(fs::exists(harness() / "2025-12-02.jsonl"));
 
   // A second opening, elsewhere, changes nothing.
   TestFolder other;
-  open_session_log(files, other.path(), clock);
-  EXPECT_EQ(*HARNESS_DIR.get(), harness());
+  recorder.open(files, other.path(), clock);
+  EXPECT_EQ(*recorder.harness_dir(), harness());
   EXPECT_FALSE(fs::exists(other / "harness-c"));
 }
 
 TEST_F(RecorderTest, EachWriterAppendsOneRecordThatReadsBack) {
-  open_session_log(files, data, clock);
-  ASSERT_TRUE(set_session_diagnostics(true).ok());
+  recorder.open(files, data, clock);
+  ASSERT_TRUE(recorder.set_diagnostics(true).ok());
   EXPECT_EQ(TestFolder::read(marker()), "on\n");
   EXPECT_EQ(mode_of(harness()), 0700u);
 
@@ -90,11 +85,11 @@ TEST_F(RecorderTest, EachWriterAppendsOneRecordThatReadsBack) {
   evidence.score = 0.5f;
   evidence.channels = "title";
   evidence.reason = "booked";
-  record_poll(PollRecord{" Inbox | Mail ", " Mail.Example.COM ", "Docs", "MAIL.EXE",
-                         DecisionMode::book, "task-7", evidence, 241000, true});
+  recorder.record_poll(PollRecord{" Inbox | Mail ", " Mail.Example.COM ", "Docs", "MAIL.EXE",
+                                  DecisionMode::book, "task-7", evidence, 241000, true});
   clock.advance(5000);
-  record_user_action("web:mail.example.com/docs", UserAction::dismiss, "proj-2");
-  record_note("resource_dir = /opt/corvane");
+  recorder.record_user_action("web:mail.example.com/docs", UserAction::dismiss, "proj-2");
+  recorder.record_note("resource_dir = /opt/corvane");
 
   const fs::path day_file = harness() / "2026-01-09.jsonl";
   EXPECT_EQ(mode_of(day_file), 0600u);
@@ -133,63 +128,63 @@ TEST_F(RecorderTest, EachWriterAppendsOneRecordThatReadsBack) {
 }
 
 TEST_F(RecorderTest, TheDayFileIsTheLocalDay) {
-  open_session_log(files, data, clock);
-  ASSERT_TRUE(set_session_diagnostics(true).ok());
+  recorder.open(files, data, clock);
+  ASSERT_TRUE(recorder.set_diagnostics(true).ok());
   clock.set_wall_ms(1767997800000);  // 2026-01-09 22:30 UTC
   clock.set_local_offset_minutes(120);
-  record_note("after midnight here");
+  recorder.record_note("after midnight here");
   ASSERT_TRUE(fs::exists(harness() / "2026-01-10.jsonl"));
   EXPECT_EQ(recorded().front().t, "2026-01-10 00:30:00.000");
   EXPECT_EQ(record_stamp(0, -1).t, "1969-12-31 23:59:00.000");
 }
 
 TEST_F(RecorderTest, TurningOffDeletesTheMarkerAndEveryDayFile) {
-  open_session_log(files, data, clock);
-  ASSERT_TRUE(set_session_diagnostics(true).ok());
-  record_note("one");
+  recorder.open(files, data, clock);
+  ASSERT_TRUE(recorder.set_diagnostics(true).ok());
+  recorder.record_note("one");
   TestFolder::write(harness() / "2026-01-01.jsonl", "");
-  ASSERT_TRUE(set_session_diagnostics(false).ok());
-  EXPECT_FALSE(DIAG_ENABLED.load());
+  ASSERT_TRUE(recorder.set_diagnostics(false).ok());
+  EXPECT_FALSE(recorder.enabled());
   EXPECT_FALSE(fs::exists(marker()));
   EXPECT_FALSE(fs::exists(harness()));
-  record_note("two");
+  recorder.record_note("two");
   EXPECT_FALSE(fs::exists(harness()));
   // Off again: nothing to remove is no failure.
-  EXPECT_TRUE(set_session_diagnostics(false).ok());
+  EXPECT_TRUE(recorder.set_diagnostics(false).ok());
 }
 
 TEST_F(RecorderTest, SwitchFailures) {
-  EXPECT_EQ(set_session_diagnostics(true).error(), "session log not initialised");
-  EXPECT_EQ(set_session_diagnostics(false).error(), "session log not initialised");
+  EXPECT_EQ(recorder.set_diagnostics(true).error(), "session log not initialised");
+  EXPECT_EQ(recorder.set_diagnostics(false).error(), "session log not initialised");
 
-  open_session_log(files, data, clock);
+  recorder.open(files, data, clock);
   // A marker that cannot be written: the system's error, recording stays off.
   fs::create_directories(marker());
-  Status on = set_session_diagnostics(true);
+  Status on = recorder.set_diagnostics(true);
   ASSERT_FALSE(on.ok());
   EXPECT_EQ(on.error(), "Is a directory");
-  EXPECT_FALSE(DIAG_ENABLED.load());
+  EXPECT_FALSE(recorder.enabled());
 
   // A marker that cannot be removed is the off switch's error, since
   // recording would come back at the next start; the files still go.
   fs::remove(marker());
-  ASSERT_TRUE(set_session_diagnostics(true).ok());
-  record_note("kept until off");
+  ASSERT_TRUE(recorder.set_diagnostics(true).ok());
+  recorder.record_note("kept until off");
   fs::remove(marker());
   TestFolder::write(marker() / "inside", "");
-  Status off = set_session_diagnostics(false);
+  Status off = recorder.set_diagnostics(false);
   ASSERT_FALSE(off.ok());
   EXPECT_EQ(off.error(), "Directory not empty");
-  EXPECT_FALSE(DIAG_ENABLED.load());
+  EXPECT_FALSE(recorder.enabled());
   EXPECT_FALSE(fs::exists(harness()));
 }
 
 TEST_F(RecorderTest, AFolderInPlaceOfTheDayFolderIsRefusedWhenItIsALink) {
   TestFolder elsewhere;
-  open_session_log(files, data, clock);
+  recorder.open(files, data, clock);
   fs::create_directory_symlink(elsewhere.path(), harness());
-  EXPECT_EQ(set_session_diagnostics(true).error(), "Not a directory");
-  EXPECT_FALSE(DIAG_ENABLED.load());
+  EXPECT_EQ(recorder.set_diagnostics(true).error(), "Not a directory");
+  EXPECT_FALSE(recorder.enabled());
 }
 
 TEST_F(RecorderTest, SizingReportCommandTexts) {
@@ -197,26 +192,25 @@ TEST_F(RecorderTest, SizingReportCommandTexts) {
       "Diagnostic recording is off, so nothing has been recorded. Turn it on in Settings > "
       "Activity Detection and run the timer to collect a report.";
   EXPECT_EQ(off.size(), 141u);
-  EXPECT_EQ(session_sizing_report(), off);  // before the recorder is opened
+  EXPECT_EQ(recorder.sizing_report(), off);  // before the recorder is opened
 
-  DIAG_ENABLED.store(true);
-  EXPECT_EQ(session_sizing_report(), "session log not initialised");
-  DIAG_ENABLED.store(false);
-
-  open_session_log(files, data, clock);
-  ASSERT_TRUE(set_session_diagnostics(true).ok());
-  EXPECT_EQ(session_sizing_report(), "no records yet \u2014 the report needs at least one day of polls");
+  recorder.open(files, data, clock);
+  ASSERT_TRUE(recorder.set_diagnostics(true).ok());
+  EXPECT_EQ(recorder.sizing_report(),
+            "no records yet \u2014 the report needs at least one day of polls");
   fs::remove_all(harness());
-  EXPECT_EQ(session_sizing_report(), "no records yet \u2014 the report needs at least one day of polls");
+  EXPECT_EQ(recorder.sizing_report(),
+            "no records yet \u2014 the report needs at least one day of polls");
 
   fs::create_directories(harness());
-  record_poll(PollRecord{"main.cpp \u2014 Code", "", "", "code", DecisionMode::book, "t1", {}, 0,
-                         true});
-  EXPECT_EQ(session_sizing_report().substr(0, 27), "HARNESS C \u2014 sizing report");
+  recorder.record_poll(
+      PollRecord{"main.cpp \u2014 Code", "", "", "code", DecisionMode::book, "t1", {}, 0, true});
+  EXPECT_EQ(recorder.sizing_report().substr(0, 27), "HARNESS C \u2014 sizing report");
 
   // Off: the off text, whatever files there are.
-  DIAG_ENABLED.store(false);
-  EXPECT_EQ(session_sizing_report(), off);
+  ASSERT_TRUE(recorder.set_diagnostics(false).ok());
+  TestFolder::write(harness() / "2026-01-09.jsonl", "{}\n");
+  EXPECT_EQ(recorder.sizing_report(), off);
 }
 
 }  // namespace

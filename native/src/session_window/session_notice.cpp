@@ -1,14 +1,14 @@
 #include "session_window/session_notice.h"
 
 #include "common/log.h"
-#include "session_window/session_state.h"
 
 namespace corvane {
 
-void on_session_notice(SessionNotice notice, const SessionNoticeTargets* app) {
+void on_session_notice(SessionNotice notice, SessionState& session,
+                       const SessionNoticeTargets* app) {
   if (notice == SessionNotice::kOther) return;
   const bool locked = notice == SessionNotice::kLock;
-  SESSION_LOCKED.exchange(locked);
+  session.set_locked(locked);
   if (app == nullptr) return;
   if (locked) {
     log_line("[SESSION] Workstation locked");

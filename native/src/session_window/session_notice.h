@@ -1,5 +1,5 @@
-// What a workstation lock or unlock notice does: it sets SESSION_LOCKED
-// first, then, once the application exists, writes its line and tells the
+// What a workstation lock or unlock notice does: it sets the session's lock
+// flag first, then, once the application exists, writes its line and tells the
 // front end (`session-locked`, `session-unlocked`, no payload); an unlock
 // also asks for the timer bar to be pinned on top again. Runs on the session
 // thread; emitting and the pin request only hand work to the shell, nothing
@@ -10,6 +10,7 @@
 
 #include "platform/session_notices.h"
 #include "platform/shell.h"
+#include "session_window/session_state.h"
 
 namespace corvane {
 
@@ -22,6 +23,7 @@ struct SessionNoticeTargets {
 
 // `app` is null before the application handle is set: the flag still
 // changes, nothing else happens.
-void on_session_notice(SessionNotice notice, const SessionNoticeTargets* app);
+void on_session_notice(SessionNotice notice, SessionState& session,
+                       const SessionNoticeTargets* app);
 
 }  // namespace corvane

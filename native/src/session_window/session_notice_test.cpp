@@ -19,13 +19,9 @@ using ::testing::IsEmpty;
 class SessionNoticeHandling : public ::testing::Test {
  protected:
   SessionNoticeHandling() {
-    reset_session_state_for_test();
     previous_ = set_log_sink([this](std::string_view line) { logs.emplace_back(line); });
   }
-  ~SessionNoticeHandling() override {
-    set_log_sink(std::move(previous_));
-    reset_session_state_for_test();
-  }
+  ~SessionNoticeHandling() override { set_log_sink(std::move(previous_)); }
 
   std::vector<std::string> events() const {
     std::vector<std::string> out;
@@ -34,6 +30,7 @@ class SessionNoticeHandling : public ::testing::Test {
   }
 
   FakeShell shell;
+  SessionState session;
   int pin_requests = 0;
   SessionNoticeTargets app{shell, [this] { ++pin_requests; }};
   std::vector<std::string> logs;
@@ -61,8 +58,8 @@ TEST_F(SessionNoticeHandling, LockAndUnlockSetTheFlagLogEmitAndPinInOrder) {
   for (const Step& s : steps) {
     logs.clear();
     const std::size_t events_before = shell.emitted().size();
-    on_session_notice(s.notice, &app);
-    EXPECT_EQ(SESSION_LOCKED.load(), s.locked_after);
+    on_session_notice(s.notice, session, &app);
+    EXPECT_EQ(session.locked(), s.locked_after);
     if (s.line) {
       EXPECT_THAT(logs, ElementsAre(s.line));
     } else {
@@ -78,10 +75,10 @@ TEST_F(SessionNoticeHandling, LockAndUnlockSetTheFlagLogEmitAndPinInOrder) {
 }
 
 TEST_F(SessionNoticeHandling, BeforeTheApplicationExistsOnlyTheFlagChanges) {
-  on_session_notice(SessionNotice::kLock, nullptr);
-  EXPECT_TRUE(SESSION_LOCKED.load());
-  on_session_notice(SessionNotice::kUnlock, nullptr);
-  EXPECT_FALSE(SESSION_LOCKED.load());
+  on_session_notice(SessionNotice::kLock, session, nullptr);
+  EXPECT_TRUE(session.locked());
+  on_session_notice(SessionNotice::kUnlock, session, nullptr);
+  EXPECT_FALSE(session.locked());
   EXPECT_THAT(logs, IsEmpty());
   EXPECT_THAT(events(), IsEmpty());
   EXPECT_EQ(pin_requests, 0);

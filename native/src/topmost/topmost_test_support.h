@@ -1,6 +1,6 @@
 // Test support for the window services: the fake platform and a fresh
-// topmost state as a WindowPlatform, the log lines collected, the workstation
-// lock flag reset around each test, and a small desktop builder. One fixture
+// topmost state and workstation lock as a WindowPlatform, the log lines
+// collected, and a small desktop builder. One fixture
 // per test, on the test's thread, which is also the UI thread.
 #pragma once
 
@@ -40,13 +40,9 @@ class WindowServicesTest : public ::testing::Test {
   static constexpr WindowRect kBarRect{760, 0, 1160, 40};
 
   WindowServicesTest() {
-    reset_all();
     previous_sink_ = set_log_sink([this](std::string_view line) { logs.emplace_back(line); });
   }
-  ~WindowServicesTest() override {
-    set_log_sink(std::move(previous_sink_));
-    reset_all();
-  }
+  ~WindowServicesTest() override { set_log_sink(std::move(previous_sink_)); }
 
   // The bar as our window `main`, pinned, with `others` stacked above it.
   void desktop_with_bar(std::vector<FakeWindow> others = {}) {
@@ -68,15 +64,13 @@ class WindowServicesTest : public ::testing::Test {
 
   FakePlatform platform;
   TopmostState topmost;
-  WindowPlatform p{platform.clock, platform.scheduler, platform.shell, platform.windows,
-                   platform.monitors, topmost};
+  SessionState session;
+  WindowPlatform p{platform.clock,   platform.scheduler, platform.shell,
+                   platform.windows, platform.monitors,  topmost,
+                   session};
   std::vector<std::string> logs;
 
  private:
-  static void reset_all() {
-    reset_session_state_for_test();
-  }
-
   LogSink previous_sink_;
   uint64_t seq_ = 0;
 };

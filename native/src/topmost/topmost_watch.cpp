@@ -9,7 +9,6 @@
 #include <string>
 
 #include "common/log.h"
-#include "session_window/session_state.h"
 #include "topmost/occluder_sightings.h"
 #include "topmost/topmost_pin.h"
 #include "topmost/topmost_state.h"
@@ -79,7 +78,7 @@ std::string process_base_name(const WindowSystem& windows, uint32_t pid) {
 }
 
 void topmost_watch(const WindowPlatform& p) {
-  if (!p.topmost.desired.load() || SESSION_LOCKED.load()) return;
+  if (!p.topmost.desired.load() || p.session.locked()) return;
 
   const uint64_t bar = p.topmost.main_window_handle.load();
   if (bar == 0) {

@@ -170,12 +170,12 @@ TEST_F(TopmostWatch, DoesNothingWithoutTheWishOrWhileLocked) {
   EXPECT_THAT(pins(), IsEmpty());
 
   wish_on();
-  SESSION_LOCKED.store(true);
+  session.set_locked(true);
   check();
   EXPECT_THAT(pins(), IsEmpty());
   EXPECT_THAT(logs, IsEmpty());
 
-  SESSION_LOCKED.store(false);
+  session.set_locked(false);
   check();
   EXPECT_THAT(pins(), ElementsAre(kBar));
   EXPECT_THAT(logs, ElementsAre("[TOPMOST] WS_EX_TOPMOST lost while desired \u2014 re-pinning"));

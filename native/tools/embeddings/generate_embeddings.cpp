@@ -671,7 +671,7 @@ int main(int argc, char** argv) {
         {"max_input_chars_per_word", 100},
         {"vocab", vocab}}}};
   const std::string tokenizer_text = definition.dump();
-  auto tokenizer = corvane::semantic::Tokenizer::from_json(nlohmann::json::parse(tokenizer_text));
+  auto tokenizer = corvane::semantic::Tokenizer::parse(tokenizer_text);
   if (!tokenizer) {
     std::cerr << "tokenizer refused: " << tokenizer.error() << "\n";
     return 1;

@@ -193,13 +193,11 @@ class PrivateBus : public ::testing::Test {
     bus_ = g_test_dbus_new(G_TEST_DBUS_NONE);
     g_test_dbus_up(bus_);
     address_ = g_test_dbus_get_bus_address(bus_);
-    reset_session_state_for_test();
   }
   void TearDown() override {
     if (bus_ == nullptr) return;
     g_test_dbus_down(bus_);
     g_object_unref(bus_);
-    reset_session_state_for_test();
   }
 
   // The session thread on `source`, each notice going to `deliver`.
@@ -239,21 +237,24 @@ TEST_F(PrivateBus, LogindLockAndUnlockReachTheFrontEndAndPinTheBar) {
   FakePlatform fake;
   fake.shell.set_native_window_handle("main", bar);
   TopmostState topmost;
-  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, windows, monitors, topmost};
+  SessionState session;
+  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, windows,
+                         monitors,   topmost,        session};
   ASSERT_EQ(topmost.accept_wish(1, 1, true), TopmostFollowUp::kPin);
   const SessionNoticeTargets app{fake.shell, [p] { request_pin_topmost(p); }};
 
   LogindSessionNotices source(BusAddresses{address_, address_});
-  std::thread thread = listen(source, [&app](SessionNotice n) { on_session_notice(n, &app); });
+  std::thread thread =
+      listen(source, [&app, &session](SessionNotice n) { on_session_notice(n, session, &app); });
   ASSERT_TRUE(wait_until([&] { return logs.has("[SESSION] Session monitor started"); }));
 
   // The flag turns before the event goes out, so wait for the event too.
   logind.session_signal("Lock");
-  EXPECT_TRUE(wait_until([&] { return SESSION_LOCKED.load() && !events(fake.shell).empty(); }));
+  EXPECT_TRUE(wait_until([&] { return session.locked() && !events(fake.shell).empty(); }));
   // The hint that follows the request tells the same lock again: one event.
   logind.locked_hint(true);
   logind.session_signal("Unlock");
-  EXPECT_TRUE(wait_until([&] { return !SESSION_LOCKED.load() && events(fake.shell).size() >= 2; }));
+  EXPECT_TRUE(wait_until([&] { return !session.locked() && events(fake.shell).size() >= 2; }));
   EXPECT_THAT(events(fake.shell), ::testing::ElementsAre("session-locked", "session-unlocked"));
   EXPECT_THAT(logs.lines(), ::testing::ElementsAre("[SESSION] Session monitor started",
                                                    "[SESSION] Workstation locked",
@@ -265,7 +266,7 @@ TEST_F(PrivateBus, LogindLockAndUnlockReachTheFrontEndAndPinTheBar) {
 
   // A lock told by the hint alone counts too.
   logind.locked_hint(true);
-  EXPECT_TRUE(wait_until([] { return SESSION_LOCKED.load(); }));
+  EXPECT_TRUE(wait_until([&] { return session.locked(); }));
 
   source.stop();
   thread.join();

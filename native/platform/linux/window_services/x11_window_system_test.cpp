@@ -223,7 +223,9 @@ TEST_F(X11Windows, TheWatchPushesAnOccluderBackUnderTheBar) {
   fake.shell.set_native_window_handle("main", bar);
   X11MonitorInfo monitors(connection_);
   TopmostState topmost;
-  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, *windows_, monitors, topmost};
+  SessionState session;
+  const WindowPlatform p{fake.clock, fake.scheduler, fake.shell, *windows_,
+                         monitors,   topmost,        session};
   ASSERT_EQ(topmost.accept_wish(1, 1, true), TopmostFollowUp::kPin);
   topmost.main_window_handle.store(bar);
   topmost_watch(p);

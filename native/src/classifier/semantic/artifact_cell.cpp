@@ -43,8 +43,9 @@ SemanticArtifactCell& semantic_artifact_cell() {
 void init_semantic_artifact(const std::filesystem::path& resource_dir, std::function<void(bool loaded)> on_loaded) {
   semantic_artifact_cell().defer([resource_dir, on_loaded = std::move(on_loaded)] {
     auto artifact = load_semantic_artifact(resource_dir);
-    // The tokenizer's definition is read through a passing JSON tree; give
-    // the heap it used back rather than keep it for the life of the process.
+    // The files' text and the parsers' working memory are freed once the
+    // tables stand; give the heap they used back rather than keep it for the
+    // life of the process.
     malloc_trim(0);
     if (on_loaded) on_loaded(artifact.has_value());
     return artifact;

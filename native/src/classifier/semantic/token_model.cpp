@@ -16,6 +16,26 @@ Result<std::string> string_option(const Json& definition, const char* key, const
 
 }  // namespace
 
+void VocabEntries::clear() {
+  ids_.clear();
+  refused_.clear();
+}
+
+void VocabEntries::add(std::string token, const Json& id) {
+  const auto value = json_count(id);
+  if (!value || *value > UINT32_MAX) {
+    refuse(std::move(token));
+    return;
+  }
+  refused_.erase(token);
+  ids_.insert_or_assign(std::move(token), static_cast<uint32_t>(*value));
+}
+
+void VocabEntries::refuse(std::string token) {
+  ids_.erase(token);
+  refused_.insert(std::move(token));
+}
+
 std::optional<uint64_t> json_count(const Json& value) {
   if (value.is_number_unsigned()) return value.get<uint64_t>();
   if (value.is_number_integer() && value.get<int64_t>() >= 0) {
@@ -24,7 +44,7 @@ std::optional<uint64_t> json_count(const Json& value) {
   return std::nullopt;
 }
 
-Result<TokenModel> TokenModel::from_json(const Json& definition) {
+Result<TokenModel> TokenModel::from_json(const Json& definition, VocabEntries vocab) {
   if (!definition.is_object()) return make_error("model is not an object");
   const auto type_it = definition.find("type");
   if (type_it == definition.end() || !type_it->is_string()) return make_error("model without a type");
@@ -60,12 +80,12 @@ Result<TokenModel> TokenModel::from_json(const Json& definition) {
 
   const auto vocab_it = definition.find("vocab");
   if (vocab_it == definition.end() || !vocab_it->is_object()) return make_error("model without a vocab");
-  model.vocab_.reserve(vocab_it->size());
-  for (const auto& [token, id] : vocab_it->items()) {
-    const auto value = json_count(id);
-    if (!value || *value > UINT32_MAX) return make_error("vocab id of `" + token + "` is not a token id");
-    model.vocab_.insert_or_assign(token, static_cast<uint32_t>(*value));
+  if (!vocab.refused_.empty()) {
+    return make_error("vocab id of `" + *vocab.refused_.begin() + "` is not a token id");
   }
+  model.vocab_ = std::move(vocab.ids_);
+  // Grown entry by entry, the table may hold up to twice the buckets it needs.
+  model.vocab_.rehash(0);
   return model;
 }
 

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "classifier/semantic/tokenizer_chars.h"
 #include "common/json_parse.h"
@@ -37,6 +36,58 @@ Result<bool> left_direction(const Json& object) {
   if (*it == "Left") return true;
   return make_error("unsupported direction");
 }
+
+// Reads the entries of the model's "vocab" object into `vocab` as the parser
+// meets them and keeps them out of the tree, which holds an empty "vocab"
+// object in their place. Depths are those of the parser's callback: keys of
+// the root object at 1, of the model at 2, of the vocabulary at 3.
+class VocabReader {
+ public:
+  explicit VocabReader(VocabEntries& vocab) : vocab_(vocab) {}
+
+  bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+    using Event = Json::parse_event_t;
+    if (!in_vocab_) {
+      if (event == Event::key && depth == 1) root_key_ = parsed.get_ref<const std::string&>();
+      if (event == Event::key && depth == 2 && root_key_ == "model") {
+        model_key_ = parsed.get_ref<const std::string&>();
+      }
+      if (event == Event::object_start && depth == 2 && root_key_ == "model" &&
+          model_key_ == "vocab") {
+        vocab_.clear();
+        in_vocab_ = true;
+      }
+      return true;
+    }
+    if (depth == 2 && event == Event::object_end) {
+      in_vocab_ = false;
+      return true;
+    }
+    if (depth != 3) return false;  // inside an id that is a container, dropped with it
+    switch (event) {
+      case Event::key:
+        token_ = parsed.get_ref<const std::string&>();
+        return false;
+      case Event::value:
+        vocab_.add(std::move(token_), parsed);
+        // Kept, so the parser takes its dropped key off its stack; nothing is stored.
+        return true;
+      case Event::object_start:
+      case Event::array_start:
+        vocab_.refuse(std::move(token_));
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  VocabEntries& vocab_;
+  std::string root_key_;
+  std::string model_key_;
+  std::string token_;
+  bool in_vocab_ = false;
+};
 
 // One match of an added token: [start, end) in the text, white space that
 // lstrip/rstrip absorb included.
@@ -89,18 +140,28 @@ std::vector<Match> find_added(const std::u32string& text, const std::vector<Toke
 Result<Tokenizer> Tokenizer::load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return make_error("cannot open " + file.string());
-  std::ostringstream content;
-  content << in.rdbuf();
+  const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return make_error("cannot read " + file.string());
-  const auto definition = parse_json(content.str());
-  if (!definition && is_json_too_deep(definition.error())) {
-    return make_error(definition.error() + ": " + file.string());
+  auto tokenizer = parse(content);
+  if (!tokenizer && is_json_too_deep(tokenizer.error())) {
+    return make_error(tokenizer.error() + ": " + file.string());
   }
-  if (!definition) return make_error("not JSON: " + file.string());
-  return from_json(*definition);
+  if (!tokenizer && tokenizer.error() == kJsonNotValid) {
+    return make_error("not JSON: " + file.string());
+  }
+  return tokenizer;
 }
 
-Result<Tokenizer> Tokenizer::from_json(const Json& definition) {
+Result<Tokenizer> Tokenizer::parse(std::string_view text) {
+  VocabEntries vocab;
+  const auto definition = parse_json(text, VocabReader(vocab));
+  if (!definition) return make_error(definition.error());
+  return from_parts(*definition, std::move(vocab));
+}
+
+Result<Tokenizer> Tokenizer::from_json(const Json& definition) { return parse(definition.dump()); }
+
+Result<Tokenizer> Tokenizer::from_parts(const Json& definition, VocabEntries vocab) {
   if (!definition.is_object()) return make_error("definition is not an object");
   Tokenizer tok;
 
@@ -118,7 +179,7 @@ Result<Tokenizer> Tokenizer::from_json(const Json& definition) {
   if (!pre) return std::move(pre).take_error();
   tok.pre_tokenizer_ = std::move(*pre);
 
-  auto model = TokenModel::from_json(member("model"));
+  auto model = TokenModel::from_json(member("model"), std::move(vocab));
   if (!model) return std::move(model).take_error();
   tok.model_ = std::move(*model);
 

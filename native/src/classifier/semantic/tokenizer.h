@@ -4,7 +4,9 @@
 // WordPiece and WordLevel models, truncation and padding. The post-processor
 // and the decoder are ignored (we never add special tokens or decode); any
 // other component type refuses the file. Loading reports why it refused, for
-// tests and tools; the program itself treats every refusal alike.
+// tests and tools; the program itself treats every refusal alike. The
+// model's vocabulary goes from the text straight into its table; the rest of
+// the definition, a few small objects, passes through a JSON tree.
 // Immutable after loading; `encode` is safe from any number of threads.
 #pragma once
 
@@ -27,6 +29,10 @@ namespace corvane::semantic {
 class Tokenizer {
  public:
   [[nodiscard]] static Result<Tokenizer> load(const std::filesystem::path& file);
+  // The definition's text; a text that is no JSON fails with the errors of
+  // parse_json.
+  [[nodiscard]] static Result<Tokenizer> parse(std::string_view text);
+  // A definition built in memory (tests, tools), read as its text would be.
   [[nodiscard]] static Result<Tokenizer> from_json(const nlohmann::json& definition);
 
   // Token ids of `text` without special tokens, after truncation and padding
@@ -55,6 +61,8 @@ class Tokenizer {
     uint32_t pad_id = 0;
     bool on_left = false;
   };
+
+  static Result<Tokenizer> from_parts(const nlohmann::json& definition, VocabEntries vocab);
 
   Status encode_normalized(const std::u32string& text, std::vector<uint32_t>& ids) const;
   Status encode_pieces(const std::u32string& text, std::vector<uint32_t>& ids) const;

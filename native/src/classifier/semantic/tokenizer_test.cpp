@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,55 @@ TEST(Tokenizer, RefusesWhatItDoesNotImplement) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(Tokenizer::from_json(c.def).ok());
   }
+}
+
+TEST(Tokenizer, TheVocabularyReadFromTheTextIsTheOneAParsedObjectHolds) {
+  // Written as text: repeated keys cannot be built as a value.
+  const auto text = [](const std::string& model_members, const std::string& rest = "") {
+    return R"({"normalizer":null,"pre_tokenizer":{"type":"Whitespace"},)" + rest +
+           R"("model":{"type":"WordLevel","unk_token":"u",)" + model_members + "}}";
+  };
+  struct Case {
+    const char* name;
+    std::string definition;
+    std::vector<std::pair<const char*, std::optional<uint32_t>>> ids;  // token, id or none
+    const char* error;  // null: loads
+  };
+  const std::vector<Case> cases = {
+      {"a repeated token: the last wins", text(R"("vocab":{"u":0,"a":1,"b":2,"a":3})"),
+       {{"a", 3}, {"b", 2}}, nullptr},
+      {"a repeated vocabulary: the last wins", text(R"("vocab":{"u":0,"x":1},"vocab":{"u":0,"a":5})"),
+       {{"x", std::nullopt}, {"a", 5}}, nullptr},
+      {"a repeated model: the last wins",
+       text(R"("vocab":{"u":0,"a":1}},"model":{"type":"WordLevel","vocab":{"b":2})"),
+       {{"a", std::nullopt}, {"b", 2}}, nullptr},
+      {"the vocabulary before the type", R"({"model":{"vocab":{"u":0,"a":1},"type":"WordLevel","unk_token":"u"}})",
+       {{"a", 1}}, nullptr},
+      {"a refused id replaced by a good one", text(R"("vocab":{"u":0,"a":-1,"a":4})"), {{"a", 4}}, nullptr},
+      {"a good id replaced by a refused one", text(R"("vocab":{"u":0,"a":4,"a":"4"})"), {},
+       "vocab id of `a` is not a token id"},
+      {"ids that are containers: the first token is named",
+       text(R"("vocab":{"u":0,"b":{"id":[1,{"c":2}]},"a":[1],"z":0})"), {},
+       "vocab id of `a` is not a token id"},
+      {"an id past 32 bits", text(R"("vocab":{"u":0,"big":4294967296})"), {},
+       "vocab id of `big` is not a token id"},
+      {"a vocabulary outside the model is no vocabulary",
+       R"({"vocab":{"a":1},"normalizer":{"type":"Lowercase","vocab":{"b":2}},"model":{"type":"WordLevel"}})", {},
+       "model without a vocab"},
+      {"a vocabulary that is a list", text(R"("vocab":[["a",1]])"), {}, "model without a vocab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto tok = Tokenizer::parse(c.definition);
+    if (c.error) {
+      ASSERT_FALSE(tok.ok());
+      EXPECT_EQ(tok.error(), c.error);
+      continue;
+    }
+    ASSERT_TRUE(tok.ok()) << tok.error();
+    for (const auto& [token, id] : c.ids) EXPECT_EQ(tok->model().id_of(token), id) << token;
+  }
+  EXPECT_EQ(Tokenizer::parse("{\"model\": ").error(), "not valid JSON");
 }
 
 TEST(Tokenizer, LoadsFromAFile) {

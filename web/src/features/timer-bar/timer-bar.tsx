@@ -29,11 +29,11 @@ import { sendWindowEvent } from "../../lib/windows/window-events";
 import type { PickerEntry } from "../../work-context/build-context";
 import { usePickerLists } from "../../work-context/sync";
 import { AttributionChip } from "./attribution-chip";
+import { BarCounter } from "./bar-counter";
 import { barStateColor, OFFLINE_COLOR, STATE_COLORS, TIMER_BAR_TOKENS as T } from "../../lib/timer-bar/bar-style";
 import { breakButton, showsCounter, stateCell, STATE_LABEL_KEYS, STATE_ORDER } from "../../lib/timer-bar/bar-view";
 import { chipView, panelCandidates } from "./chip-view";
 import { chooseTask, unpinTask } from "./choose-task";
-import { formatClock } from "../../lib/clock-format";
 import { GoalCompletedToast } from "./goal-toast";
 import { candidateLists, type PanelLists } from "./picker-filter";
 import { PANEL_HEIGHT_PX, TaskPickerPanel } from "./task-picker-panel";
@@ -135,7 +135,7 @@ export function TimerBar() {
   const employee = useAuthStore((s) => s.employee);
   const apiReachable = useConnectivityStore((s) => s.apiReachable);
   const projectNames = usePickerLists((s) => s.projectNames);
-  const seconds = useCounter();
+  const counterCell = useCounter();
   const drag = useBarDrag();
   const [collapsed, setCollapsed] = useState(false);
   const [panel, setPanel] = useState<PanelLists | null>(null);
@@ -275,14 +275,7 @@ export function TimerBar() {
           </span>
         </div>
         <Divider />
-        <span
-          data-testid="bar-counter"
-          role="timer"
-          className="px-3 text-[13px] font-semibold tracking-[0.08em] tabular-nums"
-          style={{ color: T.timerText, fontFamily: '"IBM Plex Mono", "SF Mono", ui-monospace, Consolas, monospace' }}
-        >
-          {showsCounter(facts) ? formatClock(seconds) : t("timerPlaceholder")}
-        </span>
+        <BarCounter cell={counterCell} shows={showsCounter(facts)} placeholder={t("timerPlaceholder")} />
         <Divider />
         {facts.attributionEnabled ? (
           <>

@@ -2,8 +2,10 @@
 // (on animation frames while the window is lively, else once a second) and
 // shows today's seconds in the current state; the value is refreshed on every
 // state change too. Each change of state, shown seconds or running goes out
-// to all windows as `timer-update`. Single event loop; the loop and its
-// listeners end when running ends or the bar goes away.
+// to all windows as `timer-update`. The seconds live in a cell that only the
+// counter reads, so the bar around it does not render at each step. Single
+// event loop; the loop and its listeners end when running ends or the bar
+// goes away.
 import { useEffect, useState } from "react";
 
 import { env } from "../../timer/environment";
@@ -11,6 +13,7 @@ import { useTimerStore } from "../../timer/timer-store";
 import { sendWindowEvent } from "../../lib/windows/window-events";
 import { createCounter } from "./counter";
 import { startCounterLoop, type LoopHost } from "./counter-loop";
+import { createSecondsCell, type SecondsCell } from "./seconds-cell";
 
 export function pageLoopHost(): LoopHost {
   return {
@@ -23,13 +26,13 @@ export function pageLoopHost(): LoopHost {
   };
 }
 
-export function useCounter(): number {
+export function useCounter(): SecondsCell {
   const running = useTimerStore((s) => s.isRunning);
   const activityState = useTimerStore((s) => s.activityState);
-  const [seconds, setSeconds] = useState(() => useTimerStore.getState().getDisplaySeconds());
+  const [cell] = useState(() => createSecondsCell(useTimerStore.getState().getDisplaySeconds()));
 
   useEffect(() => {
-    const counter = createCounter(() => useTimerStore.getState(), setSeconds);
+    const counter = createCounter(() => useTimerStore.getState(), cell.set);
     counter.refresh();
     const stopStateWatch = useTimerStore.subscribe((s, previous) => {
       if (
@@ -54,11 +57,13 @@ export function useCounter(): number {
       window.removeEventListener("blur", retime);
       document.removeEventListener("visibilitychange", retime);
     };
-  }, [running]);
+  }, [running, cell]);
 
   useEffect(() => {
-    sendWindowEvent("timer-update", { activityState, elapsedSeconds: seconds, isRunning: running });
-  }, [activityState, seconds, running]);
+    const tell = () => sendWindowEvent("timer-update", { activityState, elapsedSeconds: cell.get(), isRunning: running });
+    tell();
+    return cell.subscribe(tell);
+  }, [activityState, running, cell]);
 
-  return seconds;
+  return cell;
 }
