@@ -147,7 +147,9 @@ describe("DashboardLayout", () => {
 
     await userEvent.click(within(nav).getByRole("button", { name: "Goals" }));
     expect(address()).toBe("/goals");
-    expect(screen.getByRole("heading", { name: "Goals" })).toBeInTheDocument();
+    // The next page's frame comes with a transition, which a busy machine
+    // may not have finished by the time the address has changed.
+    expect(await screen.findByRole("heading", { name: "Goals" })).toBeInTheDocument();
   });
 
   it("collapses to icons with the narrow chat badge", async () => {
