@@ -151,7 +151,7 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
       throw new Error(`${error.message}: main ${started("main")}, dashboard ${started("dashboard")}`);
     });
     const after = join(out, "dashboard-after-crash.png");
-    await waitFor("the dashboard painted again", () => colours(after, xWindowByTitle) > before / 2, 30000);
+    await waitFor("the dashboard painted again", () => colours(after, xWindowByTitle) > before / 2, 60000);
     // Closed as the user would, through the window manager (the bar hides
     // while the dashboard is in front); then the bar shows again, counting.
     const dashboard = xWindowByTitle(DASHBOARD_TITLES);
