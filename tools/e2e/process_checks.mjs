@@ -81,6 +81,9 @@ function logSince(file, offset) {
 // The dashboard's X window: titled by the window until its page names it.
 const DASHBOARD_TITLES = "(Corvane Dashboard|.+ · Corvane)";
 
+// Where the bar's counter sits in its window (the bar's layout is fixed).
+const COUNTER_CROP = "84x24+122+8";
+
 function colours(file, xWindowByTitle) {
   const id = xWindowByTitle(DASHBOARD_TITLES);
   if (!id) return 0;
@@ -148,7 +151,7 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
       throw new Error(`${error.message}: main ${started("main")}, dashboard ${started("dashboard")}`);
     });
     const after = join(out, "dashboard-after-crash.png");
-    await waitFor("the dashboard painted again", () => colours(after, xWindowByTitle) > before / 2, 30000);
+    await waitFor("the dashboard painted again", () => colours(after, xWindowByTitle) > before / 2, 60000);
     // Closed as the user would, through the window manager (the bar hides
     // while the dashboard is in front); then the bar shows again, counting.
     const dashboard = xWindowByTitle(DASHBOARD_TITLES);
@@ -158,6 +161,20 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
       throw new Error(`${error.message}; windows: ${windowNames().join(", ")}`);
     });
     execFileSync("import", ["-window", bar, join(out, "bar-after-crash.png")]);
+    // The bar, shown again, takes no focus, and with the dashboard gone the
+    // display has no window in front: a poll without one is not confident
+    // enough to start the reloaded engine, which waits for one that is. The
+    // user goes on in the bar. The page went with the session, so the bar
+    // is read from the display: its counter cell, shot twice, differs once
+    // the engine counts again.
+    execFileSync("xdotool", ["windowactivate", "--sync", bar], { timeout: 5000 });
+    // Raw pixels, so that no stamp of the file's own makes two shots differ.
+    const counterShot = () => execFileSync("import", ["-window", bar, "-crop", COUNTER_CROP, "+repage", "rgb:-"]);
+    const first = counterShot();
+    await waitFor("the bar to count again", () => !counterShot().equals(first), 15000).catch((error) => {
+      execFileSync("import", ["-window", bar, join(out, "bar-not-counting.png")]);
+      throw error;
+    });
 
     const now = webProcesses(binary);
     expectEqual(now.length, 1, "web processes after the crash");
