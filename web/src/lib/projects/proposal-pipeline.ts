@@ -155,3 +155,12 @@ export function isProjectLate(project: Classified | null | undefined, today: str
   if (!project?.end_date || project.completed_at) return false;
   return endDayReached(project.end_date, today);
 }
+
+// Where an approved proposal goes into production: the first status outside
+// the proposal category marked as default, else the first outside it.
+export function productionStatusOf(statuses: readonly WorkStatus[] | null | undefined): WorkStatus | undefined {
+  const production = [...(statuses ?? [])]
+    .filter((s) => s.category !== PROPOSAL_CATEGORY)
+    .sort((a, b) => (a.order ?? 0) - (b.order ?? 0));
+  return production.find((s) => s.is_default) ?? production[0];
+}

@@ -14,6 +14,7 @@ import {
   proposalStatusName,
   proposalStatusesOrDefault,
   proposalTargets,
+  productionStatusOf,
 } from "./proposal-pipeline";
 
 describe("proposal moves", () => {
@@ -127,5 +128,16 @@ describe("overdue and late", () => {
     vi.setSystemTime(new Date(2025, 2, 5, 0, 30));
     expect(isProjectOverdue({ end_date: "2025-03-05" })).toBe(true);
     expect(isProjectLate({ end_date: "2025-03-05" })).toBe(true);
+  });
+});
+
+describe("productionStatusOf", () => {
+  const proposal: WorkStatus = { _id: "p", name: "Under Review", category: "proposal", is_default: true, order: 0 };
+  it.each<[string, WorkStatus[], string | undefined]>([
+    ["the default production status", [proposal, { _id: "a", order: 1 }, { _id: "b", order: 2, is_default: true }], "b"],
+    ["else the first by order", [{ _id: "late", order: 5 }, proposal, { _id: "early", order: 2 }], "early"],
+    ["none when only proposal statuses exist", [proposal], undefined],
+  ])("%s", (_name, statuses, expected) => {
+    expect(productionStatusOf(statuses)?._id).toBe(expected);
   });
 });
