@@ -177,6 +177,8 @@ export type Monitor = Identified & {
   status?: "ok" | "failing" | "unknown";
   since?: string;
   detail?: string;
+  label?: string;
+  target?: string;
   project_id?: ServiceId;
 };
 

@@ -37,7 +37,7 @@ import { Tabs, type TabItem } from "../frame/tabs";
 import { projectDetailFlags } from "./project-flags";
 import { completionPct, computeLiveBudget, daysElapsed, hasOverdueTask, projectStats } from "./project-figures";
 import { ProjectDetailHeader } from "./project-detail-header";
-import { projectStatusCategories } from "./project-status-categories";
+import { buildStatusCategoryMap } from "../../lib/projects/status-categories";
 import { ProjectTabViewsContext, type ProjectTabKey } from "./project-tab-views";
 import { useProjectDetailData } from "./use-project-detail-data";
 
@@ -84,7 +84,7 @@ export function ProjectDetailModal({ open, onClose, project: given }: ProjectDet
 
   const figures = useMemo(() => {
     const today = dateInZone(Date.now(), employee?.timezone);
-    const taskCategories = projectStatusCategories(data.taskStatuses);
+    const taskCategories = buildStatusCategoryMap(data.taskStatuses);
     const stats = projectStats(data.tasks, data.assignments.length, taskCategories);
     return {
       stats,

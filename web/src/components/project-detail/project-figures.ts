@@ -7,7 +7,7 @@ import { entityId, idText } from "../../api/records/identity";
 import type { Project, Subtask, Task } from "../../api/records/work";
 import { dayNumberOf } from "../../lib/project-budget/calendar-days";
 import { phaseHours, safeRatio } from "../../lib/project-budget/phase-hours";
-import { categoryOfItem, type StatusCategoryMap } from "./project-status-categories";
+import { categoryOfItem, type StatusCategoryMap } from "../../lib/projects/status-categories";
 
 export type ProjectStats = { taskCount: number; completedCount: number; memberCount: number };
 export type LiveBudget = { actualHours: number; actualCost: number; currency: string };

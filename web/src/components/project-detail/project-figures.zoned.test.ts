@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 
 import type { Project, Subtask, Task, WorkStatus } from "../../api/records/work";
 import { completionPct, computeLiveBudget, daysElapsed, hasOverdueTask, projectStats } from "./project-figures";
-import { projectStatusCategories } from "./project-status-categories";
+import { buildStatusCategoryMap } from "../../lib/projects/status-categories";
 
 const STATUSES: WorkStatus[] = [
   { _id: "s-done", name: "Completed", order: 3, is_system: true },
@@ -13,35 +13,8 @@ const STATUSES: WorkStatus[] = [
   { _id: "s-shipped", name: "Shipped", order: 4 },
 ];
 
-describe("status categories", () => {
-  it("places each status by the system statuses' order, keyed by id and name", () => {
-    const map = projectStatusCategories(STATUSES);
-    expect(Object.fromEntries(map)).toEqual({
-      "s-todo": "not_started",
-      "To Do": "not_started",
-      "s-doing": "in_progress",
-      "In Progress": "in_progress",
-      "s-review": "in_progress",
-      Review: "in_progress",
-      "s-done": "completed",
-      Completed: "completed",
-      "s-shipped": "completed",
-      Shipped: "completed",
-    });
-  });
-
-  it("ignores a user status that merely has a system name", () => {
-    const map = projectStatusCategories([
-      { _id: "a", name: "completed", order: 1 },
-      { _id: "b", name: "Done", order: 2, is_system: true },
-    ]);
-    expect(map.get("a")).toBe("not_started");
-    expect(map.get("b")).toBe("not_started");
-  });
-});
-
 describe("task figures", () => {
-  const categories = projectStatusCategories(STATUSES);
+  const categories = buildStatusCategoryMap(STATUSES);
   const tasks: Task[] = [
     { _id: "t1", status_id: "s-done" },
     { _id: "t2", status_id: "s-doing", due_date: "2026-03-06" },

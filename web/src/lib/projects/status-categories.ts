@@ -12,7 +12,7 @@ export type StatusCategoryMap = ReadonlyMap<string, StatusCategory>;
 
 const orderOf = (status: WorkStatus) => (typeof status.order === "number" && Number.isFinite(status.order) ? status.order : 0);
 
-export function projectStatusCategories(statuses: readonly WorkStatus[] | null | undefined): StatusCategoryMap {
+export function buildStatusCategoryMap(statuses: readonly WorkStatus[] | null | undefined): StatusCategoryMap {
   const sorted = [...(statuses ?? [])].sort((a, b) => orderOf(a) - orderOf(b));
   const systemOrder = (name: string) => {
     const found = sorted.find((s) => s.is_system && (s.name ?? "").trim().toLowerCase() === name);
