@@ -10,6 +10,7 @@ import { serveCheckPage } from "./check-page.mjs";
 import { runDashboardLookChecks } from "./dashboard-look-checks.mjs";
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
 import { runHeaderChecks } from "./header-checks.mjs";
+import { runSearchChecks } from "./search-checks.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { runTitleBarChecks } from "./title-bar-checks.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
@@ -75,6 +76,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
     await runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
     await runDashboardLookChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
     await runHeaderChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
+    await runSearchChecks({ browser, check, expectEqual, pageUrl, shotDir });
     await runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir });
   } finally {
     await served?.close();

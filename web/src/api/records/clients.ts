@@ -183,4 +183,10 @@ export type Monitor = Identified & {
 };
 
 export type PortalAccess = Identified & Record<string, unknown>;
-export type PortalDomainOverview = Record<string, unknown>;
+export type PortalDomainOverview = {
+  portal_host?: string | null;
+  subdomain_host?: string | null;
+  provisioning_configured?: boolean;
+  cname_target?: string | null;
+  domains?: { domain: string; status: string; error?: string }[];
+};

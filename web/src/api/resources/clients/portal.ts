@@ -14,10 +14,20 @@ export const portalAccessApi = {
   getAll: (params?: QueryParams) => apiClient.fetchAllPages<PortalAccess>("/portal-access", params),
 };
 
+export type PortalDomainStatus = "active" | "pending" | "error";
+export type PortalDomainEntry = { domain: string; status: PortalDomainStatus | string; error?: string };
+export type VerificationRecord = { type: string; purpose: string; name: string; value: string };
+export type PortalDomainChange = { domain: string; status: string; verification_records?: VerificationRecord[] };
+
+// What the user typed, as the service takes it: no surrounding spaces, lower case.
+export function normaliseDomain(text: string): string {
+  return text.trim().toLowerCase();
+}
+
 export const portalDomainsApi = {
   getOverview: () => apiClient.get<PortalDomainOverview>("/portal-domains"),
-  attach: (domain: string) => apiClient.post<unknown>("/portal-domains", { domain }),
-  verify: (domain: string) => apiClient.post<unknown>("/portal-domains/verify", { domain }),
+  attach: (domain: string) => apiClient.post<PortalDomainChange>("/portal-domains", { domain: normaliseDomain(domain) }),
+  verify: (domain: string) => apiClient.post<PortalDomainChange>("/portal-domains/verify", { domain }),
   remove: (domain: string) => apiClient.delete("/portal-domains", { domain }),
 };
 

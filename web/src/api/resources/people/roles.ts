@@ -4,7 +4,7 @@ import { useQuery } from "@tanstack/react-query";
 import { apiClient } from "../../client";
 import type { PermissionMap, Role } from "../../records/people";
 import { seg } from "../../url";
-import { changeHook, crudHooks } from "../query-factories";
+import { changeHook, crudHooks, listHook } from "../query-factories";
 import { pagedResource, type Id } from "../rest-resource";
 import { employeeKeys } from "./organisation";
 
@@ -22,6 +22,8 @@ export const rolesApi = {
 export function usePermissionPresets() {
   return useQuery({ queryKey: permissionPresetKeys.all, queryFn: rolesApi.getPermissionPresets, staleTime: Infinity });
 }
+
+export const useRoles = listHook(roleKeys.all, rolesApi.getAll);
 
 const roles = crudHooks(roleKeys.all, rolesApi);
 export const useCreateRole = roles.useCreate;

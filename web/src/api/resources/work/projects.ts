@@ -5,7 +5,7 @@ import { apiClient } from "../../client";
 import type { Project, ProjectNote } from "../../records/work";
 import { seg, type QueryParams } from "../../url";
 import { clientInvoiceKeys } from "../clients/client-invoices";
-import { changeHook, crudHooks, recordHook } from "../query-factories";
+import { changeHook, crudHooks, listHook, recordHook } from "../query-factories";
 import { listOf, pagedResource, type Id, type PageReply } from "../rest-resource";
 
 export const projectKeys = { all: ["projects"] } as const;
@@ -45,6 +45,7 @@ export const projectNotesApi = {
   delete: (projectId: Id, noteId: Id) => apiClient.delete(`${notesPath(projectId)}/${seg(noteId)}`),
 };
 
+export const useProjects = listHook(projectKeys.all, projectsApi.getAll);
 export const useProject = recordHook(projectKeys.all, projectsApi.getById);
 const crud = crudHooks(projectKeys.all, projectsApi);
 export const useCreateProject = crud.useCreate;

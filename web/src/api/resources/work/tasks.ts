@@ -5,7 +5,7 @@ import { useQuery } from "@tanstack/react-query";
 import { apiClient } from "../../client";
 import type { Task, TaskNote } from "../../records/work";
 import { seg } from "../../url";
-import { changeHook, crudHooks } from "../query-factories";
+import { changeHook, crudHooks, listHook } from "../query-factories";
 import { listOf, pagedResource, type Id, type PageReply } from "../rest-resource";
 import { projectKeys } from "./projects";
 
@@ -18,6 +18,8 @@ export const tasksApi = {
   addNote: (id: Id, content: string) => apiClient.post<TaskNote>(`/tasks/${seg(id)}/notes`, { content }),
   deleteNote: (id: Id, noteId: Id) => apiClient.delete(`/tasks/${seg(id)}/notes/${seg(noteId)}`),
 };
+
+export const useTasks = listHook(taskKeys.all, tasksApi.getAll);
 
 const tasks = crudHooks(taskKeys.all, tasksApi, [projectKeys.all]);
 export const useCreateTask = tasks.useCreate;

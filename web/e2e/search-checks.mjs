@@ -1,0 +1,75 @@
+// End-to-end checks of the header's search box against the service double,
+// signed in as the owner, in English and in Bulgarian: typing finds the
+// project and the client of the demo company, Down and Enter open the
+// project's dialog over the page, and a click on the client goes to its page.
+// Called by the dashboard group with the check page it built. Screenshots
+// land in build/e2e/search-<language>.png.
+import { join } from "node:path";
+
+import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ */
+
+const TEXTS = {
+  en: { field: "Search...", projects: "Projects", clients: "Clients" },
+  bg: { field: "Търсене...", projects: "Проекти", clients: "Клиенти" },
+};
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; pageUrl: string; shotDir: string }} run
+ */
+export async function runSearchChecks({ browser, check, expectEqual, pageUrl, shotDir }) {
+  for (const language of /** @type {const} */ (["en", "bg"])) {
+    const texts = TEXTS[language];
+    await check(`global search (${language}): find, open a project, go to a client`, async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+      await context.addInitScript((lang) => {
+        Object.assign(window, { __corvaneBrowserCheck: {} });
+        localStorage.setItem("corvane_language", lang);
+        localStorage.setItem("corvane_onboarding_wizard_completed", "true");
+      }, language);
+      const page = await context.newPage();
+      page.setDefaultTimeout(10000);
+      try {
+        await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
+        await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+        await page.evaluate(
+          ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
+          ["elena@larkspur.example", DEMO_PASSWORD],
+        );
+        const field = page.getByRole("combobox", { name: texts.field });
+        await field.click();
+        await field.fill("harbor");
+        const list = page.getByRole("listbox");
+        const project = list.getByRole("option", { name: new RegExp(`Harbor web shop.*${texts.projects}`) });
+        await project.waitFor();
+        await list.getByRole("option", { name: new RegExp(`Harbor Foods.*${texts.clients}`) }).waitFor();
+        const fieldBox = await field.boundingBox();
+        const listBox = await list.boundingBox();
+        expectEqual((listBox?.y ?? 0) > (fieldBox?.y ?? 0), true, "the list opens below the box");
+        await page.screenshot({ path: join(shotDir, `search-${language}.png`) });
+
+        // Projects come before clients: Down highlights the project first.
+        await field.press("ArrowDown");
+        expectEqual(await project.getAttribute("aria-selected"), "true", "first row highlighted");
+        await field.press("Enter");
+        const dialog = page.getByRole("dialog").filter({ hasText: "Harbor web shop" });
+        await dialog.waitFor();
+        expectEqual(await list.count(), 0, "list closed on opening");
+        await page.screenshot({ path: join(shotDir, `search-${language}-project.png`) });
+        await page.keyboard.press("Escape");
+        await dialog.waitFor({ state: "detached" });
+
+        await field.click();
+        await field.fill("harbor foods");
+        await list.getByRole("option", { name: /^Harbor Foods/ }).click();
+        await page.waitForFunction(() => location.pathname === "/clients/client-harbor");
+      } finally {
+        await context.close();
+      }
+    });
+  }
+}

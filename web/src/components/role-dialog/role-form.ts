@@ -1,0 +1,115 @@
+// The role form's arithmetic and matrix rules, apart from the dialog: the
+// pay conversions between a monthly salary and an hourly rate, the cycling
+// of one matrix cell, the bulk buttons of a category, the levels a user may
+// give, and the permissions sent on saving. Pure.
+import {
+  PERMISSION_CATALOG,
+  PERMISSION_SCOPES,
+  permissionKey,
+  type PermissionAction,
+  type PermissionCategory,
+  type PermissionLevel,
+  type PermissionMap,
+} from "../../lib/permissions/catalog";
+import { setPermissionLevel } from "../../lib/permissions/set-permission-level";
+
+export const DEFAULT_WEEKLY_HOURS = 40;
+export const HIDDEN_CATEGORIES: ReadonlySet<string> = new Set(["workforce_notices", "portal_notices"]);
+
+export const roundCents = (value: number) => Math.round((value + Number.EPSILON) * 100) / 100;
+
+export function monthlyHours(weeklyHours: number | null | undefined): number {
+  const weekly = typeof weeklyHours === "number" && weeklyHours > 0 ? weeklyHours : DEFAULT_WEEKLY_HOURS;
+  return (weekly * 52) / 12;
+}
+
+const positive = (value: number | null | undefined): value is number =>
+  typeof value === "number" && Number.isFinite(value) && value > 0;
+
+// The hourly rate for a monthly salary; none for an empty or zero salary, so
+// that the other field is left as it is.
+export function hourlyFromMonthly(monthly: number | null | undefined, weeklyHours?: number | null): number | null {
+  return positive(monthly) ? roundCents(monthly / monthlyHours(weeklyHours)) : null;
+}
+
+export function monthlyFromHourly(hourly: number | null | undefined, weeklyHours?: number | null): number | null {
+  return positive(hourly) ? roundCents(hourly * monthlyHours(weeklyHours)) : null;
+}
+
+export function nextCellLevel(current: PermissionLevel, viewOnly: boolean): PermissionLevel {
+  if (viewOnly) return current === "none" ? "view" : "none";
+  return current === "none" ? "view" : current === "view" ? "edit" : "none";
+}
+
+// A view-only action never holds "edit": a stored one reads as "view".
+export function cellLevel(map: PermissionMap, action: PermissionAction, scope: (typeof PERMISSION_SCOPES)[number]): PermissionLevel {
+  const level = map[permissionKey(action.key, scope)] ?? "none";
+  return action.viewOnly && level === "edit" ? "view" : level;
+}
+
+// One click on a cell. A global action is one cell standing for all four
+// scopes; a scoped one changes its scope and the scopes it implies.
+export function cycleCell(
+  map: PermissionMap,
+  action: PermissionAction,
+  scope: (typeof PERMISSION_SCOPES)[number],
+): PermissionMap {
+  const level = nextCellLevel(cellLevel(map, action, scope), action.viewOnly);
+  if (!action.global) return setPermissionLevel(map, action.key, scope, level);
+  const next = { ...map };
+  for (const s of PERMISSION_SCOPES) {
+    const key = permissionKey(action.key, s);
+    if (level === "none") delete next[key];
+    else next[key] = level;
+  }
+  return next;
+}
+
+export function setCategoryLevel(map: PermissionMap, category: PermissionCategory, level: PermissionLevel): PermissionMap {
+  const next = { ...map };
+  for (const action of category.actions) {
+    const own = action.viewOnly && level === "edit" ? "view" : level;
+    for (const s of PERMISSION_SCOPES) {
+      const key = permissionKey(action.key, s);
+      if (own === "none") delete next[key];
+      else next[key] = own;
+    }
+  }
+  return next;
+}
+
+export const categoryAllowsEdit = (category: PermissionCategory) => category.actions.some((a) => !a.viewOnly);
+
+// The granted cells a category's header counts: scoped actions only.
+export function grantedCount(map: PermissionMap, category: PermissionCategory): number {
+  return category.actions
+    .filter((a) => !a.global)
+    .reduce((n, a) => n + PERMISSION_SCOPES.filter((s) => cellLevel(map, a, s) !== "none").length, 0);
+}
+
+export const shownCategories = (): PermissionCategory[] =>
+  PERMISSION_CATALOG.filter((c) => !HIDDEN_CATEGORIES.has(c.category));
+
+// A role's stored permissions as the matrix holds them: only "view" and
+// "edit" survive.
+export function matrixFromRole(permissions: Record<string, unknown> | null | undefined): PermissionMap {
+  const map: PermissionMap = {};
+  for (const [key, value] of Object.entries(permissions ?? {})) {
+    if (value === "view" || value === "edit") map[key] = value;
+  }
+  return map;
+}
+
+// Level numbers run from 1 (owner) to 5 (team member); a user may give only
+// their own level or one below it. No level of one's own counts as 5.
+export function grantableLevels(own: number | null | undefined, levels: readonly number[] = [1, 2, 3, 4, 5]): number[] {
+  const mine = typeof own === "number" && own >= 1 && own <= 5 ? own : 5;
+  return levels.filter((n) => n >= mine);
+}
+
+export function baseSalariesBody(fixed: number | null | undefined, perHour: number | null | undefined) {
+  const body: { fixed?: number; perHour?: number } = {};
+  if (positive(fixed)) body.fixed = fixed;
+  if (positive(perHour)) body.perHour = perHour;
+  return body;
+}

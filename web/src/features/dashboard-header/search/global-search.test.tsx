@@ -1,0 +1,163 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { act, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { MemoryRouter, useLocation } from "react-router";
+
+import { connectSession } from "../../../api/session-link";
+import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeRequest } from "../../../api/testing/fake-http";
+import "../../../components/testing/cleanup";
+import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
+import { buildEmployeeCopy } from "../../../stores/employee-copy";
+import { GlobalSearch } from "./global-search";
+
+vi.setConfig({ testTimeout: 20_000 });
+beforeAll(() => loadTestTranslations("en"));
+
+let http: FakeHttp;
+let client: QueryClient;
+let people: unknown[];
+let lists: Record<string, unknown[]>;
+
+const pathOf = (r: FakeRequest) => r.path.replace(/^.*\/api\/v1/, "").split("?")[0] ?? "";
+const searches = () =>
+  http.requests
+    .filter((r) => r.query.has("search"))
+    .map((r) => `${pathOf(r)} limit=${r.query.get("limit")}`);
+
+beforeEach(() => {
+  vi.useFakeTimers({ shouldAdvanceTime: true });
+  connectSession({
+    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
+    refreshTokens: async () => "rejected",
+    clearAuth: () => undefined,
+  });
+  people = [{ _id: "a", name: "A" }, { _id: "b", name: "B" }];
+  lists = {};
+  http = installFakeHttp((r) => {
+    const path = pathOf(r);
+    const searched = r.query.has("search");
+    const items = path === "/employees" && !searched ? people : (lists[path] ?? []);
+    return r.method === "GET" ? listPage(items, 1, 100, items.length) : envelope({});
+  });
+  client = new QueryClient({ defaultOptions: { queries: { retry: false, staleTime: Infinity } } });
+});
+
+afterEach(() => {
+  http.restore();
+  client.clear();
+  useAuthStore.setState(SIGNED_OUT);
+  vi.useRealTimers();
+});
+
+const signIn = (access_level: number, extra: Record<string, unknown> = {}) =>
+  useAuthStore.setState({
+    isAuthenticated: true,
+    employee: buildEmployeeCopy({ id: "me", name: "Elena", email: "e@x.example", access_level, ...extra }),
+  });
+
+function Where() {
+  const at = useLocation();
+  return <output aria-label="address">{at.pathname}</output>;
+}
+
+function renderBox() {
+  render(
+    <QueryClientProvider client={client}>
+      <MemoryRouter initialEntries={["/"]}>
+        <GlobalSearch />
+        <Where />
+      </MemoryRouter>
+    </QueryClientProvider>,
+  );
+  return userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
+}
+
+const field = () => screen.getByRole("combobox", { name: "Search..." });
+const settle = () => act(async () => void (await vi.advanceTimersByTimeAsync(350)));
+
+describe("searching", () => {
+  it("sends nothing for one character and one request per category 300 ms after the second", async () => {
+    signIn(1);
+    const user = renderBox();
+    await user.type(field(), "a");
+    await settle();
+    expect(searches()).toEqual([]);
+    await user.type(field(), "t");
+    await act(async () => void (await vi.advanceTimersByTimeAsync(250)));
+    expect(searches()).toEqual([]);
+    await settle();
+    expect(searches().sort()).toEqual(
+      ["/clients", "/departments", "/employees", "/projects", "/roles", "/tasks", "/teams"].map((p) => `${p} limit=3`).sort(),
+    );
+  });
+
+  it("a single category sends only its own request with limit 8", async () => {
+    signIn(1);
+    const user = renderBox();
+    await user.click(screen.getByRole("button", { name: /All/ }));
+    await user.click(screen.getByRole("menuitemradio", { name: "Tasks" }));
+    expect(field()).toHaveFocus();
+    await user.type(field(), "ship");
+    await settle();
+    expect(searches()).toEqual(["/tasks limit=8"]);
+  });
+
+  it("offers no employees in a company with one active employee", async () => {
+    people = [{ _id: "a", name: "A" }, { _id: "b", name: "B", status: { is_active: false } }];
+    signIn(1);
+    const user = renderBox();
+    await settle();
+    await user.click(screen.getByRole("button", { name: /All/ }));
+    expect(screen.queryByRole("menuitemradio", { name: "Employees" })).not.toBeInTheDocument();
+    expect(screen.getByRole("menuitemradio", { name: "Teams" })).toBeInTheDocument();
+  });
+
+  it("moves the highlight round the rows and opens the highlighted one's page", async () => {
+    signIn(1);
+    lists["/teams"] = [{ _id: "m1", name: "Core team" }];
+    lists["/clients"] = [{ _id: "c9", name: "Core Ltd", industry: "Retail" }];
+    const user = renderBox();
+    await user.type(field(), "core");
+    await settle();
+    const rows = await screen.findAllByRole("option");
+    expect(rows.map((r) => r.textContent)).toEqual(["Core teamTeams", "Core LtdRetailClients"]);
+    await user.keyboard("{Enter}");
+    expect(screen.getByRole("status", { name: "address" })).toHaveTextContent(/^\/$/);
+    await user.keyboard("{ArrowUp}");
+    expect(rows[1]).toHaveAttribute("aria-selected", "true");
+    await user.keyboard("{ArrowDown}");
+    expect(rows[0]).toHaveAttribute("aria-selected", "true");
+    await user.keyboard("{ArrowUp}{Enter}");
+    expect(screen.getByRole("status", { name: "address" })).toHaveTextContent("/clients/c9");
+    expect(screen.queryByRole("listbox")).not.toBeInTheDocument();
+  });
+
+  it("says so when nothing is found and closes on Escape", async () => {
+    signIn(1);
+    const user = renderBox();
+    await user.type(field(), "zz");
+    await settle();
+    expect(await screen.findByText("No results")).toBeInTheDocument();
+    await user.keyboard("{Escape}");
+    expect(screen.queryByRole("listbox")).not.toBeInTheDocument();
+  });
+
+  // Level 5 holds no task rights, so only being the assignee allows edits.
+  it.each([
+    ["someone else's task opens read-only", "other", false],
+    ["the user's own task opens for editing", "me", true],
+  ])("%s", async (_what, assignee, editable) => {
+    signIn(5);
+    lists["/tasks"] = [{ _id: "t1", title: "Ship release", project_name: "Atlas", assignee_id: assignee }];
+    const user = renderBox();
+    await user.type(field(), "ship");
+    await settle();
+    await user.click(await screen.findByRole("option", { name: /Ship release/ }));
+    expect(await screen.findByRole("dialog")).toHaveTextContent("Ship release");
+    expect(screen.queryByRole("listbox")).not.toBeInTheDocument();
+    await act(async () => void (await vi.advanceTimersByTimeAsync(50)));
+    expect(Boolean(screen.queryByRole("button", { name: "Edit Title" }))).toBe(editable);
+  });
+});
