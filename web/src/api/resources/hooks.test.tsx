@@ -1,12 +1,11 @@
-import { QueryClient, QueryClientProvider, type QueryKey, type UseMutationResult } from "@tanstack/react-query";
+import type { QueryKey, UseMutationResult } from "@tanstack/react-query";
 import { act, renderHook, waitFor } from "@testing-library/react";
-import type { ReactNode } from "react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 
-import { createQueryClient, QUERY_DEFAULTS } from "../query-client";
+import { QUERY_DEFAULTS } from "../query-client";
 import type { ChatMessage, ChatMessagePage } from "../records/communication";
-import { connectSession } from "../session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp } from "../testing/fake-http";
+import { envelope, listPage } from "../testing/fake-http";
+import { hookTestEnv } from "../testing/hook-env";
 import { useUpdateClientInvoice } from "./clients/client-invoices";
 import { useMonitors } from "./clients/monitors";
 import { useAiLevers, useApproveRequest } from "./communication/approval-requests";
@@ -86,39 +85,19 @@ const cases: InvalidationCase[] = [
   },
 ];
 
-let http: FakeHttp;
-let queryClient: QueryClient;
-
-function wrapper({ children }: { children: ReactNode }) {
-  return <QueryClientProvider client={queryClient}>{children}</QueryClientProvider>;
-}
-
-beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp(() => envelope({}));
-  queryClient = createQueryClient();
-});
-
-afterEach(() => {
-  http.restore();
-  queryClient.clear();
-});
+const env = hookTestEnv();
 
 describe("the cache defaults", () => {
   it("keep results fresh for 300 s, retry once and do not refetch on focus", () => {
-    expect(queryClient.getDefaultOptions().queries).toMatchObject(QUERY_DEFAULTS);
+    expect(env.queryClient.getDefaultOptions().queries).toMatchObject(QUERY_DEFAULTS);
     expect(QUERY_DEFAULTS).toEqual({ staleTime: 300_000, retry: 1, refetchOnWindowFocus: false });
   });
 });
 
 describe("invalidation after a change", () => {
   it.each(cases)("$name marks $stale stale", async ({ hook, variables, stale }) => {
-    const spy = vi.spyOn(queryClient, "invalidateQueries");
-    const { result } = renderHook(() => hook(), { wrapper });
+    const spy = vi.spyOn(env.queryClient, "invalidateQueries");
+    const { result } = renderHook(() => hook(), { wrapper: env.wrapper });
     await act(async () => {
       await result.current.mutateAsync(variables as never);
     });
@@ -126,9 +105,9 @@ describe("invalidation after a change", () => {
   });
 
   it("a decision that lost the race refreshes the requests and still fails", async () => {
-    http.setHandler(() => ({ status: 409, body: { message: "Already decided" } }));
-    const spy = vi.spyOn(queryClient, "invalidateQueries");
-    const { result } = renderHook(() => useApproveRequest(), { wrapper });
+    env.http.setHandler(() => ({ status: 409, body: { message: "Already decided" } }));
+    const spy = vi.spyOn(env.queryClient, "invalidateQueries");
+    const { result } = renderHook(() => useApproveRequest(), { wrapper: env.wrapper });
     await act(async () => {
       await expect(result.current.mutateAsync({ id: "a1", comment: "ok" })).rejects.toMatchObject({ status: 409 });
     });
@@ -138,40 +117,40 @@ describe("invalidation after a change", () => {
 
 describe("read hooks", () => {
   it("cache under the key and params, read every page and sort statuses by order", async () => {
-    http.setHandler((r) =>
+    env.http.setHandler((r) =>
       r.path.endsWith("/task-statuses")
         ? listPage([{ _id: "b", order: 2 }, { _id: "c" }, { _id: "a", order: 1 }], 1, 100, 3)
         : listPage([{ _id: "p1" }], 1, 100, 1),
     );
-    const { result } = renderHook(() => useTaskStatuses({ project_id: "p1" }), { wrapper });
+    const { result } = renderHook(() => useTaskStatuses({ project_id: "p1" }), { wrapper: env.wrapper });
     await waitFor(() => expect(result.current.isSuccess).toBe(true));
     expect(result.current.data?.map((s) => s.id)).toEqual(["c", "a", "b"]);
-    expect(queryClient.getQueryCache().find({ queryKey: ["taskStatuses", { project_id: "p1" }] })).toBeDefined();
+    expect(env.queryClient.getQueryCache().find({ queryKey: ["taskStatuses", { project_id: "p1" }] })).toBeDefined();
   });
 
   it("are off while a required id is missing", () => {
-    const { result } = renderHook(() => useProject(""), { wrapper });
+    const { result } = renderHook(() => useProject(""), { wrapper: env.wrapper });
     expect(result.current.fetchStatus).toBe("idle");
-    expect(http.requests).toHaveLength(0);
+    expect(env.http.requests).toHaveLength(0);
   });
 
   it("a monitor list that fails reads as empty", async () => {
-    http.setHandler(() => ({ status: 500 }));
-    const { result } = renderHook(() => useMonitors("p1"), { wrapper });
+    env.http.setHandler(() => ({ status: 500 }));
+    const { result } = renderHook(() => useMonitors("p1"), { wrapper: env.wrapper });
     await waitFor(() => expect(result.current.isSuccess).toBe(true));
     expect(result.current.data).toEqual([]);
   });
 
   it("the AI levers are on only when the service says exactly true", async () => {
-    http.setHandler(() => envelope({ enabled: true, merge: "yes", undo_open: true }));
-    const { result } = renderHook(() => useAiLevers(), { wrapper });
+    env.http.setHandler(() => envelope({ enabled: true, merge: "yes", undo_open: true }));
+    const { result } = renderHook(() => useAiLevers(), { wrapper: env.wrapper });
     expect(result.current).toEqual({ deciders: false, merges: false, undoOpen: false });
     await waitFor(() => expect(result.current).toEqual({ deciders: true, merges: false, undoOpen: true }));
   });
 
   it("goal templates are read into the form's shape under the raw key", async () => {
-    http.setHandler(() => envelope([{ _id: "g1", title: "Ship", default_target: 3, time_frame: "month", award: { title: "Star" } }]));
-    const { result } = renderHook(() => [useGoalTemplates(), useRawGoalTemplates()] as const, { wrapper });
+    env.http.setHandler(() => envelope([{ _id: "g1", title: "Ship", default_target: 3, time_frame: "month", award: { title: "Star" } }]));
+    const { result } = renderHook(() => [useGoalTemplates(), useRawGoalTemplates()] as const, { wrapper: env.wrapper });
     await waitFor(() => expect(result.current[0].isSuccess).toBe(true));
     expect(result.current[0].data?.[0]).toEqual({
       id: "g1",
@@ -188,12 +167,12 @@ describe("read hooks", () => {
       award: { title: "Star", description: "", icon: "", category: "" },
     });
     expect(result.current[1].data?.[0]).toMatchObject({ _id: "g1", default_target: 3 });
-    expect(http.requests).toHaveLength(1);
+    expect(env.http.requests).toHaveLength(1);
   });
 
   it("a name lookup answers names, unknown ids as themselves and a dash for none", async () => {
-    http.setHandler(() => listPage([{ _id: "e1", name: "Mira" }], 1, 100, 1));
-    const { result } = renderHook(() => useEmployeeNameLookup(), { wrapper });
+    env.http.setHandler(() => listPage([{ _id: "e1", name: "Mira" }], 1, 100, 1));
+    const { result } = renderHook(() => useEmployeeNameLookup(), { wrapper: env.wrapper });
     await waitFor(() => expect(result.current("e1")).toBe("Mira"));
     expect(result.current("e9")).toBe("e9");
     expect(result.current("")).toBe("—");
@@ -205,9 +184,9 @@ describe("chat message pages", () => {
   const page = (ids: string[], has_more = false): ChatMessagePage => ({ data: ids.map((id) => message(id)), has_more });
 
   function cache(pages: ChatMessagePage[]) {
-    queryClient.setQueryData<MessagePages>(messagesKey("c1"), { pages, pageParams: [null, ...pages.slice(1).map(() => "x")] });
+    env.queryClient.setQueryData<MessagePages>(messagesKey("c1"), { pages, pageParams: [null, ...pages.slice(1).map(() => "x")] });
   }
-  const cached = () => queryClient.getQueryData<MessagePages>(messagesKey("c1"));
+  const cached = () => env.queryClient.getQueryData<MessagePages>(messagesKey("c1"));
 
   it("two cached pages that both hold a message show it once, oldest first", () => {
     expect(flattenMessagePages([page(["m3", "m4"]), page(["m1", "m2", "m3"])]).map((m) => m._id)).toEqual([
@@ -221,31 +200,31 @@ describe("chat message pages", () => {
 
   it("appends a new message to the newest page once", () => {
     cache([page(["m3"]), page(["m1", "m2"])]);
-    appendChatMessage(queryClient, message("m4"));
-    appendChatMessage(queryClient, message("m4"));
-    appendChatMessage(queryClient, message("m2"));
+    appendChatMessage(env.queryClient, message("m4"));
+    appendChatMessage(env.queryClient, message("m4"));
+    appendChatMessage(env.queryClient, message("m2"));
     expect(cached()?.pages.map((p) => p.data.map((m) => m._id))).toEqual([["m3", "m4"], ["m1", "m2"]]);
   });
 
   it("replaces a message wherever it is; one that is not cached changes nothing", () => {
     cache([page(["m3"]), page(["m1", "m2"])]);
     const before = cached();
-    replaceChatMessage(queryClient, { ...message("m9"), body: "edited" });
+    replaceChatMessage(env.queryClient, { ...message("m9"), body: "edited" });
     expect(cached()).toBe(before);
-    replaceChatMessage(queryClient, { ...message("m1"), body: "edited" });
+    replaceChatMessage(env.queryClient, { ...message("m1"), body: "edited" });
     expect(cached()?.pages[1]?.data[0]?.body).toBe("edited");
   });
 
   it("reads older pages with before = the oldest id of the page loaded last", async () => {
-    http.setHandler((r) =>
+    env.http.setHandler((r) =>
       r.query.get("before") === "m3" ? envelope(page(["m1", "m2"])) : envelope(page(["m3", "m4"], true)),
     );
-    const { result } = renderHook(() => useChatMessages("c1"), { wrapper });
+    const { result } = renderHook(() => useChatMessages("c1"), { wrapper: env.wrapper });
     await waitFor(() => expect(result.current.hasNextPage).toBe(true));
     await act(async () => {
       await result.current.fetchNextPage();
     });
-    expect(http.requests.map((r) => r.query.toString())).toEqual(["limit=50", "before=m3&limit=50"]);
+    expect(env.http.requests.map((r) => r.query.toString())).toEqual(["limit=50", "before=m3&limit=50"]);
     await waitFor(() =>
       expect(flattenMessagePages(result.current.data?.pages).map((m) => m._id)).toEqual(["m1", "m2", "m3", "m4"]),
     );

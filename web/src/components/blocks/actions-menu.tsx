@@ -1,16 +1,13 @@
 // The dots menu at the end of a list row: a press on it never reaches the
 // row; the menu opens under the button, or over it near the window's bottom.
 import { MoreHorizontal, type LucideIcon } from "lucide-react";
-import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../design/recipes";
 import { FloatingPanel } from "../layers/floating-panel";
 import { actionsMenuAbove, rightAlignedLeft } from "../layers/placement";
-import { useCloseOnScroll } from "../layers/use-close-on-scroll";
-import { useEscapeLayer } from "../layers/use-escape-layer";
-import { useOutsidePress } from "../layers/use-outside-press";
+import { usePopupLayer } from "../layers/use-popup-layer";
 
 export type RowAction = {
   label: string;
@@ -29,13 +26,7 @@ const MENU_WIDTH = 220;
 
 export function ActionsMenu({ actions, bordered = false, className }: ActionsMenuProps) {
   const { t } = useTranslation("common");
-  const [open, setOpen] = useState(false);
-  const buttonRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useOutsidePress(open, [buttonRef, panelRef], close);
-  useCloseOnScroll(open, close);
-  useEscapeLayer(open, close);
+  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
   if (actions.length === 0) return null;
 
   return (
@@ -55,7 +46,7 @@ export function ActionsMenu({ actions, bordered = false, className }: ActionsMen
         onPointerDown={(e) => e.stopPropagation()}
         onClick={(e) => {
           e.stopPropagation();
-          setOpen((v) => !v);
+          toggle();
         }}
       >
         <MoreHorizontal aria-hidden="true" className="h-4 w-4" />

@@ -2,20 +2,19 @@
 // groups of columns to include, then the rows the page holds are written to
 // a file the user places. The format choice lasts while the page is open;
 // the column groups start from their defaults at every opening.
-import { FileSpreadsheet, FileText } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { cn } from "../../lib/cn";
 import { toast } from "../../stores/toast-store";
-import { buttonPrimary, buttonSecondary, segmentedActive, segmentedOption, segmentedTrack } from "../design/recipes";
+import { buttonPrimary, buttonSecondary } from "../design/recipes";
 import { Modal } from "../dialogs/modal";
 import { exportCsv } from "./export-csv";
+import { ExportFormatChoice, type ExportFormat } from "./export-format-choice";
 import type { ExportRow, ExportSection } from "./export-columns";
 import { exportPdf } from "./export-pdf";
 import type { PdfOrientation } from "./pdf-layout";
 
-export type ExportFormat = "csv" | "pdf";
+export type { ExportFormat };
 
 export type ExportDialogProps = {
   open: boolean;
@@ -101,29 +100,7 @@ export function ExportDialog({
       }
     >
       <div className="flex flex-col gap-5">
-        <section className="flex flex-col gap-2">
-          <h3 className="text-xs font-semibold tracking-wide text-muted-foreground uppercase">{t("exportFormat")}</h3>
-          <div role="radiogroup" aria-label={t("exportFormat")} className={cn(segmentedTrack, "w-full")}>
-            {(
-              [
-                ["csv", FileSpreadsheet],
-                ["pdf", FileText],
-              ] as const
-            ).map(([value, Icon]) => (
-              <button
-                key={value}
-                type="button"
-                role="radio"
-                aria-checked={format === value}
-                className={cn(segmentedOption, "flex-1", format === value && segmentedActive)}
-                onClick={() => setFormat(value)}
-              >
-                <Icon aria-hidden="true" className="h-3.5 w-3.5" />
-                {value.toUpperCase()}
-              </button>
-            ))}
-          </div>
-        </section>
+        <ExportFormatChoice label={t("exportFormat")} format={format} onChange={setFormat} />
         <section className="flex flex-col gap-2">
           <h3 className="text-xs font-semibold tracking-wide text-muted-foreground uppercase">{t("exportIncludeData")}</h3>
           {sections.map((section) => (

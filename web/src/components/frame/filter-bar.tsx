@@ -11,9 +11,7 @@ import { cn } from "../../lib/cn";
 import { focusRing } from "../design/recipes";
 import { FloatingPanel } from "../layers/floating-panel";
 import { rightAlignedLeft } from "../layers/placement";
-import { useCloseOnScroll } from "../layers/use-close-on-scroll";
-import { useEscapeLayer } from "../layers/use-escape-layer";
-import { useOutsidePress } from "../layers/use-outside-press";
+import { usePopupLayer } from "../layers/use-popup-layer";
 import { filterBarVisible } from "./fit";
 import { FilterOverflowContext } from "./filter-overflow";
 import { useFrameMeasure } from "./use-frame-measure";
@@ -86,15 +84,9 @@ export function FilterBar({ lead, leadMinWidth = 132, items, className, "data-to
 
 function FilterOverflowMenu({ items }: { items: readonly FilterItem[] }) {
   const { t } = useTranslation("common");
-  const [open, setOpen] = useState(false);
-  const buttonRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
   // The filters in the menu open their own lists; choosing in those keeps
   // this menu open.
-  useOutsidePress(open, [buttonRef, panelRef], close, { sparePanels: true });
-  useCloseOnScroll(open, close);
-  useEscapeLayer(open, close);
+  const { open, toggle, buttonRef, panelRef } = usePopupLayer({ sparePanels: true });
 
   return (
     <>
@@ -109,7 +101,7 @@ function FilterOverflowMenu({ items }: { items: readonly FilterItem[] }) {
           "ml-auto inline-flex h-9 w-9 shrink-0 items-center justify-center rounded-md border border-border bg-card text-muted-foreground hover:bg-muted hover:text-foreground",
           open && "border-primary/50 text-primary",
         )}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         <SlidersHorizontal aria-hidden="true" className="h-4 w-4" />
       </button>

@@ -10,9 +10,7 @@ import { cn } from "../../lib/cn";
 import { focusRing } from "../design/recipes";
 import { FloatingPanel } from "../layers/floating-panel";
 import { rightAlignedLeft } from "../layers/placement";
-import { useCloseOnScroll } from "../layers/use-close-on-scroll";
-import { useEscapeLayer } from "../layers/use-escape-layer";
-import { useOutsidePress } from "../layers/use-outside-press";
+import { usePopupLayer } from "../layers/use-popup-layer";
 import { toolbarVisible } from "./fit";
 import { useFrameMeasure } from "./use-frame-measure";
 
@@ -64,13 +62,7 @@ export function OverflowToolbar({ items, className }: OverflowToolbarProps) {
 
 function ToolbarMenu({ items }: { items: readonly OverflowToolbarItem[] }) {
   const { t } = useTranslation("common");
-  const [open, setOpen] = useState(false);
-  const buttonRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useOutsidePress(open, [buttonRef, panelRef], close, { sparePanels: true });
-  useCloseOnScroll(open, close);
-  useEscapeLayer(open, close);
+  const { open, toggle, buttonRef, panelRef } = usePopupLayer({ sparePanels: true });
   return (
     <>
       <button
@@ -79,7 +71,7 @@ function ToolbarMenu({ items }: { items: readonly OverflowToolbarItem[] }) {
         aria-label={t("moreActions")}
         aria-expanded={open}
         className={cn(focusRing, "inline-flex h-6 w-6 shrink-0 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground")}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         <MoreHorizontal aria-hidden="true" className="h-4 w-4" />
       </button>

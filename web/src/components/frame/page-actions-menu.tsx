@@ -2,7 +2,7 @@
 // `disableBuiltins` it also offers the route's tour and help. With no entry
 // at all it draws no button.
 import { MoreVertical } from "lucide-react";
-import { useRef, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useLocation } from "react-router";
 
@@ -10,9 +10,7 @@ import { cn } from "../../lib/cn";
 import { focusRing } from "../design/recipes";
 import { FloatingPanel } from "../layers/floating-panel";
 import { rightAlignedLeft } from "../layers/placement";
-import { useCloseOnScroll } from "../layers/use-close-on-scroll";
-import { useEscapeLayer } from "../layers/use-escape-layer";
-import { useOutsidePress } from "../layers/use-outside-press";
+import { usePopupLayer } from "../layers/use-popup-layer";
 import { ActionBadge, type ActionItem } from "./action-item";
 import { PageHelpDialog } from "./page-help-dialog";
 import { useBuiltinActions } from "./use-builtin-actions";
@@ -41,13 +39,7 @@ const MENU_MIN_WIDTH = 220;
 
 function DotsMenu({ entries }: { entries: ActionItem[] }) {
   const { t } = useTranslation("common");
-  const [open, setOpen] = useState(false);
-  const buttonRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useOutsidePress(open, [buttonRef, panelRef], close);
-  useCloseOnScroll(open, close);
-  useEscapeLayer(open, close);
+  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
 
   return (
     <>
@@ -61,7 +53,7 @@ function DotsMenu({ entries }: { entries: ActionItem[] }) {
           focusRing,
           "inline-flex h-9 w-9 shrink-0 items-center justify-center rounded-md border border-border bg-card text-muted-foreground hover:bg-muted hover:text-foreground",
         )}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         <MoreVertical aria-hidden="true" className="h-4 w-4" />
       </button>

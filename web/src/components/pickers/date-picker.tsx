@@ -11,9 +11,7 @@ import { dateLocale } from "../../lib/date-locale";
 import { field, fieldError } from "../design/recipes";
 import { FloatingPanel } from "../layers/floating-panel";
 import { datePanelPosition } from "../layers/placement";
-import { useCloseOnScroll } from "../layers/use-close-on-scroll";
-import { useEscapeLayer } from "../layers/use-escape-layer";
-import { useOutsidePress } from "../layers/use-outside-press";
+import { useDismissLayer } from "../layers/use-popup-layer";
 import { isOutsideRange, isoDay, parseIsoDay, sameDay } from "./calendar-math";
 import { MonthGrid } from "./month-grid";
 
@@ -119,9 +117,7 @@ function DatePanel({
   const start = chosen ?? min ?? today;
   const [shown, setShown] = useState({ year: start.getFullYear(), month: start.getMonth() });
   const panelRef = useRef<HTMLDivElement | null>(null);
-  useOutsidePress(true, [anchorRef, panelRef], onClose);
-  useEscapeLayer(true, onClose);
-  useCloseOnScroll(true, onClose);
+  useDismissLayer(true, [anchorRef, panelRef], onClose);
   const locale = dateLocale();
   const bounds = [
     min ? `${t("dateFrom")} ${format(min, RANGE_FORMAT, { locale })}` : null,

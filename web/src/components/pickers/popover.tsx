@@ -7,9 +7,7 @@ import { useRef, type ReactNode, type RefObject } from "react";
 import { cn } from "../../lib/cn";
 import { FloatingPanel } from "../layers/floating-panel";
 import { popoverPosition } from "../layers/placement";
-import { useCloseOnScroll } from "../layers/use-close-on-scroll";
-import { useEscapeLayer } from "../layers/use-escape-layer";
-import { useOutsidePress } from "../layers/use-outside-press";
+import { useDismissLayer } from "../layers/use-popup-layer";
 
 export type PopoverProps = {
   open: boolean;
@@ -30,9 +28,7 @@ export function Popover({ open, onClose, anchorRef, children, className }: Popov
 
 function OpenPopover({ onClose, anchorRef, children, className }: Omit<PopoverProps, "open">) {
   const panelRef = useRef<HTMLDivElement | null>(null);
-  useOutsidePress(true, [anchorRef, panelRef], onClose);
-  useEscapeLayer(true, onClose);
-  useCloseOnScroll(true, onClose);
+  useDismissLayer(true, [anchorRef, panelRef], onClose);
   return (
     <FloatingPanel
       anchorRef={anchorRef}

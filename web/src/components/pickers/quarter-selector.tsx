@@ -1,15 +1,13 @@
 // Quarters and the full year as one segmented control, with an optional menu
 // of the chosen quarter's three months.
 import { Check, ChevronDown } from "lucide-react";
-import { useRef, useState } from "react";
+
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing, segmentedActive, segmentedOption, segmentedTrack } from "../design/recipes";
 import { FloatingPanel } from "../layers/floating-panel";
-import { useCloseOnScroll } from "../layers/use-close-on-scroll";
-import { useEscapeLayer } from "../layers/use-escape-layer";
-import { useOutsidePress } from "../layers/use-outside-press";
+import { usePopupLayer } from "../layers/use-popup-layer";
 import { MONTH_MENU_KEYS } from "./calendar-texts";
 
 export type Quarter = "Q1" | "Q2" | "Q3" | "Q4" | "full";
@@ -85,13 +83,7 @@ function MonthMenu({
   onMonthChange: (month: number | null) => void;
 }) {
   const { t } = useTranslation("common");
-  const [open, setOpen] = useState(false);
-  const buttonRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useOutsidePress(open, [buttonRef, panelRef], close);
-  useCloseOnScroll(open, close);
-  useEscapeLayer(open, close);
+  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
   const label = month ? t(MONTH_MENU_KEYS[month - 1]!) : t("monthLabel");
   const entries: (number | null)[] = [null, ...monthsOfQuarter(quarter)];
 
@@ -103,7 +95,7 @@ function MonthMenu({
         aria-haspopup="menu"
         aria-expanded={open}
         className={cn(segmentedTrack, focusRing, "items-center gap-1.5 px-3 text-xs font-medium", month ? "text-foreground" : "text-muted-foreground")}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         {label}
         <ChevronDown aria-hidden="true" className={cn("h-3.5 w-3.5 transition-transform", open && "rotate-180")} />

@@ -1,16 +1,14 @@
 // A chip that opens a short menu of choices when the user may change it,
 // and is only a chip otherwise. The menu closes on a press outside, on
 // Escape, on scrolling outside it, and after a choice.
-import { useRef, useState, type ReactNode } from "react";
+import { type ReactNode } from "react";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../design/recipes";
 import { BadgeDot } from "../status/badge-dot";
 import { FloatingPanel } from "../layers/floating-panel";
 import { popoverPosition } from "../layers/placement";
-import { useCloseOnScroll } from "../layers/use-close-on-scroll";
-import { useEscapeLayer } from "../layers/use-escape-layer";
-import { useOutsidePress } from "../layers/use-outside-press";
+import { usePopupLayer } from "../layers/use-popup-layer";
 
 export type ChipChoice = { key: string; label: string; color: string };
 
@@ -25,13 +23,7 @@ export type ChipMenuProps = {
 };
 
 export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, onChoose }: ChipMenuProps) {
-  const [open, setOpen] = useState(false);
-  const buttonRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useOutsidePress(open, [buttonRef, panelRef], close);
-  useCloseOnScroll(open, close);
-  useEscapeLayer(open, close);
+  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
 
   if (!editable) return <>{chip}</>;
   return (
@@ -43,7 +35,7 @@ export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, onC
         aria-haspopup="menu"
         aria-expanded={open}
         className={cn(focusRing, "inline-flex cursor-pointer rounded-full")}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         {chip}
       </button>

@@ -6,14 +6,10 @@ import { forwardRef, type ButtonHTMLAttributes, type ReactNode, type RefObject }
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { useCloseOnScroll } from "../layers/use-close-on-scroll";
-import { useEscapeLayer } from "../layers/use-escape-layer";
-import { useOutsidePress } from "../layers/use-outside-press";
+import { useDismissLayer } from "../layers/use-popup-layer";
 
 export function useListClosing(open: boolean, inside: ReadonlyArray<RefObject<HTMLElement | null>>, close: () => void): void {
-  useOutsidePress(open, inside, close);
-  useCloseOnScroll(open, close);
-  useEscapeLayer(open, close);
+  useDismissLayer(open, inside, close);
 }
 
 export type OptionRowProps = ButtonHTMLAttributes<HTMLButtonElement> & { chosen: boolean; children: ReactNode };

@@ -1,11 +1,8 @@
 // A tool-bar button that opens a short menu beneath it (the export choices).
 import type { LucideIcon } from "lucide-react";
-import { useRef, useState } from "react";
 
 import { FloatingPanel } from "../../components/layers/floating-panel";
-import { useCloseOnScroll } from "../../components/layers/use-close-on-scroll";
-import { useEscapeLayer } from "../../components/layers/use-escape-layer";
-import { useOutsidePress } from "../../components/layers/use-outside-press";
+import { usePopupLayer } from "../../components/layers/use-popup-layer";
 import { boardButton } from "../../components/whiteboard/whiteboard-toolbar";
 import { cn } from "../../lib/cn";
 
@@ -14,13 +11,7 @@ const MENU_WIDTH = 200;
 export type MenuButtonProps = { label: string; icon: LucideIcon; busy?: boolean; items: { label: string; onClick: () => void }[] };
 
 export function ActionsMenuButton({ label, icon: Icon, busy, items }: MenuButtonProps) {
-  const [open, setOpen] = useState(false);
-  const buttonRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useOutsidePress(open, [buttonRef, panelRef], close);
-  useCloseOnScroll(open, close);
-  useEscapeLayer(open, close);
+  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
   return (
     <>
       <button
@@ -32,7 +23,7 @@ export function ActionsMenuButton({ label, icon: Icon, busy, items }: MenuButton
         aria-expanded={open}
         disabled={busy}
         className={boardButton}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         <Icon aria-hidden="true" className={cn("h-4 w-4", busy && "animate-spin")} />
       </button>

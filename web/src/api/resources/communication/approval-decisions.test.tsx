@@ -1,11 +1,8 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, renderHook } from "@testing-library/react";
-import type { ReactNode } from "react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 
-import { createQueryClient } from "../../query-client";
-import { connectSession } from "../../session-link";
-import { envelope, installFakeHttp, type FakeHttp } from "../../testing/fake-http";
+import { envelope } from "../../testing/fake-http";
+import { hookTestEnv } from "../../testing/hook-env";
 import {
   approvalRequestsApi,
   useLiftApprovalHold,
@@ -13,27 +10,7 @@ import {
   useTakeOverApproval,
 } from "./approval-requests";
 
-let http: FakeHttp;
-let queryClient: QueryClient;
-
-function wrapper({ children }: { children: ReactNode }) {
-  return <QueryClientProvider client={queryClient}>{children}</QueryClientProvider>;
-}
-
-beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp(() => envelope({}));
-  queryClient = createQueryClient();
-});
-
-afterEach(() => {
-  http.restore();
-  queryClient.clear();
-});
+const env = hookTestEnv();
 
 const staleKeys = (spy: { mock: { calls: unknown[][] } }) => spy.mock.calls.map(([filters]) => (filters as { queryKey?: unknown } | undefined)?.queryKey);
 
@@ -43,17 +20,17 @@ describe("rejecting", () => {
     [{ id: "a1", comment: "no", hold_scope: true }, { comment: "no", hold_scope: true }],
     [{ id: "a1", hold_scope: false }, { hold_scope: false }],
   ])("sends the comment and a hold scope only when given: %j", async (variables, body) => {
-    const { result } = renderHook(() => useRejectRequest(), { wrapper });
+    const { result } = renderHook(() => useRejectRequest(), { wrapper: env.wrapper });
     await act(async () => {
       await result.current.mutateAsync(variables);
     });
-    expect(http.requests.map((r) => [r.method, r.path, r.json])).toEqual([["PATCH", "/api/v1/approval-requests/a1/reject", body]]);
+    expect(env.http.requests.map((r) => [r.method, r.path, r.json])).toEqual([["PATCH", "/api/v1/approval-requests/a1/reject", body]]);
   });
 
   it("refreshes the requests when someone else decided first", async () => {
-    http.setHandler(() => ({ status: 409, body: { message: "Already decided" } }));
-    const spy = vi.spyOn(queryClient, "invalidateQueries");
-    const { result } = renderHook(() => useRejectRequest(), { wrapper });
+    env.http.setHandler(() => ({ status: 409, body: { message: "Already decided" } }));
+    const spy = vi.spyOn(env.queryClient, "invalidateQueries");
+    const { result } = renderHook(() => useRejectRequest(), { wrapper: env.wrapper });
     await act(async () => {
       await expect(result.current.mutateAsync({ id: "a1" })).rejects.toMatchObject({ status: 409 });
     });
@@ -66,9 +43,9 @@ describe("taking over and lifting a hold", () => {
     ["a take-over that succeeds", 200, [["approvalRequests"], ["notifications"]]],
     ["a take-over that fails", 500, [["approvalRequests"]]],
   ])("%s", async (_name, status, stale) => {
-    http.setHandler(() => (status === 200 ? envelope({}) : { status, body: { message: "no" } }));
-    const spy = vi.spyOn(queryClient, "invalidateQueries");
-    const { result } = renderHook(() => useTakeOverApproval(), { wrapper });
+    env.http.setHandler(() => (status === 200 ? envelope({}) : { status, body: { message: "no" } }));
+    const spy = vi.spyOn(env.queryClient, "invalidateQueries");
+    const { result } = renderHook(() => useTakeOverApproval(), { wrapper: env.wrapper });
     await act(async () => {
       await result.current.mutateAsync("a1").catch(() => undefined);
     });
@@ -76,9 +53,9 @@ describe("taking over and lifting a hold", () => {
   });
 
   it("a hold that could not be lifted still refreshes the requests", async () => {
-    http.setHandler(() => ({ status: 500, body: { message: "no" } }));
-    const spy = vi.spyOn(queryClient, "invalidateQueries");
-    const { result } = renderHook(() => useLiftApprovalHold(), { wrapper });
+    env.http.setHandler(() => ({ status: 500, body: { message: "no" } }));
+    const spy = vi.spyOn(env.queryClient, "invalidateQueries");
+    const { result } = renderHook(() => useLiftApprovalHold(), { wrapper: env.wrapper });
     await act(async () => {
       await result.current.mutateAsync("a1").catch(() => undefined);
     });
@@ -88,7 +65,7 @@ describe("taking over and lifting a hold", () => {
 
 describe("standing grants", () => {
   it("are read as a list with their id as text", async () => {
-    http.setHandler(() => envelope({ data: [{ _id: { $oid: "g1" } }, { id: 7 }] }));
+    env.http.setHandler(() => envelope({ data: [{ _id: { $oid: "g1" } }, { id: 7 }] }));
     expect((await approvalRequestsApi.standingGrants.list("r1")).map((g) => g.id)).toEqual(["g1", "7"]);
   });
 });

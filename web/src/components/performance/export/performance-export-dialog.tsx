@@ -1,20 +1,19 @@
 // Saves a performance summary as a CSV file or a PDF report, with the
 // summary totals, the per-bucket breakdown, or both. The choices start from
 // their defaults at every opening.
-import { FileSpreadsheet, FileText } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { cn } from "../../../lib/cn";
 import { toast } from "../../../stores/toast-store";
-import { buttonPrimary, buttonSecondary, segmentedActive, segmentedOption, segmentedTrack } from "../../design/recipes";
+import { buttonPrimary, buttonSecondary } from "../../design/recipes";
 import { Modal } from "../../dialogs/modal";
+import { ExportFormatChoice, type ExportFormat } from "../../export/export-format-choice";
 import { saveExport } from "../../export/save-export";
 import type { PerformancePeriod } from "../performance-period";
 import type { PerformanceSummary } from "../performance-summary";
 import { exportFileName, performanceCsv, type ExportChoices } from "./performance-export-content";
 
-export type PerformanceExportFormat = "csv" | "pdf";
+export type PerformanceExportFormat = ExportFormat;
 
 export type PerformanceExportDialogProps = {
   open: boolean;
@@ -105,29 +104,7 @@ function OpenExportDialog({ onClose, data, period, dateLabel, selectedDate, enti
       }
     >
       <div className="flex flex-col gap-5">
-        <section className="flex flex-col gap-2">
-          <h3 className="text-xs font-semibold tracking-wide text-muted-foreground uppercase">{t("exportFormatLabel")}</h3>
-          <div role="radiogroup" aria-label={t("exportFormatLabel")} className={cn(segmentedTrack, "w-full")}>
-            {(
-              [
-                ["csv", FileSpreadsheet],
-                ["pdf", FileText],
-              ] as const
-            ).map(([value, Icon]) => (
-              <button
-                key={value}
-                type="button"
-                role="radio"
-                aria-checked={format === value}
-                className={cn(segmentedOption, "flex-1", format === value && segmentedActive)}
-                onClick={() => setFormat(value)}
-              >
-                <Icon aria-hidden="true" className="h-3.5 w-3.5" />
-                {value.toUpperCase()}
-              </button>
-            ))}
-          </div>
-        </section>
+        <ExportFormatChoice label={t("exportFormatLabel")} format={format} onChange={setFormat} />
         <section className="flex flex-col gap-2">
           <h3 className="text-xs font-semibold tracking-wide text-muted-foreground uppercase">{t("includeDataLabel")}</h3>
           {choice("summary", t("summaryTotalsText"))}
