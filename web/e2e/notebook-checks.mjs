@@ -169,8 +169,14 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
         await until(ana.page, () => inkedIn(ana.page, { x: 190, y: 295, w: 120, h: 50 }, surface), "Georgi's stroke on Ana's board");
         await ana.page.screenshot({ path: join(shotDir, "notebook-shared-ana.png") });
         await georgi.page.screenshot({ path: join(shotDir, "notebook-shared-georgi.png") });
-        const stored = /** @type {{ notebook_id: string; type: string }[]} */ (await (await fetch(`${double.url}/__test/collections/notebook-elements`)).json());
-        expectEqual(stored.filter((e) => e.notebook_id === NOTEBOOK).map((e) => e.type).slice(-2), ["rect", "freehand"], "stored shapes");
+        // A stroke shows on the other board as a draft before its batched
+        // write is stored, so the stored list may lag behind what is seen.
+        const storedTypes = async () => {
+          const stored = /** @type {{ notebook_id: string; type: string }[]} */ (await (await fetch(`${double.url}/__test/collections/notebook-elements`)).json());
+          return stored.filter((e) => e.notebook_id === NOTEBOOK).map((e) => e.type).slice(-2);
+        };
+        await until(ana.page, async () => JSON.stringify(await storedTypes()) === JSON.stringify(["rect", "freehand"]), "both shapes stored").catch(() => undefined);
+        expectEqual(await storedTypes(), ["rect", "freehand"], "stored shapes");
         expectEqual([...ana.errors, ...georgi.errors], [], "page errors");
       } finally {
         await ana.context.close();
