@@ -33,6 +33,8 @@ export type ScheduleEntry = {
   isAllDay?: boolean;
   pending?: boolean;
   sourceShiftId?: string;
+  // Which of the shift's breaks this is, for two breaks that share a start.
+  sourceBreakIndex?: number;
 };
 
 export type BandBreak = { startHour: number; startMinute: number; endHour: number; endMinute: number; label: string };
@@ -119,7 +121,7 @@ const nameOf = (employees: readonly Employee[], id: string) => employees.find((e
 
 export function breakEntries(bands: readonly ShiftBand[], employees: readonly Employee[]): ScheduleEntry[] {
   return bands.flatMap((band) =>
-    band.breaks.map((b) => ({
+    band.breaks.map((b, index) => ({
       id: `break-${band.id}-${b.startHour}${b.startMinute}`,
       title: b.label,
       description: "",
@@ -132,6 +134,7 @@ export function breakEntries(bands: readonly ShiftBand[], employees: readonly Em
       employeeId: band.employeeId,
       employeeName: nameOf(employees, band.employeeId),
       sourceShiftId: band.id,
+      sourceBreakIndex: index,
     })),
   );
 }
