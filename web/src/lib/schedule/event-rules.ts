@@ -3,6 +3,7 @@
 // around a shift break, the request body, and how a shift's break list is
 // rewritten when one break changes.
 import type { BandBreak, EntryKind, ScheduleEntry, ShiftBand } from "./entries";
+import { buildRRule, parseEventKey, parseRRule, sameRecurrence, type RecurrenceRule, type RecurrenceScope } from "./recurrence";
 
 export type EditableKind = "meeting" | "training" | "task" | "break" | "other";
 export type ConflictRule = "block" | "warn";
@@ -223,4 +224,36 @@ export function detailRights(
   const guest = !own && (entry.participants ?? []).includes(currentUserId);
   const plainGuest = guest && !["shift", "time-off", "break"].includes(entry.type);
   return { own, mayChange, guest, plainGuest };
+}
+
+export type RecurrencePayload = { rrule: string; tz: string } | null;
+
+// The PATCH of a repeating event: scope and occurrence, for "all" the series
+// moved by as much as the occurrence moved, and the rule when it changed.
+export function repeatingEventPatch(args: {
+  body: EventBody;
+  entry: Pick<ScheduleEntry, "id" | "occurrenceStart" | "rrule">;
+  scope: RecurrenceScope;
+  editedRule: RecurrenceRule | undefined;
+  newStart: Date;
+  newEnd: Date;
+  seriesStart?: Date;
+  timeZone: string;
+}): { seriesId: string; body: EventBody } {
+  const { seriesId, occurrenceStart: fromKey } = parseEventKey(args.entry.id);
+  const occurrenceStart = args.entry.occurrenceStart || fromKey || "";
+  const body: EventBody = { ...args.body, scope: args.scope, occurrence_start: occurrenceStart };
+  let ruleStart = args.newStart;
+  if (args.scope === "all" && args.seriesStart) {
+    const moved = args.newStart.getTime() - new Date(occurrenceStart).getTime();
+    const start = new Date(args.seriesStart.getTime() + (Number.isFinite(moved) ? moved : 0));
+    const end = new Date(start.getTime() + (args.newEnd.getTime() - args.newStart.getTime()));
+    body.start_date = start.toISOString();
+    body.end_date = end.toISOString();
+    ruleStart = start;
+  }
+  if (args.scope !== "this" && !sameRecurrence(parseRRule(args.entry.rrule), args.editedRule)) {
+    body.recurrence = args.editedRule ? { rrule: buildRRule(args.editedRule, ruleStart), tz: args.timeZone } : null;
+  }
+  return { seriesId, body };
 }

@@ -11,6 +11,7 @@ import {
   eventMoments,
   findConflicts,
   overlappingBreaks,
+  repeatingEventPatch,
   rewriteShiftBreaks,
   splitAroundBreaks,
   type EventFormValues,
@@ -158,5 +159,31 @@ describe("rights in the event detail", () => {
     ["a guest on a break", entry({ employeeId: "boss", type: "break", participants: ["u1"] }), "u1", false, { own: false, mayChange: false, guest: true, plainGuest: false }],
   ])("%s", (_name, item, user, canEdit, rights) => {
     expect(detailRights(item, user, canEdit, () => canEdit)).toEqual(rights);
+  });
+});
+
+describe("changing a repeating event", () => {
+  const occurrence = "2026-03-09T09:00:00.000Z";
+  const entryOf = { id: `ser@${occurrence}`, occurrenceStart: occurrence, rrule: "FREQ=WEEKLY;BYDAY=MO" };
+  const weekly = { freq: "WEEKLY" as const, interval: 1, byDay: ["MO" as const], monthly: "date" as const, ends: "never" as const, until: "", count: 10 };
+  const hour = 3_600_000;
+  const newStart = new Date(Date.parse(occurrence) + hour);
+  const newEnd = new Date(newStart.getTime() + hour);
+
+  it("moves the whole series by as much as the occurrence moved and keeps an unedited rule", () => {
+    const seriesStart = new Date("2026-03-02T09:00:00.000Z");
+    const { seriesId, body } = repeatingEventPatch({ body: { title: "Sync" }, entry: entryOf, scope: "all", editedRule: weekly, newStart, newEnd, seriesStart, timeZone: "Europe/Sofia" });
+    expect(seriesId).toBe("ser");
+    expect(body).toEqual({ title: "Sync", scope: "all", occurrence_start: occurrence, start_date: "2026-03-02T10:00:00.000Z", end_date: "2026-03-02T11:00:00.000Z" });
+  });
+
+  it.each([
+    ["a changed rule is sent for the following ones", "following", { ...weekly, interval: 2 }, { rrule: expect.stringContaining("INTERVAL=2"), tz: "UTC" }],
+    ["a removed rule is sent as null", "following", undefined, null],
+    ["one occurrence never carries a rule", "this", { ...weekly, interval: 2 }, "absent"],
+  ] as const)("%s", (_name, scope, editedRule, recurrence) => {
+    const { body } = repeatingEventPatch({ body: {}, entry: entryOf, scope, editedRule, newStart, newEnd, timeZone: "UTC" });
+    if (recurrence === "absent") expect(body).not.toHaveProperty("recurrence");
+    else expect(body.recurrence).toEqual(recurrence);
   });
 });
