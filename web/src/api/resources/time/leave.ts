@@ -9,10 +9,11 @@ import {
   changeHook,
   countOf,
   crudHooks,
+  listHook,
   type ReadOptions,
   type UpdateVariables,
 } from "../query-factories";
-import { idPageResource, listOf, pagedResource, withIds, type Id } from "../rest-resource";
+import { idPageResource, pagedResource, withIds, type Id } from "../rest-resource";
 
 export const leaveTypeKeys = { all: ["leaveTypes"] } as const;
 export const leaveBalanceKeys = { all: ["leaveBalances"] } as const;
@@ -68,19 +69,13 @@ export function useLeaveBalances(params?: QueryParams, options: ReadOptions = {}
 }
 export const useCreateLeaveBalance = awaitedChangeHook((body: unknown) => leaveBalancesApi.create(body), [leaveBalanceKeys.all]);
 
-export function useLeaveTypes(options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...leaveTypeKeys.all, undefined],
-    queryFn: () => leaveTypesApi.getAll(),
-    enabled: options.enabled ?? true,
-  });
-}
+export const useLeaveTypes = listHook(leaveTypeKeys.all, leaveTypesApi.getAll);
 
 // The first page only, as the service returns it.
 export function useTimeOffRequests(params?: QueryParams, options: ReadOptions = {}) {
   return useQuery({
     queryKey: [...timeOffRequestKeys.all, params],
-    queryFn: async () => listOf<TimeOffRequest>(await timeOffRequestsApi.getAll(params)),
+    queryFn: async () => withIds(await timeOffRequestsApi.getAll(params)),
     enabled: options.enabled ?? true,
   });
 }
