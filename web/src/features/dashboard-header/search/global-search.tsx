@@ -1,7 +1,7 @@
 // `GlobalSearch`: the header's search box. A category button, the text field
 // and, while there is text, a clear button; the result list and the category
-// menu open beneath it. A found project or task opens in its dialog over the
-// page; the other records open their page.
+// menu open beneath it. A found person, team, department, role, project or
+// task opens in its dialog over the page; a client opens its page.
 import {
   Briefcase,
   Building2,
@@ -21,6 +21,7 @@ import { useNavigate } from "react-router";
 
 import { idText } from "../../../api/records/identity";
 import type { Project, Task } from "../../../api/records/work";
+import { PeopleDetailDialogs, type PeopleRecord } from "../../../components/people/people-detail-dialogs";
 import { ProjectDetailModal } from "../../../components/project-detail/project-detail-modal";
 import { WorkItemDialog } from "../../../components/work-item/work-item-dialog";
 import { cn } from "../../../lib/cn";
@@ -53,20 +54,20 @@ const ACCENTS: Readonly<Record<SearchChoice, string>> = {
 
 // Pages of the records that have no dialog of their own in the frame.
 export function pageOfResult(result: SearchResult): string | null {
-  switch (result.category) {
-    case "clients":
-      return result.id ? `/clients/${encodeURIComponent(result.id)}` : "/clients";
-    case "employees":
-      return "/organization";
-    case "teams":
-      return "/team";
-    case "departments":
-      return "/department";
-    case "roles":
-      return "/roles";
-    default:
-      return null;
-  }
+  if (result.category !== "clients") return null;
+  return result.id ? `/clients/${encodeURIComponent(result.id)}` : "/clients";
+}
+
+const PEOPLE_KINDS = {
+  employees: "employee",
+  teams: "team",
+  departments: "department",
+  roles: "role",
+} as const;
+
+function peopleRecordOf(result: SearchResult): PeopleRecord | null {
+  const kind = PEOPLE_KINDS[result.category as keyof typeof PEOPLE_KINDS];
+  return kind ? ({ kind, record: result.entity } as PeopleRecord) : null;
 }
 
 type Opened = { kind: "project"; project: Project } | { kind: "task"; task: Task; readOnly: boolean } | null;
@@ -82,6 +83,7 @@ export function GlobalSearch() {
   const [menuOpen, setMenuOpen] = useState(false);
   const [highlight, setHighlight] = useState<number | null>(null);
   const [opened, setOpened] = useState<Opened>(null);
+  const [person, setPerson] = useState<PeopleRecord | null>(null);
   const boxRef = useRef<HTMLDivElement>(null);
   const fieldRef = useRef<HTMLInputElement>(null);
   const search = useGlobalSearch(text, chosen, focused);
@@ -118,6 +120,11 @@ export function GlobalSearch() {
       const task = result.entity as Task;
       const mine = Boolean(me?.id) && idText(task.assignee_id) === String(me?.id);
       setOpened({ kind: "task", task, readOnly: !(checks.canManageTasks() || mine) });
+      return;
+    }
+    const record = peopleRecordOf(result);
+    if (record) {
+      setPerson(record);
       return;
     }
     const page = pageOfResult(result);
@@ -254,6 +261,7 @@ export function GlobalSearch() {
           <WorkItemDialog open onClose={() => setOpened(null)} type="task" task={opened.task} readOnly={opened.readOnly} />
         )
       )}
+      <PeopleDetailDialogs opened={person} onChange={setPerson} />
     </div>
   );
 }
