@@ -73,7 +73,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
   try {
     served = await serveCheckPage({ webDir, freePort, dir: "people-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
     const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
-    const shot = (/** @type {Page} */ page, /** @type {string} */ name) => page.screenshot({ path: join(shotDir, `people-${name}.png`) });
+    const shot = (/** @type {Page} */ page, /** @type {string} */ name) => page.screenshot({ path: join(shotDir, `people-${name}.png`), animations: "disabled" });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const texts = TEXTS[language];

@@ -74,17 +74,17 @@ export function EmployeeDetailDialog({ employeeEntity, onClose, onOpenEmployee }
             <InfoRow label={t("fieldRole")}>{lookups.roleName(employee.role_id)}</InfoRow>
             <InfoRow label={t("fieldContract")}>{humanizeCode(employee.contract_type)}</InfoRow>
             <InfoRow label={t("fieldHireDate")}>{dateText(employee.hire_date, "MMM d, yyyy", locale)}</InfoRow>
-            <InfoRow label={t("fieldReportsTo")} wide>
-              {managerId ? (
+            {managerId ? (
+              <div className="col-span-2">
                 <RecordCard
                   label={t("fieldReportsTo")}
                   name={managerName}
                   onOpen={onOpenEmployee ? () => onOpenEmployee({ id: managerId, name: managerName }) : undefined}
                 />
-              ) : (
-                ""
-              )}
-            </InfoRow>
+              </div>
+            ) : (
+              <InfoRow label={t("fieldReportsTo")}>{""}</InfoRow>
+            )}
           </InfoGrid>
         </Section>
         <Section title={t("sectionContact")}>
