@@ -1,7 +1,7 @@
 // `GlobalSearch`: the header's search box. A category button, the text field
 // and, while there is text, a clear button; the result list and the category
-// menu open beneath it. A found project or task opens in its dialog over the
-// page; the other records open their page.
+// menu open beneath it. A found project, client or task opens in its dialog
+// over the page; the other records open their page.
 import {
   Briefcase,
   Building2,
@@ -19,8 +19,10 @@ import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
+import type { Client } from "../../../api/records/clients";
 import { idText } from "../../../api/records/identity";
 import type { Project, Task } from "../../../api/records/work";
+import { ClientDetailModal } from "../../../components/client-detail/client-detail-modal";
 import { ProjectDetailModal } from "../../../components/project-detail/project-detail-modal";
 import { WorkItemDialog } from "../../../components/work-item/work-item-dialog";
 import { cn } from "../../../lib/cn";
@@ -54,8 +56,6 @@ const ACCENTS: Readonly<Record<SearchChoice, string>> = {
 // Pages of the records that have no dialog of their own in the frame.
 export function pageOfResult(result: SearchResult): string | null {
   switch (result.category) {
-    case "clients":
-      return result.id ? `/clients/${encodeURIComponent(result.id)}` : "/clients";
     case "employees":
       return "/organization";
     case "teams":
@@ -69,7 +69,11 @@ export function pageOfResult(result: SearchResult): string | null {
   }
 }
 
-type Opened = { kind: "project"; project: Project } | { kind: "task"; task: Task; readOnly: boolean } | null;
+type Opened =
+  | { kind: "project"; project: Project }
+  | { kind: "client"; client: Client }
+  | { kind: "task"; task: Task; readOnly: boolean }
+  | null;
 
 export function GlobalSearch() {
   const { t } = useTranslation("common");
@@ -112,6 +116,10 @@ export function GlobalSearch() {
     fieldRef.current?.blur();
     if (result.category === "projects") {
       setOpened({ kind: "project", project: result.entity as Project });
+      return;
+    }
+    if (result.category === "clients") {
+      setOpened({ kind: "client", client: result.entity as Client });
       return;
     }
     if (result.category === "tasks") {
@@ -247,12 +255,10 @@ export function GlobalSearch() {
           )}
         </div>
       )}
-      {opened && (
-        opened.kind === "project" ? (
-          <ProjectDetailModal open onClose={() => setOpened(null)} project={opened.project} />
-        ) : (
-          <WorkItemDialog open onClose={() => setOpened(null)} type="task" task={opened.task} readOnly={opened.readOnly} />
-        )
+      {opened?.kind === "project" && <ProjectDetailModal open onClose={() => setOpened(null)} project={opened.project} />}
+      {opened?.kind === "client" && <ClientDetailModal client={opened.client} onClose={() => setOpened(null)} />}
+      {opened?.kind === "task" && (
+        <WorkItemDialog open onClose={() => setOpened(null)} type="task" task={opened.task} readOnly={opened.readOnly} />
       )}
     </div>
   );
