@@ -120,7 +120,7 @@ describe("searching", () => {
     expect(screen.getByRole("menuitemradio", { name: "Teams" })).toBeInTheDocument();
   });
 
-  it("moves the highlight round the rows and opens the highlighted one's page", async () => {
+  it("moves the highlight round the rows and opens the highlighted client's dialog", async () => {
     signIn(1);
     lists["/teams"] = [{ _id: "m1", name: "Core team" }];
     lists["/clients"] = [{ _id: "c9", name: "Core Ltd", industry: "Retail" }];
@@ -136,7 +136,8 @@ describe("searching", () => {
     await user.keyboard("{ArrowDown}");
     expect(rows[0]).toHaveAttribute("aria-selected", "true");
     await user.keyboard("{ArrowUp}{Enter}");
-    expect(screen.getByRole("status", { name: "address" })).toHaveTextContent("/clients/c9");
+    expect(await screen.findByRole("dialog", { name: "Core Ltd" })).toBeInTheDocument();
+    expect(screen.getByRole("status", { name: "address" })).toHaveTextContent(/^\/$/);
     expect(screen.queryByRole("listbox")).not.toBeInTheDocument();
   });
 
