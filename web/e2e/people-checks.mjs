@@ -4,7 +4,8 @@
 // inline and stored, a malformed e-mail is refused and stays in its editor,
 // and every tab is shown. As the owner: the header's search opens an
 // employee, the manager's card opens the manager in its place, and a team
-// opens its department, whose head opens in turn; a role opens its dialog.
+// opens its department, whose head opens in turn; a role opens its dialog,
+// and its edit button the role dialog, whose change is stored.
 // Screenshots land in build/e2e/people-<language>-*.png.
 import { join, resolve } from "node:path";
 
@@ -24,12 +25,14 @@ const TEXTS = {
     phone: "Phone", email: "Email", save: "Save", saved: "Updated successfully", failed: "Failed to update",
     field: "Search...", employees: "Employees", teams: "Teams", roles: "Roles",
     reportsTo: "Reports To", department: "Department", head: "Department Head", members: "3 members",
+    edit: "Edit", description: "Description", updateRole: "Update Role", roleUpdated: "Role updated successfully",
   },
   bg: {
     profile: "Профил", work: "Работа", personal: "Лични", achievements: "Постижения",
     phone: "Телефон", email: "Имейл", save: "Запази", saved: "Промените са запазени", failed: "Промените не бяха запазени",
     field: "Търсене...", employees: "Служители", teams: "Екипи", roles: "Роли",
     reportsTo: "Подчинен на", department: "Отдел", head: "Ръководител на отдела", members: "3 членове",
+    edit: "Редактирай", description: "Описание", updateRole: "Обнови ролята", roleUpdated: "Ролята е обновена",
   },
 };
 
@@ -155,6 +158,15 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
           await role.getByText("projects ‣ manage ‣ own_dept").waitFor();
           await role.getByText("EUR 5,200").waitFor();
           await shot(page, `${language}-role`);
+
+          // The owner edits the role from here; the role dialog saves it at once.
+          await role.getByRole("button", { name: texts.edit, exact: true }).click();
+          const description = page.getByLabel(texts.description);
+          await description.fill(`Leads delivery (${language})`);
+          await page.getByRole("button", { name: texts.updateRole }).click();
+          await page.getByText(texts.roleUpdated).first().waitFor();
+          const roles = await (await fetch(`${double.url}/__test/collections/roles`)).json();
+          expectEqual(roles.find((/** @type {{ _id: string }} */ r) => r._id === "role-manager").description, `Leads delivery (${language})`, "stored role");
         } finally {
           await close();
         }

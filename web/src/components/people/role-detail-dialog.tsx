@@ -1,18 +1,28 @@
 // `RoleDetailDialog`: a role's kind and access level, how many hold it, its
-// permissions, salary ranges and required skills, read-only.
+// permissions, salary ranges and required skills. Whoever may manage roles
+// (edit on roles.manage, manager level or above) opens the role dialog from
+// here; that dialog asks the approval gate before it saves.
+import { Pencil } from "lucide-react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
 import type { Role } from "../../api/records/people";
 import { cn } from "../../lib/cn";
+import { usePermissions } from "../../lib/permissions/use-permissions";
+import { buttonSecondary } from "../design/recipes";
 import { Modal } from "../dialogs/modal";
+import { RoleDialog } from "../role-dialog/role-dialog";
 import { InfoGrid, InfoRow, Section, usePeopleLookups } from "./people-parts";
 import { codeAndAmount, countWhere, humanizeCode, MUTED_TONE, roleLevel, rolePermissions, ROLE_TYPE_TONES, salaryRanges } from "./people-rules";
 
 export type RoleDetailDialogProps = { role: Role; onClose: () => void };
 
 export function RoleDetailDialog({ role, onClose }: RoleDetailDialogProps) {
-  const { t } = useTranslation("roles");
+  const { t } = useTranslation(["roles", "common"]);
+  const checks = usePermissions();
+  const [editing, setEditing] = useState(false);
+  const mayEdit = checks.hasEditAny("roles.manage") && checks.isAtLeast("mLevelExecutive");
   const lookups = usePeopleLookups();
   const holders = countWhere(lookups.employees, "role_id", entityId(role));
   const permissions = rolePermissions(role.permissions);
@@ -33,8 +43,18 @@ export function RoleDetailDialog({ role, onClose }: RoleDetailDialogProps) {
     </div>
   );
 
+  // The role dialog takes the place of this one while it is open.
+  if (editing) return <RoleDialog open role={role} onClose={onClose} />;
+
+  const edit = mayEdit ? (
+    <button type="button" className={cn(buttonSecondary, "h-8 px-3")} onClick={() => setEditing(true)}>
+      <Pencil aria-hidden="true" className="h-3.5 w-3.5" />
+      {t("common:edit")}
+    </button>
+  ) : undefined;
+
   return (
-    <Modal open onClose={onClose} header={header} title={role.name ?? ""} size="lg">
+    <Modal open onClose={onClose} header={header} headerActions={edit} title={role.name ?? ""} size="lg">
       <div className="flex flex-col gap-6">
         <InfoGrid>
           <InfoRow label={t("employeesLabel")}>{holders}</InfoRow>
