@@ -10,7 +10,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { signedInDashboard } from "./dashboard-sign-in.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -36,29 +36,6 @@ const TEXTS = {
   },
 };
 
-/**
- * @param {import("playwright-core").Browser} browser
- * @param {string} pageUrl @param {"en" | "bg"} language @param {string} email
- * @returns {Promise<{ page: Page; close: () => Promise<void> }>}
- */
-async function signedIn(browser, pageUrl, language, email) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-  await context.addInitScript((lang) => {
-    Object.assign(window, { __corvaneBrowserCheck: {} });
-    localStorage.setItem("corvane_language", lang);
-    localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-  }, language);
-  const page = await context.newPage();
-  page.setDefaultTimeout(10000);
-  await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
-  await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-  await page.evaluate(
-    ([who, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(who, password),
-    [email, DEMO_PASSWORD],
-  );
-  return { page, close: () => context.close() };
-}
-
 /** @param {string} doubleUrl @param {string} id */
 async function storedEmployee(doubleUrl, id) {
   const rows = await (await fetch(`${doubleUrl}/__test/collections/employees`)).json();
@@ -82,7 +59,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
       const texts = TEXTS[language];
       await check(`profile drawer (${language}): open from the sidebar, edit the phone, a refused e-mail stays open`, async () => {
         await fetch(`${double.url}/__test/reset`, { method: "POST" });
-        const { page, close } = await signedIn(browser, pageUrl, language, "ana@larkspur.example");
+        const { page, close } = await signedInDashboard(browser, pageUrl, language, "ana@larkspur.example");
         try {
           await page.getByRole("navigation", { name: /./ }).first().waitFor();
           await page.getByRole("button", { name: texts.profile, exact: true }).click();
@@ -124,7 +101,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
       });
 
       await check(`people dialogs (${language}): an employee, a team, its department and a role from the search`, async () => {
-        const { page, close } = await signedIn(browser, pageUrl, language, "elena@larkspur.example");
+        const { page, close } = await signedInDashboard(browser, pageUrl, language, "elena@larkspur.example");
         try {
           const field = page.getByRole("combobox", { name: texts.field });
           const list = page.getByRole("listbox");

@@ -13,7 +13,7 @@ import { dateLocale } from "../../lib/date-locale";
 import { ACCESS_LEVEL_BY_NUMBER } from "../../lib/permissions/access-levels";
 import { accessLevelNumber } from "../../lib/permissions/access-levels";
 import { Modal } from "../dialogs/modal";
-import { ActivityDot, Avatar, AwardMedal, InfoGrid, InfoRow, RecordCard, Section, usePeopleLookups, type OpenRecord } from "./people-parts";
+import { ActivityDot, Avatar, AwardMedal, InfoGrid, InfoRow, RecordCard, Section, TextsSection, usePeopleLookups, type OpenRecord } from "./people-parts";
 import { avatarOf, awardBelongsTo, codeAndAmount, dateText, employeeName, humanizeCode, NO_VALUE, salaryOf, statusOf, workScheduleOf } from "./people-rules";
 
 export type EmployeeDetailDialogProps = {
@@ -102,17 +102,7 @@ export function EmployeeDetailDialog({ employeeEntity, onClose, onOpenEmployee }
             </InfoGrid>
           </Section>
         ) : null}
-        {employee.skills?.length ? (
-          <Section title={t("sectionSkills")}>
-            <ul className="flex flex-wrap gap-1.5">
-              {employee.skills.map((s) => (
-                <li key={s} className="rounded-md border border-border bg-muted px-2 py-0.5 text-xs">
-                  {s}
-                </li>
-              ))}
-            </ul>
-          </Section>
-        ) : null}
+        <TextsSection title={t("sectionSkills")} texts={employee.skills} />
       </div>
     </Modal>
   );

@@ -68,6 +68,22 @@ export function Section({ title, children, action }: { title: string; children: 
   );
 }
 
+// A section of texts shown as chips, left out when there are none.
+export function TextsSection({ title, texts }: { title: string; texts: readonly string[] | undefined }) {
+  if (!texts?.length) return null;
+  return (
+    <Section title={title}>
+      <ul className="flex flex-wrap gap-1.5" aria-label={title}>
+        {texts.map((text) => (
+          <li key={text} className="rounded-md border border-border bg-muted px-2 py-0.5 text-xs">
+            {text}
+          </li>
+        ))}
+      </ul>
+    </Section>
+  );
+}
+
 export function InfoGrid({ children }: { children: ReactNode }) {
   return <dl className="grid grid-cols-2 gap-x-4 gap-y-2">{children}</dl>;
 }

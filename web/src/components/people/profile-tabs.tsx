@@ -8,7 +8,7 @@ import { formatHoursMinutes } from "../../lib/format-duration";
 import { formatMoney } from "../../lib/money-format";
 import { card } from "../design/recipes";
 import { EditableField, EditableGroup, EditableList, type GroupField } from "./editable-fields";
-import { AwardMedal, InfoGrid, InfoRow, RarityLabel, Section, systemLabel, type PeopleLookups } from "./people-parts";
+import { AwardMedal, InfoGrid, InfoRow, RarityLabel, Section, systemLabel, TextsSection, type PeopleLookups } from "./people-parts";
 import {
   awardDate,
   awardTitle,
@@ -229,17 +229,7 @@ export function AchievementsTab({ employee, awards, save }: { employee: Employee
         emptyText={NO_VALUE}
         onSave={(v) => save("languages", v)}
       />
-      {employee.certifications?.length ? (
-        <Section title={t("sectionCertifications")}>
-          <ul className="flex flex-wrap gap-1.5">
-            {employee.certifications.map((c) => (
-              <li key={c} className="rounded-md border border-border bg-muted px-2 py-0.5 text-xs">
-                {c}
-              </li>
-            ))}
-          </ul>
-        </Section>
-      ) : null}
+      <TextsSection title={t("sectionCertifications")} texts={employee.certifications} />
     </>
   );
 }

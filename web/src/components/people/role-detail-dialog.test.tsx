@@ -3,6 +3,7 @@ import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
+import type { Role } from "../../api/records/people";
 import { connectSession } from "../../api/session-link";
 import { installFakeHttp, listPage, type FakeHttp } from "../../api/testing/fake-http";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
@@ -14,6 +15,7 @@ import { RoleDetailDialog } from "./role-detail-dialog";
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
 
+// The service sends a role's grants as "view" and "edit" texts.
 const ROLE = {
   _id: "r1",
   name: "Designer",
@@ -22,7 +24,7 @@ const ROLE = {
   permissions: { "projects.tasks.own_team": "edit", "projects.files.own_team": "view", "billing.invoices.own_team": "none" },
   base_salaries: { fixed: 3400 },
   currency: "BGN",
-};
+} as unknown as Role;
 
 let http: FakeHttp;
 let client: QueryClient;

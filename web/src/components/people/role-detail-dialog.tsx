@@ -13,7 +13,7 @@ import { usePermissions } from "../../lib/permissions/use-permissions";
 import { buttonSecondary } from "../design/recipes";
 import { Modal } from "../dialogs/modal";
 import { RoleDialog } from "../role-dialog/role-dialog";
-import { InfoGrid, InfoRow, Section, usePeopleLookups } from "./people-parts";
+import { InfoGrid, InfoRow, Section, TextsSection, usePeopleLookups } from "./people-parts";
 import { codeAndAmount, countWhere, humanizeCode, MUTED_TONE, roleLevel, rolePermissions, ROLE_TYPE_TONES, salaryRanges } from "./people-rules";
 
 export type RoleDetailDialogProps = { role: Role; onClose: () => void };
@@ -86,17 +86,7 @@ export function RoleDetailDialog({ role, onClose }: RoleDetailDialogProps) {
             </ul>
           </Section>
         ) : null}
-        {role.required_skills?.length ? (
-          <Section title={t("requiredSkillsLabel")}>
-            <ul className="flex flex-wrap gap-1.5">
-              {role.required_skills.map((s) => (
-                <li key={s} className="rounded-md border border-border bg-muted px-2 py-0.5 text-xs">
-                  {s}
-                </li>
-              ))}
-            </ul>
-          </Section>
-        ) : null}
+        <TextsSection title={t("requiredSkillsLabel")} texts={role.required_skills} />
       </div>
     </Modal>
   );
