@@ -1,12 +1,12 @@
 // End-to-end checks of the header's search box against the service double,
 // signed in as the owner, in English and in Bulgarian: typing finds the
 // project and the client of the demo company, Down and Enter open the
-// project's dialog over the page, and a click on the client goes to its page.
+// project's dialog over the page, and a click on the client opens its dialog.
 // Called by the dashboard group with the check page it built. Screenshots
 // land in build/e2e/search-<language>.png.
 import { join } from "node:path";
 
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { signedInDashboard } from "./dashboard-sign-in.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -24,22 +24,9 @@ const TEXTS = {
 export async function runSearchChecks({ browser, check, expectEqual, pageUrl, shotDir }) {
   for (const language of /** @type {const} */ (["en", "bg"])) {
     const texts = TEXTS[language];
-    await check(`global search (${language}): find, open a project, go to a client`, async () => {
-      const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-      await context.addInitScript((lang) => {
-        Object.assign(window, { __corvaneBrowserCheck: {} });
-        localStorage.setItem("corvane_language", lang);
-        localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-      }, language);
-      const page = await context.newPage();
-      page.setDefaultTimeout(10000);
+    await check(`global search (${language}): find, open a project and a client`, async () => {
+      const { page, close } = await signedInDashboard(browser, pageUrl, language, "elena@larkspur.example");
       try {
-        await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
-        await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-        await page.evaluate(
-          ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
-          ["elena@larkspur.example", DEMO_PASSWORD],
-        );
         const field = page.getByRole("combobox", { name: texts.field });
         await field.click();
         await field.fill("harbor");
@@ -66,9 +53,10 @@ export async function runSearchChecks({ browser, check, expectEqual, pageUrl, sh
         await field.click();
         await field.fill("harbor foods");
         await list.getByRole("option", { name: /^Harbor Foods/ }).click();
-        await page.waitForFunction(() => location.pathname === "/clients/client-harbor");
+        await page.getByRole("dialog").filter({ hasText: "Harbor Foods" }).waitFor();
+        expectEqual(await page.evaluate(() => location.pathname), "/", "the client opens over the page");
       } finally {
-        await context.close();
+        await close();
       }
     });
   }

@@ -32,6 +32,82 @@ export type Employee = Identified & {
   placement_pending?: boolean;
 };
 
+// The employee's full record as the profile and the detail dialogs read it:
+// older records carry flat salary fields and a text status beside the newer
+// objects, so every part is optional and read with its fallbacks.
+export type LeaveBalance = {
+  leave_type_id?: ServiceId;
+  leave_type_name?: string;
+  total_days?: number;
+  used_days?: number;
+  remaining_days?: number;
+};
+
+export type EmployeeSalary = {
+  amount?: number;
+  currency?: string;
+  type?: string;
+  pay_frequency?: string;
+  effective_date?: string;
+};
+
+export type WorkSchedule = {
+  type?: string;
+  weekly_hours?: number;
+  days?: string[];
+  start_time?: string;
+  end_time?: string;
+  break_duration_minutes?: number;
+  timezone?: string;
+};
+
+export type PostalAddress = { street?: string; city?: string; state?: string; postal_code?: string; country?: string };
+
+export type EmergencyContact = { name?: string; relationship?: string; phone?: string; email?: string };
+
+export type EducationRecord = {
+  degree?: string;
+  field_of_study?: string;
+  institution?: string;
+  start_date?: string;
+  end_date?: string;
+};
+
+export type EmployeeProfile = Omit<Employee, "status"> & {
+  status?: { is_active?: boolean } | string;
+  employee_number?: string | number;
+  avatar_url?: string;
+  avatar?: string;
+  profile_picture_path?: string;
+  seniority_level?: string;
+  contract_type?: string;
+  hire_date?: string;
+  probation_end_date?: string;
+  phone?: string;
+  leave_balances?: LeaveBalance[];
+  salary?: EmployeeSalary;
+  base_salary?: number;
+  salary_amount?: number;
+  salary_currency?: string;
+  currency?: string;
+  salary_type?: string;
+  pay_frequency?: string;
+  salary_effective_date?: string;
+  work_schedule?: WorkSchedule;
+  work_schedule_type?: string;
+  bank_details?: { bank_name?: string; iban?: string };
+  date_of_birth?: string;
+  nationality?: string;
+  gender?: string;
+  tax_id?: string;
+  address?: PostalAddress;
+  emergency_contact?: EmergencyContact;
+  education?: EducationRecord[];
+  skills?: string[];
+  languages?: string[];
+  certifications?: string[];
+};
+
 export type Team = Identified & {
   name?: string;
   department_id?: ServiceId | null;
@@ -39,7 +115,9 @@ export type Team = Identified & {
   lead_id?: ServiceId | null;
   leader_id?: ServiceId | null;
   leader_name?: string;
+  manager_id?: ServiceId | null;
   is_executive_team?: boolean;
+  created_at?: string;
   member_count?: number;
   color_code?: string;
 };
@@ -56,6 +134,7 @@ export type Department = Identified & {
   system_type?: "unassigned" | "dismissed" | null;
   color_code?: string;
   is_office?: boolean;
+  created_at?: string;
 };
 
 export type Role = Identified & {
@@ -66,6 +145,9 @@ export type Role = Identified & {
   is_system?: boolean;
   base_salaries?: Record<string, unknown>;
   permissions?: PermissionMap;
+  currency?: string;
+  max_occupancy?: number | null;
+  required_skills?: string[];
 };
 
 export type TransferRequestStatus =
@@ -146,6 +228,14 @@ export type RawGoalTemplate = Identified & {
 };
 
 export type Award = Identified & {
+  type?: string;
+  title?: string;
+  name?: string;
+  description?: string;
+  user_id?: ServiceId;
+  employee_id?: ServiceId;
+  awarded_date?: string;
+  created_at?: string;
   award_title?: string;
   award_description?: string;
   reward_type?: string;

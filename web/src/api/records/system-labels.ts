@@ -14,6 +14,8 @@ export type SystemLabelGroup =
   | "contractType"
   | "workSchedule"
   | "seniority"
+  | "salaryType"
+  | "payFrequency"
   | "entityType"
   | "systemDept"
   | "systemRole"

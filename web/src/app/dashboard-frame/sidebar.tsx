@@ -3,11 +3,13 @@
 // footer with the profile, legal and settings buttons. Width follows
 // `useSidebarStore`.
 import { ChevronsLeft, ChevronsRight, Scale, Settings } from "lucide-react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useLocation, useNavigate } from "react-router";
 
 import { useChatUnreadCount } from "../../api/resources/communication/chat";
 import { Tooltip } from "../../components/blocks/tooltip";
+import { ProfileDrawer } from "../../components/people/profile-drawer";
 import { cn } from "../../lib/cn";
 import { usePermissions } from "../../lib/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
@@ -66,12 +68,19 @@ function SidebarFooter({ collapsed }: { collapsed: boolean }) {
   const name = useAuthStore((s) => s.employee?.name);
   const { accessLevel } = usePermissions();
   const levelLabel = accessLevel ? t(LEVEL_LABEL_KEYS[accessLevel]) : null;
+  const [profileOpen, setProfileOpen] = useState(false);
   const iconButton = "inline-flex h-8 w-8 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground";
   return (
     <div className={cn("flex items-center gap-1 border-t border-border p-3", collapsed && "flex-col")}>
-      {/* The profile drawer arrives with the people dialogs; the button is its anchor. */}
+      <ProfileDrawer open={profileOpen} onClose={() => setProfileOpen(false)} />
       <Tooltip content={t("profileTooltip")} triggerClassName="flex min-w-0 flex-1">
-        <button type="button" aria-label={t("profileTooltip")} className="flex min-w-0 flex-1 items-center gap-2 text-left">
+        <button
+          type="button"
+          aria-label={t("profileTooltip")}
+          aria-haspopup="dialog"
+          className="flex min-w-0 flex-1 items-center gap-2 text-left"
+          onClick={() => setProfileOpen(true)}
+        >
           <span className="flex h-7 w-7 shrink-0 items-center justify-center rounded-full bg-primary text-[11px] font-semibold text-primary-foreground">
             {sidebarInitials(name)}
           </span>

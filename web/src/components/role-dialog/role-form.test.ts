@@ -8,10 +8,13 @@ import {
   grantableLevels,
   grantedCount,
   hourlyFromMonthly,
+  initialRoleValues,
   matrixFromRole,
   monthlyFromHourly,
   monthlyHours,
   nextCellLevel,
+  roleFormSchema,
+  roleSaveBody,
   setCategoryLevel,
   shownCategories,
 } from "./role-form";
@@ -146,5 +149,49 @@ describe("role values", () => {
     [9, [5]],
   ])("level %s may give %j", (own, levels) => {
     expect(grantableLevels(own)).toEqual(levels);
+  });
+});
+
+describe("the saved body", () => {
+  const values = { name: "  Lead  ", description: "", access_level: 4, base_salary_fixed: "0", base_salary_per_hour: "", max_occupancy: "" };
+
+  it("sends an empty permissions object when every cell is none", () => {
+    expect(roleSaveBody(values, {}, "EUR")).toEqual({
+      name: "Lead",
+      description: "",
+      type: "team_leader",
+      access_level: 4,
+      currency: "EUR",
+      max_occupancy: null,
+      permissions: {},
+      base_salaries: {},
+    });
+  });
+
+  it.each([
+    [null, 1, 5],
+    [null, 4, 5],
+    [{ name: "Boss", access_level: 2 }, 5, 2],
+    [{ name: "Old", type: "department_head" }, 1, 3],
+  ])("role %j opened by level %s starts at level %s", (role, own, level) => {
+    expect(initialRoleValues(role, own).access_level).toBe(level);
+  });
+
+  it("reads a role's salaries and holder limit as form texts", () => {
+    expect(initialRoleValues({ base_salaries: { fixed: 3000, perHour: "x" }, max_occupancy: 0 }, 1)).toMatchObject({
+      base_salary_fixed: "3000",
+      base_salary_per_hour: "",
+      max_occupancy: "",
+    });
+  });
+
+  it.each([
+    ["max_occupancy", "0", "maxOccupancyInvalid"],
+    ["max_occupancy", "1.5", "maxOccupancyInvalid"],
+    ["base_salary_fixed", "-1", "mustBeZeroOrGreater"],
+    ["name", " a ", "nameMinLength"],
+  ])("%s %j is refused with %s", (field, text, message) => {
+    const result = roleFormSchema.safeParse({ ...values, [field]: text });
+    expect(result.success ? null : result.error.issues[0]?.message).toBe(message);
   });
 });

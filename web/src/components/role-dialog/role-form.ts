@@ -1,7 +1,10 @@
 // The role form's arithmetic and matrix rules, apart from the dialog: the
 // pay conversions between a monthly salary and an hourly rate, the cycling
 // of one matrix cell, the bulk buttons of a category, the levels a user may
-// give, and the permissions sent on saving. Pure.
+// give, the form's rules and the body sent on saving. Pure.
+import { z } from "zod";
+
+import { ACCESS_LEVEL_BY_NUMBER, accessLevelOf } from "../../lib/permissions/access-levels";
 import {
   PERMISSION_CATALOG,
   PERMISSION_SCOPES,
@@ -112,4 +115,84 @@ export function baseSalariesBody(fixed: number | null | undefined, perHour: numb
   if (positive(fixed)) body.fixed = fixed;
   if (positive(perHour)) body.perHour = perHour;
   return body;
+}
+
+// Texts of numbers as typed: empty, or a finite number of 0 or more. The
+// messages are keys of the roles namespace.
+const amountText = z
+  .string()
+  .trim()
+  .refine((v) => v === "" || (Number.isFinite(Number(v)) && Number(v) >= 0), "mustBeZeroOrGreater");
+
+export const roleFormSchema = z.object({
+  name: z.string().trim().min(2, "nameMinLength"),
+  description: z.string(),
+  access_level: z.number().int().min(1).max(5),
+  base_salary_fixed: amountText,
+  base_salary_per_hour: amountText,
+  max_occupancy: z
+    .string()
+    .trim()
+    .refine((v) => v === "" || (/^\d+$/.test(v) && Number(v) >= 1), "maxOccupancyInvalid"),
+});
+
+export type RoleFormValues = z.input<typeof roleFormSchema>;
+
+export type RoleRecordInput = {
+  name?: string;
+  description?: string;
+  type?: string;
+  access_level?: unknown;
+  base_salaries?: Record<string, unknown>;
+  max_occupancy?: unknown;
+  permissions?: Record<string, unknown>;
+};
+
+const amountField = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? String(value) : "");
+
+// The form as it opens: a role's own values when editing; when creating,
+// the level of the role type's default, never above the user's own level.
+export function initialRoleValues(role: RoleRecordInput | null | undefined, ownLevel: number | null | undefined): RoleFormValues {
+  const mine = grantableLevels(ownLevel)[0] ?? 5;
+  if (!role) {
+    return {
+      name: "",
+      description: "",
+      access_level: Math.max(accessLevelOf(null).level, mine),
+      base_salary_fixed: "",
+      base_salary_per_hour: "",
+      max_occupancy: "",
+    };
+  }
+  const occupancy = Number(role.max_occupancy);
+  return {
+    name: role.name ?? "",
+    description: role.description ?? "",
+    access_level: accessLevelOf(role).level,
+    base_salary_fixed: amountField(role.base_salaries?.fixed),
+    base_salary_per_hour: amountField(role.base_salaries?.perHour),
+    max_occupancy: Number.isInteger(occupancy) && occupancy >= 1 ? String(occupancy) : "",
+  };
+}
+
+const numberOf = (text: string) => (text.trim() === "" ? null : Number(text));
+
+// What POST or PATCH /roles carries: the chosen level's type and number, the
+// company's currency, only the granted cells, and only salaries above zero.
+export function roleSaveBody(values: RoleFormValues, matrix: PermissionMap, currency: string) {
+  const level = ACCESS_LEVEL_BY_NUMBER[values.access_level] ?? ACCESS_LEVEL_BY_NUMBER[5]!;
+  const permissions: PermissionMap = {};
+  for (const [key, value] of Object.entries(matrix)) {
+    if (value === "view" || value === "edit") permissions[key] = value;
+  }
+  return {
+    name: values.name.trim(),
+    description: values.description,
+    type: level.type,
+    access_level: level.level,
+    currency,
+    max_occupancy: numberOf(values.max_occupancy),
+    permissions,
+    base_salaries: baseSalariesBody(numberOf(values.base_salary_fixed), numberOf(values.base_salary_per_hour)),
+  };
 }

@@ -12,6 +12,9 @@ export const portalDomainKeys = { all: ["portalDomain"] } as const;
 
 export const portalAccessApi = {
   getAll: (params?: QueryParams) => apiClient.fetchAllPages<PortalAccess>("/portal-access", params),
+  // Creates a contact's portal sign-in, or updates the permissions of one
+  // that exists for the e-mail.
+  invite: (body: unknown) => apiClient.post<PortalAccess>("/portal-access/invite", body),
 };
 
 export type PortalDomainStatus = "active" | "pending" | "error";
@@ -39,6 +42,8 @@ export function usePortalAccess(clientId: Id | null | undefined) {
     enabled: Boolean(clientId),
   });
 }
+
+export const useInvitePortalUser = changeHook((body: unknown) => portalAccessApi.invite(body), [portalAccessKeys.all]);
 
 export function usePortalDomain(options: ReadOptions = {}) {
   return useQuery({ queryKey: portalDomainKeys.all, queryFn: portalDomainsApi.getOverview, enabled: options.enabled ?? true });

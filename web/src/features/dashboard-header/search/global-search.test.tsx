@@ -37,6 +37,12 @@ beforeEach(() => {
   lists = {};
   http = installFakeHttp((r) => {
     const path = pathOf(r);
+    const one = /^(\/[^/]+)\/([^/]+)$/.exec(path);
+    if (one && r.method === "GET") {
+      const all = (one[1] === "/employees" ? people : (lists[one[1]!] ?? [])) as { _id?: string }[];
+      const found = all.find((x) => x._id === one[2]);
+      return found ? envelope(found) : { status: 404, body: { message: "Not found" } };
+    }
     const searched = r.query.has("search");
     const items = path === "/employees" && !searched ? people : (lists[path] ?? []);
     return r.method === "GET" ? listPage(items, 1, 100, items.length) : envelope({});
@@ -114,7 +120,7 @@ describe("searching", () => {
     expect(screen.getByRole("menuitemradio", { name: "Teams" })).toBeInTheDocument();
   });
 
-  it("moves the highlight round the rows and opens the highlighted one's page", async () => {
+  it("moves the highlight round the rows and opens the highlighted client's dialog", async () => {
     signIn(1);
     lists["/teams"] = [{ _id: "m1", name: "Core team" }];
     lists["/clients"] = [{ _id: "c9", name: "Core Ltd", industry: "Retail" }];
@@ -130,8 +136,29 @@ describe("searching", () => {
     await user.keyboard("{ArrowDown}");
     expect(rows[0]).toHaveAttribute("aria-selected", "true");
     await user.keyboard("{ArrowUp}{Enter}");
-    expect(screen.getByRole("status", { name: "address" })).toHaveTextContent("/clients/c9");
+    expect(await screen.findByRole("dialog", { name: "Core Ltd" })).toBeInTheDocument();
+    expect(screen.getByRole("status", { name: "address" })).toHaveTextContent(/^\/$/);
     expect(screen.queryByRole("listbox")).not.toBeInTheDocument();
+  });
+
+  it("opens a found team in its dialog, and the team's leader in its place", async () => {
+    signIn(1);
+    people = [
+      { _id: "a", name: "Ana", team_id: "m1", department_id: "d1" },
+      { _id: "b", name: "Boris", team_id: "m1", department_id: "d1" },
+    ];
+    lists["/teams"] = [{ _id: "m1", name: "Core team", department_id: "d1", manager_id: "b" }];
+    lists["/departments"] = [{ _id: "d1", name: "Studio" }];
+    const user = renderBox();
+    await user.type(field(), "core");
+    await settle();
+    await user.click(await screen.findByRole("option", { name: /Core team/ }));
+    const team = await screen.findByRole("dialog", { name: "Core team" });
+    expect(team).toHaveTextContent("2 members");
+    expect(screen.getByRole("status", { name: "address" })).toHaveTextContent(/^\/$/);
+    await user.click(await screen.findByRole("button", { name: "Leader: Boris" }));
+    expect(await screen.findByRole("dialog", { name: "Boris" })).toBeInTheDocument();
+    expect(screen.queryByRole("dialog", { name: "Core team" })).not.toBeInTheDocument();
   });
 
   it("says so when nothing is found and closes on Escape", async () => {

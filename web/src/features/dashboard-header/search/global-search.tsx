@@ -1,7 +1,6 @@
 // `GlobalSearch`: the header's search box. A category button, the text field
 // and, while there is text, a clear button; the result list and the category
-// menu open beneath it. A found project or task opens in its dialog over the
-// page; the other records open their page.
+// menu open beneath it. Every found record opens in its dialog over the page.
 import {
   Briefcase,
   Building2,
@@ -17,10 +16,12 @@ import {
 } from "lucide-react";
 import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
-import { useNavigate } from "react-router";
 
+import type { Client } from "../../../api/records/clients";
 import { idText } from "../../../api/records/identity";
 import type { Project, Task } from "../../../api/records/work";
+import { ClientDetailModal } from "../../../components/client-detail/client-detail-modal";
+import { PeopleDetailDialogs, type PeopleRecord } from "../../../components/people/people-detail-dialogs";
 import { ProjectDetailModal } from "../../../components/project-detail/project-detail-modal";
 import { WorkItemDialog } from "../../../components/work-item/work-item-dialog";
 import { cn } from "../../../lib/cn";
@@ -51,29 +52,26 @@ const ACCENTS: Readonly<Record<SearchChoice, string>> = {
   roles: "bg-orange-500/15 text-orange-600",
 };
 
-// Pages of the records that have no dialog of their own in the frame.
-export function pageOfResult(result: SearchResult): string | null {
-  switch (result.category) {
-    case "clients":
-      return result.id ? `/clients/${encodeURIComponent(result.id)}` : "/clients";
-    case "employees":
-      return "/organization";
-    case "teams":
-      return "/team";
-    case "departments":
-      return "/department";
-    case "roles":
-      return "/roles";
-    default:
-      return null;
-  }
+const PEOPLE_KINDS = {
+  employees: "employee",
+  teams: "team",
+  departments: "department",
+  roles: "role",
+} as const;
+
+function peopleRecordOf(result: SearchResult): PeopleRecord | null {
+  const kind = PEOPLE_KINDS[result.category as keyof typeof PEOPLE_KINDS];
+  return kind ? ({ kind, record: result.entity } as PeopleRecord) : null;
 }
 
-type Opened = { kind: "project"; project: Project } | { kind: "task"; task: Task; readOnly: boolean } | null;
+type Opened =
+  | { kind: "project"; project: Project }
+  | { kind: "client"; client: Client }
+  | { kind: "task"; task: Task; readOnly: boolean }
+  | null;
 
 export function GlobalSearch() {
   const { t } = useTranslation("common");
-  const navigate = useNavigate();
   const checks = usePermissions();
   const me = useAuthStore((s) => s.employee);
   const [text, setText] = useState("");
@@ -82,6 +80,7 @@ export function GlobalSearch() {
   const [menuOpen, setMenuOpen] = useState(false);
   const [highlight, setHighlight] = useState<number | null>(null);
   const [opened, setOpened] = useState<Opened>(null);
+  const [person, setPerson] = useState<PeopleRecord | null>(null);
   const boxRef = useRef<HTMLDivElement>(null);
   const fieldRef = useRef<HTMLInputElement>(null);
   const search = useGlobalSearch(text, chosen, focused);
@@ -114,14 +113,18 @@ export function GlobalSearch() {
       setOpened({ kind: "project", project: result.entity as Project });
       return;
     }
+    if (result.category === "clients") {
+      setOpened({ kind: "client", client: result.entity as Client });
+      return;
+    }
     if (result.category === "tasks") {
       const task = result.entity as Task;
       const mine = Boolean(me?.id) && idText(task.assignee_id) === String(me?.id);
       setOpened({ kind: "task", task, readOnly: !(checks.canManageTasks() || mine) });
       return;
     }
-    const page = pageOfResult(result);
-    if (page) void navigate(page);
+    const record = peopleRecordOf(result);
+    if (record) setPerson(record);
   };
 
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
@@ -247,13 +250,12 @@ export function GlobalSearch() {
           )}
         </div>
       )}
-      {opened && (
-        opened.kind === "project" ? (
-          <ProjectDetailModal open onClose={() => setOpened(null)} project={opened.project} />
-        ) : (
-          <WorkItemDialog open onClose={() => setOpened(null)} type="task" task={opened.task} readOnly={opened.readOnly} />
-        )
+      {opened?.kind === "project" && <ProjectDetailModal open onClose={() => setOpened(null)} project={opened.project} />}
+      {opened?.kind === "client" && <ClientDetailModal client={opened.client} onClose={() => setOpened(null)} />}
+      {opened?.kind === "task" && (
+        <WorkItemDialog open onClose={() => setOpened(null)} type="task" task={opened.task} readOnly={opened.readOnly} />
       )}
+      <PeopleDetailDialogs opened={person} onChange={setPerson} />
     </div>
   );
 }
