@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { permissionChecks } from "../../../lib/permissions/permission-checks";
+import { permissionChecks } from "../../lib/permissions/permission-checks";
 import { visibleChecklistItems } from "./checklist-items";
 import {
   CHECKLIST_DISMISSED_KEY,

@@ -4,7 +4,7 @@
 // the user dismisses it. Render thread only.
 import { useMemo } from "react";
 
-import { usePermissions } from "../../../lib/permissions/use-permissions";
+import { usePermissions } from "../../lib/permissions/use-permissions";
 import { visibleChecklistItems, type ChecklistItem } from "./checklist-items";
 import { useOnboardingStore } from "./onboarding-store";
 
