@@ -7,6 +7,9 @@
 import { useMemo } from "react";
 
 import { usePermissions } from "../../lib/permissions/use-permissions";
+import type { PageHelp } from "../../components/frame/page-guidance";
+import { getPageHelp } from "../../lib/tours/page-help";
+import { getPageTour, shouldShowTour, type PageTour } from "../../lib/tours/page-tours";
 import { useAuthStore } from "../auth-store";
 import { visibleChecklistItems, type ChecklistItem } from "./checklist-items";
 import { useOnboardingStore } from "./onboarding-store";
@@ -16,6 +19,9 @@ export type OnboardingView = {
   shouldShowChecklist: boolean;
   visibleChecklistItems: ChecklistItem[];
   dismissChecklist: () => void;
+  getPageTour: (route: string) => PageTour | undefined;
+  shouldShowTour: (route: string) => boolean;
+  getPageHelp: (route: string) => PageHelp | null;
 };
 
 export function useShouldShowWizard(): boolean {
@@ -27,6 +33,7 @@ export function useOnboarding(): OnboardingView {
   const wizardCompleted = useOnboardingStore((s) => s.wizardCompleted);
   const checklistDismissed = useOnboardingStore((s) => s.checklistDismissed);
   const dismissChecklist = useOnboardingStore((s) => s.dismissChecklist);
+  const toursCompleted = useOnboardingStore((s) => s.toursCompleted);
   const checks = usePermissions();
   const items = useMemo(() => visibleChecklistItems(checks), [checks]);
   return {
@@ -34,5 +41,8 @@ export function useOnboarding(): OnboardingView {
     shouldShowChecklist: wizardCompleted && !checklistDismissed,
     visibleChecklistItems: items,
     dismissChecklist,
+    getPageTour,
+    shouldShowTour: (route) => shouldShowTour(route, wizardCompleted, toursCompleted),
+    getPageHelp: (route) => getPageHelp(route, checks.hasViewAny),
   };
 }
