@@ -8,7 +8,7 @@ import { useTranslation } from "react-i18next";
 import { useLocation } from "react-router";
 
 import { hasSeenToggleReorderHint, markToggleReorderHintSeen } from "../widgets/toggle-order";
-import { isWhollyVisible, placeCoachmarkCard, type Box } from "../../lib/tours/tour-layout";
+import { isWhollyVisible, placeCoachmarkCard, VEIL, type Box } from "../../lib/tours/tour-layout";
 import { shouldShowTour } from "../../lib/tours/page-tours";
 import { cn } from "../../lib/cn";
 import { useOnboardingStore } from "../../stores/onboarding/onboarding-store";
@@ -127,7 +127,7 @@ export function ToggleReorderCoachmark({ tourActive }: ToggleReorderCoachmarkPro
       <div
         aria-hidden="true"
         className="pointer-events-none absolute rounded-[10px]"
-        style={{ ...spot, boxShadow: "0 0 0 9999px rgb(0 0 0 / 0.5)" }}
+        style={{ ...spot, boxShadow: VEIL }}
       />
       <div
         role="dialog"

@@ -15,6 +15,7 @@ import {
   spotlightOf,
   type Box,
   type CardPlacement,
+  VEIL,
 } from "../../lib/tours/tour-layout";
 import { cn } from "../../lib/cn";
 import { buttonPrimary, buttonSecondary } from "../design/recipes";
@@ -123,7 +124,7 @@ export function TourOverlay({ steps, currentStep, totalSteps, onNext, onPrev, on
           aria-hidden="true"
           data-tour-spotlight=""
           className="pointer-events-none absolute rounded-lg transition-all duration-150"
-          style={{ top: spot.top, left: spot.left, width: spot.width, height: spot.height, boxShadow: "0 0 0 9999px rgb(0 0 0 / 0.5)" }}
+          style={{ top: spot.top, left: spot.left, width: spot.width, height: spot.height, boxShadow: VEIL }}
         />
       ) : (
         <div aria-hidden="true" className="pointer-events-none absolute inset-0 bg-black/50" />

@@ -11,6 +11,10 @@ export const EDGE_MARGIN = 16;
 export const CARD_WIDTH = 320;
 export const CARD_HEIGHT_UNMEASURED = 160;
 
+// The dark veil around a spotlight, drawn as the spotlight's shadow; its
+// spread reaches the window's far edges from anywhere in it.
+export const VEIL = "0 0 0 max(100vw, 100vh) rgb(0 0 0 / 0.5)";
+
 // A tour never points at an element that is not on the page: a step whose
 // anchor is missing, or hidden with everything around it, is left out.
 export function presentSteps(steps: readonly TourStep[], isPresent: (selector: string) => boolean): TourStep[] {

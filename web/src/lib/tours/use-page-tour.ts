@@ -1,7 +1,8 @@
 // `usePageTour`: the guided tour of the page in front. A route's tour is
-// offered once, a second after the page opens, while this computer has been
-// through the wizard and has not yet finished or skipped that tour; asked
-// for, it starts at once. Either way only the steps whose element is on the
+// offered once, a second after the page opens (looking again for a few
+// seconds while the page's elements are not there yet), while this computer
+// has been through the wizard and has not yet finished or skipped that tour;
+// asked for, it starts at once. Either way only the steps whose element is on the
 // page take part, and a tour with none does not start. Ending it, by the last
 // "Next" or by "Skip tour", marks the route's tour seen. Render thread only.
 import { useCallback, useEffect, useState } from "react";
@@ -12,6 +13,10 @@ import { getPageTour, shouldShowTour, type PageTour, type TourStep } from "./pag
 import { presentSteps } from "./tour-layout";
 
 export const TOUR_OFFER_DELAY_MS = 1000;
+// A page may still be loading its code or data when the offer is due; the
+// offer looks again a few times before it gives up.
+export const TOUR_OFFER_RETRY_MS = 500;
+export const TOUR_OFFER_RETRIES = 10;
 
 export type TourRun = { route: string; steps: TourStep[]; index: number };
 
@@ -66,7 +71,13 @@ export function usePageTour(): PageTourView {
 
   useEffect(() => {
     if (!idle || !shouldShowTour(pathname, wizardCompleted, toursCompleted)) return undefined;
-    const timer = setTimeout(() => setRun(beginTour(pathname)), TOUR_OFFER_DELAY_MS);
+    let tries = 0;
+    let timer = setTimeout(function offer() {
+      const begun = beginTour(pathname);
+      if (begun) return setRun(begun);
+      tries += 1;
+      if (tries <= TOUR_OFFER_RETRIES) timer = setTimeout(offer, TOUR_OFFER_RETRY_MS);
+    }, TOUR_OFFER_DELAY_MS);
     return () => clearTimeout(timer);
   }, [pathname, idle, wizardCompleted, toursCompleted]);
 
