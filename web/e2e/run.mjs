@@ -25,6 +25,7 @@ import { runSettingsChecks } from "./settings-checks.mjs";
 import { runTaskTimeChecks } from "./task-time-checks.mjs";
 import { runTasksChecks } from "./tasks-checks.mjs";
 import { runTimerChecks } from "./timer-checks.mjs";
+import { runToursChecks } from "./tours-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
@@ -243,6 +244,7 @@ async function main() {
     if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("schedule")) await runScheduleChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("people")) await runPeopleChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("tours")) await runToursChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -12,6 +12,8 @@ import { Outlet, useLocation } from "react-router";
 
 import { LoadingState } from "../../components/blocks/loading-state";
 import { ErrorBoundary } from "../../components/frame/error-boundary";
+import { PageGuidanceProvider } from "../../components/tours/page-guidance-provider";
+import { TourHost } from "../../components/tours/tour-host";
 import { useSyncCompanyCurrency } from "../../lib/display-currency-hooks";
 import { invoke } from "../../native/bridge";
 import { useAuthStore } from "../../stores/auth-store";
@@ -38,7 +40,7 @@ function useWindowTitle(pathname: string): void {
 
 function NormalFrame({ pathname }: { pathname: string }) {
   return (
-    <>
+    <PageGuidanceProvider>
       <Sidebar />
       <div className="flex min-w-0 flex-1 flex-col">
         <DashboardHeader />
@@ -53,7 +55,8 @@ function NormalFrame({ pathname }: { pathname: string }) {
         </main>
       </div>
       <ConsentPrompts />
-    </>
+      <TourHost />
+    </PageGuidanceProvider>
   );
 }
 

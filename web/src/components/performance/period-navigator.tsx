@@ -26,9 +26,10 @@ export type PeriodNavigatorProps = {
   previousLabel: string;
   nextLabel: string;
   className?: string;
+  "data-tour"?: string;
 };
 
-export function PeriodNavigator({ period, date, onChange, previousLabel, nextLabel, className }: PeriodNavigatorProps) {
+export function PeriodNavigator({ period, date, onChange, previousLabel, nextLabel, className, "data-tour": dataTour }: PeriodNavigatorProps) {
   const Picker = PICKERS[period];
   return (
     <StepNavigator
@@ -38,6 +39,7 @@ export function PeriodNavigator({ period, date, onChange, previousLabel, nextLab
       onNext={() => onChange(shiftPeriod(date, period, 1))}
       nextDisabled={!canStepForward(date, period)}
       className={cn("flex items-center gap-1.5", className)}
+      data-tour={dataTour}
       triggerClassName={cn(
         focusRing,
         "inline-flex h-9 min-w-[150px] items-center justify-center gap-2 rounded-md border border-border bg-card px-3 text-sm font-medium text-foreground hover:bg-muted",

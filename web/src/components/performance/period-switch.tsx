@@ -9,11 +9,12 @@ export type PeriodSwitchProps = {
   labels: Record<PerformancePeriod, string>;
   ariaLabel: string;
   className?: string;
+  "data-tour"?: string;
 };
 
-export function PeriodSwitch({ value, onChange, labels, ariaLabel, className }: PeriodSwitchProps) {
+export function PeriodSwitch({ value, onChange, labels, ariaLabel, className, "data-tour": dataTour }: PeriodSwitchProps) {
   return (
-    <div role="radiogroup" aria-label={ariaLabel} className={cn(segmentedTrack, className)}>
+    <div role="radiogroup" aria-label={ariaLabel} className={cn(segmentedTrack, className)} data-tour={dataTour}>
       {PERFORMANCE_PERIODS.map((period) => (
         <button
           key={period}

@@ -17,6 +17,15 @@ export const FALLBACK_TIMEZONES: readonly string[] = [
   "Australia/Sydney", "Australia/Brisbane", "Pacific/Auckland", "Pacific/Honolulu",
 ];
 
+// The computer's own zone, or none when the platform does not say.
+export function deviceTimezone(): string | null {
+  try {
+    return Intl.DateTimeFormat().resolvedOptions().timeZone || null;
+  } catch {
+    return null;
+  }
+}
+
 export function platformTimezones(): string[] {
   try {
     const supported = (Intl as { supportedValuesOf?: (key: string) => string[] }).supportedValuesOf;

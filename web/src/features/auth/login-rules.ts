@@ -62,6 +62,4 @@ export function signInFailureText(error: unknown, t: (key: string) => string): s
   return message !== "" ? message : t("loginFailed");
 }
 
-export function failureText(error: unknown, fallback: string): string {
-  return error instanceof Error && error.message !== "" ? error.message : fallback;
-}
+export { failureText } from "../../lib/failure-text";

@@ -10,7 +10,7 @@ import "../../components/testing/cleanup";
 import { loadTestTranslations } from "../../components/testing/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { CHECKLIST_DISMISSED_KEY, loadOnboardingState, useOnboardingStore } from "./onboarding/onboarding-store";
+import { CHECKLIST_DISMISSED_KEY, loadOnboardingState, useOnboardingStore } from "../../stores/onboarding/onboarding-store";
 import { DashboardPage } from "./dashboard-page";
 
 vi.setConfig({ testTimeout: 20_000 });

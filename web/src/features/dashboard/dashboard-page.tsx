@@ -65,7 +65,7 @@ export function DashboardPage() {
       <PageHeader title={greeting} subtitle={today} actions={<RoleBadge label={t(ROLE_LABEL_KEYS[level])} />} />
       <div className="grid grid-cols-1 gap-4 pt-4 @min-[900px]/page:grid-cols-2">
         {dashboardCards(level).map((id) => (
-          <div key={id} data-card={id} className={WIDE.has(id) ? "empty:hidden @min-[900px]/page:col-span-2" : "empty:hidden"}>
+          <div key={id} data-card={id} data-tour={TOUR_ANCHORS[id]} className={WIDE.has(id) ? "empty:hidden @min-[900px]/page:col-span-2" : "empty:hidden"}>
             {CARDS[id]()}
           </div>
         ))}
@@ -73,6 +73,22 @@ export function DashboardPage() {
     </div>
   );
 }
+
+// The cards the dashboard's tour explains: the level's figures, its chart and
+// its projects.
+const TOUR_ANCHORS: Partial<Record<DashboardCardId, string>> = {
+  ownerStats: "stat-cards",
+  executiveStats: "stat-cards",
+  managerStats: "stat-cards",
+  teamLeaderStats: "stat-cards",
+  employeeStats: "stat-cards",
+  revenueTrend: "charts-section",
+  teamHeadcount: "charts-section",
+  teamOverview: "charts-section",
+  teamActivity: "charts-section",
+  projectsOverview: "project-overview",
+  projectsAndResources: "project-overview",
+};
 
 // Cards that span both columns on a wide page; the rest pair up.
 const WIDE = new Set<DashboardCardId>([

@@ -6,7 +6,7 @@ import { useNavigate } from "react-router";
 
 import { card, iconButton } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
-import { useOnboarding } from "./onboarding/use-onboarding";
+import { useOnboarding } from "../../stores/onboarding/use-onboarding";
 import { useChecklistFacts } from "./checklist-facts";
 
 export function SetupProgressCard() {

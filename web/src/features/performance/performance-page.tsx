@@ -58,8 +58,9 @@ export function PerformancePage() {
               onChange={setDate}
               previousLabel={t("previousPeriod")}
               nextLabel={t("nextPeriod")}
+              data-tour="performance-date-nav"
             />
-            <PeriodSwitch value={period} onChange={setPeriod} labels={labels} ariaLabel={t("periodSwitch")} />
+            <PeriodSwitch value={period} onChange={setPeriod} labels={labels} ariaLabel={t("periodSwitch")} data-tour="performance-period" />
           </>
         }
         overflowItems={[
@@ -81,7 +82,7 @@ export function PerformancePage() {
           <LoadingState message={t("loadingPerformanceData")} />
         ) : (
           <>
-            <StatGrid cols={4}>
+            <StatGrid cols={4} data-tour="performance-summary">
               <StatCard
                 title={t("totalHours")}
                 value={hoursText(summary.totalSeconds)}
@@ -100,18 +101,20 @@ export function PerformancePage() {
               <StatCard title={t("breakHours")} value={hoursText(summary.breakSeconds)} subtitle={t("breaksDetected")} icon={PauseCircle} variant="danger" />
             </StatGrid>
             <TimeSourceLine sources={summary.sourceBreakdown} />
-            <div className="grid grid-cols-1 gap-4 @min-[900px]/page:grid-cols-3">
+            <div className="grid grid-cols-1 gap-4 @min-[900px]/page:grid-cols-3" data-tour="performance-charts">
               <DistributionPanel summary={summary} />
               <CategoriesPanel summary={summary} />
               <MetricsPanel summary={summary} period={period} />
             </div>
-            <Panel title={t(BREAKDOWN_TITLE[period])}>
-              {hasTrackedTime(summary) ? (
-                <BreakdownChart rows={summary.dailyBreakdown} label={t(BREAKDOWN_TITLE[period])} />
-              ) : (
-                <p className="py-10 text-center text-sm text-muted-foreground">{t("noTimeInPeriod")}</p>
-              )}
-            </Panel>
+            <div data-tour="performance-breakdown">
+              <Panel title={t(BREAKDOWN_TITLE[period])}>
+                {hasTrackedTime(summary) ? (
+                  <BreakdownChart rows={summary.dailyBreakdown} label={t(BREAKDOWN_TITLE[period])} />
+                ) : (
+                  <p className="py-10 text-center text-sm text-muted-foreground">{t("noTimeInPeriod")}</p>
+                )}
+              </Panel>
+            </div>
             {employeeId ? <TaskTimePanel userId={employeeId} date={isoDate(date)} period={period} /> : null}
           </>
         )}

@@ -9,9 +9,18 @@ import { AboutSection } from "./about-section";
 import { ActivityDetectionSection } from "./activity-detection-section";
 import { AppearanceSection } from "./appearance-section";
 import { ApplicationSection } from "./application-section";
+import { CompanySection } from "./company-section";
 import { NotificationsSection } from "./notifications-section";
 import { ConnectionsSection, TwoFactorCard } from "./security";
 import { TrackingRulesSection } from "./tracking-rules-section";
+
+// The sections the settings tour explains, by section id.
+const TOUR_ANCHORS: Readonly<Record<string, string>> = {
+  appearance: "settings-theme",
+  notifications: "settings-notifications",
+  "activity-detection": "settings-activity",
+  about: "settings-about",
+};
 
 // Top to bottom. A section is a component of its own with no props.
 export const SETTINGS_SECTIONS: ReadonlyArray<{ id: string; Section: ComponentType }> = [
@@ -19,6 +28,7 @@ export const SETTINGS_SECTIONS: ReadonlyArray<{ id: string; Section: ComponentTy
   { id: "security", Section: TwoFactorCard },
   { id: "connections", Section: ConnectionsSection },
   { id: "tracking", Section: TrackingRulesSection },
+  { id: "company", Section: CompanySection },
   { id: "application", Section: ApplicationSection },
   { id: "notifications", Section: NotificationsSection },
   { id: "activity-detection", Section: ActivityDetectionSection },
@@ -32,7 +42,7 @@ export function SettingsPage() {
       <PageHeader title={t("pageTitle")} subtitle={t("pageSubtitle")} />
       <div className="mx-auto w-full max-w-4xl space-y-4 pt-4">
         {SETTINGS_SECTIONS.map(({ id, Section }) => (
-          <div key={id} data-settings-section={id}>
+          <div key={id} data-settings-section={id} data-tour={TOUR_ANCHORS[id]}>
             <Section />
           </div>
         ))}

@@ -8,23 +8,16 @@ import { useTranslation } from "react-i18next";
 
 import { employeesApi } from "../../api/resources/people/organisation";
 import { TimezoneSelect } from "../../components/selects/timezone-select";
+import { deviceTimezone } from "../../components/selects/timezones";
 import { sendWindowEvent } from "../../lib/windows/window-events";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../stores/toast-store";
-
-function deviceZone(): string {
-  try {
-    return Intl.DateTimeFormat().resolvedOptions().timeZone || "UTC";
-  } catch {
-    return "UTC";
-  }
-}
 
 export function TimeZoneSetting() {
   const { t } = useTranslation("settings");
   const zone = useAuthStore((s) => s.employee?.timezone) ?? "";
   const [saving, setSaving] = useState(false);
-  const device = deviceZone();
+  const device = deviceTimezone() ?? "UTC";
 
   const choose = async (timezone: string) => {
     if (timezone === zone) return;

@@ -4,16 +4,8 @@
 import { SERVICE_ORIGIN } from "../../../lib/config";
 import type { Connection } from "./api/connections";
 
-export const CODE_LENGTH = 6;
-
-// White space goes as it is typed, and the field holds at most six characters.
-export function typedCode(text: string): string {
-  return text.replace(/\s+/g, "").slice(0, CODE_LENGTH);
-}
-
-export function canVerify(code: string, busy: boolean): boolean {
-  return !busy && code.length === CODE_LENGTH;
-}
+export { canVerify, CODE_LENGTH, typedCode } from "../../../lib/two-factor/verification-code";
+export { failureText } from "../../../lib/failure-text";
 
 function hostOf(url: string | null | undefined): string {
   if (!url) return "";
@@ -47,8 +39,4 @@ export function localInstant(value: string | null | undefined): string {
 
 export function connectorAddress(serviceOrigin: string = SERVICE_ORIGIN): string {
   return `${new URL(serviceOrigin).origin}/mcp`;
-}
-
-export function failureText(error: unknown, fallback: string): string {
-  return error instanceof Error && error.message ? error.message : fallback;
 }

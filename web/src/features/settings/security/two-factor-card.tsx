@@ -12,12 +12,11 @@ import { authApi } from "../../../api/resources/auth";
 import { buttonDanger, buttonPrimary, buttonSecondary, card, field, focusRing } from "../../../components/design/recipes";
 import { cn } from "../../../lib/cn";
 import { confirmOnPlatform } from "../../../lib/platform-confirm";
-import { otpauthQrImage } from "../../../lib/two-factor/qr-image";
+import { BackupCodesPanel } from "../../../components/two-factor/backup-codes-panel";
+import { otpauthQrImage, QR_SIZE_PX } from "../../../lib/two-factor/qr-image";
 import { toast } from "../../../stores/toast-store";
-import { BackupCodesPanel } from "./backup-codes-panel";
 import { canVerify, failureText, typedCode } from "./security-rules";
 
-export const QR_SIZE_PX = 172;
 
 type Enrolment = { secret: string; image: string };
 type TwoFactorState = "unknown" | "on" | "off";

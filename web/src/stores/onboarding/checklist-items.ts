@@ -1,7 +1,7 @@
 // The getting-started items the dashboard offers after the wizard: where each
 // one leads, which permission shows it and which fact of the workspace marks
 // it done. Texts are keys of the `onboarding` namespace. Pure data.
-import type { PermissionChecks } from "../../../lib/permissions/permission-checks";
+import type { PermissionChecks } from "../../lib/permissions/permission-checks";
 
 export type ChecklistFact =
   | "hasOrganization"

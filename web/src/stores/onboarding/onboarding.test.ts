@@ -1,11 +1,12 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { permissionChecks } from "../../../lib/permissions/permission-checks";
+import { permissionChecks } from "../../lib/permissions/permission-checks";
 import { visibleChecklistItems } from "./checklist-items";
 import {
   CHECKLIST_DISMISSED_KEY,
   loadOnboardingState,
   readFlag,
+  TOURS_COMPLETED_KEY,
   useOnboardingStore,
   WIZARD_COMPLETED_KEY,
   WIZARD_DATA_KEY,
@@ -39,8 +40,36 @@ describe("stored flags", () => {
   it("forgets the wizard's old position when loading", () => {
     localStorage.setItem("corvane_onboarding_current_wizard_step", "4");
     localStorage.setItem(CHECKLIST_DISMISSED_KEY, "true");
-    expect(loadOnboardingState()).toEqual({ wizardCompleted: false, checklistDismissed: true });
+    expect(loadOnboardingState()).toMatchObject({ wizardCompleted: false, checklistDismissed: true, currentWizardStep: 0 });
     expect(localStorage.getItem("corvane_onboarding_current_wizard_step")).toBeNull();
+  });
+});
+
+describe("stored objects", () => {
+  it.each([
+    ["absent", null, {}],
+    ["not JSON", "{oops", {}],
+    ["a list", "[1,2]", {}],
+    ["kept", JSON.stringify({ createdTeamId: "t1", createdTeams: [{ id: "t1", name: "Core" }] }), { createdTeamId: "t1", createdTeams: [{ id: "t1", name: "Core" }] }],
+  ])("wizard data %s", (_what, stored, data) => {
+    if (stored !== null) localStorage.setItem(WIZARD_DATA_KEY, stored);
+    expect(loadOnboardingState().wizardData).toEqual(data);
+  });
+
+  it("a reload keeps the wizard's data and starts it again at its first step", () => {
+    useOnboardingStore.getState().setWizardStep(5);
+    useOnboardingStore.getState().setWizardData({ createdDepartmentId: "d1", createdDepartmentName: "Studio" });
+    useOnboardingStore.getState().setWizardData({ createdTeamId: "t1" });
+    const reloaded = loadOnboardingState();
+    expect(reloaded.currentWizardStep).toBe(0);
+    expect(reloaded.wizardData).toEqual({ createdDepartmentId: "d1", createdDepartmentName: "Studio", createdTeamId: "t1" });
+  });
+
+  it("a seen tour holds across a reload; only true entries count", () => {
+    localStorage.setItem(TOURS_COMPLETED_KEY, JSON.stringify({ "/tasks": true, "/goals": "yes" }));
+    useOnboardingStore.setState(loadOnboardingState());
+    useOnboardingStore.getState().completeTour("/projects");
+    expect(loadOnboardingState().toursCompleted).toEqual({ "/tasks": true, "/projects": true });
   });
 });
 
@@ -53,8 +82,10 @@ describe("onboarding actions", () => {
 
   it("completing the wizard stores it and empties the wizard's data", () => {
     localStorage.setItem(WIZARD_DATA_KEY, JSON.stringify({ createdTeamId: "t1" }));
+    useOnboardingStore.setState(loadOnboardingState());
+    useOnboardingStore.getState().setWizardStep(3);
     useOnboardingStore.getState().completeWizard();
-    expect(useOnboardingStore.getState().wizardCompleted).toBe(true);
+    expect(useOnboardingStore.getState()).toMatchObject({ wizardCompleted: true, wizardData: {}, currentWizardStep: 0 });
     expect([localStorage.getItem(WIZARD_COMPLETED_KEY), localStorage.getItem(WIZARD_DATA_KEY)]).toEqual(["true", "{}"]);
   });
 

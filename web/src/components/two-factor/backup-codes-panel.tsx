@@ -1,19 +1,20 @@
 // The backup codes of an enrolment or a regeneration, shown once: saved as
 // a text file through the platform's save dialog, hidden when the user says
-// they are kept.
+// they are kept (the caller may name that button). Texts of the `security`
+// namespace.
 import { Download } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary } from "../../../components/design/recipes";
-import { cn } from "../../../lib/cn";
-import { saveBackupCodes } from "../../../lib/two-factor/backup-codes-file";
-import { useAuthStore } from "../../../stores/auth-store";
-import { toast } from "../../../stores/toast-store";
-import { failureText } from "./security-rules";
+import { buttonPrimary, buttonSecondary } from "../design/recipes";
+import { cn } from "../../lib/cn";
+import { failureText } from "../../lib/failure-text";
+import { saveBackupCodes } from "../../lib/two-factor/backup-codes-file";
+import { useAuthStore } from "../../stores/auth-store";
+import { toast } from "../../stores/toast-store";
 
-export type BackupCodesPanelProps = { codes: readonly string[]; onDone: () => void };
+export type BackupCodesPanelProps = { codes: readonly string[]; onDone: () => void; doneLabel?: string };
 
-export function BackupCodesPanel({ codes, onDone }: BackupCodesPanelProps) {
+export function BackupCodesPanel({ codes, onDone, doneLabel }: BackupCodesPanelProps) {
   const { t } = useTranslation("security");
   const email = useAuthStore((s) => s.employee?.email ?? "");
 
@@ -44,7 +45,7 @@ export function BackupCodesPanel({ codes, onDone }: BackupCodesPanelProps) {
           {t("twoFactor.downloadTxt")}
         </button>
         <button type="button" className={cn(buttonPrimary)} onClick={onDone}>
-          {t("twoFactor.savedThem")}
+          {doneLabel ?? t("twoFactor.savedThem")}
         </button>
       </div>
     </section>
