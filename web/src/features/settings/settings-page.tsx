@@ -9,6 +9,7 @@ import { AboutSection } from "./about-section";
 import { ActivityDetectionSection } from "./activity-detection-section";
 import { AppearanceSection } from "./appearance-section";
 import { ApplicationSection } from "./application-section";
+import { CompanySection } from "./company-section";
 import { NotificationsSection } from "./notifications-section";
 import { ConnectionsSection, TwoFactorCard } from "./security";
 import { TrackingRulesSection } from "./tracking-rules-section";
@@ -19,6 +20,7 @@ export const SETTINGS_SECTIONS: ReadonlyArray<{ id: string; Section: ComponentTy
   { id: "security", Section: TwoFactorCard },
   { id: "connections", Section: ConnectionsSection },
   { id: "tracking", Section: TrackingRulesSection },
+  { id: "company", Section: CompanySection },
   { id: "application", Section: ApplicationSection },
   { id: "notifications", Section: NotificationsSection },
   { id: "activity-detection", Section: ActivityDetectionSection },

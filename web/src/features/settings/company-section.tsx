@@ -1,0 +1,26 @@
+// The company's details, working time and the AI employees' workspace-wide
+// switches, for those who may change the workspace's general settings.
+import { Building2 } from "lucide-react";
+import { useTranslation } from "react-i18next";
+
+import { AiCompleteOwnSetting, AiPlanningObserverSetting, AiScoutSetting } from "../../components/company-settings/ai-settings";
+import { CompanySettingsForm } from "../../components/company-settings/company-settings-form";
+import { usePermissions } from "../../lib/permissions/use-permissions";
+import { SettingsSection } from "./settings-section";
+
+export function CompanySection() {
+  const { t } = useTranslation("onboarding");
+  const { t: tTeam } = useTranslation("team");
+  const canEdit = usePermissions().canEditWorkspaceSettings();
+  if (!canEdit) return null;
+  return (
+    <SettingsSection icon={Building2} title={t("companySettings.sectionTitle")}>
+      <CompanySettingsForm />
+      <hr className="border-border" />
+      <h3 className="text-sm font-semibold text-foreground">{tTeam("aiSettingsTitle")}</h3>
+      <AiScoutSetting />
+      <AiCompleteOwnSetting />
+      <AiPlanningObserverSetting />
+    </SettingsSection>
+  );
+}
