@@ -18,6 +18,7 @@ import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runLegalChecks } from "./legal-checks.mjs";
 import { runNotebookChecks } from "./notebook-checks.mjs";
 import { runPeopleChecks } from "./people-checks.mjs";
+import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
@@ -245,6 +246,7 @@ async function main() {
     if (wanted("schedule")) await runScheduleChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("people")) await runPeopleChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tours")) await runToursChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("onboarding")) await runOnboardingChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -12,6 +12,7 @@ import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
 import { legalArea } from "./areas/legal.mjs";
 import { notebooksArea } from "./areas/notebooks.mjs";
+import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
@@ -23,4 +24,5 @@ import { workArea } from "./areas/work.mjs";
 export const AREAS = [
   accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
+  onboardingArea,
 ];

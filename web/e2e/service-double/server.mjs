@@ -40,13 +40,16 @@ function cors(req, res, next) {
 }
 
 /**
- * @param {{ host?: string; port?: number; quiet?: boolean }} [options]
+ * `company` builds the company the double starts with and returns to at a
+ * reset (the demo company unless told otherwise).
+ * @param {{ host?: string; port?: number; quiet?: boolean; company?: (now: Date) => import("./area.mjs").DemoState }} [options]
  */
 export async function startServiceDouble(options = {}) {
   const host = options.host ?? "127.0.0.1";
   let clockOffset = 0;
   const clock = { now: () => Date.now() + clockOffset };
-  let state = demoCompany(new Date(clock.now()));
+  const company = options.company ?? demoCompany;
+  let state = company(new Date(clock.now()));
   const sessions = createSessions(clock);
   let offline = false;
   /** @type {LoggedRequest[]} */
@@ -101,7 +104,7 @@ export async function startServiceDouble(options = {}) {
   controls.get("/health", (_req, res) => res.json({ ok: true }));
   controls.post("/reset", (_req, res) => {
     clockOffset = 0;
-    state = demoCompany(new Date(clock.now()));
+    state = company(new Date(clock.now()));
     sessions.clear();
     offline = false;
     requests.length = 0;

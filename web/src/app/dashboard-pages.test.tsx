@@ -29,7 +29,7 @@ const FRAME_ONLY = DASHBOARD_PAGES.map(({ load: _load, namespaces: _namespaces, 
 const signIn = (access_level: number, name = "Mira Petrova") =>
   useAuthStore.setState({
     isAuthenticated: true,
-    employee: buildEmployeeCopy({ id: "e1", name, access_level, team_id: "t1", department_id: "d1" }),
+    employee: buildEmployeeCopy({ id: "e1", name, access_level, team_id: "t1", department_id: "d1", onboarding_completed: true }),
   });
 
 let navigate: NavigateFunction = () => undefined;
@@ -98,7 +98,7 @@ describe("the page table's guards and sidebar entries per access level", () => {
   it("leaves out a group with nothing to show, and hides tasks and their address without any task rights", () => {
     useAuthStore.setState({
       isAuthenticated: true,
-      employee: buildEmployeeCopy({ id: "e1", name: "Mira", access_level: 5, effective_permissions: { "x.y.own_team": "view" } }),
+      employee: buildEmployeeCopy({ id: "e1", name: "Mira", access_level: 5, onboarding_completed: true, effective_permissions: { "x.y.own_team": "view" } }),
     });
     renderAt("/tasks");
     expect(address()).toBe("/");

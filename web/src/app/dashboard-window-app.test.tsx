@@ -48,7 +48,7 @@ describe("the dashboard window's root", () => {
       accessToken: "acc",
       refreshToken: "ref",
       tenantId: "t",
-      employee: buildEmployeeCopy({ id: "emp-1", name: "Ana Petrova" }),
+      employee: buildEmployeeCopy({ id: "emp-1", name: "Ana Petrova", onboarding_completed: true }),
     });
     expect(await screen.findByText("Ana Petrova")).toBeInTheDocument();
     await settle(20);

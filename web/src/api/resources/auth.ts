@@ -48,6 +48,9 @@ export const authApi = {
     apiClient.post<{ backup_codes?: string[] }>("/auth/2fa/verify-enroll", { code }),
   disableTwoFactor: (password: string) => apiClient.post<unknown>("/auth/2fa/disable", { password }),
   regenerateBackupCodes: () => apiClient.post<{ backup_codes?: string[] }>("/auth/2fa/regenerate-backup-codes"),
+  // Invites a person into the workspace; they set their password from the e-mail.
+  invite: (body: { email: string; name: string; platformRole: "member"; role_id?: string; team_id?: string }) =>
+    apiClient.post<unknown>("/auth/invite", body),
   adminDisableUserTwoFactor: (employeeId: string) =>
     apiClient.post<unknown>(`/auth/2fa/admin-disable/${seg(employeeId)}`),
 };

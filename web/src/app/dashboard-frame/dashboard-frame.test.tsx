@@ -24,7 +24,7 @@ afterEach(() => useAuthStore.setState(SIGNED_OUT));
 function renderFrame(table: PageTable, path: string) {
   useAuthStore.setState({
     isAuthenticated: true,
-    employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5, team_id: "t1", department_id: "d1" }),
+    employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5, team_id: "t1", department_id: "d1", onboarding_completed: true }),
   });
   const client = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity, retry: false } } });
   client.setQueryData(["chat", "unread-count"], { count: 0 });
@@ -109,7 +109,7 @@ describe("the dashboard window's addresses", () => {
     window.history.replaceState(null, "", address);
     useAuthStore.setState({
       isAuthenticated: true,
-      employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5 }),
+      employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5, onboarding_completed: true }),
     });
     const client = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity, retry: false } } });
     client.setQueryData(["chat", "unread-count"], { count: 0 });

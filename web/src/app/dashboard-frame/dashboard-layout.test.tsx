@@ -31,10 +31,10 @@ afterEach(() => {
   useAuthStore.setState(SIGNED_OUT);
 });
 
-function renderAt(path: string, placement_pending = false) {
+function renderAt(path: string, placement_pending = false, onboarding_completed = true) {
   useAuthStore.setState({
     isAuthenticated: true,
-    employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5, placement_pending }),
+    employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5, placement_pending, onboarding_completed }),
   });
   const client = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity, retry: false } } });
   return render(
@@ -53,6 +53,20 @@ describe("DashboardLayout", () => {
     expect(screen.getByText("Awaiting team & role")).toBeInTheDocument();
     expect(screen.getByTestId("dashboard-title-bar")).toBeInTheDocument();
     expect(screen.queryByRole("navigation", { name: "Main navigation" })).toBeNull();
+  });
+
+  it("an employee whose onboarding is due sees the wizard under the title bar and nothing else", async () => {
+    renderAt("/projects", false, false);
+    expect(await screen.findByRole("heading", { name: "Welcome to Corvane" }, { timeout: 15000 })).toBeInTheDocument();
+    expect(screen.getByText("Step 1 of 7")).toBeInTheDocument();
+    expect(screen.getByTestId("dashboard-title-bar")).toBeInTheDocument();
+    expect(screen.queryByRole("navigation", { name: "Main navigation" })).toBeNull();
+    // The wizard's chunk is compiled on first use here.
+  }, 20_000);
+
+  it("a pending placement comes before the wizard", () => {
+    renderAt("/", true, false);
+    expect(screen.getByRole("heading", { name: "Hi Mira — almost ready" })).toBeInTheDocument();
   });
 
   it("titles the window after the page, and clears the title store when the frame goes away", async () => {

@@ -1,6 +1,6 @@
 // `DashboardLayout`: the dashboard window's fixed frame while signed in: the
 // title bar across the top and, under it, either the placement screen for a
-// member not yet placed, or the sidebar on the left with the header row above
+// member not yet placed, the onboarding wizard while it is due, or the sidebar on the left with the header row above
 // the routed page on the right. The page sits inside an error boundary so a
 // failing page leaves the frame usable, and inside a suspense boundary so a
 // page still loading shows the loading state there. The frame also runs the timer bar's
@@ -22,8 +22,10 @@ import { ConsentPrompts } from "../../features/consent/consent-prompts";
 import { DashboardHeader } from "../../features/dashboard-header/dashboard-header";
 import { installDashboardTimerMirror } from "../../timer/listeners";
 import { DashboardTitleBar } from "../../features/title-bar/dashboard-title-bar";
+import { useShouldShowWizard } from "../../stores/onboarding/use-onboarding";
 import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
 import { useTimerAutoHide } from "../../lib/windows/use-timer-auto-hide";
+import { PageChunk } from "./page-chunk";
 import { PlacementPendingScreen } from "./placement-pending-screen";
 import { Sidebar } from "./sidebar";
 
@@ -36,6 +38,18 @@ function useWindowTitle(pathname: string): void {
   useEffect(() => {
     invoke("plugin:window|set_title", { value: windowTitle }).catch(() => undefined);
   }, [windowTitle]);
+}
+
+// The wizard is its own chunk: most sessions never show it.
+const loadWizard = () => import("../../features/onboarding/onboarding-wizard").then((m) => m.OnboardingWizard);
+const WIZARD_NAMESPACES = ["onboarding", "security", "roles"] as const;
+
+function WizardFrame() {
+  return (
+    <Suspense fallback={<LoadingState className="flex-1" />}>
+      <PageChunk load={loadWizard} namespaces={WIZARD_NAMESPACES} />
+    </Suspense>
+  );
 }
 
 function NormalFrame({ pathname }: { pathname: string }) {
@@ -63,6 +77,7 @@ function NormalFrame({ pathname }: { pathname: string }) {
 export function DashboardLayout() {
   const { pathname } = useLocation();
   const placementPending = useAuthStore((s) => s.employee?.placement_pending === true);
+  const wizardDue = useShouldShowWizard();
   useTimerAutoHide();
   useSyncCompanyCurrency();
   useEffect(() => installUpdaterMirror(), []);
@@ -74,7 +89,7 @@ export function DashboardLayout() {
     <div className="flex h-full flex-col bg-background text-foreground">
       <DashboardTitleBar />
       <div className="flex min-h-0 flex-1 border-t border-border-strong">
-        {placementPending ? <PlacementPendingScreen /> : <NormalFrame pathname={pathname} />}
+        {placementPending ? <PlacementPendingScreen /> : wizardDue ? <WizardFrame /> : <NormalFrame pathname={pathname} />}
       </div>
     </div>
   );

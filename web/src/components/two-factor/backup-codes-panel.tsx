@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { buttonPrimary, buttonSecondary } from "../design/recipes";
 import { cn } from "../../lib/cn";
-import { failureText } from "../../lib/failure-text";
+import { errorMessage } from "../../api/api-error";
 import { saveBackupCodes } from "../../lib/two-factor/backup-codes-file";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../stores/toast-store";
@@ -22,7 +22,7 @@ export function BackupCodesPanel({ codes, onDone, doneLabel }: BackupCodesPanelP
     try {
       await saveBackupCodes(email, codes, t("twoFactor.backupFilter"));
     } catch (error) {
-      toast.error(failureText(error, t("twoFactor.backupSaveFailed")));
+      toast.error(errorMessage(error, t("twoFactor.backupSaveFailed")));
     }
   };
 

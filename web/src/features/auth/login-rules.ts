@@ -62,4 +62,4 @@ export function signInFailureText(error: unknown, t: (key: string) => string): s
   return message !== "" ? message : t("loginFailed");
 }
 
-export { failureText } from "../../lib/failure-text";
+export { errorMessage as failureText } from "../../api/api-error";

@@ -9,24 +9,11 @@ import type { TermsStatus } from "../../api/records/replies";
 import { useAcceptTerms } from "../../api/resources/communication/legal";
 import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
 import { Modal } from "../../components/dialogs/modal";
+import { errorMessage } from "../../api/api-error";
 import { openLegalDocument } from "../../lib/legal/legal-site";
+import { termsChanges } from "../../lib/legal/terms-changes";
 import { askTimerWindowToSignOut } from "../../lib/windows/window-event-listeners";
 import { toast } from "../../stores/toast-store";
-
-type ChangeEntry = { doc: string; version: string; effective_date: string; summary: string };
-
-function changesOf(status: TermsStatus): ChangeEntry[] {
-  const list = status.changelog_since_accepted;
-  if (!Array.isArray(list)) return [];
-  return list
-    .filter((e): e is Record<string, unknown> => typeof e === "object" && e !== null)
-    .map((e) => ({
-      doc: String(e.doc ?? ""),
-      version: String(e.version ?? ""),
-      effective_date: String(e.effective_date ?? ""),
-      summary: String(e.summary ?? ""),
-    }));
-}
 
 function DocLink({ slug, children }: { slug: string; children: ReactNode }) {
   return (
@@ -36,23 +23,19 @@ function DocLink({ slug, children }: { slug: string; children: ReactNode }) {
   );
 }
 
-function failureText(error: unknown, fallback: string): string {
-  return error instanceof Error && error.message ? error.message : fallback;
-}
-
 export function LegalReacceptancePrompt({ status }: { status: TermsStatus }) {
   const { t } = useTranslation("legal");
   const accept = useAcceptTerms();
   const [tos, setTos] = useState(false);
   const [dpa, setDpa] = useState(false);
-  const changes = changesOf(status);
+  const changes = termsChanges(status);
 
   const submit = () =>
     accept.mutate(
       { body: { tos_accepted: true, dpa_accepted: true }, status },
       {
         onSuccess: () => toast.success(t("reaccept.recorded")),
-        onError: (error) => toast.error(failureText(error, t("reaccept.failed"))),
+        onError: (error) => toast.error(errorMessage(error, t("reaccept.failed"))),
       },
     );
 

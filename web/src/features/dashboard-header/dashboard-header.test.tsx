@@ -12,7 +12,7 @@ import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../stores/toast-store";
 import { DashboardHeader } from "./dashboard-header";
-import { PermissionsMatrixDialog } from "./permissions-matrix-dialog";
+import { PermissionsMatrixDialog } from "../../components/permissions-matrix/permissions-matrix-dialog";
 import { PlaceMemberDialog } from "../../components/placement/place-member-dialog";
 
 // Whole interactions through user-event; slow on a loaded machine.

@@ -9,7 +9,7 @@ import { ACCESS_LEVEL_BY_NUMBER, accessLevelNumber } from "../../lib/permissions
 import { usePermissions } from "../../lib/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
 import { headerIconButton } from "./header-button";
-import { PermissionsMatrixDialog } from "./permissions-matrix-dialog";
+import { PermissionsMatrixDialog } from "../../components/permissions-matrix/permissions-matrix-dialog";
 
 export function MyPermissionsButton() {
   const { t } = useTranslation("common");

@@ -9,7 +9,7 @@ import { PageHeader } from "../../components/frame/page-header";
 import { BadgeDot } from "../../components/status/badge-dot";
 import { usePermissions } from "../../lib/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
-import { SetupChecklist } from "./setup-checklist/setup-checklist";
+import { SetupChecklist } from "../../components/setup-checklist/setup-checklist";
 import { dashboardCards, dashboardLevel, ROLE_LABEL_KEYS, type DashboardCardId } from "./dashboard-cards";
 import { EmployeeStatCards } from "./employee-stat-cards";
 import { DepartmentTeamsCard, ExecutiveStatCards, ProjectsOverviewCard, TeamHeadcountCard } from "./executive-cards";

@@ -5,7 +5,7 @@ import { SERVICE_ORIGIN } from "../../../lib/config";
 import type { Connection } from "./api/connections";
 
 export { canVerify, CODE_LENGTH, typedCode } from "../../../lib/two-factor/verification-code";
-export { failureText } from "../../../lib/failure-text";
+export { errorMessage as failureText } from "../../../api/api-error";
 
 function hostOf(url: string | null | undefined): string {
   if (!url) return "";

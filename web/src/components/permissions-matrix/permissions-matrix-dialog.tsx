@@ -30,9 +30,9 @@ import {
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../components/design/recipes";
-import { Modal } from "../../components/dialogs/modal";
-import { ToggleSwitch } from "../../components/widgets/toggle-switch";
+import { field } from "../design/recipes";
+import { Modal } from "../dialogs/modal";
+import { ToggleSwitch } from "../widgets/toggle-switch";
 import { cn } from "../../lib/cn";
 import type { PermissionAction, PermissionCategory, PermissionLevel } from "../../lib/permissions/catalog";
 import {

@@ -3,10 +3,10 @@ import { render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../../api/session-link";
-import { installFakeHttp } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import { connectSession } from "../../api/session-link";
+import { installFakeHttp } from "../../api/testing/fake-http";
+import "../testing/cleanup";
+import { loadTestTranslations } from "../testing/test-i18n";
 import { SetupChecklist, type SetupChecklistProps } from "./setup-checklist";
 import { progressPercent } from "./setup-checklist";
 

@@ -7,8 +7,8 @@ import { CheckCircle2, Circle, Settings2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { Link } from "react-router";
 
-import { card, chip } from "../../../components/design/recipes";
-import { cn } from "../../../lib/cn";
+import { card, chip } from "../design/recipes";
+import { cn } from "../../lib/cn";
 import { useSetupReadiness, type SetupPrereq, type SettingsSubTab } from "./setup-readiness";
 
 const SETTINGS_ROUTE = "/organization?tab=settings";

@@ -3,9 +3,9 @@
 // replies; `useSetupReadiness` reads them through the query hooks. A reply
 // may be a list or an envelope holding the list under `data`; its first
 // element is the record. Render thread only for the hook.
-import { useCompanySettings } from "../../../api/resources/company/company-settings";
-import { usePayrollComponents, usePayrollSettings } from "../../../api/resources/company/payroll";
-import { listOf } from "../../../api/resources/rest-resource";
+import { useCompanySettings } from "../../api/resources/company/company-settings";
+import { usePayrollComponents, usePayrollSettings } from "../../api/resources/company/payroll";
+import { listOf } from "../../api/resources/rest-resource";
 import { useLaborLawPayRates } from "./api/setup-queries";
 
 export type SetupModule = "billing" | "payroll" | "shifts";

@@ -1,0 +1,81 @@
+// The small pieces the step forms share: a labelled field with its message
+// under it, a labelled choice, a boxed note, and the box that names what the
+// step already created.
+import { Info } from "lucide-react";
+import { useId, type InputHTMLAttributes, type ReactNode } from "react";
+
+import { EmphasisedText } from "../../components/blocks/emphasised-text";
+import { field, fieldError } from "../../components/design/recipes";
+import { cn } from "../../lib/cn";
+
+export type LabelledProps = { label: string; error?: string; children: (id: string, describedBy?: string) => ReactNode; className?: string };
+
+export function Labelled({ label, error, children, className }: LabelledProps) {
+  const id = useId();
+  const errorId = `${id}-error`;
+  return (
+    <div className={cn("flex flex-col gap-1", className)}>
+      <label htmlFor={id} className="text-sm font-medium text-foreground">
+        {label}
+      </label>
+      {children(id, error ? errorId : undefined)}
+      {error ? (
+        <p id={errorId} className="text-xs text-destructive">
+          {error}
+        </p>
+      ) : null}
+    </div>
+  );
+}
+
+export type TextFieldProps = Omit<InputHTMLAttributes<HTMLInputElement>, "onChange" | "value" | "id"> & {
+  label: string;
+  value: string;
+  onChange: (value: string) => void;
+  error?: string;
+};
+
+export function TextField({ label, value, onChange, error, className, ...rest }: TextFieldProps) {
+  return (
+    <Labelled label={label} error={error} className={className}>
+      {(id, describedBy) => (
+        <input
+          id={id}
+          className={cn(field, error && fieldError)}
+          value={value}
+          aria-invalid={error ? true : undefined}
+          aria-describedby={describedBy}
+          onChange={(e) => onChange(e.target.value)}
+          {...rest}
+        />
+      )}
+    </Labelled>
+  );
+}
+
+export function TextAreaField({ label, value, onChange }: { label: string; value: string; onChange: (value: string) => void }) {
+  return (
+    <Labelled label={label}>
+      {(id) => <textarea id={id} rows={3} className={cn(field, "h-auto py-2")} value={value} onChange={(e) => onChange(e.target.value)} />}
+    </Labelled>
+  );
+}
+
+export function Note({ children, className }: { children: ReactNode; className?: string }) {
+  return (
+    <div className={cn("flex items-start gap-2 rounded-md border border-primary/30 bg-primary/5 p-3 text-sm text-foreground", className)}>
+      <Info aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-primary" />
+      <div className="min-w-0">{children}</div>
+    </div>
+  );
+}
+
+// "You already created …": the names are data, shown as plain text.
+export function CreatedBox({ text, names }: { text: string; names: readonly string[] }) {
+  if (names.length === 0) return null;
+  return (
+    <div role="status" className="rounded-md border border-emerald-500/30 bg-emerald-500/5 p-3 text-sm text-muted-foreground">
+      <EmphasisedText text={text} values={[names.join(", ")]} />
+    </div>
+  );
+}

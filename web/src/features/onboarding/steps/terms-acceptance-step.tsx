@@ -1,0 +1,102 @@
+// `terms-acceptance`: the owner agrees to the terms and states the authority
+// to bind the organisation to the data processing agreement. An acceptance on
+// file with nothing new to accept lets the step move on without ticking.
+import { useEffect, useState, type FormEvent, type ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+
+import type { TermsStatus } from "../../../api/records/replies";
+import { useAcceptTerms, useTermsStatus } from "../../../api/resources/communication/legal";
+import { buttonSecondary, focusRing } from "../../../components/design/recipes";
+import { cn } from "../../../lib/cn";
+import { errorMessage } from "../../../api/api-error";
+import { openLegalDocument } from "../../../lib/legal/legal-site";
+import { termsChanges } from "../../../lib/legal/terms-changes";
+import { toast } from "../../../stores/toast-store";
+import type { StepProps } from "../step-props";
+
+export function alreadyAccepted(status: TermsStatus | undefined): boolean {
+  return status !== undefined && status.requires_reacceptance !== true && Boolean(status.last_accepted_at);
+}
+
+function DocLink({ slug, children }: { slug: string; children: ReactNode }) {
+  return (
+    <button type="button" className={cn(focusRing, "text-primary underline underline-offset-2")} onClick={() => openLegalDocument(slug)}>
+      {children}
+    </button>
+  );
+}
+
+export function TermsAcceptanceStep({ onNext, setBusy, setCanAdvance }: StepProps) {
+  const { t } = useTranslation("onboarding");
+  const status = useTermsStatus();
+  const accept = useAcceptTerms();
+  const [tos, setTos] = useState(false);
+  const [dpa, setDpa] = useState(false);
+  const accepted = alreadyAccepted(status.data);
+  const allowed = accepted || (tos && dpa);
+  useEffect(() => setCanAdvance(allowed), [allowed, setCanAdvance]);
+  const changes = status.data?.requires_reacceptance ? termsChanges(status.data) : [];
+
+  const submit = async (event: FormEvent) => {
+    event.preventDefault();
+    if (!allowed) return;
+    if (accepted) return onNext();
+    setBusy(true);
+    try {
+      await accept.mutateAsync({ body: { tos_accepted: true, dpa_accepted: true }, status: status.data ?? null });
+      toast.success(t("steps.termsAcceptance.recorded"));
+      onNext();
+    } catch (error) {
+      toast.error(errorMessage(error, t("steps.termsAcceptance.failed")));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  return (
+    <form id="terms-acceptance-form" noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4 text-sm">
+      {accepted ? (
+        <p className="rounded-md border border-emerald-500/30 bg-emerald-500/5 p-3 text-foreground">{t("steps.termsAcceptance.alreadyAccepted")}</p>
+      ) : (
+        <>
+          {changes.length > 0 ? (
+            <section>
+              <h2 className="mb-2 font-semibold text-foreground">{t("steps.termsAcceptance.whatChanged")}</h2>
+              <ul className="flex flex-col gap-2">
+                {changes.map((c) => (
+                  <li key={`${c.doc}-${c.version}`} className="rounded-md border border-border bg-muted/40 px-3 py-2">
+                    <span className="font-semibold text-foreground">{c.doc.toUpperCase()}</span> {c.version}{" "}
+                    <span className="text-muted-foreground">{c.effective_date}</span>
+                    <p className="mt-1 text-muted-foreground">{c.summary}</p>
+                  </li>
+                ))}
+              </ul>
+            </section>
+          ) : null}
+          <label className="flex items-start gap-2">
+            <input type="checkbox" className="mt-1" checked={tos} onChange={(e) => setTos(e.target.checked)} />
+            <span>
+              {t("steps.termsAcceptance.tosBefore")} <DocLink slug="terms">{t("steps.termsAcceptance.tos")}</DocLink>{" "}
+              {t("steps.termsAcceptance.tosMiddle")} <DocLink slug="privacy">{t("steps.termsAcceptance.privacy")}</DocLink>{" "}
+              {t("steps.termsAcceptance.and")} <DocLink slug="aup">{t("steps.termsAcceptance.aup")}</DocLink>.
+            </span>
+          </label>
+          <label className="flex items-start gap-2">
+            <input type="checkbox" className="mt-1" checked={dpa} onChange={(e) => setDpa(e.target.checked)} />
+            <span>
+              {t("steps.termsAcceptance.dpaBefore")} <DocLink slug="dpa">{t("steps.termsAcceptance.dpa")}</DocLink>{" "}
+              {t("steps.termsAcceptance.and")} <DocLink slug="monitoring-notice">{t("steps.termsAcceptance.monitoringNotice")}</DocLink>.
+            </span>
+          </label>
+        </>
+      )}
+      <div className="flex flex-wrap gap-2">
+        {(["terms", "privacy", "dpa"] as const).map((slug) => (
+          <button key={slug} type="button" className={buttonSecondary} onClick={() => openLegalDocument(slug)}>
+            {t(`steps.termsAcceptance.open.${slug}`)}
+          </button>
+        ))}
+      </div>
+    </form>
+  );
+}

@@ -1,0 +1,155 @@
+// `two-factor`: a second sign-in step for this account. An account that has
+// it already passes on at once; otherwise the person enrols (QR code, or the
+// key by hand), confirms the first code and keeps the backup codes. The skip
+// link is there only while the workspace does not require two-factor; a
+// status that cannot be read counts as not required. The wizard shows no
+// primary button here.
+import { ShieldCheck } from "lucide-react";
+import { useEffect, useState, type FormEvent } from "react";
+import { useTranslation } from "react-i18next";
+
+import { authApi } from "../../../api/resources/auth";
+import { buttonPrimary, buttonSecondary, field, focusRing } from "../../../components/design/recipes";
+import { BackupCodesPanel } from "../../../components/two-factor/backup-codes-panel";
+import { cn } from "../../../lib/cn";
+import { errorMessage } from "../../../api/api-error";
+import { otpauthQrImage, QR_SIZE_PX } from "../../../lib/two-factor/qr-image";
+import { canVerify, typedCode } from "../../../lib/two-factor/verification-code";
+import { toast } from "../../../stores/toast-store";
+import type { StepProps } from "../step-props";
+
+type Status = { enabled: boolean; required: boolean };
+type Enrolment = { secret: string; image: string };
+
+export function readTwoFactorStatus(reply: unknown): Status {
+  const r = typeof reply === "object" && reply !== null ? (reply as Record<string, unknown>) : {};
+  return { enabled: r.enabled === true, required: r.required === true };
+}
+
+function useTwoFactorStatus(onEnabled: () => void): Status | null {
+  const [status, setStatus] = useState<Status | null>(null);
+  useEffect(() => {
+    let current = true;
+    authApi
+      .getTwoFactorStatus()
+      .then(readTwoFactorStatus, () => ({ enabled: false, required: false }))
+      .then((read) => {
+        if (!current) return;
+        if (read.enabled) onEnabled();
+        else setStatus(read);
+      });
+    return () => {
+      current = false;
+    };
+    // Read once when the step opens.
+  }, [onEnabled]);
+  return status;
+}
+
+export function TwoFactorStep({ onNext, setBusy }: StepProps) {
+  const { t } = useTranslation("onboarding");
+  const { t: tSecurity } = useTranslation("security");
+  const [passOn] = useState(() => onNext);
+  const status = useTwoFactorStatus(passOn);
+  const [working, setWorking] = useState(false);
+  const [enrolment, setEnrolment] = useState<Enrolment | null>(null);
+  const [showKey, setShowKey] = useState(false);
+  const [code, setCode] = useState("");
+  const [backupCodes, setBackupCodes] = useState<string[] | null>(null);
+
+  const run = async (work: () => Promise<void>, fallback: string) => {
+    setWorking(true);
+    setBusy(true);
+    try {
+      await work();
+    } catch (error) {
+      toast.error(errorMessage(error, fallback));
+    } finally {
+      setWorking(false);
+      setBusy(false);
+    }
+  };
+
+  const start = () =>
+    run(async () => {
+      const answer = await authApi.enrollTwoFactor();
+      setEnrolment({ secret: answer.secret, image: await otpauthQrImage(answer.otpauth_uri, QR_SIZE_PX) });
+      setShowKey(false);
+      setCode("");
+    }, t("steps.twoFactor.enrollFailed"));
+
+  const verify = (event: FormEvent) => {
+    event.preventDefault();
+    if (!canVerify(code, working)) return;
+    void run(async () => {
+      const answer = await authApi.verifyEnrollTwoFactor(code);
+      setBackupCodes(answer.backup_codes ?? []);
+      setEnrolment(null);
+      toast.success(t("steps.twoFactor.enabled"));
+    }, t("steps.twoFactor.invalidCode"));
+  };
+
+  if (status === null) return <p className="text-sm text-muted-foreground">{t("steps.twoFactor.checking")}</p>;
+
+  if (backupCodes) {
+    return <BackupCodesPanel codes={backupCodes} doneLabel={t("steps.twoFactor.savedContinue")} onDone={() => {
+      setBackupCodes(null);
+      onNext();
+    }} />;
+  }
+
+  if (enrolment) {
+    return (
+      <form noValidate onSubmit={verify} className="flex flex-col gap-3">
+        <p className="text-sm text-foreground">{t("steps.twoFactor.scan")}</p>
+        <img src={enrolment.image} width={QR_SIZE_PX} height={QR_SIZE_PX} alt={tSecurity("twoFactor.qrAlt")} className="rounded-md bg-white" />
+        <details className="text-xs" open={showKey} onToggle={(e) => setShowKey(e.currentTarget.open)}>
+          <summary className={cn(focusRing, "w-fit cursor-pointer font-medium text-primary")}>{t("steps.twoFactor.cantScan")}</summary>
+          <code className="selectable mt-2 block w-fit rounded-md bg-muted px-2 py-1 break-all text-foreground">{enrolment.secret}</code>
+        </details>
+        <label className="flex max-w-xs flex-col gap-1 text-sm font-medium text-foreground">
+          {t("steps.twoFactor.verificationCode")}
+          <input
+            className={field}
+            inputMode="numeric"
+            autoComplete="one-time-code"
+            placeholder="123456"
+            value={code}
+            disabled={working}
+            onChange={(e) => setCode(typedCode(e.target.value))}
+          />
+        </label>
+        <div className="flex gap-2">
+          <button type="submit" className={buttonPrimary} disabled={!canVerify(code, working)}>
+            {t("steps.twoFactor.verify")}
+          </button>
+          <button type="button" className={buttonSecondary} disabled={working} onClick={() => setEnrolment(null)}>
+            {t("wizard.back")}
+          </button>
+        </div>
+      </form>
+    );
+  }
+
+  return (
+    <div className="flex flex-col gap-4">
+      <div className="flex items-start gap-3">
+        <ShieldCheck aria-hidden="true" className="mt-0.5 h-5 w-5 shrink-0 text-primary" />
+        <p className="text-sm text-muted-foreground">{t("steps.twoFactor.intro")}</p>
+      </div>
+      {status.required ? (
+        <p role="note" className="rounded-md border border-amber-500/40 bg-amber-500/10 p-3 text-sm text-foreground">{t("steps.twoFactor.requiredByPolicy")}</p>
+      ) : null}
+      <div className="flex flex-wrap items-center gap-3">
+        <button type="button" className={buttonPrimary} disabled={working} onClick={() => void start()}>
+          {t("steps.twoFactor.setUp")}
+        </button>
+        {status.required ? null : (
+          <button type="button" className={cn(focusRing, "text-sm text-muted-foreground underline-offset-2 hover:text-foreground hover:underline")} onClick={onNext}>
+            {t("steps.twoFactor.skip")}
+          </button>
+        )}
+      </div>
+    </div>
+  );
+}
