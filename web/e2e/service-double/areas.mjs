@@ -15,6 +15,7 @@ import { notebooksArea } from "./areas/notebooks.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
+import { statusesArea } from "./areas/statuses.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
 import { workArea } from "./areas/work.mjs";
@@ -23,4 +24,5 @@ import { workArea } from "./areas/work.mjs";
 export const AREAS = [
   accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
+  statusesArea,
 ];

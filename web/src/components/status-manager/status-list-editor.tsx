@@ -70,7 +70,7 @@ export function StatusListEditor({
         <table className="w-full min-w-[480px] text-sm" aria-busy={disabled || undefined}>
           <thead className="border-b border-border bg-muted/40 text-xs font-medium text-muted-foreground">
             <tr>
-              {locked ? null : <th scope="col" className="w-16 px-2 py-2" aria-label={t("support:dialogMoveUpTitle")} />}
+              {locked ? null : <td className="w-16 px-2 py-2" />}
               <th scope="col" className="px-3 py-2 text-left">
                 {t("projects:statusColHeader")}
               </th>
