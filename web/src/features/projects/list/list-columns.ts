@@ -83,6 +83,16 @@ export function listColumns(group: ProjectGroup, teamMemberLevel: boolean): List
 
 export const gridTemplate = (columns: readonly ListColumn[]) => columns.map((c) => c.track).join(" ");
 
+const COLUMN_GAP = 16;
+const ROW_PADDING = 32;
+
+// The narrowest the table may get before it scrolls sideways: every track at
+// its least width, so all status groups line their columns up alike.
+export function tableMinWidth(columns: readonly ListColumn[]): number {
+  const least = (track: string) => Number(/^(?:minmax\()?(\d+)px/.exec(track)?.[1] ?? 0);
+  return columns.reduce((sum, c) => sum + least(c.track), 0) + COLUMN_GAP * (columns.length - 1) + ROW_PADDING;
+}
+
 export const DESCRIPTION_PREVIEW = 50;
 
 export function descriptionPreview(text: string | undefined): { shown: string; more: boolean } {

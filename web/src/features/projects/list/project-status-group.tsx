@@ -21,7 +21,7 @@ import { proposalStatusName } from "../../../lib/projects/proposal-pipeline";
 import { sortProjects, type SortKey, type SortState } from "../compare-projects";
 import { budgetParts, type RegisterProject, type TaskCounts } from "../projects-register";
 import { HoverTip } from "./hover-tip";
-import { descriptionPreview, gridTemplate, listColumns, teamTone, type ListColumn, type TeamTone } from "./list-columns";
+import { descriptionPreview, gridTemplate, listColumns, tableMinWidth, teamTone, type ListColumn, type TeamTone } from "./list-columns";
 import { BudgetTip, BudgetTypeTip, ClientTip, LeadCard, TaskCountTip, TeamStatusTip, TimelineTip, type NameMaps } from "./project-tips";
 
 export type ProjectStatusGroupProps = {
@@ -60,7 +60,7 @@ export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
       defaultOpen
     >
       <div className="overflow-x-auto" role="table" aria-label={translateSystemLabel(props.statusName, "status")}>
-        <div className="min-w-max">
+        <div style={{ minWidth: tableMinWidth(columns) }}>
           <div
             role="row"
             className="grid items-center gap-4 border-b border-border bg-muted px-4 py-2 text-[10px] font-semibold tracking-wide whitespace-nowrap text-muted-foreground uppercase"
