@@ -60,7 +60,7 @@ export const DASHBOARD_PAGES: PageTable = [
     guard: (p) => p.canViewProjects(),
     sidebar: { section: "groupWork", icon: FolderKanban },
     load: () => import("../features/projects/projects-page").then((m) => m.ProjectsPage),
-    namespaces: ["projects"],
+    namespaces: ["projects", "systemLabels"],
   },
   { path: "projects/:projectId", titleKey: "project", guard: (p) => p.canViewProjects() },
   {

@@ -108,7 +108,7 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
           )}
           <span
             title={`${t("dueTooltipPrefix", { defaultValue: "Due: " })}${due}${late ? t("overdueSuffix", { defaultValue: " (Overdue)" }) : ""}`}
-            className={cn("ml-auto inline-flex items-center gap-1", late && "text-destructive")}
+            className={cn("ml-auto inline-flex shrink-0 items-center gap-1 whitespace-nowrap", late && "text-destructive")}
           >
             <Calendar aria-hidden="true" className="h-3.5 w-3.5" />
             {due}
