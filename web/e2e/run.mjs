@@ -18,6 +18,7 @@ import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runLegalChecks } from "./legal-checks.mjs";
 import { runNotebookChecks } from "./notebook-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
+import { runProjectsChecks } from "./projects-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runSettingsChecks } from "./settings-checks.mjs";
 import { runStatusesChecks } from "./statuses-checks.mjs";
@@ -239,6 +240,7 @@ async function main() {
     if (wanted("tasktime")) await runTaskTimeChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tasks")) await runTasksChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("notebook")) await runNotebookChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("projects")) await runProjectsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("statuses")) await runStatusesChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {

@@ -13,7 +13,9 @@ const idOf = (row) => String(row._id ?? row.id ?? "");
 /** @type {import("../area.mjs").Area} */
 export const peopleArea = {
   demo() {
-    const permissions = { "projects.tasks.own_team": "edit", "projects.manage.own_team": "view" };
+    const permissions = { "projects.tasks.own_team": "edit", "projects.manage.own_team": "view", "projects.details.own_team": "view" };
+    // The manager runs the studio's projects and their statuses.
+    const managing = { ...permissions, "projects.manage.own_dept": "edit", "projects.details.own_dept": "view", "projects.statuses.own_dept": "edit" };
     /** @param {Row} fields @returns {Row} */
     const person = (fields) => ({
       platform_user_id: `user-${fields._id}`,
@@ -31,7 +33,7 @@ export const peopleArea = {
     return {
       employees: [
         person({ _id: "emp-owner", name: "Elena Marinova", first_name: "Elena", last_name: "Marinova", email: "elena@larkspur.example", job_title: "Founder", access_level: 1, team_id: "team-exec", department_id: "dept-office", role_id: "role-owner", custom_permissions: {}, effective_permissions: {} }),
-        person({ _id: "emp-manager", name: "Georgi Ivanov", first_name: "Georgi", last_name: "Ivanov", email: "georgi@larkspur.example", job_title: "Delivery Manager", access_level: 3, team_id: "team-product", department_id: "dept-studio", role_id: "role-manager", reports_to: "emp-owner" }),
+        person({ _id: "emp-manager", name: "Georgi Ivanov", first_name: "Georgi", last_name: "Ivanov", email: "georgi@larkspur.example", job_title: "Delivery Manager", access_level: 3, team_id: "team-product", department_id: "dept-studio", role_id: "role-manager", reports_to: "emp-owner", custom_permissions: managing, effective_permissions: managing }),
         person({ _id: "emp-member", name: "Ana Petrova", first_name: "Ana", last_name: "Petrova", email: "ana@larkspur.example", job_title: "Designer", access_level: 5, team_id: "team-product", department_id: "dept-studio", role_id: "role-member", reports_to: "emp-manager" }),
         person({ _id: "emp-newcomer", name: "Ivo Stoyanov", first_name: "Ivo", last_name: "Stoyanov", email: "ivo@larkspur.example", job_title: "", access_level: 5, team_id: null, department_id: "dept-unassigned", role_id: null, placement_pending: true, onboarding_completed: false }),
         person({ _id: "emp-secure", name: "Nikola Dimitrov", first_name: "Nikola", last_name: "Dimitrov", email: "nikola@larkspur.example", job_title: "Engineer", access_level: 5, team_id: "team-product", department_id: "dept-studio", role_id: "role-member", reports_to: "emp-manager" }),
