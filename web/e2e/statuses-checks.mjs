@@ -2,8 +2,9 @@
 // Debian's Chromium: signed in as the owner, a custom project status is
 // added, renamed and a task status recoloured and moved, a milestone status
 // deleted, each request read back from the double's log and each change
-// seen in the refetched table; the proposal flow shows locked. Signed in as
-// a team member, a change is not sent at all. Screenshots in English and
+// seen in the refetched table; the proposal flow shows locked. The projects
+// page opens the same manager. Signed in as a team member, a change is not
+// sent at all. Screenshots in English and
 // Bulgarian. The check page (e2e/statuses-check/) is built here into
 // build/e2e/; it never ships with the program. Screenshots land in
 // build/e2e/statuses-*.png.
@@ -57,8 +58,15 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
   /** @type {{ base: string; close: () => Promise<void> } | null} */
   let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "statuses-check", input: "e2e/statuses-check/index.html", apiUrl: double.url });
+    served = await serveCheckPage({
+      webDir,
+      freePort,
+      dir: "statuses-check",
+      input: { manager: "e2e/statuses-check/index.html", frame: "e2e/dashboard-check/index.html" },
+      apiUrl: double.url,
+    });
     const pageUrl = `${served.base}/e2e/statuses-check/index.html`;
+    const frameUrl = `${served.base}/e2e/dashboard-check/index.html`;
 
     /** @param {"en" | "bg"} language @param {string} email */
     const open = async (language, email) => {
@@ -172,6 +180,44 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
     } finally {
       await session.context.close();
     }
+
+    await check("statuses: the projects page opens the manager, and a task status added there lands on the service", async () => {
+      const context = await browser.newContext({ viewport: { width: 1440, height: 960 } });
+      try {
+        await context.addInitScript(() => {
+          Object.assign(window, { __corvaneBrowserCheck: {} });
+          localStorage.setItem("corvane_onboarding_wizard_completed", "true");
+          localStorage.setItem("corvane_language", "en");
+        });
+        const page = await context.newPage();
+        page.setDefaultTimeout(10000);
+        /** @type {string[]} */
+        const errors = [];
+        page.on("pageerror", (error) => errors.push(error.message));
+        await page.goto(frameUrl, { timeout: 30000 });
+        await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+        await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [OWNER, DEMO_PASSWORD]);
+        await page.evaluate(() => {
+          history.pushState({}, "", "/projects");
+          dispatchEvent(new PopStateEvent("popstate"));
+        });
+        await page.locator("[data-tour='project-stats']").waitFor();
+        await page.getByRole("button", { name: "Manage statuses", exact: true }).click();
+        const dialog = page.getByRole("dialog", { name: "Manage Statuses" });
+        await dialog.getByRole("tab", { name: /Task/ }).click();
+        await clearLog(double.url);
+        await dialog.getByRole("button", { name: "Add Status" }).click();
+        await dialog.getByPlaceholder("Status name...").fill("Blocked");
+        await dialog.getByRole("radio", { name: "Terracotta" }).click();
+        await dialog.getByRole("button", { name: "Save" }).click();
+        await row(page, "Blocked").waitFor();
+        expectEqual(await statusWrites(double.url), [["POST", "/task-statuses", { name: "Blocked", color: "#B56B5B" }]], "requests");
+        await page.screenshot({ path: join(shotDir, "statuses-projects-page-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
 
     session = await open("en", MEMBER);
     try {
