@@ -21,8 +21,10 @@ import { runPeopleChecks } from "./people-checks.mjs";
 import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
+import { runProjectsChecks } from "./projects-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runSettingsChecks } from "./settings-checks.mjs";
+import { runStatusesChecks } from "./statuses-checks.mjs";
 import { runTaskTimeChecks } from "./task-time-checks.mjs";
 import { runTasksChecks } from "./tasks-checks.mjs";
 import { runTimerChecks } from "./timer-checks.mjs";
@@ -242,11 +244,13 @@ async function main() {
     if (wanted("tasktime")) await runTaskTimeChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tasks")) await runTasksChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("notebook")) await runNotebookChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("projects")) await runProjectsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("schedule")) await runScheduleChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("people")) await runPeopleChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tours")) await runToursChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("onboarding")) await runOnboardingChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("statuses")) await runStatusesChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

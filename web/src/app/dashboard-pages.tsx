@@ -61,7 +61,14 @@ export const DASHBOARD_PAGES: PageTable = [
   },
   { path: "meetings", titleKey: "meetings", guard: (p) => p.canViewSchedule(), sidebar: { section: "groupWork", icon: Video } },
   { path: "meetings/:key", titleKey: "meeting", guard: (p) => p.canViewSchedule() },
-  { path: "projects", titleKey: "projects", guard: (p) => p.canViewProjects(), sidebar: { section: "groupWork", icon: FolderKanban } },
+  {
+    path: "projects",
+    titleKey: "projects",
+    guard: (p) => p.canViewProjects(),
+    sidebar: { section: "groupWork", icon: FolderKanban },
+    load: () => import("../features/projects/projects-page").then((m) => m.ProjectsPage),
+    namespaces: ["projects", "systemLabels"],
+  },
   { path: "projects/:projectId", titleKey: "project", guard: (p) => p.canViewProjects() },
   {
     path: "tasks",

@@ -41,7 +41,9 @@ function malformed(body) {
 /** @type {import("../area.mjs").Area} */
 export const peopleArea = {
   demo() {
-    const permissions = { "projects.tasks.own_team": "edit", "projects.manage.own_team": "view", "shifts.events.own_team": "view" };
+    const permissions = { "projects.tasks.own_team": "edit", "projects.manage.own_team": "view", "projects.details.own_team": "view", "shifts.events.own_team": "view" };
+    // The manager runs the studio's projects and their statuses.
+    const managing = { ...permissions, "projects.manage.own_dept": "edit", "projects.details.own_dept": "view", "projects.statuses.own_dept": "edit" };
     /** @param {Row} fields @returns {Row} */
     const person = (fields) => ({
       platform_user_id: `user-${fields._id}`,
@@ -59,7 +61,7 @@ export const peopleArea = {
     return {
       employees: [
         person({ _id: "emp-owner", name: "Elena Marinova", first_name: "Elena", last_name: "Marinova", email: "elena@larkspur.example", job_title: "Founder", access_level: 1, team_id: "team-exec", department_id: "dept-office", role_id: "role-owner", custom_permissions: {}, effective_permissions: {}, employee_number: "LS-001", phone: "+359 88 100 0001", contract_type: "full_time", seniority_level: "principal", hire_date: "2019-04-01", skills: ["Leadership", "Sales"], languages: ["Bulgarian", "English"] }),
-        person({ _id: "emp-manager", name: "Georgi Ivanov", first_name: "Georgi", last_name: "Ivanov", email: "georgi@larkspur.example", job_title: "Delivery Manager", access_level: 3, team_id: "team-product", department_id: "dept-studio", role_id: "role-manager", reports_to: "emp-owner", employee_number: "LS-004", phone: "+359 88 100 0004", contract_type: "full_time", seniority_level: "senior", hire_date: "2021-02-15", base_salary: 5200, salary_currency: "EUR", salary_type: "monthly", work_schedule_type: "flexible", skills: ["Planning", "Scrum"] }),
+        person({ _id: "emp-manager", name: "Georgi Ivanov", first_name: "Georgi", last_name: "Ivanov", email: "georgi@larkspur.example", job_title: "Delivery Manager", access_level: 3, team_id: "team-product", department_id: "dept-studio", role_id: "role-manager", reports_to: "emp-owner", custom_permissions: managing, effective_permissions: managing, employee_number: "LS-004", phone: "+359 88 100 0004", contract_type: "full_time", seniority_level: "senior", hire_date: "2021-02-15", base_salary: 5200, salary_currency: "EUR", salary_type: "monthly", work_schedule_type: "flexible", skills: ["Planning", "Scrum"] }),
         person({
           _id: "emp-member", name: "Ana Petrova", first_name: "Ana", last_name: "Petrova", email: "ana@larkspur.example", job_title: "Designer", access_level: 5, team_id: "team-product", department_id: "dept-studio", role_id: "role-member", reports_to: "emp-manager",
           employee_number: "LS-012", phone: "+359 88 100 0012", seniority_level: "mid", contract_type: "full_time", hire_date: "2024-03-04", probation_end_date: "2024-09-04",

@@ -1,6 +1,6 @@
 // Projects and the work inside them: two projects with tasks, a subtask and
-// a milestone, the task statuses, and the attribution signals a confirmed
-// suggestion leaves. A task of a project whose client is archived keeps its
+// a milestone (their statuses are in statuses.mjs), and the attribution
+// signals a confirmed suggestion leaves. A task of a project whose client is archived keeps its
 // closed status: moving it back is refused as the service refuses it.
 import { newId, rowId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
@@ -22,17 +22,6 @@ export const workArea = {
       ],
       subtasks: [{ _id: "sub-payment", task_id: "task-checkout", title: "Payment step", assignee_id: "emp-member", status_name: "In Progress", estimated_hours: 4 }],
       milestones: [{ _id: "ms-beta", title: "Beta launch", project_id: "proj-site", due_date: "2026-04-15" }],
-      "task-statuses": [
-        { _id: "ts-open", name: "Not Started", color: "#8A8A82", order: 0 },
-        { _id: "ts-doing", name: "In Progress", color: "#6F8FB0", order: 1 },
-        { _id: "ts-review", name: "Review", color: "#C9A765", order: 2 },
-        { _id: "ts-done", name: "Completed", color: "#6B9A6E", order: 3 },
-      ],
-      "subtask-statuses": [
-        { _id: "ss-open", name: "Not Started", color: "#8A8A82", order: 0 },
-        { _id: "ss-doing", name: "In Progress", color: "#6F8FB0", order: 1 },
-        { _id: "ss-done", name: "Completed", color: "#6B9A6E", order: 2 },
-      ],
       "attribution-signals": [],
       "task-notes": [],
     };

@@ -121,6 +121,10 @@ export type WorkStatus = Identified & {
   is_system?: boolean;
   system_type?: string;
   category?: string;
+  // Proposal statuses only: the client acts in the portal to move on.
+  requires_client_action?: boolean;
+  created_at?: string;
+  updated_at?: string;
 };
 
 export type ProjectAssignment = Identified & {

@@ -5,12 +5,13 @@ import { useCallback, useEffect, useMemo, useRef, useState, type PointerEvent as
 import { useTranslation } from "react-i18next";
 
 import { useUpdateTask } from "../../api/resources/work/tasks";
+import { edgeScrollStep } from "../../lib/board/edge-scroll";
 import { archivedClientLockMessage } from "../../lib/approval-gate/archived-client-lock";
 import { cn } from "../../lib/cn";
 import { toast } from "../../stores/toast-store";
 import { statusLabel } from "./task-bits";
 import { TaskCard, cardHeight } from "./task-card";
-import { boardMovable, dropMove, edgeScrollStep } from "./task-moves";
+import { boardMovable, dropMove } from "./task-moves";
 import type { TaskRow } from "./task-rows";
 import type { StatusGroup } from "./task-view-rules";
 import { useTasksContext } from "./tasks-context";

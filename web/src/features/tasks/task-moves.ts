@@ -45,15 +45,4 @@ export function parentCompletion(
   return null;
 }
 
-// How far the board scrolls in one animation frame while a dragged card is
-// near one of its edges: negative towards the left.
-export const EDGE_ZONE_PX = 80;
-export const EDGE_SPEED_PX = 12;
-
-export function edgeScrollStep(pointerX: number, left: number, right: number): number {
-  const fromLeft = pointerX - left;
-  const fromRight = right - pointerX;
-  if (fromLeft >= 0 && fromLeft < EDGE_ZONE_PX) return -EDGE_SPEED_PX * (1 - fromLeft / EDGE_ZONE_PX);
-  if (fromRight >= 0 && fromRight < EDGE_ZONE_PX) return EDGE_SPEED_PX * (1 - fromRight / EDGE_ZONE_PX);
-  return 0;
-}
+export { edgeScrollStep } from "../../lib/board/edge-scroll";

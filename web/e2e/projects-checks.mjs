@@ -1,0 +1,288 @@
+// End-to-end checks of the projects page against the service double, in
+// Debian's Chromium: what the owner, the manager and the team member see
+// (groups, counts, actions, the budget column, a read-only board), a project
+// dragged to another status column on the board, a proposal refused on a
+// step the pipeline does not allow and confirmed on a client's decision, the
+// timeline zoomed by wheel without the page scrolling, and the export saved
+// as CSV. Screenshots of the list, board and timeline in English and
+// Bulgarian land in build/e2e/projects-*.png.
+import { join, resolve } from "node:path";
+
+import { serveCheckPage } from "./check-page.mjs";
+import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ * @typedef {import("playwright-core").Page} Page
+ */
+
+const OWNER = "elena@larkspur.example";
+const MANAGER = "georgi@larkspur.example";
+const MEMBER = "ana@larkspur.example";
+
+/** @param {string} url */
+async function requestsTo(url) {
+  const reply = await fetch(`${url}/__test/requests`);
+  const body = await reply.json();
+  return /** @type {{ method: string; path: string; body: any }[]} */ (body.data ?? body);
+}
+
+/** @param {string} url @param {string} method @param {string} path */
+async function bodiesOf(url, method, path) {
+  return (await requestsTo(url)).filter((r) => r.method === method && r.path === path).map((r) => r.body);
+}
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runProjectsChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const double = await startServiceDouble({ quiet: true });
+  const shotDir = resolve(webDir, "../build/e2e");
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
+  try {
+    served = await serveCheckPage({ webDir, freePort, dir: "projects-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
+    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
+
+    /** @param {string} email @param {"en" | "bg"} [language] */
+    const open = async (email, language = "en") => {
+      const context = await browser.newContext({ viewport: { width: 1440, height: 960 } });
+      await context.addInitScript((lng) => {
+        Object.assign(window, { __corvaneBrowserCheck: {} });
+        localStorage.setItem("corvane_onboarding_wizard_completed", "true");
+        localStorage.setItem("corvane_language", lng);
+      }, language);
+      const page = await context.newPage();
+      page.setDefaultTimeout(10000);
+      /** @type {string[]} */
+      const errors = [];
+      page.on("pageerror", (error) => errors.push(error.message));
+      await page.goto(pageUrl, { timeout: 30000 });
+      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+      await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, DEMO_PASSWORD]);
+      await page.evaluate(() => {
+        history.pushState({}, "", "/projects");
+        dispatchEvent(new PopStateEvent("popstate"));
+      });
+      await page.locator("[data-tour='project-stats']").waitFor();
+      return { context, page, errors };
+    };
+
+    /** @param {Page} page */
+    const statTitles = (page) => page.locator("[data-tour='project-stats'] > *").allInnerTexts();
+    /** @param {Page} page */
+    const groupOptions = async (page) =>
+      (await page.locator("[data-tour='project-filters'] [role='radiogroup'], [data-tour='project-filters'] [role='tablist']").first().innerText())
+        .split("\n")
+        .map((s) => s.trim())
+        .filter(Boolean);
+    /** @param {Page} page @param {string} name */
+    const hasAction = async (page, name) => (await page.getByRole("button", { name, exact: true }).count()) + (await page.getByRole("menuitem", { name, exact: true }).count()) > 0;
+    /** @param {Page} page @param {string} label */
+    const chooseView = (page, label) => page.locator("[data-tour='project-view-toggle']").getByText(label, { exact: true }).click();
+    /** @param {Page} page @param {string} label */
+    const chooseGroup = (page, label) => page.locator("[data-tour='project-filters']").getByText(label, { exact: true }).first().click();
+
+    await check("projects: the owner sees every group, the proposals count and all actions", async () => {
+      const { context, page, errors } = await open(OWNER);
+      try {
+        await page.getByText("Northwind customer portal").waitFor();
+        const stats = await statTitles(page);
+        expectEqual(stats.length, 4, "stat cards");
+        expectEqual(
+          stats.map((s) => s.split("\n").filter(Boolean).slice(0, 2).join(" ")),
+          ["Client Projects 5", "Internal 2", "Proposals 4", "Overdue 2"],
+          "counts",
+        );
+        expectEqual(await groupOptions(page), ["Client Projects", "5", "Internal", "2", "Proposals", "4"], "groups");
+        for (const action of ["New Project", "Manage presets", "Manage statuses"]) {
+          if (!(await hasAction(page, action))) throw new Error(`no ${action}`);
+        }
+        await page.getByRole("columnheader", { name: "Budget" }).first().waitFor();
+        // The figures are the page's own: two of the portal's three tasks are done or staffed.
+        const portal = page.locator("[data-project-row='proj-portal']");
+        await portal.getByText("1/3").waitFor();
+        await portal.locator("[data-team-tone='amber']").waitFor();
+        await page.screenshot({ path: join(shotDir, "projects-list-en.png") });
+        await chooseGroup(page, "Proposals");
+        await page.getByText("Fleet dashboard").waitFor();
+        await page.screenshot({ path: join(shotDir, "projects-proposals-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("projects: the manager moves projects; the team member sees only their own, read-only", async () => {
+      const manager = await open(MANAGER);
+      try {
+        await manager.page.getByText("Northwind customer portal").waitFor();
+        expectEqual((await statTitles(manager.page)).length, 4, "manager stat cards");
+        if (!(await hasAction(manager.page, "New Project"))) throw new Error("the manager has no New Project");
+        await chooseView(manager.page, "Board");
+        expectEqual(await manager.page.locator("[data-project-board]").getAttribute("data-board-readonly"), "false", "manager board");
+      } finally {
+        await manager.context.close();
+      }
+      const member = await open(MEMBER);
+      try {
+        await member.page.getByText("Harbor web shop").waitFor();
+        expectEqual(
+          (await statTitles(member.page)).map((s) => s.split("\n").filter(Boolean).slice(0, 2).join(" ")),
+          ["Client Projects 1", "Internal 1", "Overdue 1"],
+          "member counts",
+        );
+        expectEqual(await groupOptions(member.page), ["Client Projects", "1", "Internal", "1"], "member groups");
+        for (const action of ["New Project", "Manage presets", "Manage statuses"]) {
+          if (await hasAction(member.page, action)) throw new Error(`the team member sees ${action}`);
+        }
+        expectEqual(await member.page.getByRole("columnheader", { name: "Budget" }).count(), 0, "no budget column");
+        await member.page.screenshot({ path: join(shotDir, "projects-member-en.png") });
+        await chooseView(member.page, "Board");
+        expectEqual(await member.page.locator("[data-project-board]").getAttribute("data-board-readonly"), "true", "member board");
+        expectEqual(member.errors, [], "page errors");
+      } finally {
+        await member.context.close();
+      }
+    });
+
+    /** @param {Page} page @param {string} cardName @param {string} column */
+    const drag = async (page, cardName, column) => {
+      const card = page.getByRole("article", { name: cardName });
+      await card.scrollIntoViewIfNeeded();
+      const box = await card.boundingBox();
+      const target = await page.locator(`[data-board-column="${column}"]`).boundingBox();
+      if (!box || !target) throw new Error("no card or column");
+      // Away from the board's edges, where the board would scroll on under the pointer.
+      const board = await page.locator("[data-project-board]").boundingBox();
+      if (!board) throw new Error("no board");
+      const x = Math.min(Math.max(target.x + target.width / 2, board.x + 100), board.x + board.width - 100);
+      if (x < target.x || x > target.x + target.width) throw new Error(`the ${column} column is off screen`);
+      await page.mouse.move(box.x + 40, box.y + 14);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 60, box.y + 30, { steps: 4 });
+      await page.mouse.move(x, target.y + 60, { steps: 12 });
+      await page.mouse.up();
+    };
+
+    await check("projects: a card dragged to another column changes the project's status", async () => {
+      const { context, page, errors } = await open(OWNER);
+      try {
+        await chooseView(page, "Board");
+        await page.getByRole("article", { name: "Seasonal menu print" }).waitFor();
+        await drag(page, "Seasonal menu print", "In Progress");
+        await page.locator('[data-board-column="In Progress"]').getByRole("article", { name: "Seasonal menu print" }).waitFor();
+        expectEqual(await bodiesOf(double.url, "PATCH", "/projects/proj-menu"), [{ status_id: "ps-doing" }], "move body");
+        await page.screenshot({ path: join(shotDir, "projects-board-en.png") });
+
+        await chooseGroup(page, "Proposals");
+        await page.getByRole("article", { name: "Fleet dashboard" }).waitFor();
+        await drag(page, "Fleet dashboard", "Structure Approved");
+        await page.getByText('Cannot move from "Budget Proposed" to "Structure Approved"').waitFor();
+        await drag(page, "Fleet dashboard", "Client Approved");
+        const confirm = page.getByRole("alertdialog").or(page.getByRole("dialog")).filter({ hasText: "Record the client" });
+        await confirm.waitFor();
+        await page.screenshot({ path: join(shotDir, "projects-decision-en.png") });
+        await confirm.getByRole("button", { name: "Record it" }).click();
+        await page.locator('[data-board-column="Client Approved"]').getByRole("article", { name: "Fleet dashboard" }).waitFor();
+        expectEqual(await bodiesOf(double.url, "PATCH", "/projects/prop-fleet"), [{ status_id: "pp-5" }], "proposal body");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("projects: the timeline zooms by wheel around the pointer without scrolling the page", async () => {
+      const { context, page, errors } = await open(OWNER);
+      try {
+        await chooseView(page, "Timeline");
+        const pane = page.locator("[data-timeline-pane]");
+        await pane.waitFor();
+        await page.locator("[data-today-line]").waitFor();
+        expectEqual(await page.locator("[data-zoom-percent]").innerText(), "100%", "initial scale");
+        const scrolled = () => page.evaluate(() => [...document.querySelectorAll("*")].filter((el) => el.scrollTop > 0 && !el.closest("[data-timeline-pane]")).length + window.scrollY);
+        const before = await scrolled();
+        const box = await pane.boundingBox();
+        if (!box) throw new Error("no pane");
+        await page.mouse.move(box.x + box.width / 2, box.y + 100);
+        await page.mouse.wheel(0, -100);
+        await page.waitForFunction(() => document.querySelector("[data-zoom-percent]")?.textContent === "108%");
+        await page.mouse.wheel(0, 100);
+        await page.waitForFunction(() => document.querySelector("[data-zoom-percent]")?.textContent === "100%");
+        expectEqual(await scrolled(), before, "page scroll");
+        await page.getByRole("button", { name: "Zoom in" }).click();
+        expectEqual(await page.locator("[data-zoom-percent]").innerText(), "108%", "button zoom");
+        await page.screenshot({ path: join(shotDir, "projects-timeline-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("projects: the shown projects export as projects-export.csv", async () => {
+      const { context, page, errors } = await open(OWNER);
+      try {
+        await page.getByText("Northwind customer portal").waitFor();
+        await page.evaluate(() => {
+          const bridge = /** @type {any} */ (window).__corvaneBrowserCheck.bridge;
+          const saved = /** @type {{ defaultPath?: string; path?: string; text?: string }[]} */ ([]);
+          Object.assign(window, { __saved: saved });
+          bridge.registerBrowserCommand("plugin:dialog|save", (/** @type {{ defaultPath: string }} */ args) => {
+            saved.push({ defaultPath: args.defaultPath });
+            return `/tmp/${args.defaultPath}`;
+          });
+          bridge.registerBrowserCommand("plugin:fs|write_file", (/** @type {{ path: string; data: number[] }} */ args) => {
+            saved.push({ path: args.path, text: new TextDecoder().decode(new Uint8Array(args.data)) });
+            return null;
+          });
+        });
+        const action = page.getByRole("button", { name: "Export", exact: true });
+        if ((await action.count()) > 0) await action.click();
+        else {
+          await page.getByRole("button", { name: /more|actions/i }).first().click();
+          await page.getByRole("menuitem", { name: "Export" }).click();
+        }
+        const dialog = page.getByRole("dialog").filter({ hasText: "Export Projects" });
+        await dialog.getByText("Export 5 projects.").waitFor();
+        await dialog.getByRole("button", { name: "Export CSV" }).click();
+        await page.waitForFunction(() => /** @type {any} */ (window).__saved.some((/** @type {any} */ s) => s.path));
+        const saved = /** @type {{ defaultPath?: string; path?: string; text?: string }[]} */ (await page.evaluate(() => /** @type {any} */ (window).__saved));
+        expectEqual(saved.find((s) => s.defaultPath)?.defaultPath, "projects-export.csv", "file name");
+        const text = saved.find((s) => s.path)?.text ?? "";
+        const [header, ...lines] = text.replace(/^\uFEFF/, "").trim().split(/\r?\n/);
+        expectEqual(header, "Project Name,Code,Status,Priority,Budget Type,Progress %,Start Date,End Date,Client", "header");
+        expectEqual(lines.length, 5, "rows");
+        if (!lines.some((l) => l.startsWith("Northwind customer portal,NCP,In Progress,critical,resource,33%"))) throw new Error(`no portal row in ${text}`);
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("projects: Bulgarian texts on the list, board and timeline", async () => {
+      const { context, page, errors } = await open(OWNER, "bg");
+      try {
+        await page.getByRole("heading", { name: "Проекти" }).waitFor();
+        await page.getByText("Клиентски проекти").first().waitFor();
+        await page.screenshot({ path: join(shotDir, "projects-list-bg.png") });
+        await chooseView(page, "Табло");
+        await page.locator("[data-project-board]").waitFor();
+        await page.screenshot({ path: join(shotDir, "projects-board-bg.png") });
+        await chooseGroup(page, "Оферти");
+        await page.getByRole("article", { name: "Fleet dashboard" }).waitFor();
+        await page.screenshot({ path: join(shotDir, "projects-proposals-bg.png") });
+        await chooseView(page, "Времева линия");
+        await page.locator("[data-timeline-pane]").waitFor();
+        await page.screenshot({ path: join(shotDir, "projects-timeline-bg.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+  } finally {
+    await served?.close();
+    await double.close();
+  }
+}

@@ -1,0 +1,299 @@
+// The table of one kind of status: custom statuses are added, edited,
+// deleted and moved here, system ones only shown. Every change reports the
+// whole edited list; the table itself draws only its `statuses` prop, so it
+// always shows what the page holds. While `disabled` (the previous report's
+// requests are still out) nothing can be changed, so no change is computed
+// against a list the service has already moved past.
+import { ArrowDown, ArrowUp, Check, Info, Minus, Pencil, Plus, Trash2 } from "lucide-react";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { DEFAULT_ACCENT_COLOR } from "../../api/palette";
+import { entityId } from "../../api/records/identity";
+import type { WorkStatus } from "../../api/records/work";
+import { cn } from "../../lib/cn";
+import type { StatusEntity } from "../../lib/projects/status-list-edits";
+import { Tooltip } from "../blocks/tooltip";
+import { buttonSecondary, focusRing } from "../design/recipes";
+import { StatusEditorRow } from "./status-editor-row";
+import { addStatus, canMove, deleteStatus, editStatus, moveStatus, type StatusFormValues } from "./status-list-changes";
+import { statusLabel } from "./status-texts";
+
+export type StatusListEditorProps = {
+  statuses: readonly WorkStatus[];
+  categories: readonly string[];
+  onUpdate: (statuses: WorkStatus[]) => void;
+  showCategory?: boolean;
+  fixedCategory?: string;
+  locked?: boolean;
+  entityKind: StatusEntity;
+  disabled?: boolean;
+};
+
+const rowButton = cn(
+  focusRing,
+  "inline-flex h-7 w-7 items-center justify-center rounded-md text-muted-foreground transition-colors hover:bg-muted hover:text-foreground disabled:cursor-not-allowed disabled:opacity-40 disabled:hover:bg-transparent",
+);
+
+export function StatusListEditor({
+  statuses,
+  categories,
+  onUpdate,
+  showCategory = true,
+  fixedCategory,
+  locked = false,
+  entityKind,
+  disabled = false,
+}: StatusListEditorProps) {
+  const { t } = useTranslation(["projects", "common", "support"]);
+  const [editingId, setEditingId] = useState<string | null>(null);
+  const [adding, setAdding] = useState(false);
+  const isProposal = fixedCategory === "proposal";
+  const columns = 2 + (locked ? 0 : 2) + (isProposal ? 1 : 0);
+  const showCategorySelect = showCategory && fixedCategory === undefined;
+  const defaultCategory = fixedCategory ?? categories[0] ?? "";
+
+  const report = (next: WorkStatus[]) => onUpdate(next);
+  const saveEdit = (id: string, values: StatusFormValues) => {
+    report(editStatus(statuses, id, values, new Date()));
+    setEditingId(null);
+  };
+  const saveNew = (values: StatusFormValues) => {
+    report(addStatus(statuses, values, new Date()));
+    setAdding(false);
+  };
+
+  return (
+    <div className="flex flex-col gap-3">
+      {locked ? null : <OrderNotice />}
+      <div className="overflow-x-auto rounded-md border border-border">
+        <table className="w-full min-w-[480px] text-sm" aria-busy={disabled || undefined}>
+          <thead className="border-b border-border bg-muted/40 text-xs font-medium text-muted-foreground">
+            <tr>
+              {locked ? null : <td className="w-16 px-2 py-2" />}
+              <th scope="col" className="px-3 py-2 text-left">
+                {t("projects:statusColHeader")}
+              </th>
+              {isProposal ? (
+                <th scope="col" className="px-3 py-2 text-left">
+                  {t("projects:flowColHeader")}
+                </th>
+              ) : null}
+              <th scope="col" className="w-24 px-3 py-2 text-center">
+                <span className="inline-flex items-center gap-1">
+                  {t("projects:systemColHeader")}
+                  <Tooltip content={t("projects:systemColTooltip")} variant="rich">
+                    <span tabIndex={0} className={cn(focusRing, "inline-flex rounded-full")} aria-label={t("projects:systemColTooltip")}>
+                      <Info aria-hidden="true" className="h-3.5 w-3.5" />
+                    </span>
+                  </Tooltip>
+                </span>
+              </th>
+              {locked ? null : <th scope="col" className="w-20 px-2 py-2" />}
+            </tr>
+          </thead>
+          <tbody>
+            {statuses.length === 0 && !adding ? (
+              <tr>
+                <td colSpan={columns} className="px-3 py-6 text-center text-muted-foreground">
+                  {t("projects:noStatusesYet")}
+                </td>
+              </tr>
+            ) : null}
+            {statuses.map((status, index) => {
+              const id = entityId(status);
+              if (!locked && editingId === id) {
+                return (
+                  <StatusEditorRow
+                    key={id}
+                    initial={{
+                      name: status.name ?? "",
+                      color: status.color ?? DEFAULT_ACCENT_COLOR,
+                      category: status.category ?? defaultCategory,
+                      ...(isProposal ? { requiresClientAction: Boolean(status.requires_client_action) } : {}),
+                    }}
+                    categories={categories}
+                    showCategorySelect={showCategorySelect}
+                    categoryLocked={Boolean(status.is_system)}
+                    showClientAction={isProposal && !status.is_system}
+                    colSpan={columns}
+                    disabled={disabled}
+                    onSave={(values) => saveEdit(id, values)}
+                    onCancel={() => setEditingId(null)}
+                  />
+                );
+              }
+              return (
+                <StatusRow
+                  key={id || index}
+                  status={status}
+                  entityKind={entityKind}
+                  locked={locked}
+                  isProposal={isProposal}
+                  disabled={disabled}
+                  canMoveUp={canMove(statuses, index, -1)}
+                  canMoveDown={canMove(statuses, index, 1)}
+                  onMove={(direction) => report(moveStatus(statuses, index, direction))}
+                  onEdit={() => {
+                    setAdding(false);
+                    setEditingId(id);
+                  }}
+                  onDelete={() => report(deleteStatus(statuses, id))}
+                />
+              );
+            })}
+            {!locked && adding ? (
+              <StatusEditorRow
+                initial={{
+                  name: "",
+                  color: DEFAULT_ACCENT_COLOR,
+                  category: defaultCategory,
+                  ...(isProposal ? { requiresClientAction: false } : {}),
+                }}
+                categories={categories}
+                showCategorySelect={showCategorySelect}
+                categoryLocked={false}
+                showClientAction={isProposal}
+                colSpan={columns}
+                disabled={disabled}
+                onSave={saveNew}
+                onCancel={() => setAdding(false)}
+              />
+            ) : null}
+          </tbody>
+        </table>
+      </div>
+      {!locked && !adding ? (
+        <div>
+          <button
+            type="button"
+            className={buttonSecondary}
+            disabled={disabled}
+            onClick={() => {
+              setEditingId(null);
+              setAdding(true);
+            }}
+          >
+            <Plus aria-hidden="true" className="h-4 w-4" />
+            {t("projects:addStatus")}
+          </button>
+        </div>
+      ) : null}
+    </div>
+  );
+}
+
+function OrderNotice() {
+  const { t } = useTranslation("projects");
+  return (
+    <div role="note" className="rounded-md border border-border bg-muted/40 px-4 py-3 text-sm">
+      <p className="font-semibold text-foreground">{t("orderNoticeTitle")}</p>
+      <p className="mt-1 text-muted-foreground">{t("orderNoticeHint")}</p>
+      <p className="mt-2 text-muted-foreground">{t("orderZoneIntro")}</p>
+      <ul className="mt-1 list-disc pl-5 text-muted-foreground">
+        <li>{t("orderZoneBeforeInProgress")}</li>
+        <li>{t("orderZoneBetween")}</li>
+        <li>{t("orderZoneAfterCompleted")}</li>
+      </ul>
+    </div>
+  );
+}
+
+type StatusRowProps = {
+  status: WorkStatus;
+  entityKind: StatusEntity;
+  locked: boolean;
+  isProposal: boolean;
+  disabled: boolean;
+  canMoveUp: boolean;
+  canMoveDown: boolean;
+  onMove: (direction: -1 | 1) => void;
+  onEdit: () => void;
+  onDelete: () => void;
+};
+
+function StatusRow({ status, entityKind, locked, isProposal, disabled, canMoveUp, canMoveDown, onMove, onEdit, onDelete }: StatusRowProps) {
+  const { t } = useTranslation(["projects", "common", "support"]);
+  const system = Boolean(status.is_system);
+  const label = statusLabel(status, entityKind, t);
+  return (
+    <tr className="group border-b border-border last:border-b-0 hover:bg-muted/30">
+      {locked ? null : (
+        <td className="px-2 py-2">
+          <div className={cn("flex items-center gap-0.5", system && "invisible")}>
+            <Tooltip content={t("support:dialogMoveUpTitle")}>
+              <button type="button" className={rowButton} aria-label={t("support:dialogMoveUpTitle")} disabled={disabled || !canMoveUp} onClick={() => onMove(-1)}>
+                <ArrowUp aria-hidden="true" className="h-4 w-4" />
+              </button>
+            </Tooltip>
+            <Tooltip content={t("support:dialogMoveDownTitle")}>
+              <button type="button" className={rowButton} aria-label={t("support:dialogMoveDownTitle")} disabled={disabled || !canMoveDown} onClick={() => onMove(1)}>
+                <ArrowDown aria-hidden="true" className="h-4 w-4" />
+              </button>
+            </Tooltip>
+          </div>
+        </td>
+      )}
+      <td className="px-3 py-2">
+        <span className="inline-flex min-w-0 items-center gap-2">
+          <span aria-hidden="true" className="h-4 w-4 shrink-0 rounded-full" style={{ backgroundColor: status.color }} />
+          <span className="truncate font-medium text-foreground">{label}</span>
+        </span>
+      </td>
+      {isProposal ? (
+        <td className="px-3 py-2">
+          {status.requires_client_action ? (
+            <Tooltip content={t("projects:flowClientActionHint")} variant="rich">
+              <span className="inline-flex items-center rounded-md border border-amber-500/40 bg-amber-500/15 px-2 py-0.5 text-xs font-semibold text-amber-700 dark:text-amber-300">
+                {t("projects:clientAction")}
+              </span>
+            </Tooltip>
+          ) : (
+            <Tooltip content={t("projects:flowTeamHint")} variant="rich">
+              <span className="inline-flex items-center rounded-md border border-border bg-muted px-2 py-0.5 text-xs font-semibold text-muted-foreground">
+                {t("projects:teamBadge")}
+              </span>
+            </Tooltip>
+          )}
+        </td>
+      ) : null}
+      <td className="px-3 py-2 text-center">
+        <Tooltip content={system ? t("projects:systemBadge") : t("projects:customBadge")}>
+          {system ? (
+            <Check aria-label={t("projects:systemBadge")} className="h-4 w-4 text-foreground" strokeWidth={3} />
+          ) : (
+            <Minus aria-label={t("projects:customBadge")} className="h-4 w-4 text-muted-foreground/50" />
+          )}
+        </Tooltip>
+      </td>
+      {locked ? null : (
+        <td className="px-2 py-2">
+          <div className="flex items-center justify-end gap-0.5 opacity-0 transition-opacity group-hover:opacity-100 focus-within:opacity-100">
+            <Tooltip content={system ? t("projects:systemStatusCannotBeEdited") : t("common:edit")}>
+              <button
+                type="button"
+                className={rowButton}
+                aria-label={system ? t("projects:systemStatusCannotBeEdited") : t("common:edit")}
+                disabled={disabled || system}
+                onClick={onEdit}
+              >
+                <Pencil aria-hidden="true" className="h-4 w-4" />
+              </button>
+            </Tooltip>
+            <Tooltip content={system ? t("projects:systemStatusCannotBeDeleted") : t("common:delete")}>
+              <button
+                type="button"
+                className={cn(rowButton, "hover:text-destructive")}
+                aria-label={system ? t("projects:systemStatusCannotBeDeleted") : t("common:delete")}
+                disabled={disabled || system}
+                onClick={onDelete}
+              >
+                <Trash2 aria-hidden="true" className="h-4 w-4" />
+              </button>
+            </Tooltip>
+          </div>
+        </td>
+      )}
+    </tr>
+  );
+}

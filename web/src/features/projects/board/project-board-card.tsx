@@ -1,0 +1,129 @@
+// One project on the board: its upper part is the grip of a drag, its footer
+// holds the proposal action or the team size, the end date and the open
+// button (the only way to open the project from here).
+import { AlertTriangle, Calendar, ExternalLink, GripVertical, Users } from "lucide-react";
+import type { PointerEvent as ReactPointerEvent } from "react";
+import { useTranslation } from "react-i18next";
+
+import {
+  BudgetTypeBadge,
+  MilestoneDots,
+  ProjectProgressBar,
+  ProposalStageDots,
+  TagChips,
+} from "../../../components/project-widgets/project-badges";
+import { ProposalActions } from "../../../components/project-widgets/proposal-actions";
+import { PriorityBadge } from "../../../components/status/priority-badge";
+import { cn } from "../../../lib/cn";
+import { formatMoneyCompact } from "../../../lib/money-format";
+import { formatShortYearDate, isProjectLate, projectCurrency } from "../../../lib/projects/badge-texts";
+import { budgetParts, type RegisterProject } from "../projects-register";
+
+export type ProjectBoardCardProps = {
+  project: RegisterProject;
+  isProposalView: boolean;
+  showBudget: boolean;
+  today: string;
+  readOnly?: boolean;
+  floating?: boolean;
+  dragged?: boolean;
+  onGrab?: (e: ReactPointerEvent<HTMLDivElement>) => void;
+  onOpen?: () => void;
+};
+
+export function ProjectBoardCard({ project, isProposalView, showBudget, today, readOnly = false, floating = false, dragged = false, onGrab, onOpen }: ProjectBoardCardProps) {
+  const { t } = useTranslation("projects");
+  const members = project.member_count ?? 0;
+  const estimated = budgetParts(project)?.overall?.estimated_cost;
+  const money = formatMoneyCompact(typeof estimated === "number" ? estimated : 0, projectCurrency(project));
+  const late = isProjectLate(project, today);
+  const due = formatShortYearDate(project.end_date);
+  const status = project.status_details?.name;
+
+  return (
+    <article
+      aria-label={project.name}
+      data-board-card={project._id ?? project.id}
+      className={cn(
+        "rounded-md border border-border bg-card text-card-foreground shadow-sm",
+        dragged && "scale-95 opacity-40 outline outline-2 outline-primary/50",
+        floating && "rotate-2 scale-[1.02] opacity-90 shadow-floating",
+      )}
+    >
+      <div
+        className={cn("space-y-2 p-3 select-none", readOnly ? "cursor-default" : "cursor-grab")}
+        onPointerDown={readOnly ? undefined : onGrab}
+      >
+        <div className="flex items-start gap-1.5">
+          <GripVertical aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-muted-foreground/60" />
+          <p title={project.name} className="min-w-0 flex-1 truncate text-sm font-semibold">
+            {project.name}
+          </p>
+          {members === 0 ? (
+            <span title={t("noTeamMembersAssigned", { defaultValue: "No team members assigned yet" })}>
+              <AlertTriangle aria-label={t("noTeamMembersAssigned", { defaultValue: "No team members assigned yet" })} className="h-4 w-4 text-amber" />
+            </span>
+          ) : null}
+        </div>
+        <div className="flex flex-wrap items-center gap-1.5">
+          <BudgetTypeBadge type={project.budget_structure_type} />
+          {project.code ? <span className="font-mono text-[11px] text-muted-foreground">{project.code}</span> : null}
+          <PriorityBadge priority={project.priority} />
+        </div>
+        {project.client_name || showBudget ? (
+          <div className="flex items-center justify-between gap-2 text-xs text-muted-foreground">
+            <span className="truncate">{project.client_name}</span>
+            {showBudget ? (
+              <span title={`${t("budgetTooltipPrefix", { defaultValue: "Budget: " })}${money}`} className="shrink-0 tabular-nums">
+                {money}
+              </span>
+            ) : null}
+          </div>
+        ) : null}
+        {isProposalView ? (
+          <div title={status || t("unknownStatus", { defaultValue: "Unknown status" })} className="space-y-1">
+            <ProposalStageDots currentStatus={status} />
+            <p className="text-[11px] text-muted-foreground">{status}</p>
+            {project.rejection_reason ? (
+              <p className="text-[11px] text-destructive">
+                {t("reasonLabel", { defaultValue: "Reason:" })} {project.rejection_reason}
+              </p>
+            ) : null}
+          </div>
+        ) : (
+          <ProjectProgressBar percentage={project.progress_percentage} />
+        )}
+        {project.milestones?.length ? <MilestoneDots milestones={project.milestones} /> : null}
+        <TagChips tags={project.tags} />
+      </div>
+      {floating ? null : (
+        <footer className="flex items-center gap-2 border-t border-border px-3 py-2 text-xs text-muted-foreground">
+          {isProposalView ? (
+            <ProposalActions project={project} variant="board" />
+          ) : (
+            <span title={`${members}${t("membersSuffix", { defaultValue: " members" })}`} className="inline-flex items-center gap-1">
+              <Users aria-hidden="true" className="h-3.5 w-3.5" />
+              {members}
+            </span>
+          )}
+          <span
+            title={`${t("dueTooltipPrefix", { defaultValue: "Due: " })}${due}${late ? t("overdueSuffix", { defaultValue: " (Overdue)" }) : ""}`}
+            className={cn("ml-auto inline-flex shrink-0 items-center gap-1 whitespace-nowrap", late && "text-destructive")}
+          >
+            <Calendar aria-hidden="true" className="h-3.5 w-3.5" />
+            {due}
+          </span>
+          <button
+            type="button"
+            title={t("viewProjectDetails", { defaultValue: "View project details" })}
+            aria-label={t("viewProjectDetails", { defaultValue: "View project details" })}
+            className="inline-flex h-6 w-6 items-center justify-center rounded hover:bg-muted hover:text-foreground"
+            onClick={onOpen}
+          >
+            <ExternalLink aria-hidden="true" className="h-3.5 w-3.5" />
+          </button>
+        </footer>
+      )}
+    </article>
+  );
+}

@@ -1,0 +1,190 @@
+// The projects board: one column per status of the group. A card dragged by
+// its upper part to another column asks the page to move the project; in
+// the proposals group only the pipeline's next steps take it. Near the
+// board's edges the board scrolls along. The window hears the pointer only
+// while a drag lasts.
+import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent } from "react";
+import { createPortal } from "react-dom";
+import { useTranslation } from "react-i18next";
+
+import { entityId } from "../../../api/records/identity";
+import { translateSystemLabel } from "../../../api/records/system-labels";
+import type { WorkStatus } from "../../../api/records/work";
+import { layer } from "../../../components/design/recipes";
+import { edgeScrollStep } from "../../../lib/board/edge-scroll";
+import { cn } from "../../../lib/cn";
+import { toast } from "../../../stores/toast-store";
+import { OTHER_COLOR, type RegisterProject } from "../projects-register";
+import { columnAt, dropOutcome, isValidTarget, type ColumnRect } from "./board-moves";
+import { ProjectBoardCard } from "./project-board-card";
+
+export type ProjectBoardProps = {
+  statuses: readonly WorkStatus[];
+  projectsByStatus: ReadonlyMap<string, RegisterProject[]>;
+  isProposalView: boolean;
+  onMoveProject: (projectId: string, from: string, to: string) => void;
+  onSelectProject: (project: RegisterProject) => void;
+  readOnly?: boolean;
+  showBudget: boolean;
+  today: string;
+};
+
+type Drag = {
+  project: RegisterProject;
+  source: string;
+  offsetX: number;
+  offsetY: number;
+  width: number;
+  x: number;
+  y: number;
+};
+
+export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMoveProject, onSelectProject, readOnly = false, showBudget, today }: ProjectBoardProps) {
+  const { t } = useTranslation("projects");
+  const board = useRef<HTMLDivElement | null>(null);
+  const [drag, setDrag] = useState<Drag | null>(null);
+  const [hovered, setHovered] = useState<string | null>(null);
+  const rects = useRef<ColumnRect[]>([]);
+  const pointer = useRef<{ x: number; y: number } | null>(null);
+  const latest = useRef({ drag, hovered, isProposalView, onMoveProject });
+  latest.current = { drag, hovered, isProposalView, onMoveProject };
+
+  const measure = () => {
+    const el = board.current;
+    if (!el) return;
+    rects.current = [...el.querySelectorAll<HTMLElement>("[data-board-column]")].map((col) => {
+      const r = col.getBoundingClientRect();
+      return { name: col.dataset.boardColumn ?? "", left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    });
+  };
+
+  const dragging = drag !== null;
+  useEffect(() => {
+    if (!dragging) return;
+    let frame = 0;
+    const stopScroll = () => {
+      if (frame) cancelAnimationFrame(frame);
+      frame = 0;
+    };
+    const scrollStep = () => {
+      const el = board.current;
+      const at = pointer.current;
+      frame = 0;
+      if (!el || !at) return;
+      const box = el.getBoundingClientRect();
+      const inside = at.x >= box.left && at.x <= box.right && at.y >= box.top && at.y <= box.bottom;
+      const step = inside ? edgeScrollStep(at.x, box.left, box.right) : 0;
+      if (step === 0) return;
+      el.scrollLeft += step;
+      measure();
+      setHovered(columnAt(rects.current, at.x, at.y));
+      frame = requestAnimationFrame(scrollStep);
+    };
+    const onMove = (e: PointerEvent) => {
+      pointer.current = { x: e.clientX, y: e.clientY };
+      setDrag((d) => (d ? { ...d, x: e.clientX, y: e.clientY } : d));
+      stopScroll();
+      setHovered(columnAt(rects.current, e.clientX, e.clientY));
+      frame = requestAnimationFrame(scrollStep);
+    };
+    const onEnd = () => {
+      stopScroll();
+      const { drag: current, hovered: over, isProposalView: proposals, onMoveProject: move } = latest.current;
+      if (current) {
+        const outcome = dropOutcome(proposals, current.source, over);
+        if (outcome.kind === "move") move(entityId(current.project), outcome.from, outcome.to);
+        if (outcome.kind === "refused") {
+          toast.error(t("cannotMoveStatusToast", { from: outcome.from, to: outcome.to, defaultValue: 'Cannot move from "{{from}}" to "{{to}}"' }));
+        }
+      }
+      pointer.current = null;
+      setDrag(null);
+      setHovered(null);
+    };
+    window.addEventListener("pointermove", onMove);
+    window.addEventListener("pointerup", onEnd);
+    window.addEventListener("pointercancel", onEnd);
+    return () => {
+      stopScroll();
+      window.removeEventListener("pointermove", onMove);
+      window.removeEventListener("pointerup", onEnd);
+      window.removeEventListener("pointercancel", onEnd);
+    };
+  }, [dragging, t]);
+
+  const grab = (project: RegisterProject, source: string) => (e: ReactPointerEvent<HTMLDivElement>) => {
+    if (readOnly || e.button !== 0) return;
+    e.preventDefault();
+    const card = (e.currentTarget.closest("[data-board-card]") as HTMLElement | null) ?? e.currentTarget;
+    const box = card.getBoundingClientRect();
+    measure();
+    pointer.current = { x: e.clientX, y: e.clientY };
+    setDrag({ project, source, offsetX: e.clientX - box.left, offsetY: e.clientY - box.top, width: box.width, x: e.clientX, y: e.clientY });
+  };
+
+  return (
+    <div ref={board} className="flex gap-3 overflow-x-auto pb-2" data-project-board="" data-board-readonly={readOnly ? "true" : "false"}>
+      {statuses.map((status) => {
+        const name = status.name ?? "";
+        const cards = projectsByStatus.get(name) ?? [];
+        const valid = drag ? drag.source !== name && isValidTarget(isProposalView, drag.source, name) : true;
+        const over = drag !== null && hovered === name;
+        return (
+          <section
+            key={entityId(status) || name}
+            data-board-column={name}
+            aria-label={translateSystemLabel(name, "status")}
+            className={cn(
+              "flex w-[288px] shrink-0 flex-col rounded-md border border-border bg-muted/30 transition-opacity",
+              drag && !valid && drag.source !== name && "opacity-40",
+              over && (valid ? "border-primary bg-primary/10" : "border-destructive bg-destructive/10"),
+            )}
+          >
+            <header className="flex items-center gap-2 px-3 py-2 text-sm font-semibold">
+              <span aria-hidden="true" className="h-2.5 w-2.5 rounded-full" style={{ backgroundColor: status.color || OTHER_COLOR }} />
+              <span className="min-w-0 flex-1 truncate">{translateSystemLabel(name, "status")}</span>
+              <span className="rounded-full bg-muted px-2 text-xs text-muted-foreground tabular-nums">{cards.length}</span>
+            </header>
+            <div className="min-h-[120px] space-y-2 overflow-y-auto px-2 pb-2" style={{ maxHeight: "calc(100vh - 280px)" }}>
+              {cards.length === 0 ? (
+                <p className="rounded-md border border-dashed border-border px-3 py-6 text-center text-xs text-muted-foreground">
+                  {over
+                    ? valid
+                      ? t("dropHereLabel", { defaultValue: "Drop here" })
+                      : t("invalidTransition", { defaultValue: "Invalid transition" })
+                    : t("noProjectsLabel", { defaultValue: "No projects" })}
+                </p>
+              ) : (
+                cards.map((project) => (
+                  <ProjectBoardCard
+                    key={entityId(project)}
+                    project={project}
+                    isProposalView={isProposalView}
+                    showBudget={showBudget}
+                    today={today}
+                    readOnly={readOnly}
+                    dragged={drag !== null && entityId(drag.project) === entityId(project)}
+                    onGrab={grab(project, name)}
+                    onOpen={() => onSelectProject(project)}
+                  />
+                ))
+              )}
+            </div>
+          </section>
+        );
+      })}
+      {drag
+        ? createPortal(
+            <div
+              className="pointer-events-none fixed"
+              style={{ zIndex: layer.floating, left: drag.x - drag.offsetX, top: drag.y - drag.offsetY, width: drag.width }}
+              data-floating-card=""
+            >
+              <ProjectBoardCard project={drag.project} isProposalView={isProposalView} showBudget={showBudget} today={today} floating />
+            </div>,
+            document.body,
+          )
+        : null}
+    </div>
+  );
+}

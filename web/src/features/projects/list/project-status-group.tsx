@@ -1,0 +1,253 @@
+// One status of the projects list: a collapsible group with a table whose
+// columns depend on the group and the user's level, rows in sort order and
+// every figure explained in a hover card.
+import { ArrowDown, ArrowUp, ArrowUpDown, Calendar, CheckSquare, Users } from "lucide-react";
+import { useMemo } from "react";
+import { useTranslation } from "react-i18next";
+
+import { entityId } from "../../../api/records/identity";
+import type { Employee } from "../../../api/records/people";
+import { translateSystemLabel } from "../../../api/records/system-labels";
+import { CollapsibleGroup } from "../../../components/blocks/collapsible-group";
+import { BudgetTypeBadge, MilestoneDots, ProjectProgressBar, ProposalStageStrip, TagChips } from "../../../components/project-widgets/project-badges";
+import { ProposalActions } from "../../../components/project-widgets/proposal-actions";
+import { leadingInitials } from "../../../components/selects/initials";
+import { PriorityBadge } from "../../../components/status/priority-badge";
+import { cn } from "../../../lib/cn";
+import { formatMoneyCompact } from "../../../lib/money-format";
+import { formatDateSpan, isProjectLate, projectCurrency } from "../../../lib/projects/badge-texts";
+import type { ProjectGroup } from "../../../lib/projects/proposal-pipeline";
+import { proposalStatusName } from "../../../lib/projects/proposal-pipeline";
+import { sortProjects, type SortKey, type SortState } from "../compare-projects";
+import { budgetParts, type RegisterProject, type TaskCounts } from "../projects-register";
+import { HoverTip } from "./hover-tip";
+import { descriptionPreview, gridTemplate, listColumns, tableMinWidth, teamTone, type ListColumn, type TeamTone } from "./list-columns";
+import { BudgetTip, BudgetTypeTip, ClientTip, LeadCard, TaskCountTip, TeamStatusTip, TimelineTip, type NameMaps } from "./project-tips";
+
+export type ProjectStatusGroupProps = {
+  statusName: string;
+  statusColor: string;
+  projects: readonly RegisterProject[];
+  projectFilter: ProjectGroup;
+  managerMap: ReadonlyMap<string, string>;
+  taskCountMap: ReadonlyMap<string, TaskCounts>;
+  teamStatusMap: ReadonlyMap<string, number>;
+  employeeMap: ReadonlyMap<string, Employee>;
+  names: NameMaps;
+  teamMemberLevel: boolean;
+  today: string;
+  sort: SortState;
+  onToggleSort: (key: SortKey) => void;
+  onSelectProject: (project: RegisterProject) => void;
+  onOpenDescription: (name: string, description: string) => void;
+};
+
+export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
+  const { t, i18n } = useTranslation("projects");
+  const columns = listColumns(props.projectFilter, props.teamMemberLevel);
+  const collator = useMemo(() => new Intl.Collator(i18n.language), [i18n.language]);
+  const rows = useMemo(
+    () => sortProjects(props.projects, props.sort, props, collator),
+    // The maps change together with the projects.
+    [props.projects, props.sort, props.managerMap, props.taskCountMap, props.teamStatusMap, collator],
+  );
+  const template = gridTemplate(columns);
+  return (
+    <CollapsibleGroup
+      title={translateSystemLabel(props.statusName, "status", props.projects.length)}
+      color={props.statusColor}
+      count={props.projects.length}
+      defaultOpen
+    >
+      <div className="overflow-x-auto" role="table" aria-label={translateSystemLabel(props.statusName, "status")}>
+        <div style={{ minWidth: tableMinWidth(columns) }}>
+          <div
+            role="row"
+            className="grid items-center gap-4 border-b border-border bg-muted px-4 py-2 text-[10px] font-semibold tracking-wide whitespace-nowrap text-muted-foreground uppercase"
+            style={{ gridTemplateColumns: template }}
+          >
+            {columns.map((c) => (
+              <SortHeader key={c.id} column={c} sort={props.sort} onToggle={props.onToggleSort} label={t(c.header, { defaultValue: c.english })} />
+            ))}
+          </div>
+          {rows.map((project) => (
+            <ProjectListRow key={entityId(project)} project={project} columns={columns} template={template} group={props} />
+          ))}
+        </div>
+      </div>
+    </CollapsibleGroup>
+  );
+}
+
+function SortHeader({ column, sort, onToggle, label }: { column: ListColumn; sort: SortState; onToggle: (key: SortKey) => void; label: string }) {
+  const key = column.sort;
+  if (!key) return <span role="columnheader">{label}</span>;
+  const active = sort.key === key;
+  const Icon = active ? (sort.dir === "asc" ? ArrowUp : ArrowDown) : ArrowUpDown;
+  return (
+    <span role="columnheader" aria-sort={active ? (sort.dir === "asc" ? "ascending" : "descending") : "none"} className={cn(column.centred && "text-center")}>
+      <button type="button" className={cn("inline-flex items-center gap-1 uppercase hover:text-foreground", active && "text-foreground")} onClick={() => onToggle(key)}>
+        {label}
+        <Icon aria-hidden="true" className={cn("h-3 w-3", !active && "opacity-40")} />
+      </button>
+    </span>
+  );
+}
+
+const TEAM_TONES: Readonly<Record<TeamTone, string>> = {
+  destructive: "text-destructive",
+  amber: "text-amber",
+  sage: "text-sage",
+  strong: "text-muted-foreground",
+  faint: "text-muted-foreground/40",
+};
+
+const stop = (e: { stopPropagation(): void }) => e.stopPropagation();
+
+function ProjectListRow({ project, columns, template, group }: { project: RegisterProject; columns: ListColumn[]; template: string; group: ProjectStatusGroupProps }) {
+  const { t } = useTranslation("projects");
+  const id = entityId(project);
+  const counts = group.taskCountMap.get(id) ?? { total: 0, completed: 0, assigned: 0 };
+  const members = group.teamStatusMap.get(id) ?? 0;
+  const managerId = String(project.manager_id ?? "");
+  const manager = group.managerMap.get(managerId);
+  const late = isProjectLate(project, group.today);
+
+  const cell = (c: ListColumn) => {
+    switch (c.id) {
+      case "code":
+        return (
+          <span title={project.code} className="block truncate font-mono text-xs text-muted-foreground">
+            {project.code}
+          </span>
+        );
+      case "name":
+        return (
+          <div className="min-w-0">
+            <p className="truncate text-sm font-medium text-foreground">{project.name}</p>
+            <TagChips tags={project.tags} />
+          </div>
+        );
+      case "description": {
+        const { shown, more } = descriptionPreview(project.description);
+        if (!shown) return <span className="text-muted-foreground">--</span>;
+        return (
+          <p className="line-clamp-2 text-xs text-muted-foreground">
+            {shown}
+            {more ? (
+              <button
+                type="button"
+                className="ml-1 text-primary hover:underline"
+                onClick={(e) => {
+                  stop(e);
+                  group.onOpenDescription(project.name ?? "", project.description ?? "");
+                }}
+              >
+                {t("more", { defaultValue: "more" })}
+              </button>
+            ) : null}
+          </p>
+        );
+      }
+      case "lead": {
+        if (!managerId || !manager) return <span className="text-muted-foreground">--</span>;
+        const employee = group.employeeMap.get(managerId);
+        return (
+          <div onClick={stop}>
+            <HoverTip tip={employee ? <LeadCard employee={employee} names={group.names} /> : null} width={250} placement="lead" disabled={!employee}>
+              <span className="inline-flex min-w-0 items-center gap-1.5">
+                <span className="inline-flex h-6 w-6 shrink-0 items-center justify-center rounded-full bg-primary/15 text-[10px] font-semibold text-primary">
+                  {leadingInitials(manager)}
+                </span>
+                <span className="truncate text-xs">{manager}</span>
+              </span>
+            </HoverTip>
+          </div>
+        );
+      }
+      case "priority":
+        return <PriorityBadge priority={project.priority} />;
+      case "type":
+        return (
+          <HoverTip tip={<BudgetTypeTip type={project.budget_structure_type} />} width={220}>
+            <BudgetTypeBadge type={project.budget_structure_type} />
+          </HoverTip>
+        );
+      case "progress":
+        return <ProjectProgressBar percentage={project.progress_percentage} />;
+      case "status":
+        return <ProposalStageStrip currentStatus={proposalStatusName(project)} />;
+      case "tasks":
+        return (
+          <HoverTip tip={<TaskCountTip total={counts.total} completed={counts.completed} assigned={counts.assigned} members={members} />}>
+            <span className="inline-flex items-center gap-1 text-xs tabular-nums">
+              <CheckSquare aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
+              {counts.completed}/{counts.total}
+            </span>
+          </HoverTip>
+        );
+      case "team":
+        return (
+          <HoverTip tip={<TeamStatusTip tasks={counts.total} assigned={counts.assigned} members={members} />} width={220} className="flex justify-center">
+            <Users aria-label={t("columnTeam", { defaultValue: "Team" })} data-team-tone={teamTone(counts.total, counts.assigned, members)} className={cn("h-4 w-4", TEAM_TONES[teamTone(counts.total, counts.assigned, members)])} />
+          </HoverTip>
+        );
+      case "members":
+        return (
+          <HoverTip tip={<TeamStatusTip tasks={counts.total} assigned={counts.assigned} members={members} />} width={220}>
+            <span className="inline-flex items-center gap-1 text-xs tabular-nums">
+              <Users aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
+              {members}
+            </span>
+          </HoverTip>
+        );
+      case "budget": {
+        const estimated = budgetParts(project)?.overall?.estimated_cost;
+        return (
+          <HoverTip tip={<BudgetTip project={project} />} width={260}>
+            <span className="text-xs tabular-nums">{formatMoneyCompact(typeof estimated === "number" ? estimated : 0, projectCurrency(project))}</span>
+          </HoverTip>
+        );
+      }
+      case "client":
+        return (
+          <HoverTip tip={<ClientTip project={project} />} width={230}>
+            <span className="block truncate text-xs">{project.client_name || "--"}</span>
+          </HoverTip>
+        );
+      case "milestones":
+        return project.milestones?.length ? <MilestoneDots milestones={project.milestones} /> : <span className="text-muted-foreground">--</span>;
+      case "dates":
+        return (
+          <HoverTip tip={<TimelineTip project={project} today={group.today} />}>
+            <span className={cn("inline-flex items-center gap-1 rounded-full border px-2 py-0.5 text-[11px] whitespace-nowrap", late ? "border-terracotta/40 text-terracotta" : "border-border text-muted-foreground")}>
+              <Calendar aria-hidden="true" className="h-3 w-3" />
+              {formatDateSpan(project.start_date, project.end_date)}
+            </span>
+          </HoverTip>
+        );
+      case "actions":
+        return (
+          <div onClick={stop}>
+            <ProposalActions project={project} variant="list" />
+          </div>
+        );
+    }
+  };
+
+  return (
+    <div
+      role="row"
+      data-project-row={id}
+      className="grid cursor-pointer items-center gap-4 border-b border-border px-4 py-2.5 last:border-b-0 hover:bg-muted/40"
+      style={{ gridTemplateColumns: template }}
+      onClick={() => group.onSelectProject(project)}
+    >
+      {columns.map((c) => (
+        <div key={c.id} role="cell" className={cn("min-w-0", c.centred && "text-center")}>
+          {cell(c)}
+        </div>
+      ))}
+    </div>
+  );
+}

@@ -1,0 +1,166 @@
+// The projects timeline: every shown project as a bar from its start to its
+// end over months and days, zoomed by wheel or buttons, panned by dragging,
+// with the line of today.
+import { CalendarRange, ZoomIn, ZoomOut } from "lucide-react";
+import { useMemo, useRef } from "react";
+import { useTranslation } from "react-i18next";
+
+import { entityId } from "../../../api/records/identity";
+import { EmptyState } from "../../../components/blocks/empty-state";
+import { buttonSecondary, iconButton } from "../../../components/design/recipes";
+import { TimelineScale, headerHeightFor } from "../../../components/timeline/timeline-scale";
+import { useTimelineZoom } from "../../../components/timeline/use-timeline-zoom";
+import { cn } from "../../../lib/cn";
+import { budgetTypeAccent, budgetTypeName, formatShortYearDate } from "../../../lib/projects/badge-texts";
+import { ROW_HEIGHT, VISIBLE_HEIGHT, readDay } from "../../../lib/timeline/timeline-geometry";
+import type { RegisterProject } from "../projects-register";
+import { barTone, milestoneMarks, projectBar, projectTimelineRange, statusDotColor, todayOffset, type BarTone } from "./project-timeline-geometry";
+
+export type ProjectTimelineProps = {
+  projects: readonly RegisterProject[];
+  onSelectProject: (project: RegisterProject) => void;
+  today: string;
+};
+
+const LABEL_COLUMN = 220;
+
+const BAR_TONES: Readonly<Record<BarTone, string>> = {
+  completed: "bg-productive/60",
+  late: "bg-destructive/60 bg-[repeating-linear-gradient(45deg,transparent_0_6px,rgb(255_255_255/0.25)_6px_12px)]",
+  onHold: "bg-idle/50",
+  proposal: "bg-muted-foreground/30",
+  active: "bg-primary/60",
+};
+
+const ACCENT_CHIPS: Readonly<Record<string, string>> = {
+  rose: "bg-rose/14 text-rose",
+  teal: "bg-teal/14 text-teal",
+  plum: "bg-plum/14 text-plum",
+  sage: "bg-sage/14 text-sage",
+  muted: "bg-muted-foreground/14 text-muted-foreground",
+};
+
+const MARK_TONES = { done: "bg-productive", atRisk: "bg-destructive", open: "bg-white/70" } as const;
+
+export function ProjectTimeline({ projects, onSelectProject, today }: ProjectTimelineProps) {
+  const { t } = useTranslation("projects");
+  const todayDay = readDay(today) ?? 0;
+  const range = useMemo(() => projectTimelineRange(projects, todayDay), [projects, todayDay]);
+  const labels = useRef<HTMLDivElement | null>(null);
+  const zoom = useTimelineZoom({ totalDays: projects.length === 0 ? 0 : range.totalDays, todayOffset: todayOffset(range, todayDay) });
+
+  if (projects.length === 0) {
+    return (
+      <EmptyState
+        icon={CalendarRange}
+        title={t("noProjectsToDisplay", { defaultValue: "No projects to display" })}
+        description={t("createProjectToSee", { defaultValue: "Create a project to see it on the timeline." })}
+      />
+    );
+  }
+
+  const w = zoom.dayWidth;
+  const headerHeight = headerHeightFor(w);
+  const bodyHeight = projects.length * ROW_HEIGHT;
+
+  return (
+    <div className="space-y-2" data-project-timeline="">
+      <div className="flex items-center gap-2 text-sm">
+        <span className="text-muted-foreground">{t("timelineProjectsCount", { count: projects.length, defaultValue: "{{count}} projects" })}</span>
+        <span className="flex-1" />
+        <button type="button" className={iconButton} title={t("zoomOut", { defaultValue: "Zoom out" })} aria-label={t("zoomOut", { defaultValue: "Zoom out" })} disabled={!zoom.canZoomOut} onClick={zoom.zoomOut}>
+          <ZoomOut aria-hidden="true" className="h-4 w-4" />
+        </button>
+        <span className="w-12 text-center text-xs tabular-nums" data-zoom-percent="">
+          {zoom.percent}%
+        </span>
+        <button type="button" className={iconButton} title={t("zoomIn", { defaultValue: "Zoom in" })} aria-label={t("zoomIn", { defaultValue: "Zoom in" })} disabled={!zoom.canZoomIn} onClick={zoom.zoomIn}>
+          <ZoomIn aria-hidden="true" className="h-4 w-4" />
+        </button>
+        <button type="button" className={cn(buttonSecondary, "h-8 px-3 text-xs")} onClick={zoom.scrollToToday}>
+          {t("timelineToday", { defaultValue: "Today" })}
+        </button>
+      </div>
+      <div className="flex overflow-hidden rounded-md border border-border bg-card">
+        <div className="shrink-0 border-r border-border" style={{ width: LABEL_COLUMN }}>
+          <div className="flex items-end border-b border-border px-3 pb-2 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: headerHeight }}>
+            {t("tabProject", { defaultValue: "Project" })}
+          </div>
+          <div ref={labels} className="overflow-hidden" style={{ maxHeight: VISIBLE_HEIGHT }}>
+            {projects.map((p) => (
+              <button
+                key={entityId(p)}
+                type="button"
+                className="flex w-full items-center gap-2 border-b border-border px-3 text-left hover:bg-muted/40"
+                style={{ height: ROW_HEIGHT }}
+                onClick={() => onSelectProject(p)}
+              >
+                <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: statusDotColor(p.status_details?.name ?? p.status_name) }} />
+                <span className="min-w-0 flex-1">
+                  <span className="block truncate text-sm font-medium">{p.name}</span>
+                  {p.client_name ? <span className="block truncate text-[11px] text-muted-foreground">{p.client_name}</span> : null}
+                </span>
+                {p.budget_structure_type ? (
+                  <span
+                    title={`${t("budgetTooltipPrefix", { defaultValue: "Budget: " })}${budgetTypeName(p.budget_structure_type, t)}`}
+                    className={cn("shrink-0 rounded px-1.5 py-0.5 text-[10px] font-medium", ACCENT_CHIPS[budgetTypeAccent(p.budget_structure_type)])}
+                  >
+                    {budgetTypeName(p.budget_structure_type, t)}
+                  </span>
+                ) : null}
+              </button>
+            ))}
+          </div>
+        </div>
+        <div
+          ref={zoom.paneRef}
+          data-timeline-pane=""
+          className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
+          style={{ maxHeight: VISIBLE_HEIGHT + headerHeight }}
+          onScroll={(e) => {
+            if (labels.current) labels.current.scrollTop = e.currentTarget.scrollTop;
+          }}
+          onPointerDown={zoom.onPanStart}
+        >
+          <TimelineScale range={range} dayWidth={w} bodyHeight={bodyHeight} todayX={zoom.todayX} todayLabel={t("timelineToday", { defaultValue: "Today" })}>
+            {projects.map((p, index) => {
+              const bar = projectBar(p, range, w);
+              const tone = barTone(p, today);
+              const marks = milestoneMarks(p, bar.width, w);
+              return (
+                <div key={entityId(p)} className="absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }}>
+                  <button
+                    type="button"
+                    data-timeline-bar={entityId(p)}
+                    title={`${p.name ?? ""}: ${formatShortYearDate(p.start_date)} - ${formatShortYearDate(p.end_date)}`}
+                    className={cn("absolute overflow-hidden rounded text-left", BAR_TONES[tone])}
+                    style={{ left: bar.left, width: bar.width, top: 10, height: 24 }}
+                    onPointerDown={(e) => e.stopPropagation()}
+                    onClick={() => onSelectProject(p)}
+                  >
+                    {tone !== "completed" ? (
+                      <span
+                        aria-hidden="true"
+                        className={cn("absolute inset-y-0 left-0", tone === "late" ? "bg-destructive/40" : "bg-primary/40")}
+                        style={{ width: `${Math.min(100, Math.max(0, p.progress_percentage ?? 0))}%` }}
+                      />
+                    ) : null}
+                    {bar.width > 60 ? <span className="relative block truncate px-2 text-[11px] leading-6 font-medium text-white">{p.name}</span> : null}
+                  </button>
+                  {marks.map((m) => (
+                    <span
+                      key={m.key}
+                      title={m.title}
+                      className={cn("absolute h-2.5 w-2.5 -translate-x-1/2 rotate-45 border border-card", MARK_TONES[m.tone])}
+                      style={{ left: bar.left + m.x, top: 17 }}
+                    />
+                  ))}
+                </div>
+              );
+            })}
+          </TimelineScale>
+        </div>
+      </div>
+    </div>
+  );
+}
