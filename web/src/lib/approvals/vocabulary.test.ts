@@ -6,6 +6,8 @@ import {
   humanizeKey,
   isUndoable,
   mergeReasonText,
+  openAiDecisions,
+  recentAiDecisions,
   payloadSubtitle,
   rejectHoldOption,
   routingTextKey,
@@ -155,3 +157,26 @@ describe("list texts", () => {
     expect(displayLabel(undefined, translate)).toBe("");
   });
 });
+
+describe("the AI decisions lists", () => {
+  const held = (id: string, due?: string): ApprovalRecord => ({ id, status: "pending", ai_route: { decider_kind: "ai", due_at: due ?? null } });
+  it("orders open requests by due time, undated first", () => {
+    const list = [held("late", ago(-2 * HOUR)), held("undated"), held("soon", ago(-HOUR)), { id: "person", status: "pending" }];
+    expect(openAiDecisionsIds(list)).toEqual(["undated", "soon", "late"]);
+  });
+
+  it("keeps decisions of the last 7 days, newest first, rejections included", () => {
+    const list: ApprovalRecord[] = [
+      { id: "old", decided_by_ai: true, status: "approved", decision_at: ago(8 * 24 * HOUR) },
+      { id: "rejected", decided_by_ai: true, status: "rejected", decision_at: ago(2 * HOUR) },
+      { id: "standing", standing_grant_id: "g", status: "approved", decision_at: ago(HOUR) },
+      { id: "person", status: "approved", decision_at: ago(HOUR) },
+      { id: "undated", decided_by_ai: true, status: "approved" },
+    ];
+    expect(recentAiDecisions(list, NOW).map((r) => r.id)).toEqual(["standing", "rejected"]);
+  });
+});
+
+function openAiDecisionsIds(list: ApprovalRecord[]): unknown[] {
+  return openAiDecisions(list).map((r) => r.id);
+}

@@ -259,3 +259,20 @@ export function displayLabel(label: string | null | undefined, translate: (key: 
   const last = label.split(".").pop() ?? "";
   return translate(`common:${label}`, humanizeKey(last));
 }
+
+function dueOrZero(request: ApprovalRecord): number {
+  return timeOf(request.ai_route?.due_at ?? null) ?? 0;
+}
+
+// Requests an AI decider holds now, the one due first first.
+export function openAiDecisions(requests: readonly ApprovalRecord[]): ApprovalRecord[] {
+  return requests.filter(isHeldByAi).sort((a, b) => dueOrZero(a) - dueOrZero(b));
+}
+
+// Decisions by an AI or under a standing permission within the undo window,
+// newest first; rejections too.
+export function recentAiDecisions(requests: readonly ApprovalRecord[], now: number): ApprovalRecord[] {
+  return requests
+    .filter((r) => (r.decided_by_ai || r.standing_grant_id) && now - (timeOf(r.decision_at) ?? 0) <= UNDO_WINDOW)
+    .sort((a, b) => (timeOf(b.decision_at) ?? 0) - (timeOf(a.decision_at) ?? 0));
+}
