@@ -2,7 +2,6 @@
 // everyone and the team member's shifts on the coming days, today's meetings
 // of the product team and a deadline, a holiday ahead, the leave types and
 // one approved day off.
-import { ok } from "../replies.mjs";
 import { isoDate, isoDateAfter } from "../records.mjs";
 
 /** @type {import("../area.mjs").Area} */
@@ -50,9 +49,5 @@ export const scheduleArea = {
         { _id: "timeoff-1", employee_id: "emp-secure", employee_name: "Nikola Dimitrov", leave_type_id: "leave-vac", leave_type_code: "VACATION", request_type: "vacation", requested_dates: [today], start_date: today, end_date: today, total_days: 1, status: "approved" },
       ],
     };
-  },
-
-  routes(router) {
-    router.get("/time-off-requests/reviewable-count", (_req, res) => ok(res, { count: 0 }));
   },
 };
