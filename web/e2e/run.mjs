@@ -13,6 +13,7 @@ import { chromium } from "playwright-core";
 import { preview } from "vite";
 
 import { runAppChecks } from "./app-checks.mjs";
+import { runApprovalsChecks } from "./approvals-checks.mjs";
 import { runDashboardChecks } from "./dashboard-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runLegalChecks } from "./legal-checks.mjs";
@@ -245,6 +246,7 @@ async function main() {
     if (wanted("tasks")) await runTasksChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("notebook")) await runNotebookChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("projects")) await runProjectsChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("approvals")) await runApprovalsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("schedule")) await runScheduleChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("people")) await runPeopleChecks({ browser, check, expectEqual, webDir, freePort });

@@ -96,7 +96,13 @@ export const DASHBOARD_PAGES: PageTable = [
   { path: "roles", titleKey: "roles", guard: atLeastTeamLeader, sidebar: { section: "groupOrganization", icon: ShieldCheck } },
   { path: "clients", titleKey: "clients", guard: (p) => p.canViewClients(), sidebar: { section: "groupOrganization", icon: Briefcase } },
   { path: "clients/:clientId", titleKey: "client", guard: (p) => p.canViewClients() },
-  { path: "approvals", titleKey: "approvals", sidebar: { section: "groupOrganization", icon: ClipboardCheck } },
+  {
+    path: "approvals",
+    titleKey: "approvals",
+    sidebar: { section: "groupOrganization", icon: ClipboardCheck },
+    load: () => import("../features/approvals/approvals-page").then((m) => m.ApprovalsPage),
+    namespaces: ["approvals", "support", "team"],
+  },
   {
     path: "classification-rules",
     titleKey: "classificationRules",

@@ -1,6 +1,6 @@
 // The inbox: notifications for the owner (four, one read), the manager and
 // the team member, each employee reading, marking and deleting only their own
-// (`recipient_id`); the unread chat and pending approval counts (none).
+// (`recipient_id`); the unread chat count (none).
 import { ok, page, refuse } from "../replies.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
@@ -38,9 +38,7 @@ export const inboxArea = {
       list.splice(at, 1);
       return res.status(204).end();
     });
-    for (const path of ["/chat/unread-count", "/approval-requests/pending-count"]) {
-      router.get(path, (_req, res) => ok(res, { count: 0 }));
-    }
+    router.get("/chat/unread-count", (_req, res) => ok(res, { count: 0 }));
   },
 };
 

@@ -63,7 +63,6 @@ export const scheduleArea = {
   },
 
   routes(router, ctx) {
-    router.get("/time-off-requests/reviewable-count", (_req, res) => ok(res, { count: 0 }));
     // The service expands repeating events itself: one record per occurrence
     // inside the asked window, each with the series id and its own start.
     router.get("/events", (req, res) => {

@@ -4,9 +4,9 @@ import { ClipboardCheck } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
+import { useApprovalPendingCount } from "../../api/resources/communication/approval-requests";
 import { Tooltip } from "../../components/blocks/tooltip";
 import { cn } from "../../lib/cn";
-import { useApprovalPendingCount } from "./api/header-queries";
 import { headerButton } from "./header-button";
 
 export function ApprovalsButton() {

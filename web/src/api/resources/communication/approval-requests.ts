@@ -9,7 +9,7 @@ import { idText, withId } from "../../records/identity";
 import type { CountReply } from "../../records/replies";
 import { seg, type QueryParams } from "../../url";
 import { aiEmployeeKeys } from "../people/ai-employees";
-import { changeHook, markStale, type ReadOptions } from "../query-factories";
+import { changeHook, countOf, markStale, POLL_120_S, type ReadOptions } from "../query-factories";
 import { listOf, pageResource, type Id } from "../rest-resource";
 import { projectAssignmentKeys } from "../work/project-assignments";
 import { projectKeys } from "../work/projects";
@@ -88,6 +88,15 @@ export function useLiveApprovalRequest(id: Id | null | undefined, enabled = true
     queryFn: () => approvalRequestsApi.getById(id as Id, true),
     enabled: enabled && Boolean(id),
     staleTime: 30_000,
+  });
+}
+
+export function useApprovalPendingCount(options: ReadOptions = {}) {
+  return useQuery({
+    queryKey: [...approvalRequestKeys.all, "pending-count"],
+    queryFn: async () => countOf(await approvalRequestsApi.getPendingCount()),
+    refetchInterval: POLL_120_S,
+    enabled: options.enabled ?? true,
   });
 }
 

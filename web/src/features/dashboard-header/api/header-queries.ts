@@ -1,8 +1,6 @@
-// The header's own reads and changes: the notifications of the bell and the
-// approvals waiting for a decision.
+// The header's own reads and changes: the notifications of the bell.
 import { useQuery } from "@tanstack/react-query";
 
-import { approvalRequestKeys, approvalRequestsApi } from "../../../api/resources/communication/approval-requests";
 import { notificationKeys, notificationsApi } from "../../../api/resources/communication/notifications";
 import { changeHook, countOf, POLL_120_S, type ReadOptions } from "../../../api/resources/query-factories";
 import type { Id } from "../../../api/resources/rest-resource";
@@ -31,11 +29,3 @@ export const useMarkAllNotificationsRead = changeHook(() => notificationsApi.mar
 
 export const useDeleteNotification = changeHook((id: Id) => notificationsApi.delete(id), [notificationKeys.all]);
 
-export function useApprovalPendingCount(options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...approvalRequestKeys.all, "pending-count"],
-    queryFn: async () => countOf(await approvalRequestsApi.getPendingCount()),
-    refetchInterval: POLL_120_S,
-    enabled: options.enabled ?? true,
-  });
-}

@@ -1,0 +1,59 @@
+// `TransferRejectDialog`: the reason a manager gives for rejecting a
+// transfer from the list; a blank reason cannot be sent.
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { buttonDanger, buttonSecondary, dialogCard, field } from "../../components/design/recipes";
+import { DialogLayer } from "../../components/dialogs/dialog-layer";
+import { cn } from "../../lib/cn";
+
+export type TransferRejectDialogProps = {
+  open: boolean;
+  onClose: () => void;
+  onConfirm: (reason: string) => void;
+  isPending: boolean;
+};
+
+export function TransferRejectDialog({ open, onClose, onConfirm, isPending }: TransferRejectDialogProps) {
+  const { t } = useTranslation(["approvals", "common"]);
+  const [reason, setReason] = useState("");
+  if (!open) return null;
+  const cancel = () => {
+    setReason("");
+    onClose();
+  };
+  return (
+    <DialogLayer onClose={cancel} className="items-center justify-center px-4">
+      {(panelRef) => (
+        <div ref={panelRef} role="dialog" aria-modal="true" aria-label={t("rejectRequestTitle")} tabIndex={-1} className={cn(dialogCard, "w-full max-w-[28rem] space-y-3 p-5 outline-none")}>
+          <h2 className="text-lg font-semibold">{t("rejectRequestTitle")}</h2>
+          <p className="text-sm text-muted-foreground">{t("provideReasonRejectionHelp")}</p>
+          <textarea
+            rows={3}
+            aria-label={t("reasonForRejectionPlaceholder")}
+            className={cn(field, "h-auto resize-y py-1.5")}
+            placeholder={t("reasonForRejectionPlaceholder")}
+            value={reason}
+            onChange={(e) => setReason(e.target.value)}
+          />
+          <div className="flex justify-end gap-2">
+            <button type="button" className={buttonSecondary} onClick={cancel}>
+              {t("common:cancel")}
+            </button>
+            <button
+              type="button"
+              className={buttonDanger}
+              disabled={isPending || reason.trim() === ""}
+              onClick={() => {
+                onConfirm(reason);
+                setReason("");
+              }}
+            >
+              {isPending ? t("rejecting") : t("rejectBtn")}
+            </button>
+          </div>
+        </div>
+      )}
+    </DialogLayer>
+  );
+}
