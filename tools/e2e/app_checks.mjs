@@ -10,6 +10,7 @@ import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
+import { barInterestCheck } from "./interest_checks.mjs";
 import { crashChecks, sharedProcessChecks } from "./process_checks.mjs";
 import { roadChecks, stretchShiftOverToday } from "./road_checks.mjs";
 
@@ -77,6 +78,7 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
     });
 
     await road.whileSignedIn();
+    await barInterestCheck({ driver, check, waitFor, expectEqual });
     await sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary });
 
     await check("signing out from the bar gives the login form its shape back", async () => {

@@ -12,6 +12,7 @@ import { netChecks } from "./net_checks.mjs";
 import { delay, waitFor } from "./waiting.mjs";
 
 import { appChecks, crashGroup } from "./app_checks.mjs";
+import { pageInterestChecks } from "./interest_checks.mjs";
 
 const options = parseArgs(process.argv.slice(2));
 const results = [];
@@ -370,6 +371,8 @@ async function pageChecks(driver) {
     expectEqual(seen.event.payload, { n: 1 }, "payload");
     expectEqual(seen.event.target, null, "target");
   });
+
+  await pageInterestChecks({ driver, check, answer, waitFor, expectEqual });
 
   await check("a message over 8 MiB is refused", async () => {
     const id = nextId++;

@@ -4,7 +4,8 @@
 // process's private dirty memory at the login window, signed in with the
 // timer bar only and with the dashboard open too; the cold start to the login
 // form painted; the CPU while tracking with the bar only. Each figure is the
-// median of the runs. Run through tools/footprint/measure.sh, which starts
+// median of the runs; after the table, the last run's processes and the
+// threads that woke most often while tracking. Run through tools/footprint/measure.sh, which starts
 // the display and builds the helpers.
 //
 //   node measure.mjs --binary build/bin/corvane --tools DIR [--runs 5] [--cpu-seconds 60] [--json FILE]
@@ -87,6 +88,50 @@ function ticks(pids) {
     }
   }
   return out;
+}
+
+// Each thread's wake-ups (context switches, voluntary or not) and CPU ticks,
+// by process and thread id, with their names.
+function threadCounts(pids) {
+  const out = new Map();
+  for (const pid of pids) {
+    let tasks = [];
+    try {
+      tasks = readdirSync(`/proc/${pid}/task`);
+    } catch {
+      continue;
+    }
+    for (const tid of tasks) {
+      try {
+        const dir = `/proc/${pid}/task/${tid}`;
+        const status = readFileSync(`${dir}/status`, "utf8");
+        const count = (key) => Number(new RegExp(`^${key}:\\s+(\\d+)`, "m").exec(status)[1]);
+        const stat = readFileSync(`${dir}/stat`, "utf8");
+        const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+        out.set(`${pid}/${tid}`, {
+          name: `${comm(pid)}: ${readFileSync(`${dir}/comm`, "utf8").trim()}`,
+          wakes: count("voluntary_ctxt_switches") + count("nonvoluntary_ctxt_switches"),
+          ticks: Number(fields[11]) + Number(fields[12]),
+        });
+      } catch {
+        // gone meanwhile
+      }
+    }
+  }
+  return out;
+}
+
+// The threads that woke most often between two counts, per second, summed by name.
+function busiestThreads(before, after, seconds, top = 6) {
+  const byName = new Map();
+  for (const [key, b] of after) {
+    const a = before.get(key) ?? { wakes: 0, ticks: 0 };
+    const sum = byName.get(b.name) ?? { name: b.name, wakes_per_s: 0, cpu_percent: 0 };
+    sum.wakes_per_s += (b.wakes - a.wakes) / seconds;
+    sum.cpu_percent += (100 * (b.ticks - a.ticks)) / CLOCK_TICKS / seconds;
+    byName.set(b.name, sum);
+  }
+  return [...byName.values()].sort((x, y) => y.wakes_per_s - x.wakes_per_s).slice(0, top);
 }
 
 // { name: { pss_mb, ui_private_dirty_mb, processes } } for each group of a tree.
@@ -306,8 +351,13 @@ async function signedInRun(double) {
     other.activate();
     await delay(SETTLE_MS);
     const before = { program: ticks(program()), bare: ticks(tree(bare.pid())) };
+    const threadsBefore = { program: threadCounts(program()), bare: threadCounts(tree(bare.pid())) };
     await delay(CPU_SECONDS * 1000);
     const after = { program: ticks(program()), bare: ticks(tree(bare.pid())) };
+    figures.threads = {
+      program: busiestThreads(threadsBefore.program, threadCounts(program()), CPU_SECONDS),
+      bare: busiestThreads(threadsBefore.bare, threadCounts(tree(bare.pid())), CPU_SECONDS),
+    };
     const percent = (a, b) => {
       let used = 0;
       for (const [pid, t] of b) used += t - (a.get(pid) ?? 0);
@@ -373,6 +423,11 @@ function processLines(runs) {
       const parts = last[key][who].processes.map((p) => `${p.name} ${(p.pss_kb / 1024).toFixed(0)} MB`);
       lines.push(`${key}, ${who}: ${parts.join(", ")}`);
     }
+  }
+  for (const who of ["program", "bare"]) {
+    const threads = last.threads?.[who] ?? [];
+    const parts = threads.map((t) => `${t.name} ${t.wakes_per_s.toFixed(1)}/s ${t.cpu_percent.toFixed(2)} %`);
+    if (parts.length > 0) lines.push(`busiest threads while tracking, ${who} (wake-ups a second, CPU): ${parts.join("; ")}`);
   }
   return lines.join("\n");
 }

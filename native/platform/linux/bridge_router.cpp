@@ -77,8 +77,9 @@ void BridgeRouter::route(const std::string& label, const json& id, std::string c
     respond(make_error(command_not_allowed(cmd, label)));
     return;
   }
-  if (plugin->plugin == "event" && (plugin->command == "emit" || plugin->command == "emit_to")) {
-    respond(event_command(plugin->command, cmd, args));
+  if (plugin->plugin == "event" && (plugin->command == "emit" || plugin->command == "emit_to" ||
+                                     plugin->command == "listen" || plugin->command == "unlisten")) {
+    respond(event_command(label, plugin->command, cmd, args));
     return;
   }
   const std::string name = cmd;
@@ -87,8 +88,8 @@ void BridgeRouter::route(const std::string& label, const json& id, std::string c
   }
 }
 
-Result<std::string> BridgeRouter::event_command(const std::string& command, const std::string& full_name,
-                                                const json& args) {
+Result<std::string> BridgeRouter::event_command(const std::string& label, const std::string& command,
+                                                const std::string& full_name, const json& args) {
   std::optional<std::string> target;
   if (command == "emit_to") {
     auto got = text_arg(args, "target", full_name);
@@ -97,7 +98,25 @@ Result<std::string> BridgeRouter::event_command(const std::string& command, cons
   }
   auto event = text_arg(args, "event", full_name);
   if (!event) return std::move(event).take_error();
-  outlet_.emit(*event, payload_of(args), target);
+  if (command == "listen") {
+    interest_.listen(label, *event);
+    return std::string("null");
+  }
+  if (command == "unlisten") {
+    interest_.unlisten(label, *event);
+    return std::string("null");
+  }
+  if (!EventInterest::on_request(*event)) {
+    outlet_.emit(*event, payload_of(args), target);
+    return std::string("null");
+  }
+  // Sent on request only: each window that asked gets it addressed to itself.
+  if (target) {
+    if (interest_.hears(*target, *event)) outlet_.emit(*event, payload_of(args), target);
+    return std::string("null");
+  }
+  const std::string payload = payload_of(args);
+  for (const std::string& listener : interest_.listeners(*event)) outlet_.emit(*event, payload, listener);
   return std::string("null");
 }
 

@@ -181,6 +181,95 @@ TEST_F(BridgeRouterTest, EmitGoesToAllWindowsAndEmitToToOne) {
   }
 }
 
+// `timer-update` is sent once a second: it reaches only the windows whose
+// page asked for it, each addressed to itself, until the page takes it back
+// or goes. Every other event still goes to all windows, asked for or not.
+TEST_F(BridgeRouterTest, TimerUpdatesReachOnlyTheWindowsThatListen) {
+  int next_id = 20;
+  const auto call = [&](const std::string& label, const std::string& command, json args) {
+    send(label, json({{"id", next_id++}, {"cmd", "plugin:event|" + command}, {"args", std::move(args)}}).dump());
+  };
+  const json tick = {{"activityState", "productive"}, {"elapsedSeconds", 61}, {"isRunning", true}};
+  // Who hears one `timer-update` sent by the bar, to all or to one window.
+  const auto heard = [&](std::optional<std::string> to = std::nullopt) {
+    outlet.events.clear();
+    if (to) {
+      call("main", "emit_to", {{"target", *to}, {"event", "timer-update"}, {"payload", tick}});
+    } else {
+      call("main", "emit", {{"event", "timer-update"}, {"payload", tick}});
+    }
+    std::vector<std::string> labels;
+    for (const Emitted& e : outlet.events) {
+      EXPECT_EQ(e.event, "timer-update");
+      EXPECT_EQ(json::parse(e.payload), tick);
+      labels.push_back(e.target.value_or("(all)"));
+    }
+    return labels;
+  };
+  using Labels = std::vector<std::string>;
+
+  EXPECT_EQ(heard(), Labels{}) << "nobody asked";
+  EXPECT_EQ(heard("dashboard"), Labels{});
+
+  call("dashboard", "listen", {{"event", "timer-update"}});
+  EXPECT_EQ(heard(), Labels{"dashboard"});
+  EXPECT_EQ(heard("dashboard"), Labels{"dashboard"});
+  EXPECT_EQ(heard("main"), Labels{});
+
+  call("main", "listen", {{"event", "timer-update"}});
+  call("main", "listen", {{"event", "timer-update"}});
+  EXPECT_EQ(heard(), (Labels{"dashboard", "main"}));
+
+  call("dashboard", "unlisten", {{"event", "timer-update"}});
+  EXPECT_EQ(heard(), Labels{"main"});
+  call("dashboard", "unlisten", {{"event", "timer-update"}});  // taken back twice: nothing more happens
+  EXPECT_EQ(heard(), Labels{"main"});
+
+  // A page reloaded or crashed asks again once it starts; until then it hears nothing.
+  call("dashboard", "listen", {{"event", "timer-update"}});
+  router.page_gone("main");
+  EXPECT_EQ(heard(), Labels{"dashboard"});
+  router.page_gone("dashboard");
+  EXPECT_EQ(heard(), Labels{});
+
+  // Other events are not held back, and asking for them changes nothing.
+  call("main", "listen", {{"event", "theme-changed"}});
+  call("main", "unlisten", {{"event", "theme-changed"}});
+  outlet.events.clear();
+  call("main", "emit", {{"event", "theme-changed"}, {"payload", {{"theme", "dark"}}}});
+  ASSERT_EQ(outlet.events.size(), 1u);
+  EXPECT_EQ(outlet.events[0].target, std::nullopt);
+
+  for (const Reply& r : outlet.replies) {
+    EXPECT_TRUE(r.ok) << r.value;
+    EXPECT_EQ(r.value, "null");
+  }
+}
+
+TEST_F(BridgeRouterTest, ListenNeedsAnEventNameAndTheGrant) {
+  struct Case {
+    const char* label;
+    const char* message;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"dashboard", R"({"id":30,"cmd":"plugin:event|listen","args":{}})",
+       "invalid args `event` for command `plugin:event|listen`: missing field `event`"},
+      {"dashboard", R"({"id":30,"cmd":"plugin:event|unlisten","args":{"event":null}})",
+       "invalid args `event` for command `plugin:event|unlisten`: invalid type: null, expected a string"},
+      {"settings", R"({"id":30,"cmd":"plugin:event|listen","args":{"event":"timer-update"}})",
+       "command plugin:event|listen is not allowed in window `settings`"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    outlet.replies.clear();
+    send(c.label, c.message);
+    EXPECT_EQ(only_reply().value, c.error);
+  }
+  send("main", R"({"id":31,"cmd":"plugin:event|emit","args":{"event":"timer-update"}})");
+  EXPECT_TRUE(outlet.events.empty()) << "a refused request registers nothing";
+}
+
 TEST_F(BridgeRouterTest, EmitArgumentsAreCheckedBeforeAnythingIsSent) {
   struct Case {
     const char* message;

@@ -23,6 +23,8 @@ class BridgeTransport final : public BridgeOutlet {
 
   // UI thread: one message from the page shown by `view` in window `label`.
   void on_script_message(const std::string& label, WebKitWebView* view, std::string_view text);
+  // UI thread: the page of window `label` is gone (see WebWindows::PageListener).
+  void page_gone(const std::string& label) { router_.page_gone(label); }
 
   void reply(const std::string& label, const nlohmann::json& id, Result<std::string> reply) override;
   void emit(const std::string& event, const std::string& payload_json,

@@ -154,6 +154,7 @@ int run(int argc, char** argv, SetupHook setup) {
   windows.set_message_handler([&transport](const std::string& label, WebKitWebView* view, std::string_view text) {
     transport.on_script_message(label, view, text);
   });
+  windows.set_page_listener([&transport](const std::string& label) { transport.page_gone(label); });
   shell.attach(transport);
 
   const WindowConfig* main_spec = context->config.window("main");

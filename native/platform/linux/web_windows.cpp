@@ -110,6 +110,8 @@ Result<WebKitWebView*> WebWindows::open(const WindowConfig& spec) {
   g_object_unref(settings);
   g_signal_connect(e->view, "decide-policy", G_CALLBACK(&WebWindows::on_decide_policy), e);
   g_signal_connect(e->view, "close", G_CALLBACK(&WebWindows::on_view_close), e);
+  g_signal_connect(e->view, "load-changed", G_CALLBACK(&WebWindows::on_load_changed), e);
+  g_signal_connect(e->view, "web-process-terminated", G_CALLBACK(&WebWindows::on_terminated), e);
 
   e->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(e->window);
@@ -175,6 +177,10 @@ void WebWindows::notify(const std::string& label, WindowEvent event) {
   if (on_event_) on_event_(label, event);
 }
 
+void WebWindows::page_gone(const std::string& label) {
+  if (on_page_gone_) on_page_gone_(label);
+}
+
 void WebWindows::on_destroy(GtkWidget*, gpointer data) {
   auto* e = static_cast<Entry*>(data);
   WebWindows* self = e->owner;
@@ -184,6 +190,7 @@ void WebWindows::on_destroy(GtkWidget*, gpointer data) {
   webkit_user_content_manager_unregister_script_message_handler(e->content, kBridgeHandlerName);
   g_object_unref(e->content);
   self->entries_.erase(label);  // `e` is gone from here on
+  self->page_gone(label);
   self->notify(label, WindowEvent::kDestroyed);
   if (self->entries_.empty()) gtk_main_quit();
 }
@@ -258,6 +265,19 @@ gboolean WebWindows::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* deci
 void WebWindows::on_view_close(WebKitWebView*, gpointer data) {
   auto* e = static_cast<Entry*>(data);
   gtk_widget_destroy(e->window);
+}
+
+// Committed, not started: what the old page sent before it went arrives
+// before the commit, and the new page's first message after it.
+void WebWindows::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  auto* e = static_cast<Entry*>(data);
+  e->owner->page_gone(e->label);
+}
+
+void WebWindows::on_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+  auto* e = static_cast<Entry*>(data);
+  e->owner->page_gone(e->label);
 }
 
 }  // namespace corvane

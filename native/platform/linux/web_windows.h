@@ -27,6 +27,9 @@ class WebWindows {
  public:
   using MessageHandler = std::function<void(const std::string& label, WebKitWebView* view, std::string_view text)>;
   using EventListener = std::function<void(const std::string& label, WindowEvent event)>;
+  // The page of window `label` is gone: another document took its place, its
+  // web process ended, or the window was destroyed.
+  using PageListener = std::function<void(const std::string& label)>;
 
   // `automation_label` names the window whose web view is created under
   // automation control (empty: none).
@@ -37,6 +40,7 @@ class WebWindows {
 
   void set_message_handler(MessageHandler handler) { on_message_ = std::move(handler); }
   void set_event_listener(EventListener listener) { on_event_ = std::move(listener); }
+  void set_page_listener(PageListener listener) { on_page_gone_ = std::move(listener); }
 
   // Creates window `spec.label` showing page `spec.page` of our origin; the
   // dashboard, for instance, is {label "dashboard", page "/?window=dashboard",
@@ -59,14 +63,18 @@ class WebWindows {
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer data);
   static void on_view_close(WebKitWebView* view, gpointer data);
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data);
+  static void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data);
 
   void notify(const std::string& label, WindowEvent event);
+  void page_gone(const std::string& label);
 
   WebKitWebContext* context_;
   std::vector<std::string> page_scripts_;
   std::string automation_label_;
   MessageHandler on_message_;
   EventListener on_event_;
+  PageListener on_page_gone_;
   std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries_;
 };
 

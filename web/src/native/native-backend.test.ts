@@ -153,6 +153,34 @@ describe("native bridge: events", () => {
     expect(heard).toHaveBeenCalledTimes(1);
   });
 
+  it("asks the shell for timer-update while it has a listener, and for no other event", async () => {
+    const { bridge, posted, deliver } = await connected("dashboard");
+    const asked = () => posted.filter((p) => p.cmd !== "plugin:event|emit").map(({ cmd, args }) => ({ cmd, args }));
+    const listen = { cmd: "plugin:event|listen", args: { event: "timer-update" } };
+    const unlisten = { cmd: "plugin:event|unlisten", args: { event: "timer-update" } };
+
+    bridge.listen("timer-collapsed", () => undefined);
+    expect(asked()).toEqual([]);
+
+    const heard = vi.fn();
+    const first = bridge.listen("timer-update", heard);
+    const second = bridge.listen("timer-update", heard);
+    expect(asked()).toEqual([listen]);
+    // The shell's refusal of the request changes nothing for the page.
+    deliver({ kind: "reply", id: posted[0]!.id, ok: false, value: "command not found" });
+    deliver({ kind: "event", event: "timer-update", payload: { elapsedSeconds: 1 }, target: "dashboard" });
+    expect(heard).toHaveBeenCalledTimes(2);
+
+    first();
+    first();
+    expect(asked()).toEqual([listen]);
+    second();
+    expect(asked()).toEqual([listen, unlisten]);
+
+    bridge.listen("timer-update", heard);
+    expect(asked()).toEqual([listen, unlisten, listen]);
+  });
+
   it("keeps other listeners served when one throws or unlistens mid-dispatch", async () => {
     const { bridge, deliver } = await connected();
     const error = vi.spyOn(console, "error").mockImplementation(() => {});

@@ -4,8 +4,10 @@
 // every reply and event from then on comes here. Commands go out through the
 // `corvane` WebKit message handler as one JSON text each. Everything runs on
 // the page's event loop; the shell calls `deliver` from scripts it evaluates.
+// The shell sends a few frequent events only to the pages that asked for them
+// (`plugin:event|listen`); this page asks while it has a listener of one.
 
-import type { BridgeBackend, CommandArgs } from "./bridge-backend";
+import type { BridgeBackend, CommandArgs, EventHandler } from "./bridge-backend";
 import { createEventListeners } from "./event-listeners";
 
 export type ShellBridge = {
@@ -22,6 +24,9 @@ export type NativeHost = {
     };
   };
 };
+
+// Kept equal to the shell's list of events sent on request.
+const ON_REQUEST_EVENTS: ReadonlySet<string> = new Set(["timer-update"]);
 
 type Pending = {
   resolve(value: unknown): void;
@@ -116,10 +121,37 @@ export function createNativeBackend(host: NativeHost, fallbackLabel: string): Na
       }
     });
 
+  // Listeners by event sent on request: the first asks the shell, the last
+  // one gone takes it back. A lost request costs only the events it was for.
+  const asked = new Map<string, number>();
+  const ask = (command: "listen" | "unlisten", event: string) => {
+    invoke(`plugin:event|${command}`, { event }).catch(() => undefined);
+  };
+  const listen = (event: string, h: EventHandler<unknown>): (() => void) => {
+    const stop = listeners.add(event, h);
+    if (!ON_REQUEST_EVENTS.has(event)) return stop;
+    const before = asked.get(event) ?? 0;
+    asked.set(event, before + 1);
+    if (before === 0) ask("listen", event);
+    let stopped = false;
+    return () => {
+      stop();
+      if (stopped) return;
+      stopped = true;
+      const left = (asked.get(event) ?? 1) - 1;
+      if (left > 0) {
+        asked.set(event, left);
+        return;
+      }
+      asked.delete(event);
+      ask("unlisten", event);
+    };
+  };
+
   return {
     label,
     invoke,
-    listen: (event, h) => listeners.add(event, h),
+    listen,
     emit: async (event, payload) => {
       await invoke("plugin:event|emit", { event, payload: payload ?? null });
     },

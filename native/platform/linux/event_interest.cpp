@@ -1,0 +1,38 @@
+#include "platform/linux/event_interest.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+bool EventInterest::on_request(std::string_view event) {
+  return std::find(kOnRequestEvents.begin(), kOnRequestEvents.end(), event) != kOnRequestEvents.end();
+}
+
+void EventInterest::listen(const std::string& label, const std::string& event) {
+  if (!on_request(event)) return;
+  by_label_[label].insert(event);
+}
+
+void EventInterest::unlisten(const std::string& label, const std::string& event) {
+  auto it = by_label_.find(label);
+  if (it == by_label_.end()) return;
+  it->second.erase(event);
+  if (it->second.empty()) by_label_.erase(it);
+}
+
+void EventInterest::forget(const std::string& label) { by_label_.erase(label); }
+
+bool EventInterest::hears(const std::string& label, std::string_view event) const {
+  auto it = by_label_.find(label);
+  return it != by_label_.end() && it->second.find(event) != it->second.end();
+}
+
+std::vector<std::string> EventInterest::listeners(std::string_view event) const {
+  std::vector<std::string> out;
+  for (const auto& [label, events] : by_label_) {
+    if (events.find(event) != events.end()) out.push_back(label);
+  }
+  return out;
+}
+
+}  // namespace corvane
