@@ -48,6 +48,29 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
       }
     });
 
+    await check("schedule: a guest removes themself from a repeating meeting; a day opens in its own grid", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
+      try {
+        const calendar = page.locator("[data-tour='schedule-calendar']");
+        await calendar.getByRole("button", { name: /Daily stand-up/ }).first().click();
+        const detail = page.getByRole("dialog");
+        await detail.getByText("Every weekday at 09:15").waitFor();
+        expectEqual(await detail.getByRole("button", { name: "Delete" }).count(), 0, "a guest has no delete");
+        await page.screenshot({ path: join(shotDir, "schedule-detail-en.png") });
+        await detail.getByRole("button", { name: "Remove me from this event" }).click();
+        await detail.getByRole("button", { name: "Remove", exact: true }).click();
+        await page.getByText("Removed from your calendar").waitFor();
+        const left = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/events/event-standup/leave");
+        expectEqual(left.length, 1, "one leave request for the series");
+        await calendar.getByRole("button", { name: /^Thu/ }).first().click();
+        await page.getByRole("dialog").getByText("No events scheduled").or(page.getByRole("dialog").getByText(/event/)).first().waitFor();
+        await page.screenshot({ path: join(shotDir, "schedule-day-detail-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("schedule: the owner sees every team's members by row and can export", async () => {
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" });
       try {

@@ -2,7 +2,7 @@
 // everyone and the team member's shifts on the coming days, today's meetings
 // of the product team and a deadline, a holiday ahead, the leave types and
 // one approved day off.
-import { ok, page } from "../replies.mjs";
+import { ok, page, refuse } from "../replies.mjs";
 import { isoDate, isoDateAfter } from "../records.mjs";
 
 /** @type {import("../area.mjs").Area} */
@@ -80,6 +80,14 @@ export const scheduleArea = {
         out.push(...occurrences(event, rule, from, to));
       }
       return ok(res, page(out, { ...req.query, limit: 100 }));
+    });
+    // A guest takes a colleague's event off their own calendar.
+    router.post("/events/:id/leave", (req, res) => {
+      const event = ctx.rows("events").find((e) => String(e._id) === req.params.id);
+      if (!event) return refuse(res, 404, "Not found");
+      const me = ctx.employeeOf(req);
+      event.attendee_ids = (event.attendee_ids ?? []).filter((/** @type {string} */ id) => id !== me);
+      return ok(res, event);
     });
   },
 };
