@@ -7,6 +7,7 @@ import { Briefcase, CalendarHeart, Moon, Palmtree, type LucideIcon } from "lucid
 import type { MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
 
+import { TickingText } from "../../components/widgets/ticking-text";
 import { formatClock } from "../../lib/clock-format";
 import { cn } from "../../lib/cn";
 import { invoke } from "../../native/bridge";
@@ -47,7 +48,10 @@ function TimerMirrorView({ mirror }: { mirror: TimerMirror }) {
     <div role="timer" aria-label={t(STATE_LABEL_KEYS[activityState])} className="flex shrink-0 items-center gap-2 px-3">
       <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ backgroundColor: STATE_COLORS[activityState] }} />
       <span className="text-[10px] font-semibold uppercase tracking-[0.06em] text-muted-foreground">{t(STATE_LABEL_KEYS[activityState])}</span>
-      <span className="font-mono text-[13px] font-semibold tabular-nums tracking-[0.08em] text-foreground">{formatClock(elapsedSeconds)}</span>
+      <TickingText
+        className="font-mono text-[13px] font-semibold tabular-nums tracking-[0.08em] text-foreground"
+        text={formatClock(elapsedSeconds)}
+      />
     </div>
   );
 }
