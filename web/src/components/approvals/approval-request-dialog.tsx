@@ -108,30 +108,14 @@ function OpenDialog({ request, state, setState, openedAt, ...props }: OpenDialog
       return { ...s, selected };
     });
 
+  const details = { request, aiName, canDecide: Boolean(props.canDecide && props.onApprove), selected: state.selected, onToggle: toggle };
+
   const main = (
     <>
       {flags.aiRequest && decidersOn ? <RoutingReasonNote request={request} me={me} /> : null}
-      {flags.aiRequest ? (
-        <RequestDetails
-          request={request}
-          aiName={aiName}
-          slot="before-route"
-          canDecide={Boolean(props.canDecide && props.onApprove)}
-          selected={state.selected}
-          onToggle={toggle}
-        />
-      ) : null}
+      {flags.aiRequest ? <RequestDetails {...details} slot="before-route" /> : null}
       {flags.aiRequest && decidersOn ? <AiRouteTrail request={request} approverName={approverName} now={now} /> : null}
-      {flags.aiRequest ? (
-        <RequestDetails
-          request={request}
-          aiName={aiName}
-          slot="after-route"
-          canDecide={Boolean(props.canDecide && props.onApprove)}
-          selected={state.selected}
-          onToggle={toggle}
-        />
-      ) : null}
+      {flags.aiRequest ? <RequestDetails {...details} slot="after-route" /> : null}
       <PayloadTable request={request} computerText={computerText} />
       {request.decision_comment ? (
         <MainSection title={t(request.decided_by_ai ? "sectionAiReason" : "sectionDecisionComment")}>
