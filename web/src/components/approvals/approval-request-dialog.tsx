@@ -1,7 +1,7 @@
 // `ApprovalRequestDialog`: one approval request in full, with the actions
 // its host allows. It never calls the service: each action goes to the
 // host's callback, and the host closes the dialog on success.
-import { CalendarClock, CheckCircle2, Clock, Tag, User, UserCheck } from "lucide-react";
+import { CalendarClock, CheckCircle2, Hand, Tag, User, UserCheck } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -164,7 +164,7 @@ function OpenDialog({ request, state, setState, openedAt, ...props }: OpenDialog
       {flags.heldByOtherAi && props.onTakeOver ? (
         <SideSection title={t("sectionActions")}>
           <button type="button" className={`${buttonSecondary} w-full`} disabled={props.isTakingOver} onClick={() => props.onTakeOver?.(id)}>
-            <Clock aria-hidden="true" className="h-4 w-4" />
+            <Hand aria-hidden="true" className="h-4 w-4" />
             {t("aiTakeOverBtn")}
           </button>
           <p className="text-xs text-muted-foreground">{t("aiTakeOverHelp")}</p>
