@@ -7,7 +7,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { openSignedIn } from "./signed-in-page.mjs";
 import { AI_EMPLOYEES } from "./service-double/areas/approvals-demo.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -23,27 +23,8 @@ import { startServiceDouble } from "./service-double/server.mjs";
  * @param {Browser} browser @param {string} pageUrl @param {string} email
  * @param {{ language?: string; path?: string }} [how]
  */
-async function openApprovals(browser, pageUrl, email, how = {}) {
-  const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
-  await context.addInitScript((language) => {
-    Object.assign(window, { __corvaneBrowserCheck: {} });
-    localStorage.setItem("corvane_language", language);
-    localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-  }, how.language ?? "en");
-  const page = await context.newPage();
-  page.setDefaultTimeout(15000);
-  /** @type {string[]} */
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
-  await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-  await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, DEMO_PASSWORD]);
-  await page.locator("nav").first().waitFor();
-  await page.evaluate((path) => {
-    history.pushState({}, "", path);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, how.path ?? "/approvals");
-  return { context, page, errors };
+function openApprovals(browser, pageUrl, email, how = {}) {
+  return openSignedIn(browser, pageUrl, email, { width: 1400, height: 900, ...how, path: how.path ?? "/approvals" });
 }
 
 /** @param {Page} page @param {string} text */

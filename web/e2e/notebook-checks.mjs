@@ -7,7 +7,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { openSignedIn } from "./signed-in-page.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -23,27 +23,8 @@ const NOTEBOOK = "nb-checkout";
  * @param {Browser} browser @param {string} pageUrl @param {string} email
  * @param {{ language?: string; path?: string; width?: number; height?: number }} [how]
  */
-async function openNotebook(browser, pageUrl, email, how = {}) {
-  const context = await browser.newContext({ viewport: { width: how.width ?? 1280, height: how.height ?? 820 } });
-  await context.addInitScript((language) => {
-    Object.assign(window, { __corvaneBrowserCheck: {} });
-    localStorage.setItem("corvane_language", language);
-    localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-  }, how.language ?? "en");
-  const page = await context.newPage();
-  page.setDefaultTimeout(15000);
-  /** @type {string[]} */
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
-  await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-  await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, DEMO_PASSWORD]);
-  await page.locator("nav").first().waitFor();
-  await page.evaluate((path) => {
-    history.pushState({}, "", path);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, how.path ?? `/notebook?n=${NOTEBOOK}`);
-  return { context, page, errors };
+function openNotebook(browser, pageUrl, email, how = {}) {
+  return openSignedIn(browser, pageUrl, email, { ...how, path: how.path ?? `/notebook?n=${NOTEBOOK}` });
 }
 
 /** The board's canvas and where it sits. @param {Page} page */

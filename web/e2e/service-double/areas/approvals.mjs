@@ -307,6 +307,16 @@ function timeOffRoutes(router, ctx) {
     const reports = new Set(ctx.rows("employees").filter((e) => e.reports_to === me).map(idOf));
     return ctx.rows("time-off-requests").filter((r) => r.employee_id !== me && (owner || reports.has(String(r.employee_id))));
   };
+  // The plain collection routes store a decision or a withdrawal; the
+  // company hears of it once that succeeded.
+  router.use("/time-off-requests", (req, res, next) => {
+    if (req.method !== "GET") {
+      res.on("finish", () => {
+        if (res.statusCode < 400) ctx.toCompany("invalidate", { domain: "leave" });
+      });
+    }
+    next();
+  });
   router.get("/time-off-requests/reviewable-count", (req, res) => ok(res, { count: reviewable(req).filter((r) => r.status === "pending").length }));
   router.get("/time-off-requests", (req, res, next) => {
     if (req.query.reviewable !== "true") return next();

@@ -1,7 +1,7 @@
 // `ApprovalRequestDialog`: one approval request in full, with the actions
 // its host allows. It never calls the service: each action goes to the
 // host's callback, and the host closes the dialog on success.
-import { CalendarClock, CheckCircle2, Clock, Tag, User, UserCheck } from "lucide-react";
+import { CalendarClock, CheckCircle2, Hand, Tag, User, UserCheck } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -108,30 +108,14 @@ function OpenDialog({ request, state, setState, openedAt, ...props }: OpenDialog
       return { ...s, selected };
     });
 
+  const details = { request, aiName, canDecide: Boolean(props.canDecide && props.onApprove), selected: state.selected, onToggle: toggle };
+
   const main = (
     <>
       {flags.aiRequest && decidersOn ? <RoutingReasonNote request={request} me={me} /> : null}
-      {flags.aiRequest ? (
-        <RequestDetails
-          request={request}
-          aiName={aiName}
-          slot="before-route"
-          canDecide={Boolean(props.canDecide && props.onApprove)}
-          selected={state.selected}
-          onToggle={toggle}
-        />
-      ) : null}
+      {flags.aiRequest ? <RequestDetails {...details} slot="before-route" /> : null}
       {flags.aiRequest && decidersOn ? <AiRouteTrail request={request} approverName={approverName} now={now} /> : null}
-      {flags.aiRequest ? (
-        <RequestDetails
-          request={request}
-          aiName={aiName}
-          slot="after-route"
-          canDecide={Boolean(props.canDecide && props.onApprove)}
-          selected={state.selected}
-          onToggle={toggle}
-        />
-      ) : null}
+      {flags.aiRequest ? <RequestDetails {...details} slot="after-route" /> : null}
       <PayloadTable request={request} computerText={computerText} />
       {request.decision_comment ? (
         <MainSection title={t(request.decided_by_ai ? "sectionAiReason" : "sectionDecisionComment")}>
@@ -180,7 +164,7 @@ function OpenDialog({ request, state, setState, openedAt, ...props }: OpenDialog
       {flags.heldByOtherAi && props.onTakeOver ? (
         <SideSection title={t("sectionActions")}>
           <button type="button" className={`${buttonSecondary} w-full`} disabled={props.isTakingOver} onClick={() => props.onTakeOver?.(id)}>
-            <Clock aria-hidden="true" className="h-4 w-4" />
+            <Hand aria-hidden="true" className="h-4 w-4" />
             {t("aiTakeOverBtn")}
           </button>
           <p className="text-xs text-muted-foreground">{t("aiTakeOverHelp")}</p>

@@ -8,10 +8,10 @@ import { useTranslation } from "react-i18next";
 import type { TransferRecord, TransferStep } from "../../lib/approvals/approval-record";
 import { relativeTime, stampText } from "../../lib/approvals/english-time";
 import { isCancellable, TRANSFER_STATUS_KEYS } from "../../lib/approvals/transfers";
-import { cn } from "../../lib/cn";
-import { buttonDanger, buttonPrimary, buttonSecondary, field } from "../design/recipes";
+import { buttonDanger, buttonPrimary, buttonSecondary } from "../design/recipes";
 import { AccentChip } from "./accent-chip";
 import { DetailFrame, MainSection, MonoChip, SideSection, Tile } from "./detail-frame";
+import { RejectionReasonField } from "./rejection-reason-field";
 
 export type TransferRequestDialogProps = {
   open: boolean;
@@ -153,14 +153,7 @@ function OpenTransferDialog({ transfer, ...props }: TransferRequestDialogProps &
         <SideSection title={t("sectionActions")}>
           {rejecting ? (
             <div className="space-y-2">
-              <textarea
-                rows={3}
-                aria-label={t("reasonForRejectionPlaceholder")}
-                className={cn(field, "h-auto resize-y py-1.5")}
-                placeholder={t("reasonForRejectionPlaceholder")}
-                value={reason}
-                onChange={(e) => setReason(e.target.value)}
-              />
+              <RejectionReasonField value={reason} onChange={setReason} />
               <div className="flex gap-2">
                 <button type="button" className={`${buttonSecondary} flex-1`} onClick={leaveReject}>
                   {t("common:cancel")}

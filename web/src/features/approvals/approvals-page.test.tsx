@@ -26,6 +26,8 @@ const push = {
 };
 const work = { ...push, _id: "r-work", action: "propose_work", label: "Take two tasks", payload: { items: [{ task_id: "t1", task_title: "Badge" }] } };
 
+const leave = { _id: "l-1", employee_id: "ana", requested_dates: ["2026-04-02", "2026-04-01"], status: "pending", createdAt: "2026-03-01T10:00:00Z" };
+
 let http: FakeHttp;
 let approve: (request: FakeRequest) => FakeReply | Promise<FakeReply>;
 
@@ -33,6 +35,8 @@ function answer(request: FakeRequest): FakeReply | Promise<FakeReply> {
   const path = request.path.replace("/api/v1", "");
   if (request.method === "PATCH" && path.endsWith("/approve")) return approve(request);
   if (request.method === "PATCH" && path.endsWith("/reject")) return envelope({ ...work, status: "rejected" });
+  if (path === "/time-off-requests" && request.query.get("reviewable") === "true") return envelope([leave]);
+  if (request.method === "PATCH" && path.startsWith("/time-off-requests/")) return envelope({ ...leave, status: "approved" });
   if (path === "/approval-requests") return envelope(request.query.get("role") === "approver" ? [push, work] : []);
   if (path === "/approval-requests/r-work") return envelope(work);
   if (path.endsWith("/pending-count") || path.endsWith("/reviewable-count")) return envelope({ count: 2 });
@@ -126,6 +130,22 @@ describe("ApprovalsPage", () => {
     // Refetches of the same request leave it closed.
     await waitFor(() => expect(toasts()).toContain("Request rejected"));
     expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  it("lets a team leader without approval rights decide time off but not approval requests", async () => {
+    signIn(4, { "projects.tasks.own_team": "edit" });
+    renderAt("/approvals");
+    const leaveRow = (await screen.findByText("Time off — 2 days")).closest("[role='row']") as HTMLElement;
+    expect(within(leaveRow).getByText("ana · 1 Apr – 2 Apr")).toBeInTheDocument();
+    const pushRow = screen.getByText("Push a fix").closest("[role='row']") as HTMLElement;
+    expect(within(pushRow).queryByRole("button", { name: "Approve" })).toBeNull();
+    // On equal times the approval requests come before the time off.
+    expect(screen.getAllByRole("row").map((r) => r.textContent?.slice(0, 12))).toEqual(["RequestEntit", "Push a fixAI", "Take two tas", "Time off — 2"]);
+    expect(await screen.findByRole("tab", { name: /Pending/ })).toHaveTextContent("4");
+    await userEvent.click(within(leaveRow).getByRole("button", { name: "Approve" }));
+    await waitFor(() => expect(toasts()).toContain("Time off approved."));
+    const sent = http.requests.find((r) => r.method === "PATCH" && r.path.endsWith("/time-off-requests/l-1"));
+    expect(sent?.json).toMatchObject({ status: "approved", approved_by: "me" });
   });
 
   it("shows the service's conflict in the dialog's error line", async () => {

@@ -44,8 +44,7 @@ function RowButton({ title, onClick, danger, disabled, children }: { title: stri
   );
 }
 
-export type ApprovalRowProps = {
-  request: ApprovalRecord;
+type RowControls = {
   now: number;
   canDecide: boolean;
   canCancel: boolean;
@@ -55,6 +54,8 @@ export type ApprovalRowProps = {
   onReject: () => void;
   onCancel: () => void;
 };
+
+export type ApprovalRowProps = RowControls & { request: ApprovalRecord };
 
 export function ApprovalRequestRow({ request, now, canDecide, canCancel, busy, onView, onApprove, onReject, onCancel }: ApprovalRowProps) {
   const { t, label, entity } = useRequestTexts();
@@ -81,18 +82,7 @@ export function ApprovalRequestRow({ request, now, canDecide, canCancel, busy, o
   );
 }
 
-export type LeaveRowProps = {
-  record: LeaveRecord;
-  employeeName: string;
-  now: number;
-  canDecide: boolean;
-  canCancel: boolean;
-  busy: boolean;
-  onView: () => void;
-  onApprove: () => void;
-  onReject: () => void;
-  onCancel: () => void;
-};
+export type LeaveRowProps = RowControls & { record: LeaveRecord; employeeName: string };
 
 export function LeaveRequestRow({ record, employeeName, now, canDecide, canCancel, busy, onView, onApprove, onReject, onCancel }: LeaveRowProps) {
   const { t, leaveAction } = useRequestTexts();
@@ -120,7 +110,7 @@ export function LeaveRequestRow({ record, employeeName, now, canDecide, canCance
   );
 }
 
-type RowActionsProps = Pick<ApprovalRowProps, "canDecide" | "canCancel" | "busy" | "onView" | "onApprove" | "onReject" | "onCancel"> & { pending: boolean };
+type RowActionsProps = Omit<RowControls, "now"> & { pending: boolean };
 
 function RowActions({ pending, canDecide, canCancel, busy, onView, onApprove, onReject, onCancel }: RowActionsProps) {
   const { t } = useTranslation("approvals");

@@ -3,7 +3,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonDanger, buttonSecondary, dialogCard, field } from "../../components/design/recipes";
+import { buttonDanger, buttonSecondary, dialogCard } from "../../components/design/recipes";
+import { RejectionReasonField } from "../../components/approvals/rejection-reason-field";
 import { DialogLayer } from "../../components/dialogs/dialog-layer";
 import { cn } from "../../lib/cn";
 
@@ -28,14 +29,7 @@ export function TransferRejectDialog({ open, onClose, onConfirm, isPending }: Tr
         <div ref={panelRef} role="dialog" aria-modal="true" aria-label={t("rejectRequestTitle")} tabIndex={-1} className={cn(dialogCard, "w-full max-w-[28rem] space-y-3 p-5 outline-none")}>
           <h2 className="text-lg font-semibold">{t("rejectRequestTitle")}</h2>
           <p className="text-sm text-muted-foreground">{t("provideReasonRejectionHelp")}</p>
-          <textarea
-            rows={3}
-            aria-label={t("reasonForRejectionPlaceholder")}
-            className={cn(field, "h-auto resize-y py-1.5")}
-            placeholder={t("reasonForRejectionPlaceholder")}
-            value={reason}
-            onChange={(e) => setReason(e.target.value)}
-          />
+          <RejectionReasonField value={reason} onChange={setReason} />
           <div className="flex justify-end gap-2">
             <button type="button" className={buttonSecondary} onClick={cancel}>
               {t("common:cancel")}
