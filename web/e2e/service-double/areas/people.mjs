@@ -13,7 +13,7 @@ const idOf = (row) => String(row._id ?? row.id ?? "");
 /** @type {import("../area.mjs").Area} */
 export const peopleArea = {
   demo() {
-    const permissions = { "projects.tasks.own_team": "edit", "projects.manage.own_team": "view" };
+    const permissions = { "projects.tasks.own_team": "edit", "projects.manage.own_team": "view", "shifts.events.own_team": "view" };
     /** @param {Row} fields @returns {Row} */
     const person = (fields) => ({
       platform_user_id: `user-${fields._id}`,
