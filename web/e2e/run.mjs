@@ -253,6 +253,8 @@ async function main() {
     if (wanted("tours")) await runToursChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("onboarding")) await runOnboardingChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("statuses")) await runStatusesChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("tours")) await runToursChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("schedule")) await runScheduleChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -43,7 +43,7 @@ const NATIVE_COMMANDS = {
 };
 
 /** Stands in for the native side in one tab, keeping a log of the calls. @param {Page} page */
-async function standInNative(page) {
+export async function standInNative(page) {
   await page.waitForFunction(() => /** @type {any} */ (window).__corvaneBrowserCheck?.bridge != null);
   await page.evaluate((commands) => {
     const w = /** @type {any} */ (window);
@@ -57,12 +57,22 @@ async function standInNative(page) {
   }, NATIVE_COMMANDS);
 }
 
+/** Signs in on the timer window until its bar shows. @param {Page} main @param {string} url @param {string} email */
+export async function signInOnTimerWindow(main, url, email) {
+  await main.goto(url);
+  await standInNative(main);
+  await main.getByLabel("Email").fill(email);
+  await main.getByLabel("Password").fill(DEMO_PASSWORD);
+  await main.getByRole("button", { name: "Sign In" }).click();
+  await main.getByRole("toolbar", { name: "Timer" }).waitFor();
+}
+
 /** @param {Page} page @param {string} cmd @returns {Promise<NativeCall[]>} */
 const nativeCalls = (page, cmd) =>
   page.evaluate((c) => /** @type {any} */ (window).__nativeCalls.filter((/** @type {NativeCall} */ x) => x.cmd === c), cmd);
 
 /** @param {number} ms */
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 /**
  * @template T @param {() => Promise<T>} probe @param {string} what @returns {Promise<NonNullable<T>>}
@@ -78,7 +88,7 @@ async function until(probe, what, timeoutMs = 10000) {
 }
 
 /** @param {Page} page @param {string} path */
-async function goTo(page, path) {
+export async function goTo(page, path) {
   await page.evaluate((p) => {
     history.pushState({}, "", `${p}?window=dashboard`);
     dispatchEvent(new PopStateEvent("popstate"));
@@ -138,12 +148,7 @@ export async function runSettingsChecks({ browser, check, expectEqual, webDir, f
     const dash = () => /** @type {Page} */ (dashboard);
 
     await check("settings: the owner's dashboard opens on the settings page", async () => {
-      await main.goto(`${served?.base}/`);
-      await standInNative(main);
-      await main.getByLabel("Email").fill("elena@larkspur.example");
-      await main.getByLabel("Password").fill(DEMO_PASSWORD);
-      await main.getByRole("button", { name: "Sign In" }).click();
-      await main.getByRole("toolbar", { name: "Timer" }).waitFor();
+      await signInOnTimerWindow(main, `${served?.base}/`, "elena@larkspur.example");
       await until(async () => (await nativeCalls(main, "update_work_context")).length > 0, "the first work-context push");
       const opened = context.waitForEvent("page");
       await main.getByRole("button", { name: "Dashboard" }).click();

@@ -12,7 +12,7 @@ import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { goTo, signInOnTimerWindow, sleep, standInNative } from "./settings-checks.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -20,52 +20,6 @@ import { startServiceDouble } from "./service-double/server.mjs";
  * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
  * @typedef {import("playwright-core").Page} Page
  */
-
-// What the native side answers here; every other command answers null.
-const NATIVE_REPLIES = {
-  session_diagnostics_enabled: false,
-  get_rule_catalog: { productive_apps: [], idle_apps: [], productive_titles: [], idle_titles: [], browsers: [] },
-  "plugin:app|version": "1.26.0",
-  "plugin:updater|check": null,
-};
-
-const NATIVE_COMMANDS = [
-  "update_work_context",
-  "start_activity_monitor",
-  "stop_activity_monitor",
-  "set_manual_mode",
-  "set_ml_enabled",
-  "set_attribution_enabled",
-  "set_break_override",
-  "set_manual_state",
-  "set_pinned_task",
-  "set_app_context",
-  "take_attribution_signal",
-  "set_session_diagnostics",
-  ...Object.keys(NATIVE_REPLIES),
-];
-
-/** Stands in for the native side in one tab. @param {Page} page */
-async function standInNative(page) {
-  await page.waitForFunction(() => /** @type {any} */ (window).__corvaneBrowserCheck?.bridge != null);
-  await page.evaluate(
-    ([commands, replies]) => {
-      const bridge = /** @type {any} */ (window).__corvaneBrowserCheck.bridge;
-      for (const cmd of /** @type {string[]} */ (commands)) bridge.registerBrowserCommand(cmd, () => /** @type {any} */ (replies)[cmd] ?? null);
-    },
-    [NATIVE_COMMANDS, NATIVE_REPLIES],
-  );
-}
-
-/** @param {number} ms */
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-
-/** @param {Page} page @param {string} path */
-const goTo = (page, path) =>
-  page.evaluate((p) => {
-    history.pushState({}, "", `${p}?window=dashboard`);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, path);
 
 /** The page's own help or tour entry, from the header or its dots menu. @param {Page} page @param {string} name @param {string} more */
 async function headerAction(page, name, more) {
@@ -156,12 +110,7 @@ export async function runToursChecks({ browser, check, expectEqual, webDir, free
     const dash = () => /** @type {Page} */ (dashboard);
 
     await check("tours: the dashboard's tour starts by itself and walks only the cards that are there", async () => {
-      await main.goto(`${served?.base}/`);
-      await standInNative(main);
-      await main.getByLabel("Email").fill("elena@larkspur.example");
-      await main.getByLabel("Password").fill(DEMO_PASSWORD);
-      await main.getByRole("button", { name: "Sign In" }).click();
-      await main.getByRole("toolbar", { name: "Timer" }).waitFor();
+      await signInOnTimerWindow(main, `${served?.base}/`, "elena@larkspur.example");
       const opened = context.waitForEvent("page");
       await main.getByRole("button", { name: "Dashboard" }).click();
       dashboard = await opened;

@@ -1,6 +1,6 @@
 // `TourOverlay`: the running tour's veil, spotlight and card. The target is
-// brought into view and followed while it settles, and measured again when
-// its scrolling container scrolls or the window changes size. A transparent
+// brought into view and followed while it settles and after, and measured
+// again when its scrolling container scrolls or the window changes size. A transparent
 // layer over the window takes every click, so the page waits while the tour
 // runs.
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
@@ -31,7 +31,6 @@ export type TourOverlayProps = {
 
 // Above the page's dialogs and menus, below the toasts.
 const TOUR_LAYER = 9990;
-const SETTLED_FRAMES = 3;
 
 function scrollParentOf(element: Element): Element | null {
   for (let node = element.parentElement; node; node = node.parentElement) {
@@ -42,6 +41,8 @@ function scrollParentOf(element: Element): Element | null {
 }
 
 const boxOf = (r: DOMRect): Box => ({ top: r.top, left: r.left, width: r.width, height: r.height });
+const sameBox = (a: Box, b: Box) =>
+  Math.abs(a.top - b.top) < 0.5 && Math.abs(a.left - b.left) < 0.5 && Math.abs(a.width - b.width) < 0.5 && Math.abs(a.height - b.height) < 0.5;
 const viewport = () => ({ width: window.innerWidth, height: window.innerHeight });
 
 // The spotlight box of the step's target, or null when it is not on screen.
@@ -57,20 +58,23 @@ function useSpotlight(step: TourStep | undefined): Box | null {
     const measure = () => {
       if (!target.isConnected) return setSpot(null);
       const containerTop = container ? container.getBoundingClientRect().top : 0;
-      setSpot(spotlightOf(boxOf(target.getBoundingClientRect()), viewport(), containerTop));
+      const next = spotlightOf(boxOf(target.getBoundingClientRect()), viewport(), containerTop);
+      setSpot((prev) => (prev && sameBox(prev, next) ? prev : next));
     };
     const tall = target.getBoundingClientRect().height > window.innerHeight * 0.6;
     target.scrollIntoView?.({ behavior: "smooth", block: tall ? "start" : "center" });
-    // Follow the smooth scroll until the target's top holds still.
+    // Follow the smooth scroll until the target's top holds still, and keep
+    // following it after that at a lower rate: cards that arrive later above
+    // it move it without any scroll or resize to tell.
     let frame = 0;
     let lastTop = Number.NaN;
     let still = 0;
     const follow = () => {
       const top = target.getBoundingClientRect().top;
       still = Math.abs(top - lastTop) < 1 ? still + 1 : 0;
+      if (still === 0 || still % 10 === 0) measure();
       lastTop = top;
-      measure();
-      if (still < SETTLED_FRAMES) frame = requestAnimationFrame(follow);
+      frame = requestAnimationFrame(follow);
     };
     follow();
     container?.addEventListener("scroll", measure, { passive: true });
