@@ -18,6 +18,7 @@ import { runGalleryChecks } from "./gallery-checks.mjs";
 import { runLegalChecks } from "./legal-checks.mjs";
 import { runNotebookChecks } from "./notebook-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
+import { runRolesChecks } from "./roles-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runSettingsChecks } from "./settings-checks.mjs";
 import { runTaskTimeChecks } from "./task-time-checks.mjs";
@@ -239,6 +240,7 @@ async function main() {
     if (wanted("tasks")) await runTasksChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("notebook")) await runNotebookChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("roles")) await runRolesChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

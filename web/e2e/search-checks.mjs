@@ -1,7 +1,7 @@
 // End-to-end checks of the header's search box against the service double,
 // signed in as the owner, in English and in Bulgarian: typing finds the
 // project and the client of the demo company, Down and Enter open the
-// project's dialog over the page, and a click on the client goes to its page.
+// project's dialog over the page, and a click on the client opens its dialog.
 // Called by the dashboard group with the check page it built. Screenshots
 // land in build/e2e/search-<language>.png.
 import { join } from "node:path";
@@ -24,7 +24,7 @@ const TEXTS = {
 export async function runSearchChecks({ browser, check, expectEqual, pageUrl, shotDir }) {
   for (const language of /** @type {const} */ (["en", "bg"])) {
     const texts = TEXTS[language];
-    await check(`global search (${language}): find, open a project, go to a client`, async () => {
+    await check(`global search (${language}): find, open a project, open a client`, async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
       await context.addInitScript((lang) => {
         Object.assign(window, { __corvaneBrowserCheck: {} });
@@ -66,7 +66,8 @@ export async function runSearchChecks({ browser, check, expectEqual, pageUrl, sh
         await field.click();
         await field.fill("harbor foods");
         await list.getByRole("option", { name: /^Harbor Foods/ }).click();
-        await page.waitForFunction(() => location.pathname === "/clients/client-harbor");
+        await page.getByRole("dialog", { name: "Harbor Foods" }).waitFor();
+        expectEqual(await page.evaluate(() => location.pathname), "/", "the page stays");
       } finally {
         await context.close();
       }

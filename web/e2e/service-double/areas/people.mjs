@@ -2,7 +2,9 @@
 // members and a newcomer awaiting placement), departments, teams and roles;
 // the signed-in employee's own record and its changes, and the placement of
 // a waiting member into a team, department, role and access level (a number
-// from 1 to 5) by someone who may add employees.
+// from 1 to 5) by someone who may add employees. Roles are changed by
+// managers and above; pushing a role's permissions onto its holders resets
+// their own permissions to the role's and answers how many were reset.
 import { ok, refuse } from "../replies.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
@@ -46,9 +48,9 @@ export const peopleArea = {
         { _id: "team-product", name: "Product", department_id: "dept-studio", manager_id: "emp-manager", member_count: 3 },
       ],
       roles: [
-        { _id: "role-owner", name: "Owner", access_level: 1, is_system: true },
-        { _id: "role-manager", name: "Manager", access_level: 3 },
-        { _id: "role-member", name: "Team Member", access_level: 5 },
+        { _id: "role-owner", name: "Owner", type: "executive", access_level: 1, is_system: true, permissions: {} },
+        { _id: "role-manager", name: "Manager", description: "Leads a department's delivery", type: "management", access_level: 3, currency: "EUR", base_salaries: { fixed: 3466.67, perHour: 20 }, max_occupancy: 2, permissions: { "projects.tasks.own_dept": "edit", "projects.tasks.own_team": "edit", "projects.details.own_dept": "view", "projects.details.own_team": "view", "roles.manage.own_team": "view", "roles.manage.other_team": "view", "roles.manage.own_dept": "view", "roles.manage.other_dept": "view" } },
+        { _id: "role-member", name: "Team Member", description: "Works on the team's tasks", type: "team_member", access_level: 5, currency: "EUR", base_salaries: { perHour: 12.5 }, permissions },
       ],
     };
   },
@@ -67,6 +69,19 @@ export const peopleArea = {
     changeMe("/employees/me/timezone", (body) => ({ timezone: body.timezone }));
     changeMe("/employees/me/activity-status", (body) => ({ activity_status: body.activity_status }));
     changeMe("/employees/me/acknowledge-monitoring", () => ({ monitoring_acknowledged_at: new Date(ctx.clock.now()).toISOString() }));
+
+    /** @param {import("express").Request} req */
+    const managesRoles = (req) => Number(ctx.me(req)?.access_level ?? 5) <= 3;
+    router.post("/roles", (req, res, next) => (managesRoles(req) ? next() : refuse(res, 403, "You may not change roles")));
+    router.patch("/roles/:id", (req, res, next) => (managesRoles(req) ? next() : refuse(res, 403, "You may not change roles")));
+    router.post("/roles/:id/propagate-permissions", (req, res) => {
+      if (!managesRoles(req)) return refuse(res, 403, "You may not change roles");
+      const role = ctx.rows("roles").find((r) => idOf(r) === req.params.id);
+      if (!role) return refuse(res, 404, "Role not found");
+      const holders = ctx.rows("employees").filter((e) => e.role_id === req.params.id);
+      for (const e of holders) Object.assign(e, { custom_permissions: { ...(role.permissions ?? {}) }, effective_permissions: { ...(role.permissions ?? {}) } });
+      return ok(res, { updatedCount: holders.length });
+    });
 
     router.patch("/employees/:id/place", (req, res) => {
       const employees = ctx.rows("employees");

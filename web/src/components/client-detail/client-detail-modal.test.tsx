@@ -141,7 +141,9 @@ describe("contacts", () => {
     await userEvent.type(within(form).getByRole("textbox", { name: "Last name" }), "Kolev");
     await userEvent.type(within(form).getByRole("textbox", { name: "E-mail" }), "petar@harbor.example");
     await userEvent.click(portal);
-    await userEvent.click(within(within(form).getByRole("radiogroup", { name: "Invoices" })).getByRole("radio", { name: "None" }));
+    const invoices = within(form).getByRole("radiogroup", { name: "Invoices" });
+    await userEvent.click(within(invoices).getByRole("radio", { name: "None" }));
+    expect(within(invoices).getByRole("radio", { checked: true })).toHaveTextContent("None");
     await userEvent.click(within(form).getByRole("button", { name: "Save Contact" }));
 
     await waitFor(() => expect(writes()).toHaveLength(2));
