@@ -37,7 +37,7 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
   const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
 
   /**
-   * @param {"en" | "bg"} language @param {"frame" | "roles" | "domains"} view
+   * @param {"en" | "bg"} language @param {"frame" | "roles" | "client" | "domains"} view
    * @param {(page: Page) => Promise<void>} body
    */
   const signedIn = async (language, view, body) => {
@@ -158,15 +158,31 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
         });
       });
 
+      await check(`clients (${language}): with the tier's configuration the financial and support tabs show its rates and SLA`, async () => {
+        await signedIn(language, "client", async (page) => {
+          const dialog = page.getByRole("dialog", { name: "Harbor Foods" });
+          await dialog.getByRole("tab", { name: clients.tabFinancial }).click();
+          await dialog.getByText(clients.incidentBilling).waitFor();
+          // The emergency rate is the change rate times the multiplier.
+          await dialog.getByText(/€120\.00/).waitFor();
+          await page.screenshot({ path: join(shotDir, `roles-client-financial-${language}.png`), animations: "disabled" });
+          await dialog.getByRole("tab", { name: clients.tabSupport }).click();
+          const sla = dialog.getByRole("table");
+          await sla.getByRole("row", { name: /P1/ }).waitFor();
+          expectEqual(await sla.getByRole("row", { name: /P1/ }).textContent(), `P1${clients.minutesShort.replace("{{count}}", "15")}${clients.hoursShort.replace("{{count}}", "4")}`, "P1 times");
+          await page.screenshot({ path: join(shotDir, `roles-client-tier-${language}.png`), animations: "disabled" });
+        });
+      });
+
       await check(`portal domains (${language}): a domain is added and shows its DNS records`, async () => {
         await signedIn(language, "domains", async (page) => {
-          await page.getByRole("textbox", { name: "Add a custom domain" }).fill("  Help.Larkspur.EXAMPLE ");
+          await page.getByRole("textbox", { name: "Add a custom domain" }).fill("  Support.Larkspur.EXAMPLE ");
           await page.getByRole("button", { name: "Add", exact: true }).click();
           await page.getByText("Add these DNS records at your registrar").waitFor();
           await page.getByText("Routes traffic").waitFor();
           await page.screenshot({ path: join(shotDir, `roles-portal-domains-${language}.png`), animations: "disabled" });
           const domains = (await collection("portalDomains")).map((d) => d.domain);
-          expectEqual(domains, ["clients.larkspur.example", "help.larkspur.example"], "attached domains");
+          expectEqual(domains.at(-1), "support.larkspur.example", "the added domain, trimmed and in lower case");
         });
       });
     }

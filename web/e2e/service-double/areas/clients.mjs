@@ -4,8 +4,9 @@
 // statuses and tiers, and no incidents yet. Inviting a contact to the portal
 // creates its portal sign-in, or updates the permissions of the one with the
 // same e-mail. The client portal answers at the company's sub-domain and has
-// one custom domain waiting for its DNS records; a domain added here is
-// pending until it is checked once, then active.
+// three custom domains: one waiting for its DNS records, one active and one
+// whose certificate failed; a domain added here is pending until it is
+// checked once, then active.
 import { newId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
 
@@ -55,7 +56,11 @@ export const clientsArea = {
         { _id: "portal-maria", client_id: "client-harbor", email: "maria@harborfoods.example", name: "Maria Georgieva", permissions: portalPermissions },
       ],
       incidents: [],
-      portalDomains: [{ _id: "clients.larkspur.example", domain: "clients.larkspur.example", status: "pending" }],
+      portalDomains: [
+        { _id: "clients.larkspur.example", domain: "clients.larkspur.example", status: "pending" },
+        { _id: "portal.larkspur.example", domain: "portal.larkspur.example", status: "active" },
+        { _id: "help.larkspur.example", domain: "help.larkspur.example", status: "error", error: "The certificate could not be issued: the CNAME points elsewhere" },
+      ],
     };
   },
 
@@ -89,7 +94,7 @@ export const clientsArea = {
         subdomain_host: "larkspur.portal.corvane.example",
         provisioning_configured: true,
         cname_target: CNAME_TARGET,
-        domains: domains().map(({ domain, status }) => ({ domain, status })),
+        domains: domains().map(({ domain, status, error }) => ({ domain, status, ...(error ? { error } : {}) })),
       }),
     );
     router.post("/portal-domains", (req, res) => {
@@ -106,6 +111,7 @@ export const clientsArea = {
       if (!found) return refuse(res, 404, "No such domain");
       const status = found.status;
       found.status = "active";
+      delete found.error;
       return ok(res, { domain: found.domain, status, verification_records: recordsOf(found.domain) });
     });
     router.delete("/portal-domains", (req, res) => {
