@@ -132,8 +132,8 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
           await field.fill("manager");
           await list.getByRole("option", { name: new RegExp(`^Manager.*${texts.roles}`) }).click();
           const role = page.getByRole("dialog", { name: "Manager" });
-          await role.getByText("projects ‣ manage ‣ own_dept").waitFor();
-          await role.getByText("EUR 5,200").waitFor();
+          await role.getByText("projects ‣ tasks ‣ own_dept").waitFor();
+          await role.getByText("EUR 3,466.67").waitFor();
           await shot(page, `${language}-role`);
 
           // The owner edits the role from here; the role dialog saves it at once.

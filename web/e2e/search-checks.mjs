@@ -53,8 +53,8 @@ export async function runSearchChecks({ browser, check, expectEqual, pageUrl, sh
         await field.click();
         await field.fill("harbor foods");
         await list.getByRole("option", { name: /^Harbor Foods/ }).click();
-        await page.getByRole("dialog").filter({ hasText: "Harbor Foods" }).waitFor();
-        expectEqual(await page.evaluate(() => location.pathname), "/", "the client opens over the page");
+        await page.getByRole("dialog", { name: "Harbor Foods" }).waitFor();
+        expectEqual(await page.evaluate(() => location.pathname), "/", "the page stays");
       } finally {
         await close();
       }

@@ -1,7 +1,13 @@
-// Clients and their support: one client, and no incidents yet. The client
-// portal answers at the company's sub-domain and has one custom domain
-// waiting for its DNS records; a domain added here is pending until it is
+// Clients and their support: three clients (one on the Gold tier with its
+// contacts, one of them on the client portal, and a freeze period over the
+// holidays; one onboarding without a tier or contacts; one archived), their
+// statuses and tiers, and no incidents yet. Inviting a contact to the portal
+// creates its portal sign-in, or updates the permissions of the one with the
+// same e-mail. The client portal answers at the company's sub-domain and has
+// three custom domains: one waiting for its DNS records, one active and one
+// whose certificate failed; a domain added here is pending until it is
 // checked once, then active.
+import { newId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
 
 const CNAME_TARGET = "edge.portal.corvane.example";
@@ -14,15 +20,68 @@ const recordsOf = (domain) => [
 
 /** @type {import("../area.mjs").Area} */
 export const clientsArea = {
-  demo() {
+  demo(now) {
+    const year = now.getUTCFullYear();
+    const portalPermissions = { projects: "edit", incidents: "edit", changes: "view", invoices: "view", contacts: "none", service_plan: "view", company_profile: "edit", can_approve_projects: true, can_approve_changes: false };
     return {
-      clients: [{ _id: "client-harbor", name: "Harbor Foods", industry: "Retail", contract_currency: "EUR" }],
+      clients: [
+        {
+          _id: "client-harbor", name: "Harbor Foods", legal_name: "Harbor Foods Ltd", industry: "Retail", tier: "Gold",
+          website: "https://harborfoods.example", contract_currency: "EUR", status_id: "cs-active", tier_id: "tier-gold",
+          account_manager_id: "emp-manager", primary_support_contact_id: "contact-maria", change_authority_contact_id: null,
+          description: "Grocery chain with twelve shops along the coast.", tags: ["retail", "e-commerce"],
+          preferred_communication_method: "email", tax_id: "BG204567891",
+          billing_address: { street: "12 Primorski Blvd", city: "Varna", state: "", postal_code: "9000", country: "Bulgaria" },
+          billing_overrides: { currency: "EUR", default_hourly_rate: 85 },
+          change_freeze_windows: [{ name: "Holiday season", start_date: `${year}-12-20`, end_date: `${year}-12-31`, reason: "Peak sales" }],
+          created_at: "2025-03-04T09:00:00.000Z", updated_at: "2026-02-10T15:30:00.000Z",
+        },
+        { _id: "client-northwind", name: "Northwind Bakery", industry: "Food production", status_id: "cs-onboarding", tier_id: null, contract_currency: "EUR", created_at: "2026-01-12T10:00:00.000Z", updated_at: "2026-01-12T10:00:00.000Z" },
+        { _id: "client-oldmill", name: "Old Mill Crafts", industry: "Crafts", status_id: "cs-archived", tier_id: "tier-silver", is_archived: true, contract_currency: "EUR", created_at: "2024-05-02T10:00:00.000Z", updated_at: "2025-11-30T10:00:00.000Z" },
+      ],
+      "client-statuses": [
+        { _id: "cs-active", name: "Active", color: "#6B9A6E", order: 0, is_system: true, system_type: "active" },
+        { _id: "cs-onboarding", name: "Onboarding", color: "#6F8FB0", order: 1 },
+        { _id: "cs-archived", name: "Archived", color: "#8A8A82", order: 2, is_system: true, system_type: "archived" },
+      ],
+      "client-tiers": [
+        { _id: "tier-gold", name: "Gold", color: "#C9A765" },
+        { _id: "tier-silver", name: "Silver" },
+      ],
+      "client-contacts": [
+        { _id: "contact-maria", client_id: "client-harbor", first_name: "Maria", last_name: "Georgieva", email: "maria@harborfoods.example", phone: "+359 52 600 100", title: "Head of E-commerce", is_primary: true, permissions: portalPermissions },
+        { _id: "contact-dimo", client_id: "client-harbor", name: "Dimo Kostov", email: "dimo@harborfoods.example", position: "Store operations", is_primary: false },
+      ],
+      "portal-access": [
+        { _id: "portal-maria", client_id: "client-harbor", email: "maria@harborfoods.example", name: "Maria Georgieva", permissions: portalPermissions },
+      ],
       incidents: [],
-      portalDomains: [{ _id: "clients.larkspur.example", domain: "clients.larkspur.example", status: "pending" }],
+      portalDomains: [
+        { _id: "clients.larkspur.example", domain: "clients.larkspur.example", status: "pending" },
+        { _id: "portal.larkspur.example", domain: "portal.larkspur.example", status: "active" },
+        { _id: "help.larkspur.example", domain: "help.larkspur.example", status: "error", error: "The certificate could not be issued: the CNAME points elsewhere" },
+      ],
     };
   },
 
   routes(router, ctx) {
+    router.post("/portal-access/invite", (req, res) => {
+      if (Number(ctx.me(req)?.access_level ?? 5) > 3) return refuse(res, 403, "You may not invite portal users");
+      const { email, name, client_id, phone, title, permissions } = req.body ?? {};
+      const address = typeof email === "string" ? email.trim().toLowerCase() : "";
+      if (!/^[^@\s]+@[^@\s]+$/.test(address)) return refuse(res, 400, "A valid email is required");
+      if (!ctx.rows("clients").some((c) => c._id === client_id)) return refuse(res, 400, "Unknown client");
+      const users = ctx.rows("portal-access");
+      const found = users.find((u) => String(u.email).toLowerCase() === address);
+      if (found) {
+        Object.assign(found, { permissions: permissions ?? found.permissions });
+        return ok(res, found);
+      }
+      const user = { _id: newId("portal"), client_id, email: address, name, phone, title, permissions };
+      users.push(user);
+      return ok(res, user, 201);
+    });
+
     const domains = () => ctx.rows("portalDomains");
     /** @param {import("express").Request} req */
     const mayChange = (req) => Number(ctx.me(req)?.access_level ?? 5) <= 2;
@@ -35,7 +94,7 @@ export const clientsArea = {
         subdomain_host: "larkspur.portal.corvane.example",
         provisioning_configured: true,
         cname_target: CNAME_TARGET,
-        domains: domains().map(({ domain, status }) => ({ domain, status })),
+        domains: domains().map(({ domain, status, error }) => ({ domain, status, ...(error ? { error } : {}) })),
       }),
     );
     router.post("/portal-domains", (req, res) => {
@@ -52,6 +111,7 @@ export const clientsArea = {
       if (!found) return refuse(res, 404, "No such domain");
       const status = found.status;
       found.status = "active";
+      delete found.error;
       return ok(res, { domain: found.domain, status, verification_records: recordsOf(found.domain) });
     });
     router.delete("/portal-domains", (req, res) => {

@@ -2,7 +2,9 @@
 // members and a newcomer awaiting placement), departments, teams and roles;
 // the signed-in employee's own record and its changes, and the placement of
 // a waiting member into a team, department, role and access level (a number
-// from 1 to 5) by someone who may add employees.
+// from 1 to 5) by someone who may add employees. Roles are changed by
+// managers and above; pushing a role's permissions onto its holders resets
+// their own permissions to the role's and answers how many were reset.
 // The team member's record is complete (pay, schedule, bank, address,
 // education, skills); the manager's carries the older flat salary fields.
 // An employee changes their own profile fields with PATCH /employees/:id;
@@ -96,16 +98,9 @@ export const peopleArea = {
         { _id: "team-product", name: "Product", department_id: "dept-studio", manager_id: "emp-manager", member_count: 3, created_at: "2021-02-01T08:00:00.000Z" },
       ],
       roles: [
-        { _id: "role-owner", name: "Owner", access_level: 1, is_system: true, type: "executive", description: "Runs the company." },
-        {
-          _id: "role-manager", name: "Manager", access_level: 3, type: "department_head", description: "Leads a department's delivery.", currency: "EUR",
-          base_salaries: { fixed: 5200, perHour: 30.06 }, max_occupancy: 2, required_skills: ["Planning", "Scrum"],
-          permissions: { "projects.manage.own_dept": "edit", "projects.tasks.own_dept": "edit", "employees.edit.own_dept": "view", "roles.manage.own_dept": "none" },
-        },
-        {
-          _id: "role-member", name: "Team Member", access_level: 5, type: "team_member", description: "Works on the team's projects.", currency: "EUR",
-          base_salaries: { fixed: 3400 }, required_skills: ["Figma"], permissions: { ...permissions },
-        },
+        { _id: "role-owner", name: "Owner", description: "Runs the company", type: "executive", access_level: 1, is_system: true, permissions: {} },
+        { _id: "role-manager", name: "Manager", description: "Leads a department's delivery", type: "management", access_level: 3, currency: "EUR", base_salaries: { fixed: 3466.67, perHour: 20 }, max_occupancy: 2, required_skills: ["Planning", "Scrum"], permissions: { "projects.tasks.own_dept": "edit", "projects.tasks.own_team": "edit", "projects.details.own_dept": "view", "projects.details.own_team": "view", "roles.manage.own_team": "view", "roles.manage.other_team": "view", "roles.manage.own_dept": "view", "roles.manage.other_dept": "view" } },
+        { _id: "role-member", name: "Team Member", description: "Works on the team's tasks", type: "team_member", access_level: 5, currency: "EUR", base_salaries: { perHour: 12.5 }, required_skills: ["Figma"], permissions },
       ],
     };
   },
@@ -141,6 +136,19 @@ export const peopleArea = {
       for (const f of fields) target[f] = body[f];
       target.updated_at = new Date(ctx.clock.now()).toISOString();
       return ok(res, target);
+    });
+
+    /** @param {import("express").Request} req */
+    const managesRoles = (req) => Number(ctx.me(req)?.access_level ?? 5) <= 3;
+    router.post("/roles", (req, res, next) => (managesRoles(req) ? next() : refuse(res, 403, "You may not change roles")));
+    router.patch("/roles/:id", (req, res, next) => (managesRoles(req) ? next() : refuse(res, 403, "You may not change roles")));
+    router.post("/roles/:id/propagate-permissions", (req, res) => {
+      if (!managesRoles(req)) return refuse(res, 403, "You may not change roles");
+      const role = ctx.rows("roles").find((r) => idOf(r) === req.params.id);
+      if (!role) return refuse(res, 404, "Role not found");
+      const holders = ctx.rows("employees").filter((e) => e.role_id === req.params.id);
+      for (const e of holders) Object.assign(e, { custom_permissions: { ...(role.permissions ?? {}) }, effective_permissions: { ...(role.permissions ?? {}) } });
+      return ok(res, { updatedCount: holders.length });
     });
 
     router.patch("/employees/:id/place", (req, res) => {

@@ -1,5 +1,6 @@
 // Projects and the work inside them: two projects with tasks, a subtask and
-// a milestone (their statuses are in statuses.mjs), and the attribution
+// a milestone (their statuses are in statuses.mjs), and, for the client's pages,
+// a finished project and a proposal of the same client, and the attribution
 // signals a confirmed suggestion leaves. A task of a project whose client is archived keeps its
 // closed status: moving it back is refused as the service refuses it.
 import { newId, rowId } from "../records.mjs";
@@ -13,6 +14,8 @@ export const workArea = {
     return {
       projects: [
         { _id: "proj-site", name: "Harbor web shop", code: "HWS", client_id: "client-harbor", client_name: "Harbor Foods", project_type: "client", status_name: "In Progress", start_date: "2026-01-05", end_date: "2026-06-30", currency: "EUR", budget: 24000, progress_percentage: 62, task_count: 2, member_count: 2, attribution: { domains: ["harborfoods.example"], keywords: ["checkout", "basket"], apps: ["figma"] } },
+        { _id: "proj-loyalty", name: "Loyalty app", code: "HLA", client_id: "client-harbor", client_name: "Harbor Foods", project_type: "client", status_name: "Completed", status_details: { name: "Completed", category: "completed" }, start_date: "2025-04-01", end_date: "2025-10-31", currency: "EUR", budget_structure: { profit_analysis: { total_revenue: 18500, total_cost: 11200, currency: "EUR" } }, progress_percentage: 100, task_count: 0, member_count: 0 },
+        { _id: "proj-kiosks", name: "Store kiosks", code: "HSK", client_id: "client-harbor", client_name: "Harbor Foods", project_type: "proposal", status_name: "Proposal Submitted", status_details: { name: "Proposal Submitted", category: "proposal" }, currency: "EUR", budget: { contract_terms: { contract_value: 9500 } }, progress_percentage: 0, task_count: 0, member_count: 0 },
         { _id: "proj-brand", name: "Larkspur brand refresh", code: "LBR", project_type: "internal", status_name: "Not Started", start_date: "2026-02-01", currency: "EUR", budget: { overall: { estimated_cost: 8000 } }, progress_percentage: 15, task_count: 1, member_count: 1, attribution: { domains: [], keywords: ["logo", "palette"], apps: [] } },
       ],
       tasks: [

@@ -121,7 +121,7 @@ function OpenFreezeDialog({ onClose, existingWindows, onSave }: FreezePeriodsDia
                       aria-pressed={day === start}
                       className={cn(
                         "h-6 rounded tabular-nums hover:bg-muted",
-                        inAnyWindow(day, windows) && "bg-sky-500/25 text-sky-800 dark:text-sky-200",
+                        inAnyWindow(day, windows) && "bg-dusty/25 font-semibold text-foreground",
                         day === start && "bg-primary text-primary-foreground",
                       )}
                       onClick={() => pick(day)}

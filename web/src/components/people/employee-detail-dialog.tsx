@@ -1,6 +1,7 @@
 // `EmployeeDetailDialog`: one colleague, read-only. Shows the record it was
 // opened with at once and the full record once it has been read; a failed
 // read leaves the first one shown. The manager's card opens that employee.
+// Codes show as their translated labels, else humanised.
 import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -13,8 +14,8 @@ import { dateLocale } from "../../lib/date-locale";
 import { ACCESS_LEVEL_BY_NUMBER } from "../../lib/permissions/access-levels";
 import { accessLevelNumber } from "../../lib/permissions/access-levels";
 import { Modal } from "../dialogs/modal";
-import { ActivityDot, Avatar, AwardMedal, InfoGrid, InfoRow, RecordCard, Section, TextsSection, usePeopleLookups, type OpenRecord } from "./people-parts";
-import { avatarOf, awardBelongsTo, codeAndAmount, dateText, employeeName, humanizeCode, NO_VALUE, salaryOf, statusOf, workScheduleOf } from "./people-rules";
+import { ActivityDot, Avatar, AwardMedal, InfoGrid, InfoRow, RecordCard, Section, systemLabel, TextsSection, usePeopleLookups, type OpenRecord } from "./people-parts";
+import { avatarOf, awardBelongsTo, codeAndAmount, dateText, employeeName, NO_VALUE, salaryOf, statusOf, workScheduleOf } from "./people-rules";
 
 export type EmployeeDetailDialogProps = {
   employeeEntity: EmployeeProfile;
@@ -48,7 +49,7 @@ export function EmployeeDetailDialog({ employeeEntity, onClose, onOpenEmployee }
         {employee.job_title ? <p className="truncate text-sm text-muted-foreground">{employee.job_title}</p> : null}
         <p className="flex flex-wrap items-center gap-x-2 text-xs text-muted-foreground">
           {status.active ? <ActivityDot activity={employee.activity_status} /> : <span>{t("inactive")}</span>}
-          {employee.seniority_level ? <span>{humanizeCode(employee.seniority_level)}</span> : null}
+          {employee.seniority_level ? <span>{systemLabel(employee.seniority_level, "seniority")}</span> : null}
           {level ? <span>{t(`roles:${level.labelKey}`)}</span> : null}
         </p>
       </div>
@@ -72,7 +73,7 @@ export function EmployeeDetailDialog({ employeeEntity, onClose, onOpenEmployee }
             <InfoRow label={t("fieldDepartment")}>{lookups.departmentName(employee.department_id)}</InfoRow>
             <InfoRow label={t("fieldTeam")}>{lookups.teamName(employee.team_id)}</InfoRow>
             <InfoRow label={t("fieldRole")}>{lookups.roleName(employee.role_id)}</InfoRow>
-            <InfoRow label={t("fieldContract")}>{humanizeCode(employee.contract_type)}</InfoRow>
+            <InfoRow label={t("fieldContract")}>{systemLabel(employee.contract_type, "contractType")}</InfoRow>
             <InfoRow label={t("fieldHireDate")}>{dateText(employee.hire_date, "MMM d, yyyy", locale)}</InfoRow>
             {managerId ? (
               <div className="col-span-2">
@@ -97,8 +98,8 @@ export function EmployeeDetailDialog({ employeeEntity, onClose, onOpenEmployee }
           <Section title={t("sectionCompensation")}>
             <InfoGrid>
               <InfoRow label={t("fieldSalary")}>{codeAndAmount(salary.currency, salary.amount)}</InfoRow>
-              <InfoRow label={t("fieldSalaryType")}>{humanizeCode(salary.type)}</InfoRow>
-              <InfoRow label={t("fieldSchedule")}>{humanizeCode(schedule.type)}</InfoRow>
+              <InfoRow label={t("fieldSalaryType")}>{systemLabel(salary.type, "salaryType")}</InfoRow>
+              <InfoRow label={t("fieldSchedule")}>{systemLabel(schedule.type, "workSchedule")}</InfoRow>
             </InfoGrid>
           </Section>
         ) : null}

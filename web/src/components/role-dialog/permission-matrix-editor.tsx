@@ -29,10 +29,11 @@ export type PermissionMatrixEditorProps = {
 
 const CATEGORIES = shownCategories();
 
+// The same colours as the read-only permission view.
 const LEVEL_CELL: Record<PermissionLevel, string> = {
-  none: "text-muted-foreground hover:bg-muted",
-  view: "bg-sky-500/15 text-sky-700 hover:bg-sky-500/25 dark:text-sky-300",
-  edit: "bg-emerald-500/15 text-emerald-700 hover:bg-emerald-500/25 dark:text-emerald-300",
+  none: "border-transparent text-muted-foreground hover:bg-muted",
+  view: "border-dusty/30 bg-dusty/15 text-dusty hover:bg-dusty/25",
+  edit: "border-sage/30 bg-sage/15 text-sage hover:bg-sage/25",
 };
 
 export function PermissionMatrixEditor({ value, onChange, disabled = false }: PermissionMatrixEditorProps) {
@@ -192,7 +193,7 @@ function MatrixCell({ level, name, disabled, onClick }: { level: PermissionLevel
       aria-label={name}
       data-level={level}
       disabled={disabled}
-      className={cn(focusRing, "h-7 w-full rounded font-medium transition-colors disabled:opacity-50", LEVEL_CELL[level])}
+      className={cn(focusRing, "h-7 w-full rounded border font-medium transition-colors disabled:opacity-50", LEVEL_CELL[level])}
       onClick={onClick}
     >
       {text}

@@ -1,0 +1,111 @@
+/// <reference lib="dom" />
+/// <reference lib="dom.iterable" />
+/// <reference types="vite/client" />
+// A test page for the browser checks of the role dialog, the client detail
+// dialog and the portal domains: the real session store signs in against the
+// service double, then either the routed dashboard frame (whose header's
+// search opens a client), a list of the company's roles each opening the role
+// dialog (the roles page that will hold them is built elsewhere), a client's
+// dialog with the tier configurations a clients page hands it, or the
+// portal-domain panel alone is mounted. Built only for the checks (never part
+// of the program); it hands `signIn` to `window.__rolesCheck`.
+import "../../src/styles/index.css";
+import "../../src/app/fonts";
+
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { createElement, Fragment, useState } from "react";
+import { createRoot } from "react-dom/client";
+
+import { entityId } from "../../src/api/records/identity";
+import type { Role } from "../../src/api/records/people";
+import { useRoles } from "../../src/api/resources/people/roles";
+import { listOf } from "../../src/api/resources/rest-resource";
+// The check scripts are type-checked without JSX; the modules' own types are
+// checked with the application, so these imports are taken as they are.
+// @ts-ignore TS6142: a JSX module, bundled by Vite
+import { DashboardRouter } from "../../src/app/dashboard-frame/dashboard-routes";
+// @ts-ignore TS6142: a JSX module, bundled by Vite
+import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";
+// @ts-ignore TS6142: a JSX module, bundled by Vite
+import { ToastView } from "../../src/components/frame/toast-view";
+// @ts-ignore TS6142: a JSX module, bundled by Vite
+import { ClientDetailModal } from "../../src/components/client-detail/client-detail-modal";
+// @ts-ignore TS6142: a JSX module, bundled by Vite
+import { PortalDomainSettings } from "../../src/components/portal-domains/portal-domain-settings";
+// @ts-ignore TS6142: a JSX module, bundled by Vite
+import { RoleDialog } from "../../src/components/role-dialog/role-dialog";
+import { translationsReady } from "../../src/i18n/i18n";
+import { connectBridge, registerBrowserCommand } from "../../src/native/bridge";
+import { useAuthStore } from "../../src/stores/auth-store";
+
+connectBridge();
+registerBrowserCommand("plugin:window|set_title", () => null);
+registerBrowserCommand("plugin:opener|open_url", () => null);
+
+type View = "frame" | "roles" | "client" | "domains";
+
+// The Gold tier as a clients page configures it.
+const TIER_CONFIGS = [
+  {
+    name: "Gold",
+    color: "#C9A765",
+    contract_currency: "EUR",
+    change_lead_time_days: 5,
+    requires_change_approval: true,
+    billing_configuration: { incidents_included_per_month: 10, incident_overage_rate: 95, change_rate_per_hour: 80, emergency_multiplier: 1.5, includes_standard_changes: true },
+    sla_configuration: {
+      support_start: "08:00",
+      support_end: "20:00",
+      support_days: [1, 2, 3, 4, 5],
+      uptime_percentage: 99.9,
+      priorities: {
+        P1: { response_minutes: 15, resolution_minutes: 240 },
+        P2: { response_minutes: 60, resolution_minutes: 480 },
+        P3: { response_minutes: 240, resolution_minutes: 1440 },
+        P4: { response_minutes: 480, resolution_minutes: 4320 },
+      },
+    },
+  },
+];
+
+function RoleList() {
+  const roles = listOf<Role>(useRoles().data);
+  const [open, setOpen] = useState<Role | null>(null);
+  return createElement(
+    "div",
+    { style: { padding: 24, display: "flex", flexDirection: "column", gap: 8, maxWidth: 360 } },
+    ...roles.map((role) =>
+      createElement(
+        "button",
+        { key: entityId(role), type: "button", className: "rounded-md border border-border px-3 py-2 text-left text-sm", onClick: () => setOpen(role) },
+        `Edit ${role.name ?? ""}`,
+      ),
+    ),
+    open ? createElement(RoleDialog, { open: true, role: open, onClose: () => setOpen(null) }) : null,
+  );
+}
+
+function mount(view: View) {
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  const content =
+    view === "frame"
+      ? createElement(DashboardRouter, { pages: DASHBOARD_PAGES })
+      : view === "roles"
+        ? createElement(RoleList)
+        : view === "client"
+          ? createElement(ClientDetailModal, { client: { _id: "client-harbor", name: "Harbor Foods" }, tierConfigs: TIER_CONFIGS, onClose: () => undefined })
+          : createElement("div", { style: { padding: 24, maxWidth: 760 } }, createElement(PortalDomainSettings));
+  createRoot(document.getElementById("root")!).render(
+    createElement(QueryClientProvider, { client }, createElement(Fragment, null, content, createElement(ToastView))),
+  );
+}
+
+Object.assign(window, {
+  __rolesCheck: {
+    async signIn(email: string, password: string, view: View) {
+      await translationsReady;
+      await useAuthStore.getState().login(email, password);
+      mount(view);
+    },
+  },
+});
