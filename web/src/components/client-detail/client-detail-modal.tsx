@@ -43,7 +43,7 @@ const TABS: ReadonlyArray<[TabKey, string]> = [
 // A change of the client: the PATCH of the changed fields with its two toasts.
 export type ClientPatch = (fields: Record<string, unknown>, okKey: string, failKey: string) => Promise<boolean>;
 
-export function ClientDetailModal({ client: given, tierConfigs = [], onClose }: ClientDetailModalProps) {
+export function ClientDetailModal({ client: given, statusConfigs = [], tierConfigs = [], onClose }: ClientDetailModalProps) {
   const { t } = useTranslation("clients");
   const data = useClientDetailData(given);
   const { client } = data;
@@ -52,6 +52,11 @@ export function ClientDetailModal({ client: given, tierConfigs = [], onClose }: 
   const [tab, setTab] = useState<TabKey>("overview");
   const [archiving, setArchiving] = useState<string | null>(null);
   const tier = tierConfigOf(tierConfigs, client.tier);
+  // A page's own status configuration colours the chip of the same name.
+  const statuses = data.statuses.map((s) => {
+    const config = statusConfigs.find((c) => (c.name ?? "").toLowerCase() === (s.name ?? "").toLowerCase());
+    return config?.color ? { ...s, color: config.color } : s;
+  });
 
   const patch: ClientPatch = async (fields, okKey, failKey) => {
     try {
@@ -103,7 +108,7 @@ export function ClientDetailModal({ client: given, tierConfigs = [], onClose }: 
         header={
           <ClientDetailHeader
             client={client}
-            statuses={data.statuses}
+            statuses={statuses}
             tiers={data.tiers}
             projects={data.projects}
             editable={editable}

@@ -85,6 +85,8 @@ export function ClientOverviewTab({ data, editable, patch }: { data: Data; edita
   const manager = data.employees.find((e) => entityId(e) === client.account_manager_id && client.account_manager_id !== "");
   const managerDept = data.departments.find((d) => entityId(d) === (manager?.department_id ?? ""));
   const managerTeam = data.teams.find((d) => entityId(d) === (manager?.team_id ?? ""));
+  // The people list carries whole employee records, job title included.
+  const managerTitle = (manager as { job_title?: unknown } | undefined)?.job_title;
   const managerRole = data.roles.find((d) => entityId(d) === (manager?.role_id ?? ""));
   const primary = primaryContact(data.contacts);
   const address = client.address;
@@ -105,9 +107,7 @@ export function ClientOverviewTab({ data, editable, patch }: { data: Data; edita
               </span>
               <div className="min-w-0">
                 <p className="font-medium text-foreground">{manager.name}</p>
-                {"job_title" in manager && typeof manager.job_title === "string" && manager.job_title ? (
-                  <p className="text-muted-foreground">{manager.job_title}</p>
-                ) : null}
+                {typeof managerTitle === "string" && managerTitle ? <p className="text-muted-foreground">{managerTitle}</p> : null}
                 {manager.email ? <p className="text-muted-foreground">{manager.email}</p> : null}
                 <p className="text-muted-foreground">{[managerDept?.name, managerTeam?.name].filter(Boolean).join(" / ")}</p>
                 {managerRole?.name ? <p className="text-muted-foreground">{managerRole.name}</p> : null}
