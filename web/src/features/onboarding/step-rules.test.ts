@@ -4,6 +4,8 @@ import { inviteBody, inviteOutcome, rowErrors } from "./invite-rules";
 import { isDuplicateName, isEmail } from "./create-rules";
 import { profileBody, type ProfileValues } from "./steps/profile-step";
 import { alreadyAccepted } from "./steps/terms-acceptance-step";
+import { invitableRoles, invitableTeams } from "./steps/invite-members-step";
+import { isOperationalTeam } from "./steps/team-step";
 import { roleBody, roleTypeText } from "./steps/role-step";
 import { ACCESS_LEVEL_BY_NUMBER } from "../../lib/permissions/access-levels";
 
@@ -93,5 +95,30 @@ describe("terms already accepted", () => {
     [{ requires_reacceptance: false, last_accepted_at: null }, false],
   ])("%j", (status, accepted) => {
     expect(alreadyAccepted(status)).toBe(accepted);
+  });
+});
+
+describe("who and where one can invite", () => {
+  it("offers neither the owner's roles nor the system administrator", () => {
+    const roles = [
+      { name: "Owner", access_level: 1 },
+      { name: "Partner", access_level: 2, is_owner_role: true },
+      { name: "Global Sys Admin", access_level: 2 },
+      { name: "Designer", access_level: 5 },
+      { name: "Lead", access_level: "4" },
+    ];
+    expect(invitableRoles(roles).map((r) => r.name)).toEqual(["Designer", "Lead"]);
+  });
+
+  it("offers executive teams but not the service's own; the created-teams box shows neither", () => {
+    const teams = [
+      { name: "Unassigned", system_type: "unassigned" as const },
+      { name: "Dismissed", system_type: "dismissed" as const },
+      { name: "Internal", is_system: true },
+      { name: "Executive", is_executive_team: true },
+      { name: "Product" },
+    ];
+    expect(invitableTeams(teams).map((t) => t.name)).toEqual(["Executive", "Product"]);
+    expect(teams.filter(isOperationalTeam).map((t) => t.name)).toEqual(["Product"]);
   });
 });

@@ -21,9 +21,16 @@ import { TextField } from "../form-parts";
 import { emptyRow, inviteBody, inviteOutcome, MAX_INVITE_ROWS, rowErrors, rowsToSend, type InviteRow, type RowErrors } from "../invite-rules";
 import { LabelledField } from "../../../components/company-settings/company-settings-controls";
 import type { StepProps } from "../step-props";
-import { isOperationalTeam } from "./team-step";
 
 type RoleMarks = { is_owner_role?: boolean };
+
+type TeamMarks = { is_system?: boolean; system_type?: string | null };
+
+// Any team a person can work in: the service's own teams for the unplaced
+// and the dismissed are not.
+export function invitableTeams(teams: readonly (Team & TeamMarks)[]): Team[] {
+  return teams.filter((t) => t.is_system !== true && t.system_type !== "unassigned" && t.system_type !== "dismissed");
+}
 
 export function invitableRoles(roles: readonly (Role & RoleMarks)[]): Role[] {
   return roles.filter((r) => r.is_owner_role !== true && Number(r.access_level) !== 1 && r.name !== "Global Sys Admin");
@@ -33,7 +40,7 @@ export function InviteMembersStep({ onNext, wizardData, setWizardData, setBusy }
   const { t } = useTranslation("onboarding");
   const options = useRoleOptions();
   const roles = options(invitableRoles(listOf<Role & RoleMarks>(useRoles().data)));
-  const teams = listOf<Team>(useTeams().data).filter(isOperationalTeam);
+  const teams = invitableTeams(listOf<Team & TeamMarks>(useTeams().data));
   const firstTeam = wizardData.createdTeamId ?? "";
   const [rows, setRows] = useState<InviteRow[]>([emptyRow(firstTeam)]);
   const [errors, setErrors] = useState<RowErrors[]>([]);
