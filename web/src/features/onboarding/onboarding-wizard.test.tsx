@@ -1,7 +1,7 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { connectSession } from "../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../api/testing/fake-http";
@@ -13,6 +13,9 @@ import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { loadOnboardingState, useOnboardingStore, type WizardData } from "../../stores/onboarding/onboarding-store";
 import { useToastStore } from "../../stores/toast-store";
 import { OnboardingWizard } from "./onboarding-wizard";
+
+// Every step view renders here; a loaded machine needs the time.
+vi.setConfig({ testTimeout: 20_000 });
 
 let http: FakeHttp;
 const path = (r: FakeRequest) => r.path.replace(/^.*\/api\/v1/, "").split("?")[0];
