@@ -310,7 +310,7 @@ export async function runOnboardingChecks({ browser, check, expectEqual, webDir,
 
         await onStep(page, "Let's Go!");
         await shot(page, "ready-en");
-        await main.getByText(/ONBOARDING|SETUP/i).first().waitFor().catch(() => undefined);
+        await main.getByText("ONBOARDING...").waitFor();
         expectEqual((await requests()).some((r) => r.method === "POST" && r.path === "/time-entries"), false, "no tracking before completion");
         await press(page, "Start Working");
         await page.getByRole("navigation", { name: "Main navigation" }).waitFor();
@@ -321,6 +321,7 @@ export async function runOnboardingChecks({ browser, check, expectEqual, webDir,
           if (Date.now() > end) throw new Error("tracking did not start in the timer window");
           await sleep(100);
         }
+        await main.getByText("STARTING...").waitFor();
         await main.setViewportSize({ width: 480, height: 40 });
         await main.screenshot({ path: join(shotDir, "onboarding-bar-tracking.png") });
         const log = await requests();

@@ -13,6 +13,11 @@ import { useWindowTitleStore } from "../../stores/window-title/window-title-stor
 import { DashboardRoutes } from "./dashboard-routes";
 import type { PageTable } from "./page-table";
 
+// The wizard's own tests cover it; here only that the frame gives way to it.
+vi.mock("../../features/onboarding/onboarding-wizard", () => ({
+  OnboardingWizard: () => <h1>Welcome to Corvane</h1>,
+}));
+
 vi.setConfig({ testTimeout: 20_000 });
 const PAGES: PageTable = [{ path: null, titleKey: "dashboard" }, { path: "projects", titleKey: "projects" }, { path: "projects/:projectId", titleKey: "project" }];
 beforeAll(() => loadTestTranslations("en"));
@@ -57,12 +62,10 @@ describe("DashboardLayout", () => {
 
   it("an employee whose onboarding is due sees the wizard under the title bar and nothing else", async () => {
     renderAt("/projects", false, false);
-    expect(await screen.findByRole("heading", { name: "Welcome to Corvane" }, { timeout: 15000 })).toBeInTheDocument();
-    expect(screen.getByText("Step 1 of 7")).toBeInTheDocument();
+    expect(await screen.findByRole("heading", { name: "Welcome to Corvane" })).toBeInTheDocument();
     expect(screen.getByTestId("dashboard-title-bar")).toBeInTheDocument();
     expect(screen.queryByRole("navigation", { name: "Main navigation" })).toBeNull();
-    // The wizard's chunk is compiled on first use here.
-  }, 20_000);
+  });
 
   it("a pending placement comes before the wizard", () => {
     renderAt("/", true, false);

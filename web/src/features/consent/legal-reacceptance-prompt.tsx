@@ -9,6 +9,7 @@ import type { TermsStatus } from "../../api/records/replies";
 import { useAcceptTerms } from "../../api/resources/communication/legal";
 import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
 import { Modal } from "../../components/dialogs/modal";
+import { TermsChangesList } from "../../components/legal/terms-changes-list";
 import { errorMessage } from "../../api/api-error";
 import { openLegalDocument } from "../../lib/legal/legal-site";
 import { termsChanges } from "../../lib/legal/terms-changes";
@@ -62,15 +63,7 @@ export function LegalReacceptancePrompt({ status }: { status: TermsStatus }) {
         {changes.length > 0 ? (
           <section>
             <h3 className="mb-2 font-semibold text-foreground">{t("reaccept.whatChanged")}</h3>
-            <ul className="flex flex-col gap-2">
-              {changes.map((c) => (
-                <li key={`${c.doc}-${c.version}`} className="rounded-md border border-border bg-muted/40 px-3 py-2">
-                  <span className="font-semibold text-foreground">{c.doc.toUpperCase()}</span> {c.version}{" "}
-                  <span className="text-muted-foreground">{t("reaccept.effective", { date: c.effective_date })}</span>
-                  <p className="mt-1 text-muted-foreground">{c.summary}</p>
-                </li>
-              ))}
-            </ul>
+            <TermsChangesList changes={changes} effective={(date) => t("reaccept.effective", { date })} />
           </section>
         ) : null}
         <label className="flex items-start gap-2">

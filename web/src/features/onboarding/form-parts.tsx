@@ -1,32 +1,13 @@
-// The small pieces the step forms share: a labelled field with its message
-// under it, a labelled choice, a boxed note, and the box that names what the
-// step already created.
+// The small pieces the step forms share: a labelled text field and text
+// area with the message under them, a boxed note, and the box that names
+// what the step already created.
 import { Info } from "lucide-react";
-import { useId, type InputHTMLAttributes, type ReactNode } from "react";
+import type { InputHTMLAttributes, ReactNode } from "react";
 
 import { EmphasisedText } from "../../components/blocks/emphasised-text";
-import { field, fieldError } from "../../components/design/recipes";
+import { LabelledField, inputClass } from "../../components/company-settings/company-settings-controls";
+import { field } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
-
-export type LabelledProps = { label: string; error?: string; children: (id: string, describedBy?: string) => ReactNode; className?: string };
-
-export function Labelled({ label, error, children, className }: LabelledProps) {
-  const id = useId();
-  const errorId = `${id}-error`;
-  return (
-    <div className={cn("flex flex-col gap-1", className)}>
-      <label htmlFor={id} className="text-sm font-medium text-foreground">
-        {label}
-      </label>
-      {children(id, error ? errorId : undefined)}
-      {error ? (
-        <p id={errorId} className="text-xs text-destructive">
-          {error}
-        </p>
-      ) : null}
-    </div>
-  );
-}
 
 export type TextFieldProps = Omit<InputHTMLAttributes<HTMLInputElement>, "onChange" | "value" | "id"> & {
   label: string;
@@ -37,27 +18,27 @@ export type TextFieldProps = Omit<InputHTMLAttributes<HTMLInputElement>, "onChan
 
 export function TextField({ label, value, onChange, error, className, ...rest }: TextFieldProps) {
   return (
-    <Labelled label={label} error={error} className={className}>
-      {(id, describedBy) => (
+    <LabelledField label={label} error={error} className={className}>
+      {({ id, errorId }) => (
         <input
           id={id}
-          className={cn(field, error && fieldError)}
+          className={inputClass(Boolean(error))}
           value={value}
           aria-invalid={error ? true : undefined}
-          aria-describedby={describedBy}
+          aria-describedby={errorId}
           onChange={(e) => onChange(e.target.value)}
           {...rest}
         />
       )}
-    </Labelled>
+    </LabelledField>
   );
 }
 
 export function TextAreaField({ label, value, onChange }: { label: string; value: string; onChange: (value: string) => void }) {
   return (
-    <Labelled label={label}>
-      {(id) => <textarea id={id} rows={3} className={cn(field, "h-auto py-2")} value={value} onChange={(e) => onChange(e.target.value)} />}
-    </Labelled>
+    <LabelledField label={label}>
+      {({ id }) => <textarea id={id} rows={3} className={cn(field, "h-auto py-2")} value={value} onChange={(e) => onChange(e.target.value)} />}
+    </LabelledField>
   );
 }
 

@@ -17,12 +17,20 @@ import { buttonSecondary, iconButton } from "../../../components/design/recipes"
 import { useRoleOptions } from "../../../components/placement/role-options";
 import { Select } from "../../../components/selects/select";
 import { toast } from "../../../stores/toast-store";
-import { Labelled, TextField } from "../form-parts";
+import { TextField } from "../form-parts";
 import { emptyRow, inviteBody, inviteOutcome, MAX_INVITE_ROWS, rowErrors, rowsToSend, type InviteRow, type RowErrors } from "../invite-rules";
+import { LabelledField } from "../../../components/company-settings/company-settings-controls";
 import type { StepProps } from "../step-props";
-import { isOperationalTeam } from "./team-step";
 
 type RoleMarks = { is_owner_role?: boolean };
+
+type TeamMarks = { is_system?: boolean; system_type?: string | null };
+
+// Any team a person can work in: the service's own teams for the unplaced
+// and the dismissed are not.
+export function invitableTeams(teams: readonly (Team & TeamMarks)[]): Team[] {
+  return teams.filter((t) => t.is_system !== true && t.system_type !== "unassigned" && t.system_type !== "dismissed");
+}
 
 export function invitableRoles(roles: readonly (Role & RoleMarks)[]): Role[] {
   return roles.filter((r) => r.is_owner_role !== true && Number(r.access_level) !== 1 && r.name !== "Global Sys Admin");
@@ -32,7 +40,7 @@ export function InviteMembersStep({ onNext, wizardData, setWizardData, setBusy }
   const { t } = useTranslation("onboarding");
   const options = useRoleOptions();
   const roles = options(invitableRoles(listOf<Role & RoleMarks>(useRoles().data)));
-  const teams = listOf<Team>(useTeams().data).filter(isOperationalTeam);
+  const teams = invitableTeams(listOf<Team & TeamMarks>(useTeams().data));
   const firstTeam = wizardData.createdTeamId ?? "";
   const [rows, setRows] = useState<InviteRow[]>([emptyRow(firstTeam)]);
   const [errors, setErrors] = useState<RowErrors[]>([]);
@@ -78,13 +86,13 @@ export function InviteMembersStep({ onNext, wizardData, setWizardData, setBusy }
             <li key={i} aria-label={t("steps.inviteMembers.row", { number: i + 1 })} className="grid gap-3 rounded-md border border-border p-3 sm:grid-cols-2">
               <TextField label={t("steps.inviteMembers.name")} value={row.name} onChange={change(i, "name")} error={rowError.name ? t(rowError.name) : undefined} />
               <TextField label={t("steps.inviteMembers.email")} type="email" value={row.email} onChange={change(i, "email")} error={rowError.email ? t(rowError.email) : undefined} />
-              <Labelled label={t("steps.inviteMembers.role")} error={rowError.role_id ? t(rowError.role_id) : undefined}>
-                {(id) => <Select id={id} value={row.role_id} onChange={change(i, "role_id")} options={roles} disabled={roles.length === 0} placeholder={t("steps.inviteMembers.chooseRole")} />}
-              </Labelled>
+              <LabelledField label={t("steps.inviteMembers.role")} error={rowError.role_id ? t(rowError.role_id) : undefined}>
+                {({ id }) => <Select id={id} value={row.role_id} onChange={change(i, "role_id")} options={roles} disabled={roles.length === 0} placeholder={t("steps.inviteMembers.chooseRole")} />}
+              </LabelledField>
               <div className="flex items-end gap-2">
-                <Labelled label={t("steps.inviteMembers.team")} className="flex-1">
-                  {(id) => <Select id={id} value={row.team_id} onChange={change(i, "team_id")} options={teams.map((team) => ({ value: entityId(team), label: team.name ?? "" }))} placeholder={t("steps.inviteMembers.chooseTeam")} />}
-                </Labelled>
+                <LabelledField label={t("steps.inviteMembers.team")} className="flex-1">
+                  {({ id }) => <Select id={id} value={row.team_id} onChange={change(i, "team_id")} options={teams.map((team) => ({ value: entityId(team), label: team.name ?? "" }))} placeholder={t("steps.inviteMembers.chooseTeam")} />}
+                </LabelledField>
                 {rows.length > 1 ? (
                   <button type="button" className={iconButton} aria-label={t("steps.inviteMembers.remove")} onClick={() => setRows((list) => list.filter((_r, at) => at !== i))}>
                     <Trash2 aria-hidden="true" className="h-4 w-4" />

@@ -9,7 +9,8 @@ import { usePayrollSettings, useUpdatePayrollSettings } from "../../../api/resou
 import { Select } from "../../../components/selects/select";
 import { errorMessage } from "../../../api/api-error";
 import { toast } from "../../../stores/toast-store";
-import { Labelled, TextField } from "../form-parts";
+import { TextField } from "../form-parts";
+import { LabelledField } from "../../../components/company-settings/company-settings-controls";
 import type { StepProps } from "../step-props";
 
 export type PayrollValues = { pay_frequency: string; monthly_pay_day: string; fiscal_year_start: string; show_employer_costs: boolean };
@@ -67,17 +68,17 @@ export function PayrollStep({ onNext, setBusy }: StepProps) {
 
   return (
     <form id="payroll-form" noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
-      <Labelled label={t("steps.payroll.frequency")}>
-        {(id) => (
+      <LabelledField label={t("steps.payroll.frequency")}>
+        {({ id }) => (
           <Select id={id} value={values.pay_frequency} onChange={(pay_frequency) => setValues((v) => ({ ...v, pay_frequency }))} options={FREQUENCIES.map((f) => ({ value: f, label: t(`steps.payroll.frequencies.${f}`) }))} />
         )}
-      </Labelled>
+      </LabelledField>
       <TextField label={t("steps.payroll.payDay")} inputMode="numeric" value={values.monthly_pay_day} onChange={(monthly_pay_day) => setValues((v) => ({ ...v, monthly_pay_day }))} error={payDayError} />
-      <Labelled label={t("steps.payroll.fiscalYear")}>
-        {(id) => (
+      <LabelledField label={t("steps.payroll.fiscalYear")}>
+        {({ id }) => (
           <Select id={id} value={values.fiscal_year_start} onChange={(fiscal_year_start) => setValues((v) => ({ ...v, fiscal_year_start }))} options={FISCAL_STARTS.map(([value, key]) => ({ value, label: t(`steps.payroll.fiscalStarts.${key}`) }))} />
         )}
-      </Labelled>
+      </LabelledField>
       <label className="flex items-center gap-2 text-sm text-foreground">
         <input type="checkbox" checked={values.show_employer_costs} onChange={(e) => setValues((v) => ({ ...v, show_employer_costs: e.target.checked }))} />
         {t("steps.payroll.showEmployerCosts")}

@@ -12,7 +12,8 @@ import { useCreateProject, useProjects } from "../../../api/resources/work/proje
 import { VALUE_MARK } from "../../../components/blocks/emphasised-text";
 import { Select } from "../../../components/selects/select";
 import { appended, nameTooShort } from "../create-rules";
-import { CreatedBox, Labelled, TextAreaField, TextField } from "../form-parts";
+import { CreatedBox, TextAreaField, TextField } from "../form-parts";
+import { LabelledField } from "../../../components/company-settings/company-settings-controls";
 import type { StepProps } from "../step-props";
 import { useCreateStep } from "../use-create-step";
 
@@ -71,11 +72,11 @@ export function ProjectStep({ wizardData, setWizardData, setBusy }: StepProps) {
     <form id="project-form" noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
       <CreatedBox text={t("create.alreadyCreated", { name: VALUE_MARK })} names={(wizardData.createdProjects ?? []).map((p) => p.name)} />
       <TextField label={t("create.name")} value={name} onChange={setName} error={nameError} placeholder={t("steps.project.namePlaceholder")} />
-      <Labelled label={t("steps.project.type")}>{(id) => <Select id={id} value={type} onChange={setType} options={types} />}</Labelled>
+      <LabelledField label={t("steps.project.type")}>{({ id }) => <Select id={id} value={type} onChange={setType} options={types} />}</LabelledField>
       {type === "client" ? (
-        <Labelled label={t("steps.project.client")}>
-          {(id) => <Select id={id} value={clientId} onChange={setClientId} placeholder={t("steps.project.chooseClient")} options={clients.map((c) => ({ value: entityId(c), label: c.name ?? "" }))} />}
-        </Labelled>
+        <LabelledField label={t("steps.project.client")}>
+          {({ id }) => <Select id={id} value={clientId} onChange={setClientId} placeholder={t("steps.project.chooseClient")} options={clients.map((c) => ({ value: entityId(c), label: c.name ?? "" }))} />}
+        </LabelledField>
       ) : null}
       <TextAreaField label={t("create.description")} value={description} onChange={setDescription} />
     </form>

@@ -17,7 +17,8 @@ import { ACCESS_LEVEL_BY_NUMBER, ACCESS_LEVELS, accessLevelOf, type AccessLevel 
 import { PERMISSION_PRESETS } from "../../../lib/permissions/presets";
 import { toast } from "../../../stores/toast-store";
 import { appended, nameTooShort } from "../create-rules";
-import { Labelled, TextAreaField, TextField } from "../form-parts";
+import { TextAreaField, TextField } from "../form-parts";
+import { LabelledField } from "../../../components/company-settings/company-settings-controls";
 import type { StepProps } from "../step-props";
 import { useCreateStep } from "../use-create-step";
 
@@ -86,11 +87,11 @@ export function RoleStep({ wizardData, setWizardData, setBusy }: StepProps) {
   return (
     <form id="role-form" noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
       <TextField label={t("create.name")} value={name} onChange={setName} error={nameError} placeholder={t("steps.role.namePlaceholder")} />
-      <Labelled label={t("steps.role.accessLevel")}>
-        {(id) => (
+      <LabelledField label={t("steps.role.accessLevel")}>
+        {({ id }) => (
           <Select id={id} value={levelNumber} onChange={setLevelNumber} options={ROLE_LEVELS.map((l) => ({ value: String(l.level), label: levelLabel(l) }))} />
         )}
-      </Labelled>
+      </LabelledField>
       {level ? (
         <div className="rounded-md border border-border bg-muted/30 p-3 text-sm">
           <p className="text-foreground">{t("steps.role.roleType", { type: roleTypeText(level.type) })}</p>

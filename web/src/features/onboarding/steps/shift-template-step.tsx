@@ -10,8 +10,9 @@ import { VALUE_MARK } from "../../../components/blocks/emphasised-text";
 import { field } from "../../../components/design/recipes";
 import { formatHoursMinutes } from "../../../lib/format-duration";
 import { appended } from "../create-rules";
-import { CreatedBox, Labelled, TextField } from "../form-parts";
+import { CreatedBox, TextField } from "../form-parts";
 import { SHIFT_DEFAULTS, shiftErrors, shiftMinutes, shiftPreview, shiftTemplateBody, suggestedBreak, type ShiftValues } from "../shift-rules";
+import { LabelledField } from "../../../components/company-settings/company-settings-controls";
 import type { StepProps } from "../step-props";
 import { useCreateStep } from "../use-create-step";
 
@@ -89,8 +90,8 @@ export function ShiftTemplateStep({ wizardData, setWizardData, setBusy }: StepPr
       <div className="grid gap-4 sm:grid-cols-3">
         <TextField type="time" label={t("steps.shiftTemplate.start")} value={values.startTime} onChange={setTime("startTime")} />
         <TextField type="time" label={t("steps.shiftTemplate.end")} value={values.endTime} onChange={setTime("endTime")} />
-        <Labelled label={t("steps.shiftTemplate.breakMinutes")} error={errors.break_duration_minutes ? t(errors.break_duration_minutes) : undefined}>
-          {(id, describedBy) => (
+        <LabelledField label={t("steps.shiftTemplate.breakMinutes")} error={errors.break_duration_minutes ? t(errors.break_duration_minutes) : undefined}>
+          {({ id, errorId: describedBy }) => (
             <input
               id={id}
               type="number"
@@ -102,7 +103,7 @@ export function ShiftTemplateStep({ wizardData, setWizardData, setBusy }: StepPr
               onChange={(e) => setValues((v) => ({ ...v, break_duration_minutes: e.target.value === "" ? Number.NaN : Number(e.target.value) }))}
             />
           )}
-        </Labelled>
+        </LabelledField>
       </div>
       <ShiftPreviewBar values={values} />
     </form>

@@ -7,6 +7,7 @@ import { useTranslation } from "react-i18next";
 import type { TermsStatus } from "../../../api/records/replies";
 import { useAcceptTerms, useTermsStatus } from "../../../api/resources/communication/legal";
 import { buttonSecondary, focusRing } from "../../../components/design/recipes";
+import { TermsChangesList } from "../../../components/legal/terms-changes-list";
 import { cn } from "../../../lib/cn";
 import { errorMessage } from "../../../api/api-error";
 import { openLegalDocument } from "../../../lib/legal/legal-site";
@@ -62,15 +63,7 @@ export function TermsAcceptanceStep({ onNext, setBusy, setCanAdvance }: StepProp
           {changes.length > 0 ? (
             <section>
               <h2 className="mb-2 font-semibold text-foreground">{t("steps.termsAcceptance.whatChanged")}</h2>
-              <ul className="flex flex-col gap-2">
-                {changes.map((c) => (
-                  <li key={`${c.doc}-${c.version}`} className="rounded-md border border-border bg-muted/40 px-3 py-2">
-                    <span className="font-semibold text-foreground">{c.doc.toUpperCase()}</span> {c.version}{" "}
-                    <span className="text-muted-foreground">{c.effective_date}</span>
-                    <p className="mt-1 text-muted-foreground">{c.summary}</p>
-                  </li>
-                ))}
-              </ul>
+              <TermsChangesList changes={changes} effective={(date) => t("steps.termsAcceptance.effective", { date })} />
             </section>
           ) : null}
           <label className="flex items-start gap-2">

@@ -5,16 +5,16 @@
 // status that cannot be read counts as not required. The wizard shows no
 // primary button here.
 import { ShieldCheck } from "lucide-react";
-import { useEffect, useState, type FormEvent } from "react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { authApi } from "../../../api/resources/auth";
-import { buttonPrimary, buttonSecondary, field, focusRing } from "../../../components/design/recipes";
+import { buttonPrimary, focusRing } from "../../../components/design/recipes";
 import { BackupCodesPanel } from "../../../components/two-factor/backup-codes-panel";
+import { EnrolmentForm } from "../../../components/two-factor/enrolment-form";
 import { cn } from "../../../lib/cn";
 import { errorMessage } from "../../../api/api-error";
 import { otpauthQrImage, QR_SIZE_PX } from "../../../lib/two-factor/qr-image";
-import { canVerify, typedCode } from "../../../lib/two-factor/verification-code";
 import { toast } from "../../../stores/toast-store";
 import type { StepProps } from "../step-props";
 
@@ -53,8 +53,6 @@ export function TwoFactorStep({ onNext, setBusy }: StepProps) {
   const status = useTwoFactorStatus(passOn);
   const [working, setWorking] = useState(false);
   const [enrolment, setEnrolment] = useState<Enrolment | null>(null);
-  const [showKey, setShowKey] = useState(false);
-  const [code, setCode] = useState("");
   const [backupCodes, setBackupCodes] = useState<string[] | null>(null);
 
   const run = async (work: () => Promise<void>, fallback: string) => {
@@ -74,13 +72,9 @@ export function TwoFactorStep({ onNext, setBusy }: StepProps) {
     run(async () => {
       const answer = await authApi.enrollTwoFactor();
       setEnrolment({ secret: answer.secret, image: await otpauthQrImage(answer.otpauth_uri, QR_SIZE_PX) });
-      setShowKey(false);
-      setCode("");
     }, t("steps.twoFactor.enrollFailed"));
 
-  const verify = (event: FormEvent) => {
-    event.preventDefault();
-    if (!canVerify(code, working)) return;
+  const verify = (code: string) => {
     void run(async () => {
       const answer = await authApi.verifyEnrollTwoFactor(code);
       setBackupCodes(answer.backup_codes ?? []);
@@ -100,34 +94,21 @@ export function TwoFactorStep({ onNext, setBusy }: StepProps) {
 
   if (enrolment) {
     return (
-      <form noValidate onSubmit={verify} className="flex flex-col gap-3">
-        <p className="text-sm text-foreground">{t("steps.twoFactor.scan")}</p>
-        <img src={enrolment.image} width={QR_SIZE_PX} height={QR_SIZE_PX} alt={tSecurity("twoFactor.qrAlt")} className="rounded-md bg-white" />
-        <details className="text-xs" open={showKey} onToggle={(e) => setShowKey(e.currentTarget.open)}>
-          <summary className={cn(focusRing, "w-fit cursor-pointer font-medium text-primary")}>{t("steps.twoFactor.cantScan")}</summary>
-          <code className="selectable mt-2 block w-fit rounded-md bg-muted px-2 py-1 break-all text-foreground">{enrolment.secret}</code>
-        </details>
-        <label className="flex max-w-xs flex-col gap-1 text-sm font-medium text-foreground">
-          {t("steps.twoFactor.verificationCode")}
-          <input
-            className={field}
-            inputMode="numeric"
-            autoComplete="one-time-code"
-            placeholder="123456"
-            value={code}
-            disabled={working}
-            onChange={(e) => setCode(typedCode(e.target.value))}
-          />
-        </label>
-        <div className="flex gap-2">
-          <button type="submit" className={buttonPrimary} disabled={!canVerify(code, working)}>
-            {t("steps.twoFactor.verify")}
-          </button>
-          <button type="button" className={buttonSecondary} disabled={working} onClick={() => setEnrolment(null)}>
-            {t("wizard.back")}
-          </button>
-        </div>
-      </form>
+      <EnrolmentForm
+        image={enrolment.image}
+        secret={enrolment.secret}
+        busy={working}
+        texts={{
+          scan: t("steps.twoFactor.scan"),
+          qrAlt: tSecurity("twoFactor.qrAlt"),
+          cantScan: t("steps.twoFactor.cantScan"),
+          verificationCode: t("steps.twoFactor.verificationCode"),
+          verify: t("steps.twoFactor.verify"),
+          leave: t("wizard.back"),
+        }}
+        onVerify={verify}
+        onLeave={() => setEnrolment(null)}
+      />
     );
   }
 

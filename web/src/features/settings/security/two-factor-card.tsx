@@ -9,13 +9,14 @@ import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { authApi } from "../../../api/resources/auth";
-import { buttonDanger, buttonPrimary, buttonSecondary, card, field, focusRing } from "../../../components/design/recipes";
+import { buttonDanger, buttonPrimary, buttonSecondary, card, field } from "../../../components/design/recipes";
 import { cn } from "../../../lib/cn";
 import { confirmOnPlatform } from "../../../lib/platform-confirm";
 import { BackupCodesPanel } from "../../../components/two-factor/backup-codes-panel";
+import { EnrolmentForm } from "../../../components/two-factor/enrolment-form";
 import { otpauthQrImage, QR_SIZE_PX } from "../../../lib/two-factor/qr-image";
 import { toast } from "../../../stores/toast-store";
-import { canVerify, failureText, typedCode } from "./security-rules";
+import { failureText } from "./security-rules";
 
 
 type Enrolment = { secret: string; image: string };
@@ -37,8 +38,6 @@ export function TwoFactorCard() {
   const [state, setState] = useTwoFactorState();
   const [busy, setBusy] = useState(false);
   const [enrolment, setEnrolment] = useState<Enrolment | null>(null);
-  const [showKey, setShowKey] = useState(false);
-  const [code, setCode] = useState("");
   const [password, setPassword] = useState("");
   const [backupCodes, setBackupCodes] = useState<string[] | null>(null);
 
@@ -59,18 +58,13 @@ export function TwoFactorCard() {
       const answer = await authApi.enrollTwoFactor();
       const image = await otpauthQrImage(answer.otpauth_uri, QR_SIZE_PX);
       setEnrolment({ secret: answer.secret, image });
-      setShowKey(false);
-      setCode("");
     }, t("twoFactor.enrollFailed"));
 
-  const verify = (event: FormEvent) => {
-    event.preventDefault();
-    if (!canVerify(code, busy)) return;
+  const verify = (code: string) => {
     void run(async () => {
       const answer = await authApi.verifyEnrollTwoFactor(code);
       setBackupCodes(answer.backup_codes ?? []);
       setEnrolment(null);
-      setCode("");
       setState("on");
       toast.success(t("twoFactor.enabled"));
     }, t("twoFactor.invalidCode"));
@@ -119,37 +113,21 @@ export function TwoFactorCard() {
       ) : null}
 
       {enrolment ? (
-        <form noValidate onSubmit={verify} className="flex flex-col gap-3">
-          <p className="text-sm text-foreground">{t("twoFactor.scan")}</p>
-          <img src={enrolment.image} width={QR_SIZE_PX} height={QR_SIZE_PX} alt={t("twoFactor.qrAlt")} className="rounded-md bg-white" />
-          {showKey ? (
-            <code className="selectable w-fit rounded-md bg-muted px-2 py-1 text-xs break-all text-foreground">{enrolment.secret}</code>
-          ) : (
-            <button type="button" className={cn(focusRing, "w-fit text-xs font-medium text-primary hover:underline")} onClick={() => setShowKey(true)}>
-              {t("twoFactor.cantScan")}
-            </button>
-          )}
-          <label className="flex max-w-xs flex-col gap-1 text-sm font-medium text-foreground">
-            {t("twoFactor.verificationCode")}
-            <input
-              className={field}
-              inputMode="numeric"
-              autoComplete="one-time-code"
-              placeholder="123456"
-              value={code}
-              disabled={busy}
-              onChange={(e) => setCode(typedCode(e.target.value))}
-            />
-          </label>
-          <div className="flex gap-2">
-            <button type="submit" className={buttonPrimary} disabled={!canVerify(code, busy)}>
-              {t("twoFactor.verify")}
-            </button>
-            <button type="button" className={buttonSecondary} disabled={busy} onClick={() => setEnrolment(null)}>
-              {t("common:cancel")}
-            </button>
-          </div>
-        </form>
+        <EnrolmentForm
+          image={enrolment.image}
+          secret={enrolment.secret}
+          busy={busy}
+          texts={{
+            scan: t("twoFactor.scan"),
+            qrAlt: t("twoFactor.qrAlt"),
+            cantScan: t("twoFactor.cantScan"),
+            verificationCode: t("twoFactor.verificationCode"),
+            verify: t("twoFactor.verify"),
+            leave: t("common:cancel"),
+          }}
+          onVerify={verify}
+          onLeave={() => setEnrolment(null)}
+        />
       ) : null}
 
       {backupCodes ? <BackupCodesPanel codes={backupCodes} onDone={() => setBackupCodes(null)} /> : null}

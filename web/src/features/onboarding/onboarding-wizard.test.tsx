@@ -1,0 +1,113 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { render, screen, waitFor } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+
+import { connectSession } from "../../api/session-link";
+import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../api/testing/fake-http";
+import "../../components/testing/cleanup";
+import { loadTestTranslations } from "../../components/testing/test-i18n";
+import { listen } from "../../native/bridge";
+import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
+import { buildEmployeeCopy } from "../../stores/employee-copy";
+import { loadOnboardingState, useOnboardingStore, type WizardData } from "../../stores/onboarding/onboarding-store";
+import { useToastStore } from "../../stores/toast-store";
+import { OnboardingWizard } from "./onboarding-wizard";
+
+// Every step view renders here; a loaded machine needs the time.
+vi.setConfig({ testTimeout: 20_000 });
+
+let http: FakeHttp;
+const path = (r: FakeRequest) => r.path.replace(/^.*\/api\/v1/, "").split("?")[0];
+
+beforeAll(() => loadTestTranslations("en"));
+
+beforeEach(() => {
+  connectSession({
+    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
+    refreshTokens: async () => "rejected",
+    clearAuth: () => undefined,
+  });
+  http = installFakeHttp((r) => (r.method === "PATCH" ? envelope({ ...(r.json as object) }) : envelope([])));
+});
+
+afterEach(() => {
+  http.restore();
+  localStorage.clear();
+  useAuthStore.setState(SIGNED_OUT);
+  useOnboardingStore.setState(loadOnboardingState());
+  useToastStore.setState({ toasts: [] });
+});
+
+type Lists = { departments?: object[]; teams?: object[] };
+
+function renderWizard(access_level: number, step: number, data: WizardData = {}, lists: Lists = {}) {
+  useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "me", name: "Mira", access_level, onboarding_completed: false }) });
+  useOnboardingStore.setState({ currentWizardStep: step, wizardData: data });
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false, staleTime: Infinity } } });
+  client.setQueryData(["companySettings"], [{ _id: "s1" }]);
+  client.setQueryData(["departments", undefined], lists.departments ?? []);
+  client.setQueryData(["teams", undefined], lists.teams ?? []);
+  return render(
+    <QueryClientProvider client={client}>
+      <OnboardingWizard />
+    </QueryClientProvider>,
+  );
+}
+
+const button = (name: string) => screen.queryByRole("button", { name });
+
+describe("the wizard frame", () => {
+  it("shows the position, marks a required step and lets only earlier steps be picked", async () => {
+    renderWizard(1, 3);
+    expect(await screen.findByRole("heading", { level: 1, name: "First Department" })).toBeInTheDocument();
+    expect(screen.getByText("Step 4 of 15")).toBeInTheDocument();
+    expect(screen.getByText("Required")).toBeInTheDocument();
+    expect(screen.getByRole("progressbar")).toHaveAttribute("aria-valuenow", "4");
+    const steps = screen.getByRole("navigation", { name: "Setup steps" });
+    expect(steps.querySelectorAll("button:not([disabled])")).toHaveLength(3);
+    await userEvent.click(screen.getByRole("button", { name: /Your timezone/ }));
+    expect(await screen.findByRole("heading", { level: 1, name: "Your timezone" })).toBeInTheDocument();
+  });
+
+  it.each([
+    ["without a department", [], false],
+    ["with one already there", [{ _id: "d1", name: "Studio" }], true],
+  ])("the department step %s offers skipping: %s", async (_case, departments, offered) => {
+    renderWizard(1, 3, {}, { departments });
+    await screen.findByRole("heading", { level: 1, name: "First Department" });
+    expect(button("Skip Step") !== null).toBe(offered);
+  });
+
+  it("after a team was created the create button turns secondary and Next moves on", async () => {
+    renderWizard(1, 4, { createdTeamId: "t1", createdTeamName: "Core", createdTeams: [{ id: "t1", name: "Core" }] });
+    await screen.findByRole("heading", { level: 1, name: "Operational Team" });
+    expect(button("Skip Step")).toBeNull();
+    expect(button("Create Team")).not.toHaveClass("bg-primary");
+    expect(button("Next")).toHaveClass("bg-primary");
+    await userEvent.click(button("Next")!);
+    expect(await screen.findByRole("heading", { level: 1, name: "Create Roles" })).toBeInTheDocument();
+  });
+
+  it("a member's last step completes onboarding: the service, the timer window and this computer are told", async () => {
+    const heard: unknown[] = [];
+    const stop = await listen("onboarding-completed", (e) => heard.push(e.payload));
+    renderWizard(5, 6);
+    await screen.findByRole("heading", { level: 1, name: "Let's Go!" });
+    await userEvent.click(button("Start Working")!);
+    await waitFor(() => expect(useOnboardingStore.getState().wizardCompleted).toBe(true));
+    expect(http.requests.filter((r) => r.method === "PATCH").map((r) => [path(r), r.json])).toEqual([["/employees/me", { onboarding_completed: true }]]);
+    expect(useAuthStore.getState().employee?.onboarding_completed).toBe(true);
+    await waitFor(() => expect(heard).toEqual([{}]));
+    stop();
+  });
+
+  it("without a signed-in employee it waits for the workspace", () => {
+    render(
+      <QueryClientProvider client={new QueryClient()}>
+        <OnboardingWizard />
+      </QueryClientProvider>,
+    );
+    expect(screen.getByText("Loading your workspace...")).toBeInTheDocument();
+  });
+});
