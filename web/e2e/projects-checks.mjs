@@ -8,7 +8,7 @@
 // Bulgarian land in build/e2e/projects-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { openSignedIn, serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -48,24 +48,7 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
 
     /** @param {string} email @param {"en" | "bg"} [language] @param {string} [path] */
     const open = async (email, language = "en", path = "/projects") => {
-      const context = await browser.newContext({ viewport: { width: 1440, height: 960 } });
-      await context.addInitScript((lng) => {
-        Object.assign(window, { __corvaneBrowserCheck: {} });
-        localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-        localStorage.setItem("corvane_language", lng);
-      }, language);
-      const page = await context.newPage();
-      page.setDefaultTimeout(10000);
-      /** @type {string[]} */
-      const errors = [];
-      page.on("pageerror", (error) => errors.push(error.message));
-      await page.goto(pageUrl, { timeout: 30000 });
-      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-      await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, DEMO_PASSWORD]);
-      await page.evaluate((to) => {
-        history.pushState({}, "", to);
-        dispatchEvent(new PopStateEvent("popstate"));
-      }, path);
+      const { context, page, errors } = await openSignedIn(browser, pageUrl, { email, password: DEMO_PASSWORD, path, language });
       await page.locator("[data-tour='project-stats']").waitFor();
       return { context, page, errors };
     };

@@ -8,7 +8,7 @@
 // English and Bulgarian land in build/e2e/tasks-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { openSignedIn, serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -80,27 +80,7 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
     await owner("POST", "/tasks", { title: "Scan the old menus", project_id: project._id, status_id: "ts-done", status_name: "Completed", priority: "low", assignee_id: "emp-member", assignee_name: "Ana Petrova" });
 
     /** @param {"en" | "bg"} language */
-    const open = async (language) => {
-      const context = await browser.newContext({ viewport: { width: 1440, height: 960 } });
-      await context.addInitScript((lng) => {
-        Object.assign(window, { __corvaneBrowserCheck: {} });
-        localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-        localStorage.setItem("corvane_language", lng);
-      }, language);
-      const page = await context.newPage();
-      page.setDefaultTimeout(10000);
-      /** @type {string[]} */
-      const errors = [];
-      page.on("pageerror", (error) => errors.push(error.message));
-      await page.goto(pageUrl, { timeout: 30000 });
-      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-      await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password), [MEMBER, DEMO_PASSWORD]);
-      await page.evaluate(() => {
-        history.pushState({}, "", "/tasks");
-        dispatchEvent(new PopStateEvent("popstate"));
-      });
-      return { context, page, errors };
-    };
+    const open = (language) => openSignedIn(browser, pageUrl, { email: MEMBER, password: DEMO_PASSWORD, path: "/tasks", language });
     /** @param {Page} page @param {string} name */
     const pickView = (page, name) => page.getByRole("radio", { name, exact: true }).first().click();
 
