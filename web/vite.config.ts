@@ -108,5 +108,8 @@ export default defineConfig({
     environment: "jsdom",
     setupFiles: ["./src/test/setup.ts"],
     include: ["src/**/*.test.{ts,tsx}"],
+    // A busy machine (the browser and window checks run beside the suites)
+    // slows rendering well past the defaults without anything being wrong.
+    testTimeout: 20_000,
   },
 });

@@ -54,32 +54,3 @@ export async function serveCheckPage({ webDir, freePort, dir, input, apiUrl }) {
     close: () => new Promise((done) => server.httpServer.close(() => done(undefined))),
   };
 }
-
-/**
- * A new window on a check page that signs in through `window.__dashboardCheck`
- * as one account and then goes to a dashboard address, with the onboarding
- * wizard done and the interface language set; page errors are collected.
- * @param {import("playwright-core").Browser} browser @param {string} pageUrl
- * @param {{ email: string; password: string; path: string; language?: string }} how
- */
-export async function openSignedIn(browser, pageUrl, { email, password, path, language = "en" }) {
-  const context = await browser.newContext({ viewport: { width: 1440, height: 960 } });
-  await context.addInitScript((lng) => {
-    Object.assign(window, { __corvaneBrowserCheck: {} });
-    localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-    localStorage.setItem("corvane_language", lng);
-  }, language);
-  const page = await context.newPage();
-  page.setDefaultTimeout(10000);
-  /** @type {string[]} */
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(pageUrl, { timeout: 30000 });
-  await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-  await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, password]);
-  await page.evaluate((to) => {
-    history.pushState({}, "", to);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, path);
-  return { context, page, errors };
-}

@@ -8,8 +8,8 @@
 // Bulgarian land in build/e2e/projects-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { serveCheckPage } from "./check-page.mjs";
+import { openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -21,13 +21,6 @@ import { startServiceDouble } from "./service-double/server.mjs";
 const OWNER = "elena@larkspur.example";
 const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
-
-/** @param {string} url */
-async function requestsTo(url) {
-  const reply = await fetch(`${url}/__test/requests`);
-  const body = await reply.json();
-  return /** @type {{ method: string; path: string; body: any }[]} */ (body.data ?? body);
-}
 
 /** @param {string} url @param {string} method @param {string} path */
 async function bodiesOf(url, method, path) {
@@ -46,9 +39,10 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
     served = await serveCheckPage({ webDir, freePort, dir: "projects-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
     const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
 
+    // The dashboard check page, for its toasts and the bridge the export's save dialog is stubbed on.
     /** @param {string} email @param {"en" | "bg"} [language] @param {string} [path] */
     const open = async (email, language = "en", path = "/projects") => {
-      const { context, page, errors } = await openSignedIn(browser, pageUrl, { email, password: DEMO_PASSWORD, path, language });
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email, language, path });
       await page.locator("[data-tour='project-stats']").waitFor();
       return { context, page, errors };
     };

@@ -8,8 +8,8 @@
 // English and Bulgarian land in build/e2e/tasks-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
+import { serveCheckPage } from "./check-page.mjs";
+import { apiAs, lastBody, localDateIn, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -21,47 +21,6 @@ import { startServiceDouble } from "./service-double/server.mjs";
 const MEMBER = "ana@larkspur.example";
 const OWNER = "elena@larkspur.example";
 
-/** @param {number} days */
-function localDateIn(days) {
-  const d = new Date();
-  d.setDate(d.getDate() + days);
-  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
-}
-
-/** A REST client of the double signed in as one account. @param {string} url @param {string} email */
-async function apiAs(url, email) {
-  const api = `${url}/api/v1`;
-  const login = await fetch(`${api}/auth/login`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email, password: DEMO_PASSWORD }),
-  });
-  const { data } = /** @type {{ data: { accessToken: string } }} */ (await login.json());
-  /** @param {string} method @param {string} path @param {unknown} [body] */
-  return async (method, path, body) => {
-    const reply = await fetch(`${api}${path}`, {
-      method,
-      headers: { "content-type": "application/json", authorization: `Bearer ${data.accessToken}`, "x-tenant-id": DEMO_TENANT_ID },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    if (!reply.ok) throw new Error(`${method} ${path} refused: ${reply.status}`);
-    return reply.status === 204 ? null : (await reply.json()).data;
-  };
-}
-
-/** @param {string} url */
-async function requestsTo(url) {
-  const reply = await fetch(`${url}/__test/requests`);
-  const body = await reply.json();
-  return /** @type {{ method: string; path: string; body: any }[]} */ (body.data ?? body);
-}
-
-/** @param {string} url @param {string} method @param {string} path */
-async function lastBody(url, method, path) {
-  const all = (await requestsTo(url)).filter((r) => r.method === method && r.path === path);
-  return all.length ? all[all.length - 1].body : undefined;
-}
-
 /**
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
@@ -71,8 +30,8 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
   /** @type {{ base: string; close: () => Promise<void> } | null} */
   let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "tasks-check", input: "e2e/tasks-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/tasks-check/index.html`;
+    served = await serveCheckPage({ webDir, freePort, dir: "tasks-check", input: "e2e/pages-check/index.html", apiUrl: double.url });
+    const pageUrl = `${served.base}/e2e/pages-check/index.html`;
     const owner = await apiAs(double.url, OWNER);
     // A client that was archived, with a finished task of its project.
     const client = await owner("POST", "/clients", { name: "Old Mill Bakery", is_archived: true });
@@ -80,7 +39,7 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
     await owner("POST", "/tasks", { title: "Scan the old menus", project_id: project._id, status_id: "ts-done", status_name: "Completed", priority: "low", assignee_id: "emp-member", assignee_name: "Ana Petrova" });
 
     /** @param {"en" | "bg"} language */
-    const open = (language) => openSignedIn(browser, pageUrl, { email: MEMBER, password: DEMO_PASSWORD, path: "/tasks", language });
+    const open = (language) => openSignedIn(browser, { pageUrl, email: MEMBER, language, path: "/tasks" });
     /** @param {Page} page @param {string} name */
     const pickView = (page, name) => page.getByRole("radio", { name, exact: true }).first().click();
 

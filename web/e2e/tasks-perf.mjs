@@ -42,7 +42,7 @@ function summary(values) {
 }
 
 const double = await startServiceDouble({ quiet: true });
-const served = await serveCheckPage({ webDir, freePort, dir: "tasks-perf", input: "e2e/tasks-check/index.html", apiUrl: double.url });
+const served = await serveCheckPage({ webDir, freePort, dir: "tasks-perf", input: "e2e/pages-check/index.html", apiUrl: double.url });
 const browser = await chromium.launch({ executablePath: process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium", args: ["--headless", "--no-sandbox", "--disable-gpu"], headless: true });
 try {
   const api = `${double.url}/api/v1`;
@@ -79,7 +79,7 @@ try {
   });
   const page = await context.newPage();
   page.setDefaultTimeout(60000);
-  await page.goto(`${served.base}/e2e/tasks-check/index.html`, { timeout: 60000 });
+  await page.goto(`${served.base}/e2e/pages-check/index.html`, { timeout: 60000 });
   await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
   await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password), ["elena@larkspur.example", DEMO_PASSWORD]);
   await page.getByRole("navigation", { name: "Main navigation" }).waitFor();

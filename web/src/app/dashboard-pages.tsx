@@ -51,7 +51,14 @@ export const DASHBOARD_PAGES: PageTable = [
     namespaces: ["performance"],
   },
   { path: "shifts", titleKey: "shifts", guard: (p) => p.canViewShifts(), sidebar: { section: "groupWork", icon: CalendarClock } },
-  { path: "schedule", titleKey: "schedule", guard: (p) => p.canViewSchedule(), sidebar: { section: "groupWork", icon: CalendarDays } },
+  {
+    path: "schedule",
+    titleKey: "schedule",
+    guard: (p) => p.canViewSchedule(),
+    sidebar: { section: "groupWork", icon: CalendarDays },
+    load: () => import("../features/schedule/schedule-page").then((m) => m.SchedulePage),
+    namespaces: ["schedule", "shifts"],
+  },
   { path: "meetings", titleKey: "meetings", guard: (p) => p.canViewSchedule(), sidebar: { section: "groupWork", icon: Video } },
   { path: "meetings/:key", titleKey: "meeting", guard: (p) => p.canViewSchedule() },
   {

@@ -13,7 +13,7 @@ const idOf = (row) => String(row._id ?? row.id ?? "");
 /** @type {import("../area.mjs").Area} */
 export const peopleArea = {
   demo() {
-    const permissions = { "projects.tasks.own_team": "edit", "projects.manage.own_team": "view", "projects.details.own_team": "view" };
+    const permissions = { "projects.tasks.own_team": "edit", "projects.manage.own_team": "view", "projects.details.own_team": "view", "shifts.events.own_team": "view" };
     // The manager runs the studio's projects and their statuses.
     const managing = { ...permissions, "projects.manage.own_dept": "edit", "projects.details.own_dept": "view", "projects.statuses.own_dept": "edit" };
     /** @param {Row} fields @returns {Row} */

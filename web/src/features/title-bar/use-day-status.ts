@@ -10,9 +10,10 @@ import { useAssignedShifts, useShiftTemplates } from "../../api/resources/time/s
 import { leaveTypeLabel } from "../../api/records/system-labels";
 import type { CalendarEvent, CompanyHoliday, LeaveType, TimeOffRequest } from "../../api/records/time";
 import { listOf } from "../../api/resources/rest-resource";
-import { eventKeys } from "../../api/resources/time/events";
+import { useCompanyHolidays } from "../../api/resources/time/company-holidays";
+import { eventKeys, useEvents } from "../../api/resources/time/events";
+import { useLeaveTypes, useTimeOffRequests } from "../../api/resources/time/leave";
 import { useAuthStore } from "../../stores/auth-store";
-import { useCompanyHolidays, useEvents, useLeaveTypes, useTimeOffRequests } from "./api/day-queries";
 import { decideDayStatus, type DayStatus } from "./day-status";
 import { addDays, dayOf, localDateText, msUntilNextDay } from "./local-day";
 

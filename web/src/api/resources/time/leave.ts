@@ -9,6 +9,7 @@ import {
   changeHook,
   countOf,
   crudHooks,
+  listHook,
   type ReadOptions,
   type UpdateVariables,
 } from "../query-factories";
@@ -67,3 +68,14 @@ export function useLeaveBalances(params?: QueryParams, options: ReadOptions = {}
   });
 }
 export const useCreateLeaveBalance = awaitedChangeHook((body: unknown) => leaveBalancesApi.create(body), [leaveBalanceKeys.all]);
+
+export const useLeaveTypes = listHook(leaveTypeKeys.all, leaveTypesApi.getAll);
+
+// The first page only, as the service returns it.
+export function useTimeOffRequests(params?: QueryParams, options: ReadOptions = {}) {
+  return useQuery({
+    queryKey: [...timeOffRequestKeys.all, params],
+    queryFn: async () => withIds(await timeOffRequestsApi.getAll(params)),
+    enabled: options.enabled ?? true,
+  });
+}

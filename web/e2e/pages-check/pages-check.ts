@@ -1,7 +1,7 @@
 /// <reference lib="dom" />
 /// <reference lib="dom.iterable" />
 /// <reference types="vite/client" />
-// A test page for the end-to-end checks of the tasks page: the dashboard
+// A test page for the end-to-end checks of dashboard pages: the dashboard
 // check page's signed-in frame with the toasts beside it, since the pages'
 // answers to a save are toasts. Built only for the checks (never part of the
 // program); it hands `signIn` to `window.__dashboardCheck`.

@@ -1,0 +1,84 @@
+// End-to-end checks of the schedule page against the service double, in
+// Debian's Chromium: the team member's week with a training, a colleague's
+// meeting and the daily stand-up expanded by the service, the month with the
+// pending days off, the owner's team grid, and the export. Screenshots in
+// English and Bulgarian land in build/e2e/schedule-*.png.
+import { join, resolve } from "node:path";
+
+import { serveCheckPage } from "./check-page.mjs";
+import { openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
+
+const MEMBER = "ana@larkspur.example";
+const OWNER = "elena@larkspur.example";
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runScheduleChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const double = await startServiceDouble({ quiet: true });
+  const shotDir = resolve(webDir, "../build/e2e");
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
+  try {
+    served = await serveCheckPage({ webDir, freePort, dir: "schedule-check", input: "e2e/pages-check/index.html", apiUrl: double.url });
+    const pageUrl = `${served.base}/e2e/pages-check/index.html`;
+
+    await check("schedule: the member's week shows their items, a colleague's meeting and the repeating stand-up", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
+      try {
+        await page.getByRole("heading", { level: 1, name: "Schedule" }).waitFor();
+        const calendar = page.locator("[data-tour='schedule-calendar']");
+        await calendar.getByRole("button", { name: /Accessibility workshop/ }).waitFor();
+        // Partner sync is organised by the owner; the member only attends.
+        await calendar.getByRole("button", { name: /Partner sync/ }).waitFor();
+        const standups = await calendar.getByRole("button", { name: /Daily stand-up/ }).count();
+        expectEqual(standups >= 4 && standups <= 5, true, `weekday stand-ups in the week (${standups})`);
+        const asked = (await requestsTo(double.url)).find((r) => r.method === "GET" && r.path === "/events");
+        expectEqual(typeof asked?.query.date_from === "string" && typeof asked?.query.date_to === "string", true, "events asked by window");
+        await page.screenshot({ path: join(shotDir, "schedule-week-en.png") });
+        await page.getByRole("radio", { name: "Month" }).click();
+        await calendar.getByText("Mon", { exact: true }).waitFor();
+        await page.screenshot({ path: join(shotDir, "schedule-month-en.png") });
+        await page.getByRole("radio", { name: "Day" }).click();
+        await page.screenshot({ path: join(shotDir, "schedule-day-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("schedule: the owner sees every team's members by row and can export", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" });
+      try {
+        await page.getByRole("tab", { name: "All Teams" }).click();
+        await page.getByText("Employee", { exact: true }).first().waitFor();
+        await page.getByText("Ana Petrova").first().waitFor();
+        await page.screenshot({ path: join(shotDir, "schedule-team-en.png") });
+        await page.getByRole("button", { name: "Export" }).click();
+        await page.getByRole("dialog", { name: "Export Schedule" }).waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("schedule: the week and the team grid in Bulgarian", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/schedule" });
+      try {
+        await page.getByRole("heading", { level: 1, name: "График" }).waitFor();
+        await page.locator("[data-tour='schedule-calendar']").getByRole("button", { name: /Daily stand-up/ }).first().waitFor();
+        await page.screenshot({ path: join(shotDir, "schedule-week-bg.png") });
+        await page.getByRole("tab", { name: "Всички екипи" }).click();
+        await page.getByText("Служител", { exact: true }).first().waitFor();
+        await page.screenshot({ path: join(shotDir, "schedule-team-bg.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+  } finally {
+    await served?.close();
+    await double.close();
+  }
+}
