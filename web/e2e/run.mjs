@@ -24,6 +24,8 @@ import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
 import { runRolesChecks } from "./roles-checks.mjs";
+import { runProjectsChecks } from "./projects-checks.mjs";
+import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runSettingsChecks } from "./settings-checks.mjs";
 import { runStatusesChecks } from "./statuses-checks.mjs";
