@@ -46,8 +46,8 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
     served = await serveCheckPage({ webDir, freePort, dir: "projects-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
     const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
 
-    /** @param {string} email @param {"en" | "bg"} [language] */
-    const open = async (email, language = "en") => {
+    /** @param {string} email @param {"en" | "bg"} [language] @param {string} [path] */
+    const open = async (email, language = "en", path = "/projects") => {
       const context = await browser.newContext({ viewport: { width: 1440, height: 960 } });
       await context.addInitScript((lng) => {
         Object.assign(window, { __corvaneBrowserCheck: {} });
@@ -62,10 +62,10 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
       await page.goto(pageUrl, { timeout: 30000 });
       await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
       await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, DEMO_PASSWORD]);
-      await page.evaluate(() => {
-        history.pushState({}, "", "/projects");
+      await page.evaluate((to) => {
+        history.pushState({}, "", to);
         dispatchEvent(new PopStateEvent("popstate"));
-      });
+      }, path);
       await page.locator("[data-tour='project-stats']").waitFor();
       return { context, page, errors };
     };
@@ -106,12 +106,43 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
         await portal.getByText("1/3").waitFor();
         await portal.locator("[data-team-tone='amber']").waitFor();
         await page.screenshot({ path: join(shotDir, "projects-list-en.png") });
+        await portal.locator("[role='cell']").filter({ hasText: "1/3" }).hover();
+        const tip = page.getByRole("tooltip");
+        await tip.getByText("2 in progress").waitFor();
+        await tip.getByText("2 assigned").waitFor();
+        await page.screenshot({ path: join(shotDir, "projects-tip-en.png") });
         await chooseGroup(page, "Proposals");
         await page.getByText("Fleet dashboard").waitFor();
         await page.screenshot({ path: join(shotDir, "projects-proposals-en.png") });
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
+      }
+    });
+
+    await check("projects: a link with a client and a view opens that client's projects", async () => {
+      const owner = await open(OWNER, "en", "/projects?client=client-birchwood&view=internal");
+      try {
+        // Birchwood has a client project, so internal falls back to client, and internal is not offered.
+        await owner.page.getByText("Birchwood booking app").waitFor();
+        expectEqual(await groupOptions(owner.page), ["Client Projects", "1", "Proposals", "1"], "groups for a client");
+        await owner.page.getByRole("button", { name: "All Clients" }).or(owner.page.locator("[data-filter-trigger]")).first().waitFor();
+        expectEqual(await owner.page.locator("[data-filter-trigger]").filter({ hasText: "Birchwood Hotels" }).count(), 1, "client picked");
+        await owner.page.locator("[data-filter-trigger]").filter({ hasText: "Birchwood Hotels" }).click();
+        const list = owner.page.getByRole("listbox");
+        await list.getByRole("group", { name: "Active" }).waitFor();
+        expectEqual(await list.getByText("Old Oak Pub").count(), 0, "archived client without projects");
+        await owner.page.screenshot({ path: join(shotDir, "projects-client-picker-en.png") });
+        expectEqual(owner.errors, [], "page errors");
+      } finally {
+        await owner.context.close();
+      }
+      const member = await open(MEMBER, "en", "/projects?view=proposals");
+      try {
+        await member.page.getByText("Harbor web shop").waitFor();
+        expectEqual(await groupOptions(member.page), ["Client Projects", "1", "Internal", "1"], "member groups");
+      } finally {
+        await member.context.close();
       }
     });
 

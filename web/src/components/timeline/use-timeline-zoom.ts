@@ -48,8 +48,9 @@ export function useTimelineZoom({ totalDays, todayOffset }: TimelineZoomOptions)
   const [visibleWidth, setVisibleWidth] = useState(UNMEASURED_WIDTH);
   const [panning, setPanning] = useState(false);
   const stopPan = useRef<(() => void) | null>(null);
-  // Set by a wheel step, so the today scroll leaves its pointer anchoring be.
-  const wheelStep = useRef(false);
+  // The scale and today's offset a wheel step left: while both stand, the
+  // today scroll leaves the step's pointer anchoring be.
+  const wheelAt = useRef<{ width: number; offset: number | null } | null>(null);
 
   const fitting = fittingDayWidth(visibleWidth, totalDays);
   const dayWidth = Math.max(chosen, fitting);
@@ -78,16 +79,18 @@ export function useTimelineZoom({ totalDays, todayOffset }: TimelineZoomOptions)
   const latestScroll = useRef(scrollToToday);
   latestScroll.current = scrollToToday;
   useEffect(() => {
-    if (wheelStep.current) {
-      wheelStep.current = false;
-      return;
-    }
+    const wheel = wheelAt.current;
+    if (wheel && wheel.width === dayWidth && wheel.offset === todayOffset) return;
+    wheelAt.current = null;
     const timer = setTimeout(() => latestScroll.current(), TODAY_SCROLL_DELAY_MS);
     return () => clearTimeout(timer);
+    // The scale and offset are read through todayX.
   }, [todayX, pane]);
 
   const latestFitting = useRef(fitting);
   latestFitting.current = fitting;
+  const latestOffset = useRef(todayOffset);
+  latestOffset.current = todayOffset;
   useEffect(() => {
     if (!pane) return;
     const onWheel = (e: WheelEvent) => {
@@ -103,7 +106,7 @@ export function useTimelineZoom({ totalDays, todayOffset }: TimelineZoomOptions)
         const from = Math.max(current, low);
         const to = zoomed(from, e.deltaY > 0 ? -1 : 1, low);
         if (to !== from) {
-          wheelStep.current = true;
+          wheelAt.current = { width: to, offset: latestOffset.current };
           requestAnimationFrame(() => (pane.scrollLeft = anchoredScroll(before, pointer, from, to)));
         }
         return to;

@@ -3,7 +3,7 @@
 // exported, and shown as a list by status, a board of status columns or a
 // timeline. The page writes only a project's status (from the board) and the
 // status lists the status manager hands back.
-import { AlertTriangle, Briefcase, CalendarRange, Columns3, Download, FileText, Flag, FolderKanban, Home, Info, List, Plus, Search, Settings2, SlidersHorizontal } from "lucide-react";
+import { AlertTriangle, Briefcase, CalendarRange, Columns3, Download, FileText, Flag, FolderKanban, Home, Info, List, Plus, Settings2, SlidersHorizontal } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate, useSearchParams } from "react-router";
@@ -13,9 +13,9 @@ import { EmptyState } from "../../components/blocks/empty-state";
 import { LoadingState } from "../../components/blocks/loading-state";
 import { SettingsMissingBanner } from "../../components/blocks/settings-missing-banner";
 import { StatCard, StatGrid } from "../../components/blocks/stat-grid";
-import { field } from "../../components/design/recipes";
 import type { ActionItem } from "../../components/frame/action-item";
 import { FilterBar } from "../../components/frame/filter-bar";
+import { FilterSearch } from "../../components/frame/filter-search";
 import { PageHeader } from "../../components/frame/page-header";
 import { PAGE_WIDTH_CLASS } from "../../components/project-widgets/small-widgets";
 import { ClientFilter } from "../../components/selects/client-filter";
@@ -179,19 +179,7 @@ export function ProjectsPage() {
               options={visibleGroups(rules).map((g) => ({ id: g, label: groupLabels[g], badge: groupCount[g] > 0 ? groupCount[g] : undefined }))}
             />
             <FilterBar
-              lead={
-                <label className={`${field} max-w-[320px]`}>
-                  <Search aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
-                  <input
-                    type="search"
-                    aria-label={t("searchProjects", { defaultValue: "Search projects..." })}
-                    placeholder={t("searchProjects", { defaultValue: "Search projects..." })}
-                    value={search}
-                    onChange={(e) => setSearch(e.target.value)}
-                    className="min-w-0 flex-1 bg-transparent outline-none"
-                  />
-                </label>
-              }
+              lead={<FilterSearch label={t("searchProjects", { defaultValue: "Search projects..." })} value={search} onChange={setSearch} />}
               items={[
                 {
                   key: "priority",

@@ -1,10 +1,10 @@
 // The line above the tasks views: the scope switch with its counts, the
 // search box and the status, priority, project and sort menus.
-import { ArrowUpDown, Filter, Flag, FolderKanban, Search } from "lucide-react";
+import { ArrowUpDown, Filter, Flag, FolderKanban } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../components/design/recipes";
 import { FilterBar } from "../../components/frame/filter-bar";
+import { FilterSearch } from "../../components/frame/filter-search";
 import { FilterDropdown } from "../../components/selects/filter-dropdown";
 import type { ToggleOrder } from "../../components/widgets/use-toggle-order";
 import { ViewToggle } from "../../components/widgets/view-toggle";
@@ -65,19 +65,7 @@ export function TaskFiltersBar(props: TaskFiltersBarProps) {
         ]}
       />
       <FilterBar
-        lead={
-          <label className={`${field} max-w-[320px]`}>
-            <Search aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
-            <input
-              type="search"
-              aria-label={t("searchPlaceholder")}
-              placeholder={t("searchPlaceholder")}
-              value={props.search}
-              onChange={(e) => props.onSearch(e.target.value)}
-              className="min-w-0 flex-1 bg-transparent outline-none"
-            />
-          </label>
-        }
+        lead={<FilterSearch label={t("searchPlaceholder")} value={props.search} onChange={props.onSearch} />}
         items={[
           {
             key: "status",

@@ -127,7 +127,7 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
       {statuses.map((status) => {
         const name = status.name ?? "";
         const cards = projectsByStatus.get(name) ?? [];
-        const valid = drag ? drag.source !== name && isValidTarget(isProposalView, drag.source, name) : true;
+        const valid = drag ? isValidTarget(isProposalView, drag.source, name) : true;
         const over = drag !== null && hovered === name;
         return (
           <section
@@ -136,7 +136,7 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
             aria-label={translateSystemLabel(name, "status")}
             className={cn(
               "flex w-[288px] shrink-0 flex-col rounded-md border border-border bg-muted/30 transition-opacity",
-              drag && !valid && drag.source !== name && "opacity-40",
+              drag && !valid && "opacity-40",
               over && (valid ? "border-primary bg-primary/10" : "border-destructive bg-destructive/10"),
             )}
           >

@@ -132,12 +132,12 @@ function ProjectListRow({ project, columns, template, group }: { project: Regist
         const { shown, more } = descriptionPreview(project.description);
         if (!shown) return <span className="text-muted-foreground">--</span>;
         return (
-          <p className="line-clamp-2 text-xs text-muted-foreground">
-            {shown}
+          <div className="flex min-w-0 items-end gap-1 text-xs text-muted-foreground">
+            <p className="line-clamp-2 min-w-0">{shown}</p>
             {more ? (
               <button
                 type="button"
-                className="ml-1 text-primary hover:underline"
+                className="shrink-0 text-primary hover:underline"
                 onClick={(e) => {
                   stop(e);
                   group.onOpenDescription(project.name ?? "", project.description ?? "");
@@ -146,7 +146,7 @@ function ProjectListRow({ project, columns, template, group }: { project: Regist
                 {t("more", { defaultValue: "more" })}
               </button>
             ) : null}
-          </p>
+          </div>
         );
       }
       case "lead": {

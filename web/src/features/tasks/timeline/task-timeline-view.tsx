@@ -1,131 +1,46 @@
 // The timeline view: dated tasks and their subtasks as bars on a calendar,
 // with a line for today, zoom by day width and panning by dragging.
 import { ChevronDown, ChevronRight, ZoomIn, ZoomOut } from "lucide-react";
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type PointerEvent as ReactPointerEvent } from "react";
+import { useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { EmptyState } from "../../../components/blocks/empty-state";
 import { buttonSecondary, iconButton } from "../../../components/design/recipes";
 import { PriorityBadge } from "../../../components/status/priority-badge";
+import { headerHeightFor } from "../../../components/timeline/timeline-scale";
+import { useTimelineZoom } from "../../../components/timeline/use-timeline-zoom";
 import { StatusBadge } from "../../../components/status/status-badge";
 import { cn } from "../../../lib/cn";
+import { ROW_HEIGHT, VISIBLE_HEIGHT, dayNumber } from "../../../lib/timeline/timeline-geometry";
 import { dateInZone } from "../../../timer/time-zone";
 import { statusLabel } from "../task-bits";
 import type { TaskRow } from "../task-rows";
 import { useTasksContext } from "../tasks-context";
 import { TimelineChart, type HoverTip } from "./timeline-chart";
-import {
-  DAY_NUMBERS_MIN_DAY_WIDTH,
-  DEFAULT_DAY_WIDTH,
-  HEADER_HEIGHT,
-  HEADER_HEIGHT_WITH_DAYS,
-  LABEL_COLUMN,
-  MAX_DAY_WIDTH,
-  ROW_HEIGHT,
-  UNMEASURED_WIDTH,
-  VISIBLE_HEIGHT,
-  anchoredScroll,
-  dateX,
-  fittingDayWidth,
-  timelineRange,
-  timelineRows,
-  todayScroll,
-  zoomPercent,
-  zoomed,
-} from "./timeline-geometry";
-
-const TODAY_SCROLL_DELAY_MS = 100;
+import { LABEL_COLUMN, timelineRange, timelineRows } from "./timeline-geometry";
 
 export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   const { t } = useTranslation("tasks");
   const { today, colorMap, openTask, openSubtask } = useTasksContext();
-  const [dayWidth, setDayWidth] = useState(DEFAULT_DAY_WIDTH);
   const [expanded, setExpanded] = useState<ReadonlySet<string>>(new Set());
-  const [visibleWidth, setVisibleWidth] = useState(UNMEASURED_WIDTH);
   const [tip, setTip] = useState<HoverTip | null>(null);
-  const chart = useRef<HTMLDivElement | null>(null);
   const labels = useRef<HTMLDivElement | null>(null);
-  const pan = useRef<{ x: number; y: number; left: number; top: number } | null>(null);
-  const [panning, setPanning] = useState(false);
 
   const range = useMemo(() => timelineRange([...rows]), [rows]);
   const { rows: lines, unscheduled } = useMemo(() => timelineRows(rows, expanded), [rows, expanded]);
-  const fitting = range ? fittingDayWidth(visibleWidth, range.totalDays) : 1.6;
-  const width = Math.max(dayWidth, fitting);
-  const todayDay = dateInZone(today.now, today.zone);
-  const todayX = range ? dateX(todayDay, range, width) + width / 2 : null;
-  const todayInRange = range !== null && todayX !== null && todayX >= 0 && todayX <= range.totalDays * width;
-
-  // The day width never stays below what fills the visible width.
-  useEffect(() => {
-    if (dayWidth < fitting) setDayWidth(fitting);
-  }, [dayWidth, fitting]);
-
-  useLayoutEffect(() => {
-    const el = chart.current;
-    if (!el || typeof ResizeObserver === "undefined") return;
-    const observer = new ResizeObserver(() => setVisibleWidth(el.clientWidth || UNMEASURED_WIDTH));
-    observer.observe(el);
-    return () => observer.disconnect();
-  }, [range === null]);
-
-  const scrollToToday = useCallback(() => {
-    const el = chart.current;
-    if (!el || todayX === null || !todayInRange) return;
-    el.scrollLeft = todayScroll(todayX, el.clientWidth || visibleWidth);
-  }, [todayX, todayInRange, visibleWidth]);
-
-  useEffect(() => {
-    const timer = setTimeout(scrollToToday, TODAY_SCROLL_DELAY_MS);
-    return () => clearTimeout(timer);
-    // Again whenever the day width or the range changes.
-  }, [width, range?.start, range?.totalDays]);
-
-  // The wheel zooms around the pointer; with Shift it scrolls sideways.
-  useEffect(() => {
-    const el = chart.current;
-    if (!el) return;
-    const onWheel = (e: WheelEvent) => {
-      e.preventDefault();
-      if (e.shiftKey) {
-        el.scrollLeft += e.deltaY || e.deltaX;
-        return;
-      }
-      const rect = el.getBoundingClientRect();
-      const pointer = e.clientX - rect.left;
-      setDayWidth((current) => {
-        const from = Math.max(current, fitting);
-        const to = zoomed(from, e.deltaY > 0 ? -1 : 1, fitting);
-        if (to !== from) requestAnimationFrame(() => (el.scrollLeft = anchoredScroll(el.scrollLeft, pointer, from, to)));
-        return to;
-      });
-    };
-    el.addEventListener("wheel", onWheel, { passive: false });
-    return () => el.removeEventListener("wheel", onWheel);
-  }, [fitting, range === null]);
+  // Today's line runs through the middle of its day.
+  const offset = range ? dayNumber(dateInZone(today.now, today.zone)) - range.start + 0.5 : null;
+  const zoom = useTimelineZoom({
+    totalDays: range?.totalDays ?? 0,
+    todayOffset: range && offset !== null && offset >= 0 && offset <= range.totalDays ? offset : null,
+  });
+  const width = zoom.dayWidth;
 
   if (!range) {
     return <EmptyState title={t("timeline.emptyTitle")} description={t("timeline.emptyDescription")} />;
   }
 
-  const headerHeight = width >= DAY_NUMBERS_MIN_DAY_WIDTH ? HEADER_HEIGHT_WITH_DAYS : HEADER_HEIGHT;
-  const onPointerDown = (e: ReactPointerEvent<HTMLDivElement>) => {
-    if (e.button !== 0 || !chart.current) return;
-    pan.current = { x: e.clientX, y: e.clientY, left: chart.current.scrollLeft, top: chart.current.scrollTop };
-    setPanning(true);
-  };
-  const onPointerMove = (e: ReactPointerEvent<HTMLDivElement>) => {
-    const start = pan.current;
-    const el = chart.current;
-    if (start && el) {
-      el.scrollLeft = start.left - (e.clientX - start.x);
-      el.scrollTop = start.top - (e.clientY - start.y);
-    }
-  };
-  const endPan = () => {
-    pan.current = null;
-    setPanning(false);
-  };
+  const headerHeight = headerHeightFor(width);
   const toggle = (id: string) =>
     setExpanded((current) => {
       const next = new Set(current);
@@ -139,16 +54,16 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
       <div className="flex items-center gap-2 text-sm">
         <span className="text-muted-foreground">{t("timeline.items", { count: lines.length })}</span>
         <span className="flex-1" />
-        <button type="button" className={iconButton} aria-label={t("timeline.zoomOut")} disabled={width <= fitting} onClick={() => setDayWidth(zoomed(width, -1, fitting))}>
+        <button type="button" className={iconButton} aria-label={t("timeline.zoomOut")} disabled={!zoom.canZoomOut} onClick={zoom.zoomOut}>
           <ZoomOut aria-hidden="true" className="h-4 w-4" />
         </button>
         <span className="w-12 text-center text-xs tabular-nums" aria-label={t("timeline.zoom")}>
-          {zoomPercent(width)}%
+          {zoom.percent}%
         </span>
-        <button type="button" className={iconButton} aria-label={t("timeline.zoomIn")} disabled={width >= MAX_DAY_WIDTH} onClick={() => setDayWidth(zoomed(width, 1, fitting))}>
+        <button type="button" className={iconButton} aria-label={t("timeline.zoomIn")} disabled={!zoom.canZoomIn} onClick={zoom.zoomIn}>
           <ZoomIn aria-hidden="true" className="h-4 w-4" />
         </button>
-        <button type="button" className={cn(buttonSecondary, "h-8 px-3 text-xs")} onClick={scrollToToday}>
+        <button type="button" className={cn(buttonSecondary, "h-8 px-3 text-xs")} onClick={zoom.scrollToToday}>
           {t("timeline.today")}
         </button>
       </div>
@@ -188,24 +103,20 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
           </div>
         </div>
         <div
-          ref={chart}
-          className={cn("relative min-w-0 flex-1 overflow-auto select-none", panning ? "cursor-grabbing" : "cursor-grab")}
+          ref={zoom.paneRef}
+          className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
           style={{ height: VISIBLE_HEIGHT + headerHeight }}
           onScroll={(e) => {
             if (labels.current) labels.current.scrollTop = e.currentTarget.scrollTop;
           }}
-          onPointerDown={onPointerDown}
-          onPointerMove={onPointerMove}
-          onPointerUp={endPan}
-          onPointerLeave={endPan}
+          onPointerDown={zoom.onPanStart}
           onMouseLeave={() => setTip(null)}
         >
           <TimelineChart
             range={range}
             lines={lines}
             dayWidth={width}
-            headerHeight={headerHeight}
-            todayX={todayInRange ? todayX : null}
+            todayX={zoom.todayX}
             onOpenTask={openTask}
             onOpenSubtask={openSubtask}
             onHover={setTip}

@@ -1,27 +1,13 @@
-// The drawn part of the timeline: month and day header, grid, weekend
-// shading, one bar row per line and the line of today.
-import { format } from "date-fns";
+// The drawn part of the timeline: one bar row per line over the shared
+// timeline scale (month and day header, grid, weekend shading, today).
 import { useTranslation } from "react-i18next";
 
-import { dateLocale } from "../../../lib/date-locale";
+import { TimelineScale } from "../../../components/timeline/timeline-scale";
+import { ROW_HEIGHT, type TimelineRange } from "../../../lib/timeline/timeline-geometry";
 import { formatDay } from "../task-bits";
 import type { SubtaskItem, TaskRow } from "../task-rows";
 import { useTasksContext } from "../tasks-context";
-import {
-  DAY_NUMBERS_MIN_DAY_WIDTH,
-  LONG_MONTH_LABEL_MIN_PX,
-  ROW_HEIGHT,
-  SUBTASK_BAR_HEIGHT,
-  TASK_BAR_HEIGHT,
-  WEEKEND_MIN_DAY_WIDTH,
-  barOf,
-  dayText,
-  doneShare,
-  isWeekend,
-  priorityColor,
-  type TimelineRange,
-  type TimelineRow,
-} from "./timeline-geometry";
+import { SUBTASK_BAR_HEIGHT, TASK_BAR_HEIGHT, barOf, doneShare, priorityColor, type TimelineRow } from "./timeline-geometry";
 
 export type HoverTip = {
   x: number;
@@ -40,7 +26,6 @@ export type TimelineChartProps = {
   range: TimelineRange;
   lines: readonly TimelineRow[];
   dayWidth: number;
-  headerHeight: number;
   todayX: number | null;
   onOpenTask: (row: TaskRow) => void;
   onOpenSubtask: (row: TaskRow, subtask: SubtaskItem) => void;
@@ -49,58 +34,13 @@ export type TimelineChartProps = {
 
 const hours = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 
-export function TimelineChart({ range, lines, dayWidth, headerHeight, todayX, onOpenTask, onOpenSubtask, onHover }: TimelineChartProps) {
+export function TimelineChart({ range, lines, dayWidth, todayX, onOpenTask, onOpenSubtask, onHover }: TimelineChartProps) {
   const { t } = useTranslation("tasks");
   const { colorMap } = useTasksContext();
-  const width = range.totalDays * dayWidth;
   const bodyHeight = lines.length * ROW_HEIGHT;
-  const locale = dateLocale();
-  const showDays = dayWidth >= DAY_NUMBERS_MIN_DAY_WIDTH;
-  const showWeekends = dayWidth >= WEEKEND_MIN_DAY_WIDTH;
-  const days = Array.from({ length: range.totalDays + 1 }, (_, i) => range.start + i);
 
   return (
-    <div className="relative" style={{ width, height: headerHeight + bodyHeight }}>
-      <div className="sticky top-0 z-10 border-b border-border bg-card" style={{ height: headerHeight }}>
-        {range.months.map((m) => {
-          const px = m.days * dayWidth;
-          const date = new Date(m.year, m.month, 1);
-          return (
-            <div key={`${m.year}-${m.month}`} className="absolute top-0 truncate border-l border-border px-1.5 pt-1 text-xs font-medium" style={{ left: m.startDay * dayWidth, width: px, height: 36 }}>
-              {px >= LONG_MONTH_LABEL_MIN_PX ? (
-                format(date, "MMMM yyyy", { locale })
-              ) : (
-                <span className="flex flex-col leading-tight">
-                  <span>{format(date, "MMM", { locale })}</span>
-                  <span className="text-[10px] text-muted-foreground">{m.year}</span>
-                </span>
-              )}
-            </div>
-          );
-        })}
-        {showDays
-          ? days.map((d, i) => (
-              <span key={d} className="absolute overflow-hidden text-center text-[9px] leading-4 tracking-tighter text-muted-foreground" style={{ left: i * dayWidth, width: dayWidth, top: 34 }}>
-                {Number(dayText(d).slice(8))}
-              </span>
-            ))
-          : null}
-      </div>
-      <div className="absolute left-0" style={{ top: headerHeight, width, height: bodyHeight }}>
-        {showWeekends
-          ? days.map((d, i) =>
-              isWeekend(d) ? <div key={`w${d}`} className="absolute top-0 bottom-0 bg-muted/60" style={{ left: i * dayWidth, width: dayWidth }} /> : null,
-            )
-          : null}
-        {showWeekends ? (
-          <div
-            className="absolute inset-0"
-            style={{ backgroundImage: `repeating-linear-gradient(to right, color-mix(in srgb, var(--color-border) 45%, transparent) 0 1px, transparent 1px ${dayWidth}px)` }}
-          />
-        ) : null}
-        {range.months.map((m) => (
-          <div key={`m${m.year}-${m.month}`} className="absolute top-0 bottom-0 w-px bg-border" style={{ left: m.startDay * dayWidth }} />
-        ))}
+    <TimelineScale range={range} dayWidth={dayWidth} bodyHeight={bodyHeight} todayX={todayX} todayLabel={t("timeline.todayLine")}>
         {lines.map((line, index) => {
           const item = line.kind === "task" ? line.row : line.subtask;
           const statusName = line.kind === "task" ? line.row.status_name : (line.subtask.status_name ?? "");
@@ -149,12 +89,6 @@ export function TimelineChart({ range, lines, dayWidth, headerHeight, todayX, on
             </div>
           );
         })}
-      </div>
-      {todayX !== null ? (
-        <div className="pointer-events-none absolute top-0 z-20 w-0.5 -translate-x-1/2 bg-red-500" style={{ left: todayX, height: headerHeight + bodyHeight }} aria-label={t("timeline.todayLine")} data-today-line="">
-          <div className="absolute left-1/2 h-2.5 w-2.5 -translate-x-1/2 rounded-full bg-red-500" style={{ top: headerHeight - 5 }} />
-        </div>
-      ) : null}
-    </div>
+    </TimelineScale>
   );
 }

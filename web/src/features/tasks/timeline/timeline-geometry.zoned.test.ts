@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 
 import { subtaskGroups, taskRows } from "../task-rows";
 import type { Subtask, Task } from "../../../api/records/work";
-import { anchoredScroll, barOf, dayText, fittingDayWidth, timelineRange, timelineRows, zoomed, zoomPercent } from "./timeline-geometry";
+import { dayText } from "../../../lib/timeline/timeline-geometry";
+import { barOf, timelineRange, timelineRows } from "./timeline-geometry";
 
 const rowsOf = (tasks: Task[], subtasks: Subtask[] = []) => taskRows(tasks, subtaskGroups(subtasks), []);
 
@@ -49,22 +50,5 @@ describe("bars", () => {
     ["start only fades out", { start_date: "2026-02-01" }, { shape: "open", left: 0, width: 40 }],
   ])("%s", (_case, item, bar) => {
     expect(barOf(item, range, 12)).toEqual(bar);
-  });
-});
-
-describe("zoom", () => {
-  it("never goes below the fitting width nor above 30 px", () => {
-    const fitting = fittingDayWidth(900, 300);
-    expect(fitting).toBe(3);
-    expect(zoomed(3.5, -1, fitting)).toBe(3);
-    expect(zoomed(30, 1, fitting)).toBe(30);
-    expect(zoomed(12, 1, fitting)).toBe(13);
-    expect(fittingDayWidth(100, 300)).toBe(1.6);
-    expect([zoomPercent(12), zoomPercent(1.6), zoomPercent(30)]).toEqual([100, 13, 250]);
-  });
-
-  it("keeps the date under the pointer in place", () => {
-    // Day 50 lies under the pointer at 200 px with 10 px days and 300 px scrolled.
-    expect(anchoredScroll(300, 200, 10, 20)).toBe(50 * 20 - 200);
   });
 });
