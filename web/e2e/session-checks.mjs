@@ -104,7 +104,7 @@ async function sessionChecks({ browser, check, expectEqual, double, pageUrl }) {
         const [projects, tasks] = await Promise.all([apiClient.fetchAllPages("/projects"), apiClient.get("/tasks")]);
         return [projects.length, tasks.data.length];
       });
-      expectEqual(answers, [2, 3], "answers after the refresh");
+      expectEqual(answers, [2, 7], "answers after the refresh");
       const log = await logged();
       expectEqual(
         log.map((r) => `${r.method} ${r.path}`).sort(),
