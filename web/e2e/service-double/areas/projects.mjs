@@ -48,7 +48,7 @@ export const projectsArea = {
         _id: "proj-portal",
         name: "Northwind customer portal",
         code: "NCP",
-        client_id: "client-northwind",
+        client_id: "client-nwlogistics",
         client_name: "Northwind Logistics",
         project_type: "client",
         status_id: "ps-doing",
@@ -72,12 +72,12 @@ export const projectsArea = {
         ],
       },
       { _id: "proj-menu", name: "Seasonal menu print", code: "SMP", client_id: "client-harbor", client_name: "Harbor Foods", project_type: "client", status_id: "ps-open", priority: "low", start_date: day(10), end_date: day(40), description: "", budget_structure_type: "phased", budget: { overall: { estimated_cost: 3500, currency: "EUR" } } },
-      { _id: "proj-audit", name: "Security audit", code: "NSA", client_id: "client-northwind", client_name: "Northwind Logistics", project_type: "client", status_id: "ps-done", priority: "medium", manager_id: "emp-manager", start_date: day(-120), end_date: day(-20), completed_at: day(-21), description: "Yearly review of access rights and backups.", budget_structure_type: "simple", budget: { overall: { estimated_cost: 6000, currency: "GBP" }, billing: { hourly_rate: 100 } } },
+      { _id: "proj-audit", name: "Security audit", code: "NSA", client_id: "client-nwlogistics", client_name: "Northwind Logistics", project_type: "client", status_id: "ps-done", priority: "medium", manager_id: "emp-manager", start_date: day(-120), end_date: day(-20), completed_at: day(-21), description: "Yearly review of access rights and backups.", budget_structure_type: "simple", budget: { overall: { estimated_cost: 6000, currency: "GBP" }, billing: { hourly_rate: 100 } } },
       { _id: "proj-booking", name: "Birchwood booking app", code: "BBA", client_id: "client-birchwood", client_name: "Birchwood Hotels", project_type: "client", status_id: "ps-hold", priority: "high", manager_id: "emp-manager", start_date: day(-30), end_date: day(-3), description: "Room booking app, paused until the hotel's new rates are set.", budget_structure_type: "detailed", budget: { overall: { estimated_cost: 18000, currency: "BGN" } } },
       { _id: "proj-intranet", name: "Studio intranet", code: "SIN", project_type: "internal", status_id: "ps-doing", priority: "medium", manager_id: "emp-manager", start_date: day(-20), end_date: day(50), description: "Wiki, holiday calendar and the shared drive in one place.", tags: ["internal"], milestones: [{ id: "ms-sin-1", name: "Wiki live", status_name: "In Progress", due_date: day(10) }] },
       { _id: "prop-cafe", name: "Harbor café loyalty app", code: "HCL", client_id: "client-harbor", client_name: "Harbor Foods", project_type: "client", status_id: "pp-2", priority: "medium", start_date: day(20), end_date: day(120), description: "Stamp card and offers for the harbour cafés." },
-      { _id: "prop-wms", name: "Warehouse map", code: "NWM", client_id: "client-northwind", client_name: "Northwind Logistics", project_type: "client", status_id: "pp-3", priority: "high", start_date: day(30), end_date: day(150) },
-      { _id: "prop-fleet", name: "Fleet dashboard", code: "NFD", client_id: "client-northwind", client_name: "Northwind Logistics", project_type: "client", status_id: "pp-4", priority: "high", start_date: day(15), end_date: day(100), description: "Live positions and fuel use of the fleet." },
+      { _id: "prop-wms", name: "Warehouse map", code: "NWM", client_id: "client-nwlogistics", client_name: "Northwind Logistics", project_type: "client", status_id: "pp-3", priority: "high", start_date: day(30), end_date: day(150) },
+      { _id: "prop-fleet", name: "Fleet dashboard", code: "NFD", client_id: "client-nwlogistics", client_name: "Northwind Logistics", project_type: "client", status_id: "pp-4", priority: "high", start_date: day(15), end_date: day(100), description: "Live positions and fuel use of the fleet." },
       { _id: "prop-kiosk", name: "Check-in kiosk", code: "BCK", client_id: "client-birchwood", client_name: "Birchwood Hotels", project_type: "client", status_id: "pp-6", priority: "low", rejection_reason: "Over this year's budget" },
     ];
     const tasks = [
@@ -101,14 +101,14 @@ export const projectsArea = {
       ],
       clients: [
         ...(collections.clients ?? []).map((/** @type {Row} */ c) => (rowId(c) === "client-harbor" ? { ...c, status_id: "cs-active" } : c)),
-        { _id: "client-northwind", name: "Northwind Logistics", status_id: "cs-active", contract_currency: "GBP" },
+        { _id: "client-nwlogistics", name: "Northwind Logistics", status_id: "cs-active", contract_currency: "GBP" },
         { _id: "client-birchwood", name: "Birchwood Hotels", status_id: "cs-prospect", contract_currency: "BGN" },
         { _id: "client-oldoak", name: "Old Oak Pub", status_id: "cs-archived" },
       ],
+      // The clients' own statuses stay; a prospect status joins them.
       "client-statuses": [
-        { _id: "cs-prospect", name: "Prospect", color: "#C9A765", order: 0 },
-        { _id: "cs-active", name: "Active", color: "#6B9A6E", order: 1, is_system: true, system_type: "active" },
-        { _id: "cs-archived", name: "Archived", color: "#8A8A82", order: 2, is_system: true, system_type: "archived" },
+        { _id: "cs-prospect", name: "Prospect", color: "#C9A765", order: -1 },
+        ...(collections["client-statuses"] ?? []).filter((/** @type {Row} */ c) => rowId(c) !== "cs-prospect"),
       ],
     };
   },
