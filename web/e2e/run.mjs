@@ -24,8 +24,6 @@ import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
 import { runRolesChecks } from "./roles-checks.mjs";
-import { runProjectsChecks } from "./projects-checks.mjs";
-import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runSettingsChecks } from "./settings-checks.mjs";
 import { runStatusesChecks } from "./statuses-checks.mjs";
@@ -256,8 +254,6 @@ async function main() {
     if (wanted("tours")) await runToursChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("onboarding")) await runOnboardingChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("statuses")) await runStatusesChecks({ browser, check, expectEqual, webDir, freePort });
-    if (wanted("tours")) await runToursChecks({ browser, check, expectEqual, webDir, freePort });
-    if (wanted("schedule")) await runScheduleChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("roles")) await runRolesChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
