@@ -7,7 +7,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./signed-in-page.mjs";
+import { openSignedIn } from "./dashboard-session.mjs";
 import { AI_EMPLOYEES } from "./service-double/areas/approvals-demo.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -24,7 +24,7 @@ import { startServiceDouble } from "./service-double/server.mjs";
  * @param {{ language?: string; path?: string }} [how]
  */
 function openApprovals(browser, pageUrl, email, how = {}) {
-  return openSignedIn(browser, pageUrl, email, { width: 1400, height: 900, ...how, path: how.path ?? "/approvals" });
+  return openSignedIn(browser, { pageUrl, email, language: how.language, path: how.path ?? "/approvals", viewport: { width: 1400, height: 900 }, timeout: 15000 });
 }
 
 /** @param {Page} page @param {string} text */

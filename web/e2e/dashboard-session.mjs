@@ -46,11 +46,12 @@ export async function lastBody(url, method, path) {
 }
 
 /**
- * Opens the pages check page in a new context, signs in and goes to `path`.
+ * A check page of the dashboard in a browser context of its own, in one
+ * interface language with onboarding done, signed in as one demo account.
  * @param {import("playwright-core").Browser} browser
- * @param {{ pageUrl: string; email: string; language: "en" | "bg"; path: string; viewport?: { width: number; height: number } }} options
+ * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number }} options
  */
-export async function openSignedIn(browser, { pageUrl, email, language, path, viewport = { width: 1440, height: 960 } }) {
+async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000 }) {
   const context = await browser.newContext({ viewport });
   await context.addInitScript((lng) => {
     Object.assign(window, { __corvaneBrowserCheck: {} });
@@ -58,16 +59,41 @@ export async function openSignedIn(browser, { pageUrl, email, language, path, vi
     localStorage.setItem("corvane_language", lng);
   }, language);
   const page = await context.newPage();
-  page.setDefaultTimeout(10000);
+  page.setDefaultTimeout(timeout);
   /** @type {string[]} */
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(pageUrl, { timeout: 30000 });
-  await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-  await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, DEMO_PASSWORD]);
-  await page.evaluate((to) => {
+  try {
+    await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
+    await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+    await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, DEMO_PASSWORD]);
+  } catch (error) {
+    await context.close();
+    throw error;
+  }
+  return { context, page, errors };
+}
+
+/**
+ * Signed in as above, then moved to `path` once the frame's navigation is drawn.
+ * @param {import("playwright-core").Browser} browser
+ * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number }} options
+ */
+export async function openSignedIn(browser, options) {
+  const opened = await signedInContext(browser, options);
+  await opened.page.locator("nav").first().waitFor();
+  await opened.page.evaluate((to) => {
     history.pushState({}, "", to);
     dispatchEvent(new PopStateEvent("popstate"));
-  }, path);
-  return { context, page, errors };
+  }, options.path);
+  return opened;
+}
+
+/**
+ * Signed in on the page's own first screen; the caller closes it.
+ * @param {import("playwright-core").Browser} browser @param {string} pageUrl @param {"en" | "bg"} language @param {string} email
+ */
+export async function signedInDashboard(browser, pageUrl, language, email) {
+  const { context, page } = await signedInContext(browser, { pageUrl, email, language, viewport: { width: 1280, height: 800 } });
+  return { page, close: () => context.close() };
 }

@@ -7,7 +7,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./signed-in-page.mjs";
+import { openSignedIn } from "./dashboard-session.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -24,7 +24,7 @@ const NOTEBOOK = "nb-checkout";
  * @param {{ language?: string; path?: string; width?: number; height?: number }} [how]
  */
 function openNotebook(browser, pageUrl, email, how = {}) {
-  return openSignedIn(browser, pageUrl, email, { ...how, path: how.path ?? `/notebook?n=${NOTEBOOK}` });
+  return openSignedIn(browser, { pageUrl, email, language: how.language, path: how.path ?? `/notebook?n=${NOTEBOOK}`, viewport: { width: how.width ?? 1280, height: how.height ?? 820 }, timeout: 15000 });
 }
 
 /** The board's canvas and where it sits. @param {Page} page */

@@ -10,7 +10,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { signedInDashboard } from "./dashboard-sign-in.mjs";
+import { signedInDashboard } from "./dashboard-session.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**

@@ -6,7 +6,7 @@
 // land in build/e2e/search-<language>.png.
 import { join } from "node:path";
 
-import { signedInDashboard } from "./dashboard-sign-in.mjs";
+import { signedInDashboard } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
