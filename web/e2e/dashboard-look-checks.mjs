@@ -12,6 +12,7 @@ import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { demoCompany } from "./service-double/demo-company.mjs";
+import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -46,6 +47,7 @@ async function openDashboard(browser, pageUrl, how) {
     localStorage.setItem("corvane_language", language);
     localStorage.setItem("corvane_onboarding_wizard_completed", "true");
   }, how.language);
+  await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
   /** @type {string[]} */

@@ -6,6 +6,7 @@
 import { join } from "node:path";
 
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
+import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -140,6 +141,7 @@ export async function runDashboardPageChecks({ browser, check, expectEqual, page
         Object.assign(window, { __corvaneBrowserCheck: {} });
         localStorage.setItem("corvane_onboarding_wizard_completed", "true");
       });
+      await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
       const page = await context.newPage();
       page.setDefaultTimeout(10000);
       /** @type {string[]} */

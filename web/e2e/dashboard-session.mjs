@@ -2,7 +2,14 @@
 // service double signed in as one account, the requests the double
 // recorded, local dates, and a Chromium page signed in on the pages check
 // page (e2e/pages-check) at one address and in one language.
+import { readFileSync } from "node:fs";
+
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
+
+// Every page's guided tour marked as seen, for the checks of anything else:
+// a running tour's veil takes the clicks they make.
+const TOUR_ROUTES = [...readFileSync(new URL("../src/lib/tours/page-tours.ts", import.meta.url), "utf8").matchAll(/^\s*\[?\s*"(\/[^"]*)",/gm)].map((m) => m[1]);
+export const TOURS_SEEN_SCRIPT = `localStorage.setItem("corvane_onboarding_tours_completed", ${JSON.stringify(JSON.stringify(Object.fromEntries(TOUR_ROUTES.map((r) => [r, true]))))});`;
 
 /** @param {number} days */
 export function localDateIn(days) {
@@ -53,6 +60,7 @@ export async function lastBody(url, method, path) {
  */
 async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000 }) {
   const context = await browser.newContext({ viewport });
+  await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
   await context.addInitScript((lng) => {
     Object.assign(window, { __corvaneBrowserCheck: {} });
     localStorage.setItem("corvane_onboarding_wizard_completed", "true");

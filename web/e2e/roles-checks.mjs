@@ -11,6 +11,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
+import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -47,6 +48,7 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
       localStorage.setItem("corvane_language", lng);
       localStorage.setItem("corvane_onboarding_wizard_completed", "true");
     }, language);
+    await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
     const page = await context.newPage();
     page.setDefaultTimeout(10000);
     /** @type {string[]} */

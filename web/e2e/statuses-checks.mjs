@@ -13,6 +13,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
+import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -189,6 +190,7 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
           localStorage.setItem("corvane_onboarding_wizard_completed", "true");
           localStorage.setItem("corvane_language", "en");
         });
+        await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
         const page = await context.newPage();
         page.setDefaultTimeout(10000);
         /** @type {string[]} */

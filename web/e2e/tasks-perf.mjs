@@ -13,6 +13,7 @@ import { chromium } from "playwright-core";
 import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
+import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const TASKS = 2000;
@@ -77,6 +78,7 @@ try {
     Object.assign(window, { __corvaneBrowserCheck: {} });
     localStorage.setItem("corvane_onboarding_wizard_completed", "true");
   });
+  await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
   const page = await context.newPage();
   page.setDefaultTimeout(60000);
   await page.goto(`${served.base}/e2e/pages-check/index.html`, { timeout: 60000 });
