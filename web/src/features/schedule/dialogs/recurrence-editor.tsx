@@ -88,7 +88,7 @@ export function RecurrenceEditor({ value, onChange, start, labelClass }: Recurre
     <div className="flex flex-col gap-2">
       <label className="flex flex-col gap-1">
         <span className={labelClass}>{t("recurRepeat")}</span>
-        <select className={field} value={selected} onChange={(e) => onRepeat(e.target.value)}>
+        <select className={field} aria-label={t("recurRepeat")} value={selected} onChange={(e) => onRepeat(e.target.value)}>
           <option value="none">{t("recurNone")}</option>
           {FREQ_KEYS.map(([freq, key]) => (
             <option key={freq} value={freq}>
@@ -113,7 +113,7 @@ export function RecurrenceEditor({ value, onChange, start, labelClass }: Recurre
             />
             <select
               className={cn(field, "w-32")}
-              aria-label={t("recurRepeat")}
+              aria-label={t("recurCustom")}
               value={value.freq}
               onChange={(e) => onChange(unitRule(e.target.value as RecurrenceFreq, { interval: value.interval }))}
             >
