@@ -90,7 +90,7 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
         await page.screenshot({ path: join(shotDir, "schedule-new-event-en.png") });
         await dialog.getByRole("button", { name: "Create" }).click();
         await page.getByText("Event created").waitFor();
-        await calendar.getByRole("button", { name: /Evening review/ }).first().waitFor();
+        await calendar.getByRole("button", { name: /Evening review/ }).first().scrollIntoViewIfNeeded();
         const created = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/events");
         expectEqual(created.length, 1, "one event created");
         const body = /** @type {{ recurrence?: { rrule?: string } }} */ (created[0]?.body ?? {});
