@@ -7,7 +7,7 @@ import { connectSession } from "../../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
 import "../../../components/testing/cleanup";
 import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import type { ScheduleEntry } from "../../../lib/schedule/entries";
+import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
 import { useToastStore } from "../../../stores/toast-store";
 import { ScheduleContext, type ScheduleContextValue } from "../schedule-context";
 import { ScheduleDialogs, type ScheduleDialog } from "./schedule-dialogs";
@@ -63,13 +63,13 @@ beforeEach(() => {
 
 afterEach(() => http.restore());
 
-function renderDialog(dialog: ScheduleDialog, entries: ScheduleEntry[] = []) {
+function renderDialog(dialog: ScheduleDialog, entries: ScheduleEntry[] = [], bands: ShiftBand[] = []) {
   const setDialog = vi.fn();
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   render(
     <QueryClientProvider client={client}>
       <ScheduleContext.Provider value={context}>
-        <ScheduleDialogs dialog={dialog} setDialog={setDialog} entries={entries} bands={[]} />
+        <ScheduleDialogs dialog={dialog} setDialog={setDialog} entries={entries} bands={bands} />
       </ScheduleContext.Provider>
     </QueryClientProvider>,
   );
@@ -151,5 +151,26 @@ describe("EventDialog", () => {
     expect(patch?.path).toMatch(/\/events\/s1$/);
     expect(patch?.json).toMatchObject({ title: "Planning moved", scope: "this", occurrence_start: occurrence });
     expect(patch?.json).not.toHaveProperty("recurrence");
+  });
+
+  it("splits an edited event around a lunch break: the event keeps the first block, the rest is created", async () => {
+    const user = userEvent.setup();
+    const lunch = { startHour: 12, startMinute: 0, endHour: 12, endMinute: 30, label: "Lunch" };
+    const band: ShiftBand = { id: "b1", date: DATE, startHour: 9, startMinute: 0, endHour: 17, endMinute: 30, name: "Day", color: "blue", employeeId: "me", breaks: [lunch] };
+    const setDialog = renderDialog({ kind: "event-edit", entry: entry({ startHour: 9, startMinute: 0, endHour: 17, endMinute: 0 }) }, [], [band]);
+    expect(screen.getByText("Break overlap detected")).toBeInTheDocument();
+    await user.click(screen.getByRole("button", { name: "Save" }));
+    await user.click(await screen.findByRole("button", { name: "Split into 2" }));
+    await waitFor(() => expect(setDialog).toHaveBeenCalledWith(null));
+    const [patch, post] = sent();
+    const local = (iso: unknown) => new Date(String(iso)).toTimeString().slice(0, 5);
+    const times = (r: typeof patch) => {
+      const body = r?.json as Record<string, unknown>;
+      return [r?.method, local(body.start_date), local(body.end_date)];
+    };
+    expect(sent()).toHaveLength(2);
+    expect(patch?.path).toMatch(/\/events\/e1$/);
+    expect(times(patch)).toEqual(["PATCH", "09:00", "12:00"]);
+    expect(times(post)).toEqual(["POST", "12:30", "17:00"]);
   });
 });
