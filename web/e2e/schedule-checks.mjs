@@ -71,6 +71,37 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
       }
     });
 
+    await check("schedule: a repeating event made from New Event shows in the week", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
+      try {
+        const calendar = page.locator("[data-tour='schedule-calendar']");
+        await calendar.getByRole("button", { name: /Accessibility workshop/ }).waitFor();
+        await page.getByRole("button", { name: "New Event" }).click();
+        const dialog = page.getByRole("dialog", { name: "New Event" });
+        await dialog.getByPlaceholder(/Sprint Planning/).fill("Evening review");
+        // After the shift, clear of the member's other items.
+        await dialog.getByLabel("Start (h)").selectOption("18");
+        await dialog.getByLabel("End (h)").selectOption("18");
+        await dialog.getByLabel("End (min)").selectOption("45");
+        await dialog.getByLabel("Repeat", { exact: true }).selectOption("DAILY");
+        await dialog.getByLabel("Ends", { exact: true }).selectOption("after");
+        await dialog.getByLabel("After", { exact: true }).fill("3");
+        await dialog.getByText("Every day at 18:00, 3 times").waitFor();
+        await page.screenshot({ path: join(shotDir, "schedule-new-event-en.png") });
+        await dialog.getByRole("button", { name: "Create" }).click();
+        await page.getByText("Event created").waitFor();
+        await calendar.getByRole("button", { name: /Evening review/ }).first().scrollIntoViewIfNeeded();
+        const created = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/events");
+        expectEqual(created.length, 1, "one event created");
+        const body = /** @type {{ recurrence?: { rrule?: string } }} */ (created[0]?.body ?? {});
+        expectEqual(body.recurrence?.rrule, "FREQ=DAILY;COUNT=3", "the rule sent");
+        await page.screenshot({ path: join(shotDir, "schedule-new-event-week-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("schedule: the owner sees every team's members by row and can export", async () => {
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" });
       try {

@@ -1,18 +1,21 @@
 // Which dialog of the schedule is open, the dialogs themselves, and the
-// page's handlers behind them: deleting an event or one occurrence, leaving
-// a colleague's event, and changing or removing a break of an assigned shift.
+// page's handlers behind them: saving an event (a repeating one with its
+// scope), deleting an event or one occurrence, leaving a colleague's event,
+// and changing or removing a break of an assigned shift.
 import { useTranslation } from "react-i18next";
 
-import { errorMessage } from "../../../api/api-error";
+import { errorMessage, isApiError } from "../../../api/api-error";
 import { useUpdateAssignedShift } from "../../../api/resources/time/shifts";
-import { useDeleteEvent, useLeaveEvent } from "../../../api/resources/time/events";
+import { eventsApi, useCreateEvent, useDeleteEvent, useLeaveEvent, useUpdateEvent } from "../../../api/resources/time/events";
 import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
-import { rewriteShiftBreaks, type BreakValues } from "../../../lib/schedule/event-rules";
-import { parseEventKey } from "../../../lib/schedule/recurrence";
+import { eventBody, eventMoments, repeatingEventPatch, rewriteShiftBreaks, type BreakValues, type EventBody } from "../../../lib/schedule/event-rules";
+import { buildRRule, parseEventKey } from "../../../lib/schedule/recurrence";
 import { sendWindowEvent } from "../../../lib/windows/window-events";
 import { toast } from "../../../stores/toast-store";
 import { DayDetailDialog } from "./day-detail-dialog";
 import { EventDetailDialog } from "./event-detail-dialog";
+import { EventDialog, type EventDialogValues } from "./event-dialog";
+import { useScheduleContext } from "../schedule-context";
 
 export type ScheduleDialog =
   | null
@@ -33,6 +36,76 @@ export function ScheduleDialogs({ dialog, setDialog, entries, bands }: ScheduleD
   const deleteEvent = useDeleteEvent();
   const leaveEvent = useLeaveEvent();
   const updateShift = useUpdateAssignedShift();
+  const createEvent = useCreateEvent();
+  const updateEvent = useUpdateEvent();
+  const { currentUserId, canEditEvents } = useScheduleContext();
+
+  const saveFailed = (error: unknown, editing: boolean) => {
+    const data = isApiError(error) ? error.data : undefined;
+    const code = data && typeof data === "object" ? (data as { code?: unknown }).code : undefined;
+    if (code === "SHIFTS_NOT_READY") toast.error(t("shifts:errorShiftsNotReady"));
+    else if (code === "EVENT_RECURRENCE_INVALID") toast.error(t("recurrenceInvalid"));
+    else toast.error(`${editing ? "Failed to update event: " : "Failed to create event: "}${errorMessage(error, "Unknown error")}`);
+  };
+
+  // Sends one event; true when the service took it. The edited entry is the
+  // one the dialog was opened for.
+  const sendEvent = async (edited: ScheduleEntry | undefined, values: EventDialogValues): Promise<boolean> => {
+    const body = eventBody(values, { userId: currentUserId, canEditEvents }, !edited);
+    if (body === "own-events-only") {
+      toast.error(t("canOnlyCreateOwnEvents"));
+      return false;
+    }
+    const timeZone = Intl.DateTimeFormat().resolvedOptions().timeZone;
+    const { start, end } = eventMoments(values);
+    const withRule = (b: EventBody): EventBody => (values.recurrence ? { ...b, recurrence: { rrule: buildRRule(values.recurrence, start), tz: timeZone } } : b);
+    try {
+      if (!edited) {
+        await createEvent.mutateAsync(withRule(body));
+        toast.success(t("eventCreated"));
+        return true;
+      }
+      if (values.scope) {
+        const { seriesId } = parseEventKey(edited.id);
+        const series = values.scope === "all" ? await eventsApi.getById(seriesId) : undefined;
+        const patch = repeatingEventPatch({
+          body,
+          entry: edited,
+          scope: values.scope,
+          editedRule: values.recurrence,
+          newStart: start,
+          newEnd: end,
+          seriesStart: series?.start_date ? new Date(series.start_date) : undefined,
+          timeZone,
+        });
+        await updateEvent.mutateAsync({ id: patch.seriesId, data: patch.body });
+      } else {
+        await updateEvent.mutateAsync({ id: parseEventKey(edited.id).seriesId, data: withRule(body) });
+      }
+      toast.success(t("eventUpdated"));
+      return true;
+    } catch (error) {
+      saveFailed(error, Boolean(edited));
+      return false;
+    }
+  };
+
+  // Splitting an edited event moves the event itself to the first block, so
+  // the original time is not left behind next to the new blocks; a repeating
+  // event is split for this occurrence only.
+  const splitEvent = async (edited: ScheduleEntry | undefined, values: EventDialogValues, parts: Array<{ startTime: string; endTime: string }>) => {
+    const repeating = Boolean(edited && (edited.recurring || edited.id.includes("@")));
+    const [first, ...rest] = parts;
+    if (!first) return false;
+    if (edited) {
+      if (!(await sendEvent(edited, { ...values, ...first, scope: repeating ? "this" : undefined }))) return false;
+    } else if (!(await sendEvent(undefined, { ...values, ...first }))) return false;
+    for (const part of rest) {
+      const blockValues = { ...values, ...part, scope: undefined, recurrence: repeating ? undefined : values.recurrence };
+      if (!(await sendEvent(undefined, blockValues))) return false;
+    }
+    return true;
+  };
 
   const onDelete = (id: string, scope?: string) => {
     const { seriesId, occurrenceStart } = parseEventKey(id);
@@ -89,6 +162,21 @@ export function ScheduleDialogs({ dialog, setDialog, entries, bands }: ScheduleD
         onClose={() => setDialog(null)}
         onEventClick={(entry) => setDialog({ kind: "event-detail", entry })}
         onNewEvent={(date, employeeId) => setDialog({ kind: "event-create", date, employeeId })}
+      />
+    );
+  }
+  if (dialog.kind === "event-create" || dialog.kind === "event-edit") {
+    const edited = dialog.kind === "event-edit" ? dialog.entry : undefined;
+    return (
+      <EventDialog
+        event={edited}
+        prefillDate={dialog.kind === "event-create" ? dialog.date : undefined}
+        prefillEmployeeId={dialog.kind === "event-create" ? dialog.employeeId : undefined}
+        shiftBands={bands}
+        allEvents={entries}
+        onClose={() => setDialog(null)}
+        onSave={(_id, values) => sendEvent(edited, values)}
+        onSplit={(_id, values, parts) => splitEvent(edited, values, parts)}
       />
     );
   }

@@ -1,0 +1,417 @@
+// Creating or editing a calendar event: kind, time, repeat, who it is for,
+// with the overlaps against the employee's day checked while typing. The
+// dialog stays open until the page reports the save went through, so a
+// failed save keeps everything typed.
+import { format, parseISO } from "date-fns";
+import { AlertTriangle, BookOpen, Coffee, ListChecks, MoreHorizontal, Users } from "lucide-react";
+import { useState, type ComponentType } from "react";
+import { useTranslation } from "react-i18next";
+
+import { buttonPrimary, buttonSecondary, field } from "../../../components/design/recipes";
+import { Modal } from "../../../components/dialogs/modal";
+import { DatePicker } from "../../../components/pickers/date-picker";
+import { cn } from "../../../lib/cn";
+import { dateLocale } from "../../../lib/date-locale";
+import { formatDuration } from "../../../lib/format-duration";
+import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
+import {
+  BREAK_PRESETS,
+  blocks,
+  clockText,
+  durationHours,
+  endForKind,
+  endForPreset,
+  findConflicts,
+  overlappingBreaks,
+  parseClock,
+  type EditableKind,
+  type EventFormValues,
+} from "../../../lib/schedule/event-rules";
+import { parseRRule, type RecurrenceRule, type RecurrenceScope } from "../../../lib/schedule/recurrence";
+import { formatTimeRange } from "../../../lib/schedule/time-format";
+import { eventKindStyle, kindBoxStyle } from "../grids/event-kinds";
+import { useScheduleContext } from "../schedule-context";
+import { BreakSplitDialog } from "./break-split-dialog";
+import { QuarterHourTimeSelect } from "./quarter-hour-time-select";
+import { RecurrenceEditor } from "./recurrence-editor";
+import { RecurrenceScopeDialog } from "./recurrence-scope-dialog";
+
+export type EventDialogValues = EventFormValues & { recurrence?: RecurrenceRule; scope?: RecurrenceScope };
+
+// What the page's save handler gives back: whether everything was saved.
+export type EventSave = (id: string | undefined, values: EventDialogValues) => Promise<boolean>;
+export type EventSplit = (id: string | undefined, values: EventDialogValues, blocks: Array<{ startTime: string; endTime: string }>) => Promise<boolean>;
+
+export type EventDialogProps = {
+  event?: ScheduleEntry;
+  prefillDate?: string;
+  prefillEmployeeId?: string;
+  onClose: () => void;
+  onSave: EventSave;
+  onSplit: EventSplit;
+  shiftBands: readonly ShiftBand[];
+  allEvents: readonly ScheduleEntry[];
+};
+
+type KindTile = { kind: EditableKind; icon: ComponentType<{ className?: string }>; label: string; desc: string };
+const KIND_TILES: KindTile[] = [
+  { kind: "meeting", icon: Users, label: "eventTypeMeetingLabel", desc: "eventTypeMeetingDesc" },
+  { kind: "training", icon: BookOpen, label: "eventTypeTrainingLabel", desc: "eventTypeTrainingDesc" },
+  { kind: "task", icon: ListChecks, label: "eventTypeTaskLabel", desc: "eventTypeTaskDesc" },
+  { kind: "break", icon: Coffee, label: "eventTypeBreakLabel", desc: "eventTypeBreakDesc" },
+  { kind: "other", icon: MoreHorizontal, label: "eventTypeOtherLabel", desc: "eventTypeOtherDesc" },
+];
+
+const PLACEHOLDERS: Record<string, string> = {
+  task: "formPlaceholderTask",
+  break: "formPlaceholderBreak",
+  meeting: "formPlaceholderMeeting",
+  training: "formPlaceholderTraining",
+  other: "formPlaceholderOther",
+};
+
+const labelClass = "text-sm font-medium text-foreground";
+const todayText = () => format(new Date(), "yyyy-MM-dd");
+
+function initialValues(event: ScheduleEntry | undefined, prefillDate: string | undefined, employeeId: string): EventDialogValues {
+  if (!event) {
+    return {
+      title: "",
+      description: "",
+      date: prefillDate || todayText(),
+      startTime: "09:00",
+      endTime: "10:00",
+      type: "meeting",
+      location: "",
+      participants: [],
+      employeeId,
+      meetingFormat: "discussion",
+    };
+  }
+  const format = event.meetingFormat === "standup" || event.meetingFormat === "planning" ? event.meetingFormat : "discussion";
+  return {
+    title: event.title,
+    description: event.description,
+    date: event.date,
+    startTime: clockText(event.startHour, event.startMinute),
+    endTime: clockText(event.endHour, event.endMinute),
+    type: event.type,
+    location: event.location ?? "",
+    participants: (event.participants ?? []).filter((p) => p !== event.employeeId),
+    employeeId: event.employeeId,
+    meetingFormat: format,
+    recurrence: parseRRule(event.rrule),
+  };
+}
+
+export function EventDialog({ event, prefillDate, prefillEmployeeId, onClose, onSave, onSplit, shiftBands, allEvents }: EventDialogProps) {
+  const { t } = useTranslation("schedule");
+  const { currentUserId, canEditEvents, canManageEmployee, allEmployees } = useScheduleContext();
+  const [values, setValues] = useState<EventDialogValues>(() =>
+    initialValues(event, prefillDate, prefillEmployeeId && canManageEmployee(prefillEmployeeId) ? prefillEmployeeId : currentUserId),
+  );
+  const [titleFilled, setTitleFilled] = useState(false);
+  const [asking, setAsking] = useState<null | "scope" | "split">(null);
+  const [saving, setSaving] = useState(false);
+  const set = (patch: Partial<EventDialogValues>) => setValues((v) => ({ ...v, ...patch }));
+
+  const kind = values.type;
+  const employeeId = values.employeeId || currentUserId;
+  const times = { date: values.date, startTime: values.startTime, endTime: values.endTime, employeeId };
+  const breaks = kind === "break" ? [] : overlappingBreaks(times, shiftBands);
+  const conflicts = findConflicts({ ...times, type: kind }, allEvents, event?.id);
+  const blocked = blocks(conflicts);
+  const hours = durationHours(values.startTime, values.endTime);
+  const day = parseISO(values.date);
+  const [sh, sm] = parseClock(values.startTime, "09:00");
+  const start = new Date(day.getFullYear(), day.getMonth(), day.getDate(), sh, sm);
+  const repeating = Boolean(event && (event.recurring || event.id.includes("@")));
+  const withPeople = kind === "meeting" || kind === "training";
+
+  const changeKind = (next: EditableKind) => {
+    const patch: Partial<EventDialogValues> = { type: next, endTime: endForKind(values.startTime, next) };
+    if (next !== "task") Object.assign(patch, { projectId: undefined, taskId: undefined, subtaskId: undefined });
+    if (next !== "meeting" && next !== "training") Object.assign(patch, { location: "", participants: [] });
+    if (titleFilled) {
+      patch.title = "";
+      setTitleFilled(false);
+    }
+    set(patch);
+  };
+
+  const save = async (scope?: RecurrenceScope) => {
+    setAsking(null);
+    setSaving(true);
+    const ok = await onSave(event?.id, scope ? { ...values, scope } : values);
+    setSaving(false);
+    if (ok) onClose();
+  };
+
+  const proceed = () => {
+    if (repeating) setAsking("scope");
+    else void save();
+  };
+
+  const onSubmit = () => {
+    if (!values.title.trim()) return;
+    if (breaks.length) {
+      setAsking("split");
+      return;
+    }
+    proceed();
+  };
+
+  const split = async (blocksOut: Array<{ startTime: string; endTime: string }>) => {
+    setAsking(null);
+    setSaving(true);
+    const ok = await onSplit(event?.id, values, blocksOut);
+    setSaving(false);
+    if (ok) onClose();
+  };
+
+  const employeeName = (id: string) => allEmployees.find((e) => e.id === id)?.name ?? id;
+  const participantChoices = allEmployees.filter((e) => e.id !== employeeId);
+  const kindLabel = t(eventKindStyle(kind).labelKey);
+  const durationText = formatDuration(hours);
+
+  const footer = (
+    <div className="flex w-full items-center justify-between gap-3">
+      <span className="text-sm text-muted-foreground">
+        {kindLabel} · {durationText} · {format(day, "MMM d", { locale: dateLocale() })}
+      </span>
+      <div className="flex gap-2">
+        <button type="button" className={buttonSecondary} onClick={onClose}>
+          {t("common:cancel")}
+        </button>
+        <button type="button" className={buttonPrimary} disabled={!values.title.trim() || blocked || saving} onClick={onSubmit}>
+          {t(event ? "common:save" : "common:create")}
+        </button>
+      </div>
+    </div>
+  );
+
+  return (
+    <>
+      <Modal
+        open
+        onClose={onClose}
+        size="xl"
+        className="max-w-[672px]"
+        title={t(event ? "editEvent" : "newEvent")}
+        description={format(day, "EEEE, MMMM d, yyyy", { locale: dateLocale() })}
+        footer={footer}
+      >
+        <div className="flex flex-col gap-4">
+          <fieldset className="flex flex-col gap-2">
+            <legend className={cn(labelClass, "mb-2")}>{t("formEventType")}</legend>
+            <div className="grid grid-cols-5 gap-2">
+              {KIND_TILES.map((tile) => {
+                const Icon = tile.icon;
+                const chosen = kind === tile.kind;
+                return (
+                  <button
+                    key={tile.kind}
+                    type="button"
+                    aria-pressed={chosen}
+                    onClick={() => changeKind(tile.kind)}
+                    style={chosen ? kindBoxStyle(tile.kind) : undefined}
+                    className={cn("flex flex-col items-center gap-1 rounded-lg border p-2 text-center", !chosen && "border-border hover:bg-muted")}
+                  >
+                    <Icon className="h-5 w-5" />
+                    <span className="text-sm font-medium">{t(tile.label)}</span>
+                    <span className="text-xs text-muted-foreground">{t(tile.desc)}</span>
+                  </button>
+                );
+              })}
+            </div>
+          </fieldset>
+
+          {kind === "break" && (
+            <div className="flex flex-col gap-2">
+              <span className={labelClass}>{t("formQuickPresets")}</span>
+              <div className="flex gap-2">
+                {BREAK_PRESETS.map((preset) => (
+                  <button
+                    key={preset.key}
+                    type="button"
+                    aria-pressed={values.title === preset.label}
+                    className={cn(buttonSecondary, values.title === preset.label && "border-primary text-primary")}
+                    onClick={() => {
+                      set({ title: preset.label, endTime: endForPreset(values.startTime, preset.minutes) });
+                      setTitleFilled(true);
+                    }}
+                  >
+                    {t(preset.key)} · {preset.minutes} min
+                  </button>
+                ))}
+              </div>
+            </div>
+          )}
+
+          <label className="flex flex-col gap-1">
+            <span className={labelClass}>{t("formTitle")}</span>
+            <input
+              className={field}
+              autoFocus={kind !== "task"}
+              placeholder={t(PLACEHOLDERS[kind] ?? "formPlaceholderOther")}
+              value={values.title}
+              onChange={(e) => {
+                set({ title: e.target.value });
+                setTitleFilled(false);
+              }}
+            />
+          </label>
+
+          <div className="flex flex-col gap-1">
+            <span className={labelClass}>{t("formWhen")}</span>
+            <div className="flex flex-wrap items-end gap-3">
+              <DatePicker className="w-48" value={values.date} clearable={false} onChange={(date) => date && set({ date })} />
+              <QuarterHourTimeSelect label={t("formStart")} value={values.startTime} onChange={(startTime) => set({ startTime })} />
+              <QuarterHourTimeSelect label={t("formEnd")} value={values.endTime} onChange={(endTime) => set({ endTime })} />
+              <span className="pb-2 text-sm text-muted-foreground" data-testid="event-duration">
+                {durationText}
+              </span>
+            </div>
+          </div>
+
+          <RecurrenceEditor value={values.recurrence} onChange={(recurrence) => set({ recurrence })} start={start} labelClass={labelClass} />
+
+          {breaks.length > 0 && (
+            <div role="status" className="flex gap-2 rounded-md border border-amber-500/40 bg-amber-500/10 p-3 text-sm">
+              <AlertTriangle className="h-4 w-4 shrink-0 text-amber-600" />
+              <div>
+                <p className="font-medium">{t("breakOverlapDetected")}</p>
+                <p>{t("breakOverlapDesc", { breaks: breaks.map((b) => b.label).join(", ") })}</p>
+              </div>
+            </div>
+          )}
+
+          {conflicts.length > 0 && (
+            <div
+              role="alert"
+              className={cn(
+                "flex gap-2 rounded-md border p-3 text-sm",
+                blocked ? "border-destructive/40 bg-destructive/10" : "border-amber-500/40 bg-amber-500/10",
+              )}
+            >
+              <AlertTriangle className={cn("h-4 w-4 shrink-0", blocked ? "text-destructive" : "text-amber-600")} />
+              <div>
+                <p className="font-medium">{t(blocked ? "timeConflict" : "overlappingEvent")}</p>
+                <ul>
+                  {conflicts.map(({ entry, rule }) => {
+                    const time = formatTimeRange(entry.startHour, entry.startMinute, entry.endHour, entry.endMinute);
+                    return (
+                      <li key={entry.id}>
+                        {rule === "block"
+                          ? `${t("conflictsWith", { title: entry.title, time })} — ${t("changeTimeToProceed")}`
+                          : t("overlapsWith", { title: entry.title, time })}
+                      </li>
+                    );
+                  })}
+                </ul>
+              </div>
+            </div>
+          )}
+
+          {kind === "meeting" && (
+            <div className="flex flex-col gap-1">
+              <span className={labelClass}>{t("formMeetingFormat")}</span>
+              {values.meetingFormat === "planning" ? (
+                <span className="w-fit rounded-full border border-border px-3 py-1 text-sm">{t("meetingFormatPlanning")}</span>
+              ) : (
+                <div className="flex gap-2">
+                  {(["discussion", "standup"] as const).map((f) => (
+                    <button
+                      key={f}
+                      type="button"
+                      aria-pressed={values.meetingFormat === f}
+                      className={cn(buttonSecondary, values.meetingFormat === f && "border-primary text-primary")}
+                      onClick={() => set({ meetingFormat: f })}
+                    >
+                      {t(f === "discussion" ? "meetingFormatDiscussion" : "meetingFormatStandup")}
+                    </button>
+                  ))}
+                </div>
+              )}
+            </div>
+          )}
+
+          {withPeople && (
+            <>
+              <label className="flex flex-col gap-1">
+                <span className={labelClass}>{t("formLocation")}</span>
+                <input className={field} placeholder={t("locationPlaceholder")} value={values.location} onChange={(e) => set({ location: e.target.value })} />
+              </label>
+              <fieldset className="flex flex-col gap-1">
+                <legend className={cn(labelClass, "mb-1")}>{t("formParticipants")}</legend>
+                <div className="flex max-h-36 flex-col gap-1 overflow-y-auto rounded-md border border-border p-2">
+                  {participantChoices.map((e) => (
+                    <label key={e.id} className="flex items-center gap-2 text-sm">
+                      <input
+                        type="checkbox"
+                        checked={values.participants.includes(e.id)}
+                        onChange={(ev) =>
+                          set({
+                            participants: ev.target.checked ? [...values.participants, e.id] : values.participants.filter((p) => p !== e.id),
+                          })
+                        }
+                      />
+                      {e.name}
+                    </label>
+                  ))}
+                </div>
+              </fieldset>
+            </>
+          )}
+
+          {canEditEvents ? (
+            <label className="flex flex-col gap-1">
+              <span className={labelClass}>{t("formEmployee")}</span>
+              <select
+                className={field}
+                value={employeeId}
+                onChange={(e) => set({ employeeId: e.target.value, participants: values.participants.filter((p) => p !== e.target.value) })}
+              >
+                {!allEmployees.some((e) => e.id === employeeId) && <option value={employeeId}>{employeeName(employeeId)}</option>}
+                {allEmployees
+                  .filter((e) => e.id === currentUserId || canManageEmployee(e.id))
+                  .map((e) => (
+                    <option key={e.id} value={e.id}>
+                      {e.name}
+                    </option>
+                  ))}
+              </select>
+            </label>
+          ) : (
+            <div className="flex flex-col gap-1">
+              <span className={labelClass}>{t("formEmployee")}</span>
+              <span className="text-sm text-muted-foreground">{t("forYourselfText")}</span>
+            </div>
+          )}
+
+          <label className="flex flex-col gap-1">
+            <span className={labelClass}>{t("formNotes")}</span>
+            <textarea
+              className={cn(field, "h-auto py-2")}
+              rows={2}
+              placeholder={t("notesPlaceholder")}
+              value={values.description}
+              onChange={(e) => set({ description: e.target.value })}
+            />
+          </label>
+        </div>
+      </Modal>
+      <RecurrenceScopeDialog open={asking === "scope"} mode="edit" onPick={(scope) => void save(scope)} onClose={() => setAsking(null)} />
+      {asking === "split" && (
+        <BreakSplitDialog
+          startTime={values.startTime}
+          endTime={values.endTime}
+          breaks={breaks}
+          onSplit={(b) => void split(b)}
+          onKeep={proceed}
+          onClose={() => setAsking(null)}
+        />
+      )}
+    </>
+  );
+}
