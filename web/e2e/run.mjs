@@ -19,6 +19,7 @@ import { runLegalChecks } from "./legal-checks.mjs";
 import { runNotebookChecks } from "./notebook-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
+import { runMeetingsChecks } from "./meetings-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runSettingsChecks } from "./settings-checks.mjs";
 import { runTaskTimeChecks } from "./task-time-checks.mjs";
@@ -241,6 +242,7 @@ async function main() {
     if (wanted("notebook")) await runNotebookChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("schedule")) await runScheduleChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("meetings")) await runMeetingsChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

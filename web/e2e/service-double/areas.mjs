@@ -11,6 +11,7 @@ import { connectionsArea } from "./areas/connections.mjs";
 import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
 import { legalArea } from "./areas/legal.mjs";
+import { meetingsArea } from "./areas/meetings.mjs";
 import { notebooksArea } from "./areas/notebooks.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
@@ -23,4 +24,5 @@ import { workArea } from "./areas/work.mjs";
 export const AREAS = [
   accountsArea, peopleArea, workArea, clientsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
+  meetingsArea,
 ];
