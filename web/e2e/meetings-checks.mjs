@@ -58,6 +58,39 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
       }
     });
 
+    await check("meetings: an ended meeting's minutes are shown, corrected and saved; a live one waits for its end", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/64d000000000000000000102" });
+      try {
+        await page.getByRole("heading", { level: 1, name: "Checkout design review" }).waitFor();
+        await page.getByText("Keep the address step on one page").waitFor();
+        await page.getByText("Draft the payment form states").waitFor();
+        await page.screenshot({ path: join(shotDir, "meetings-minutes-en.png") });
+        await page.getByRole("button", { name: "Edit" }).click();
+        await page.getByRole("button", { name: "Add decision" }).click();
+        await page.getByRole("textbox", { name: "Decisions" }).last().fill("  Ship the new form next sprint  ");
+        await page.getByRole("button", { name: "Add action item" }).click();
+        await page.getByRole("textbox", { name: "Action items" }).last().fill("   ");
+        await page.screenshot({ path: join(shotDir, "meetings-minutes-edit-en.png") });
+        await page.getByRole("button", { name: "Save minutes" }).click();
+        await page.getByText("Minutes saved").waitFor();
+        await page.getByText("Ship the new form next sprint").waitFor();
+        const saved = (await requestsTo(double.url)).filter((r) => r.method === "PUT" && r.path === "/meetings/session/64d000000000000000000102/minutes");
+        expectEqual(saved.at(-1)?.body.decisions, ["Keep the address step on one page", "Ship the new form next sprint"], "decisions trimmed");
+        expectEqual(saved.at(-1)?.body.action_items.length, 1, "the blank action item is dropped");
+
+        await page.evaluate(() => {
+          history.pushState({}, "", "/meetings/64d000000000000000000101");
+          dispatchEvent(new PopStateEvent("popstate"));
+        });
+        await page.getByRole("heading", { level: 1, name: "Daily stand-up" }).waitFor();
+        await page.getByText("The minutes are written once the meeting ends.").waitFor();
+        expectEqual(await page.getByRole("button", { name: "Write minutes" }).count(), 0, "no writing while live");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("meetings: the list in Bulgarian", async () => {
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "bg", path: "/meetings" });
       try {
@@ -67,6 +100,11 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("tab", { name: /Минали/ }).click();
         await page.getByText("Протоколът е готов").waitFor();
         await page.screenshot({ path: join(shotDir, "meetings-past-bg.png") });
+        await page.getByRole("button", { name: /Partner sync/ }).click();
+        await page.getByText("Все още няма протокол.").waitFor();
+        await page.getByRole("button", { name: "Напиши протокол" }).click();
+        await page.getByRole("button", { name: "Запази протокола" }).waitFor();
+        await page.screenshot({ path: join(shotDir, "meetings-minutes-write-bg.png") });
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

@@ -67,7 +67,13 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/meetings/meetings-page").then((m) => m.MeetingsPage),
     namespaces: ["meetings"],
   },
-  { path: "meetings/:key", titleKey: "meeting", guard: (p) => p.canViewSchedule() },
+  {
+    path: "meetings/:key",
+    titleKey: "meeting",
+    guard: (p) => p.canViewSchedule(),
+    load: () => import("../features/meetings/meeting-page").then((m) => m.MeetingPage),
+    namespaces: ["meetings"],
+  },
   { path: "projects", titleKey: "projects", guard: (p) => p.canViewProjects(), sidebar: { section: "groupWork", icon: FolderKanban } },
   { path: "projects/:projectId", titleKey: "project", guard: (p) => p.canViewProjects() },
   {

@@ -21,7 +21,7 @@ import { formatMeetingTime, LiveDot, MeetingStatusBadge, MeetingTypeBadge, Peopl
 type MeetingsTab = "upcoming" | "past";
 
 // Fixed when the page opens: the list does not move while it stays open.
-function meetingsWindow(now: Date) {
+export function meetingsWindow(now: Date) {
   return { from: startOfDay(addDays(now, -30)).toISOString(), to: endOfDay(addDays(now, 60)).toISOString() };
 }
 
