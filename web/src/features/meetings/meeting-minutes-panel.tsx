@@ -117,7 +117,7 @@ function MinutesEditor({ draft, onChange, people, observerIds, saving, onCancel,
       <label className="flex flex-col gap-1.5">
         <span className={label}>{t("minutesSummary")}</span>
         <textarea
-          className={cn(field, "resize-y")}
+          className={cn(field, "h-auto resize-y py-2")}
           rows={5}
           maxLength={MEETING_MINUTES_LIMITS.summary}
           value={draft.summary}
