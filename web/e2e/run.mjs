@@ -24,6 +24,7 @@ import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
 import { runRolesChecks } from "./roles-checks.mjs";
+import { runMeetingsChecks } from "./meetings-checks.mjs";
 import { runSessionChecks } from "./session-checks.mjs";
 import { runSettingsChecks } from "./settings-checks.mjs";
 import { runStatusesChecks } from "./statuses-checks.mjs";
@@ -255,6 +256,7 @@ async function main() {
     if (wanted("onboarding")) await runOnboardingChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("statuses")) await runStatusesChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("roles")) await runRolesChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("meetings")) await runMeetingsChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -11,6 +11,7 @@ import { connectionsArea } from "./areas/connections.mjs";
 import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
 import { legalArea } from "./areas/legal.mjs";
+import { meetingsArea } from "./areas/meetings.mjs";
 import { notebooksArea } from "./areas/notebooks.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
@@ -28,4 +29,5 @@ export const AREAS = [
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,
+  meetingsArea,
 ];

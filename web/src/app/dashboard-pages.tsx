@@ -59,8 +59,21 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/schedule/schedule-page").then((m) => m.SchedulePage),
     namespaces: ["schedule", "shifts"],
   },
-  { path: "meetings", titleKey: "meetings", guard: (p) => p.canViewSchedule(), sidebar: { section: "groupWork", icon: Video } },
-  { path: "meetings/:key", titleKey: "meeting", guard: (p) => p.canViewSchedule() },
+  {
+    path: "meetings",
+    titleKey: "meetings",
+    guard: (p) => p.canViewSchedule(),
+    sidebar: { section: "groupWork", icon: Video },
+    load: () => import("../features/meetings/meetings-page").then((m) => m.MeetingsPage),
+    namespaces: ["meetings"],
+  },
+  {
+    path: "meetings/:key",
+    titleKey: "meeting",
+    guard: (p) => p.canViewSchedule(),
+    load: () => import("../features/meetings/meeting-page").then((m) => m.MeetingPage),
+    namespaces: ["meetings"],
+  },
   {
     path: "projects",
     titleKey: "projects",
