@@ -6,10 +6,13 @@ import { readFileSync } from "node:fs";
 
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 
-// Every page's guided tour marked as seen, for the checks of anything else:
-// a running tour's veil takes the clicks they make.
+// Every page's guided tour and the view toggles' reorder hint marked as
+// seen, for the checks of anything else: a tour's veil or the hint's mark
+// takes the clicks they make.
 const TOUR_ROUTES = [...readFileSync(new URL("../src/lib/tours/page-tours.ts", import.meta.url), "utf8").matchAll(/^\s*\[?\s*"(\/[^"]*)",/gm)].map((m) => m[1]);
-export const TOURS_SEEN_SCRIPT = `localStorage.setItem("corvane_onboarding_tours_completed", ${JSON.stringify(JSON.stringify(Object.fromEntries(TOUR_ROUTES.map((r) => [r, true]))))});`;
+export const TOURS_SEEN_SCRIPT =
+  `localStorage.setItem("corvane_onboarding_tours_completed", ${JSON.stringify(JSON.stringify(Object.fromEntries(TOUR_ROUTES.map((r) => [r, true]))))});` +
+  `localStorage.setItem("corvane_toggle_reorder_coachmark", "true");`;
 
 /** @param {number} days */
 export function localDateIn(days) {

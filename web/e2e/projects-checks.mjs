@@ -70,10 +70,10 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
         expectEqual(stats.length, 4, "stat cards");
         expectEqual(
           stats.map((s) => s.split("\n").filter(Boolean).slice(0, 2).join(" ")),
-          ["Client Projects 5", "Internal 2", "Proposals 4", "Overdue 2"],
+          ["Client Projects 6", "Internal 2", "Proposals 5", "Overdue 2"],
           "counts",
         );
-        expectEqual(await groupOptions(page), ["Client Projects", "5", "Internal", "2", "Proposals", "4"], "groups");
+        expectEqual(await groupOptions(page), ["Client Projects", "6", "Internal", "2", "Proposals", "5"], "groups");
         for (const action of ["New Project", "Manage presets", "Manage statuses"]) {
           if (!(await hasAction(page, action))) throw new Error(`no ${action}`);
         }
