@@ -253,7 +253,7 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
           await page.getByRole("menuitem", { name: "Export" }).click();
         }
         const dialog = page.getByRole("dialog").filter({ hasText: "Export Projects" });
-        await dialog.getByText("Export 5 projects.").waitFor();
+        await dialog.getByText("Export 6 projects.").waitFor();
         await dialog.getByRole("button", { name: "Export CSV" }).click();
         await page.waitForFunction(() => /** @type {any} */ (window).__saved.some((/** @type {any} */ s) => s.path));
         const saved = /** @type {{ defaultPath?: string; path?: string; text?: string }[]} */ (await page.evaluate(() => /** @type {any} */ (window).__saved));
@@ -261,7 +261,7 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
         const text = saved.find((s) => s.path)?.text ?? "";
         const [header, ...lines] = text.replace(/^\uFEFF/, "").trim().split(/\r?\n/);
         expectEqual(header, "Project Name,Code,Status,Priority,Budget Type,Progress %,Start Date,End Date,Client", "header");
-        expectEqual(lines.length, 5, "rows");
+        expectEqual(lines.length, 6, "rows");
         if (!lines.some((l) => l.startsWith("Northwind customer portal,NCP,In Progress,critical,resource,33%"))) throw new Error(`no portal row in ${text}`);
         expectEqual(errors, [], "page errors");
       } finally {
