@@ -4,7 +4,9 @@
 // page (e2e/pages-check) at one address and in one language.
 import { readFileSync } from "node:fs";
 
+import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
 
 // Every page's guided tour and the view toggles' reorder hint marked as
 // seen, for the checks of anything else: a tour's veil or the hint's mark
@@ -107,4 +109,24 @@ export async function openSignedIn(browser, options) {
 export async function signedInDashboard(browser, pageUrl, language, email) {
   const { context, page } = await signedInContext(browser, { pageUrl, email, language, viewport: { width: 1280, height: 800 } });
   return { page, close: () => context.close() };
+}
+
+/**
+ * One group's service double and the pages check page built against it in
+ * build/e2e/<dir>; `close` ends both.
+ * @param {{ webDir: string; freePort: () => Promise<number>; dir: string }} options
+ */
+export async function startPagesCheck({ webDir, freePort, dir }) {
+  const double = await startServiceDouble({ quiet: true });
+  try {
+    const served = await serveCheckPage({ webDir, freePort, dir, input: "e2e/pages-check/index.html", apiUrl: double.url });
+    const close = async () => {
+      await served.close();
+      await double.close();
+    };
+    return { double, pageUrl: `${served.base}/e2e/pages-check/index.html`, close };
+  } catch (error) {
+    await double.close();
+    throw error;
+  }
 }

@@ -5,9 +5,7 @@
 // English and Bulgarian land in build/e2e/schedule-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn, requestsTo } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const MEMBER = "ana@larkspur.example";
 const OWNER = "elena@larkspur.example";
@@ -16,13 +14,9 @@ const OWNER = "elena@larkspur.example";
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runScheduleChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "schedule-check" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "schedule-check", input: "e2e/pages-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/pages-check/index.html`;
 
     await check("schedule: the member's week shows their items, a colleague's meeting and the repeating stand-up", async () => {
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
@@ -132,7 +126,6 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }
