@@ -7,6 +7,7 @@
 // time zone. Pure.
 import { businessDaysInclusive, calendarDaysInclusive, dayNumberOf } from "../project-budget/calendar-days";
 import { HOURS_PER_BUSINESS_DAY, HOURS_PER_CALENDAR_DAY } from "../project-budget/phase-hours";
+import { dayText } from "../timeline/timeline-geometry";
 
 export type BudgetType = "simple" | "resource" | "phased";
 export type PhaseBudgetType = "resource" | "fixed";
@@ -139,13 +140,9 @@ export function earliestDate(...dates: ReadonlyArray<string | null | undefined>)
   return earliest;
 }
 
-export function dateText(dayNumber: number): string {
-  return new Date(dayNumber * 86_400_000).toISOString().slice(0, 10);
-}
-
 export function addDays(date: string, days: number): string {
   const day = dayNumberOf(date);
-  return day === null ? "" : dateText(day + days);
+  return day === null ? "" : dayText(day + days);
 }
 
 // The whole days from start to end, or null when either is not a date.
