@@ -1,7 +1,7 @@
 // Billing & Invoicing of a client project's budget: how often to bill, and
 // whether the invoice of a completed project is drafted by itself. While the
 // section is shown, the choices are held to what the budget type allows.
-import { useEffect } from "react";
+import { useEffect, useId } from "react";
 import { useTranslation } from "react-i18next";
 
 import { Select } from "../../../../components/selects/select";
@@ -33,6 +33,7 @@ const FREQUENCY_LABELS: Record<BillingFrequency, string> = {
 export function WizardBillingSection({ state, setState }: WizardBillingSectionProps) {
   const { t } = useTranslation("projects");
   const { budget_type: type, billing_frequency: frequency } = state;
+  const ids = useId();
 
   useEffect(() => {
     if (!type) return;
@@ -57,16 +58,16 @@ export function WizardBillingSection({ state, setState }: WizardBillingSectionPr
   const texts = billingTextKeys(budgetType, frequency, autoInvoice);
 
   return (
-    <section className={cn(card, "flex flex-col gap-4 p-4")} aria-labelledby="wizard-billing-heading">
-      <h4 id="wizard-billing-heading" className="text-sm font-semibold text-foreground">
+    <section className={cn(card, "flex flex-col gap-4 p-4")} aria-labelledby={`${ids}-heading`}>
+      <h4 id={`${ids}-heading`} className="text-sm font-semibold text-foreground">
         {t("wizardBillingInvoicing")}
       </h4>
       <div className="flex flex-col gap-1.5">
-        <label htmlFor="wizard-billing-frequency" className="text-sm font-medium text-foreground">
+        <label htmlFor={`${ids}-frequency`} className="text-sm font-medium text-foreground">
           {t("billingFrequencyLabel")}
         </label>
         <Select
-          id="wizard-billing-frequency"
+          id={`${ids}-frequency`}
           value={frequency}
           options={options}
           onChange={(value) => setState((current) => ({ ...current, billing_frequency: value as BillingFrequency }))}
@@ -75,7 +76,7 @@ export function WizardBillingSection({ state, setState }: WizardBillingSectionPr
       </div>
       <div className="flex items-start justify-between gap-4">
         <div className="flex min-w-0 flex-col gap-0.5">
-          <span id="wizard-auto-invoice-label" className="text-sm font-medium text-foreground">
+          <span className="text-sm font-medium text-foreground">
             {t("autoInvoiceLabel")}
           </span>
           <p className="text-xs text-muted-foreground">{t(texts.autoInvoiceLine)}</p>
