@@ -1,15 +1,16 @@
 // The rows of roles, rates, hours and seats of a budget (or of one phase),
 // with each row's subtotal. Hours above the soft limit of the span are only
 // flagged; the hard limit is applied by the caller as the hours are typed.
-import { Plus, Trash2 } from "lucide-react";
+import { Plus } from "lucide-react";
 import { useId } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary, field, iconButton } from "../../../../components/design/recipes";
+import { buttonSecondary, field } from "../../../../components/design/recipes";
 import { cn } from "../../../../lib/cn";
 import { formatMoney } from "../../../../lib/money-format";
 import { resourceRowCost, type HourLimits, type ResourceField, type ResourceRow } from "../../../../lib/projects/wizard-budget";
 import { NumberField } from "./number-field";
+import { RemoveButton } from "./remove-button";
 
 export type ResourceRowsEditorProps = {
   resources: readonly ResourceRow[];
@@ -85,16 +86,7 @@ export function ResourceRowsEditor({ resources, onUpdate, onAdd, onRemove, roleO
                     {formatMoney(resourceRowCost(row), code)}
                   </span>
                   <span role="cell" className="flex h-[38px] items-center">
-                    <button
-                      type="button"
-                      className={iconButton}
-                      aria-label={t("wizardRemoveResource")}
-                      title={t("wizardRemoveResource")}
-                      disabled={resources.length <= 1}
-                      onClick={() => onRemove(index)}
-                    >
-                      <Trash2 aria-hidden="true" className="h-4 w-4" />
-                    </button>
+                    <RemoveButton label={t("wizardRemoveResource")} disabled={resources.length <= 1} onClick={() => onRemove(index)} />
                   </span>
                 </div>
                 {overSoft && hourLimits ? (

@@ -1,7 +1,7 @@
 // The phases of a phased budget, one card each: name and cost in the header,
 // and, unfolded, the phase's dates (kept in sequence and inside the
 // project), its day counts, and its fixed price or its own resource rows.
-import { ChevronDown, ChevronRight, Plus, Trash2 } from "lucide-react";
+import { ChevronDown, ChevronRight, Plus } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { buttonSecondary, card, field, iconButton, segmentedActive, segmentedOption, segmentedTrack } from "../../../../components/design/recipes";
@@ -27,6 +27,7 @@ import {
 import { newWizardRowId } from "../wizard-state";
 import { NumberField } from "./number-field";
 import { ResourceRowsEditor } from "./resource-rows-editor";
+import { RemoveButton } from "./remove-button";
 
 export type WizardPhasesEditorProps = {
   phases: readonly WizardPhase[];
@@ -78,16 +79,7 @@ export function WizardPhasesEditor({ phases, onChange, projectStart, projectEnd,
                 onChange={(event) => change(index, { name: event.target.value })}
               />
               <span className="shrink-0 text-sm font-semibold tabular-nums">{formatMoney(phaseCost(phase), code)}</span>
-              <button
-                type="button"
-                className={iconButton}
-                aria-label={t("wizardRemovePhase")}
-                title={t("wizardRemovePhase")}
-                disabled={phases.length <= 1}
-                onClick={() => onChange(removePhase(phases, index))}
-              >
-                <Trash2 aria-hidden="true" className="h-4 w-4" />
-              </button>
+              <RemoveButton label={t("wizardRemovePhase")} disabled={phases.length <= 1} onClick={() => onChange(removePhase(phases, index))} />
             </div>
             {phase.expanded ? (
               <div className="flex flex-col gap-3 pl-10">

@@ -1,11 +1,10 @@
 // One milestone on the Structure step: read-only when it stands for a phase
 // of a phased budget, otherwise its title, dates (kept in sequence and
 // inside the project), budget and description, followed by its tasks.
-import { Trash2 } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { card, field, iconButton } from "../../../../components/design/recipes";
+import { card, field } from "../../../../components/design/recipes";
 import { DatePicker } from "../../../../components/pickers/date-picker";
 import { cn } from "../../../../lib/cn";
 import { formatMoney } from "../../../../lib/money-format";
@@ -13,6 +12,7 @@ import { formatDate } from "../../../../lib/projects/formatters";
 import type { WizardMilestone } from "../../../../lib/projects/presets";
 import type { SpanBounds } from "../../../../lib/projects/wizard-budget";
 import type { MilestoneField } from "./structure-plan";
+import { RemoveButton } from "../budget/remove-button";
 
 export type StructureMilestoneCardProps = {
   milestone: WizardMilestone;
@@ -60,16 +60,7 @@ export function StructureMilestoneCard({ milestone, currency, readOnly, bounds, 
           className={cn(field, "flex-1 font-medium")}
           onChange={(event) => onChange("title", event.target.value)}
         />
-        <button
-          type="button"
-          className={iconButton}
-          aria-label={t("wizardRemoveMilestone")}
-          title={t("wizardRemoveMilestone")}
-          disabled={!canRemove}
-          onClick={onRemove}
-        >
-          <Trash2 aria-hidden="true" className="h-4 w-4" />
-        </button>
+        <RemoveButton label={t("wizardRemoveMilestone")} disabled={!canRemove} onClick={onRemove} />
       </div>
       <div className="grid grid-cols-2 gap-3">
         <label htmlFor={startId} className="flex flex-col gap-1.5 text-sm font-medium text-foreground">

@@ -2,9 +2,9 @@
 // button with their count and hours against what the milestone's dates can
 // hold, and, unfolded, one row per task.
 import type { TFunction } from "i18next";
-import { ChevronDown, ChevronRight, Plus, Trash2 } from "lucide-react";
+import { ChevronDown, ChevronRight, Plus } from "lucide-react";
 
-import { field, focusRing, iconButton } from "../../../../components/design/recipes";
+import { field, focusRing } from "../../../../components/design/recipes";
 import { Select } from "../../../../components/selects/select";
 import { COLOR_PALETTE_BY_ID } from "../../../../api/palette";
 import { cn } from "../../../../lib/cn";
@@ -12,6 +12,7 @@ import { formatDuration, formatHours } from "../../../../lib/format-duration";
 import type { WizardTask } from "../../../../lib/projects/presets";
 import { NumberField } from "../budget/number-field";
 import type { TaskField } from "./structure-plan";
+import { RemoveButton } from "../budget/remove-button";
 
 export type StructureTaskListProps = {
   tasks: readonly WizardTask[];
@@ -83,15 +84,7 @@ export function StructureTaskList({ tasks, open, onToggle, onAdd, onUpdate, onRe
                 aria-label={t("projects:wizardTaskHoursLabel")}
                 onChange={(typed) => onUpdate(task.id, "estimated_hours", typed)}
               />
-              <button
-                type="button"
-                className={iconButton}
-                aria-label={t("projects:wizardRemoveTask")}
-                title={t("projects:wizardRemoveTask")}
-                onClick={() => onRemove(task.id)}
-              >
-                <Trash2 aria-hidden="true" className="h-4 w-4" />
-              </button>
+              <RemoveButton label={t("projects:wizardRemoveTask")} onClick={() => onRemove(task.id)} />
             </div>
           ))}
         </div>
