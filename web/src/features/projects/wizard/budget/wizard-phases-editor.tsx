@@ -120,7 +120,7 @@ export function WizardPhasesEditor({ phases, onChange, projectStart, projectEnd,
                 {phase.budget_type === "fixed" ? (
                   <label className="flex max-w-xs flex-col gap-1.5 text-sm font-medium text-foreground">
                     {t("wizardFixedCost", { currency: code })}
-                    <NumberField value={phase.fixed_cost} placeholder="0" onChange={(typed) => change(index, { fixed_cost: inputNumber(typed) })} />
+                    <NumberField value={phase.fixed_cost} placeholder="0" onChange={(typed) => change(index, { fixed_cost: Math.max(0, inputNumber(typed)) })} />
                   </label>
                 ) : (
                   <ResourceRowsEditor
