@@ -6,12 +6,14 @@ import { beforeAll, describe, expect, it, vi } from "vitest";
 import "../../../../components/testing/cleanup";
 import { loadTestTranslations } from "../../../../components/testing/test-i18n";
 import { emptyPhase, emptyResourceRow } from "../../../../lib/projects/wizard-budget";
+import { stepErrors } from "../wizard-step-body";
 import { newWizardRowId, WIZARD_DEFAULTS, type WizardErrors, type WizardSetState, type WizardState, type WizardUpdate } from "../wizard-state";
-import { budgetStepErrors } from "./budget-step-checks";
 import { WizardBudgetConfigStep } from "./wizard-budget-config-step";
 import { WizardBudgetTypeStep } from "./wizard-budget-type-step";
 
 beforeAll(() => loadTestTranslations("en"));
+
+const RIGHTS = { mayCreateProposal: true, canCreateMilestones: true, canCreateTasks: true, maySavePresets: true };
 
 const opened = (fields: Partial<WizardState>): WizardState => ({
   ...WIZARD_DEFAULTS,
@@ -59,7 +61,7 @@ describe("Budget Type", () => {
 
 describe("Budget Config", () => {
   it("clears the total's message once a total is typed", () => {
-    const seen = show({ budget_type: "simple" }, budgetStepErrors(opened({ budget_type: "simple" }), i18next.t));
+    const seen = show({ budget_type: "simple" }, stepErrors("budgetConfig", opened({ budget_type: "simple" }), RIGHTS, i18next.t));
     expect(screen.getByText("Budget must be greater than 0")).toBeInTheDocument();
     const total = screen.getByLabelText(/Total Budget/);
     expect(total).toHaveValue(null);

@@ -7,9 +7,9 @@ import "../../../../components/testing/cleanup";
 import { loadTestTranslations } from "../../../../components/testing/test-i18n";
 import type { ProjectPreset } from "../../../../lib/projects/presets";
 import { emptyPhase } from "../../../../lib/projects/wizard-budget";
+import { stepErrors } from "../wizard-step-body";
 import { newWizardRowId, UNASSIGNED_BUCKET, WIZARD_DEFAULTS, type WizardErrors, type WizardSetState, type WizardState } from "../wizard-state";
-import { structureStepErrors } from "./structure-step-checks";
-import { useStructureFollowUp } from "./use-structure-follow-up";
+import { structureFollowUp } from "./structure-plan";
 import { WizardStructureStep } from "./wizard-structure-step";
 
 beforeAll(() => loadTestTranslations("en"));
@@ -17,17 +17,21 @@ beforeAll(() => loadTestTranslations("en"));
 type Rights = { canCreateMilestones: boolean; canCreateTasks: boolean };
 const ALL: Rights = { canCreateMilestones: true, canCreateTasks: true };
 
-// The wizard around the step: one state record, the follow-up it keeps on
-// every step, and the step's check on "Next".
+// The wizard around the step: one state record whose every change is
+// followed by the structure's follow-up, and the step's check on "Next".
 function show(fields: Partial<WizardState>, rights: Rights = ALL) {
   const seen = {} as { state: WizardState; setState: WizardSetState; next: () => void };
   function Wizard() {
-    const [state, setState] = useState<WizardState>(() => ({ ...WIZARD_DEFAULTS, project_type: "client", currency: "EUR", ...fields }));
+    const [state, setRawState] = useState<WizardState>(() => ({ ...WIZARD_DEFAULTS, project_type: "client", currency: "EUR", ...fields }));
     const [errors, setErrors] = useState<WizardErrors>({});
-    useStructureFollowUp(state, setState);
+    const setState: WizardSetState = (next) =>
+      setRawState((current) => {
+        const changed = typeof next === "function" ? next(current) : next;
+        return { ...changed, ...structureFollowUp(changed) };
+      });
     seen.state = state;
     seen.setState = setState;
-    seen.next = () => setErrors(structureStepErrors(state, rights, i18next.t));
+    seen.next = () => setErrors(stepErrors("structure", state, { ...rights, mayCreateProposal: true, maySavePresets: true }, i18next.t));
     return <WizardStructureStep state={state} setState={setState} errors={errors} {...rights} />;
   }
   render(<Wizard />);
