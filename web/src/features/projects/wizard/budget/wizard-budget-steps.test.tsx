@@ -29,8 +29,10 @@ const opened = (fields: Partial<WizardState>): WizardState => ({
 function show(fields: Partial<WizardState>, initialErrors: WizardErrors = {}) {
   const seen: { state: WizardState; setState: WizardSetState } = { state: opened(fields), setState: () => undefined };
   function Wizard() {
-    const [state, setState] = useState(() => opened(fields));
+    const [state, setRawState] = useState(() => opened(fields));
     const [errors, setErrors] = useState(initialErrors);
+    // A new setter on every render, as the wizard's own is.
+    const setState: WizardSetState = (next) => setRawState(next);
     const update: WizardUpdate = (field, value) => {
       setState((current) => ({ ...current, [field]: value }));
       setErrors((current) => ({ ...current, [field]: undefined }));
@@ -115,6 +117,16 @@ describe("Budget Config", () => {
       "true",
     ]);
     expect(screen.getByText("10 business days · 12 calendar days")).toBeInTheDocument();
+  });
+
+  it("proposes the default phases once per showing, not again after the user's edits", () => {
+    const seen = show({ budget_type: "phased", start_date: "2025-01-01", end_date: "2025-01-31" });
+    const removes = () => screen.getAllByRole("button", { name: "Remove phase" });
+    fireEvent.click(removes()[0]!);
+    fireEvent.click(removes()[0]!);
+    type(screen.getByLabelText("Phase 1 name"), "");
+    expect(seen.state.phases.map((p) => p.name)).toEqual([""]);
+    expect(removes()).toHaveLength(1);
   });
 
   it("switches a phase to a fixed price and back, keeping both values", () => {
