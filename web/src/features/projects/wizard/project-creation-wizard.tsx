@@ -12,11 +12,11 @@ import { Modal } from "../../../components/dialogs/modal";
 import { cn } from "../../../lib/cn";
 import { formatMoney, normalizeCurrency } from "../../../lib/money-format";
 import { wizardBudgetTotal } from "../../../lib/projects/wizard-budget";
-import { structureFollowUp } from "./structure/structure-plan";
+import { useStructureFollowUp } from "./structure/use-structure-follow-up";
 import { useWizardData, useWizardRights } from "./use-wizard-data";
 import { adoptsCompanyCurrency, FALLBACK_CURRENCY } from "./wizard-basics";
 import { stepErrors, WizardStepBody } from "./wizard-step-body";
-import { openedWizardState, type WizardErrors, type WizardProjectType, type WizardSetState, type WizardState, type WizardUpdate } from "./wizard-state";
+import { openedWizardState, type WizardErrors, type WizardProjectType, type WizardState, type WizardUpdate } from "./wizard-state";
 import { WIZARD_STEP_LABELS, wizardSteps, type WizardStepKey } from "./wizard-steps";
 import { submitWizard } from "./wizard-submission";
 
@@ -27,18 +27,11 @@ export function ProjectCreationWizard({ open, onClose }: ProjectCreationWizardPr
   return <OpenWizard onClose={onClose} />;
 }
 
-// Dates or phases changed on any step move or mark the structure built
-// from them.
-function settled(state: WizardState): WizardState {
-  const follow = structureFollowUp(state);
-  return follow ? { ...state, ...follow } : state;
-}
-
 function OpenWizard({ onClose }: { onClose: () => void }) {
   const { t } = useTranslation("projects");
   const data = useWizardData();
   const rights = useWizardRights();
-  const [state, setRawState] = useState(() => openedWizardState(data.companyCurrency ?? FALLBACK_CURRENCY));
+  const [state, setState] = useState<WizardState>(() => openedWizardState(data.companyCurrency ?? FALLBACK_CURRENCY));
   const [index, setIndex] = useState(0);
   const [errors, setErrors] = useState<WizardErrors>({});
   const [submitting, setSubmitting] = useState(false);
@@ -46,7 +39,7 @@ function OpenWizard({ onClose }: { onClose: () => void }) {
   const instantiate = useInstantiateProjectPreset();
   const createPreset = useCreateProjectPreset();
 
-  const setState: WizardSetState = (next) => setRawState((current) => settled(typeof next === "function" ? next(current) : next));
+  useStructureFollowUp(state, setState);
   const clearError = (field: string) =>
     setErrors((current) => {
       if (!(field in current)) return current;
@@ -66,7 +59,7 @@ function OpenWizard({ onClose }: { onClose: () => void }) {
   const company = data.companyCurrency;
   useEffect(() => {
     if (company === null) return;
-    setRawState((current) => (adoptsCompanyCurrency(current, company) ? { ...current, currency: company } : current));
+    setState((current) => (adoptsCompanyCurrency(current, company) ? { ...current, currency: company } : current));
   }, [company]);
 
   const steps = wizardSteps(state.project_type, rights);

@@ -2,12 +2,15 @@
 // on "Next". Steps without a check pass at once.
 import type { TFunction } from "i18next";
 
-import { formatDuration } from "../../../lib/format-duration";
-import { budgetConfigErrors } from "../../../lib/projects/wizard-budget";
+import { budgetTypeChoice } from "../../../lib/projects/wizard-budget";
+import { budgetStepErrors } from "./budget/budget-step-checks";
+import { WizardBudgetConfigStep } from "./budget/wizard-budget-config-step";
+import { WizardBudgetTypeStep } from "./budget/wizard-budget-type-step";
+import { presetChoice } from "./presets/preset-choice";
 import { SaveAsPresetBox } from "./presets/save-as-preset-box";
 import { WizardPresetStep } from "./presets/wizard-preset-step";
-import { presetChoice } from "./presets/preset-choice";
-import { structureProblem } from "./structure/structure-plan";
+import { structureStepErrors } from "./structure/structure-step-checks";
+import { WizardStructureStep } from "./structure/wizard-structure-step";
 import type { WizardData, WizardRights } from "./use-wizard-data";
 import { basicsErrors } from "./wizard-basics";
 import { WizardBasicsStep } from "./wizard-basics-step";
@@ -16,35 +19,10 @@ import type { WizardErrors, WizardProjectType, WizardSetState, WizardState, Wiza
 import type { WizardStepKey } from "./wizard-steps";
 import { WizardTypeStep } from "./wizard-type-step";
 
-const BUDGET_MESSAGES: Readonly<Record<string, string>> = {
-  wizardBudgetMustBeGreaterThan0: "Budget must be greater than 0",
-  wizardResourceRequired: "At least one resource with role, rate, and hours is required",
-  wizardPhaseRequired: "At least one phase with a name is required",
-};
-
 export function stepErrors(step: WizardStepKey, state: WizardState, rights: WizardRights, t: TFunction): WizardErrors {
   if (step === "basics") return basicsErrors(state, (key, options) => t(key, options));
-  if (step === "budgetConfig") {
-    return Object.fromEntries(
-      Object.entries(budgetConfigErrors(state)).map(([field, key]) => [field, t(`projects:${key}`, { defaultValue: BUDGET_MESSAGES[key] ?? key })]),
-    );
-  }
-  if (step === "structure") {
-    const problem = structureProblem(state, rights);
-    if (!problem) return {};
-    if (problem.kind === "milestonesRequired") {
-      return { milestones: t("projects:wizardMilestonesRequired", { defaultValue: "Client projects require at least one milestone" }) };
-    }
-    const title = problem.milestone.title.trim() || t("projects:wizardUntitled", { defaultValue: "Untitled" });
-    return {
-      milestones: t("projects:wizardMilestoneOverCapacity", {
-        defaultValue: "\"{{milestone}}\" has {{hours}} of tasks but only {{capacity}} between its dates. Give it a longer window or trim the hours.",
-        milestone: title,
-        hours: formatDuration(problem.hours),
-        capacity: formatDuration(problem.capacity),
-      }),
-    };
-  }
+  if (step === "budgetConfig") return budgetStepErrors(state, t);
+  if (step === "structure") return structureStepErrors(state, rights, t);
   return {};
 }
 
@@ -61,7 +39,7 @@ export type WizardStepBodyProps = {
   onMoveOn: () => void;
 };
 
-export function WizardStepBody({ step, state, update, patch, setState, errors, data, rights, onChooseType }: WizardStepBodyProps) {
+export function WizardStepBody({ step, state, update, patch, setState, errors, data, rights, onChooseType, onMoveOn }: WizardStepBodyProps) {
   switch (step) {
     case "type":
       return <WizardTypeStep state={state} mayCreateProposal={rights.mayCreateProposal} onChoose={onChooseType} />;
@@ -69,6 +47,38 @@ export function WizardStepBody({ step, state, update, patch, setState, errors, d
       return <WizardPresetStep state={state} onChoose={(preset) => setState((current) => presetChoice(current, preset))} />;
     case "basics":
       return <WizardBasicsStep state={state} update={update} patch={patch} errors={errors} data={data} />;
+    case "budgetType":
+      return (
+        <WizardBudgetTypeStep
+          state={state}
+          onSelect={(type) => {
+            const chosen = budgetTypeChoice(state.budget_type, type);
+            if (chosen) setState((current) => ({ ...current, ...chosen }));
+            onMoveOn();
+          }}
+        />
+      );
+    case "budgetConfig":
+      return (
+        <WizardBudgetConfigStep
+          state={state}
+          setState={setState}
+          update={update}
+          errors={errors}
+          roleOptions={data.projectRoleNames}
+          rolesLoading={data.projectRolesLoading}
+        />
+      );
+    case "structure":
+      return (
+        <WizardStructureStep
+          state={state}
+          setState={setState}
+          errors={errors}
+          canCreateTasks={rights.canCreateTasks}
+          canCreateMilestones={rights.canCreateMilestones}
+        />
+      );
     case "review":
       return (
         <div className="flex flex-col gap-5">
@@ -83,7 +93,5 @@ export function WizardStepBody({ step, state, update, patch, setState, errors, d
           <WizardReviewControls state={state} update={update} maySavePresets={rights.maySavePresets} saveBox={<SaveAsPresetBox state={state} update={update} />} />
         </div>
       );
-    default:
-      return null;
   }
 }
