@@ -9,7 +9,7 @@ import type { ProjectPreset } from "../../../../lib/projects/presets";
 import { emptyPhase } from "../../../../lib/projects/wizard-budget";
 import { stepErrors } from "../wizard-step-body";
 import { newWizardRowId, UNASSIGNED_BUCKET, WIZARD_DEFAULTS, type WizardErrors, type WizardSetState, type WizardState } from "../wizard-state";
-import { structureFollowUp } from "./structure-plan";
+import { useStructureFollowUp } from "./use-structure-follow-up";
 import { WizardStructureStep } from "./wizard-structure-step";
 
 beforeAll(() => loadTestTranslations("en"));
@@ -17,18 +17,14 @@ beforeAll(() => loadTestTranslations("en"));
 type Rights = { canCreateMilestones: boolean; canCreateTasks: boolean };
 const ALL: Rights = { canCreateMilestones: true, canCreateTasks: true };
 
-// The wizard around the step: one state record whose every change is
-// followed by the structure's follow-up, and the step's check on "Next".
+// The wizard around the step: one state record, the structure's follow-up
+// it keeps on every step, and the step's check on "Next".
 function show(fields: Partial<WizardState>, rights: Rights = ALL) {
   const seen = {} as { state: WizardState; setState: WizardSetState; next: () => void };
   function Wizard() {
-    const [state, setRawState] = useState<WizardState>(() => ({ ...WIZARD_DEFAULTS, project_type: "client", currency: "EUR", ...fields }));
+    const [state, setState] = useState<WizardState>(() => ({ ...WIZARD_DEFAULTS, project_type: "client", currency: "EUR", ...fields }));
     const [errors, setErrors] = useState<WizardErrors>({});
-    const setState: WizardSetState = (next) =>
-      setRawState((current) => {
-        const changed = typeof next === "function" ? next(current) : next;
-        return { ...changed, ...structureFollowUp(changed) };
-      });
+    useStructureFollowUp(state, setState);
     seen.state = state;
     seen.setState = setState;
     seen.next = () => setErrors(stepErrors("structure", state, { ...rights, mayCreateProposal: true, maySavePresets: true }, i18next.t));
