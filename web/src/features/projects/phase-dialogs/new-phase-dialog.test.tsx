@@ -104,7 +104,7 @@ describe("creating a phase", () => {
     await userEvent.click(createButton());
     await waitFor(() => expect(toasts()).toContain('Phase "Design" created'));
     expect(writes().map(([request]) => request)).toEqual(["POST /milestones", "PATCH /projects/p1", "PATCH /milestones/ms-new", "PATCH /projects/p1"]);
-    expect(writes()[2][1]).toEqual({ title: "Design", description: "", start_date: null, due_date: null });
+    expect(writes()[2]?.[1]).toEqual({ title: "Design", description: "", start_date: null, due_date: null });
   });
 
   it("builds the budget from the newest copy of the project in the cache", async () => {
@@ -115,7 +115,7 @@ describe("creating a phase", () => {
     client.setQueryData([...projectKeys.all, "p1"], newer);
     await userEvent.click(createButton());
     await waitFor(() => expect(writes()).toHaveLength(2));
-    expect(writes()[1][1]).toEqual({
+    expect(writes()[1]?.[1]).toEqual({
       budget_structure: {
         overall: { estimated_cost: 7000 },
         billing: { hourly_rate: 90 },
@@ -137,8 +137,8 @@ describe("the form", () => {
     await userEvent.clear(screen.getByRole("spinbutton", { name: "Quantity" }));
     await userEvent.type(screen.getByRole("spinbutton", { name: "Quantity" }), "2");
     await userEvent.click(screen.getByRole("button", { name: "+ Add Resource" }));
-    await userEvent.type(screen.getAllByRole("spinbutton", { name: "Rate" })[1], "40");
-    await userEvent.type(screen.getAllByRole("spinbutton", { name: "Hours" })[1], "5");
+    await userEvent.type(screen.getAllByRole("spinbutton", { name: "Rate" })[1]!, "40");
+    await userEvent.type(screen.getAllByRole("spinbutton", { name: "Hours" })[1]!, "5");
     expect(screen.getByText("lv1,200.00")).toBeInTheDocument();
   });
 
