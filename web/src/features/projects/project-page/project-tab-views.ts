@@ -3,7 +3,9 @@
 // the area has not built yet is the dialog's plain one. Each built view is a
 // chunk of its own, fetched the first time its tab opens.
 import { PLAIN_PROJECT_TAB_VIEWS, type ProjectTabViews } from "../../../components/project-detail/project-tab-views";
+import { ProjectWorkViewTab } from "../work-view/project-work-view-tab";
 
 export const PROJECT_AREA_TAB_VIEWS: ProjectTabViews = {
   ...PLAIN_PROJECT_TAB_VIEWS,
+  ProjectTasksTab: ProjectWorkViewTab,
 };
