@@ -31,11 +31,6 @@ async function writesSince(url, from) {
     .map((r) => `${r.method} ${r.path}${r.body?.status_name ? ` ${r.body.status_name}` : ""}${r.body?.is_completed ? " +done" : ""}`);
 }
 
-/** @param {Page} page */
-async function toastTexts(page) {
-  return page.locator("[data-toast-type]").allInnerTexts();
-}
-
 /**
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
@@ -66,6 +61,67 @@ export async function runWorkViewChecks({ browser, check, expectEqual, webDir, f
         }
       });
     }
+
+    await check("work view (en): a card dragged into Completed completes its milestone's only task and the milestone", async () => {
+      const { context, page, errors } = await openTasks("en");
+      try {
+        await page.getByRole("radio", { name: "Board", exact: true }).click();
+        const section = page.locator("[data-board-milestone='ms-sin-cal']");
+        const card = section.locator("[data-task-card='task-sin-cal']");
+        await card.waitFor();
+        const from = (await requestsTo(double.url)).length;
+        const grip = await card.locator("p").first().boundingBox();
+        const target = await section.locator("[data-col-key='Completed']").boundingBox();
+        if (!grip || !target) throw new Error("card or column not laid out");
+        await page.mouse.move(grip.x + 10, grip.y + 5);
+        await page.mouse.down();
+        await page.mouse.move(target.x + target.width / 2, target.y + 40, { steps: 8 });
+        await page.locator("[data-drag-ghost]").waitFor();
+        await page.screenshot({ path: join(shotDir, "work-view-drag-en.png") });
+        await page.mouse.up();
+        await section.locator("[data-col-key='Completed'] [data-task-card='task-sin-cal']").waitFor();
+        await page.getByText("All tasks done — milestone marked completed").waitFor();
+        await page.getByText("Status updated", { exact: true }).waitFor();
+        expectEqual(await writesSince(double.url, from), ["PATCH /tasks/task-sin-cal Completed", "PATCH /milestones/ms-sin-cal Completed"], "requests of the drop");
+        await page.screenshot({ path: join(shotDir, "work-view-dropped-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("work view (bg): completing a milestone with open work asks, then completes the work task by task", async () => {
+      const { context, page, errors } = await openTasks("bg");
+      try {
+        const section = page.getByRole("region", { name: "Wiki live" });
+        await section.locator("[data-task-row='task-sin-search']").waitFor();
+        const from = (await requestsTo(double.url)).length;
+        await section.locator("[data-milestone-header]").getByRole("button", { name: "Статус" }).click();
+        await page.getByRole("menu").getByRole("menuitem", { name: "Завършена" }).click();
+        const ask = page.getByRole("dialog", { name: "Да се завършат ли всички задачи?" });
+        await ask.getByText('"Wiki live" has 2 tasks and 2 subtasks които още не са завършени.', { exact: false }).waitFor();
+        await page.screenshot({ path: join(shotDir, "work-view-complete-all-bg.png") });
+        expectEqual(await writesSince(double.url, from), [], "nothing sent before the answer");
+        await ask.getByRole("button", { name: "Завърши всички" }).click();
+        await page.getByText("Етапът и всички задачи са завършени").waitFor();
+        const sent = await writesSince(double.url, from);
+        // The two subtasks of one task go side by side, in either order.
+        expectEqual(
+          [...sent.slice(0, 2), sent.slice(2, 4).sort(), ...sent.slice(4)],
+          [
+            "PATCH /milestones/ms-sin-wiki Completed",
+            "PATCH /tasks/task-sin-wiki Completed",
+            ["PATCH /subtasks/sub-sin-box Completed +done", "PATCH /subtasks/sub-sin-index Completed +done"],
+            "PATCH /tasks/task-sin-search Completed",
+          ],
+          "requests of Complete All",
+        );
+        await page.screenshot({ path: join(shotDir, "work-view-completed-bg.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
   } finally {
     await close();
   }
