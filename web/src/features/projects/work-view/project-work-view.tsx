@@ -59,11 +59,10 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
   const [deleting, setDeleting] = useState<DeleteTarget | null>(null);
   const [addingPhase, setAddingPhase] = useState(false);
 
-  // Every milestone opens when the list changes while none is open.
-  const milestoneIds = data.milestones.map(entityId).join("|");
+  // Every milestone opens when a changed list arrives while none is open.
   useEffect(() => {
-    setExpandedMilestones((current) => (current.size === 0 && milestoneIds ? new Set(milestoneIds.split("|")) : current));
-  }, [milestoneIds]);
+    setExpandedMilestones((current) => (current.size === 0 && data.milestones.length > 0 ? new Set(data.milestones.map(entityId)) : current));
+  }, [data.milestones]);
 
   const cascade = useMemo<CascadeInput>(
     () => ({
