@@ -136,7 +136,7 @@ function roleGroups(
   mode: PickerMode,
   byResource: readonly ResourceLine[],
   work: WorkLoad,
-  people: ReturnType<typeof lookup>,
+  people: Known,
   texts: FallbackTexts,
 ): RoleGroup[] {
   const groups = new Map<string, RoleGroup>();
@@ -155,6 +155,27 @@ function roleGroups(
   return [...groups.values()].filter((g) => g.rows.length > 0).sort((a, b) => byLabel(a.label, b.label));
 }
 
+type Known = ReturnType<typeof lookup>;
+
+// One entry per assignment whose employee is offered and matches the search
+// in the given fields or the role's name.
+function assignmentEntries(
+  assignments: readonly PickerAssignment[],
+  known: Known,
+  search: string,
+  texts: FallbackTexts,
+  fields: (e: PickerEmployee) => (string | undefined)[],
+) {
+  const query = queryOf(search);
+  return assignments.flatMap((a, index) => {
+    const employee = known.employees.get(String(a.employee_id ?? ""));
+    if (!known.offered(employee)) return [];
+    const role = a.role_name ?? "";
+    if (!contains(query, ...fields(employee), role || texts.unassignedRole)) return [];
+    return [{ role, employee, key: `${index}` }];
+  });
+}
+
 // Phase mode: one row per assignment of the phase, grouped by role.
 export function phaseCandidates(
   mode: Extract<PickerMode, { kind: "phase" }>,
@@ -165,15 +186,8 @@ export function phaseCandidates(
   texts: FallbackTexts,
 ): RoleGroup[] {
   const known = lookup(people);
-  const query = queryOf(search);
-  const entries = assignments.flatMap((a, index) => {
-    if ((a.phase_name ?? "") !== mode.phaseName) return [];
-    const employee = known.employees.get(String(a.employee_id ?? ""));
-    if (!known.offered(employee)) return [];
-    const role = a.role_name ?? "";
-    if (!contains(query, employee.name, employee.email, role || texts.unassignedRole)) return [];
-    return [{ role, employee, key: `${index}` }];
-  });
+  const inPhase = assignments.filter((a) => (a.phase_name ?? "") === mode.phaseName);
+  const entries = assignmentEntries(inPhase, known, search, texts, (e) => [e.name, e.email]);
   return roleGroups(entries, mode, [], work, known, texts);
 }
 
@@ -187,14 +201,7 @@ export function resourceCandidates(
   texts: FallbackTexts,
 ): RoleGroup[] {
   const known = lookup(people);
-  const query = queryOf(search);
-  const entries = assignments.flatMap((a, index) => {
-    const employee = known.employees.get(String(a.employee_id ?? ""));
-    if (!known.offered(employee)) return [];
-    const role = a.role_name ?? "";
-    if (!contains(query, employee.name, employee.email, jobTitleOf(employee), role || texts.unassignedRole)) return [];
-    return [{ role, employee, key: `${index}` }];
-  });
+  const entries = assignmentEntries(assignments, known, search, texts, (e) => [e.name, e.email, jobTitleOf(e)]);
   return roleGroups(entries, { kind: "resource" }, byResource, work, known, texts);
 }
 

@@ -5,13 +5,13 @@ import { CalendarDays } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary } from "../../../../components/design/recipes";
 import { Modal } from "../../../../components/dialogs/modal";
 import { DatePicker } from "../../../../components/pickers/date-picker";
 import { parseIsoDay } from "../../../../components/pickers/calendar-math";
 import { dateLocale } from "../../../../lib/date-locale";
 import { toast } from "../../../../stores/toast-store";
 import { dateLimits, datesBody, dayOf, mayChangeDates, startAfterDue, type DateBounds, type DatedKind } from "./date-edits";
+import { EditDialogFooter } from "./edit-dialog-footer";
 import { failureText, useWorkItemUpdate } from "./work-item-update";
 
 export type DatesTarget = {
@@ -73,16 +73,7 @@ function OpenDatesDialog({ target, readOnly, readOnlyMilestones, onClose }: Date
       size="sm"
       onClose={onClose}
       title={t("projects:datesDialogTitle", { title: target.title })}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={pending || conflict} onClick={() => void save()}>
-            {pending ? t("common:saving") : t("common:save")}
-          </button>
-        </>
-      }
+      footer={<EditDialogFooter pending={pending} blocked={conflict} onCancel={onClose} onSave={() => void save()} />}
     >
       <div className="flex flex-col gap-4">
         {target.bounds ? (

@@ -3,10 +3,11 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, field } from "../../../../components/design/recipes";
+import { field } from "../../../../components/design/recipes";
 import { Modal } from "../../../../components/dialogs/modal";
 import { cn } from "../../../../lib/cn";
 import { toast } from "../../../../stores/toast-store";
+import { EditDialogFooter } from "./edit-dialog-footer";
 import { failureText, useWorkItemUpdate } from "./work-item-update";
 
 export type DescriptionTarget = { kind: "task" | "subtask"; id: string; title: string; description?: string | null };
@@ -44,16 +45,7 @@ function OpenDescriptionDialog({ target, readOnly, onClose }: DescriptionDialogP
       size="lg"
       onClose={onClose}
       title={t("projects:descriptionDialogTitle", { title: target.title })}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={pending} onClick={() => void save()}>
-            {pending ? t("common:saving") : t("common:save")}
-          </button>
-        </>
-      }
+      footer={<EditDialogFooter pending={pending} onCancel={onClose} onSave={() => void save()} />}
     >
       <textarea
         data-autofocus=""

@@ -48,8 +48,8 @@ describe("priority menu", () => {
     env.renderUi(<Row />);
     await userEvent.click(screen.getByRole("button", { name: "Priority: Medium" }));
     const menu = screen.getByRole("menu");
-    expect(within(menu).getAllByRole("menuitemradio").map((item) => item.textContent)).toEqual(["Critical", "High", "Medium", "Low"]);
-    await userEvent.click(within(menu).getByRole("menuitemradio", { name: "High" }));
+    expect(within(menu).getAllByRole("menuitem").map((item) => item.textContent)).toEqual(["Critical", "High", "Medium", "Low"]);
+    await userEvent.click(within(menu).getByRole("menuitem", { name: "High" }));
     expect(screen.queryByRole("menu")).not.toBeInTheDocument();
     await waitFor(() => expect(env.writes()).toEqual([["PATCH", "/tasks/t1", { priority: "high" }]]));
     await waitFor(() => expect(env.toasts()).toEqual(["Priority updated"]));
@@ -74,7 +74,7 @@ describe("priority menu", () => {
     env.renderUi(<Row />);
     for (const name of ["High", "Low", "Critical"]) {
       await userEvent.click(screen.getByRole("button", { name: "Priority: Medium" }));
-      await userEvent.click(screen.getByRole("menuitemradio", { name }));
+      await userEvent.click(screen.getByRole("menuitem", { name }));
     }
     await waitFor(() => expect(env.writes()).toHaveLength(1));
     release();
@@ -91,7 +91,7 @@ describe("priority menu", () => {
     env.failWrites();
     env.renderUi(<Row />);
     await userEvent.click(screen.getByRole("button", { name: "Priority: Medium" }));
-    await userEvent.click(screen.getByRole("menuitemradio", { name: "Low" }));
+    await userEvent.click(screen.getByRole("menuitem", { name: "Low" }));
     await waitFor(() => expect(env.toasts()).toEqual(["Failed to update priority"]));
   });
 
@@ -99,7 +99,7 @@ describe("priority menu", () => {
     env.failWrites({ status: 422, body: { message: "Task is archived" } });
     env.renderUi(<Row />);
     await userEvent.click(screen.getByRole("button", { name: "Priority: Medium" }));
-    await userEvent.click(screen.getByRole("menuitemradio", { name: "Low" }));
+    await userEvent.click(screen.getByRole("menuitem", { name: "Low" }));
     await waitFor(() => expect(env.toasts()).toEqual(["Task is archived"]));
   });
 });
