@@ -14,12 +14,13 @@ import { ViewToggle } from "../../../components/widgets/view-toggle";
 import { WorkItemDialog } from "../../../components/work-item/work-item-dialog";
 import type { CascadeInput } from "./status-cascade";
 import { useStatusChanges } from "./use-status-changes";
+import { WorkViewWithEdits } from "./edits/work-edits-layer";
 import { useWorkViewData, type WorkViewData } from "./use-work-view-data";
 import { WorkBoardView } from "./work-board-view";
 import { CompleteAllDialog, WorkDeleteConfirm, type DeleteTarget } from "./work-dialogs";
 import { WorkListView } from "./work-list-view";
 import { aggregatedHours, type WorkKind } from "./work-model";
-import { WorkViewContext, type WorkViewContextValue } from "./work-view-context";
+import type { WorkViewContextValue } from "./work-view-context";
 
 const VIEWS = ["list", "board"] as const;
 type View = (typeof VIEWS)[number];
@@ -98,7 +99,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
   };
 
   return (
-    <WorkViewContext.Provider value={context}>
+    <WorkViewWithEdits value={context}>
       <div className="@container/page flex flex-col gap-4" data-work-view="">
         <WorkFigureCards data={data} />
         <div className="flex flex-wrap items-center gap-3">
@@ -120,7 +121,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
       <OpenItemDialog target={item} data={data} projectId={entityId(project)} project={context} onClose={() => setItem(null)} />
       <WorkDeleteConfirm target={deleting} onClose={() => setDeleting(null)} />
       <CompleteAllDialog decision={changes.decision} onDecide={(all) => void changes.decide(all)} onClose={changes.dropDecision} />
-    </WorkViewContext.Provider>
+    </WorkViewWithEdits>
   );
 }
 
