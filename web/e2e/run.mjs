@@ -32,6 +32,7 @@ import { runTaskTimeChecks } from "./task-time-checks.mjs";
 import { runTasksChecks } from "./tasks-checks.mjs";
 import { runTimerChecks } from "./timer-checks.mjs";
 import { runToursChecks } from "./tours-checks.mjs";
+import { runWorkEditsChecks } from "./work-edits-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
@@ -257,6 +258,7 @@ async function main() {
     if (wanted("statuses")) await runStatusesChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("roles")) await runRolesChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("meetings")) await runMeetingsChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));
