@@ -170,6 +170,36 @@ export type ProjectFile = Identified & {
 
 export type ProjectFolder = { path?: string; name?: string } & Identified;
 
-export type ProjectPreset = Identified & { name?: string; description?: string };
+// A ready-made plan: milestones and tasks timed as fractions (0..1) of a
+// project's window rather than as dates.
+export type ProjectPreset = Identified & {
+  name?: string;
+  description?: string;
+  category?: string;
+  icon?: string;
+  is_system?: boolean;
+  nominal_duration_days?: number;
+  default_priority?: TaskPriority;
+  milestones?: PresetMilestone[];
+};
+
+export type PresetMilestone = {
+  title: string;
+  description?: string;
+  start_pct: number;
+  end_pct: number;
+  tasks?: PresetTask[];
+};
+
+// A task without `start_pct` and `end_pct` is unplaced: it is laid out by
+// its hours inside its milestone.
+export type PresetTask = {
+  title: string;
+  description?: string;
+  priority?: TaskPriority;
+  estimated_hours?: number;
+  start_pct?: number;
+  end_pct?: number;
+};
 
 export type WhiteboardRevision = Identified & { label?: string; created_at?: string; restored?: boolean };

@@ -66,10 +66,14 @@ export function ProjectPageHeader(props: ProjectPageHeaderProps) {
   };
   const dateText = (value: unknown) => (dayNumberOf(value) === null ? "—" : projectDateText(value, i18n.language));
   const meta = [
-    present(project.client_name) ? `${t("clientText")}: ${project.client_name}` : null,
-    leadName ? `${t("leadLabel")}: ${leadName}` : null,
-    present(project.start_date) || present(project.end_date) ? `${dateText(project.start_date)} → ${dateText(project.end_date)}` : null,
-  ].filter((part): part is string => part !== null);
+    present(project.client_name) ? <span key="client">{`${t("clientText")}: ${project.client_name}`}</span> : null,
+    leadName ? <span key="lead">{`${t("leadLabel")}: ${leadName}`}</span> : null,
+    present(project.start_date) || present(project.end_date) ? (
+      <span key="dates" className="tabular-nums">{`${dateText(project.start_date)} → ${dateText(project.end_date)}`}</span>
+    ) : null,
+  ]
+    .filter((part) => part !== null)
+    .flatMap((part, index) => (index === 0 ? [part] : [<span key={`sep-${index}`}> · </span>, part]));
 
   return (
     <header className="flex min-w-0 items-start gap-4">
@@ -97,7 +101,7 @@ export function ProjectPageHeader(props: ProjectPageHeaderProps) {
           />
           <ProposalActions project={project} />
         </div>
-        {meta.length > 0 ? <p className="mt-1 text-sm text-muted-foreground tabular-nums">{meta.join(" · ")}</p> : null}
+        {meta.length > 0 ? <p className="mt-1 text-sm text-muted-foreground">{meta}</p> : null}
         <CompletionBar label={t("completionText")} completion={completion} hasTasks={hasTasks} className="mt-3" />
       </div>
       {props.deleteLabel ? (

@@ -135,7 +135,7 @@ describe("rights", () => {
     const counter = await screen.findByText("2", { selector: "[data-overdue]" });
     expect(counter).toBeInTheDocument();
     expect(screen.getByRole("progressbar", { name: "Completion" })).toHaveAttribute("aria-valuenow", "50");
-    expect(screen.getByText("Client: Larkspur Foods · Lead: Mira Lead · Mar 2, 2026 → —")).toBeInTheDocument();
+    expect(screen.getByText((_, node) => node?.tagName === "P" && node.textContent === "Client: Larkspur Foods · Lead: Mira Lead · Mar 2, 2026 → —")).toBeInTheDocument();
   });
 });
 

@@ -83,7 +83,9 @@ export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubt
           </button>
         )}
         <span className="flex-1" />
-        <TaskStatusMenu task={task} />
+        <div className="flex min-w-0 max-w-[7.5rem] justify-end">
+          <TaskStatusMenu task={task} />
+        </div>
       </div>
       {subtasksShown && subtasks.length > 0 ? (
         <ul className="flex flex-col gap-1 border-t border-border px-2 py-1.5">

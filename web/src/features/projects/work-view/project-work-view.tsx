@@ -2,16 +2,18 @@
 // project's milestones, tasks and subtasks, shows four figures above it and
 // switches between the views of that tree. It keeps no data of its own:
 // dialogs hold the ids of their items, so they follow every refetch.
-import { AlertTriangle, CheckCircle2, Columns3, List, ListChecks, Zap } from "lucide-react";
+import { AlertTriangle, CheckCircle2, Columns3, Layers, List, ListChecks, Zap } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { ProjectTasksTabProps } from "../../../components/project-detail/project-tab-views";
 import { StatCard, StatGrid } from "../../../components/blocks/stat-grid";
+import { buttonSecondary } from "../../../components/design/recipes";
 import { useToggleOrder } from "../../../components/widgets/use-toggle-order";
 import { ViewToggle } from "../../../components/widgets/view-toggle";
 import { WorkItemDialog } from "../../../components/work-item/work-item-dialog";
+import { NewPhaseDialog } from "../phase-dialogs/new-phase-dialog";
 import type { CascadeInput } from "./status-cascade";
 import { useStatusChanges } from "./use-status-changes";
 import { WorkViewWithEdits } from "./edits/work-edits-layer";
@@ -56,12 +58,12 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
   const [openDescriptions, setOpenDescriptions] = useState<ReadonlySet<string>>(() => new Set());
   const [item, setItem] = useState<ItemTarget | null>(null);
   const [deleting, setDeleting] = useState<DeleteTarget | null>(null);
+  const [addingPhase, setAddingPhase] = useState(false);
 
-  // Every milestone opens when the list changes while none is open.
-  const milestoneIds = data.milestones.map(entityId).join("|");
+  // Every milestone opens when a changed list arrives while none is open.
   useEffect(() => {
-    setExpandedMilestones((current) => (current.size === 0 && milestoneIds ? new Set(milestoneIds.split("|")) : current));
-  }, [milestoneIds]);
+    setExpandedMilestones((current) => (current.size === 0 && data.milestones.length > 0 ? new Set(data.milestones.map(entityId)) : current));
+  }, [data.milestones]);
 
   const cascade = useMemo<CascadeInput>(
     () => ({
@@ -115,10 +117,18 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
               { id: "board", label: t("viewBoardBtn", { defaultValue: "Board" }), icon: Columns3 },
             ]}
           />
+          <span className="flex-1" />
+          {!readOnlyMilestones && data.budget.phased ? (
+            <button type="button" className={buttonSecondary} onClick={() => setAddingPhase(true)}>
+              <Layers aria-hidden="true" className="h-4 w-4" />
+              {t("newPhaseBtn", { defaultValue: "New Phase" })}
+            </button>
+          ) : null}
         </div>
         {view === "board" ? <WorkBoardView /> : <WorkListView />}
       </div>
       <OpenItemDialog target={item} data={data} projectId={entityId(project)} project={context} onClose={() => setItem(null)} />
+      <NewPhaseDialog open={addingPhase} onClose={() => setAddingPhase(false)} project={project} currency={data.budget.currency} />
       <WorkDeleteConfirm target={deleting} onClose={() => setDeleting(null)} />
       <CompleteAllDialog decision={changes.decision} onDecide={(all) => void changes.decide(all)} onClose={changes.dropDecision} />
     </WorkViewWithEdits>
