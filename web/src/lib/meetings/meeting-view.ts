@@ -42,6 +42,7 @@ const count = (value: unknown): number | undefined => (typeof value === "number"
 // The event and the occurrence's start: the address's own, else the session's.
 export function meetingTarget(key: MeetingKey | null, keySession: MeetingSessionView | undefined): { eventId: string; occurrenceStart: string } {
   if (key?.type === "occurrence") return { eventId: key.eventId, occurrenceStart: key.occurrenceStart };
+  if (key?.type !== "session") return { eventId: "", occurrenceStart: "" };
   return { eventId: text(keySession?.event_id), occurrenceStart: text(keySession?.occurrence_start) };
 }
 
