@@ -221,6 +221,22 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
       }
     });
 
+    await check("meetings: the list follows the service's invalidation of meetings", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings", realtime: true });
+      try {
+        await page.getByRole("list").getByRole("button", { name: /Sprint planning/ }).waitFor();
+        const rows = await collection("meeting-list");
+        const start = new Date(Date.now() + 2 * 86_400_000).toISOString();
+        const end = new Date(Date.now() + 2 * 86_400_000 + 1_800_000).toISOString();
+        await putCollection("meeting-list", [...rows, { _id: "64d000000000000000000009", event_id: "64d000000000000000000009", occurrence_start: start, start, end, title: "Hiring debrief", type: "meeting", organizer: { id: "emp-manager", name: "Georgi Ivanov", kind: "human" }, attendees: [{ id: "emp-member", name: "Ana Petrova", kind: "human" }], session: null }]);
+        await control("/emit", { event: "invalidate", payload: { domain: "meetings" } });
+        await page.getByRole("list").getByRole("button", { name: /Hiring debrief/ }).waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("meetings: an address of three letters is no meeting", async () => {
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/abc" });
       try {
