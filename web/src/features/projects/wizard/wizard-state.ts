@@ -2,40 +2,26 @@
 // submission; each opening of the dialog starts again from `WIZARD_DEFAULTS`.
 import type { TaskPriority } from "../../../api/records/work";
 import type { PresetCategory, ProjectPreset, WizardMilestone, WizardTask } from "../../../lib/projects/presets";
+import {
+  emptyPhase,
+  emptyResourceRow,
+  type BillingFrequency,
+  type BudgetType,
+  type ResourceRow,
+  type RoleRate,
+  type WizardPhase,
+  type WizardProjectType,
+} from "../../../lib/projects/wizard-budget";
 
 export type { WizardMilestone, WizardTask } from "../../../lib/projects/presets";
 
-export type WizardProjectType = "client" | "internal" | "proposal";
 export type WizardPriority = TaskPriority;
-export type WizardBudgetType = "simple" | "resource" | "phased";
-export type BillingFrequency = "on_completion" | "milestone" | "tm_actuals" | "per_phase";
-export type PhaseBudgetType = "resource" | "fixed";
-
-export type RoleRate = { role: string; hourly_rate: number };
+export type WizardBudgetType = BudgetType;
+export type { BillingFrequency, PhaseBudgetType, ResourceRow, RoleRate, WizardPhase, WizardProjectType } from "../../../lib/projects/wizard-budget";
 
 export type RepositoryChoice =
   | { kind: "link"; installation_id: string; repository_id: string; full_name: string }
   | { kind: "create"; installation_id: string; name: string; private: boolean; description: string };
-
-export type ResourceRow = {
-  id: string;
-  role_id: string;
-  role_name: string;
-  rate: number;
-  hours: number;
-  quantity: number;
-};
-
-export type WizardPhase = {
-  id: string;
-  name: string;
-  start_date: string;
-  end_date: string;
-  budget_type: PhaseBudgetType;
-  fixed_cost: number;
-  resources: ResourceRow[];
-  expanded: boolean;
-};
 
 export type StructureWindow = { start: string; end: string };
 
@@ -114,23 +100,6 @@ export function resetWizardRowIds(): void {
   rowCounter = 0;
 }
 
-export function emptyResourceRow(): ResourceRow {
-  return { id: newWizardRowId(), role_id: "", role_name: "", rate: 0, hours: 0, quantity: 1 };
-}
-
-export function emptyPhase(): WizardPhase {
-  return {
-    id: newWizardRowId(),
-    name: "",
-    start_date: "",
-    end_date: "",
-    budget_type: "resource",
-    fixed_cost: 0,
-    resources: [emptyResourceRow()],
-    expanded: true,
-  };
-}
-
 // `resources` and `phases` hold one fresh row and phase each once the dialog
 // opens (`openedWizardState`); the constant keeps them empty so that no row
 // id is shared between two runs.
@@ -180,8 +149,8 @@ export function openedWizardState(companyCurrency: string): WizardState {
   return {
     ...WIZARD_DEFAULTS,
     currency: companyCurrency,
-    resources: [emptyResourceRow()],
-    phases: [emptyPhase()],
+    resources: [emptyResourceRow(newWizardRowId)],
+    phases: [emptyPhase(newWizardRowId)],
     milestones: [],
     structureTasks: {},
   };
