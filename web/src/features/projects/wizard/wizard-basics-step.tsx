@@ -51,6 +51,20 @@ function clientFields(state: WizardState): Partial<WizardState> {
 
 const labelClass = "mb-1 block text-sm font-medium text-foreground";
 
+// A picker that draws its own trigger, named by the label above it.
+function PickerField({ label, required, children }: { label: string; required?: boolean; children: ReactNode }) {
+  const id = useId();
+  return (
+    <div role="group" aria-labelledby={id}>
+      <span id={id} className={labelClass}>
+        {label}
+        {required ? <span className="ml-0.5 text-destructive">*</span> : null}
+      </span>
+      {children}
+    </div>
+  );
+}
+
 function Labelled({ id, label, required, error, children }: { id: string; label: string; required?: boolean; error?: string; children: ReactNode }) {
   return (
     <div>
@@ -66,7 +80,7 @@ function Labelled({ id, label, required, error, children }: { id: string; label:
 
 export function WizardBasicsStep({ state, update, patch, errors, data }: WizardBasicsStepProps) {
   const { t } = useTranslation(["projects", "common"]);
-  const ids = { name: useId(), lead: useId(), priority: useId(), start: useId(), end: useId(), code: useId(), description: useId() };
+  const ids = { name: useId(), priority: useId(), start: useId(), end: useId(), code: useId(), description: useId() };
   const forClient = state.project_type !== "internal";
   const company = data.companyCurrency ?? FALLBACK_CURRENCY;
 
@@ -93,30 +107,28 @@ export function WizardBasicsStep({ state, update, patch, errors, data }: WizardB
         />
       </Labelled>
       {forClient ? (
-        <SearchableSelect
-          label={t("wizardClient", { defaultValue: "Client" })}
-          required
-          options={clientOptions(data.clients, data.clientStatuses, state.client_id)}
-          value={state.client_id}
-          onChange={chooseClient}
-          placeholder={t("searchClientsPlaceholder", { defaultValue: "Search clients..." })}
-          isLoading={data.clientsLoading}
-          error={errors.client_id}
-        />
+        <PickerField label={t("wizardClient", { defaultValue: "Client" })} required>
+          <SearchableSelect
+            options={clientOptions(data.clients, data.clientStatuses, state.client_id)}
+            value={state.client_id}
+            onChange={chooseClient}
+            placeholder={t("searchClientsPlaceholder", { defaultValue: "Search clients..." })}
+            isLoading={data.clientsLoading}
+            error={errors.client_id}
+          />
+        </PickerField>
       ) : (
-        <SearchableSelect
-          label={t("wizardDepartment", { defaultValue: "Department" })}
-          options={data.departments.map((d) => ({ value: idOf(d), label: d.name ?? "" }))}
-          value={state.department_id}
-          onChange={(value) => update("department_id", value)}
-          placeholder={t("selectDepartmentPlaceholder", { defaultValue: "Select department..." })}
-        />
+        <PickerField label={t("wizardDepartment", { defaultValue: "Department" })}>
+          <SearchableSelect
+            options={data.departments.map((d) => ({ value: idOf(d), label: d.name ?? "" }))}
+            value={state.department_id}
+            onChange={(value) => update("department_id", value)}
+            placeholder={t("selectDepartmentPlaceholder", { defaultValue: "Select department..." })}
+          />
+        </PickerField>
       )}
       <div className="grid gap-4 sm:grid-cols-2">
-        <div>
-          <span className={labelClass} id={ids.lead}>
-            {t("wizardProjectLead", { defaultValue: "Project Lead" })}
-          </span>
+        <PickerField label={t("wizardProjectLead", { defaultValue: "Project Lead" })}>
           <EmployeePicker
             employees={data.employees}
             departments={data.departments}
@@ -125,9 +137,8 @@ export function WizardBasicsStep({ state, update, patch, errors, data }: WizardB
             value={state.manager_id ?? ""}
             onChange={(id) => update("manager_id", id || null)}
             placeholder={t("selectProjectLeadPlaceholder", { defaultValue: "Select project lead..." })}
-            label={t("wizardProjectLead", { defaultValue: "Project Lead" })}
           />
-        </div>
+        </PickerField>
         <Labelled id={ids.priority} label={t("priorityLabel", { defaultValue: "Priority" })}>
           <Select
             id={ids.priority}

@@ -11,6 +11,7 @@ import { PriorityBadge } from "../../../components/status/priority-badge";
 import { cn } from "../../../lib/cn";
 import { formatHours } from "../../../lib/format-duration";
 import { formatMoney, normalizeCurrency } from "../../../lib/money-format";
+import { formatDate } from "../../../lib/projects/formatters";
 import { phaseCost, resourceRowCost, wizardBudgetTotal } from "../../../lib/projects/wizard-budget";
 import { AiWorkCheckbox } from "./ai-work-checkbox";
 import { wizardRecordId } from "./wizard-basics";
@@ -46,7 +47,11 @@ const FREQUENCY_LABELS: Readonly<Record<BillingFrequency, [string, string]>> = {
 };
 
 const titled = (item: { title?: string; name?: string }) => (item.title ?? item.name ?? "").trim() !== "";
-const span = (start: string, end: string) => [start, end].filter(Boolean).join(" → ");
+const span = (start: string, end: string) =>
+  [start, end]
+    .filter(Boolean)
+    .map((date) => formatDate(date))
+    .join(" → ");
 
 function Section({ title, children }: { title: string; children: ReactNode }) {
   return (

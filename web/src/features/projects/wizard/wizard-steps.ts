@@ -1,10 +1,9 @@
 // Which steps the creation wizard shows, in order: they follow the chosen
 // type and the user's rights to build milestones and tasks.
+import type { StructureRights } from "./structure/structure-plan";
 import type { WizardProjectType } from "./wizard-state";
 
 export type WizardStepKey = "type" | "preset" | "basics" | "budgetType" | "budgetConfig" | "structure" | "review";
-
-export type StructureRights = { canCreateMilestones: boolean; canCreateTasks: boolean };
 
 export const WIZARD_STEP_LABELS: Readonly<Record<WizardStepKey, { key: string; defaultValue: string }>> = {
   type: { key: "projects:wizardStepType", defaultValue: "Type" },
