@@ -59,11 +59,12 @@ export async function lastBody(url, method, path) {
 
 /**
  * A check page of the dashboard in a browser context of its own, in one
- * interface language with onboarding done, signed in as one demo account.
+ * interface language with onboarding done, signed in as one demo account;
+ * with `realtime`, listening on the service's realtime channel.
  * @param {import("playwright-core").Browser} browser
- * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number }} options
+ * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean }} options
  */
-async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000 }) {
+async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, realtime = false }) {
   const context = await browser.newContext({ viewport });
   await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
   await context.addInitScript((lng) => {
@@ -79,7 +80,7 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
   try {
     await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
     await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-    await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [email, DEMO_PASSWORD]);
+    await page.evaluate(([e, p, r]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p, { realtime: r }), /** @type {const} */ ([email, DEMO_PASSWORD, realtime]));
   } catch (error) {
     await context.close();
     throw error;
@@ -90,7 +91,7 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
 /**
  * Signed in as above, then moved to `path` once the frame's navigation is drawn.
  * @param {import("playwright-core").Browser} browser
- * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number }} options
+ * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean }} options
  */
 export async function openSignedIn(browser, options) {
   const opened = await signedInContext(browser, options);

@@ -16,6 +16,22 @@ const MEMBER = "ana@larkspur.example";
 export async function runMeetingsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "meetings-check" });
   const shotDir = resolve(webDir, "../build/e2e");
+  const control = (/** @type {string} */ path, /** @type {unknown} */ body) =>
+    fetch(`${double.url}/__test${path}`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(body) });
+  const collection = async (/** @type {string} */ name) => /** @type {Record<string, any>[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
+  const putCollection = (/** @type {string} */ name, /** @type {unknown[]} */ rows) =>
+    fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  // The AI employee invited to the stand-up and the workshop, with its handle,
+  // and the workshop's calendar event with an agenda and observers.
+  await putCollection("employees", [
+    ...(await collection("employees")),
+    { _id: "ai-scribe", name: "Orion Scribe", kind: "ai", ai: { handle: "Scribe", template_key: "team_coordinator" }, status: { is_active: true } },
+  ]);
+  const workshop = (await collection("meeting-list")).find((m) => m.title === "Accessibility workshop");
+  await putCollection("events", [
+    ...(await collection("events")),
+    { _id: workshop?.event_id, title: "Accessibility workshop", type: "training", description: "Keyboard paths through checkout\nScreen reader pass", observer_ids: ["emp-member"], planning_horizon: "week", ai_turn_limit: 12, start_date: workshop?.start, end_date: workshop?.end },
+  ]);
   try {
 
     await check("meetings: upcoming with the live stand-up, past with its three states, rows open their meeting", async () => {
@@ -99,6 +115,135 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("button", { name: "Напиши протокол" }).click();
         await page.getByRole("button", { name: "Запази протокола" }).waitFor();
         await page.screenshot({ path: join(shotDir, "meetings-minutes-write-bg.png") });
+        await page.evaluate(() => {
+          history.pushState({}, "", "/meetings/64d000000000000000000101");
+          dispatchEvent(new PopStateEvent("popstate"));
+        });
+        await page.getByRole("heading", { level: 1, name: "Daily stand-up" }).waitFor();
+        await page.getByText("Приключи срещата").first().waitFor();
+        await page.getByRole("textbox", { name: "Съобщение" }).fill("Здравейте @");
+        await page.getByRole("option", { name: /Orion Scribe/ }).waitFor();
+        await page.screenshot({ path: join(shotDir, "meetings-live-bg.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("meetings: a live meeting's conversation takes a mention, shows a colleague's message as it arrives, and ends", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/64d000000000000000000101", realtime: true });
+      try {
+        await page.getByRole("heading", { level: 1, name: "Daily stand-up" }).waitFor();
+        const log = page.getByRole("log");
+        await log.getByText("Morning all. Quick round: what's blocking you today?").waitFor();
+        await log.locator("strong", { hasText: "Open items" }).waitFor();
+        await page.getByText("What is written in this room is sent to the AI employees' model providers when one of them is woken.").waitFor();
+        const composer = page.getByRole("textbox", { name: "Message" });
+        expectEqual(await composer.getAttribute("placeholder"), "Write to the meeting… type @ to mention an AI employee", "placeholder with AI attendees");
+        await composer.fill("Thanks @scr");
+        await page.getByRole("option", { name: /Orion Scribe/ }).waitFor();
+        await composer.press("Enter");
+        expectEqual(await composer.inputValue(), "Thanks @scribe ", "Enter picks the first AI employee");
+        await composer.pressSequentially("please note the copy review");
+        await composer.press("Enter");
+        await log.getByText("Thanks @scribe please note the copy review").waitFor();
+        expectEqual(await composer.inputValue(), "", "composer emptied after sending");
+        const sent = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/meetings/session/64d000000000000000000101/messages");
+        expectEqual(sent.map((r) => r.body.body), ["Thanks @scribe please note the copy review"], "one message sent, trimmed");
+
+        // A colleague writes from elsewhere: the service pushes it to the company.
+        await control("/emit", {
+          event: "chat-message",
+          payload: { message: { _id: "64f000000000000000000001", conversation_id: "conv-standup", author_kind: "employee", author_id: "emp-secure", author_employee_id: "emp-secure", author_name: "Nikola Dimitrov", body: "Joining in a minute", created_at: new Date().toISOString() } },
+        });
+        await log.getByText("Joining in a minute").waitFor();
+        await log.getByText("Nikola Dimitrov").waitFor();
+        await page.screenshot({ path: join(shotDir, "meetings-live-en.png") });
+
+        await page.getByRole("button", { name: "End meeting" }).first().click();
+        const dialog = page.getByRole("dialog", { name: "End the meeting?" });
+        await dialog.getByText("Orion Scribe is asked to write the minutes").waitFor();
+        await page.screenshot({ path: join(shotDir, "meetings-end-confirm-en.png") });
+        await dialog.getByRole("button", { name: "End meeting" }).click();
+        await page.getByText("This meeting has ended.").waitFor();
+        expectEqual(await composer.count(), 0, "no composer after the end");
+        expectEqual(await page.getByRole("button", { name: "End meeting" }).count(), 0, "no end action after the end");
+        await page.getByText("Waiting for the minutes from Orion Scribe…").waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("meetings: an occurrence is started, replaced by its session, written to, ended and given its minutes", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings" });
+      try {
+        await page.getByRole("list").getByRole("button", { name: /Accessibility workshop/ }).click();
+        await page.getByRole("heading", { level: 1, name: "Accessibility workshop" }).waitFor();
+        const occurrence = await page.evaluate(() => location.pathname);
+        expectEqual(/^\/meetings\/[0-9a-f]{24}_\d+$/.test(occurrence), true, "opened by its occurrence");
+        await page.getByText("Not started yet").waitFor();
+        await page.getByText("You're observing.", { exact: false }).waitFor();
+        await page.getByText("Planning the week ahead").first().waitFor();
+        await page.getByText("AI turns: 0 / 12").first().waitFor();
+        await page.getByText("Screen reader pass").waitFor();
+        await page.screenshot({ path: join(shotDir, "meetings-not-started-en.png") });
+
+        await page.getByRole("button", { name: "Start meeting" }).click();
+        await page.waitForFunction(() => /^\/meetings\/[0-9a-f]{24}$/.test(location.pathname));
+        const started = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/meetings/start");
+        expectEqual(started.length, 1, "started once");
+        expectEqual(started[0]?.body.event_id, workshop?.event_id, "started by its event");
+        await page.getByText("No messages yet.").waitFor();
+        const composer = page.getByRole("textbox", { name: "Message" });
+        await composer.fill("  Starting with the keyboard paths  ");
+        await page.getByRole("button", { name: "Send" }).click();
+        await page.getByRole("log").getByText("Starting with the keyboard paths").waitFor();
+
+        await page.getByRole("button", { name: "End meeting" }).first().click();
+        await page.getByRole("dialog", { name: "End the meeting?" }).getByRole("button", { name: "End meeting" }).click();
+        await page.getByText("This meeting has ended.").waitFor();
+        await page.getByText("Waiting for the minutes from Orion Scribe…").waitFor();
+        await page.getByRole("button", { name: "Write minutes" }).click();
+        await page.getByRole("textbox", { name: "Summary" }).fill("Went through the keyboard paths.");
+        await page.getByRole("textbox", { name: "Decisions" }).first().fill("Fix the focus order of the payment step");
+        await page.getByRole("button", { name: "Save minutes" }).click();
+        await page.getByText("Minutes saved").waitFor();
+        await page.getByText("Fix the focus order of the payment step").waitFor();
+        await page.screenshot({ path: join(shotDir, "meetings-ended-minutes-en.png") });
+
+        // The occurrence's address was replaced: back leads to the list.
+        await page.evaluate(() => history.back());
+        await page.getByRole("heading", { level: 1, name: "Meetings" }).waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("meetings: the list follows the service's invalidation of meetings", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings", realtime: true });
+      try {
+        await page.getByRole("list").getByRole("button", { name: /Sprint planning/ }).waitFor();
+        const rows = await collection("meeting-list");
+        const start = new Date(Date.now() + 2 * 86_400_000).toISOString();
+        const end = new Date(Date.now() + 2 * 86_400_000 + 1_800_000).toISOString();
+        await putCollection("meeting-list", [...rows, { _id: "64d000000000000000000009", event_id: "64d000000000000000000009", occurrence_start: start, start, end, title: "Hiring debrief", type: "meeting", organizer: { id: "emp-manager", name: "Georgi Ivanov", kind: "human" }, attendees: [{ id: "emp-member", name: "Ana Petrova", kind: "human" }], session: null }]);
+        await control("/emit", { event: "invalidate", payload: { domain: "meetings" } });
+        await page.getByRole("list").getByRole("button", { name: /Hiring debrief/ }).waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("meetings: an address of three letters is no meeting", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/abc" });
+      try {
+        await page.getByText("Meeting not found").waitFor();
+        await page.getByText("It may have been removed, or you are not invited to it.").waitFor();
+        await page.getByRole("button", { name: "Back to meetings" }).click();
+        await page.getByRole("heading", { level: 1, name: "Meetings" }).waitFor();
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

@@ -22,6 +22,7 @@ import { runPeopleChecks } from "./people-checks.mjs";
 import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
+import { runProjectPageChecks } from "./project-page-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
 import { runRolesChecks } from "./roles-checks.mjs";
 import { runMeetingsChecks } from "./meetings-checks.mjs";
@@ -33,6 +34,8 @@ import { runTasksChecks } from "./tasks-checks.mjs";
 import { runTimerChecks } from "./timer-checks.mjs";
 import { runToursChecks } from "./tours-checks.mjs";
 import { runWizardChecks } from "./wizard-checks.mjs";
+import { runWorkViewChecks } from "./work-view-checks.mjs";
+import { runWorkEditsChecks } from "./work-edits-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
@@ -259,6 +262,9 @@ async function main() {
     if (wanted("statuses")) await runStatusesChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("roles")) await runRolesChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("meetings")) await runMeetingsChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-page")) await runProjectPageChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -23,10 +23,11 @@ import { statusesArea } from "./areas/statuses.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
 import { workArea } from "./areas/work.mjs";
+import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, peopleArea, workArea, clientsArea, projectsArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  accountsArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

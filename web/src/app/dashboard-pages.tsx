@@ -82,7 +82,13 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/projects/projects-page").then((m) => m.ProjectsPage),
     namespaces: ["projects", "systemLabels", "team"],
   },
-  { path: "projects/:projectId", titleKey: "project", guard: (p) => p.canViewProjects() },
+  {
+    path: "projects/:projectId",
+    titleKey: "project",
+    guard: (p) => p.canViewProjects(),
+    load: () => import("../features/projects/project-page/project-page").then((m) => m.ProjectPage),
+    namespaces: ["projects", "systemLabels"],
+  },
   {
     path: "tasks",
     titleKey: "tasks",

@@ -1,7 +1,10 @@
 // `DashboardWindowApp`, the root of the dashboard window: the realtime
 // listener, and its routed frame once it holds the session (the placeholder
 // until the timer window hands it over), the goal celebrations, under the
-// offline gate.
+// offline gate. The project detail dialog, wherever it opens, shows the
+// projects area's tab views.
+import { ProjectTabViewsContext } from "../components/project-detail/project-tab-views";
+import { PROJECT_AREA_TAB_VIEWS } from "../features/projects/project-page/project-tab-views";
 import { DashboardRouter } from "./dashboard-frame/dashboard-routes";
 import { OfflineGate } from "../features/offline/offline-gate";
 import { useRealtimeSync } from "../realtime/use-realtime-sync";
@@ -20,9 +23,11 @@ export function DashboardWindowApp() {
   useRealtimeSync(true);
   return (
     <WindowFrame dashboard>
-      <DashboardWindowContent />
-      <GoalCelebrationHost />
-      <OfflineGate />
+      <ProjectTabViewsContext.Provider value={PROJECT_AREA_TAB_VIEWS}>
+        <DashboardWindowContent />
+        <GoalCelebrationHost />
+        <OfflineGate />
+      </ProjectTabViewsContext.Provider>
     </WindowFrame>
   );
 }

@@ -2,7 +2,11 @@
 // state the list shows — a stand-up running now past its planned end, a
 // planning and a training ahead, a review that ended early with its minutes
 // written, a sync that ended without minutes and one nobody started — and
-// the sessions behind the started ones: read, ended and their minutes saved.
+// the sessions behind the started ones: read, started, ended and their
+// minutes saved. A live session has its conversation: its messages are read
+// in pages newest first, a new one is pushed to the company as
+// `chat-message`, and every start and end as `invalidate {domain:
+// "meetings"}`.
 import { ok, refuse } from "../replies.mjs";
 
 /**
@@ -39,7 +43,7 @@ function demo(now, collections) {
   });
   /** @param {number} n @param {Row} fields @returns {Row} */
   const session = (n, fields) => ({ _id: oid(100 + n), status: "ended", has_minutes: false, ...fields });
-  const live = session(1, { status: "live", started_at: at(-25), ended_at: null });
+  const live = session(1, { status: "live", started_at: at(-25), ended_at: null, conversation_id: "conv-standup" });
   const reviewed = session(2, { started_at: at(-DAY_MS / MINUTE_MS - 60), ended_at: at(-DAY_MS / MINUTE_MS - 30), has_minutes: true });
   const synced = session(3, { started_at: at(-3 * 1440), ended_at: at(-3 * 1440 + 50) });
   /** @param {Row} s */
@@ -70,10 +74,11 @@ function demo(now, collections) {
       meeting(6, { title: "Office hours", start: at(-70), end: at(-10), organizer: person("emp-owner"), attendees: [person("emp-member"), person("emp-manager")] }),
     ],
     "meeting-sessions": [
-      { ...live, event_id: oid(1), title: "Daily stand-up", minutes: null },
+      { ...live, event_id: oid(1), occurrence_start: at(-25), title: "Daily stand-up", minutes: null },
       {
         ...reviewed,
         event_id: oid(4),
+        occurrence_start: at(-1440 - 60),
         title: "Checkout design review",
         minutes: {
           summary: "Walked through the checkout steps and agreed on the payment form.",
@@ -82,10 +87,18 @@ function demo(now, collections) {
           written_at: reviewed.ended_at,
         },
       },
-      { ...synced, event_id: oid(5), title: "Partner sync", minutes: null },
+      { ...synced, event_id: oid(5), occurrence_start: at(-3 * 1440), title: "Partner sync", minutes: null },
+    ],
+    "meeting-messages": [
+      { _id: oid(201), conversation_id: "conv-standup", author_kind: "employee", author_id: "emp-manager", author_employee_id: "emp-manager", author_name: person("emp-manager").name, body: "Morning all. Quick round: what's blocking you today?", created_at: at(-24) },
+      { _id: oid(202), conversation_id: "conv-standup", author_kind: "ai", author_id: "ai-scribe", author_name: ai.name, body: "Noted. **Open items** from yesterday:\n- Checkout copy review\n- Payment form states", created_at: at(-23) },
+      { _id: oid(203), conversation_id: "conv-standup", author_kind: "employee", author_id: "emp-owner", author_employee_id: "emp-owner", author_name: person("emp-owner").name, body: "Nothing blocking here.\nI'll review the copy after lunch.", created_at: at(-20) },
     ],
   };
 }
+
+let sequence = 0;
+const newId = () => `64e${String(Date.now() % 1e9).padStart(12, "0")}${String((sequence += 1)).padStart(9, "0")}`;
 
 /** @type {import("../area.mjs").Area} */
 export const meetingsArea = {
@@ -114,11 +127,55 @@ export const meetingsArea = {
       const s = ctx.rows("meeting-sessions").find((row) => String(row._id) === req.params.id);
       return s ? ok(res, s) : refuse(res, 404, "Not found");
     });
+    // Starting an occurrence that already runs answers its session.
+    router.post("/meetings/start", (req, res) => {
+      const { event_id: eventId, occurrence_start: occurrenceStart } = req.body ?? {};
+      const at = Date.parse(String(occurrenceStart ?? ""));
+      const item = ctx.rows("meeting-list").find((m) => String(m.event_id) === String(eventId) && Date.parse(String(m.occurrence_start)) === at);
+      if (!item) return refuse(res, 404, "Not found");
+      const sessions = ctx.rows("meeting-sessions");
+      const running = item.session ? sessions.find((row) => String(row._id) === String(item.session.id)) : null;
+      if (running) return ok(res, running);
+      const now = new Date(ctx.clock.now()).toISOString();
+      const s = { _id: newId(), event_id: item.event_id, occurrence_start: item.occurrence_start, title: item.title, status: "live", started_at: now, ended_at: null, conversation_id: `conv-${newId()}`, minutes: null, observer_ids: item.observer_ids ?? [] };
+      sessions.push(s);
+      item.session = { id: s._id, status: "live", has_minutes: false, started_at: now, ended_at: null };
+      ctx.toCompany("invalidate", { domain: "meetings" });
+      return ok(res, s);
+    });
     router.post("/meetings/session/:id/end", (req, res) => {
       const s = ctx.rows("meeting-sessions").find((row) => String(row._id) === req.params.id);
       if (!s) return refuse(res, 404, "Not found");
       if (s.status !== "ended") Object.assign(s, { status: "ended", ended_at: new Date(ctx.clock.now()).toISOString() });
+      ctx.toCompany("invalidate", { domain: "meetings" });
       return ok(res, s);
+    });
+    // Newest first in pages: `before` names the oldest message already read.
+    router.get("/meetings/session/:id/messages", (req, res) => {
+      const s = ctx.rows("meeting-sessions").find((row) => String(row._id) === req.params.id);
+      if (!s) return refuse(res, 404, "Not found");
+      const limit = Math.min(100, Math.max(1, Number(req.query.limit) || 50));
+      const all = ctx
+        .rows("meeting-messages")
+        .filter((m) => m.conversation_id === s.conversation_id)
+        .sort((a, b) => Date.parse(a.created_at) - Date.parse(b.created_at));
+      const before = req.query.before ? all.findIndex((m) => String(m._id) === String(req.query.before)) : -1;
+      const older = before >= 0 ? all.slice(0, before) : all;
+      const data = older.slice(Math.max(0, older.length - limit));
+      return ok(res, { data, has_more: older.length > data.length });
+    });
+    router.post("/meetings/session/:id/messages", (req, res) => {
+      const s = ctx.rows("meeting-sessions").find((row) => String(row._id) === req.params.id);
+      if (!s) return refuse(res, 404, "Not found");
+      if (s.status !== "live") return refuse(res, 409, "The meeting has ended");
+      const body = typeof req.body?.body === "string" ? req.body.body.trim() : "";
+      if (!body || body.length > 4000) return refuse(res, 400, "A message of 1 to 4000 characters is required");
+      const me = ctx.me(req);
+      const id = String(me?._id ?? ctx.employeeOf(req) ?? "");
+      const message = { _id: newId(), conversation_id: s.conversation_id, author_kind: "employee", author_id: id, author_employee_id: id, author_name: me?.name ?? "", body, created_at: new Date(ctx.clock.now()).toISOString() };
+      ctx.rows("meeting-messages").push(message);
+      ctx.toCompany("chat-message", { message });
+      return ok(res, message);
     });
     router.put("/meetings/session/:id/minutes", (req, res) => {
       const s = ctx.rows("meeting-sessions").find((row) => String(row._id) === req.params.id);

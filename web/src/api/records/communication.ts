@@ -25,6 +25,8 @@ export type Conversation = Identified & {
 
 export type ChatMessage = {
   _id: string;
+  // `internal` marks a note that only staff see.
+  type?: string;
   conversation_id?: ServiceId;
   author_id?: ServiceId;
   author_kind?: string;

@@ -105,6 +105,7 @@ export type Milestone = Identified & {
   estimated_hours?: number;
   actual_hours?: number;
   phase_name?: string;
+  order?: number;
   created_at?: string;
   updated_at?: string;
 };

@@ -10,7 +10,8 @@ import { FloatingPanel } from "../layers/floating-panel";
 import { popoverPosition } from "../layers/placement";
 import { usePopupLayer } from "../layers/use-popup-layer";
 
-export type ChipChoice = { key: string; label: string; color: string };
+// A choice that is shown but cannot be taken says why in its hint.
+export type ChipChoice = { key: string; label: string; color: string; disabled?: boolean; hint?: string };
 
 export type ChipMenuProps = {
   chip: ReactNode;
@@ -19,10 +20,12 @@ export type ChipMenuProps = {
   editable: boolean;
   // While a change runs, the choices are held so a second one is not sent.
   busy?: boolean;
+  // The menu's size limits, when the host wants other ones.
+  menuClassName?: string;
   onChoose: (key: string) => void;
 };
 
-export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, onChoose }: ChipMenuProps) {
+export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, menuClassName = "min-w-[12rem]", onChoose }: ChipMenuProps) {
   const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
 
   if (!editable) return <>{chip}</>;
@@ -45,7 +48,7 @@ export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, onC
           panelRef={panelRef}
           role="menu"
           aria-label={menuLabel}
-          className="min-w-[12rem]"
+          className={menuClassName}
           place={(anchor, size, vp) => popoverPosition(anchor, size, vp)}
         >
           {choices.map((choice) => (
@@ -53,7 +56,8 @@ export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, onC
               key={choice.key}
               type="button"
               role="menuitem"
-              disabled={busy}
+              disabled={busy || choice.disabled}
+              title={choice.hint}
               className="flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm text-foreground hover:bg-muted disabled:opacity-50"
               onClick={() => {
                 close();

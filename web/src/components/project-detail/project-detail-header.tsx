@@ -95,23 +95,31 @@ export function ProjectDetailHeader({
           </span>
           <span className="tabular-nums">{projectDatesText(project.start_date, project.end_date, i18n.language)}</span>
         </p>
-        <div className="mt-2 flex max-w-[28rem] items-center gap-3">
-          <span className="text-xs text-muted-foreground">{t("completionLabel")}</span>
-          <div
-            role="progressbar"
-            aria-label={t("completionLabel")}
-            aria-valuemin={0}
-            aria-valuemax={100}
-            aria-valuenow={completion}
-            className="h-1.5 flex-1 overflow-hidden rounded-full bg-muted"
-          >
-            {hasTasks ? (
-              <div className={cn("h-full rounded-full", completion >= 100 ? "bg-productive" : "bg-primary")} style={{ width: `${completion}%` }} />
-            ) : null}
-          </div>
-          <span className="text-xs font-medium text-foreground tabular-nums">{completion}%</span>
-        </div>
+        <CompletionBar label={t("completionLabel")} completion={completion} hasTasks={hasTasks} className="mt-2" />
       </div>
+    </div>
+  );
+}
+
+// The share of the project's tasks done; the bar is drawn only when it has
+// tasks, in the productive colour once all are done.
+export function CompletionBar({ label, completion, hasTasks, className }: { label: string; completion: number; hasTasks: boolean; className?: string }) {
+  return (
+    <div className={cn("flex max-w-[28rem] items-center gap-3", className)}>
+      <span className="text-xs text-muted-foreground">{label}</span>
+      <div
+        role="progressbar"
+        aria-label={label}
+        aria-valuemin={0}
+        aria-valuemax={100}
+        aria-valuenow={completion}
+        className="h-1.5 flex-1 overflow-hidden rounded-full bg-muted"
+      >
+        {hasTasks ? (
+          <div className={cn("h-full rounded-full", completion >= 100 ? "bg-productive" : "bg-primary")} style={{ width: `${completion}%` }} />
+        ) : null}
+      </div>
+      <span className="text-xs font-medium text-foreground tabular-nums">{completion}%</span>
     </div>
   );
 }

@@ -3,19 +3,8 @@
 // figures the tabs are handed, changes the status and priority, deletes the
 // project through the approval gate, and names the project in the window
 // title while it is open. The tab contents come from `ProjectTabViewsContext`.
-import {
-  Activity,
-  CheckSquare,
-  FileText,
-  Folder,
-  LayoutDashboard,
-  PenTool,
-  Trash2,
-  Users,
-  Wallet,
-  type LucideIcon,
-} from "lucide-react";
-import { useContext, useEffect, useMemo, useState } from "react";
+import { Trash2 } from "lucide-react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
@@ -28,18 +17,15 @@ import { usePermissions } from "../../lib/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../stores/toast-store";
 import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
-import { dateInZone } from "../../timer/time-zone";
-import { LoadingState } from "../blocks/loading-state";
 import { iconButton } from "../design/recipes";
 import { ConfirmDialog } from "../dialogs/confirm-dialog";
 import { Modal } from "../dialogs/modal";
-import { Tabs, type TabItem } from "../frame/tabs";
+import { Tabs } from "../frame/tabs";
 import { projectDetailFlags } from "./project-flags";
-import { completionPct, computeLiveBudget, daysElapsed, hasOverdueTask, projectStats } from "./project-figures";
 import { ProjectDetailHeader } from "./project-detail-header";
-import { buildStatusCategoryMap } from "../../lib/projects/status-categories";
-import { ProjectTabViewsContext, type ProjectTabKey } from "./project-tab-views";
-import { useProjectDetailData } from "./use-project-detail-data";
+import type { ProjectTabKey } from "./project-tab-views";
+import { PROJECT_TABS, ProjectTabBody, projectTabItems } from "./project-tabs";
+import { useProjectDetailData, useProjectFigures } from "./use-project-detail-data";
 
 export type ProjectDetailModalProps = {
   open: boolean;
@@ -47,24 +33,12 @@ export type ProjectDetailModalProps = {
   project: Project | null | undefined;
 };
 
-const TABS: ReadonlyArray<[key: ProjectTabKey, labelKey: string, icon: LucideIcon]> = [
-  ["overview", "detailsTabOverview", LayoutDashboard],
-  ["tasks", "detailsTabTasks", CheckSquare],
-  ["budget", "detailsTabBudget", Wallet],
-  ["team", "detailsTabTeam", Users],
-  ["activity", "detailsTabActivity", Activity],
-  ["notes", "detailsTabNotes", FileText],
-  ["files", "detailsTabFiles", Folder],
-  ["whiteboard", "detailsTabWhiteboard", PenTool],
-];
-
 export function ProjectDetailModal({ open, onClose, project: given }: ProjectDetailModalProps) {
   const { t } = useTranslation("projects");
   const data = useProjectDetailData(open, given);
   const { project, id } = data;
   const employee = useAuthStore((s) => s.employee);
   const checks = usePermissions();
-  const views = useContext(ProjectTabViewsContext);
   const [tab, setTab] = useState<ProjectTabKey>("overview");
   const [confirming, setConfirming] = useState(false);
   const update = useUpdateProject();
@@ -82,26 +56,15 @@ export function ProjectDetailModal({ open, onClose, project: given }: ProjectDet
     return () => useWindowTitleStore.getState().popEntity(titleKey);
   }, [open, id, name, titleKey]);
 
-  const figures = useMemo(() => {
-    const today = dateInZone(Date.now(), employee?.timezone);
-    const taskCategories = buildStatusCategoryMap(data.taskStatuses);
-    const stats = projectStats(data.tasks, data.assignments.length, taskCategories);
-    return {
-      stats,
-      completion: completionPct(stats),
-      overdue: hasOverdueTask(data.tasks, taskCategories, today, Date.now()),
-      daysElapsed: daysElapsed(project?.start_date, today),
-      liveBudget: project ? computeLiveBudget(project, data.tasks, data.subtasks) : { actualHours: 0, actualCost: 0, currency: "EUR" },
-    };
-  }, [data.taskStatuses, data.tasks, data.assignments.length, data.subtasks, project, employee?.timezone]);
+  const figures = useProjectFigures(data);
 
   if (!open || !project) return null;
 
   const flags = projectDetailFlags(checks, employee?.id, project.manager_id);
   const lead = data.employees.find((e) => entityId(e) === String(project.manager_id ?? ""));
   const leadName = lead?.name ?? "--";
-  const shownTabs = TABS.filter(([key]) => key !== "budget" || flags.showBudget);
-  const activeTab = shownTabs.some(([key]) => key === tab) ? tab : "overview";
+  const shownTabs = PROJECT_TABS.map(([key]) => key).filter((key) => key !== "budget" || flags.showBudget);
+  const activeTab = shownTabs.includes(tab) ? tab : "overview";
   const busy = update.isPending;
   const deleting = remove.isPending || gate.isPending;
 
@@ -141,72 +104,7 @@ export function ProjectDetailModal({ open, onClose, project: given }: ProjectDet
     }
   };
 
-  const tabItems: TabItem[] = shownTabs.map(([key, labelKey, Icon]) => {
-    const count = key === "tasks" ? figures.stats.taskCount : key === "team" ? figures.stats.memberCount : 0;
-    return {
-      id: key,
-      label: (
-        <span className="inline-flex items-center gap-2">
-          <Icon aria-hidden="true" className="h-4 w-4" />
-          {t(labelKey)}
-          {count > 0 ? (
-            <span
-              data-overdue={key === "tasks" && figures.overdue ? "" : undefined}
-              className={cn(
-                "inline-flex min-w-5 items-center justify-center rounded-full px-1.5 text-[11px] font-semibold tabular-nums",
-                key === "tasks" && figures.overdue ? "bg-terracotta/15 text-terracotta" : "bg-muted text-muted-foreground",
-              )}
-            >
-              {count}
-            </span>
-          ) : null}
-        </span>
-      ),
-    };
-  });
-
-  const body = () => {
-    if (data.tasksLoading) return <LoadingState message="" />;
-    switch (activeTab) {
-      case "overview":
-        return (
-          <views.ProjectOverviewTab
-            project={project}
-            tasks={data.tasks}
-            stats={figures.stats}
-            overallPct={figures.completion}
-            liveBudget={figures.liveBudget}
-            leadName={leadName}
-            readOnly={!flags.details}
-            onSwitchTab={setTab}
-          />
-        );
-      case "tasks":
-        return <views.ProjectTasksTab project={project} tasks={data.tasks} readOnly={!flags.tasks} readOnlyMilestones={!flags.milestones} />;
-      case "budget":
-        return (
-          <views.ProjectBudgetTab
-            project={project}
-            tasks={data.tasks}
-            liveBudget={figures.liveBudget}
-            daysElapsed={figures.daysElapsed}
-            readOnly={!flags.budgetEdit}
-            canManageFinancials={flags.financials}
-          />
-        );
-      case "team":
-        return <views.ProjectTeamTab project={project} readOnly={!flags.assignments} hideRates={!flags.financials} />;
-      case "activity":
-        return <views.ProjectActivityTab project={project} />;
-      case "notes":
-        return <views.ProjectNotesTab project={project} readOnly={!flags.notes} />;
-      case "files":
-        return <views.ProjectFilesTab project={project} readOnly={!flags.files} />;
-      case "whiteboard":
-        return <views.ProjectBoard project={project} readOnly={!flags.whiteboard} />;
-    }
-  };
-
+  const tabItems = projectTabItems(shownTabs, figures, t);
   const approval = gate.requiresApproval;
   return (
     <>
@@ -245,7 +143,16 @@ export function ProjectDetailModal({ open, onClose, project: given }: ProjectDet
         }
         headerBelow={<Tabs tabs={tabItems} activeTab={activeTab} onTabChange={(key) => setTab(key as ProjectTabKey)} className="px-5" />}
       >
-        {body()}
+        <ProjectTabBody
+          tab={activeTab}
+          project={project}
+          tasks={data.tasks}
+          tasksLoading={data.tasksLoading}
+          figures={figures}
+          leadName={leadName}
+          flags={flags}
+          onSwitchTab={setTab}
+        />
       </Modal>
       <ConfirmDialog
         open={confirming}

@@ -4,10 +4,10 @@
 // project's tasks and subtasks. Date-only values are calendar days read
 // from their text. Pure.
 import { entityId, idText } from "../../api/records/identity";
-import type { Project, Subtask, Task } from "../../api/records/work";
+import type { Project, Subtask, Task, WorkStatus } from "../../api/records/work";
 import { dayNumberOf } from "../../lib/project-budget/calendar-days";
 import { phaseHours, safeRatio } from "../../lib/project-budget/phase-hours";
-import { categoryOfItem, type StatusCategoryMap } from "../../lib/projects/status-categories";
+import { buildStatusCategoryMap, categoryOfItem, type StatusCategoryMap } from "../../lib/projects/status-categories";
 
 export type ProjectStats = { taskCount: number; completedCount: number; memberCount: number };
 export type LiveBudget = { actualHours: number; actualCost: number; currency: string };
@@ -123,4 +123,36 @@ export function computeLiveBudget(
     actualCost += item.hours * (lineRate > 0 ? lineRate : fallbackRate);
   }
   return { actualHours, actualCost, currency };
+}
+
+export type ProjectFigures = {
+  stats: ProjectStats;
+  completion: number;
+  overdue: boolean;
+  daysElapsed: number;
+  liveBudget: LiveBudget;
+};
+
+export type ProjectFigureInputs = {
+  project: Project | null | undefined;
+  tasks: readonly Task[];
+  subtasks: readonly Subtask[];
+  memberCount: number;
+  taskStatuses: readonly WorkStatus[];
+  // The employee's calendar day and the instant it was read at.
+  today: string;
+  nowMs: number;
+};
+
+// Everything a project's host shows beside its tabs and hands to them.
+export function projectFigures({ project, tasks, subtasks, memberCount, taskStatuses, today, nowMs }: ProjectFigureInputs): ProjectFigures {
+  const taskCategories = buildStatusCategoryMap(taskStatuses);
+  const stats = projectStats(tasks, memberCount, taskCategories);
+  return {
+    stats,
+    completion: completionPct(stats),
+    overdue: hasOverdueTask(tasks, taskCategories, today, nowMs),
+    daysElapsed: daysElapsed(project?.start_date, today),
+    liveBudget: project ? computeLiveBudget(project, tasks, subtasks) : { actualHours: 0, actualCost: 0, currency: "EUR" },
+  };
 }

@@ -41,7 +41,7 @@ export type ProjectBudgetTabProps = {
   readOnly: boolean;
   canManageFinancials: boolean;
 };
-export type ProjectTeamTabProps = { project: Project; readOnly: boolean; hideRates: boolean };
+export type ProjectTeamTabProps = { project: Project; readOnly: boolean; hideRates: boolean; canEditDetails?: boolean };
 export type ProjectActivityTabProps = { project: Project };
 export type ProjectNotesTabProps = { project: Project; readOnly: boolean };
 export type ProjectFilesTabProps = { project: Project; readOnly: boolean };

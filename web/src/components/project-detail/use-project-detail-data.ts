@@ -13,6 +13,13 @@ import { useProject } from "../../api/resources/work/projects";
 import { useSubtasks } from "../../api/resources/work/subtasks";
 import { taskKeys, tasksApi } from "../../api/resources/work/tasks";
 import { useProjectStatuses, useTaskStatuses } from "../../api/resources/work/work-statuses";
+import { useAuthStore } from "../../stores/auth-store";
+import { dateInZone } from "../../timer/time-zone";
+import { projectFigures, type ProjectFigures } from "./project-figures";
+
+// One empty list for every missing answer, so figures built on the lists are
+// not worked out again on each render while nothing has come.
+const NONE: never[] = [];
 
 export function useProjectDetailData(open: boolean, given: Project | null | undefined) {
   const id = entityId(given);
@@ -39,12 +46,24 @@ export function useProjectDetailData(open: boolean, given: Project | null | unde
   return {
     id,
     project,
-    employees: employees.data ?? [],
-    tasks: (tasks.data ?? []) as Task[],
+    employees: employees.data ?? NONE,
+    tasks: (tasks.data ?? NONE) as Task[],
     tasksLoading: tasks.isLoading,
-    assignments: assignments.data ?? [],
-    taskStatuses: taskStatuses.data ?? [],
-    subtasks: subtasks.data ?? [],
-    projectStatuses: projectStatuses.data ?? [],
+    assignments: assignments.data ?? NONE,
+    taskStatuses: taskStatuses.data ?? NONE,
+    subtasks: subtasks.data ?? NONE,
+    projectStatuses: projectStatuses.data ?? NONE,
   };
+}
+
+// The shared figures of a project as its host shows them, today read in the
+// signed-in employee's time zone.
+export function useProjectFigures(data: ReturnType<typeof useProjectDetailData>): ProjectFigures {
+  const timeZone = useAuthStore((s) => s.employee?.timezone);
+  const { project, tasks, subtasks, taskStatuses } = data;
+  const memberCount = data.assignments.length;
+  return useMemo(() => {
+    const nowMs = Date.now();
+    return projectFigures({ project, tasks, subtasks, memberCount, taskStatuses, today: dateInZone(nowMs, timeZone), nowMs });
+  }, [project, tasks, subtasks, memberCount, taskStatuses, timeZone]);
 }

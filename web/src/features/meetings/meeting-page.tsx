@@ -1,52 +1,158 @@
-// `MeetingPage`, the route `meetings/:key`: a meeting's title, its state and
-// its minutes. The meeting's people and observers come from its row in the
-// meetings list.
+// `MeetingPage`, the route `meetings/:key`: one occurrence of a meeting or
+// training, addressed by its session or by its event and start. Before the
+// meeting it shows who is invited and the agenda and can be started; while
+// it is live its conversation is open and it can be ended; afterwards the
+// minutes are written.
+import { ArrowLeft, Play, Square } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useParams } from "react-router";
+import { Link, useNavigate, useParams } from "react-router";
 
-import { useMeetings, useMeetingSession } from "../../api/resources/communication/meetings";
+import { useEvent } from "../../api/resources/time/events";
+import { useEmployees } from "../../api/resources/people/organisation";
+import { listOf } from "../../api/resources/rest-resource";
+import { useEndMeeting, useMeetings, useMeetingSession, useStartMeeting } from "../../api/resources/communication/meetings";
 import { EmptyState } from "../../components/blocks/empty-state";
 import { LoadingState } from "../../components/blocks/loading-state";
+import { focusRing } from "../../components/design/recipes";
 import { PageHeader } from "../../components/frame/page-header";
+import { AppBarContent } from "../../components/widgets/app-bar";
+import { cn } from "../../lib/cn";
 import { parseMeetingKey } from "../../lib/meetings/meeting-keys";
-import { meetingPeople, type MeetingListItem } from "../../lib/meetings/meeting-list";
+import {
+  findOccurrence,
+  meetingPageState,
+  meetingTarget,
+  meetingView,
+  occurrenceWindow,
+  type MeetingEmployeeView,
+  type MeetingEventView,
+  type MeetingItemView,
+  type MeetingSessionView,
+} from "../../lib/meetings/meeting-view";
 import { useAuthStore } from "../../stores/auth-store";
-import { formatMeetingTime, MeetingStatusBadge, MeetingTypeBadge } from "./meeting-parts";
+import { toast } from "../../stores/toast-store";
+import { MeetingLiveNotes } from "./meeting-live-notes";
 import { MeetingMinutesPanel } from "./meeting-minutes-panel";
-import { meetingsWindow } from "./meetings-page";
+import { EndMeetingDialog, MeetingNotices, MeetingPeopleChips, MeetingSubtitle, NotStartedPanel } from "./meeting-page-parts";
 
-type ListedMeeting = MeetingListItem & { observer_ids?: string[] };
+function BackBar() {
+  const { t } = useTranslation("meetings");
+  return (
+    <div className="hidden @min-[640px]/page:flex">
+      <Link to="/meetings" className={cn(focusRing, "inline-flex items-center gap-1.5 rounded-md py-1 text-sm text-muted-foreground hover:text-foreground")}>
+        <ArrowLeft aria-hidden="true" className="h-4 w-4" />
+        {t("backToMeetings")}
+      </Link>
+    </div>
+  );
+}
 
 export function MeetingPage() {
   const { t } = useTranslation("meetings");
-  const key = parseMeetingKey(useParams().key);
-  const sessionId = key?.type === "session" ? key.sessionId : null;
-  const session = useMeetingSession(sessionId);
-  const [range] = useState(() => meetingsWindow(new Date()));
-  const meetings = useMeetings(range);
+  const navigate = useNavigate();
   const me = useAuthStore((s) => s.employee)?.id ?? "";
-  const items = (meetings.data ?? []) as unknown as ListedMeeting[];
-  const item = items.find((m) =>
-    key?.type === "session" ? m.session?.id === key.sessionId : key?.type === "occurrence" && m.event_id === key.eventId && Date.parse(m.occurrence_start) === Date.parse(key.occurrenceStart),
-  );
+  const key = parseMeetingKey(useParams().key);
+  const keySessionId = key?.type === "session" ? key.sessionId : null;
+  const keySession = useMeetingSession(keySessionId);
+  const { eventId, occurrenceStart } = meetingTarget(key, keySession.data as MeetingSessionView | undefined);
+  const list = useMeetings(occurrenceWindow(occurrenceStart));
+  const item = findOccurrence((list.data ?? []) as unknown as MeetingItemView[], eventId, occurrenceStart);
+  const sessionId = keySessionId ?? item?.session?.id ?? null;
+  const sessionQuery = useMeetingSession(sessionId);
+  const session = sessionQuery.data;
+  const event = useEvent(eventId || null);
+  const employees = useEmployees();
+  const start = useStartMeeting();
+  const end = useEndMeeting();
+  const [confirmEnd, setConfirmEnd] = useState(false);
 
-  if (!key) return <EmptyState title={t("meetingNotFound")} />;
-  if ((sessionId && session.isPending) || meetings.isPending) return <LoadingState />;
-  if (!item) return <EmptyState title={t("meetingNotFound")} />;
+  const view = meetingView({
+    item,
+    listLoaded: list.isSuccess,
+    session: session as MeetingSessionView | undefined,
+    event: event.data as MeetingEventView | undefined,
+    employees: listOf<MeetingEmployeeView>(employees.data),
+    me,
+  });
+  const state = meetingPageState({
+    hasKey: key !== null,
+    keySessionLoading: keySession.isLoading,
+    keySessionFailed: keySession.isError,
+    listLoading: list.isLoading,
+    sessionLoading: sessionQuery.isLoading,
+    hasItem: Boolean(item),
+    hasSession: Boolean(session),
+  });
 
-  const people = meetingPeople(item);
-  const observerIds = item.observer_ids ?? [];
-  const canEdit = people.some((p) => p.id === me) && !observerIds.includes(me);
-  const sessionData = session.data;
+  const onStart = () => {
+    if (!eventId || !occurrenceStart || start.isPending) return;
+    start.mutate(
+      { event_id: eventId, occurrence_start: occurrenceStart },
+      {
+        onSuccess: (started) => {
+          if (started.id) void navigate(`/meetings/${encodeURIComponent(started.id)}`, { replace: true });
+        },
+        onError: () => void toast.error(t("startFailed")),
+      },
+    );
+  };
+  const onEnd = () => {
+    if (!session?.id) return;
+    end.mutate(session.id, { onSuccess: () => setConfirmEnd(false), onError: () => void toast.error(t("endFailed")) });
+  };
+
+  const appBar = <AppBarContent title={view.title || t("pageTitle")} backTo="/meetings" backLabel={t("backToMeetings")} />;
+  if (state !== "ready") {
+    return (
+      <div className="@container/page flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
+        {appBar}
+        <BackBar />
+        <PageHeader title={t("pageTitle")} />
+        {state === "loading" ? (
+          <LoadingState />
+        ) : (
+          <EmptyState title={t("notFoundTitle")} description={t("notFoundDescription")} action={{ label: t("backToMeetings"), onClick: () => void navigate("/meetings") }} />
+        )}
+      </div>
+    );
+  }
+
+  const live = session?.status === "live";
+  const primary = !view.mayAct
+    ? []
+    : !session
+      ? [{ key: "start", label: t("start"), icon: Play, primary: true, disabled: start.isPending, onClick: onStart }]
+      : live
+        ? [{ key: "end", label: t("end"), icon: Square, primary: true, onClick: () => setConfirmEnd(true) }]
+        : [];
+
   return (
     <div className="@container/page flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
-      <PageHeader title={item.title} subtitle={formatMeetingTime(item)} />
-      <div className="flex items-center gap-2">
-        <MeetingTypeBadge item={item} />
-        <MeetingStatusBadge session={sessionData ? { id: sessionData.id, status: sessionData.status ?? "", has_minutes: Boolean(sessionData.minutes) } : item.session} />
+      {appBar}
+      <BackBar />
+      <PageHeader title={view.title} subtitle={item ? <MeetingSubtitle item={item} session={session} view={view} /> : undefined} overflowItems={primary} />
+      <MeetingPeopleChips people={view.people} organizerId={item?.organizer?.id ?? ""} observerIds={view.observerIds} />
+      <MeetingNotices observing={view.observing} withAi={view.people.some((p) => p.kind === "ai")} />
+      {view.agenda ? (
+        <section aria-labelledby="meeting-agenda" className="flex flex-col gap-1.5">
+          <h2 id="meeting-agenda" className="text-sm font-semibold">
+            {t("agenda")}
+          </h2>
+          <div className="max-h-48 overflow-y-auto text-sm text-foreground">
+            {view.agenda.split(/\n+/u).map((line, i) => (
+              <p key={i} className="mb-1.5">
+                {line}
+              </p>
+            ))}
+          </div>
+        </section>
+      ) : null}
+      <div className="grid gap-4 @min-[900px]/page:grid-cols-[minmax(0,1fr)_360px]">
+        {session?.id ? <MeetingLiveNotes session={session} candidates={view.mentionCandidates} /> : <NotStartedPanel />}
+        <MeetingMinutesPanel session={session ?? null} people={view.people} observerIds={view.observerIds} canEdit={view.mayAct} minutesBy={view.minutesWriter?.name ?? null} />
       </div>
-      <MeetingMinutesPanel session={sessionData ?? null} people={people} observerIds={observerIds} canEdit={canEdit} minutesBy={null} />
+      <EndMeetingDialog open={confirmEnd} ending={end.isPending} minutesBy={view.minutesWriter?.name} onClose={() => setConfirmEnd(false)} onConfirm={onEnd} />
     </div>
   );
 }

@@ -10,3 +10,13 @@ export function edgeScrollStep(pointerX: number, left: number, right: number): n
   if (fromRight >= 0 && fromRight < EDGE_ZONE_PX) return EDGE_SPEED_PX * (1 - fromRight / EDGE_ZONE_PX);
   return 0;
 }
+
+// A steady step instead: the same number of pixels every frame while the
+// pointer is within `zone` pixels of an edge.
+export function steadyEdgeScrollStep(pointerX: number, left: number, right: number, zone: number, speed: number): number {
+  const fromLeft = pointerX - left;
+  const fromRight = right - pointerX;
+  if (fromLeft >= 0 && fromLeft < zone) return -speed;
+  if (fromRight >= 0 && fromRight < zone) return speed;
+  return 0;
+}

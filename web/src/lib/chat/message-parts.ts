@@ -97,3 +97,16 @@ export function conversationDisplayTitle(conversation: Conversation, ownEmployee
   const key = KIND_FALLBACK_KEYS[kind];
   return key ? t(`chat:${key}`) : "";
 }
+
+export type MessageLine = { message: ChatMessage; isOwn: boolean; showAuthor: boolean };
+
+// Own messages are the user's as an employee; another's author line shows
+// where the author changes.
+export function messageLines(messages: readonly ChatMessage[], ownEmployeeId: string): MessageLine[] {
+  return messages.map((message, i) => {
+    const isOwn = message.author_kind === "employee" && Boolean(ownEmployeeId) && String(message.author_employee_id ?? "") === ownEmployeeId;
+    const previous = messages[i - 1];
+    const showAuthor = !isOwn && (!previous || String(previous.author_id ?? "") !== String(message.author_id ?? ""));
+    return { message, isOwn, showAuthor };
+  });
+}

@@ -23,6 +23,7 @@ describe("meeting keys", () => {
     [`${EVENT}_`, null],
     [`${EVENT}_-5`, null],
     [`${EVENT}_99999999999999999999`, null],
+    ["abc", null],
     ["", null],
     [null, null],
   ];

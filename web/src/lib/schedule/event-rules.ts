@@ -257,3 +257,24 @@ export function repeatingEventPatch(args: {
   }
   return { seriesId, body };
 }
+
+export type SplitStep = { block: number } & ({ send: "edited" } | { send: "update"; id: string; slot: number } | { send: "create"; slot: number });
+
+// The requests of a split, given the events earlier tries of the same dialog
+// created (by block, after the edited event's own). An edited event takes
+// the first block; a block created before is updated rather than created
+// again, and ones no longer needed are removed.
+export function splitSteps(blockCount: number, editing: boolean, created: readonly string[]): { steps: SplitStep[]; surplus: string[] } {
+  const steps: SplitStep[] = [];
+  for (let block = 0; block < blockCount; block += 1) {
+    if (editing && block === 0) {
+      steps.push({ block, send: "edited" });
+      continue;
+    }
+    const slot = editing ? block - 1 : block;
+    const id = created[slot];
+    steps.push(id ? { block, send: "update", id, slot } : { block, send: "create", slot });
+  }
+  const needed = Math.max(0, editing ? blockCount - 1 : blockCount);
+  return { steps, surplus: created.slice(needed).filter(Boolean) };
+}

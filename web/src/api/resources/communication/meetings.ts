@@ -79,9 +79,11 @@ export function useMeetingMessages(sessionId: string | null | undefined, convers
 }
 
 
+// A reply without its conversation is filed under the session's.
 export function useSendMeetingMessage() {
   return useChatChange(
-    ({ sessionId, body }: { sessionId: string; body: string }) => meetingsApi.sendMessage(sessionId, body),
-    (queryClient, message) => appendChatMessage(queryClient, message),
+    ({ sessionId, body }: { sessionId: string; body: string; conversationId?: string | null }) => meetingsApi.sendMessage(sessionId, body),
+    (queryClient, message, { conversationId }) =>
+      appendChatMessage(queryClient, { ...message, conversation_id: message?.conversation_id ?? conversationId ?? undefined }),
   );
 }

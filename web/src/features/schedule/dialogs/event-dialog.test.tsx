@@ -173,4 +173,29 @@ describe("EventDialog", () => {
     expect(times(patch)).toEqual(["PATCH", "09:00", "12:00"]);
     expect(times(post)).toEqual(["POST", "12:30", "17:00"]);
   });
+
+  it("does not make the blocks twice when a split that failed half-way is tried again", async () => {
+    const user = userEvent.setup();
+    const lunch = { startHour: 12, startMinute: 0, endHour: 12, endMinute: 30, label: "Lunch" };
+    const band: ShiftBand = { id: "b1", date: DATE, startHour: 9, startMinute: 0, endHour: 17, endMinute: 30, name: "Day", color: "blue", employeeId: "me", breaks: [lunch] };
+    let posts = 0;
+    reply = (method) => {
+      if (method !== "POST") return envelope({});
+      posts += 1;
+      return posts === 2 ? { status: 500, body: { message: "Service down" } } : envelope({ _id: `made-${posts}` });
+    };
+    const setDialog = renderDialog({ kind: "event-create", date: DATE }, [], [band]);
+    await user.type(screen.getByPlaceholderText(/Sprint Planning/), "Workshop");
+    await user.selectOptions(screen.getByLabelText("Start (h)"), "9");
+    await user.selectOptions(screen.getByLabelText("End (h)"), "17");
+    await user.click(screen.getByRole("button", { name: "Create" }));
+    await user.click(await screen.findByRole("button", { name: "Split into 2" }));
+    await waitFor(() => expect(useToastStore.getState().toasts.map((t) => t.message)).toContain("Failed to create event: Service down"));
+    expect(setDialog).not.toHaveBeenCalled();
+
+    await user.click(screen.getByRole("button", { name: "Create" }));
+    await user.click(await screen.findByRole("button", { name: "Split into 2" }));
+    await waitFor(() => expect(setDialog).toHaveBeenCalledWith(null));
+    expect(sent().map((r) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`)).toEqual(["POST /events", "POST /events", "PATCH /events/made-1", "POST /events"]);
+  });
 });

@@ -4,7 +4,7 @@
 // failed save keeps everything typed.
 import { format, parseISO } from "date-fns";
 import { AlertTriangle, BookOpen, Coffee, ListChecks, MoreHorizontal, Users } from "lucide-react";
-import { useState, type ComponentType } from "react";
+import { useRef, useState, type ComponentType } from "react";
 import { useTranslation } from "react-i18next";
 
 import { buttonPrimary, buttonSecondary, field } from "../../../components/design/recipes";
@@ -32,6 +32,8 @@ import { formatTimeRange } from "../../../lib/schedule/time-format";
 import { eventKindStyle, kindBoxStyle } from "../grids/event-kinds";
 import { useScheduleContext } from "../schedule-context";
 import { BreakSplitDialog } from "./break-split-dialog";
+import { EventEmployeeField } from "./event-employee-field";
+import { ParticipantPicker } from "./participant-picker";
 import { QuarterHourTimeSelect } from "./quarter-hour-time-select";
 import { RecurrenceEditor } from "./recurrence-editor";
 import { RecurrenceScopeDialog } from "./recurrence-scope-dialog";
@@ -40,7 +42,14 @@ export type EventDialogValues = EventFormValues & { recurrence?: RecurrenceRule;
 
 // What the page's save handler gives back: whether everything was saved.
 export type EventSave = (id: string | undefined, values: EventDialogValues) => Promise<boolean>;
-export type EventSplit = (id: string | undefined, values: EventDialogValues, blocks: Array<{ startTime: string; endTime: string }>) => Promise<boolean>;
+// `created` holds the events earlier split tries of this dialog made, for
+// the handler to reuse rather than make again.
+export type EventSplit = (
+  id: string | undefined,
+  values: EventDialogValues,
+  blocks: Array<{ startTime: string; endTime: string }>,
+  created: string[],
+) => Promise<boolean>;
 
 export type EventDialogProps = {
   event?: ScheduleEntry;
@@ -106,13 +115,14 @@ function initialValues(event: ScheduleEntry | undefined, prefillDate: string | u
 
 export function EventDialog({ event, prefillDate, prefillEmployeeId, onClose, onSave, onSplit, shiftBands, allEvents }: EventDialogProps) {
   const { t } = useTranslation("schedule");
-  const { currentUserId, canEditEvents, canManageEmployee, allEmployees } = useScheduleContext();
+  const { currentUserId, canEditEvents, canManageEmployee } = useScheduleContext();
   const [values, setValues] = useState<EventDialogValues>(() =>
     initialValues(event, prefillDate, prefillEmployeeId && canManageEmployee(prefillEmployeeId) ? prefillEmployeeId : currentUserId),
   );
   const [titleFilled, setTitleFilled] = useState(false);
   const [asking, setAsking] = useState<null | "scope" | "split">(null);
   const [saving, setSaving] = useState(false);
+  const splitCreated = useRef<string[]>([]);
   const set = (patch: Partial<EventDialogValues>) => setValues((v) => ({ ...v, ...patch }));
 
   const kind = values.type;
@@ -164,13 +174,11 @@ export function EventDialog({ event, prefillDate, prefillEmployeeId, onClose, on
   const split = async (blocksOut: Array<{ startTime: string; endTime: string }>) => {
     setAsking(null);
     setSaving(true);
-    const ok = await onSplit(event?.id, values, blocksOut);
+    const ok = await onSplit(event?.id, values, blocksOut, splitCreated.current);
     setSaving(false);
     if (ok) onClose();
   };
 
-  const employeeName = (id: string) => allEmployees.find((e) => e.id === id)?.name ?? id;
-  const participantChoices = allEmployees.filter((e) => e.id !== employeeId);
   const kindLabel = t(eventKindStyle(kind).labelKey);
   const durationText = formatDuration(hours);
 
@@ -342,46 +350,23 @@ export function EventDialog({ event, prefillDate, prefillEmployeeId, onClose, on
                 <span className={labelClass}>{t("formLocation")}</span>
                 <input className={field} placeholder={t("locationPlaceholder")} value={values.location} onChange={(e) => set({ location: e.target.value })} />
               </label>
-              <fieldset className="flex flex-col gap-1">
-                <legend className={cn(labelClass, "mb-1")}>{t("formParticipants")}</legend>
-                <div className="flex max-h-36 flex-col gap-1 overflow-y-auto rounded-md border border-border p-2">
-                  {participantChoices.map((e) => (
-                    <label key={e.id} className="flex items-center gap-2 text-sm">
-                      <input
-                        type="checkbox"
-                        checked={values.participants.includes(e.id)}
-                        onChange={(ev) =>
-                          set({
-                            participants: ev.target.checked ? [...values.participants, e.id] : values.participants.filter((p) => p !== e.id),
-                          })
-                        }
-                      />
-                      {e.name}
-                    </label>
-                  ))}
-                </div>
-              </fieldset>
+              <ParticipantPicker
+                label={t("formParticipants")}
+                value={values.participants}
+                excludeId={employeeId}
+                onChange={(participants) => set({ participants })}
+              />
             </>
           )}
 
           {canEditEvents ? (
-            <label className="flex flex-col gap-1">
+            <div className="flex flex-col gap-1">
               <span className={labelClass}>{t("formEmployee")}</span>
-              <select
-                className={field}
+              <EventEmployeeField
                 value={employeeId}
-                onChange={(e) => set({ employeeId: e.target.value, participants: values.participants.filter((p) => p !== e.target.value) })}
-              >
-                {!allEmployees.some((e) => e.id === employeeId) && <option value={employeeId}>{employeeName(employeeId)}</option>}
-                {allEmployees
-                  .filter((e) => e.id === currentUserId || canManageEmployee(e.id))
-                  .map((e) => (
-                    <option key={e.id} value={e.id}>
-                      {e.name}
-                    </option>
-                  ))}
-              </select>
-            </label>
+                onChange={(id) => set({ employeeId: id, participants: values.participants.filter((p) => p !== id) })}
+              />
+            </div>
           ) : (
             <div className="flex flex-col gap-1">
               <span className={labelClass}>{t("formEmployee")}</span>

@@ -5,10 +5,11 @@
 import { useTranslation } from "react-i18next";
 
 import { errorMessage, isApiError } from "../../../api/api-error";
+import { entityId } from "../../../api/records/identity";
 import { useUpdateAssignedShift } from "../../../api/resources/time/shifts";
 import { eventsApi, useCreateEvent, useDeleteEvent, useLeaveEvent, useUpdateEvent } from "../../../api/resources/time/events";
 import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
-import { eventBody, eventMoments, repeatingEventPatch, rewriteShiftBreaks, type BreakValues, type EventBody } from "../../../lib/schedule/event-rules";
+import { eventBody, eventMoments, repeatingEventPatch, rewriteShiftBreaks, splitSteps, type BreakValues, type EventBody } from "../../../lib/schedule/event-rules";
 import { buildRRule, parseEventKey } from "../../../lib/schedule/recurrence";
 import { sendWindowEvent } from "../../../lib/windows/window-events";
 import { toast } from "../../../stores/toast-store";
@@ -90,20 +91,61 @@ export function ScheduleDialogs({ dialog, setDialog, entries, bands }: ScheduleD
     }
   };
 
+  // One block of a split: created, or sent again to the event an earlier
+  // try created for it. The new event's id, or null when it failed.
+  const sendBlock = async (values: EventDialogValues, knownId: string | undefined): Promise<string | null> => {
+    const body = eventBody(values, { userId: currentUserId, canEditEvents }, !knownId);
+    if (body === "own-events-only") {
+      toast.error(t("canOnlyCreateOwnEvents"));
+      return null;
+    }
+    const { start } = eventMoments(values);
+    const timeZone = Intl.DateTimeFormat().resolvedOptions().timeZone;
+    const data = values.recurrence ? { ...body, recurrence: { rrule: buildRRule(values.recurrence, start), tz: timeZone } } : body;
+    try {
+      if (knownId) {
+        await updateEvent.mutateAsync({ id: knownId, data });
+        return knownId;
+      }
+      const saved = await createEvent.mutateAsync(data);
+      return entityId(saved as { id?: string; _id?: string }) || "";
+    } catch (error) {
+      saveFailed(error, Boolean(knownId));
+      return null;
+    }
+  };
+
   // Splitting an edited event moves the event itself to the first block, so
   // the original time is not left behind next to the new blocks; a repeating
-  // event is split for this occurrence only.
-  const splitEvent = async (edited: ScheduleEntry | undefined, values: EventDialogValues, parts: Array<{ startTime: string; endTime: string }>) => {
+  // event is split for this occurrence only. `created` lives as long as the
+  // dialog: a try after a failure half-way updates the blocks made before
+  // instead of making them twice.
+  const splitEvent = async (edited: ScheduleEntry | undefined, values: EventDialogValues, parts: Array<{ startTime: string; endTime: string }>, created: string[]) => {
     const repeating = Boolean(edited && (edited.recurring || edited.id.includes("@")));
-    const [first, ...rest] = parts;
-    if (!first) return false;
-    if (edited) {
-      if (!(await sendEvent(edited, { ...values, ...first, scope: repeating ? "this" : undefined }))) return false;
-    } else if (!(await sendEvent(undefined, { ...values, ...first }))) return false;
-    for (const part of rest) {
+    if (parts.length === 0) return false;
+    const { steps, surplus } = splitSteps(parts.length, Boolean(edited), created);
+    for (const step of steps) {
+      const part = parts[step.block]!;
+      if (step.send === "edited") {
+        if (!(await sendEvent(edited, { ...values, ...part, scope: repeating ? "this" : undefined }))) return false;
+        continue;
+      }
       const blockValues = { ...values, ...part, scope: undefined, recurrence: repeating ? undefined : values.recurrence };
-      if (!(await sendEvent(undefined, blockValues))) return false;
+      const id = await sendBlock(blockValues, step.send === "update" ? step.id : undefined);
+      if (id === null) return false;
+      created[step.slot] = id;
     }
+    for (const id of surplus) {
+      try {
+        await deleteEvent.mutateAsync({ id });
+      } catch (error) {
+        saveFailed(error, true);
+        return false;
+      }
+    }
+    created.length = Math.min(created.length, steps.filter((s) => s.send !== "edited").length);
+    // An edited event has said so already.
+    if (!edited) toast.success(t("eventCreated"));
     return true;
   };
 
@@ -176,7 +218,7 @@ export function ScheduleDialogs({ dialog, setDialog, entries, bands }: ScheduleD
         allEvents={entries}
         onClose={() => setDialog(null)}
         onSave={(_id, values) => sendEvent(edited, values)}
-        onSplit={(_id, values, parts) => splitEvent(edited, values, parts)}
+        onSplit={(_id, values, parts, created) => splitEvent(edited, values, parts, created)}
       />
     );
   }

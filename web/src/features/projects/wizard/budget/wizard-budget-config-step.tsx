@@ -59,8 +59,9 @@ export function WizardBudgetConfigStep({ state, setState, update, errors, roleOp
       const phases = defaultPhases(current, names, newWizardRowId);
       return phases ? { ...current, phases } : current;
     });
-    // Applied when the step is shown, not on later edits.
-  }, [setState, t]);
+    // Once each time the step is shown: a phase emptied and unnamed later on
+    // this step is the user's to fill.
+  }, []);
 
   const paymentTerms = (
     <LabelledField label={t("wizardPaymentTermsDays")} className="max-w-xs">

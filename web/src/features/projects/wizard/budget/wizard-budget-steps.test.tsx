@@ -6,12 +6,14 @@ import { beforeAll, describe, expect, it, vi } from "vitest";
 import "../../../../components/testing/cleanup";
 import { loadTestTranslations } from "../../../../components/testing/test-i18n";
 import { emptyPhase, emptyResourceRow } from "../../../../lib/projects/wizard-budget";
+import { stepErrors } from "../wizard-step-body";
 import { newWizardRowId, WIZARD_DEFAULTS, type WizardErrors, type WizardSetState, type WizardState, type WizardUpdate } from "../wizard-state";
-import { budgetStepErrors } from "./budget-step-checks";
 import { WizardBudgetConfigStep } from "./wizard-budget-config-step";
 import { WizardBudgetTypeStep } from "./wizard-budget-type-step";
 
 beforeAll(() => loadTestTranslations("en"));
+
+const RIGHTS = { mayCreateProposal: true, canCreateMilestones: true, canCreateTasks: true, maySavePresets: true };
 
 const opened = (fields: Partial<WizardState>): WizardState => ({
   ...WIZARD_DEFAULTS,
@@ -27,8 +29,10 @@ const opened = (fields: Partial<WizardState>): WizardState => ({
 function show(fields: Partial<WizardState>, initialErrors: WizardErrors = {}) {
   const seen: { state: WizardState; setState: WizardSetState } = { state: opened(fields), setState: () => undefined };
   function Wizard() {
-    const [state, setState] = useState(() => opened(fields));
+    const [state, setRawState] = useState(() => opened(fields));
     const [errors, setErrors] = useState(initialErrors);
+    // A new setter on every render, as the wizard's own is.
+    const setState: WizardSetState = (next) => setRawState(next);
     const update: WizardUpdate = (field, value) => {
       setState((current) => ({ ...current, [field]: value }));
       setErrors((current) => ({ ...current, [field]: undefined }));
@@ -59,7 +63,7 @@ describe("Budget Type", () => {
 
 describe("Budget Config", () => {
   it("clears the total's message once a total is typed", () => {
-    const seen = show({ budget_type: "simple" }, budgetStepErrors(opened({ budget_type: "simple" }), i18next.t));
+    const seen = show({ budget_type: "simple" }, stepErrors("budgetConfig", opened({ budget_type: "simple" }), RIGHTS, i18next.t));
     expect(screen.getByText("Budget must be greater than 0")).toBeInTheDocument();
     const total = screen.getByLabelText(/Total Budget/);
     expect(total).toHaveValue(null);
@@ -113,6 +117,16 @@ describe("Budget Config", () => {
       "true",
     ]);
     expect(screen.getByText("10 business days · 12 calendar days")).toBeInTheDocument();
+  });
+
+  it("proposes the default phases once per showing, not again after the user's edits", () => {
+    const seen = show({ budget_type: "phased", start_date: "2025-01-01", end_date: "2025-01-31" });
+    const removes = () => screen.getAllByRole("button", { name: "Remove phase" });
+    fireEvent.click(removes()[0]!);
+    fireEvent.click(removes()[0]!);
+    type(screen.getByLabelText("Phase 1 name"), "");
+    expect(seen.state.phases.map((p) => p.name)).toEqual([""]);
+    expect(removes()).toHaveLength(1);
   });
 
   it("switches a phase to a fixed price and back, keeping both values", () => {

@@ -7,8 +7,8 @@ import "../../../../components/testing/cleanup";
 import { loadTestTranslations } from "../../../../components/testing/test-i18n";
 import type { ProjectPreset } from "../../../../lib/projects/presets";
 import { emptyPhase } from "../../../../lib/projects/wizard-budget";
+import { stepErrors } from "../wizard-step-body";
 import { newWizardRowId, UNASSIGNED_BUCKET, WIZARD_DEFAULTS, type WizardErrors, type WizardSetState, type WizardState } from "../wizard-state";
-import { structureStepErrors } from "./structure-step-checks";
 import { useStructureFollowUp } from "./use-structure-follow-up";
 import { WizardStructureStep } from "./wizard-structure-step";
 
@@ -17,8 +17,8 @@ beforeAll(() => loadTestTranslations("en"));
 type Rights = { canCreateMilestones: boolean; canCreateTasks: boolean };
 const ALL: Rights = { canCreateMilestones: true, canCreateTasks: true };
 
-// The wizard around the step: one state record, the follow-up it keeps on
-// every step, and the step's check on "Next".
+// The wizard around the step: one state record, the structure's follow-up
+// it keeps on every step, and the step's check on "Next".
 function show(fields: Partial<WizardState>, rights: Rights = ALL) {
   const seen = {} as { state: WizardState; setState: WizardSetState; next: () => void };
   function Wizard() {
@@ -27,7 +27,7 @@ function show(fields: Partial<WizardState>, rights: Rights = ALL) {
     useStructureFollowUp(state, setState);
     seen.state = state;
     seen.setState = setState;
-    seen.next = () => setErrors(structureStepErrors(state, rights, i18next.t));
+    seen.next = () => setErrors(stepErrors("structure", state, { ...rights, mayCreateProposal: true, maySavePresets: true }, i18next.t));
     return <WizardStructureStep state={state} setState={setState} errors={errors} {...rights} />;
   }
   render(<Wizard />);

@@ -1,0 +1,198 @@
+// Browser checks of a project's own page against the service double, in
+// Debian's Chromium: the owner's header with its menus and every tab, the
+// tabs and controls a manager and a team member get on the studio's web
+// shop, an internal project without a budget tab, the page in Bulgarian,
+// and a phase added to the phased menu print, retried after its budget
+// write failed. Screenshots land in build/e2e/project-page-*.png.
+import { join, resolve } from "node:path";
+
+import { localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+
+const OWNER = "elena@larkspur.example";
+const MANAGER = "georgi@larkspur.example";
+const MEMBER = "ana@larkspur.example";
+
+// The menu print as a phased project already planned in one phase, with
+// that phase's milestone.
+/** @param {string} doubleUrl */
+async function givePhasedProjectAPhase(doubleUrl) {
+  const collection = async (/** @type {string} */ name) => (await fetch(`${doubleUrl}/__test/collections/${name}`)).json();
+  const put = (/** @type {string} */ name, /** @type {unknown} */ rows) =>
+    fetch(`${doubleUrl}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const artwork = { phase_name: "Artwork", start_date: localDateIn(10), end_date: localDateIn(20), estimated_cost: 3500, actual_cost: 0, currency: "EUR", budget_type: "fixed" };
+  const projects = (await collection("projects")).map((/** @type {Record<string, any>} */ p) =>
+    p._id === "proj-menu" ? { ...p, budget: { overall: { estimated_cost: 3500, currency: "EUR" }, by_phase: [artwork] } } : p,
+  );
+  await put("projects", projects);
+  const milestones = await collection("milestones");
+  await put("milestones", [...milestones, { _id: "ms-smp-art", title: "Artwork", project_id: "proj-menu", start_date: localDateIn(10), due_date: localDateIn(20) }]);
+}
+
+/** @param {import("playwright-core").Page} page */
+const tabNames = async (page) => (await page.getByRole("tab").allTextContents()).map((text) => text.trim());
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runProjectPageChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-page-check" });
+  const shotDir = resolve(webDir, "../build/e2e");
+  try {
+    await check("project page: the owner sees the header, the status menu and every tab", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" });
+      try {
+        await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
+        await page.getByText("Client: Northwind Logistics · Lead: Elena Marinova").waitFor();
+        await page.getByRole("tab", { name: /Tasks & Milestones\s*3/ }).waitFor();
+        expectEqual(
+          await tabNames(page),
+          ["Overview", "Tasks & Milestones3", "Budget & Billing", "Team2", "Activity", "Notes", "Files", "Whiteboard"],
+          "tabs",
+        );
+        expectEqual(await page.getByRole("progressbar", { name: "Completion" }).getAttribute("aria-valuenow"), "33", "completion");
+        await page.getByRole("button", { name: "Change status" }).click();
+        const menu = page.getByRole("menu", { name: "Change status" });
+        await menu.waitFor();
+        const entries = await menu.getByRole("menuitem").allTextContents();
+        expectEqual(entries.includes("In Progress") && !entries.includes("Under Review"), true, `production statuses only (${entries.join(", ")})`);
+        await page.screenshot({ path: join(shotDir, "project-page-status-menu-en.png") });
+        await page.keyboard.press("Escape");
+        await page.getByRole("tab", { name: /Tasks & Milestones/ }).click();
+        await page.getByText("Shipment API").waitFor();
+        await page.screenshot({ path: join(shotDir, "project-page-tasks-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("project page: the web shop's manager deletes directly but may not change its status", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MANAGER, path: "/projects/proj-site" });
+      try {
+        await page.getByRole("heading", { level: 1, name: "Harbor web shop" }).waitFor();
+        await page.getByRole("tab", { name: /Budget & Billing/ }).waitFor();
+        expectEqual(await page.getByRole("button", { name: "Change status" }).count(), 0, "no status menu");
+        await page.getByRole("button", { name: "Delete Project" }).click();
+        const confirm = page.getByRole("alertdialog", { name: "Delete Project" });
+        await confirm.getByText(/Are you sure you want to delete "Harbor web shop"\?/).waitFor();
+        await page.screenshot({ path: join(shotDir, "project-page-delete-en.png") });
+        await confirm.getByRole("button", { name: "Cancel" }).click();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("project page: a team member gets no budget tab and no delete; an internal project has no budget tab", async () => {
+      const member = await openSignedIn(browser, { pageUrl, email: MEMBER, path: "/projects/proj-site" });
+      try {
+        await member.page.getByRole("heading", { level: 1, name: "Harbor web shop" }).waitFor();
+        await member.page.getByRole("tab", { name: /Team/ }).waitFor();
+        expectEqual((await tabNames(member.page)).some((name) => name.startsWith("Budget")), false, "member's budget tab");
+        expectEqual(await member.page.getByRole("button", { name: /Delete Project|Request Project Deletion/ }).count(), 0, "member's delete");
+        expectEqual(member.errors, [], "page errors");
+      } finally {
+        await member.context.close();
+      }
+      const owner = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-intranet" });
+      try {
+        await owner.page.getByRole("heading", { level: 1, name: "Studio intranet" }).waitFor();
+        await owner.page.getByRole("tab", { name: /Team/ }).waitFor();
+        expectEqual((await tabNames(owner.page)).some((name) => name.startsWith("Budget")), false, "internal project's budget tab");
+      } finally {
+        await owner.context.close();
+      }
+    });
+
+    await check("project page: Bulgarian texts", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-portal" });
+      try {
+        await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
+        await page.getByRole("tab", { name: /Задачи и етапи/ }).waitFor();
+        await page.getByRole("button", { name: "Обратно към проектите" }).waitFor();
+        await page.screenshot({ path: join(shotDir, "project-page-bg.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("project page: a phase added to a phased project makes one milestone, also when its budget write is retried", async () => {
+      await givePhasedProjectAPhase(double.url);
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-menu" });
+      try {
+        // The first budget write is lost on the way; the second gets through.
+        let refused = 0;
+        await page.route("**/api/v1/projects/proj-menu", async (route) => {
+          if (route.request().method() === "PATCH" && refused === 0) {
+            refused += 1;
+            await route.fulfill({ status: 503, contentType: "application/json", body: JSON.stringify({ message: "Service unavailable" }) });
+            return;
+          }
+          await route.fallback();
+        });
+        await page.getByRole("heading", { level: 1, name: "Seasonal menu print" }).waitFor();
+        await page.getByRole("tab", { name: /Tasks & Milestones/ }).click();
+        await page.getByRole("button", { name: "New Phase" }).click();
+        const dialog = page.getByRole("dialog", { name: "New Phase" });
+        await dialog.getByPlaceholder("e.g. Design, Development...").fill("Print run");
+        await dialog.getByPlaceholder("What this phase covers...").fill("Proofs, paper and the print run itself.");
+        await dialog.getByRole("spinbutton").fill("1500");
+        await dialog.getByText("€1,500.00").waitFor();
+        await page.screenshot({ path: join(shotDir, "project-page-new-phase-en.png") });
+        await dialog.getByRole("button", { name: "Create Phase" }).click();
+        await page.getByText("Failed to create phase").waitFor();
+        expectEqual(await dialog.isVisible(), true, "the dialog stays open after the failure");
+        await dialog.getByRole("button", { name: "Create Phase" }).click();
+        await page.getByText('Phase "Print run" created').waitFor();
+        await dialog.waitFor({ state: "detached" });
+        const requests = await requestsTo(double.url);
+        expectEqual(requests.filter((r) => r.method === "POST" && r.path === "/milestones").length, 1, "milestones made");
+        const milestones = await (await fetch(`${double.url}/__test/collections/milestones`)).json();
+        expectEqual(milestones.filter((/** @type {{ title: string }} */ m) => m.title === "Print run").length, 1, "Print run milestones stored");
+        const projects = await (await fetch(`${double.url}/__test/collections/projects`)).json();
+        const stored = projects.find((/** @type {{ _id: string }} */ p) => p._id === "proj-menu");
+        expectEqual(
+          stored.budget_structure.by_phase.map((/** @type {{ phase_name: string }} */ p) => p.phase_name),
+          ["Artwork", "Print run"],
+          "phases in the stored budget",
+        );
+        expectEqual(stored.budget_structure.overall.estimated_cost, 5000, "overall estimate raised by the phase");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("project page: the new phase dialog in Bulgarian", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-menu" });
+      try {
+        await page.getByRole("tab", { name: /Задачи и етапи/ }).click();
+        await page.getByRole("button", { name: "Нова фаза" }).click();
+        const dialog = page.getByRole("dialog", { name: "Нова фаза" });
+        await dialog.getByRole("radio", { name: "По ресурси" }).click();
+        await dialog.getByRole("textbox", { name: "Име на ролята" }).fill("Дизайнер");
+        await dialog.getByRole("spinbutton", { name: "Ставка" }).fill("50");
+        await dialog.getByRole("spinbutton", { name: "Часове" }).fill("10");
+        await dialog.getByText("€500.00").waitFor();
+        await page.screenshot({ path: join(shotDir, "project-page-new-phase-bg.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("project page: an unknown project offers the way back", async () => {
+      const { context, page } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-none" });
+      try {
+        await page.getByText("Project not found").waitFor();
+        await page.getByRole("button", { name: "Back to Projects" }).click();
+        await page.getByRole("heading", { level: 1, name: "Projects" }).waitFor();
+      } finally {
+        await context.close();
+      }
+    });
+  } finally {
+    await close();
+  }
+}

@@ -1,0 +1,157 @@
+// `MeetingLiveNotes`: the conversation of a meeting session. Its messages
+// live in the chat's cache of the conversation, so those arriving over the
+// realtime channel join at once; while the session is live a composer writes
+// to it, with AI employees offered after "@".
+import { MessagesSquare, SendHorizontal } from "lucide-react";
+import { useLayoutEffect, useRef, useState, type KeyboardEvent } from "react";
+import { useTranslation } from "react-i18next";
+
+import { flattenMessagePages } from "../../api/resources/communication/chat";
+import { useMeetingMessages, useSendMeetingMessage } from "../../api/resources/communication/meetings";
+import { LoadingState } from "../../components/blocks/loading-state";
+import { MentionList, useMentionOptions } from "../../components/chat/mentions";
+import { MESSAGE_MAX_LENGTH } from "../../components/chat/message-edit-box";
+import { MessageRow } from "../../components/chat/message-row";
+import { useGrowingTextArea } from "../../components/chat/use-growing-text-area";
+import { buttonSecondary, card, focusRing, iconButton } from "../../components/design/recipes";
+import { isCoarsePointer } from "../../lib/chat/conversation-kinds";
+import { messageLines, type MentionCandidate } from "../../lib/chat/message-parts";
+import { cn } from "../../lib/cn";
+import { useAuthStore } from "../../stores/auth-store";
+import { toast } from "../../stores/toast-store";
+
+export type MeetingLiveNotesProps = {
+  session: { id: string; conversation_id?: unknown; status?: string };
+  candidates: readonly MentionCandidate[];
+};
+
+const FOLLOW_PX = 80;
+const noop = () => {};
+
+export function MeetingLiveNotes({ session, candidates }: MeetingLiveNotesProps) {
+  const { t } = useTranslation("meetings");
+  const me = useAuthStore((s) => s.employee)?.id ?? "";
+  const conversationId = session.conversation_id ? String(session.conversation_id) : null;
+  const messages = useMeetingMessages(session.id, conversationId);
+  const list = flattenMessagePages(messages.data?.pages);
+  const lines = messageLines(list, me);
+  const live = session.status === "live";
+
+  const scroller = useRef<HTMLDivElement | null>(null);
+  const follow = useRef(true);
+  const newest = list.at(-1)?._id;
+  useLayoutEffect(() => {
+    const el = scroller.current;
+    if (el && follow.current) el.scrollTop = el.scrollHeight;
+  }, [newest]);
+  const onScroll = () => {
+    const el = scroller.current;
+    if (el) follow.current = el.scrollHeight - el.scrollTop - el.clientHeight <= FOLLOW_PX;
+  };
+
+  let body;
+  if (messages.isLoading) body = <LoadingState />;
+  else if (list.length === 0)
+    body = (
+      <div className="flex flex-1 flex-col items-center justify-center gap-2 text-sm text-muted-foreground">
+        <MessagesSquare aria-hidden="true" className="h-8 w-8" />
+        {t("noMessages")}
+      </div>
+    );
+  else
+    body = (
+      <>
+        {messages.hasNextPage ? (
+          <button type="button" className={cn(buttonSecondary, "self-center")} disabled={messages.isFetchingNextPage} onClick={() => void messages.fetchNextPage()}>
+            {t("loadEarlier")}
+          </button>
+        ) : null}
+        {lines.map(({ message, isOwn, showAuthor }) => (
+          <MessageRow
+            key={message._id}
+            m={message}
+            isOwn={isOwn}
+            showAuthor={showAuthor}
+            canModerate={false}
+            myUserId={me}
+            isEditing={false}
+            editPending={false}
+            onStartEdit={noop}
+            onCancelEdit={noop}
+            onSaveEdit={noop}
+            onDelete={noop}
+            onReact={noop}
+            readOnly
+          />
+        ))}
+      </>
+    );
+
+  return (
+    <section aria-label={t("liveNotes")} className={cn(card, "flex h-[60vh] min-h-[360px] flex-col overflow-hidden")}>
+      <div ref={scroller} onScroll={onScroll} role="log" className="@container/chat flex flex-1 flex-col gap-3 overflow-y-auto p-4">
+        {body}
+      </div>
+      {live ? (
+        <MeetingComposer sessionId={session.id} conversationId={conversationId} candidates={candidates} onSent={() => (follow.current = true)} />
+      ) : (
+        <p className="border-t border-border px-4 py-3 text-sm text-muted-foreground">{t("endedComposer")}</p>
+      )}
+    </section>
+  );
+}
+
+function MeetingComposer({ sessionId, conversationId, candidates, onSent }: { sessionId: string; conversationId: string | null; candidates: readonly MentionCandidate[]; onSent: () => void }) {
+  const { t } = useTranslation("meetings");
+  const [text, setText] = useState("");
+  const ref = useGrowingTextArea(text);
+  const { options, pick } = useMentionOptions(text, setText, candidates, ref);
+  const send = useSendMeetingMessage();
+  const blank = text.trim() === "";
+
+  const submit = () => {
+    if (blank || send.isPending) return;
+    onSent();
+    send.mutate(
+      { sessionId, conversationId, body: text.trim() },
+      {
+        onSuccess: () => setText(""),
+        onError: () => void toast.error(t("sendFailed")),
+      },
+    );
+  };
+
+  const onKeyDown = (event: KeyboardEvent<HTMLTextAreaElement>) => {
+    if (event.key !== "Enter" || event.shiftKey || event.nativeEvent.isComposing || isCoarsePointer()) return;
+    event.preventDefault();
+    if (options[0]) pick(options[0].handle);
+    else submit();
+  };
+
+  return (
+    <div className="relative flex items-end gap-2 border-t border-border p-3">
+      <MentionList options={options} onPick={pick} />
+      <textarea
+        ref={ref}
+        rows={1}
+        maxLength={MESSAGE_MAX_LENGTH}
+        value={text}
+        aria-label={t("composerLabel")}
+        placeholder={t(candidates.length > 0 ? "composerPlaceholderAi" : "composerPlaceholder")}
+        onChange={(e) => setText(e.target.value)}
+        onKeyDown={onKeyDown}
+        className={cn(focusRing, "min-w-0 flex-1 resize-none rounded-md border border-border bg-card px-3 py-2 text-sm text-foreground")}
+      />
+      <button
+        type="button"
+        className={cn(iconButton, "h-9 w-9 border-primary bg-primary text-primary-foreground hover:bg-primary/90 hover:text-primary-foreground")}
+        title={t("send")}
+        aria-label={t("send")}
+        disabled={blank || send.isPending}
+        onClick={submit}
+      >
+        <SendHorizontal className="h-4 w-4" />
+      </button>
+    </div>
+  );
+}

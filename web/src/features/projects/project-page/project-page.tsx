@@ -1,0 +1,186 @@
+// `ProjectPage`, the route `projects/:projectId`: one project run from a page
+// of its own. It decides which tabs the user sees and may edit, works out
+// the figures the tabs share, changes the status and priority from the
+// header, deletes the project (directly or through an approval request) and
+// names the project in the window title while it shows it.
+import { ChevronLeft, FolderX } from "lucide-react";
+import { useEffect, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { useNavigate, useParams } from "react-router";
+
+import { entityId } from "../../../api/records/identity";
+import type { WorkStatus } from "../../../api/records/work";
+import { useDeleteProject, useUpdateProject } from "../../../api/resources/work/projects";
+import { EmptyState } from "../../../components/blocks/empty-state";
+import { LoadingState } from "../../../components/blocks/loading-state";
+import { focusRing } from "../../../components/design/recipes";
+import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
+import { Tabs } from "../../../components/frame/tabs";
+import { projectDetailFlags } from "../../../components/project-detail/project-flags";
+import { ProjectTabViewsContext, type ProjectTabKey } from "../../../components/project-detail/project-tab-views";
+import { PROJECT_TABS, ProjectTabBody, projectTabItems } from "../../../components/project-detail/project-tabs";
+import { useProjectFigures } from "../../../components/project-detail/use-project-detail-data";
+import { archivedClientLockMessage } from "../../../lib/approval-gate/archived-client-lock";
+import { useApprovalGate } from "../../../lib/approval-gate/use-approval-gate";
+import { cn } from "../../../lib/cn";
+import { usePermissions } from "../../../lib/permissions/use-permissions";
+import { useClientDecisionGuard } from "../../../lib/projects/client-decision-guard";
+import { useAuthStore } from "../../../stores/auth-store";
+import { toast } from "../../../stores/toast-store";
+import { useWindowTitleStore } from "../../../stores/window-title/window-title-store";
+import { ProjectPageHeader } from "./project-page-header";
+import { PROJECT_AREA_TAB_VIEWS } from "./project-tab-views";
+import { useProjectPageData } from "./use-project-page-data";
+
+const PROJECTS_ADDRESS = "/projects";
+
+export function ProjectPage() {
+  const { t } = useTranslation("projects");
+  const navigate = useNavigate();
+  const { projectId } = useParams();
+  const data = useProjectPageData(projectId);
+  const { project, id } = data;
+  const figures = useProjectFigures(data);
+  const employee = useAuthStore((s) => s.employee);
+  const checks = usePermissions();
+  const [tab, setTab] = useState<ProjectTabKey>("overview");
+  const [confirming, setConfirming] = useState(false);
+  const update = useUpdateProject();
+  const remove = useDeleteProject();
+  const gate = useApprovalGate({ entityType: "project", action: "delete" });
+  const { guard, confirmDialog } = useClientDecisionGuard();
+
+  // Another project starts on its overview.
+  useEffect(() => setTab("overview"), [projectId]);
+
+  const name = project?.name ?? "";
+  useEffect(() => {
+    if (!id || !name) return;
+    const key = `project:${id}`;
+    useWindowTitleStore.getState().pushTitle(key, name);
+    return () => useWindowTitleStore.getState().popEntity(key);
+  }, [id, name]);
+
+  const toProjects = () => navigate(PROJECTS_ADDRESS);
+
+  if (data.projectLoading) return <LoadingState message={t("common:loading")} />;
+  if (!project) {
+    return (
+      <EmptyState
+        icon={FolderX}
+        title={t("projectNotFound")}
+        description={t("projectNotFoundDesc")}
+        action={{ label: t("backToProjectsLabel"), onClick: toProjects }}
+        className="min-h-full"
+      />
+    );
+  }
+
+  const flags = projectDetailFlags(checks, employee?.id, project.manager_id);
+  const showBudget = flags.showBudget && project.project_type !== "internal";
+  const shownTabs = PROJECT_TABS.map(([key]) => key).filter((key) => key !== "budget" || showBudget);
+  const activeTab = shownTabs.includes(tab) ? tab : "overview";
+  const leadName = data.employees.find((e) => entityId(e) === String(project.manager_id ?? ""))?.name ?? "";
+  const busy = update.isPending;
+  const approval = gate.requiresApproval;
+
+  const changeStatus = (status: WorkStatus) => {
+    if (!flags.details) return;
+    guard(status.name ?? "", () =>
+      update
+        .mutateAsync({ id, data: { status_id: entityId(status) } })
+        .then(() => toast.success(t("projectStatusUpdatedToast")))
+        .catch((error: unknown) => toast.error(archivedClientLockMessage(error) ?? t("failedToUpdateStatusToast"))),
+    );
+  };
+  const changePriority = (priority: string) => {
+    if (!flags.details) return;
+    update.mutate(
+      { id, data: { priority } },
+      {
+        onSuccess: () => toast.success(t("projectPriorityUpdatedToast")),
+        onError: () => toast.error(t("failedToUpdatePriorityToast")),
+      },
+    );
+  };
+
+  const confirmDelete = async () => {
+    if (!flags.manage) return;
+    if (gate.band === "hidden" && !gate.hasPermission) {
+      toast.error(t("common:noPermission"));
+      return;
+    }
+    if (approval) {
+      if (await gate.requestApproval(id, { project_name: project.name ?? "" }, `DELETE /projects/${id}`)) toProjects();
+      return;
+    }
+    try {
+      await remove.mutateAsync(id);
+      toast.success(t("projectDeletedSuccessfullyToast"));
+      toProjects();
+    } catch {
+      toast.error(t("failedToDeleteProjectToast"));
+    }
+  };
+  const deleteTitle = approval ? gate.requestLabel : t("deleteProjectTitle");
+
+  return (
+    <ProjectTabViewsContext.Provider value={PROJECT_AREA_TAB_VIEWS}>
+      <div className="@container/page flex min-h-full flex-col px-6 pb-8 xl:px-8">
+        <div className="flex h-10 shrink-0 items-center gap-2">
+          <button
+            type="button"
+            className={cn(focusRing, "inline-flex h-8 items-center gap-1 rounded-md px-2 text-sm text-muted-foreground hover:bg-muted hover:text-foreground")}
+            onClick={toProjects}
+          >
+            <ChevronLeft aria-hidden="true" className="h-4 w-4" />
+            {t("backToProjectsLabel")}
+          </button>
+          <span className="min-w-0 truncate text-sm font-medium text-foreground">{project.name}</span>
+        </div>
+        <ProjectPageHeader
+          project={project}
+          statuses={data.projectStatuses}
+          leadName={leadName}
+          completion={figures.completion}
+          hasTasks={figures.stats.taskCount > 0}
+          canEditDetails={flags.details}
+          busy={busy}
+          onStatus={changeStatus}
+          onPriority={changePriority}
+          deleteLabel={flags.manage ? deleteTitle : undefined}
+          deleting={remove.isPending || gate.isPending}
+          onDelete={() => setConfirming(true)}
+        />
+        <Tabs
+          tabs={projectTabItems(shownTabs, figures, t)}
+          activeTab={activeTab}
+          onTabChange={(key) => setTab(key as ProjectTabKey)}
+          className="mt-4 mb-4"
+        />
+        <div className="min-h-0 flex-1">
+          <ProjectTabBody
+            tab={activeTab}
+            project={project}
+            tasks={data.tasks}
+            tasksLoading={data.tasksLoading}
+            figures={figures}
+            leadName={leadName}
+            flags={{ ...flags, showBudget }}
+            onSwitchTab={setTab}
+          />
+        </div>
+      </div>
+      <ConfirmDialog
+        open={confirming}
+        onClose={() => setConfirming(false)}
+        onConfirm={confirmDelete}
+        variant="danger"
+        title={deleteTitle}
+        confirmLabel={deleteTitle}
+        description={approval ? t("deleteProjectApprovalDesc", { name: project.name }) : t("deleteProjectDesc", { name: project.name })}
+      />
+      {confirmDialog}
+    </ProjectTabViewsContext.Provider>
+  );
+}

@@ -1,0 +1,164 @@
+// The list view's task and subtask rows: a tree connector, a card bordered
+// in the priority's colour, and the item's menus, figures and actions.
+import { CheckCircle2, ChevronDown, ChevronRight, Eye, Trash2 } from "lucide-react";
+import type { ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+
+import { entityId } from "../../../api/records/identity";
+import type { Subtask, Task } from "../../../api/records/work";
+import { Tooltip } from "../../../components/blocks/tooltip";
+import { focusRing } from "../../../components/design/recipes";
+import { BlockedChip } from "../../../components/status/blocked-chip";
+import { cn } from "../../../lib/cn";
+import { AssigneeSlot, DatesSlot, DescriptionSlot, HoursSlot, PrioritySlot } from "./row-slots";
+import { SubtaskStatusMenu, TaskStatusMenu } from "./status-menus";
+import { useWorkView } from "./work-view-context";
+import { isPastDue, isStatusCompleted, isSubtaskCompleted, taskEstimate, taskMinutes, trackedMinutesOf } from "./work-model";
+
+const PRIORITY_BORDER: Record<string, string> = {
+  critical: "border-l-destructive",
+  high: "border-l-orange-400",
+  medium: "border-l-idle",
+  low: "border-l-muted-foreground/40",
+};
+
+const priorityBorder = (priority: string | undefined) => PRIORITY_BORDER[priority ?? ""] ?? "border-l-border";
+
+export const actionButton = cn(focusRing, "inline-flex h-7 w-7 shrink-0 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground");
+
+// A vertical line through a section's rows that stops at the middle of the
+// last one, with a short branch into each row.
+export function TreeRow({ last, children, indent = "pl-6" }: { last: boolean; children: ReactNode; indent?: string }) {
+  return (
+    <div className={cn("relative", indent)}>
+      <span aria-hidden="true" className={cn("absolute left-3 top-0 w-px bg-border", last ? "h-1/2" : "h-full")} />
+      <span aria-hidden="true" className="absolute left-3 top-1/2 h-px w-3 bg-border" />
+      {children}
+    </div>
+  );
+}
+
+export function ViewButton({ title, onClick }: { title: string; onClick: () => void }) {
+  return (
+    <button type="button" className={actionButton} aria-label={title} title={title} onClick={onClick}>
+      <Eye aria-hidden="true" className="h-3.5 w-3.5" />
+    </button>
+  );
+}
+
+export function DeleteButton({ title, onClick }: { title: string; onClick: () => void }) {
+  return (
+    <button type="button" className={cn(actionButton, "hover:text-destructive")} aria-label={title} title={title} onClick={onClick}>
+      <Trash2 aria-hidden="true" className="h-3.5 w-3.5" />
+    </button>
+  );
+}
+
+export function TaskRow({ task, last }: { task: Task; last: boolean }) {
+  const { t } = useTranslation("projects");
+  const { data, readOnly, expandedTasks, actions } = useWorkView();
+  const id = entityId(task);
+  const subtasks = data.subtasksByTaskId.get(id) ?? [];
+  const expanded = expandedTasks.has(id);
+  const estimate = taskEstimate(task, subtasks);
+  const minutes = taskMinutes(task, subtasks, data.minutes);
+  const completed = isStatusCompleted(task, data.categories.task);
+  const doneSubtasks = subtasks.filter((s) => isSubtaskCompleted(s, data.categories.subtask)).length;
+  const milestone = data.milestones.find((m) => entityId(m) === String(task.milestone_id ?? ""));
+  const toggleTitle = t("dialogToggleSubtasksTitle", { defaultValue: "Toggle subtasks" });
+
+  return (
+    <TreeRow last={last}>
+      <div data-task-row={id} className={cn("my-1 rounded-md border border-l-[3px] border-border bg-card", priorityBorder(task.priority))}>
+        <div className="flex items-center gap-3 px-2 py-2">
+          {subtasks.length > 0 ? (
+            <button type="button" className={actionButton} aria-label={toggleTitle} title={toggleTitle} aria-expanded={expanded} onClick={() => actions.toggleTask(id)}>
+              {expanded ? <ChevronDown aria-hidden="true" className="h-4 w-4" /> : <ChevronRight aria-hidden="true" className="h-4 w-4" />}
+            </button>
+          ) : (
+            <span aria-hidden="true" className="w-7 shrink-0" />
+          )}
+          <div className="flex w-28 shrink-0 flex-col items-start gap-1">
+            <PrioritySlot kind="task" item={task} />
+            {task.blocked ? <BlockedChip /> : null}
+            <TaskStatusMenu task={task} />
+          </div>
+          <div className="min-w-0 flex-1">
+            <p className="truncate text-sm font-semibold text-foreground" title={task.title}>
+              {task.title}
+            </p>
+            <DescriptionSlot kind="task" item={task} limit={150} />
+          </div>
+          <AssigneeSlot kind="task" item={task} />
+          <HoursSlot kind="task" item={task} minutes={minutes} estimate={estimate} canLog={subtasks.length === 0} />
+          <DatesSlot
+            kind="task"
+            item={task}
+            pastDue={isPastDue(task.due_date, completed, data.today.date)}
+            bounds={milestone ? { start: milestone.start_date, due: milestone.due_date } : null}
+          />
+          {subtasks.length > 0 ? (
+            <Tooltip content={`${doneSubtasks} of ${subtasks.length} subtasks completed`}>
+              <span className="inline-flex shrink-0 items-center gap-1 text-xs text-muted-foreground tabular-nums">
+                <CheckCircle2 aria-hidden="true" className="h-3.5 w-3.5" />
+                {`${doneSubtasks}/${subtasks.length}`}
+              </span>
+            </Tooltip>
+          ) : null}
+          <div className="flex shrink-0 items-center gap-0.5">
+            <ViewButton title={t("dialogViewTaskDetailsTitle", { defaultValue: "View task details" })} onClick={() => actions.openItem("task", id)} />
+            {readOnly ? null : (
+              <DeleteButton title={t("dialogDeleteTaskTitle", { defaultValue: "Delete task" })} onClick={() => actions.askDelete({ type: "task", id })} />
+            )}
+          </div>
+        </div>
+        {expanded && subtasks.length > 0 ? (
+          <div className="pb-2 pr-2 pl-6">
+            {subtasks.map((subtask, index) => (
+              <SubtaskRow key={entityId(subtask)} subtask={subtask} task={task} last={index === subtasks.length - 1} />
+            ))}
+          </div>
+        ) : null}
+      </div>
+    </TreeRow>
+  );
+}
+
+export function SubtaskRow({ subtask, task, last }: { subtask: Subtask; task: Task; last: boolean }) {
+  const { t } = useTranslation("projects");
+  const { data, readOnly, actions } = useWorkView();
+  const id = entityId(subtask);
+  const estimate = typeof subtask.estimated_hours === "number" ? subtask.estimated_hours : 0;
+  const minutes = trackedMinutesOf(id, subtask.actual_hours, data.minutes);
+  const flagged = subtask.is_completed === true;
+  const completed = isSubtaskCompleted(subtask, data.categories.subtask);
+
+  return (
+    <TreeRow last={last} indent="pl-5">
+      <div
+        data-subtask-row={id}
+        className={cn("my-1 flex items-center gap-2.5 rounded-md border border-l-[3px] border-border bg-card px-2 py-1.5", priorityBorder(subtask.priority), flagged && "opacity-50")}
+      >
+        <div className="flex w-28 shrink-0 flex-col items-start gap-1">
+          <PrioritySlot kind="subtask" item={subtask} fallback="medium" />
+          <SubtaskStatusMenu subtask={subtask} />
+        </div>
+        <div className="min-w-0 flex-1">
+          <p className={cn("truncate text-xs font-medium", flagged ? "text-muted-foreground line-through" : "text-foreground")} title={subtask.title}>
+            {subtask.title}
+          </p>
+          <DescriptionSlot kind="subtask" item={subtask} limit={120} />
+        </div>
+        <AssigneeSlot kind="subtask" item={subtask} />
+        <HoursSlot kind="subtask" item={subtask} minutes={minutes} estimate={estimate} canLog />
+        <DatesSlot kind="subtask" item={subtask} pastDue={isPastDue(subtask.due_date, completed, data.today.date)} bounds={{ start: task.start_date, due: task.due_date }} />
+        <div className="flex shrink-0 items-center gap-0.5">
+          <ViewButton title={t("dialogViewSubtaskDetailsTitle", { defaultValue: "View subtask details" })} onClick={() => actions.openItem("subtask", id)} />
+          {readOnly ? null : (
+            <DeleteButton title={t("dialogDeleteSubtaskTitle", { defaultValue: "Delete subtask" })} onClick={() => actions.askDelete({ type: "subtask", id })} />
+          )}
+        </div>
+      </div>
+    </TreeRow>
+  );
+}

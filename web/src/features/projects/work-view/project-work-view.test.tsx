@@ -1,0 +1,207 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+
+import { connectSession } from "../../../api/session-link";
+import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
+import type { Project, Task } from "../../../api/records/work";
+import "../../../components/testing/cleanup";
+import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import { useToastStore } from "../../../stores/toast-store";
+import { ProjectWorkView } from "./project-work-view";
+import { milestone, MILESTONE_STATUSES, subtask, SUBTASK_STATUSES, task, TASK_STATUSES } from "./testing/work-fixture";
+
+vi.setConfig({ testTimeout: 20_000 });
+beforeAll(() => loadTestTranslations("en"));
+
+const PROJECT: Project = { _id: "p1", name: "Intranet", start_date: "2026-01-01", end_date: "2026-12-31", budget_structure_type: "simple" };
+
+const TASKS: Task[] = [
+  task("t-wiki", { title: "Set up the wiki", milestone_id: "m-wiki", status_id: "ts-doing", status_name: "In Progress" }),
+  task("t-pages", { title: "Write pages", milestone_id: "m-wiki", status_id: "ts-done", status_name: "Completed", order: 1 }),
+  task("t-search", { title: "Search", milestone_id: "m-wiki", order: 2 }),
+  task("t-cal", { title: "Calendar", milestone_id: "m-cal" }),
+];
+
+type Routes = Record<string, (r: FakeRequest) => FakeReply>;
+let http: FakeHttp;
+let routes: Routes;
+let client: QueryClient;
+
+const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
+const writes = () =>
+  http.requests
+    .filter((r) => r.method !== "GET")
+    .map((r) => {
+      const body = (r.json ?? {}) as { status_name?: string; is_completed?: boolean };
+      return `${served(r)}${body.status_name ? ` ${body.status_name}` : ""}${body.is_completed ? " +done" : ""}`;
+    });
+const list = (items: unknown[]) => () => listPage(items, 1, 100, items.length);
+const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+
+beforeEach(() => {
+  connectSession({
+    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
+    refreshTokens: async () => "rejected",
+    clearAuth: () => undefined,
+  });
+  routes = {
+    "GET /milestones": list([milestone("m-wiki", { title: "Wiki live", order: 0 }), milestone("m-cal", { title: "Calendar", order: 1 })]),
+    "GET /subtasks": list([subtask("s-index", "t-search", { title: "Index" }), subtask("s-box", "t-search", { title: "Box", is_completed: true, status_name: "In Progress" })]),
+    "GET /task-statuses": list(TASK_STATUSES),
+    "GET /subtask-statuses": list(SUBTASK_STATUSES),
+    "GET /milestone-statuses": list(MILESTONE_STATUSES),
+    "GET /time-entries/attribution-rollup": () => envelope({ minutes: { "t-wiki": 90 } }),
+  };
+  http = installFakeHttp((r) => {
+    const route = routes[served(r)];
+    if (route) return route(r);
+    if (r.method === "GET") return listPage([], 1, 100, 0);
+    return envelope({});
+  });
+  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+});
+
+afterEach(() => {
+  http.restore();
+  client.clear();
+  useToastStore.setState({ toasts: [] });
+});
+
+function renderView(flags: { readOnly?: boolean; readOnlyMilestones?: boolean } = {}) {
+  render(
+    <QueryClientProvider client={client}>
+      <ProjectWorkView project={PROJECT} tasks={TASKS} readOnly={flags.readOnly ?? false} readOnlyMilestones={flags.readOnlyMilestones ?? false} />
+    </QueryClientProvider>,
+  );
+}
+
+const section = (name: string) => screen.findByRole("region", { name });
+const row = async (id: string) => {
+  await waitFor(() => expect(document.querySelector(`[data-task-row='${id}']`)).not.toBeNull());
+  return document.querySelector<HTMLElement>(`[data-task-row='${id}']`)!;
+};
+
+async function choose(scope: HTMLElement, trigger: string | RegExp, item: string) {
+  await userEvent.click(within(scope).getAllByRole("button", { name: trigger })[0]!);
+  await userEvent.click(within(await screen.findByRole("menu")).getByRole("menuitem", { name: item }));
+}
+
+describe("status changes from the list", () => {
+  it("completing a milestone's only task completes the milestone, then says so", async () => {
+    renderView();
+    await choose(await row("t-cal"), "Status", "Completed");
+    await waitFor(() => expect(toasts()).toEqual(["All tasks done — milestone marked completed", "Status updated"]));
+    expect(writes()).toEqual(["PATCH /tasks/t-cal Completed", "PATCH /milestones/m-cal Completed"]);
+  });
+
+  it("a milestone with open work asks first; Complete All then sends the work in the view's order", async () => {
+    renderView();
+    await choose(await section("Wiki live"), "Status", "Completed");
+    const ask = await screen.findByRole("dialog", { name: "Complete all tasks?" });
+    expect(ask).toHaveTextContent('"Wiki live" has 2 tasks and 1 subtask that are not yet completed. Would you like to mark them all as completed?');
+    expect(writes()).toEqual([]);
+    await userEvent.click(within(ask).getByRole("button", { name: "Complete All" }));
+    await waitFor(() => expect(toasts()).toEqual(["Milestone and all tasks completed"]));
+    expect(writes()).toEqual([
+      "PATCH /milestones/m-wiki Completed",
+      "PATCH /tasks/t-wiki Completed",
+      "PATCH /subtasks/s-index Completed +done",
+      "PATCH /tasks/t-search Completed",
+    ]);
+    expect(screen.queryByRole("dialog", { name: "Complete all tasks?" })).not.toBeInTheDocument();
+  });
+
+  it("closing the question sends nothing", async () => {
+    renderView();
+    await choose(await section("Wiki live"), "Status", "Completed");
+    await screen.findByRole("dialog", { name: "Complete all tasks?" });
+    await userEvent.keyboard("{Escape}");
+    await waitFor(() => expect(screen.queryByRole("dialog", { name: "Complete all tasks?" })).not.toBeInTheDocument());
+    expect(writes()).toEqual([]);
+  });
+
+  it("a refusal for an archived client stops the cascade with the service's reason", async () => {
+    routes["PATCH /tasks/t-cal"] = () => ({ status: 409, body: { message: "locked", code: "CLIENT_ARCHIVED_STATUS_LOCKED" } });
+    renderView();
+    await choose(await row("t-cal"), "Status", "Completed");
+    await waitFor(() =>
+      expect(toasts()).toEqual(["This project's client is archived — reactivate the client before moving its work back to an active status."]),
+    );
+    expect(writes()).toEqual(["PATCH /tasks/t-cal Completed"]);
+  });
+
+  it("in a read-only view the menus open but a choice sends nothing, and rows offer no deletion", async () => {
+    renderView({ readOnly: true });
+    const cal = await row("t-cal");
+    expect(within(cal).queryByRole("button", { name: "Delete task" })).not.toBeInTheDocument();
+    await choose(cal, "Status", "Completed");
+    expect(writes()).toEqual([]);
+    expect(toasts()).toEqual([]);
+    // Milestones follow their own flag.
+    expect(within(await section("Calendar")).getByRole("button", { name: "Delete milestone" })).toBeInTheDocument();
+  });
+});
+
+describe("the list", () => {
+  it("shows the figures and the tracked time of a row", async () => {
+    renderView();
+    const wiki = await row("t-wiki");
+    await waitFor(() => expect(wiki).toHaveTextContent("1h 30m"));
+    expect(screen.getByText("Tasks").parentElement).toHaveTextContent("4");
+    expect(screen.getByText("Active").parentElement).toHaveTextContent("1");
+  });
+
+  it("collapsing a milestone hides its rows", async () => {
+    renderView();
+    const wiki = await section("Wiki live");
+    await row("t-wiki");
+    fireEvent.click(wiki.querySelector("[data-milestone-header]")!);
+    expect(document.querySelector("[data-task-row='t-wiki']")).toBeNull();
+  });
+
+  it("collapsing every milestone and then receiving a changed list opens them all again", async () => {
+    renderView();
+    await row("t-wiki");
+    for (const header of document.querySelectorAll<HTMLElement>("[data-milestone-header]")) fireEvent.click(header);
+    expect(document.querySelector("[data-task-row]")).toBeNull();
+    routes["GET /milestones"] = list([milestone("m-wiki", { title: "Wiki live", order: 0, description: "Changed" }), milestone("m-cal", { title: "Calendar", order: 1 })]);
+    await client.invalidateQueries({ queryKey: ["milestones"] });
+    await row("t-wiki");
+    expect(document.querySelector("[data-task-row='t-cal']")).not.toBeNull();
+  });
+});
+
+describe("deleting", () => {
+  it("asks, deletes and says so; cancelling sends nothing", async () => {
+    renderView();
+    const cal = await row("t-cal");
+    await userEvent.click(within(cal).getByRole("button", { name: "Delete task" }));
+    await userEvent.click(within(await screen.findByRole("alertdialog", { name: "Delete task" })).getByRole("button", { name: "Cancel" }));
+    expect(writes()).toEqual([]);
+    await userEvent.click(within(cal).getByRole("button", { name: "Delete task" }));
+    const confirm = await screen.findByRole("alertdialog", { name: "Delete task" });
+    expect(confirm).toHaveTextContent("Are you sure you want to delete this task? This action cannot be undone.");
+    await userEvent.click(within(confirm).getByRole("button", { name: "Delete" }));
+    await waitFor(() => expect(toasts()).toEqual(["Task deleted successfully"]));
+    expect(writes()).toEqual(["DELETE /tasks/t-cal"]);
+  });
+});
+
+describe("ItemMenu", () => {
+  it("closes on a press outside and on a scroll outside it, but not on a scroll inside", async () => {
+    renderView();
+    const cal = await row("t-cal");
+    await userEvent.click(within(cal).getByRole("button", { name: "Status" }));
+    const menu = await screen.findByRole("menu");
+    fireEvent.scroll(menu);
+    expect(screen.getByRole("menu")).toBeInTheDocument();
+    fireEvent.scroll(document);
+    await waitFor(() => expect(screen.queryByRole("menu")).not.toBeInTheDocument());
+    await userEvent.click(within(cal).getByRole("button", { name: "Status" }));
+    await screen.findByRole("menu");
+    await userEvent.click(document.body);
+    await waitFor(() => expect(screen.queryByRole("menu")).not.toBeInTheDocument());
+  });
+});

@@ -1,0 +1,99 @@
+// Dragging a task card between the status columns of the work board. A
+// press on a card's upper part picks it up; while it lasts the window hears
+// every pointer move: the ghost follows, the column under the pointer is the
+// target, and near the left or right edge of a column row that row scrolls
+// along. Releasing over another column hands the drop to the caller.
+import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent, type RefObject } from "react";
+
+import { steadyEdgeScrollStep } from "../../../lib/board/edge-scroll";
+import { columnAt, measureColumns, type ColumnRect } from "../board/board-moves";
+
+const EDGE_ZONE_PX = 60;
+const EDGE_STEP_PX = 10;
+
+export type CardDrag = {
+  taskId: string;
+  source: string;
+  offsetX: number;
+  offsetY: number;
+  x: number;
+  y: number;
+};
+
+export type CardDragState = {
+  drag: CardDrag | null;
+  over: string | null;
+  pickUp: (taskId: string, statusName: string | undefined) => (e: ReactPointerEvent<HTMLElement>) => void;
+};
+
+export function useCardDrag(
+  board: RefObject<HTMLElement | null>,
+  readOnly: boolean,
+  onDrop: (taskId: string, from: string, to: string) => void,
+): CardDragState {
+  const [drag, setDrag] = useState<CardDrag | null>(null);
+  const [over, setOver] = useState<string | null>(null);
+  const columns = useRef<ColumnRect[]>([]);
+  const latest = useRef({ drag, over, onDrop });
+  latest.current = { drag, over, onDrop };
+
+  const measure = () => {
+    columns.current = measureColumns(board.current, "data-col-key");
+  };
+
+  const dragging = drag !== null;
+  useEffect(() => {
+    if (!dragging) return;
+    let frame = 0;
+    const stopScroll = () => {
+      if (frame) cancelAnimationFrame(frame);
+      frame = 0;
+    };
+    const onMove = (e: PointerEvent) => {
+      const { clientX: x, clientY: y } = e;
+      setDrag((d) => (d ? { ...d, x, y } : d));
+      setOver(columnAt(columns.current, x, y));
+      stopScroll();
+      const row = document.elementFromPoint(x, y)?.closest<HTMLElement>("[data-board-scroll]");
+      if (!row) return;
+      const box = row.getBoundingClientRect();
+      const step = steadyEdgeScrollStep(x, box.left, box.right, EDGE_ZONE_PX, EDGE_STEP_PX);
+      if (step === 0) return;
+      const scroll = () => {
+        row.scrollLeft += step;
+        measure();
+        setOver(columnAt(columns.current, x, y));
+        frame = requestAnimationFrame(scroll);
+      };
+      frame = requestAnimationFrame(scroll);
+    };
+    const onEnd = () => {
+      stopScroll();
+      const { drag: current, over: target, onDrop: drop } = latest.current;
+      if (current && target !== null && current.source !== "" && current.source !== target) drop(current.taskId, current.source, target);
+      setDrag(null);
+      setOver(null);
+    };
+    window.addEventListener("pointermove", onMove);
+    window.addEventListener("pointerup", onEnd);
+    window.addEventListener("pointercancel", onEnd);
+    return () => {
+      stopScroll();
+      window.removeEventListener("pointermove", onMove);
+      window.removeEventListener("pointerup", onEnd);
+      window.removeEventListener("pointercancel", onEnd);
+    };
+  }, [dragging]);
+
+  const pickUp = (taskId: string, statusName: string | undefined) => (e: ReactPointerEvent<HTMLElement>) => {
+    if (readOnly || e.button !== 0) return;
+    if (e.target instanceof Element && e.target.closest("button")) return;
+    e.preventDefault();
+    const card = e.currentTarget.closest<HTMLElement>("[data-task-card]") ?? e.currentTarget;
+    const box = card.getBoundingClientRect();
+    measure();
+    setDrag({ taskId, source: statusName ?? "", offsetX: e.clientX - box.left, offsetY: e.clientY - box.top, x: e.clientX, y: e.clientY });
+  };
+
+  return { drag, over, pickUp };
+}

@@ -1,0 +1,187 @@
+// The board view: each milestone a collapsible section with one column per
+// task status, the tasks without milestone last. A card dragged into
+// another column changes the task's status; it stays in its milestone.
+import { Calendar, CheckCircle2, ChevronDown, ChevronRight, Layers, Target } from "lucide-react";
+import { useRef, useState, type MouseEvent } from "react";
+import { createPortal } from "react-dom";
+import { useTranslation } from "react-i18next";
+
+import { entityId } from "../../../api/records/identity";
+import { translateSystemLabel } from "../../../api/records/system-labels";
+import type { Milestone, Task } from "../../../api/records/work";
+import { layer } from "../../../components/design/recipes";
+import { cn } from "../../../lib/cn";
+import { formatDuration } from "../../../lib/format-duration";
+import { BoardCard } from "./board-card";
+import { DeleteButton, ViewButton } from "./list-rows";
+import { HoursBar } from "./row-slots";
+import { MilestoneStatusMenu } from "./status-menus";
+import { useCardDrag, type CardDragState } from "./use-card-drag";
+import { dateRangeLabel } from "./work-dates";
+import { useWorkView } from "./work-view-context";
+import { isStatusCompleted, sectionFigures, tasksInColumn } from "./work-model";
+
+const NO_COLOR = "#6B7280";
+const keep = (e: MouseEvent) => e.stopPropagation();
+
+type BoardShared = { drag: CardDragState; shownSubtasks: ReadonlySet<string>; toggleSubtasks: (taskId: string) => void };
+
+function ColumnRow({ tasks, shared }: { tasks: readonly Task[]; shared: BoardShared }) {
+  const { t } = useTranslation("projects");
+  const { data } = useWorkView();
+  const { drag, over } = shared.drag;
+  return (
+    <div data-board-scroll="" className="flex gap-3 overflow-x-auto px-3 pb-3">
+      {data.statuses.task.map((status) => {
+        const name = status.name ?? "";
+        const cards = tasksInColumn(tasks, status);
+        const hovered = drag !== null && over === name;
+        return (
+          <div
+            key={entityId(status) || name}
+            data-col-key={name}
+            className={cn("flex w-[13rem] shrink-0 flex-col rounded-md border bg-muted/30", hovered ? "border-primary ring-1 ring-primary" : "border-border")}
+          >
+            <div className="flex items-center gap-2 px-2.5 py-2 text-xs font-semibold text-foreground">
+              <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: status.color || NO_COLOR }} />
+              <span className="min-w-0 flex-1 truncate">{translateSystemLabel(name, "taskStatus")}</span>
+              <span className="rounded-full bg-muted px-1.5 text-[11px] text-muted-foreground tabular-nums">{cards.length}</span>
+            </div>
+            <div className="flex min-h-[50px] flex-col gap-2 overflow-y-auto px-2 pb-2" style={{ maxHeight: 400 }}>
+              {cards.length === 0 ? (
+                <p className="rounded border border-dashed border-border px-2 py-3 text-center text-[11px] text-muted-foreground">
+                  {hovered ? t("dropHere", { defaultValue: "Drop here" }) : t("noTasks", { defaultValue: "No tasks" })}
+                </p>
+              ) : (
+                cards.map((task) => (
+                  <BoardCard
+                    key={entityId(task)}
+                    task={task}
+                    dragged={drag?.taskId === entityId(task)}
+                    onPickUp={shared.drag.pickUp(entityId(task), task.status_name)}
+                    subtasksShown={shared.shownSubtasks.has(entityId(task))}
+                    onToggleSubtasks={() => shared.toggleSubtasks(entityId(task))}
+                  />
+                ))
+              )}
+            </div>
+          </div>
+        );
+      })}
+    </div>
+  );
+}
+
+function BoardMilestone({ milestone, shared }: { milestone: Milestone; shared: BoardShared }) {
+  const { t } = useTranslation("projects");
+  const { data, readOnlyMilestones, expandedMilestones, actions } = useWorkView();
+  const id = entityId(milestone);
+  const tasks = data.tasksByMilestone.get(id) ?? [];
+  const expanded = expandedMilestones.has(id);
+  const figures = sectionFigures(tasks, data.subtasksByTaskId);
+  const done = tasks.filter((task) => isStatusCompleted(task, data.categories.task)).length;
+  const range = dateRangeLabel(milestone.start_date, milestone.due_date, t);
+  const toggle = () => actions.toggleMilestone(id);
+  return (
+    <section aria-label={milestone.title} data-board-milestone={id} className="rounded-lg border border-border bg-card/60">
+      <div className="flex cursor-pointer items-center gap-2 px-3 pt-2.5" onClick={toggle}>
+        {expanded ? <ChevronDown aria-hidden="true" className="h-4 w-4 text-muted-foreground" /> : <ChevronRight aria-hidden="true" className="h-4 w-4 text-muted-foreground" />}
+        <Target aria-hidden="true" className="h-4 w-4 text-primary" />
+        <h3 className="min-w-0 truncate text-sm font-semibold text-foreground">{milestone.title}</h3>
+        <span onClick={keep}>
+          <MilestoneStatusMenu milestone={milestone} />
+        </span>
+        <span className="flex-1" />
+        <div className="flex shrink-0 items-center gap-0.5" onClick={keep}>
+          <ViewButton title={t("dialogViewDetailsTitle", { defaultValue: "View details" })} onClick={() => actions.openItem("milestone", id)} />
+          {readOnlyMilestones ? null : (
+            <DeleteButton title={t("dialogDeleteTitle", { defaultValue: "Delete" })} onClick={() => actions.askDelete({ type: "milestone", id })} />
+          )}
+        </div>
+      </div>
+      <div className="flex cursor-pointer items-center gap-3 px-3 pt-1 pb-2.5 pl-10 text-[11px] text-muted-foreground tabular-nums" onClick={toggle}>
+        <span>{`${formatDuration(figures.actual)} / ${formatDuration(figures.estimate)}`}</span>
+        <HoursBar percent={figures.percent} twoTone className="w-28" />
+        <span>{`${figures.percent}%`}</span>
+        {range ? (
+          <span className="inline-flex items-center gap-1 rounded-md border border-border px-1.5 py-0.5">
+            <Calendar aria-hidden="true" className="h-3 w-3" />
+            {range}
+          </span>
+        ) : null}
+        <span className="inline-flex items-center gap-1">
+          <CheckCircle2 aria-hidden="true" className="h-3.5 w-3.5" />
+          {`${done}/${tasks.length}`}
+        </span>
+      </div>
+      {expanded ? <ColumnRow tasks={tasks} shared={shared} /> : null}
+    </section>
+  );
+}
+
+function Ghost({ state }: { state: CardDragState }) {
+  const { data } = useWorkView();
+  const { drag } = state;
+  if (!drag) return null;
+  const task = data.tasks.find((x) => entityId(x) === drag.taskId);
+  return createPortal(
+    <div
+      data-drag-ghost=""
+      className="pointer-events-none fixed w-[12rem] rounded-md border border-primary bg-card p-2.5 text-xs font-medium text-foreground opacity-90 shadow-floating"
+      style={{ zIndex: layer.floating, left: drag.x - drag.offsetX, top: drag.y - drag.offsetY, transform: "rotate(1.5deg) scale(1.02)" }}
+    >
+      <p className="line-clamp-2">{task?.title}</p>
+    </div>,
+    document.body,
+  );
+}
+
+export function WorkBoardView() {
+  const { t } = useTranslation("projects");
+  const { data, readOnly, actions } = useWorkView();
+  const board = useRef<HTMLDivElement | null>(null);
+  const [shownSubtasks, setShownSubtasks] = useState<ReadonlySet<string>>(() => new Set());
+  const drag = useCardDrag(board, readOnly, (taskId, _from, to) => {
+    const task = data.tasks.find((x) => entityId(x) === taskId);
+    const status = data.statuses.task.find((s) => s.name === to);
+    if (task && status) actions.changeTaskStatus(task, { id: entityId(status), name: status.name ?? "" });
+  });
+  const shared: BoardShared = {
+    drag,
+    shownSubtasks,
+    toggleSubtasks: (taskId) =>
+      setShownSubtasks((current) => {
+        const next = new Set(current);
+        if (next.has(taskId)) next.delete(taskId);
+        else next.add(taskId);
+        return next;
+      }),
+  };
+
+  if (data.milestones.length === 0 && data.unassignedTasks.length === 0) {
+    return (
+      <p className="rounded-lg border border-dashed border-border px-4 py-10 text-center text-sm text-muted-foreground">
+        {t("noTasksOrMilestonesCreatedYetHelp", { defaultValue: "No tasks or milestones created yet" })}
+      </p>
+    );
+  }
+  const unassigned = t("unassignedTasksText", { defaultValue: "No milestone" });
+  return (
+    <div ref={board} className="flex flex-col gap-3" data-work-board="" data-board-readonly={readOnly ? "true" : "false"}>
+      {data.milestones.map((milestone) => (
+        <BoardMilestone key={entityId(milestone)} milestone={milestone} shared={shared} />
+      ))}
+      {data.unassignedTasks.length > 0 ? (
+        <section aria-label={unassigned} className="rounded-lg border border-border bg-card/60">
+          <div className="flex items-center gap-2 px-3 py-2.5">
+            <Layers aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
+            <h3 className="text-sm font-semibold text-foreground">{unassigned}</h3>
+            <span className="rounded-full bg-muted px-2 text-xs text-muted-foreground tabular-nums">{data.unassignedTasks.length}</span>
+          </div>
+          <ColumnRow tasks={data.unassignedTasks} shared={shared} />
+        </section>
+      ) : null}
+      <Ghost state={drag} />
+    </div>
+  );
+}
