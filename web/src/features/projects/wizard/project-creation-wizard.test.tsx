@@ -40,6 +40,7 @@ beforeEach(() => {
     clientStatuses: [],
     employees: [],
     departments: [],
+    departmentsLoading: false,
     teams: [],
     roles: [],
     projectRoleNames: [],

@@ -32,6 +32,7 @@ export type WizardData = {
   clientStatuses: WorkStatus[];
   employees: OrgEmployee[];
   departments: OrgDepartment[];
+  departmentsLoading: boolean;
   teams: OrgTeam[];
   roles: OrgRole[];
   projectRoleNames: string[];
@@ -79,6 +80,7 @@ export function useWizardData(): WizardData {
     clientStatuses: listOf<WorkStatus>(clientStatuses.data),
     employees: listOf<OrgEmployee>(employees.data).filter((e) => (e as { kind?: unknown }).kind !== "ai"),
     departments: listOf<OrgDepartment>(departments.data),
+    departmentsLoading: departments.isLoading,
     teams: listOf<OrgTeam>(teams.data),
     roles: listOf<OrgRole>(roles.data),
     projectRoleNames: roleNames,

@@ -124,6 +124,7 @@ export function WizardBasicsStep({ state, update, patch, errors, data }: WizardB
             value={state.department_id}
             onChange={(value) => update("department_id", value)}
             placeholder={t("selectDepartmentPlaceholder", { defaultValue: "Select department..." })}
+            isLoading={data.departmentsLoading}
           />
         </PickerField>
       )}

@@ -15,9 +15,9 @@ import {
 
 export type { WizardMilestone, WizardTask } from "../../../lib/projects/presets";
 
+export type { BillingFrequency, PhaseBudgetType, ResourceRow, RoleRate, WizardPhase, WizardProjectType } from "../../../lib/projects/wizard-budget";
 export type WizardPriority = TaskPriority;
 export type WizardBudgetType = BudgetType;
-export type { BillingFrequency, PhaseBudgetType, ResourceRow, RoleRate, WizardPhase, WizardProjectType } from "../../../lib/projects/wizard-budget";
 
 export type RepositoryChoice =
   | { kind: "link"; installation_id: string; repository_id: string; full_name: string }
