@@ -34,6 +34,7 @@ import { runTasksChecks } from "./tasks-checks.mjs";
 import { runTimerChecks } from "./timer-checks.mjs";
 import { runToursChecks } from "./tours-checks.mjs";
 import { runWorkViewChecks } from "./work-view-checks.mjs";
+import { runWizardChecks } from "./wizard-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
@@ -253,6 +254,7 @@ async function main() {
     if (wanted("approvals")) await runApprovalsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("schedule")) await runScheduleChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("wizard")) await runWizardChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("people")) await runPeopleChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tours")) await runToursChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("onboarding")) await runOnboardingChecks({ browser, check, expectEqual, webDir, freePort });

@@ -16,6 +16,7 @@ import { notebooksArea } from "./areas/notebooks.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
+import { projectPresetsArea } from "./areas/project-presets.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
@@ -31,4 +32,5 @@ export const AREAS = [
   onboardingArea,
   statusesArea,
   meetingsArea,
+  projectPresetsArea,
 ];

@@ -80,7 +80,7 @@ export const DASHBOARD_PAGES: PageTable = [
     guard: (p) => p.canViewProjects(),
     sidebar: { section: "groupWork", icon: FolderKanban },
     load: () => import("../features/projects/projects-page").then((m) => m.ProjectsPage),
-    namespaces: ["projects", "systemLabels"],
+    namespaces: ["projects", "systemLabels", "team"],
   },
   {
     path: "projects/:projectId",

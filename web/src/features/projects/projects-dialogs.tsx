@@ -1,6 +1,5 @@
-// The projects page's own dialogs: a project's full description, the
-// proposal flow guide, and the creation wizard and presets manager, which
-// open as plain titled dialogs until their pages are built.
+// The projects page's own dialogs: a project's full description and the
+// proposal flow guide.
 import { ArrowRight } from "lucide-react";
 import { Fragment } from "react";
 import { useTranslation } from "react-i18next";
@@ -19,10 +18,6 @@ export function DescriptionDialog({ shown, onClose }: { shown: { name: string; t
       <p className="text-sm whitespace-pre-wrap text-foreground">{body}</p>
     </Modal>
   );
-}
-
-export function PlaceholderDialog({ open, onClose, title }: { open: boolean; onClose: () => void; title: string }) {
-  return <Modal open={open} onClose={onClose} title={title} size="md" />;
 }
 
 const stageDot = (index: number) => (index === 0 ? "bg-dusty" : index === PROPOSAL_PIPELINE.length - 1 ? "bg-sage" : "bg-amber");

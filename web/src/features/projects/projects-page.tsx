@@ -4,7 +4,7 @@
 // timeline. The page writes only a project's status (from the board) and the
 // status lists the status manager hands back.
 import { AlertTriangle, Briefcase, CalendarRange, Columns3, Download, FileText, Flag, FolderKanban, Home, Info, List, Plus, Settings2, SlidersHorizontal } from "lucide-react";
-import { useMemo, useState } from "react";
+import { lazy, Suspense, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate, useSearchParams } from "react-router";
 
@@ -33,11 +33,15 @@ import { ProjectBoard } from "./board/project-board";
 import { toggledSort, type SortState } from "./compare-projects";
 import { ProjectStatusGroup } from "./list/project-status-group";
 import { ProjectsExport } from "./projects-export";
-import { DescriptionDialog, PlaceholderDialog, ProposalFlowGuide } from "./projects-dialogs";
+import { DescriptionDialog, ProposalFlowGuide } from "./projects-dialogs";
 import { ALL, GROUPS, groupCounts, initialGroup, keptGroup, listSections, projectClients, projectsByStatus, shownProjects, visibleGroups, type RegisterProject } from "./projects-register";
 import { ProjectTimeline } from "./timeline/project-timeline";
 import { useMoveProject } from "./use-move-project";
 import { useProjectsRegister } from "./use-projects-register";
+
+// The creation wizard and the presets manager load with their first opening.
+const ProjectCreationWizard = lazy(() => import("./wizard/project-creation-wizard").then((m) => ({ default: m.ProjectCreationWizard })));
+const ProjectPresetsManager = lazy(() => import("./wizard/presets/project-presets-manager").then((m) => ({ default: m.ProjectPresetsManager })));
 
 const VIEWS = ["list", "board", "timeline"] as const;
 type View = (typeof VIEWS)[number];
@@ -278,10 +282,10 @@ export function ProjectsPage() {
       {confirmDialog}
       <DescriptionDialog shown={description} onClose={() => setDescription(null)} />
       <ProposalFlowGuide open={dialog === "guide"} onClose={() => setDialog(null)} />
-      <PlaceholderDialog open={dialog === "wizard"} onClose={() => setDialog(null)} title={t("creationWizardTitle", { defaultValue: "Project creation wizard" })} />
-      {mayManage && atManagement ? (
-        <PlaceholderDialog open={dialog === "presets"} onClose={() => setDialog(null)} title={t("presetsManagerTitle", { defaultValue: "Project presets" })} />
-      ) : null}
+      <Suspense fallback={null}>
+        {dialog === "wizard" ? <ProjectCreationWizard open onClose={() => setDialog(null)} /> : null}
+        {dialog === "presets" && mayManage && atManagement ? <ProjectPresetsManager open onClose={() => setDialog(null)} /> : null}
+      </Suspense>
       <StatusManagerDialog
         open={dialog === "statuses"}
         onClose={() => setDialog(null)}

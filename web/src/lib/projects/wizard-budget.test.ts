@@ -125,6 +125,7 @@ describe("editing resource rows", () => {
     ["hours above the soft limit stand", "hours", "20", { hours: 20 }],
     ["text that is no number is 0", "rate", "12,5", { rate: 0 }],
     ["a cleared field is 0", "quantity", "", { quantity: 0 }],
+    ["a negative rate is 0", "rate", "-20", { rate: 0 }],
   ])("%s", (_name, field, value, expected) => {
     expect(updateResourceRow(one, 0, field, value, rates, limits)).toEqual([{ ...one[0], ...expected }]);
   });

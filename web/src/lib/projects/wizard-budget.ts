@@ -221,9 +221,10 @@ export function rateForRole(rates: readonly RoleRate[], roleName: string): numbe
 
 export type ResourceField = "role_name" | "rate" | "hours" | "quantity";
 
-// One edit of one row: numbers are read from what was typed, hours are held
-// to the span's hard limit, and a role name that matches one of the client's
-// role rates (in any case) brings that rate with it.
+// One edit of one row: numbers are read from what was typed and are never
+// below 0, hours are held to the span's hard limit, and a role name that
+// matches one of the client's role rates (in any case) brings that rate
+// with it.
 export function updateResourceRow(
   rows: readonly ResourceRow[],
   index: number,
@@ -239,7 +240,7 @@ export function updateResourceRow(
       const rate = rateForRole(rates, roleName);
       return rate === undefined ? { ...row, role_name: roleName } : { ...row, role_name: roleName, rate };
     }
-    let n = inputNumber(value);
+    let n = Math.max(0, inputNumber(value));
     if (field === "hours" && limits && n > limits.hard) n = limits.hard;
     return { ...row, [field]: n };
   });
