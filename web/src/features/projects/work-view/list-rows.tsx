@@ -95,7 +95,7 @@ export function TaskRow({ task, last }: { task: Task; last: boolean }) {
             kind="task"
             item={task}
             pastDue={isPastDue(task.due_date, completed, data.today.date)}
-            bounds={milestone ? { start: milestone.start_date, due: milestone.due_date } : {}}
+            bounds={milestone ? { start: milestone.start_date, due: milestone.due_date } : null}
           />
           {subtasks.length > 0 ? (
             <Tooltip content={`${doneSubtasks} of ${subtasks.length} subtasks completed`}>

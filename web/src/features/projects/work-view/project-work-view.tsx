@@ -18,12 +18,13 @@ import { ApplyTemplateDialog } from "../phase-dialogs/apply-template-dialog";
 import { NewPhaseDialog } from "../phase-dialogs/new-phase-dialog";
 import type { CascadeInput } from "./status-cascade";
 import { useStatusChanges } from "./use-status-changes";
+import { WorkViewWithEdits } from "./edits/work-edits-layer";
 import { useWorkViewData, type WorkViewData } from "./use-work-view-data";
 import { WorkBoardView } from "./work-board-view";
 import { CompleteAllDialog, WorkDeleteConfirm, type DeleteTarget } from "./work-dialogs";
 import { WorkListView } from "./work-list-view";
 import { aggregatedHours, type WorkKind } from "./work-model";
-import { WorkViewContext, type WorkViewContextValue } from "./work-view-context";
+import type { WorkViewContextValue } from "./work-view-context";
 
 const VIEWS = ["list", "board"] as const;
 type View = (typeof VIEWS)[number];
@@ -104,7 +105,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
   };
 
   return (
-    <WorkViewContext.Provider value={context}>
+    <WorkViewWithEdits value={context}>
       <div className="@container/page flex flex-col gap-4" data-work-view="">
         <WorkFigureCards data={data} />
         <div className="flex flex-wrap items-center gap-3">
@@ -150,7 +151,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
       <NewPhaseDialog open={addingPhase} onClose={() => setAddingPhase(false)} project={project} currency={data.budget.currency} />
       <WorkDeleteConfirm target={deleting} onClose={() => setDeleting(null)} />
       <CompleteAllDialog decision={changes.decision} onDecide={(all) => void changes.decide(all)} onClose={changes.dropDecision} />
-    </WorkViewContext.Provider>
+    </WorkViewWithEdits>
   );
 }
 
