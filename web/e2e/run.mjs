@@ -35,6 +35,7 @@ import { runTimerChecks } from "./timer-checks.mjs";
 import { runToursChecks } from "./tours-checks.mjs";
 import { runWorkViewChecks } from "./work-view-checks.mjs";
 import { runWizardChecks } from "./wizard-checks.mjs";
+import { runWorkEditsChecks } from "./work-edits-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
@@ -263,6 +264,7 @@ async function main() {
     if (wanted("meetings")) await runMeetingsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-page")) await runProjectPageChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -1,5 +1,6 @@
 // What a card dropped on the projects board does: which columns take it,
-// which column the pointer is over, and the outcome of a drop. Pure.
+// where its columns are and which one the pointer is over, and the outcome
+// of a drop. Pure but for reading the columns' places off the page.
 import { canMoveProposal } from "../../../lib/projects/proposal-pipeline";
 
 export type ColumnRect = { name: string; left: number; top: number; right: number; bottom: number };
@@ -8,6 +9,16 @@ export type ColumnRect = { name: string; left: number; top: number; right: numbe
 // own column never does; elsewhere every column does.
 export function isValidTarget(isProposalView: boolean, source: string, target: string): boolean {
   return isProposalView ? canMoveProposal(source, target) : true;
+}
+
+// The screen rectangles of the columns inside `root` that carry the given
+// attribute, each named by its value.
+export function measureColumns(root: Element | null, attribute: string): ColumnRect[] {
+  if (!root) return [];
+  return [...root.querySelectorAll<HTMLElement>(`[${attribute}]`)].map((col) => {
+    const r = col.getBoundingClientRect();
+    return { name: col.getAttribute(attribute) ?? "", left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+  });
 }
 
 export function columnAt(rects: readonly ColumnRect[], x: number, y: number): string | null {

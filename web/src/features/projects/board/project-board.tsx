@@ -15,7 +15,7 @@ import { edgeScrollStep } from "../../../lib/board/edge-scroll";
 import { cn } from "../../../lib/cn";
 import { toast } from "../../../stores/toast-store";
 import { OTHER_COLOR, type RegisterProject } from "../projects-register";
-import { columnAt, dropOutcome, isValidTarget, type ColumnRect } from "./board-moves";
+import { columnAt, dropOutcome, isValidTarget, measureColumns, type ColumnRect } from "./board-moves";
 import { ProjectBoardCard } from "./project-board-card";
 
 export type ProjectBoardProps = {
@@ -50,12 +50,7 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
   latest.current = { drag, hovered, isProposalView, onMoveProject };
 
   const measure = () => {
-    const el = board.current;
-    if (!el) return;
-    rects.current = [...el.querySelectorAll<HTMLElement>("[data-board-column]")].map((col) => {
-      const r = col.getBoundingClientRect();
-      return { name: col.dataset.boardColumn ?? "", left: r.left, top: r.top, right: r.right, bottom: r.bottom };
-    });
+    if (board.current) rects.current = measureColumns(board.current, "data-board-column");
   };
 
   const dragging = drag !== null;

@@ -160,6 +160,17 @@ describe("the list", () => {
     fireEvent.click(wiki.querySelector("[data-milestone-header]")!);
     expect(document.querySelector("[data-task-row='t-wiki']")).toBeNull();
   });
+
+  it("collapsing every milestone and then receiving a changed list opens them all again", async () => {
+    renderView();
+    await row("t-wiki");
+    for (const header of document.querySelectorAll<HTMLElement>("[data-milestone-header]")) fireEvent.click(header);
+    expect(document.querySelector("[data-task-row]")).toBeNull();
+    routes["GET /milestones"] = list([milestone("m-wiki", { title: "Wiki live", order: 0, description: "Changed" }), milestone("m-cal", { title: "Calendar", order: 1 })]);
+    await client.invalidateQueries({ queryKey: ["milestones"] });
+    await row("t-wiki");
+    expect(document.querySelector("[data-task-row='t-cal']")).not.toBeNull();
+  });
 });
 
 describe("deleting", () => {

@@ -13,6 +13,10 @@ import { leadingInitials } from "../../../components/selects/initials";
 import { PriorityBadge } from "../../../components/status/priority-badge";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
+import { AssigneeHoverCard } from "./assignee/assignee-hover-card";
+import type { DateBounds } from "./edits/date-edits";
+import { PriorityMenu } from "./edits/priority-menu";
+import { useRowEditors } from "./edits/work-edits-layer";
 import { dateRangeLabel, formatWorkDate } from "./work-dates";
 import { barTone, percentOf, type BarTone, type WorkKind } from "./work-model";
 
@@ -42,15 +46,19 @@ export function HoursBar({ percent, className, twoTone = false }: { percent: num
 
 export type PrioritySlotProps = { kind: WorkKind; item: Task | Subtask; fallback?: string };
 
-export function PrioritySlot({ item, fallback }: PrioritySlotProps) {
+export function PrioritySlot({ kind, item, fallback }: PrioritySlotProps) {
+  const editors = useRowEditors();
   const priority = item.priority ?? fallback;
+  if (editors && kind !== "milestone") return <PriorityMenu priority={priority} readOnly={editors.readOnly} onChoose={editors.choosePriority(kind, item)} />;
   return priority ? <PriorityBadge priority={priority} /> : null;
 }
 
 export type DescriptionSlotProps = { kind: WorkKind; item: Task | Subtask; limit: number; onMore?: () => void };
 
-export function DescriptionSlot({ item, limit, onMore }: DescriptionSlotProps) {
+export function DescriptionSlot({ kind, item, limit, onMore: given }: DescriptionSlotProps) {
   const { t } = useTranslation("projects");
+  const editors = useRowEditors();
+  const onMore = given ?? (editors && kind !== "milestone" ? editors.openDescription(kind, item) : undefined);
   const text = item.description ?? "";
   if (!text) return null;
   return (
@@ -67,9 +75,28 @@ export function DescriptionSlot({ item, limit, onMore }: DescriptionSlotProps) {
 
 export type AssigneeSlotProps = { kind: WorkKind; item: Task | Subtask; onPick?: () => void };
 
-export function AssigneeSlot({ item, onPick }: AssigneeSlotProps) {
+export function AssigneeSlot({ kind, item, onPick: given }: AssigneeSlotProps) {
   const { t } = useTranslation("projects");
+  const editors = useRowEditors();
+  const onPick = given ?? (editors && kind !== "milestone" ? editors.openAssignee(kind, item) : undefined);
   const name = item.assignee_name;
+  if (name && editors) {
+    // The hover card tells who it is; the hint stays the browser's own so the two do not cover each other.
+    return (
+      <AssigneeHoverCard assigneeId={item.assignee_id} assigneeName={name} resourceRole={item.resource_role} getEmployeeDetails={editors.getEmployeeDetails}>
+        <button
+          type="button"
+          disabled={!onPick}
+          aria-label={name}
+          title={`${name}\nClick to reassign`}
+          onClick={onPick}
+          className={cn(focusRing, "inline-flex h-7 w-7 shrink-0 items-center justify-center rounded-full bg-primary/15 text-[11px] font-semibold text-primary")}
+        >
+          {leadingInitials(name)}
+        </button>
+      </AssigneeHoverCard>
+    );
+  }
   if (name) {
     return (
       <Tooltip content={<span className="whitespace-pre-line">{`${name}\nClick to reassign`}</span>}>
@@ -110,8 +137,10 @@ export type HoursSlotProps = {
   onLogHours?: () => void;
 };
 
-export function HoursSlot({ minutes, estimate, canLog, onLogHours }: HoursSlotProps) {
+export function HoursSlot({ kind, item, minutes, estimate, canLog, onLogHours: given }: HoursSlotProps) {
   const { t } = useTranslation("projects");
+  const editors = useRowEditors();
+  const onLogHours = given ?? (editors && kind !== "milestone" ? editors.openHours(kind, item, { estimate }) : undefined);
   if (!(estimate > 0)) return <TrackedTimeLabel minutes={minutes} />;
   const hours = minutes / 60;
   const percent = percentOf(hours, estimate);
@@ -139,8 +168,8 @@ export type DatesSlotProps = {
   kind: WorkKind;
   item: WorkItem;
   pastDue: boolean;
-  // The range the dates editor keeps the item in.
-  bounds: { start?: string; due?: string };
+  // The range the dates editor keeps the item in; none for an item without parent.
+  bounds: DateBounds;
   onEdit?: () => void;
 };
 
@@ -152,8 +181,10 @@ function rowDatesTip(item: WorkItem, pastDue: boolean, t: (key: string, options:
   return `${lines}\n${past}${t("clickToEditDatesText", { defaultValue: "Click to edit" })}`;
 }
 
-export function DatesSlot({ kind, item, pastDue, onEdit }: DatesSlotProps) {
+export function DatesSlot({ kind, item, pastDue, bounds, onEdit: given }: DatesSlotProps) {
   const { t } = useTranslation("projects");
+  const editors = useRowEditors();
+  const onEdit = given ?? editors?.openDates(kind, item, bounds);
   const label = dateRangeLabel(item.start_date, item.due_date, t);
   const setDates = t("dialogSetDatesTitle", { defaultValue: "Set dates" });
   const Trigger = onEdit ? "button" : "span";
@@ -208,7 +239,9 @@ export type LogHoursSlotProps = {
 
 // The clock button of a board card or its subtask, shown once there is a
 // log-hours editor to open.
-export function LogHoursSlot({ title, onLogHours }: LogHoursSlotProps) {
+export function LogHoursSlot({ kind, item, actual, estimate, title, onLogHours: given }: LogHoursSlotProps) {
+  const editors = useRowEditors();
+  const onLogHours = given ?? (editors && kind !== "milestone" ? editors.openHours(kind, item, { actual, estimate }) : undefined);
   if (!onLogHours) return null;
   return (
     <button type="button" aria-label={title} title={title} onClick={onLogHours} className={cn(focusRing, "rounded p-1 text-muted-foreground hover:text-foreground")}>

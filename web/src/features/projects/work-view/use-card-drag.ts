@@ -6,7 +6,7 @@
 import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent, type RefObject } from "react";
 
 import { steadyEdgeScrollStep } from "../../../lib/board/edge-scroll";
-import { columnAt, type ColumnRect } from "../board/board-moves";
+import { columnAt, measureColumns, type ColumnRect } from "../board/board-moves";
 
 const EDGE_ZONE_PX = 60;
 const EDGE_STEP_PX = 10;
@@ -38,13 +38,7 @@ export function useCardDrag(
   latest.current = { drag, over, onDrop };
 
   const measure = () => {
-    const root = board.current;
-    columns.current = root
-      ? [...root.querySelectorAll<HTMLElement>("[data-col-key]")].map((col) => {
-          const r = col.getBoundingClientRect();
-          return { name: col.dataset.colKey ?? "", left: r.left, top: r.top, right: r.right, bottom: r.bottom };
-        })
-      : [];
+    columns.current = measureColumns(board.current, "data-col-key");
   };
 
   const dragging = drag !== null;
