@@ -38,6 +38,7 @@ import { runWorkEditsChecks } from "./work-edits-checks.mjs";
 import { runWizardChecks } from "./wizard-checks.mjs";
 import { runWizardChecks } from "./wizard-checks.mjs";
 import { runWorkViewChecks } from "./work-view-checks.mjs";
+import { runWizardChecks } from "./wizard-checks.mjs";
 import { runWorkEditsChecks } from "./work-edits-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));

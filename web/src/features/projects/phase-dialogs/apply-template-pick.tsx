@@ -1,6 +1,6 @@
 // The first step of adding a template to a project: the date window when
 // the project has none, the category chips and the preset cards.
-import { Check, Layers } from "lucide-react";
+import { Check } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -10,6 +10,7 @@ import { focusRing } from "../../../components/design/recipes";
 import { DatePicker } from "../../../components/pickers/date-picker";
 import { cn } from "../../../lib/cn";
 import { isPresetCategory, PRESET_CATEGORY_LABELS, presetDurationWeeks, presetTaskCount } from "../../../lib/projects/presets";
+import { presetIcon } from "../../../lib/projects/presets-icons";
 import { hasWindow, presetCategories, type TemplateProject, type TemplateWindow } from "./apply-template";
 
 export type ApplyTemplatePickProps = {
@@ -102,6 +103,7 @@ export function ApplyTemplatePick({ project, presets, loading, category, onCateg
 function PresetCard({ preset, chosen, onChoose }: { preset: ProjectPreset; chosen: boolean; onChoose: (preset: ProjectPreset) => void }) {
   const { t } = useTranslation("projects");
   const days = preset.nominal_duration_days;
+  const Icon = presetIcon(preset.icon);
   return (
     <button
       type="button"
@@ -114,7 +116,7 @@ function PresetCard({ preset, chosen, onChoose }: { preset: ProjectPreset; chose
       onClick={() => onChoose(preset)}
     >
       <span className="flex items-center gap-2">
-        <Layers aria-hidden="true" className="h-4 w-4 shrink-0 text-primary" />
+        <Icon aria-hidden="true" className="h-4 w-4 shrink-0 text-primary" />
         <span className="min-w-0 flex-1 truncate text-sm font-semibold text-foreground">{preset.name}</span>
         {chosen ? <Check aria-hidden="true" className="h-4 w-4 shrink-0 text-primary" /> : null}
       </span>
