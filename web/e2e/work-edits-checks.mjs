@@ -2,8 +2,8 @@
 // in Debian's Chromium: on a project's tasks tab the owner changes a task's
 // priority from its row, clears its due date in the dates dialog (which names
 // the milestone's dates), sees who the task is assigned to on the avatar's
-// card and hands the task to another member of the project team; a team
-// member's read-only view offers none of these changes. Screenshots of the
+// card and hands the task to another member of the project team, and opens
+// the hours dialog with the assignee's unassigned time. Screenshots of the
 // dialogs in English and Bulgarian land in build/e2e/work-edits-*.png.
 import { join, resolve } from "node:path";
 
