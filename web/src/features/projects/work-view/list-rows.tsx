@@ -78,7 +78,7 @@ export function TaskRow({ task, last }: { task: Task; last: boolean }) {
           ) : (
             <span aria-hidden="true" className="w-7 shrink-0" />
           )}
-          <div className="flex w-28 shrink-0 flex-col items-start gap-1">
+          <div className="flex w-32 shrink-0 flex-col items-start gap-1">
             <PrioritySlot kind="task" item={task} />
             {task.blocked ? <BlockedChip /> : null}
             <TaskStatusMenu task={task} />
@@ -139,7 +139,7 @@ export function SubtaskRow({ subtask, task, last }: { subtask: Subtask; task: Ta
         data-subtask-row={id}
         className={cn("my-1 flex items-center gap-2.5 rounded-md border border-l-[3px] border-border bg-card px-2 py-1.5", priorityBorder(subtask.priority), flagged && "opacity-50")}
       >
-        <div className="flex w-28 shrink-0 flex-col items-start gap-1">
+        <div className="flex w-32 shrink-0 flex-col items-start gap-1">
           <PrioritySlot kind="subtask" item={subtask} fallback="medium" />
           <SubtaskStatusMenu subtask={subtask} />
         </div>

@@ -2,7 +2,7 @@
 // project's milestones, tasks and subtasks, shows four figures above it and
 // switches between the views of that tree. It keeps no data of its own:
 // dialogs hold the ids of their items, so they follow every refetch.
-import { AlertTriangle, CheckCircle2, Columns3, Layers, List, ListChecks, Zap } from "lucide-react";
+import { AlertTriangle, CheckCircle2, Columns3, LayoutTemplate, Layers, List, ListChecks, Zap } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -13,6 +13,8 @@ import { buttonSecondary } from "../../../components/design/recipes";
 import { useToggleOrder } from "../../../components/widgets/use-toggle-order";
 import { ViewToggle } from "../../../components/widgets/view-toggle";
 import { WorkItemDialog } from "../../../components/work-item/work-item-dialog";
+import { usePermissions } from "../../../lib/permissions/use-permissions";
+import { ApplyTemplateDialog } from "../phase-dialogs/apply-template-dialog";
 import { NewPhaseDialog } from "../phase-dialogs/new-phase-dialog";
 import type { CascadeInput } from "./status-cascade";
 import { useStatusChanges } from "./use-status-changes";
@@ -59,6 +61,8 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
   const [item, setItem] = useState<ItemTarget | null>(null);
   const [deleting, setDeleting] = useState<DeleteTarget | null>(null);
   const [addingPhase, setAddingPhase] = useState(false);
+  const [applyingTemplate, setApplyingTemplate] = useState(false);
+  const checks = usePermissions();
 
   // Every milestone opens when a changed list arrives while none is open.
   useEffect(() => {
@@ -118,6 +122,12 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
             ]}
           />
           <span className="flex-1" />
+          {!readOnlyMilestones && !readOnly && !data.budget.phased ? (
+            <button type="button" className={buttonSecondary} onClick={() => setApplyingTemplate(true)}>
+              <LayoutTemplate aria-hidden="true" className="h-4 w-4" />
+              {t("useTemplateBtn", { defaultValue: "Use a template" })}
+            </button>
+          ) : null}
           {!readOnlyMilestones && data.budget.phased ? (
             <button type="button" className={buttonSecondary} onClick={() => setAddingPhase(true)}>
               <Layers aria-hidden="true" className="h-4 w-4" />
@@ -125,9 +135,19 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
             </button>
           ) : null}
         </div>
-        {view === "board" ? <WorkBoardView /> : <WorkListView />}
+        {view === "board" ? <WorkBoardView /> : <WorkListView onUseTemplate={() => setApplyingTemplate(true)} />}
       </div>
       <OpenItemDialog target={item} data={data} projectId={entityId(project)} project={context} onClose={() => setItem(null)} />
+      <ApplyTemplateDialog
+        open={applyingTemplate}
+        onClose={() => setApplyingTemplate(false)}
+        projectId={entityId(project)}
+        projectStartDate={project.start_date}
+        projectEndDate={project.end_date}
+        existingMilestones={data.milestones.length}
+        existingTasks={data.tasks.length}
+        canSetWindow={checks.hasEditAny("projects.details")}
+      />
       <NewPhaseDialog open={addingPhase} onClose={() => setAddingPhase(false)} project={project} currency={data.budget.currency} />
       <WorkDeleteConfirm target={deleting} onClose={() => setDeleting(null)} />
       <CompleteAllDialog decision={changes.decision} onDecide={(all) => void changes.decide(all)} onClose={changes.dropDecision} />

@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Milestone, Task } from "../../../api/records/work";
-import { focusRing } from "../../../components/design/recipes";
+import { buttonSecondary, focusRing } from "../../../components/design/recipes";
 import { formatDuration } from "../../../lib/format-duration";
 import { DeleteButton, TaskRow, ViewButton } from "./list-rows";
 import { DatesSlot, HoursBar } from "./row-slots";
@@ -118,14 +118,19 @@ function MilestoneSection({ milestone }: { milestone: Milestone }) {
   );
 }
 
-export function WorkListView() {
+export function WorkListView({ onUseTemplate }: { onUseTemplate: () => void }) {
   const { t } = useTranslation("projects");
-  const { data } = useWorkView();
+  const { data, readOnly, readOnlyMilestones } = useWorkView();
   if (data.milestones.length === 0 && data.tasks.length === 0) {
     return (
       <div className="flex flex-col items-center gap-2 rounded-lg border border-dashed border-border px-4 py-10 text-sm text-muted-foreground">
         <ClipboardList aria-hidden="true" className="h-6 w-6" />
         {t("noTasksOrMilestones", { defaultValue: "No tasks or milestones created yet" })}
+        {!readOnly && !readOnlyMilestones && !data.budget.phased ? (
+          <button type="button" className={buttonSecondary} onClick={onUseTemplate}>
+            {t("useTemplateBtn", { defaultValue: "Use a template" })}
+          </button>
+        ) : null}
       </div>
     );
   }
