@@ -2,8 +2,8 @@
 // in Debian's Chromium: on a project's tasks tab the owner changes a task's
 // priority from its row, clears its due date in the dates dialog (which names
 // the milestone's dates), sees who the task is assigned to on the avatar's
-// card and hands the task to another member of the project team; a team
-// member's read-only view offers none of these changes. Screenshots of the
+// card and hands the task to another member of the project team, and opens
+// the hours dialog with the assignee's unassigned time. Screenshots of the
 // dialogs in English and Bulgarian land in build/e2e/work-edits-*.png.
 import { join, resolve } from "node:path";
 
@@ -47,6 +47,7 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
         await page.getByRole("menuitem", { name: "Critical" }).click();
         await page.getByText("Priority updated").waitFor();
         await row.getByRole("button", { name: "Priority: Critical" }).waitFor();
+        await page.getByText("Priority updated").waitFor({ state: "detached" });
 
         await row.getByRole("button", { name: /Mar 1 → Mar 20/ }).click();
         const dialog = page.getByRole("dialog", { name: "Dates — Design the checkout flow" });
@@ -89,7 +90,33 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
         await page.getByText("Assignee updated").waitFor();
         await picker.waitFor({ state: "detached" });
         await row.getByRole("button", { name: "Georgi Ivanov" }).waitFor();
-        expectEqual(await patchesTo(double.url, `/tasks/${TASK}`), [{ assignee_id: "emp-manager", assignee_name: "Georgi Ivanov" }], "assignee write");
+        expectEqual((await patchesTo(double.url, `/tasks/${TASK}`)).at(-1), { assignee_id: "emp-manager", assignee_name: "Georgi Ivanov" }, "assignee write");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("work edits: the hours dialog shows the assignee's unassigned time of the last 30 days", async () => {
+      const { context, page, errors } = await openTasks(OWNER, "en");
+      try {
+        await page.locator('[data-task-row="task-basket"]').getByRole("button", { name: "Log tracked hours" }).click();
+        const dialog = page.getByRole("dialog", { name: "Log hours" });
+        await dialog.getByText('Update tracked hours for "Basket page review"').waitFor();
+        // The assignee's tracked days are those of this week before today: none on a Monday.
+        const pool = dialog.getByText(/^(\d+h( \d+m)?|\d+m) unassigned$|^No unassigned time in this period$/);
+        await pool.waitFor();
+        const empty = (await pool.textContent()) === "No unassigned time in this period";
+        await dialog.getByText("Assignee's unassigned time, last 30 days").waitFor();
+        const asked = (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path === "/time-entries/attribution-breakdown").at(-1);
+        expectEqual(asked?.query.user_id, "emp-member", "asked for the assignee");
+        await page.screenshot({ path: join(shotDir, "work-edits-hours-en.png") });
+        const allocate = dialog.getByRole("button", { name: "Allocate unassigned" });
+        expectEqual(await allocate.isDisabled(), empty, "allocation held back without unassigned time");
+        if (!empty) {
+          await allocate.click();
+          await page.getByRole("dialog", { name: "Allocate unassigned time" }).getByText("Assignee's unassigned time, last 30 days").waitFor();
+        }
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
@@ -106,7 +133,7 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
         await page.keyboard.press("Escape");
         await picker.waitFor({ state: "detached" });
         await row.getByRole("button", { name: /^Дати|Mar|мар/ }).first().click();
-        await page.getByRole("dialog", { name: /^Дати — / }).getByText(/^Етап дати:/).waitFor();
+        await page.getByRole("dialog", { name: /^Дати — / }).getByText(/^Етап \(дати\):/).waitFor();
         await page.screenshot({ path: join(shotDir, "work-edits-dates-bg.png") });
         expectEqual(errors, [], "page errors");
       } finally {

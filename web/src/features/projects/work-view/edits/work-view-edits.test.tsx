@@ -74,6 +74,13 @@ describe("the work view's rows open their edits", () => {
     expect(screen.queryByText(/dates:/)).not.toBeInTheDocument();
   });
 
+  it("bounds a milestone's dates by the project's", async () => {
+    await openView();
+    const section = screen.getByRole("region", { name: /Beta/ });
+    await userEvent.click(within(section).getAllByRole("button", { name: /Mar 1/ })[0]!);
+    expect(await screen.findByText("Project dates: Jan 5, 2026 → Jun 30, 2026")).toBeInTheDocument();
+  });
+
   it("bounds a subtask's dates by its task's", async () => {
     await openView();
     await userEvent.click(within(row("t2")).getByRole("button", { name: "Toggle subtasks" }));
