@@ -96,6 +96,29 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
       }
     });
 
+    await check("schedule: an event over the lunch break is split into the blocks around it", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
+      try {
+        await page.getByRole("button", { name: "New Event" }).click();
+        const dialog = page.getByRole("dialog", { name: "New Event" });
+        await dialog.getByRole("button", { name: /Other/ }).click();
+        await dialog.getByPlaceholder(/Team outing/).fill("Inbox zero");
+        await dialog.getByLabel("Start (h)").selectOption("12");
+        await dialog.getByLabel("End (h)").selectOption("13");
+        await dialog.getByLabel("End (min)").selectOption("30");
+        await dialog.getByText("Break overlap detected").waitFor();
+        await dialog.getByRole("button", { name: "Create" }).click();
+        await page.getByRole("button", { name: "Split into 2" }).click();
+        await page.getByText("Event created").first().waitFor();
+        const created = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/events" && r.body.title === "Inbox zero");
+        const clock = (/** @type {string} */ iso) => new Date(iso).toTimeString().slice(0, 5);
+        expectEqual(created.map((r) => `${r.body.title} ${clock(r.body.start_date)}-${clock(r.body.end_date)}`), ["Inbox zero 12:00-12:30", "Inbox zero 13:00-13:30"], "the blocks around the lunch break");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("schedule: the owner sees every team's members by row and can export", async () => {
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" });
       try {
