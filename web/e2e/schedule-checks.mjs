@@ -96,6 +96,29 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
       }
     });
 
+    await check("schedule: an event over the lunch break is split into the blocks around it", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
+      try {
+        await page.getByRole("button", { name: "New Event" }).click();
+        const dialog = page.getByRole("dialog", { name: "New Event" });
+        await dialog.getByRole("button", { name: /Other/ }).click();
+        await dialog.getByPlaceholder(/Team outing/).fill("Inbox zero");
+        await dialog.getByLabel("Start (h)").selectOption("12");
+        await dialog.getByLabel("End (h)").selectOption("13");
+        await dialog.getByLabel("End (min)").selectOption("30");
+        await dialog.getByText("Break overlap detected").waitFor();
+        await dialog.getByRole("button", { name: "Create" }).click();
+        await page.getByRole("button", { name: "Split into 2" }).click();
+        await page.getByText("Event created").first().waitFor();
+        const created = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/events" && r.body.title === "Inbox zero");
+        const clock = (/** @type {string} */ iso) => new Date(iso).toTimeString().slice(0, 5);
+        expectEqual(created.map((r) => `${r.body.title} ${clock(r.body.start_date)}-${clock(r.body.end_date)}`), ["Inbox zero 12:00-12:30", "Inbox zero 13:00-13:30"], "the blocks around the lunch break");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("schedule: the owner sees every team's members by row and can export", async () => {
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" });
       try {
@@ -111,6 +134,50 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
       }
     });
 
+    await check("schedule: the owner makes a meeting for a colleague with participants chosen by team", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" });
+      try {
+        await page.getByRole("button", { name: "New Event" }).click();
+        const dialog = page.getByRole("dialog", { name: "New Event" });
+        await dialog.getByPlaceholder(/Sprint Planning/).fill("Design sync");
+        await dialog.getByLabel("Start (h)").selectOption("18");
+        await dialog.getByLabel("End (h)").selectOption("18");
+        await dialog.getByLabel("End (min)").selectOption("45");
+        // A field scrolled into view by the click itself would see that
+        // scroll, which closes open lists, only after it has opened.
+        const settled = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        const openField = async (/** @type {import("playwright-core").Locator} */ field) => {
+          await field.scrollIntoViewIfNeeded();
+          await settled();
+          await field.click();
+        };
+        await openField(dialog.getByRole("button", { name: "Elena Marinova" }));
+        // Once the departments and roles are read the list is laid out by them.
+        const georgi = page.getByRole("group", { name: "Studio" }).getByRole("option", { name: /Georgi Ivanov\s*Manager/ });
+        await georgi.waitFor();
+        await georgi.click();
+        await openField(dialog.getByRole("button", { name: "Participants" }));
+        await page.getByRole("searchbox", { name: "Search by name, email, role, department..." }).fill("product");
+        const list = page.getByRole("listbox", { name: "Participants" });
+        await list.getByRole("group", { name: "Product" }).waitFor();
+        expectEqual(await list.getByRole("option", { name: /Georgi Ivanov/ }).count(), 0, "the event's own employee is not offered");
+        await list.getByRole("option", { name: /Ana Petrova/ }).click();
+        await list.getByRole("option", { name: /Nikola Dimitrov/ }).click();
+        await page.getByText("Participants (2)").first().waitFor();
+        await page.screenshot({ path: join(shotDir, "schedule-participants-en.png") });
+        await page.keyboard.press("Escape");
+        await dialog.getByRole("button", { name: "Remove Nikola Dimitrov" }).click();
+        await dialog.getByText("Participants (1)").waitFor();
+        await dialog.getByRole("button", { name: "Create" }).click();
+        await page.getByText("Event created").waitFor();
+        const created = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/events").at(-1);
+        expectEqual([created?.body.user_id, created?.body.organizer_id, created?.body.attendee_ids], ["emp-manager", "emp-manager", ["emp-member"]], "owner, organizer and participants sent");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("schedule: the week and the team grid in Bulgarian", async () => {
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/schedule" });
       try {
@@ -120,6 +187,11 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("tab", { name: "Всички екипи" }).click();
         await page.getByText("Служител", { exact: true }).first().waitFor();
         await page.screenshot({ path: join(shotDir, "schedule-team-bg.png") });
+        await page.getByRole("button", { name: "Ново събитие" }).click();
+        const dialog = page.getByRole("dialog", { name: "Ново събитие" });
+        await dialog.getByRole("button", { name: "Участници" }).click();
+        await page.getByRole("listbox", { name: "Участници" }).waitFor();
+        await page.screenshot({ path: join(shotDir, "schedule-participants-bg.png") });
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

@@ -10,6 +10,7 @@ import { useNavigate } from "react-router";
 
 import { buttonDanger, buttonPrimary, buttonSecondary, iconButton } from "../../../components/design/recipes";
 import { Modal } from "../../../components/dialogs/modal";
+import { ShiftTimePicker } from "../../../components/pickers/shift-time-picker";
 import { dateLocale } from "../../../lib/date-locale";
 import { formatHoursMinutes } from "../../../lib/format-duration";
 import { meetingOccurrencePath } from "../../../lib/meetings/meeting-keys";
@@ -208,10 +209,10 @@ export function EventDetailDialog({ event, onClose, onEdit, onDelete, onRemoveSe
                 ))}
               </select>
             </label>
-            <label className="flex flex-col gap-1">
+            <div className="flex flex-col gap-1">
               <span className="text-muted-foreground">{t("breakStart")}</span>
-              <input type="time" step={300} className="rounded-md border border-border bg-card px-2 py-1.5" value={breakValues.start_time} onChange={(e) => setBreakValues((v) => ({ ...v, start_time: e.target.value || "00:00" }))} />
-            </label>
+              <ShiftTimePicker aria-label={t("breakStart")} value={breakValues.start_time} onChange={(start_time) => setBreakValues((v) => ({ ...v, start_time }))} />
+            </div>
             <label className="flex flex-col gap-1">
               <span className="text-muted-foreground">{t("breakDuration")}</span>
               <select className="rounded-md border border-border bg-card px-2 py-1.5" value={breakValues.duration_minutes} onChange={(e) => setBreakValues((v) => ({ ...v, duration_minutes: Number(e.target.value) }))}>

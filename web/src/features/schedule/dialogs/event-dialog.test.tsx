@@ -198,4 +198,31 @@ describe("EventDialog", () => {
     await waitFor(() => expect(setDialog).toHaveBeenCalledWith(null));
     expect(sent().map((r) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`)).toEqual(["POST /events", "POST /events", "PATCH /events/made-1", "POST /events"]);
   });
+
+  it("links a task event to a project's task and subtask: the ids of project and task are sent, the subtask fills the title", async () => {
+    const user = userEvent.setup();
+    const lists: Record<string, unknown[]> = {
+      "/projects": [{ _id: "p1", name: "Checkout", client_id: "c1", client_name: "Northwind", status_id: "s1", status_details: { name: "In Progress", order: 1 } }],
+      "/project-statuses": [{ _id: "s1", name: "In Progress", order: 1, is_system: true }],
+      "/tasks": [{ _id: "t1", title: "Payment form", project_id: "p1" }, { _id: "t2", title: "Elsewhere", project_id: "p9" }],
+      "/subtasks": [{ _id: "st1", title: "Card field states", task_id: "t1" }],
+    };
+    reply = (method, path) => (method === "GET" ? envelope(lists[path.split("?")[0]!] ?? []) : envelope({ _id: "new" }));
+    renderDialog({ kind: "event-create", date: DATE });
+    await user.click(screen.getByRole("button", { name: /Task/ }));
+    await user.click(screen.getByRole("button", { name: /Standalone task/ }));
+    await user.click(await screen.findByRole("option", { name: "Checkout" }));
+    const taskSelect = screen.getByRole("combobox", { name: "Select task..." });
+    expect(screen.getAllByRole("option").map((o) => o.textContent)).toContain("Payment form");
+    expect(screen.queryByRole("option", { name: "Elsewhere" })).toBeNull();
+    await user.selectOptions(taskSelect, "t1");
+    expect(screen.getByPlaceholderText("Auto-filled from task selection")).toHaveValue("Payment form");
+    await user.selectOptions(screen.getByRole("combobox", { name: "Subtask (optional)" }), "st1");
+    expect(screen.getByPlaceholderText("Auto-filled from task selection")).toHaveValue("Card field states");
+    await user.click(screen.getByRole("button", { name: "Create" }));
+    await waitFor(() => expect(sent()).toHaveLength(1));
+    const body = sent()[0]?.json as Record<string, unknown>;
+    expect(body).toMatchObject({ type: "task", title: "Card field states", project_id: "p1", task_id: "t1" });
+    expect(body).not.toHaveProperty("subtask_id");
+  });
 });

@@ -34,6 +34,7 @@ import { useScheduleContext } from "../schedule-context";
 import { BreakSplitDialog } from "./break-split-dialog";
 import { EventEmployeeField } from "./event-employee-field";
 import { ParticipantPicker } from "./participant-picker";
+import { ProjectLinkField } from "./project-link-field";
 import { QuarterHourTimeSelect } from "./quarter-hour-time-select";
 import { RecurrenceEditor } from "./recurrence-editor";
 import { RecurrenceScopeDialog } from "./recurrence-scope-dialog";
@@ -254,6 +255,23 @@ export function EventDialog({ event, prefillDate, prefillEmployeeId, onClose, on
                 ))}
               </div>
             </div>
+          )}
+
+          {kind === "task" && (
+            <ProjectLinkField
+              value={{ projectId: values.projectId, taskId: values.taskId, subtaskId: values.subtaskId }}
+              onChange={(link, title) => {
+                const patch: Partial<EventDialogValues> = { projectId: link.projectId, taskId: link.taskId, subtaskId: link.subtaskId };
+                if (typeof title === "string") {
+                  patch.title = title;
+                  setTitleFilled(true);
+                } else if (title === null && titleFilled) {
+                  patch.title = "";
+                  setTitleFilled(false);
+                }
+                set(patch);
+              }}
+            />
           )}
 
           <label className="flex flex-col gap-1">
