@@ -36,10 +36,6 @@ import { runToursChecks } from "./tours-checks.mjs";
 import { runWorkViewChecks } from "./work-view-checks.mjs";
 import { runWorkEditsChecks } from "./work-edits-checks.mjs";
 import { runWizardChecks } from "./wizard-checks.mjs";
-import { runWizardChecks } from "./wizard-checks.mjs";
-import { runWorkViewChecks } from "./work-view-checks.mjs";
-import { runWizardChecks } from "./wizard-checks.mjs";
-import { runWorkEditsChecks } from "./work-edits-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
