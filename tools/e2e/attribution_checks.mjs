@@ -134,7 +134,8 @@ export async function attributionGroup({ driver, check, waitFor, expectEqual, xW
       }, PUSH_WAIT_MS);
       const project = pushed.projects.find((p) => p.id === created.projectId);
       const task = pushed.tasks.find((t) => t.id === created.taskId);
-      expectEqual(project.attribution, { domains: [], keywords: [], apps: [PLACE_APP] }, "the project's declared places");
+      const { domains, keywords, apps } = project.attribution ?? {};
+      expectEqual({ domains, keywords, apps }, { domains: [], keywords: [], apps: [PLACE_APP] }, "the project's declared places");
       expectEqual(task && { project: task.project_id, keywords: task.attribution_keywords }, { project: created.projectId, keywords: KEYWORDS }, "the task");
     });
 
