@@ -4,6 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps web native run test test-native test-web test-e2e bench clean
+.PHONY: test-address-reader test-window test-browser
 .PHONY: sanitize-configure native-sanitize native-fuzz test-sanitize test-fuzz fuzz-long
 
 all: native
@@ -21,18 +22,40 @@ native: web
 run: native
 	bash tools/run.sh
 
-test: native
-	$(MAKE) --no-print-directory test-native test-web test-e2e test-sanitize test-fuzz
+# Each phase in turn, stopping at the first that fails, with the time it took,
+# so the log shows where a slower run spends it. The build phase type-checks
+# the front end (npm run build), so the web phase does not again.
+TEST_PHASES = native test-native test-web test-address-reader test-e2e-pair test-sanitize test-fuzz
+test:
+	@for phase in $(TEST_PHASES); do \
+	  start=$$(date +%s); \
+	  $(MAKE) --no-print-directory $$phase WEB_TYPECHECKED=1 || exit 1; \
+	  echo "[make test] $$phase: $$(( $$(date +%s) - start )) s"; \
+	done
+
+# The real-window checks spend most of their time waiting for the monitor's
+# polls, the browser checks much of theirs waiting for pages: the two run side
+# by side (they share no port or display), each one's output printed whole
+# when it ends.
+.PHONY: test-e2e-pair
+test-e2e-pair:
+	$(MAKE) --no-print-directory -j2 --output-sync=target test-window test-browser
 
 test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-web:
-	cd web && npm run typecheck && npm run lint && npm test && npm run budget
+	cd web && $(if $(WEB_TYPECHECKED),,npm run typecheck && )npm run lint && npm test && npm run budget
 
-test-e2e:
+test-e2e: test-address-reader test-window test-browser
+
+test-address-reader:
 	bash tools/address-reader-check.sh
+
+test-window:
 	bash tools/e2e.sh
+
+test-browser:
 	cd web && npm run e2e
 
 bench: native

@@ -32,6 +32,23 @@ async function click(driver, selector) {
   await driver.call("POST", driver.s(`/element/${id}/click`), {});
 }
 
+// Signs `email` in from the login form and waits for the bar's counter.
+export async function signInFromLoginForm(driver, waitFor, email) {
+  await waitFor("the login form", () => element(driver, "input[type=email]"), 15000);
+  await typeInto(driver, "input[type=email]", email);
+  await typeInto(driver, "input[type=password]", DEMO_PASSWORD);
+  await click(driver, "button[type=submit]");
+  await waitFor("the bar's counter", () => driver.execute(
+    "return /^\\d{2}:\\d{2}:\\d{2}$/.test(document.querySelector('[role=toolbar] [role=timer]')?.textContent ?? '');"),
+  15000);
+}
+
+// Signs out from the bar and waits for the login form.
+export async function signOutFromBar(driver, waitFor) {
+  await click(driver, "button[aria-label='Logout']");
+  await waitFor("the login form", () => element(driver, "input[type=email]"), 15000);
+}
+
 function screenArea(file, rect) {
   execFileSync("import", ["-window", "root", "-crop", `${rect.width}x${rect.height}+${rect.x}+${rect.y}`, "+repage", file]);
 }
@@ -109,15 +126,7 @@ export async function crashGroup({ driver, check, answer, waitFor, expectEqual, 
     // the first request after it; the wait lets that one go.
     await waitFor("the service double", () => fetch(`${double.url}/__test/health`).then((r) => r.ok), 5000);
     await stretchShiftOverToday(double);
-    const signIn = async () => {
-      await waitFor("the login form", () => element(driver, "input[type=email]"), 15000);
-      await typeInto(driver, "input[type=email]", "ana@larkspur.example");
-      await typeInto(driver, "input[type=password]", DEMO_PASSWORD);
-      await click(driver, "button[type=submit]");
-      await waitFor("the bar's counter", () => driver.execute(
-        "return /^\\d{2}:\\d{2}:\\d{2}$/.test(document.querySelector('[role=toolbar] [role=timer]')?.textContent ?? '');"),
-      15000);
-    };
+    const signIn = () => signInFromLoginForm(driver, waitFor, "ana@larkspur.example");
     await crashChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, log, out, signIn });
   } finally {
     await double.close();

@@ -11,14 +11,15 @@ import { join } from "node:path";
 import { netChecks } from "./net_checks.mjs";
 import { delay, waitFor } from "./waiting.mjs";
 
-import { appChecks, crashGroup } from "./app_checks.mjs";
+import { appChecks, crashGroup, signInFromLoginForm, signOutFromBar } from "./app_checks.mjs";
+import { attributionGroup } from "./attribution_checks.mjs";
 import { pageInterestChecks } from "./interest_checks.mjs";
 
 const options = parseArgs(process.argv.slice(2));
 const results = [];
 
 // CORVANE_WINDOW_ONLY=app,net runs those check groups alone (page, window,
-// net, app, crash); the first page load runs always, since every group needs it.
+// net, app, attribution, crash); the first page load runs always, since every group needs it.
 const onlyGroups = (process.env.CORVANE_WINDOW_ONLY ?? "").split(",").map((g) => g.trim()).filter(Boolean);
 const wanted = (group) => onlyGroups.length === 0 || onlyGroups.includes(group);
 
@@ -319,6 +320,13 @@ async function main() {
       await appChecks({
         driver, check, answer, waitFor, expectEqual, xWindowByTitle, xprop, out: options.out,
         binary: options.binary,
+      });
+    }
+    if (wanted("attribution")) {
+      await attributionGroup({
+        driver, check, waitFor, expectEqual, xWindowByTitle, out: options.out,
+        signIn: (email) => signInFromLoginForm(driver, waitFor, email),
+        signOut: () => signOutFromBar(driver, waitFor),
       });
     }
     // Last: the crash ends the session.

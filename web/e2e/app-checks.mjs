@@ -4,8 +4,8 @@
 // window turning into the bar (the browser back end records the window calls
 // the page makes), the dashboard opened from the bar receiving the session by
 // window events, the dashboard's offline gate, and sign-out from the bar
-// closing the dashboard. The application is built here into build/e2e/app,
-// pointed at a double on a free loopback port. Screenshots of the login page,
+// closing the dashboard. The application is served from the run's check
+// build (check-page.mjs), pointed at a double on a free loopback port. Screenshots of the login page,
 // the bar and the dashboard land in build/e2e/.
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";

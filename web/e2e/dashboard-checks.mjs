@@ -2,8 +2,8 @@
 // Debian's Chromium: signed in as the owner, a manager and a team member, the
 // sidebar shows the sections of that access level, and a guarded address the
 // level may not open lands on the dashboard. The check page
-// (e2e/dashboard-check/) is built here into build/e2e/; it never ships with
-// the program. Screenshots land in build/e2e/sidebar-<account>.png.
+// (e2e/dashboard-check/) comes from the run's check build; it never ships
+// with the program. Screenshots land in build/e2e/sidebar-<account>.png.
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";

@@ -4,9 +4,8 @@
 // page (e2e/pages-check) at one address and in one language.
 import { readFileSync } from "node:fs";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 // Every page's guided tour and the view toggles' reorder hint marked as
 // seen, for the checks of anything else: a tour's veil or the hint's mark
@@ -113,21 +112,12 @@ export async function signedInDashboard(browser, pageUrl, language, email) {
 }
 
 /**
- * One group's service double and the pages check page built against it in
- * build/e2e/<dir>; `close` ends both.
- * @param {{ webDir: string; freePort: () => Promise<number>; dir: string }} options
+ * One group's service double and a check page served against it (the pages
+ * check page unless `page` names another, relative to web/); `close` ends
+ * both.
+ * @param {{ webDir: string; freePort: () => Promise<number>; dir: string; page?: string; doubleOptions?: Parameters<typeof import("./service-double/server.mjs").startServiceDouble>[0] }} options
  */
-export async function startPagesCheck({ webDir, freePort, dir }) {
-  const double = await startServiceDouble({ quiet: true });
-  try {
-    const served = await serveCheckPage({ webDir, freePort, dir, input: "e2e/pages-check/index.html", apiUrl: double.url });
-    const close = async () => {
-      await served.close();
-      await double.close();
-    };
-    return { double, pageUrl: `${served.base}/e2e/pages-check/index.html`, close };
-  } catch (error) {
-    await double.close();
-    throw error;
-  }
+export async function startPagesCheck({ webDir, freePort, dir, page = "e2e/pages-check/index.html", doubleOptions }) {
+  const { double, base, close } = await startCheckPages({ webDir, freePort, dir, input: page, doubleOptions });
+  return { double, base, pageUrl: `${base}/${page}`, close };
 }

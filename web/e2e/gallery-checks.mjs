@@ -1,8 +1,8 @@
 // Browser checks of the widget gallery (src/dev/gallery.html) in Debian's
 // Chromium: the design tokens in both themes, the folding header and filter
 // bar, container-width layouts, where floating panels open, the CSV and PDF
-// exports, Bulgarian texts, and a screenshot per theme. The gallery is built
-// here into build/e2e/gallery; it never ships with the program.
+// exports, Bulgarian texts, and a screenshot per theme. The gallery comes
+// from the run's check build; it never ships with the program.
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 

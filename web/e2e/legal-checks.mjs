@@ -3,8 +3,8 @@
 // and Bulgarian: the team member enrols in two-factor and keeps the backup
 // codes, accepts a new terms version, and acknowledges a notice only after
 // reading it to the end; the legal page then shows it acknowledged; a reached
-// goal is celebrated once. The check page (e2e/legal-check/) is built here
-// into build/e2e/; screenshots land in build/e2e/legal-*.png.
+// goal is celebrated once. The check page (e2e/legal-check/) comes from the
+// run's check build; screenshots land in build/e2e/legal-*.png.
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";

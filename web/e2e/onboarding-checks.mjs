@@ -4,8 +4,8 @@
 // first step to the last, including a reload half-way that starts again at
 // the first step with what was created kept; a new member walks the person
 // steps, and on completion the timer window starts tracking. Then the same
-// steps in Bulgarian for their screenshots. The program is built here into
-// build/e2e/onboarding; screenshots land in build/e2e/onboarding-*.png.
+// steps in Bulgarian for their screenshots. The program comes from the run's
+// check build; screenshots land in build/e2e/onboarding-*.png.
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 

@@ -4,7 +4,7 @@
 // the corrected record marked so), a manager correcting the member from the
 // member dialog, and the CSV and PDF exports of the week,
 // the PDF in Bulgarian with its Cyrillic text readable. The check page
-// (e2e/performance-check/) is built here into build/e2e/performance-check/.
+// (e2e/performance-check/) comes from the run's check build.
 // Screenshots land in build/e2e/performance-<lang>.png and
 // build/e2e/day-edit-<lang>.png.
 import { join, resolve } from "node:path";

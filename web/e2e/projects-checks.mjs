@@ -8,9 +8,7 @@
 // Bulgarian land in build/e2e/projects-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn, requestsTo } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -31,13 +29,9 @@ async function bodiesOf(url, method, path) {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runProjectsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "projects-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "projects-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
 
     // The dashboard check page, for its toasts and the bridge the export's save dialog is stubbed on.
     /** @param {string} email @param {"en" | "bg"} [language] @param {string} [path] */
@@ -290,7 +284,6 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -4,7 +4,7 @@
 // a client found by the header's search opens in its dialog, where a contact
 // is added with portal access and a freeze period is marked; a custom domain
 // is added and shows its DNS records. The check page (e2e/roles-check/) is
-// built here into build/e2e/; screenshots land in build/e2e/roles-*.png.
+// in the run's check build; screenshots land in build/e2e/roles-*.png.
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 

@@ -1,10 +1,10 @@
 // Browser checks of the front end: serves ../dist with `vite preview` on a
 // free loopback port, drives Debian's Chromium through playwright-core, and
 // prints "N passed, N failed" last. The smoke checks take ../dist as it is
-// (run `npm run build` first); the session and application checks build
-// their own copies against the service double. The screenshots land in
-// ../build/e2e/.
-import { existsSync, mkdirSync } from "node:fs";
+// (run `npm run build` first); the other groups load the check pages, built
+// once per run and served to each group against its own service double
+// (check-page.mjs). The screenshots land in ../build/e2e/.
+import { existsSync, mkdirSync, readdirSync, readFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -13,6 +13,7 @@ import { chromium } from "playwright-core";
 import { preview } from "vite";
 
 import { runAppChecks } from "./app-checks.mjs";
+import { CHECK_SERVICE_GLOBAL } from "./check-page.mjs";
 import { runApprovalsChecks } from "./approvals-checks.mjs";
 import { runDashboardChecks } from "./dashboard-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
@@ -231,6 +232,12 @@ async function main() {
 
       await check("no script errors on the pages", async () => {
         expectEqual(pageErrors, [], "page errors");
+      });
+
+      await check("the program's build keeps its service address built in", async () => {
+        const assets = join(distDir, "assets");
+        const reading = readdirSync(assets).filter((f) => f.endsWith(".js") && readFileSync(join(assets, f), "utf8").includes(CHECK_SERVICE_GLOBAL));
+        expectEqual(reading, [], "chunks reading the check pages' service address");
       });
 
       await check("screenshot", async () => {

@@ -3,8 +3,8 @@
 // storage, a token refresh that happens mid-session (one refresh shared by
 // concurrent requests, each repeated once), the service going offline and
 // back, translations loaded in Bulgarian, and the double's realtime channel.
-// The check page (e2e/session-check/) is built here into build/e2e/, pointed at
-// a double on a free loopback port; it never ships with the program.
+// The check page (e2e/session-check/) comes from the run's check build, pointed
+// at a double on a free loopback port; it never ships with the program.
 import { io as connectSocket } from "socket.io-client";
 
 import { serveCheckPage } from "./check-page.mjs";

@@ -11,9 +11,8 @@
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -129,14 +128,11 @@ async function shoot(page, file, height) {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runSettingsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, base, close } = await startCheckPages({ webDir, freePort, dir: "settings" });
   const shotDir = resolve(webDir, "../build/e2e");
   mkdirSync(shotDir, { recursive: true });
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const context = await browser.newContext({ viewport: { width: 440, height: 540 } });
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "settings", apiUrl: double.url });
     await context.addInitScript(() => Object.assign(window, { __corvaneBrowserCheck: {} }));
     /** @type {string[]} */
     const pageErrors = [];
@@ -148,7 +144,7 @@ export async function runSettingsChecks({ browser, check, expectEqual, webDir, f
     const dash = () => /** @type {Page} */ (dashboard);
 
     await check("settings: the owner's dashboard opens on the settings page", async () => {
-      await signInOnTimerWindow(main, `${served?.base}/`, "elena@larkspur.example");
+      await signInOnTimerWindow(main, `${base}/`, "elena@larkspur.example");
       await until(async () => (await nativeCalls(main, "update_work_context")).length > 0, "the first work-context push");
       const opened = context.waitForEvent("page");
       await main.getByRole("button", { name: "Dashboard" }).click();
@@ -260,7 +256,6 @@ export async function runSettingsChecks({ browser, check, expectEqual, webDir, f
     });
   } finally {
     await context.close();
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -5,14 +5,13 @@
 // seen in the refetched table; the proposal flow shows locked. The projects
 // page opens the same manager. Signed in as a team member, a change is not
 // sent at all. Screenshots in English and
-// Bulgarian. The check page (e2e/statuses-check/) is built here into
-// build/e2e/; it never ships with the program. Screenshots land in
+// Bulgarian. The check page (e2e/statuses-check/) comes from the run's check
+// build; it never ships with the program. Screenshots land in
 // build/e2e/statuses-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
 
 /**
@@ -54,20 +53,16 @@ const row = (page, name) => page.getByRole("dialog").locator("tbody tr", { has: 
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runStatusesChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, base, close } = await startCheckPages({
+    webDir,
+    freePort,
+    dir: "statuses-check",
+    input: { manager: "e2e/statuses-check/index.html", frame: "e2e/dashboard-check/index.html" },
+  });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({
-      webDir,
-      freePort,
-      dir: "statuses-check",
-      input: { manager: "e2e/statuses-check/index.html", frame: "e2e/dashboard-check/index.html" },
-      apiUrl: double.url,
-    });
-    const pageUrl = `${served.base}/e2e/statuses-check/index.html`;
-    const frameUrl = `${served.base}/e2e/dashboard-check/index.html`;
+    const pageUrl = `${base}/e2e/statuses-check/index.html`;
+    const frameUrl = `${base}/e2e/dashboard-check/index.html`;
 
     /** @param {"en" | "bg"} language @param {string} email */
     const open = async (language, email) => {
@@ -262,7 +257,6 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
       await session.context.close();
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -5,13 +5,12 @@
 // subtask through the allocation dialog; the service's stored day is read
 // back after each step. Signed in as the member, the performance page shows
 // the panel and moves a block. The same in Bulgarian for the screenshots. The check
-// page (e2e/task-time-check/) is built here into build/e2e/; it never ships
-// with the program. Screenshots land in build/e2e/task-time-*.png.
+// page (e2e/task-time-check/) comes from the run's check build; it never
+// ships with the program. Screenshots land in build/e2e/task-time-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -62,20 +61,16 @@ async function toastShown(page, text) {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runTaskTimeChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, base, close } = await startCheckPages({
+    webDir,
+    freePort,
+    dir: "task-time-check",
+    input: { panel: "e2e/task-time-check/index.html", frame: "e2e/dashboard-check/index.html" },
+  });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({
-      webDir,
-      freePort,
-      dir: "task-time-check",
-      input: { panel: "e2e/task-time-check/index.html", frame: "e2e/dashboard-check/index.html" },
-      apiUrl: double.url,
-    });
-    const pageUrl = `${served.base}/e2e/task-time-check/index.html`;
-    const frameUrl = `${served.base}/e2e/dashboard-check/index.html`;
+    const pageUrl = `${base}/e2e/task-time-check/index.html`;
+    const frameUrl = `${base}/e2e/dashboard-check/index.html`;
 
     /** @param {"en" | "bg"} language @param {string} date */
     const open = async (language, date) => {
@@ -232,7 +227,6 @@ export async function runTaskTimeChecks({ browser, check, expectEqual, webDir, f
       await session.context.close();
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

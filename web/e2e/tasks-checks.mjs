@@ -8,9 +8,7 @@
 // English and Bulgarian land in build/e2e/tasks-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { apiAs, lastBody, localDateIn, openSignedIn, requestsTo } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { apiAs, lastBody, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -25,13 +23,9 @@ const OWNER = "elena@larkspur.example";
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runTasksChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "tasks-check" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "tasks-check", input: "e2e/pages-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/pages-check/index.html`;
     const owner = await apiAs(double.url, OWNER);
     // A client that was archived, with a finished task of its project.
     const client = await owner("POST", "/clients", { name: "Old Mill Bakery", is_archived: true });
@@ -179,7 +173,6 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
     });
 
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

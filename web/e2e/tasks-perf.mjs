@@ -3,7 +3,7 @@
 // first rows, and the time of one change of the search text until the next
 // frame, several times over. Prints the figures; the goal for a filter
 // change is under 100 ms. Not a check: run it by hand with
-// `node e2e/tasks-perf.mjs` (it builds its own copy of the front end).
+// `node e2e/tasks-perf.mjs` (it builds the check pages itself).
 import { createServer } from "node:net";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";

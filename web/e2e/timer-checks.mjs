@@ -5,8 +5,8 @@
 // day's hours map, and an hour without the service loses no second. Then the
 // program's own timer window: signed in, it shows the bar, which counts the
 // seconds of scripted activity records and files them to the matched task.
-// The check page (e2e/timer-check/) and the program are built here into
-// build/e2e/, pointed at a double on a free loopback port; the check page
+// The check page (e2e/timer-check/) and the program come from the run's check
+// build, pointed at a double on a free loopback port; the check page
 // never ships with the program. The bar's screenshot lands in build/e2e/.
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";

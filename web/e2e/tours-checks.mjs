@@ -11,9 +11,8 @@
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { startCheckPages } from "./check-page.mjs";
 import { goTo, signInOnTimerWindow, sleep, standInNative } from "./settings-checks.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -70,11 +69,9 @@ const tourCard = async (page) => {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runToursChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, base, close } = await startCheckPages({ webDir, freePort, dir: "tours" });
   const shotDir = resolve(webDir, "../build/e2e");
   mkdirSync(shotDir, { recursive: true });
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const context = await browser.newContext({ viewport: { width: 440, height: 540 } });
   const settingsRow = async () => (await (await fetch(`${double.url}/__test/collections/company-settings`)).json())[0];
   const patches = async () =>
@@ -82,7 +79,6 @@ export async function runToursChecks({ browser, check, expectEqual, webDir, free
       (/** @type {any} */ r) => r.method === "PATCH" && r.path.startsWith("/company-settings"),
     );
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "tours", apiUrl: double.url });
     // The company has not chosen its time zone yet.
     const { timezone: _zone, ...withoutZone } = await settingsRow();
     await fetch(`${double.url}/__test/collections/company-settings`, {
@@ -110,7 +106,7 @@ export async function runToursChecks({ browser, check, expectEqual, webDir, free
     const dash = () => /** @type {Page} */ (dashboard);
 
     await check("tours: the dashboard's tour starts by itself and walks only the cards that are there", async () => {
-      await signInOnTimerWindow(main, `${served?.base}/`, "elena@larkspur.example");
+      await signInOnTimerWindow(main, `${base}/`, "elena@larkspur.example");
       const opened = context.waitForEvent("page");
       await main.getByRole("button", { name: "Dashboard" }).click();
       dashboard = await opened;
@@ -207,7 +203,6 @@ export async function runToursChecks({ browser, check, expectEqual, webDir, free
     });
   } finally {
     await context.close();
-    await served?.close();
-    await double.close();
+    await close();
   }
 }
