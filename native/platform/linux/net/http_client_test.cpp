@@ -322,7 +322,7 @@ TEST_F(HttpClientTest, TransportFailuresFailTheSend) {
   EXPECT_NE(tls.error().find("error sending request"), std::string::npos) << tls.error();
 }
 
-// The proxy settings come from the environment, as libcurl reads them.
+// Without desktop proxy settings, the system resolver takes them from the environment.
 TEST_F(HttpClientTest, GoesThroughTheProxyOfTheEnvironment) {
   auto proxy = testing_support::start_program({"node", CORVANE_NET_TESTING_DIR "/connect_proxy.mjs"});
   ASSERT_TRUE(proxy.ok()) << proxy.error();
