@@ -124,6 +124,7 @@ struct HttpClient::Impl {
 
   // Network thread only.
   GObjectPtr<SoupSession> session;
+  SessionSockets sockets;
   // Ends the closing of streams (a redirect's unread body) when the client stops.
   GObjectPtr<GCancellable> closing{g_cancellable_new()};
   std::map<uint64_t, ExchangeRef> live;  // by request id
@@ -165,6 +166,8 @@ struct HttpClient::Impl {
     std::vector<ExchangeRef> all;
     for (auto& [id, x] : live) all.push_back(x);
     for (const ExchangeRef& x : all) abandon(x, "the HTTP client has stopped");
+    // Cancelled HTTP/2 requests may wait for their connection to end.
+    sockets.shut_down_all();
   }
 
   // Answers the send, or fails the body, and forgets the exchange.
@@ -227,6 +230,7 @@ struct HttpClient::Impl {
     SoupMessage* m = x->message.get();
     // Redirects are followed hop by hop below, each checked on its own.
     soup_message_add_flags(m, SOUP_MESSAGE_NO_REDIRECT);
+    sockets.watch(m);
     // Every request is the program's own, as a same-site fetch() is: the jar
     // sends all cookies of the host, SameSite ones included.
     soup_message_set_first_party(m, uri.get());

@@ -42,6 +42,7 @@ class Fetch {
 
   ~Fetch() {
     g_cancellable_cancel(cancellable_.get());
+    sockets_.shut_down_all();
     while (outstanding_ > 0) g_main_context_iteration(context_, TRUE);
     g_source_destroy(ticker_);
     g_source_unref(ticker_);
@@ -94,6 +95,9 @@ class Fetch {
   void fail(std::string why) {
     if (!failure_) failure_ = std::move(why);
     g_cancellable_cancel(cancellable_.get());
+    // A cancelled HTTP/2 request may wait for its connection to end; the
+    // session serves this one call, so its connections can go.
+    sockets_.shut_down_all();
   }
 
   void check_limits() {
@@ -114,6 +118,7 @@ class Fetch {
     if (message_) g_signal_handlers_disconnect_by_data(message_.get(), this);
     message_.reset(soup_message_new_from_uri("GET", uri));
     soup_message_add_flags(message_.get(), SOUP_MESSAGE_NO_REDIRECT);
+    sockets_.watch(message_.get());
     connected_ = false;
     connect_deadline_ = g_get_monotonic_time() + kConnectTimeoutUs;
     g_signal_connect(message_.get(), "wrote-headers",
@@ -180,6 +185,7 @@ class Fetch {
   const HttpsFetchOptions& options_;
   const HttpsFetchSink& sink_;
   GObjectPtr<SoupSession> session_;
+  SessionSockets sockets_;
   GObjectPtr<GCancellable> cancellable_{g_cancellable_new()};
   GObjectPtr<SoupMessage> message_;
   GSource* ticker_ = nullptr;

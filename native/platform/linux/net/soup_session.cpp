@@ -24,6 +24,25 @@ GObjectPtr<SoupSession> make_soup_session(GTlsDatabase* database, unsigned silen
   return session;
 }
 
+void SessionSockets::watch(SoupMessage* message) {
+  g_signal_connect(message, "network-event", G_CALLBACK(&SessionSockets::on_network_event), this);
+}
+
+void SessionSockets::on_network_event(SoupMessage*, GSocketClientEvent event, GIOStream* connection, gpointer self) {
+  if (event != G_SOCKET_CLIENT_CONNECTED || !G_IS_SOCKET_CONNECTION(connection)) return;
+  auto& sockets = static_cast<SessionSockets*>(self)->sockets_;
+  std::erase_if(sockets, [](const GObjectPtr<GSocket>& s) { return g_socket_is_closed(s.get()); });
+  GSocket* socket = g_socket_connection_get_socket(G_SOCKET_CONNECTION(connection));
+  sockets.emplace_back(G_SOCKET(g_object_ref(socket)));
+}
+
+void SessionSockets::shut_down_all() {
+  for (const auto& socket : sockets_) {
+    if (!g_socket_is_closed(socket.get())) g_socket_shutdown(socket.get(), TRUE, FALSE, nullptr);
+  }
+  sockets_.clear();
+}
+
 void call_async_done(GObject* source, GAsyncResult* result, gpointer done) {
   std::unique_ptr<AsyncDone> call(static_cast<AsyncDone*>(done));
   (*call)(source, result);

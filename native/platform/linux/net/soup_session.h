@@ -54,6 +54,29 @@ Result<GObjectPtr<GTlsDatabase>> load_tls_database(const std::optional<std::file
 // (an answer that waits on an event).
 GObjectPtr<SoupSession> make_soup_session(GTlsDatabase* database, unsigned silence_timeout_s);
 
+// The sockets of a session's connections, to end them at once. Over HTTP/2
+// libsoup notices a cancelled request only when its stream next carries a
+// frame, so a request waiting on a silent server ends only with its
+// connection. Used on the session's thread only; outlives the messages it
+// watches.
+class SessionSockets {
+ public:
+  SessionSockets() = default;
+  SessionSockets(const SessionSockets&) = delete;
+  SessionSockets& operator=(const SessionSockets&) = delete;
+
+  // Keeps the socket of every connection `message` opens.
+  void watch(SoupMessage* message);
+  // Ends the reading side of every kept socket: whatever waits for an answer
+  // on one fails at once. (A write error would not reach the requests that
+  // wait; libsoup fails them only from its reading side.)
+  void shut_down_all();
+
+ private:
+  static void on_network_event(SoupMessage* message, GSocketClientEvent event, GIOStream* connection, gpointer self);
+  std::vector<GObjectPtr<GSocket>> sockets_;
+};
+
 // Async calls with a std::function to finish them: pass call_async_done as
 // the GAsyncReadyCallback and async_done(...) as its data; it runs once.
 using AsyncDone = std::function<void(GObject* source, GAsyncResult* result)>;
