@@ -46,17 +46,6 @@ bool has_header(const HeaderList& headers, std::string_view name) {
   return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return same_header_name(h.first, name); });
 }
 
-// A body is read from the connection this much at a time.
-constexpr gsize kReadBytes = 64 * 1024;
-
-constexpr auto kUriFlags = static_cast<GUriFlags>(G_URI_FLAGS_ENCODED | G_URI_FLAGS_SCHEME_NORMALIZE);
-
-struct UriUnref {
-  void operator()(GUri* u) const {
-    if (u != nullptr) g_uri_unref(u);
-  }
-};
-using UriPtr = std::unique_ptr<GUri, UriUnref>;
 
 // A stream handed from one async step to the next.
 using SharedStream = std::shared_ptr<GInputStream>;
@@ -222,7 +211,7 @@ struct HttpClient::Impl {
     if (tls_failure) return make_error("error sending request: " + *tls_failure);
     const Hop& hop = x->hop;
     GError* raw = nullptr;
-    UriPtr uri(g_uri_parse(hop.url.url.c_str(), kUriFlags, &raw));
+    UriPtr uri(g_uri_parse(hop.url.url.c_str(), kUrlParseFlags, &raw));
     GErrorPtr error(raw);
     if (!uri) return make_error("error sending request: " + error_text(error.get()));
     if (x->message) g_signal_handlers_disconnect_by_data(x->message.get(), x.get());
@@ -306,9 +295,9 @@ struct HttpClient::Impl {
       abandon(x, "error sending request: too many redirects");
       return;
     }
-    UriPtr base(g_uri_parse(x->hop.url.url.c_str(), kUriFlags, nullptr));
+    UriPtr base(g_uri_parse(x->hop.url.url.c_str(), kUrlParseFlags, nullptr));
     GError* raw = nullptr;
-    UriPtr resolved(base ? g_uri_parse_relative(base.get(), location.c_str(), kUriFlags, &raw) : nullptr);
+    UriPtr resolved(base ? g_uri_parse_relative(base.get(), location.c_str(), kUrlParseFlags, &raw) : nullptr);
     GErrorPtr error(raw);
     if (!resolved) {
       abandon(x, "redirect refused: not a valid URL: " + error_text(error.get()));
@@ -327,7 +316,7 @@ struct HttpClient::Impl {
 
   void read_more(const ExchangeRef& x, const SharedStream& stream) {
     ++outstanding;
-    g_input_stream_read_bytes_async(stream.get(), kReadBytes, G_PRIORITY_DEFAULT, x->cancellable.get(), call_async_done,
+    g_input_stream_read_bytes_async(stream.get(), kBodyReadBytes, G_PRIORITY_DEFAULT, x->cancellable.get(), call_async_done,
                                     async_done([this, x, stream](GObject*, GAsyncResult* result) {
                                       --outstanding;
                                       read_done(x, stream, result);

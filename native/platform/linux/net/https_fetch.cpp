@@ -16,15 +16,6 @@ constexpr gint64 kConnectTimeoutUs = 30 * G_USEC_PER_SEC;
 constexpr unsigned kSilenceTimeoutS = 60;
 // How often the limits and `abandoned` are looked at.
 constexpr guint kTickMs = 100;
-constexpr gsize kReadBytes = 64 * 1024;
-constexpr auto kUriFlags = static_cast<GUriFlags>(G_URI_FLAGS_ENCODED | G_URI_FLAGS_SCHEME_NORMALIZE);
-
-struct UriUnref {
-  void operator()(GUri* u) const {
-    if (u != nullptr) g_uri_unref(u);
-  }
-};
-using UriPtr = std::unique_ptr<GUri, UriUnref>;
 
 // One GET on the calling thread, driven by a main context of its own.
 class Fetch {
@@ -55,7 +46,7 @@ class Fetch {
 
   Status run(const std::string& url) {
     GError* raw = nullptr;
-    UriPtr uri(g_uri_parse(url.c_str(), kUriFlags, &raw));
+    UriPtr uri(g_uri_parse(url.c_str(), kUrlParseFlags, &raw));
     GErrorPtr error(raw);
     if (!uri) return make_error("not a valid URL: " + error_text(error.get()));
     for (int redirects = 0;; ++redirects) {
@@ -69,7 +60,7 @@ class Fetch {
         close(std::move(stream));
         if (redirects == kMaxRedirects) return make_error("too many redirects");
         GError* raw_next = nullptr;
-        UriPtr next(g_uri_parse_relative(uri.get(), location, kUriFlags, &raw_next));
+        UriPtr next(g_uri_parse_relative(uri.get(), location, kUrlParseFlags, &raw_next));
         GErrorPtr next_error(raw_next);
         if (!next) return make_error("a redirect to no valid URL: " + error_text(next_error.get()));
         uri = std::move(next);
@@ -146,7 +137,7 @@ class Fetch {
       GBytes* bytes = nullptr;
       GError* raw = nullptr;
       ++outstanding_;
-      g_input_stream_read_bytes_async(stream, kReadBytes, G_PRIORITY_DEFAULT, cancellable_.get(), call_async_done,
+      g_input_stream_read_bytes_async(stream, kBodyReadBytes, G_PRIORITY_DEFAULT, cancellable_.get(), call_async_done,
                                       async_done([&](GObject*, GAsyncResult* result) {
                                         --outstanding_;
                                         bytes = g_input_stream_read_bytes_finish(stream, result, &raw);

@@ -40,6 +40,21 @@ struct GErrorFree {
 };
 using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
 
+struct UriUnref {
+  void operator()(GUri* uri) const {
+    if (uri != nullptr) g_uri_unref(uri);
+  }
+};
+using UriPtr = std::unique_ptr<GUri, UriUnref>;
+
+// How URLs are parsed here: kept as written (percent escapes stay), with "."
+// and ".." segments resolved and the scheme's default port and empty path
+// made canonical.
+inline constexpr auto kUrlParseFlags = static_cast<GUriFlags>(G_URI_FLAGS_ENCODED | G_URI_FLAGS_SCHEME_NORMALIZE);
+
+// A body is read from its connection this much at a time.
+inline constexpr gsize kBodyReadBytes = 64 * 1024;
+
 // The certificates of `ca_file`, trusted instead of the system's; none when no
 // file is given (the system's then). Any thread.
 Result<GObjectPtr<GTlsDatabase>> load_tls_database(const std::optional<std::filesystem::path>& ca_file);

@@ -1,10 +1,11 @@
 #include "platform/linux/net/url_allow_list.h"
 
-#include <glib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+
+#include "platform/linux/net/soup_session.h"
 
 namespace corvane {
 namespace {
@@ -16,11 +17,6 @@ std::string lower(std::string_view s) {
 }
 
 int default_port(std::string_view scheme) { return scheme == "https" ? 443 : 80; }
-
-struct UriUnref {
-  void operator()(GUri* u) const { g_uri_unref(u); }
-};
-using UriHandle = std::unique_ptr<GUri, UriUnref>;
 
 // What a URL may hold as it stands: printable ASCII, no spaces. Anything else
 // is a text that would need guessing to become a URL.
@@ -46,11 +42,8 @@ std::string CheckedUrl::origin() const { return scheme + "://" + host + ":" + st
 Result<CheckedUrl> parse_http_url(std::string_view url) {
   const std::string text(url);
   if (!is_plain_url_text(text)) return make_error("not a valid URL: it holds spaces or characters outside ASCII");
-  // Kept as written (percent escapes stay), with "." and ".." segments resolved
-  // and the scheme's default port and empty path made canonical.
   GError* raw = nullptr;
-  UriHandle u(g_uri_parse(text.c_str(), static_cast<GUriFlags>(G_URI_FLAGS_ENCODED | G_URI_FLAGS_SCHEME_NORMALIZE),
-                          &raw));
+  UriPtr u(g_uri_parse(text.c_str(), kUrlParseFlags, &raw));
   if (!u) {
     std::string why = raw != nullptr ? raw->message : "malformed";
     if (raw != nullptr) g_error_free(raw);
