@@ -11,7 +11,7 @@ APT_PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libx11-dev libxss-dev libxrandr-dev libxext-dev libatspi2.0-dev
   libxcb1-dev libxcb-screensaver0-dev libxcb-randr0-dev libxcb-res0-dev libxcb-shape0-dev libxtst-dev
-  libsecret-1-dev libcurl4-openssl-dev libsodium-dev libicu-dev libbrotli-dev
+  libsecret-1-dev libsoup-3.0-dev libsodium-dev libicu-dev libbrotli-dev
   xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver chromium
   dbus-x11 dbus-daemon at-spi2-core openbox
   minisign gnome-keyring openssl

@@ -1,6 +1,7 @@
 #include "platform/linux/net/http_client.h"
 
-#include <curl/curl.h>
+#include <gio/gio.h>
+#include <libsoup/soup.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,15 +11,15 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "common/log.h"
-#include "platform/linux/net/curl_global.h"
 #include "platform/linux/net/http_status_text.h"
+#include "platform/linux/net/soup_session.h"
 
 namespace corvane {
 namespace {
@@ -45,14 +46,13 @@ bool has_header(const HeaderList& headers, std::string_view name) {
   return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return same_header_name(h.first, name); });
 }
 
-std::string trimmed(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return std::string(s);
-}
+
+// A stream handed from one async step to the next.
+using SharedStream = std::shared_ptr<GInputStream>;
+SharedStream share_stream(GInputStream* owned) { return SharedStream(owned, g_object_unref); }
 
 // Creates the jar readable only by the user, or narrows an existing one;
-// libcurl keeps the mode of the file it replaces.
+// libsoup's jar rewrites the file in place and keeps its mode.
 Status prepare_cookie_jar(const std::filesystem::path& jar) {
   const int fd = ::open(jar.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return make_error("cannot open the cookie jar: " + std::string(std::strerror(errno)));
@@ -74,302 +74,312 @@ struct HttpClient::Impl {
     uint64_t body_id = 0;
     Hop hop;
     int redirects = 0;
-    CURL* easy = nullptr;
-    curl_slist* header_list = nullptr;
-    long status = 0;
-    std::string status_text;
-    HeaderList headers;
-    bool following = false;  // the current answer is a redirect being followed
     bool head_sent = false;
+    // Answered in full, failed or abandoned: whatever still comes back for it
+    // is only cleaned up.
+    bool over = false;
     SendDone done;
     std::shared_ptr<BodyStream> body = std::make_shared<BodyStream>();
-    char error[CURL_ERROR_SIZE] = {};
-    Impl* owner = nullptr;
+    GObjectPtr<GCancellable> cancellable{g_cancellable_new()};
+    GObjectPtr<SoupMessage> message;  // the current hop's
+    GSource* connect_timer = nullptr;
+
+    ~Exchange() {
+      stop_connect_timer();
+      if (message) g_signal_handlers_disconnect_by_data(message.get(), this);
+    }
+    void stop_connect_timer() {
+      if (connect_timer == nullptr) return;
+      g_source_destroy(connect_timer);
+      g_source_unref(connect_timer);
+      connect_timer = nullptr;
+    }
   };
+  using ExchangeRef = std::shared_ptr<Exchange>;
 
   HttpClientSettings settings;
   UrlAllowList allow;
-  CURLM* multi = nullptr;
-  CURLSH* share = nullptr;
+  GObjectPtr<GTlsDatabase> tls_database;
+  // Why the certificate file given could not be read: every request then fails.
+  std::optional<std::string> tls_failure;
+  GMainContext* context = g_main_context_new();  // the network thread's
   std::thread thread;
-  std::atomic<bool> stopping{false};
   std::atomic<uint64_t> next_id{1};
 
   std::mutex mutex;  // guards the members below
   std::map<uint64_t, Hop> opened;
   std::set<uint64_t> in_flight;  // sent, head not answered yet
   std::map<uint64_t, std::shared_ptr<BodyStream>> bodies;
-  std::deque<std::function<void()>> commands;
 
   // Network thread only.
-  std::map<uint64_t, std::unique_ptr<Exchange>> live;  // by request id
+  GObjectPtr<SoupSession> session;
+  SessionSockets sockets;
+  // Ends the closing of streams (a redirect's unread body) when the client stops.
+  GObjectPtr<GCancellable> closing{g_cancellable_new()};
+  std::map<uint64_t, ExchangeRef> live;  // by request id
+  int outstanding = 0;  // async calls whose callback has not run yet
+  bool stopping = false;
 
-  ~Impl() {
-    if (share != nullptr) curl_share_cleanup(share);
-    if (multi != nullptr) curl_multi_cleanup(multi);
-  }
+  ~Impl() { g_main_context_unref(context); }
 
+  // Runs `command` on the network thread, after the commands posted before it.
   void post(std::function<void()> command) {
-    {
-      std::lock_guard lock(mutex);
-      commands.push_back(std::move(command));
-    }
-    curl_multi_wakeup(multi);
+    GSource* idle = g_idle_source_new();
+    attach_source(idle, context, [command = std::move(command)] {
+      command();
+      return false;
+    });
+    g_source_unref(idle);
   }
 
   void loop() {
-    while (!stopping.load()) {
-      run_commands();
-      int running = 0;
-      curl_multi_perform(multi, &running);
-      collect_finished();
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
-    }
-    run_commands();
-    for (auto& [id, exchange] : live) abandon(*exchange, "the HTTP client has stopped");
+    g_main_context_push_thread_default(context);
+    session = make_soup_session(tls_database.get(), 0);
+    GObjectPtr<SoupCookieJar> jar(settings.cookie_jar ? soup_cookie_jar_text_new(settings.cookie_jar->c_str(), FALSE)
+                                                      : soup_cookie_jar_new());
+    soup_cookie_jar_set_accept_policy(jar.get(), SOUP_COOKIE_JAR_ACCEPT_ALWAYS);
+    soup_session_add_feature(session.get(), SOUP_SESSION_FEATURE(jar.get()));
+    while (!stopping) g_main_context_iteration(context, TRUE);
+    // Every exchange was cancelled; their calls come back with that.
+    while (outstanding > 0) g_main_context_iteration(context, TRUE);
     live.clear();
-  }
-
-  void run_commands() {
-    std::deque<std::function<void()>> now;
-    {
-      std::lock_guard lock(mutex);
-      now.swap(commands);
+    session.reset();
+    while (g_main_context_iteration(context, FALSE)) {
     }
-    for (auto& command : now) command();
+    g_main_context_pop_thread_default(context);
   }
 
-  void collect_finished() {
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-      if (msg->msg != CURLMSG_DONE) continue;
-      Exchange* x = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &x);
-      finished(*x, msg->data.result);
-    }
-  }
-
-  void release_easy(Exchange& x) {
-    if (x.easy == nullptr) return;
-    curl_multi_remove_handle(multi, x.easy);
-    curl_easy_cleanup(x.easy);  // writes the cookie jar
-    curl_slist_free_all(x.header_list);
-    x.easy = nullptr;
-    x.header_list = nullptr;
-  }
-
-  std::string transfer_error(const Exchange& x, CURLcode code) const {
-    std::string out = "error sending request: ";
-    out += x.error[0] != '\0' ? x.error : curl_easy_strerror(code);
-    return out;
+  void stop() {
+    stopping = true;
+    g_cancellable_cancel(closing.get());
+    std::vector<ExchangeRef> all;
+    for (auto& [id, x] : live) all.push_back(x);
+    for (const ExchangeRef& x : all) abandon(x, "the HTTP client has stopped");
+    // Cancelled HTTP/2 requests may wait for their connection to end.
+    sockets.shut_down_all();
   }
 
   // Answers the send, or fails the body, and forgets the exchange.
-  void abandon(Exchange& x, const std::string& why) {
-    release_easy(x);
-    if (x.head_sent) {
-      x.body->fail(why);
+  void abandon(const ExchangeRef& x, const std::string& why) {
+    if (x->over) return;
+    x->over = true;
+    x->stop_connect_timer();
+    g_cancellable_cancel(x->cancellable.get());
+    live.erase(x->request_id);
+    if (x->head_sent) {
+      x->body->fail(why);
       return;
     }
     {
       std::lock_guard lock(mutex);
-      in_flight.erase(x.request_id);
+      in_flight.erase(x->request_id);
     }
-    SendDone done = std::move(x.done);
+    SendDone done = std::move(x->done);
     if (done) done(make_error(why));
   }
 
-  void answer_head(Exchange& x) {
-    if (x.head_sent) return;
+  void answer_head(Exchange& x, long status, std::string status_text, HeaderList headers) {
     x.head_sent = true;
     HttpResponseHead head;
-    head.status = x.status;
-    head.status_text = !x.status_text.empty() ? x.status_text : std::string(http_status_text(x.status));
+    head.status = status;
+    head.status_text = !status_text.empty() ? std::move(status_text) : std::string(http_status_text(status));
     head.url = x.hop.url.url;
-    head.headers = x.headers;
+    head.headers = std::move(headers);
     head.body_id = x.body_id;
     {
       std::lock_guard lock(mutex);
       in_flight.erase(x.request_id);
-      if (!is_bodiless_status(x.status)) bodies[x.body_id] = x.body;
+      if (!is_bodiless_status(status)) bodies[x.body_id] = x.body;
     }
     SendDone done = std::move(x.done);
     if (done) done(std::move(head));
   }
 
-  void finished(Exchange& x, CURLcode result) {
-    const uint64_t id = x.request_id;
-    if (result != CURLE_OK) {
-      abandon(x, transfer_error(x, result));
-      live.erase(id);
-      return;
-    }
-    if (!x.following) {
-      release_easy(x);
-      answer_head(x);
-      x.body->finish();
-      live.erase(id);
-      return;
-    }
-    char* location = nullptr;
-    curl_easy_getinfo(x.easy, CURLINFO_REDIRECT_URL, &location);
-    const std::string target_text = location != nullptr ? location : "";
-    release_easy(x);
-    if (++x.redirects > kMaxRedirects) {
-      abandon(x, "error sending request: too many redirects");
-      live.erase(id);
-      return;
-    }
-    auto target = allow.check(target_text);
-    if (!target) {
-      abandon(x, "redirect refused: " + target.error());
-      live.erase(id);
-      return;
-    }
-    x.hop = next_hop(x.hop, x.status, std::move(target).value());
-    if (Status s = start_hop(x); !s) {
-      abandon(x, s.error());
-      live.erase(id);
-    }
+  // Lets go of a stream: what is left of its body is read and dropped, so that
+  // the connection can serve the next request, unless `cancellable` is
+  // already cancelled, which drops the connection instead.
+  void close_stream(SharedStream stream, GCancellable* cancellable) {
+    ++outstanding;
+    g_input_stream_close_async(stream.get(), G_PRIORITY_DEFAULT, cancellable, call_async_done,
+                               async_done([this, stream](GObject*, GAsyncResult* result) {
+                                 --outstanding;
+                                 g_input_stream_close_finish(stream.get(), result, nullptr);
+                               }));
   }
 
-  static size_t on_header(char* data, size_t size, size_t count, void* user) {
-    auto& x = *static_cast<Exchange*>(user);
-    const size_t n = size * count;
-    if (x.head_sent) return n;  // trailers
-    const std::string_view line(data, n);
-    if (line.rfind("HTTP/", 0) == 0) {
-      x.status = 0;
-      x.status_text.clear();
-      x.headers.clear();
-      x.following = false;
-      // "HTTP/1.1 404 Not Found": the reason follows the second space.
-      const size_t first = line.find(' ');
-      const size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
-      if (second != std::string_view::npos) x.status_text = trimmed(line.substr(second + 1));
-      return n;
-    }
-    if (trimmed(line).empty()) {
-      long code = 0;
-      curl_easy_getinfo(x.easy, CURLINFO_RESPONSE_CODE, &code);
-      x.status = code;
-      if (code >= 100 && code < 200) return n;  // an interim answer; the real one follows
-      if (is_redirect_status(code) && has_header(x.headers, "location")) {
-        x.following = true;
-        return n;
-      }
-      x.owner->answer_head(x);
-      return n;
-    }
-    const size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return n;
-    x.headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
-    return n;
-  }
-
-  static size_t on_body(char* data, size_t size, size_t count, void* user) {
-    auto& x = *static_cast<Exchange*>(user);
-    const size_t n = size * count;
-    if (x.following) return n;
-    x.owner->answer_head(x);
-    if (x.body->drained()) return 0;  // cancelled by the reader: stop the transfer
-    x.body->append(std::string_view(data, n));
-    return n;
-  }
-
-  Status start_hop(Exchange& x) {
-    x.following = false;
-    x.status = 0;
-    x.status_text.clear();
-    x.headers.clear();
-    x.error[0] = '\0';
-    CURL* e = curl_easy_init();
-    if (e == nullptr) return make_error("error sending request: out of memory");
-    x.easy = e;
-    const Hop& hop = x.hop;
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &x);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, x.error);
-    curl_easy_setopt(e, CURLOPT_URL, hop.url.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_2TLS));
-    curl_easy_setopt(e, CURLOPT_PIPEWAIT, 1L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);  // a proxy's CONNECT answer is not ours
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, settings.connect_timeout_ms);
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_SHARE, share);
-    curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");  // the engine on; the jar was loaded at start
-    if (settings.cookie_jar) curl_easy_setopt(e, CURLOPT_COOKIEJAR, settings.cookie_jar->c_str());
-    if (settings.ca_file) curl_easy_setopt(e, CURLOPT_CAINFO, settings.ca_file->c_str());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::on_header);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &x);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::on_body);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &x);
-
-    if (hop.method == "HEAD") {
-      curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
-    } else if (hop.method == "GET" && !hop.body) {
-      curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    } else {
-      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, hop.method.c_str());
-    }
+  Status start_hop(const ExchangeRef& x) {
+    if (tls_failure) return make_error("error sending request: " + *tls_failure);
+    const Hop& hop = x->hop;
+    GError* raw = nullptr;
+    UriPtr uri(g_uri_parse(hop.url.url.c_str(), kUrlParseFlags, &raw));
+    GErrorPtr error(raw);
+    if (!uri) return make_error("error sending request: " + error_text(error.get()));
+    if (x->message) g_signal_handlers_disconnect_by_data(x->message.get(), x.get());
+    x->message.reset(soup_message_new_from_uri(hop.method.c_str(), uri.get()));
+    SoupMessage* m = x->message.get();
+    // Redirects are followed hop by hop below, each checked on its own.
+    soup_message_add_flags(m, SOUP_MESSAGE_NO_REDIRECT);
+    sockets.watch(m);
+    // Every request is the program's own, as a same-site fetch() is: the jar
+    // sends all cookies of the host, SameSite ones included.
+    soup_message_set_first_party(m, uri.get());
+    soup_message_set_site_for_cookies(m, uri.get());
+    SoupMessageHeaders* headers = soup_message_get_request_headers(m);
+    for (const auto& [name, value] : hop.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+    // What a fetch() sends when the page names no type it accepts.
+    if (!has_header(hop.headers, "accept")) soup_message_headers_append(headers, "Accept", "*/*");
     if (hop.body || hop.method == "POST" || hop.method == "PUT" || hop.method == "PATCH") {
       const std::string& body = hop.body ? *hop.body : std::string();
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-      curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.data());
+      GBytes* bytes = g_bytes_new(body.data(), body.size());
+      // No type is given here: the request carries the page's own, or none.
+      soup_message_set_request_body_from_bytes(m, nullptr, bytes);
+      g_bytes_unref(bytes);
     }
 
-    curl_slist* list = nullptr;
-    for (const auto& [name, value] : hop.headers) {
-      // "Name;" is how libcurl is told to send a header with an empty value.
-      const std::string line = value.empty() ? name + ";" : name + ": " + value;
-      list = curl_slist_append(list, line.c_str());
-    }
-    // libcurl's own additions that a fetch() would not make.
-    if (!has_header(hop.headers, "expect")) list = curl_slist_append(list, "Expect:");
-    if (!has_header(hop.headers, "content-type")) list = curl_slist_append(list, "Content-Type:");
-    x.header_list = list;
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+    x->stop_connect_timer();
+    const long connect_ms = settings.connect_timeout_ms;
+    std::weak_ptr<Exchange> weak = x;
+    x->connect_timer = attach_source(g_timeout_source_new(static_cast<guint>(connect_ms)), context, [this, weak, connect_ms] {
+      ExchangeRef x = weak.lock();
+      if (!x) return false;
+      g_source_unref(x->connect_timer);
+      x->connect_timer = nullptr;
+      abandon(x, "error sending request: no connection within " + std::to_string(connect_ms) + " ms");
+      return false;
+    });
+    // The request's head is on the wire once the connection (TLS included)
+    // stands; from then on the answer may take as long as it takes.
+    g_signal_connect(m, "wrote-headers",
+                     G_CALLBACK(+[](SoupMessage*, gpointer exchange) { static_cast<Exchange*>(exchange)->stop_connect_timer(); }),
+                     x.get());
 
-    if (CURLMcode rc = curl_multi_add_handle(multi, e); rc != CURLM_OK) {
-      return make_error("error sending request: " + std::string(curl_multi_strerror(rc)));
-    }
+    ++outstanding;
+    soup_session_send_async(session.get(), m, G_PRIORITY_DEFAULT, x->cancellable.get(), call_async_done,
+                            async_done([this, x](GObject*, GAsyncResult* result) {
+                              --outstanding;
+                              sent(x, result);
+                            }));
     return {};
   }
 
+  void sent(const ExchangeRef& x, GAsyncResult* result) {
+    GError* raw = nullptr;
+    GInputStream* got = soup_session_send_finish(session.get(), result, &raw);
+    GErrorPtr error(raw);
+    SharedStream stream = got != nullptr ? share_stream(got) : nullptr;
+    if (x->over) {
+      if (stream) close_stream(stream, x->cancellable.get());
+      return;
+    }
+    x->stop_connect_timer();
+    if (!stream) {
+      abandon(x, "error sending request: " + error_text(error.get()));
+      return;
+    }
+    SoupMessage* m = x->message.get();
+    const long status = static_cast<long>(soup_message_get_status(m));
+    SoupMessageHeaders* headers = soup_message_get_response_headers(m);
+    const char* location = soup_message_headers_get_one(headers, "Location");
+    if (is_redirect_status(status) && location != nullptr) {
+      close_stream(stream, closing.get());
+      follow(x, status, location);
+      return;
+    }
+    const char* reason = soup_message_get_reason_phrase(m);
+    answer_head(*x, status, reason != nullptr ? reason : "", header_list(headers));
+    read_more(x, stream);
+  }
+
+  void follow(const ExchangeRef& x, long status, const std::string& location) {
+    if (++x->redirects > kMaxRedirects) {
+      abandon(x, "error sending request: too many redirects");
+      return;
+    }
+    UriPtr base(g_uri_parse(x->hop.url.url.c_str(), kUrlParseFlags, nullptr));
+    GError* raw = nullptr;
+    UriPtr resolved(base ? g_uri_parse_relative(base.get(), location.c_str(), kUrlParseFlags, &raw) : nullptr);
+    GErrorPtr error(raw);
+    if (!resolved) {
+      abandon(x, "redirect refused: not a valid URL: " + error_text(error.get()));
+      return;
+    }
+    char* text = g_uri_to_string(resolved.get());
+    auto target = allow.check(text);
+    g_free(text);
+    if (!target) {
+      abandon(x, "redirect refused: " + target.error());
+      return;
+    }
+    x->hop = next_hop(x->hop, status, std::move(target).value());
+    if (Status s = start_hop(x); !s) abandon(x, s.error());
+  }
+
+  void read_more(const ExchangeRef& x, const SharedStream& stream) {
+    ++outstanding;
+    g_input_stream_read_bytes_async(stream.get(), kBodyReadBytes, G_PRIORITY_DEFAULT, x->cancellable.get(), call_async_done,
+                                    async_done([this, x, stream](GObject*, GAsyncResult* result) {
+                                      --outstanding;
+                                      read_done(x, stream, result);
+                                    }));
+  }
+
+  void read_done(const ExchangeRef& x, const SharedStream& stream, GAsyncResult* result) {
+    GError* raw = nullptr;
+    GBytes* bytes = g_input_stream_read_bytes_finish(stream.get(), result, &raw);
+    GErrorPtr error(raw);
+    if (x->over || bytes == nullptr) {
+      if (bytes != nullptr) g_bytes_unref(bytes);
+      if (!x->over) abandon(x, "error sending request: " + error_text(error.get()));
+      close_stream(stream, x->cancellable.get());
+      return;
+    }
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    if (size == 0) {
+      g_bytes_unref(bytes);
+      x->over = true;
+      live.erase(x->request_id);
+      x->body->finish();
+      close_stream(stream, closing.get());
+      return;
+    }
+    x->body->append(std::string_view(data, size));
+    g_bytes_unref(bytes);
+    if (x->body->drained()) {
+      // The reader cancelled the body: stop the transfer.
+      abandon(x, "the body was cancelled");
+      close_stream(stream, x->cancellable.get());
+      return;
+    }
+    read_more(x, stream);
+  }
+
   void begin(uint64_t request_id, Hop hop, SendDone done) {
-    auto x = std::make_unique<Exchange>();
+    auto x = std::make_shared<Exchange>();
     x->request_id = request_id;
     x->body_id = next_id.fetch_add(1);
     x->hop = std::move(hop);
     x->done = std::move(done);
-    x->owner = this;
-    Exchange& ref = *x;
-    live[request_id] = std::move(x);
-    if (stopping.load()) {
-      abandon(ref, "the HTTP client has stopped");
-      live.erase(request_id);
+    live[request_id] = x;
+    if (stopping) {
+      abandon(x, "the HTTP client has stopped");
       return;
     }
-    if (Status s = start_hop(ref); !s) {
-      abandon(ref, s.error());
-      live.erase(request_id);
-    }
+    if (Status s = start_hop(x); !s) abandon(x, s.error());
   }
 
   void abort_request(uint64_t request_id) {
     auto it = live.find(request_id);
     if (it == live.end() || it->second->head_sent) return;
-    abandon(*it->second, "the request was cancelled");
-    live.erase(it);
+    ExchangeRef x = it->second;
+    abandon(x, "the request was cancelled");
   }
 
   void abort_body(uint64_t body_id) {
-    for (auto it = live.begin(); it != live.end(); ++it) {
-      if (it->second->body_id != body_id) continue;
-      release_easy(*it->second);
-      live.erase(it);
+    for (auto& [id, x] : live) {
+      if (x->body_id != body_id) continue;
+      ExchangeRef held = x;
+      abandon(held, "the body was cancelled");  // the stream is cancelled already; this stops the transfer
       return;
     }
   }
@@ -378,26 +388,21 @@ struct HttpClient::Impl {
 HttpClient::HttpClient(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Result<std::unique_ptr<HttpClient>> HttpClient::start(HttpClientSettings settings) {
-  if (Status s = ensure_curl_global(); !s) return std::move(s).take_error();
   auto allow = UrlAllowList::parse(settings.allow);
   if (!allow) return std::move(allow).take_error();
+  auto database = load_tls_database(settings.ca_file);
   auto impl = std::make_unique<Impl>();
   impl->allow = std::move(allow).value();
-  impl->multi = curl_multi_init();
-  impl->share = curl_share_init();
-  if (impl->multi == nullptr || impl->share == nullptr) return make_error("cannot set up libcurl");
-  curl_share_setopt(impl->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-
+  if (database) {
+    impl->tls_database = std::move(database).value();
+  } else {
+    impl->tls_failure = database.error();
+  }
   if (settings.cookie_jar) {
     if (Status s = prepare_cookie_jar(*settings.cookie_jar); !s) {
       // Cookies then last for this run only; requests still work.
       log_line("[http] " + s.error());
       settings.cookie_jar.reset();
-    } else if (CURL* loader = curl_easy_init(); loader != nullptr) {
-      curl_easy_setopt(loader, CURLOPT_SHARE, impl->share);
-      curl_easy_setopt(loader, CURLOPT_COOKIEFILE, settings.cookie_jar->c_str());
-      curl_easy_setopt(loader, CURLOPT_COOKIELIST, "RELOAD");
-      curl_easy_cleanup(loader);
     }
   }
   impl->settings = std::move(settings);
@@ -411,9 +416,9 @@ Result<std::unique_ptr<HttpClient>> HttpClient::start(HttpClientSettings setting
 }
 
 HttpClient::~HttpClient() {
-  impl_->stopping.store(true);
-  curl_multi_wakeup(impl_->multi);
-  impl_->thread.join();
+  Impl* impl = impl_.get();
+  impl->post([impl] { impl->stop(); });
+  impl->thread.join();
   std::map<uint64_t, std::shared_ptr<BodyStream>> bodies;
   {
     std::lock_guard lock(impl_->mutex);

@@ -1,15 +1,18 @@
-// The HTTP client behind the front end's HTTP bridge, on libcurl: a request is
+// The HTTP client behind the front end's HTTP bridge, on libsoup: a request is
 // opened (its address checked against the allow-list), sent, answered with
 // its status and headers as soon as they arrive, and its body is then read
 // chunk by chunk. Redirects are followed here, hop by hop, each target checked
 // against the allow-list again and the session headers dropped when a hop
 // leaves the origin (redirect_policy.h). HTTP/1.1 and HTTP/2 over TLS; proxies
-// come from the environment (http_proxy, https_proxy, no_proxy) as libcurl
-// reads them; cookies live in one jar shared by all requests and written to
-// a file readable only by the user.
+// come from the system's GProxyResolver (the GNOME proxy settings, or
+// http_proxy, https_proxy and no_proxy in the environment); cookies live in
+// one jar shared by all requests and written to a file readable only by the
+// user. A connection that does not stand within the connect timeout fails the
+// request; once the request is sent, the answer may take as long as it takes.
 //
-// All transfers run on one network thread of the client's own. Every public
-// method is safe from any thread and never blocks on the network; callbacks
+// All transfers run on one network thread of the client's own, with its own
+// libsoup session and main context; nothing runs on the GTK main loop. Every
+// public method is safe from any thread and never blocks on the network; callbacks
 // run on the network thread (or on the caller's, when the answer is known at
 // once) and must not call back into the client with a lock of their own held.
 // Request bodies and header values are never logged.

@@ -1,7 +1,8 @@
 // One blocking GET over HTTPS for the updater: HTTPS only, redirects
-// included, proxies from the environment; the body is handed over piece by
-// piece. Runs on the calling thread (the updater's own); libcurl's easy
-// interface, no shared state.
+// included (each to HTTPS again), the system's proxy settings; the body is
+// handed over piece by piece. Runs on the calling thread (the updater's own)
+// with a libsoup session and a main context of its own for the one call; no
+// shared state, and nothing runs on the GTK main loop.
 #pragma once
 
 #include <cstdint>

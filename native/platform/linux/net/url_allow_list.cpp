@@ -1,10 +1,11 @@
 #include "platform/linux/net/url_allow_list.h"
 
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+
+#include "platform/linux/net/soup_session.h"
 
 namespace corvane {
 namespace {
@@ -17,17 +18,10 @@ std::string lower(std::string_view s) {
 
 int default_port(std::string_view scheme) { return scheme == "https" ? 443 : 80; }
 
-struct UrlFree {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-using UrlHandle = std::unique_ptr<CURLU, UrlFree>;
-
-std::optional<std::string> part(CURLU* u, CURLUPart which, unsigned flags = 0) {
-  char* got = nullptr;
-  if (curl_url_get(u, which, &got, flags) != CURLUE_OK || got == nullptr) return std::nullopt;
-  std::string out(got);
-  curl_free(got);
-  return out;
+// What a URL may hold as it stands: printable ASCII, no spaces. Anything else
+// is a text that would need guessing to become a URL.
+bool is_plain_url_text(std::string_view url) {
+  return std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
 std::optional<int> port_number(std::string_view digits) {
@@ -46,28 +40,33 @@ std::optional<int> port_number(std::string_view digits) {
 std::string CheckedUrl::origin() const { return scheme + "://" + host + ":" + std::to_string(port); }
 
 Result<CheckedUrl> parse_http_url(std::string_view url) {
-  UrlHandle u(curl_url());
-  if (!u) return make_error("out of memory");
   const std::string text(url);
-  // No guessing of a scheme and no spaces: the text must already be a URL.
-  if (CURLUcode rc = curl_url_set(u.get(), CURLUPART_URL, text.c_str(), 0); rc != CURLUE_OK) {
-    return make_error("not a valid URL: " + std::string(curl_url_strerror(rc)));
+  if (!is_plain_url_text(text)) return make_error("not a valid URL: it holds spaces or characters outside ASCII");
+  GError* raw = nullptr;
+  UriPtr u(g_uri_parse(text.c_str(), kUrlParseFlags, &raw));
+  if (!u) {
+    std::string why = raw != nullptr ? raw->message : "malformed";
+    if (raw != nullptr) g_error_free(raw);
+    return make_error("not a valid URL: " + why);
   }
   CheckedUrl out;
-  out.scheme = lower(part(u.get(), CURLUPART_SCHEME).value_or(""));
+  out.scheme = lower(g_uri_get_scheme(u.get()));
   if (out.scheme != "http" && out.scheme != "https") {
     return make_error("scheme " + out.scheme + " is not http or https");
   }
-  out.host = lower(part(u.get(), CURLUPART_HOST).value_or(""));
+  const char* host = g_uri_get_host(u.get());
+  out.host = lower(host != nullptr ? host : "");
   if (out.host.empty()) return make_error("the URL has no host");
-  const auto port = part(u.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
-  const auto number = port ? port_number(*port) : std::nullopt;
-  if (!number) return make_error("the URL has no valid port");
-  out.port = *number;
-  out.path = part(u.get(), CURLUPART_PATH).value_or("/");
-  auto whole = part(u.get(), CURLUPART_URL);
-  if (!whole) return make_error("not a valid URL");
-  out.url = std::move(*whole);
+  // An IPv6 address is compared as the allow-list writes it, in brackets.
+  if (out.host.find(':') != std::string::npos) out.host = "[" + out.host + "]";
+  const int port = g_uri_get_port(u.get());
+  out.port = port == -1 ? default_port(out.scheme) : port;
+  if (out.port < 1 || out.port > 65535) return make_error("the URL has no valid port");
+  const std::string_view path = g_uri_get_path(u.get());
+  out.path = path.empty() ? "/" : std::string(path);
+  char* whole = g_uri_to_string(u.get());
+  out.url = whole;
+  g_free(whole);
   return out;
 }
 
