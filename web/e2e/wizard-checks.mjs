@@ -200,6 +200,152 @@ export async function runWizardChecks({ browser, check, expectEqual, webDir, fre
         await context.close();
       }
     });
+
+    // Budget types and structure: a team allocation held to the project's
+    // dates with its billing and an over-full milestone refused; a proposal
+    // whose default phases become its milestones and follow a rename.
+    await check("wizard: a client project's team allocation held to its dates and billed on actuals, its tasks held to their milestone", async () => {
+      const { context, page, errors } = await openProjects("en");
+      try {
+        await action(page, "New Project");
+        const wizard = page.getByRole("dialog", { name: "New Project" });
+        await wizard.getByRole("button", { name: /Client Project/ }).click();
+        await wizard.getByRole("button", { name: "Next" }).click();
+        await wizard.getByLabel("Project Name").fill("Harbor shelf labels");
+        await wizard.getByRole("group", { name: "Client" }).getByRole("button").first().click();
+        await page.getByRole("option", { name: /Harbor Foods/ }).or(page.getByRole("button", { name: /Harbor Foods/ })).first().click();
+        await pickDay(page, "Start Date", "1");
+        await pickDay(page, "End Date", "26");
+        await wizard.getByRole("button", { name: "Next" }).click();
+
+        await wizard.getByText("How should this new project's budget be structured?").waitFor();
+        await wizard.getByRole("button", { name: /Team Allocation/ }).click();
+        await wizard.getByText("Step 5 of 7 — Budget Config").waitFor();
+        await wizard.getByRole("button", { name: "Next" }).click();
+        const required = wizard.getByText("At least one resource with role, rate, and hours is required");
+        await required.waitFor();
+        await wizard.getByLabel("Role", { exact: true }).fill("Designer");
+        expectEqual(await required.count(), 0, "the rows' message cleared by typing");
+        await wizard.getByLabel("Rate/hr", { exact: true }).fill("80");
+        const hours = wizard.getByLabel("Hours", { exact: true });
+        await hours.fill("5000");
+        expectEqual(await hours.inputValue(), "624", "hours held to the 26 calendar days");
+        const soft = Number(/\d+/.exec(await wizard.getByText(/^\(max \d+\)$/).innerText())?.[0]);
+        await hours.fill(String(soft + 1));
+        await wizard.getByText(`Exceeds ${soft} business hours for this period`).waitFor();
+        await wizard.getByLabel("Qty", { exact: true }).fill("2");
+        const total = 80 * (soft + 1) * 2;
+        const money = new Intl.NumberFormat("en-US", { minimumFractionDigits: 2, maximumFractionDigits: 2 }).format(total);
+        await wizard.getByText(`Total: €${money}`).waitFor();
+        await wizard.getByRole("button", { name: "Billing Frequency" }).click();
+        await page.getByRole("option", { name: /T&M billable to date/ }).click();
+        await wizard.getByText("T&M invoices are created manually — no event auto-fires them.").waitFor();
+        expectEqual(await wizard.getByRole("switch", { name: "Auto-invoice" }).isDisabled(), true, "no auto-invoice for T&M");
+        await shot(page, "budget-resource-en");
+        await wizard.getByRole("button", { name: "Next" }).click();
+
+        await wizard.getByText("Step 6 of 7 — Structure").waitFor();
+        const titles = wizard.getByPlaceholder("Milestone name");
+        expectEqual(await Promise.all((await titles.all()).map((t) => t.inputValue())), ["Kickoff", "Development", "Delivery"], "default milestones");
+        await wizard.getByRole("button", { name: "Add task" }).first().click();
+        await wizard.getByPlaceholder("Task", { exact: true }).fill("Shelf survey");
+        const taskHours = wizard.getByLabel("Estimated hours");
+        await taskHours.fill("500");
+        await wizard.getByText("More hours than these dates can hold (72h). Extend the milestone or trim the tasks.").waitFor();
+        await wizard.getByRole("button", { name: "Next" }).click();
+        await wizard.getByText('"Kickoff" has 500h of tasks but only 72h between its dates. Give it a longer window or trim the hours.').waitFor();
+        await shot(page, "structure-en");
+        await taskHours.fill("6");
+        await wizard.getByRole("button", { name: "Next" }).click();
+        await wizard.getByText("Project Info").waitFor();
+        await wizard.getByRole("button", { name: "Create Project" }).click();
+        await page.getByText("Project created successfully").waitFor();
+        await wizard.waitFor({ state: "detached" });
+
+        const body = await lastBody(double.url, "POST", "/project-presets/instantiate");
+        const structure = body.project.budget_structure;
+        expectEqual([body.project.budget_structure_type, body.project.budget, body.project.currency], ["resource", total, "EUR"], "budget fields");
+        expectEqual(
+          structure.by_resource,
+          [{ role: "Designer", quantity: 2, rate: 80, currency: "EUR", estimated_hours: (soft + 1) * 2, actual_hours: 0, estimated_cost: total, actual_cost: 0 }],
+          "rows sent",
+        );
+        expectEqual([structure.overall.estimated_hours, structure.overall.estimated_cost], [(soft + 1) * 2, total], "overall");
+        expectEqual(structure.billing, {
+          billing_type: "time_and_materials",
+          hourly_rate: 85,
+          currency: "EUR",
+          tax_rate: 0,
+          discount_percentage: 0,
+          payment_terms_days: 30,
+          auto_invoice: false,
+          invoice_frequency: "tm_actuals",
+        }, "billing sent");
+        expectEqual(body.milestones.map((/** @type {any} */ m) => m.title), ["Kickoff", "Development", "Delivery"], "milestones sent");
+        expectEqual(body.milestones[0].tasks, [{ title: "Shelf survey", priority: "medium", estimated_hours: 6, order: 1 }], "the milestone's task");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("wizard: a proposal's phases proposed from its dates become its milestones and follow a rename (Bulgarian)", async () => {
+      const { context, page, errors } = await openProjects("bg");
+      try {
+        await action(page, "Нов проект");
+        await page.getByRole("dialog", { name: "Нов проект" }).getByRole("button", { name: /^Предложение/ }).click();
+        const wizard = page.getByRole("dialog", { name: "Ново предложение" });
+        await wizard.getByRole("button", { name: "Напред" }).click();
+        await wizard.getByLabel("Име на проекта").fill("Витрина за сезона");
+        await wizard.getByRole("group", { name: "Клиент" }).getByRole("button").first().click();
+        await page.getByRole("option", { name: /Harbor Foods/ }).or(page.getByRole("button", { name: /Harbor Foods/ })).first().click();
+        await pickDay(page, "Начална дата", "1");
+        await pickDay(page, "Крайна дата", "26");
+        await wizard.getByRole("button", { name: "Напред" }).click();
+
+        await wizard.getByText("Как да се структурира бюджетът за предложение?").waitFor();
+        await shot(page, "budget-type-bg");
+        await wizard.getByRole("button", { name: /Фази на проекта/ }).click();
+        const names = () => Promise.all([1, 2, 3].map((i) => wizard.getByLabel(`Име на фаза ${i}`).inputValue()));
+        await wizard.getByLabel("Име на фаза 3").waitFor();
+        expectEqual(await names(), ["Старт", "Разработка", "Предаване"], "default phases");
+        expectEqual(await wizard.getByText("Таксуване и фактуриране").count(), 0, "no billing section for a proposal");
+        await wizard.getByRole("button", { name: "Покажи или скрий подробностите за фазата" }).first().click();
+        await wizard.getByRole("button", { name: "Фиксирана цена" }).first().click();
+        await wizard.getByLabel("Фиксирана стойност (EUR)").fill("900");
+        await shot(page, "budget-phased-bg");
+        await wizard.getByRole("button", { name: "Напред" }).click();
+
+        await wizard.getByText("Етапите произлизат от фазите на проекта. Върнете се към настройките на бюджета, за да ги промените.").waitFor();
+        await wizard.getByText("Старт", { exact: true }).waitFor();
+        await wizard.getByText("€900.00").waitFor();
+        expectEqual(await wizard.getByPlaceholder("Име на етап").count(), 0, "phases are not edited as milestones");
+        await shot(page, "structure-phased-bg");
+        await wizard.getByRole("button", { name: "Назад" }).click();
+        await wizard.getByLabel("Име на фаза 1").fill("Откриване");
+        await wizard.getByRole("button", { name: "Напред" }).click();
+        await wizard.getByText("Откриване", { exact: true }).waitFor();
+        expectEqual(await wizard.getByText("Старт", { exact: true }).count(), 0, "the structure rebuilt from the renamed phase");
+        await wizard.getByRole("button", { name: "Напред" }).click();
+        await wizard.getByRole("button", { name: "Изпрати предложението" }).click();
+        await page.getByText("Предложението е изпратено успешно").waitFor();
+        await wizard.waitFor({ state: "detached" });
+
+        const body = await lastBody(double.url, "POST", "/project-presets/instantiate");
+        const structure = body.project.budget_structure;
+        expectEqual([body.project.project_type, body.project.budget_structure_type, body.project.budget], ["proposal", "phased", 900], "budget fields");
+        expectEqual(
+          structure.by_phase.map((/** @type {any} */ p) => [p.phase_name, p.budget_type, p.estimated_cost]),
+          [["Откриване", "fixed", 900], ["Разработка", "resource", 0], ["Предаване", "resource", 0]],
+          "phases sent",
+        );
+        expectEqual([structure.billing.invoice_frequency, structure.billing.auto_invoice], ["on_completion", true], "a proposal's billing as it stands");
+        expectEqual(body.milestones.map((/** @type {any} */ m) => [m.title, m.budget]), [["Откриване", 900], ["Разработка", undefined], ["Предаване", undefined]], "phases as milestones");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
   } finally {
     await close();
   }
