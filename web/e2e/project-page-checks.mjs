@@ -2,8 +2,10 @@
 // Debian's Chromium: the owner's header with its menus and every tab, the
 // tabs and controls a manager and a team member get on the studio's web
 // shop, an internal project without a budget tab, the page in Bulgarian,
-// and a phase added to the phased menu print, retried after its budget
-// write failed. Screenshots land in build/e2e/project-page-*.png.
+// a phase added to the phased menu print, retried after its budget write
+// failed, and a template added to the customer portal and laid out on the
+// dates a proposal without any is given. Screenshots land in
+// build/e2e/project-page-*.png.
 import { join, resolve } from "node:path";
 
 import { localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
@@ -171,11 +173,64 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await page.getByRole("button", { name: "Нова фаза" }).click();
         const dialog = page.getByRole("dialog", { name: "Нова фаза" });
         await dialog.getByRole("radio", { name: "По ресурси" }).click();
-        await dialog.getByRole("textbox", { name: "Име на ролята" }).fill("Дизайнер");
+        await dialog.getByRole("textbox", { name: "Име на роля" }).fill("Дизайнер");
         await dialog.getByRole("spinbutton", { name: "Ставка" }).fill("50");
         await dialog.getByRole("spinbutton", { name: "Часове" }).fill("10");
         await dialog.getByText("€500.00").waitFor();
         await page.screenshot({ path: join(shotDir, "project-page-new-phase-bg.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("project page: a template is reviewed and added to a dated project without touching its dates", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" });
+      try {
+        await page.getByRole("tab", { name: /Tasks & Milestones/ }).click();
+        await page.getByRole("button", { name: "Use a template" }).first().click();
+        const dialog = page.getByRole("dialog", { name: "Start from a template" });
+        await dialog.getByText(/This project already has \d+ milestones and 3 tasks/).waitFor();
+        await dialog.getByRole("button", { name: /Brand refresh/ }).click();
+        await page.screenshot({ path: join(shotDir, "project-page-template-pick-en.png") });
+        await dialog.getByRole("button", { name: "Continue" }).click();
+        await dialog.getByText("3 milestones · 3 tasks").waitFor();
+        await page.screenshot({ path: join(shotDir, "project-page-template-review-en.png") });
+        await dialog.getByRole("button", { name: "Add to project" }).click();
+        await page.getByText("Added 3 milestones and 3 tasks").waitFor();
+        await dialog.waitFor({ state: "detached" });
+        const applied = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/project-presets/apply");
+        expectEqual(applied.length, 1, "one apply request");
+        expectEqual(
+          [applied[0]?.body.preset_id, "start_date" in applied[0]?.body, "end_date" in applied[0]?.body, applied[0]?.body.milestones.map((/** @type {{ title: string }} */ m) => m.title)],
+          ["preset-brand", false, false, ["Research", "Concepts", "Guidelines"]],
+          "apply request",
+        );
+        await page.getByText("Three logo routes").waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("project page: a project without dates lays the template on the window set for it, in Bulgarian", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/prop-kiosk" });
+      try {
+        await page.getByRole("tab", { name: /Задачи и етапи/ }).click();
+        await page.getByRole("button", { name: "Използвай шаблон" }).first().click();
+        const dialog = page.getByRole("dialog", { name: "Започнете от шаблон" });
+        await dialog.getByText(/този проект още няма такива/).waitFor();
+        await dialog.getByRole("button", { name: /Brand refresh/ }).click();
+        const end = dialog.locator("#apply-window-end");
+        expectEqual((await end.textContent())?.includes("Изберете") ?? true, false, "the end set from the preset's length");
+        await page.screenshot({ path: join(shotDir, "project-page-template-pick-bg.png") });
+        await dialog.getByRole("button", { name: "Напред" }).click();
+        await dialog.getByRole("button", { name: "Добави към проекта" }).click();
+        await page.getByText(/Добавени са 3 етапа и 3 задачи/).waitFor();
+        const applied = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/project-presets/apply").at(-1);
+        // The window starts on today's date in UTC; the preset runs 21 days.
+        const utcDay = (/** @type {number} */ days) => new Date(Date.now() + days * 86_400_000).toISOString().slice(0, 10);
+        expectEqual([applied?.body.start_date, applied?.body.end_date], [utcDay(0), utcDay(20)], "the window sent with the plan");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

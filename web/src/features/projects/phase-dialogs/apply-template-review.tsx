@@ -15,6 +15,8 @@ import { overCapacityCount, reviewCounts, type ReviewMilestone, type ReviewRows,
 export type ApplyTemplateReviewProps = { rows: ReviewRows; onRows: (rows: ReviewRows) => void };
 
 const PICKER = "w-[122px] shrink-0";
+// The narrow pickers have room for the day and month only, without a clear button.
+const PICKER_FORMAT = "MMM d";
 
 export function ApplyTemplateReview({ rows, onRows }: ApplyTemplateReviewProps) {
   const { t } = useTranslation("projects");
@@ -52,9 +54,10 @@ export function ApplyTemplateReview({ rows, onRows }: ApplyTemplateReviewProps) 
                     value={milestone.title}
                     onChange={(e) => setMilestone(milestone.id, { title: e.target.value })}
                   />
-                  <DatePicker className={PICKER} value={milestone.start_date} onChange={(start_date) => setMilestone(milestone.id, { start_date })} />
+                  <DatePicker className={PICKER} displayFormat={PICKER_FORMAT} clearable={false} value={milestone.start_date} onChange={(start_date) => setMilestone(milestone.id, { start_date })} />
                   <DatePicker
                     className={PICKER}
+                    displayFormat={PICKER_FORMAT} clearable={false}
                     value={milestone.due_date}
                     min={milestone.start_date || undefined}
                     onChange={(due_date) => setMilestone(milestone.id, { due_date })}
@@ -76,9 +79,10 @@ export function ApplyTemplateReview({ rows, onRows }: ApplyTemplateReviewProps) 
                       onChange={(e) => setTask(task.id, { title: e.target.value })}
                     />
                     <HoursInput label={t("estimatedHours")} value={task.estimated_hours} onChange={(estimated_hours) => setTask(task.id, { estimated_hours })} />
-                    <DatePicker className={PICKER} value={task.start_date} onChange={(start_date) => setTask(task.id, { start_date })} />
+                    <DatePicker className={PICKER} displayFormat={PICKER_FORMAT} clearable={false} value={task.start_date} onChange={(start_date) => setTask(task.id, { start_date })} />
                     <DatePicker
                       className={PICKER}
+                      displayFormat={PICKER_FORMAT} clearable={false}
                       value={task.due_date}
                       min={task.start_date || undefined}
                       onChange={(due_date) => setTask(task.id, { due_date })}
