@@ -137,7 +137,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
         </div>
         {view === "board" ? <WorkBoardView /> : <WorkListView onUseTemplate={() => setApplyingTemplate(true)} />}
       </div>
-      <OpenItemDialog target={item} data={data} projectId={entityId(project)} project={context} onClose={() => setItem(null)} />
+      <OpenItemDialog target={item} data={data} projectId={entityId(project)} view={context} onClose={() => setItem(null)} />
       <ApplyTemplateDialog
         open={applyingTemplate}
         onClose={() => setApplyingTemplate(false)}
@@ -159,12 +159,12 @@ type OpenItemDialogProps = {
   target: ItemTarget | null;
   data: WorkViewData;
   projectId: string;
-  project: WorkViewContextValue;
+  view: WorkViewContextValue;
   onClose: () => void;
 };
 
 // The item is looked up in the current data at every draw.
-function OpenItemDialog({ target, data, projectId, project: view, onClose }: OpenItemDialogProps) {
+function OpenItemDialog({ target, data, projectId, view, onClose }: OpenItemDialogProps) {
   if (!target) return null;
   const { project } = view;
   const task = target.type === "task" ? data.tasks.find((x) => entityId(x) === target.id) : undefined;
