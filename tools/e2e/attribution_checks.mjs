@@ -103,6 +103,17 @@ async function createDeclaringProject(double) {
   const listed = await restOk(double, token, "GET", `/tasks?project_id=${encodeURIComponent(projectId)}&limit=100`);
   const created = (listed.data ?? listed).find((t) => t.title === task.title);
   if (!created) throw new Error(`the task "${task.title}" is not listed in project ${projectId}`);
+  // The wizard's structure gives a task its title and hours only; its
+  // assignee and keywords come from the task's own dialog afterwards.
+  if (submitted.status < 400) {
+    await restOk(double, token, "PATCH", `/tasks/${encodeURIComponent(idOf(created))}`, {
+      assignee_id: task.assignee_id,
+      assignee_name: task.assignee_name,
+      status_id: task.status_id,
+      status_name: task.status_name,
+      attribution_keywords: task.attribution_keywords,
+    });
+  }
   await restOk(double, token, "POST", "/auth/logout", {});
   return { projectId, taskId: idOf(created) };
 }

@@ -99,12 +99,13 @@ async function sessionChecks({ browser, check, expectEqual, double, pageUrl }) {
       const before = await sessionTokens();
       await control("/expire-access", {});
       await clearLog();
-      const answers = await page.evaluate(async () => {
-        const { apiClient } = /** @type {any} */ (window).__sessionCheck;
-        const [projects, tasks] = await Promise.all([apiClient.fetchAllPages("/projects"), apiClient.get("/tasks")]);
-        return [projects.length, tasks.data.length];
-      });
-      expectEqual(answers, [2, 7], "answers after the refresh");
+      const readBoth = () =>
+        page.evaluate(async () => {
+          const { apiClient } = /** @type {any} */ (window).__sessionCheck;
+          const [projects, tasks] = await Promise.all([apiClient.fetchAllPages("/projects"), apiClient.get("/tasks")]);
+          return [projects.length, tasks.data.length];
+        });
+      const answers = await readBoth();
       const log = await logged();
       expectEqual(
         log.map((r) => `${r.method} ${r.path}`).sort(),
@@ -113,6 +114,10 @@ async function sessionChecks({ browser, check, expectEqual, double, pageUrl }) {
       );
       const refresh = log.find((r) => r.path === "/auth/refresh");
       expectEqual([refresh?.authorization, refresh?.tenant], ["[redacted]", null], "refresh headers");
+      // The answers that waited for the refresh are the double's whole lists, as a plain read gives them.
+      const plain = await readBoth();
+      if (!(plain[0] > 0 && plain[1] > 0)) throw new Error(`the double's lists are empty: ${JSON.stringify(plain)}`);
+      expectEqual(answers, plain, "answers after the refresh");
       const after = await sessionTokens();
       if (after.accessToken === before.accessToken || after.refreshToken === before.refreshToken) {
         throw new Error("the token pair was not replaced");

@@ -246,6 +246,8 @@ export async function runWizardChecks({ browser, check, expectEqual, webDir, fre
 
         await wizard.getByText("Step 6 of 7 — Structure").waitFor();
         const titles = wizard.getByPlaceholder("Milestone name");
+        // The step lays its default milestones out once it is shown.
+        await titles.nth(2).waitFor();
         expectEqual(await Promise.all((await titles.all()).map((t) => t.inputValue())), ["Kickoff", "Development", "Delivery"], "default milestones");
         await wizard.getByRole("button", { name: "Add task" }).first().click();
         await wizard.getByPlaceholder("Task", { exact: true }).fill("Shelf survey");
