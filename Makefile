@@ -71,10 +71,7 @@ clean:
 # fuzz-long runs each target for FUZZ_LONG_SECONDS instead.
 SANITIZE_BUILD ?= build-asan
 FUZZ_LONG_SECONDS ?= 1800
-# intercept_tls_get_addr=0: clang 14's LeakSanitizer misreads the dynamic TLS
-# that the modules GIO loads for TLS and proxies (through libsoup) leave in
-# their threads, and its tracer crashes at exit after the tests passed.
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:intercept_tls_get_addr=0 \
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/native/tools/sanitizers/lsan.supp:print_suppressions=0
 
