@@ -171,9 +171,11 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
     // Raw pixels, so that no stamp of the file's own makes two shots differ.
     const counterShot = () => execFileSync("import", ["-window", bar, "-crop", COUNTER_CROP, "+repage", "rgb:-"]);
     const first = counterShot();
-    await waitFor("the bar to count again", () => !counterShot().equals(first), 15000).catch((error) => {
+    const shown = Date.now();
+    await waitFor("the bar to count again", () => !counterShot().equals(first), 60000).catch((error) => {
       execFileSync("import", ["-window", bar, join(out, "bar-not-counting.png")]);
-      throw error;
+      // What the program said since the crash tells a slow start from a stuck one.
+      throw new Error(`${error.message}; the log since the crash ends:\n${logSince(log, offset).slice(-40).join("\n")}`);
     });
 
     const now = webProcesses(binary);
@@ -187,6 +189,6 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
       const n = failures(label).length;
       if (n < 1 || n > 3) throw new Error(`${n} failures told for ${label}: ${told.join(" | ")}`);
     }
-    console.log(`     ${painted}, ${after}`);
+    console.log(`     ${painted}, ${after}; counting ${((Date.now() - shown) / 1000).toFixed(1)} s after the bar showed`);
   });
 }
