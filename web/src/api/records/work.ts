@@ -202,4 +202,23 @@ export type PresetTask = {
   end_pct?: number;
 };
 
-export type WhiteboardRevision = Identified & { label?: string; created_at?: string; restored?: boolean };
+export type WhiteboardRevisionStatus = "draft" | "pending_approval" | "approved" | "rejected";
+
+export type WhiteboardRevisionApproval = {
+  requested_at?: string | null;
+  approver_name?: string | null;
+  decision_at?: string | null;
+  comments?: string | null;
+};
+
+// A frozen copy of a project's board; a client may be asked to approve it.
+export type WhiteboardRevision = Identified & {
+  revision_number?: number;
+  title?: string | null;
+  note?: string | null;
+  status?: WhiteboardRevisionStatus | (string & {}) | null;
+  element_count?: number | null;
+  created_by_name?: string | null;
+  created_at?: string;
+  approval?: WhiteboardRevisionApproval | null;
+};
