@@ -24,6 +24,7 @@ import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
+import { runProjectWhiteboardChecks } from "./project-whiteboard-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
 import { runRolesChecks } from "./roles-checks.mjs";
 import { runMeetingsChecks } from "./meetings-checks.mjs";
@@ -258,6 +259,7 @@ async function main() {
     if (wanted("tasktime")) await runTaskTimeChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tasks")) await runTasksChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("notebook")) await runNotebookChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-whiteboard")) await runProjectWhiteboardChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("projects")) await runProjectsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("approvals")) await runApprovalsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });

@@ -76,7 +76,7 @@ export function ProjectWhiteboard({ project, readOnly = false }: ProjectWhiteboa
 
   return (
     <div
-      className="flex h-[calc(100vh-260px)] min-h-[560px] flex-col gap-3 lg:min-h-[480px] lg:flex-row"
+      className="flex h-[calc(100vh-300px)] min-h-[560px] flex-col gap-3 lg:min-h-[480px] lg:flex-row"
       data-testid="project-whiteboard"
       {...pictures.dropProps}
     >
