@@ -19,9 +19,9 @@ const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
 const PROJECT = "proj-site";
 
-/** @param {Browser} browser @param {string} pageUrl @param {string} email @param {string} [language] */
-async function openBoardTab(browser, pageUrl, email, language = "en") {
-  const opened = await openSignedIn(browser, { pageUrl, email, language, path: `/projects/${PROJECT}`, viewport: { width: 1440, height: 960 }, timeout: 15000 });
+/** @param {Browser} browser @param {string} pageUrl @param {string} email @param {string} [language] @param {{ width: number; height: number }} [viewport] */
+async function openBoardTab(browser, pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }) {
+  const opened = await openSignedIn(browser, { pageUrl, email, language, path: `/projects/${PROJECT}`, viewport, timeout: 15000 });
   await opened.page.getByRole("tab", { name: language === "en" ? "Whiteboard" : "Бяла дъска" }).click();
   return opened;
 }
@@ -189,6 +189,24 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
         expectEqual(ana.errors, [], "page errors");
       } finally {
         await ana.context.close();
+      }
+    });
+
+    await check("project whiteboard: on a narrow window the panel starts collapsed below the board", async () => {
+      const { context, page, errors } = await openBoardTab(browser, pageUrl, MANAGER, "en", { width: 900, height: 900 });
+      try {
+        const box = await board(page);
+        const strip = page.getByRole("button", { name: "Show revisions" });
+        await strip.waitFor();
+        const stripBox = await strip.boundingBox();
+        if (!stripBox || stripBox.y < box.y + box.height) throw new Error("the collapsed panel is not below the board");
+        if (box.height < 280) throw new Error(`the board is only ${box.height} px high`);
+        await strip.click();
+        await revisions(page).getByRole("listitem").first().waitFor();
+        await page.screenshot({ path: join(shotDir, "project-whiteboard-narrow-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
       }
     });
   } finally {

@@ -57,7 +57,7 @@ const revision = (n: number, fields: Partial<WhiteboardRevision> = {}): Whiteboa
   ...fields,
 });
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply>;
+type Routes = Record<string, (r: FakeRequest) => FakeReply | Promise<FakeReply>>;
 let http: FakeHttp;
 let routes: Routes;
 let client: QueryClient;
@@ -195,6 +195,24 @@ describe("saving a revision", () => {
     expect(within(dialog).getByText(/This project has no client/)).toBeTruthy();
     await userEvent.click(within(dialog).getByRole("button", { name: "Save" }));
     await waitFor(() => expect(calls("POST /project-whiteboard/p1/revisions").map((r) => r.json)).toEqual([{ request_approval: false }]));
+  });
+
+  it("saves once however often Save is pressed while the first save runs", async () => {
+    let answer: (reply: FakeReply) => void = () => undefined;
+    routes["POST /project-whiteboard/p1/revisions"] = () => new Promise<FakeReply>((done) => (answer = done));
+    renderTab();
+    await loaded();
+    await userEvent.click(screen.getByRole("button", { name: "Snapshot" }));
+    const save = within(screen.getByRole("dialog")).getByRole("button", { name: "Save" });
+    act(() => {
+      save.click();
+      save.click();
+    });
+    await waitFor(() => expect(calls("POST /project-whiteboard/p1/revisions")).toHaveLength(1));
+    expect((save as HTMLButtonElement).disabled).toBe(true);
+    act(() => answer(envelope(revision(3))));
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    expect(calls("POST /project-whiteboard/p1/revisions")).toHaveLength(1);
   });
 
   it("keeps the dialog open and shows the service's reason when saving fails", async () => {

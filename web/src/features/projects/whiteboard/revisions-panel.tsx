@@ -2,7 +2,7 @@
 // previews, and for those who may change the board the snapshot, restore
 // and delete actions. Collapsing it is remembered on this computer.
 import { ChevronLeft, ChevronRight, History, Plus } from "lucide-react";
-import { useState, type RefObject } from "react";
+import { useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 
 import { ApiError } from "../../../api/api-error";
@@ -58,7 +58,13 @@ export function RevisionsPanel({ project, readOnly, board, onRestored }: Revisio
     writeCollapsed(next);
   };
 
+  // Held from the flush to the reply, so a second click cannot save twice.
+  const [saving, setSaving] = useState(false);
+  const savingNow = useRef(false);
   const save = async (form: SnapshotForm) => {
+    if (savingNow.current) return;
+    savingNow.current = true;
+    setSaving(true);
     const data = snapshotRequest(form, hasClient);
     try {
       await board.current?.flushPendingWrites();
@@ -67,6 +73,9 @@ export function RevisionsPanel({ project, readOnly, board, onRestored }: Revisio
       toast.success(data.request_approval ? t("projects:whiteboardRevisionSubmittedToast") : t("projects:whiteboardRevisionSavedToast"));
     } catch (error) {
       failWith(error, t("projects:whiteboardSaveRevisionFailedToast"));
+    } finally {
+      savingNow.current = false;
+      setSaving(false);
     }
   };
 
@@ -94,7 +103,7 @@ export function RevisionsPanel({ project, readOnly, board, onRestored }: Revisio
   const title = t("projects:whiteboardRevisionsTitle");
   const dialogs = (
     <>
-      {snapshotOpen ? <SnapshotDialog hasClient={hasClient} saving={create.isPending} onClose={() => setSnapshotOpen(false)} onSave={(form) => void save(form)} /> : null}
+      {snapshotOpen ? <SnapshotDialog hasClient={hasClient} saving={saving} onClose={() => setSnapshotOpen(false)} onSave={(form) => void save(form)} /> : null}
       {restoreTarget ? (
         <RestoreDialog
           projectId={projectId}
