@@ -3,7 +3,6 @@
 // signed-in employee's name, with the picture button, the error toasts and,
 // beside it, the panel of saved revisions. Pictures dropped anywhere on the
 // tab go to the board.
-import { ImagePlus, Loader2 } from "lucide-react";
 import { useCallback, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -11,9 +10,9 @@ import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { uploadWhiteboardImage } from "../../../components/whiteboard/board-images";
 import { projectWhiteboardLabels } from "../../../components/whiteboard/labels";
+import { PictureButton } from "../../../components/whiteboard/picture-button";
 import { useWhiteboardImageDrop } from "../../../components/whiteboard/use-whiteboard-image-drop";
 import { Whiteboard, type WhiteboardHandle } from "../../../components/whiteboard/whiteboard";
-import { boardButton } from "../../../components/whiteboard/whiteboard-toolbar";
 import type { ErrorKind } from "../../../lib/whiteboard/engine";
 import { WHITEBOARD_THEME_VARS } from "../../../lib/whiteboard/theme";
 import { useAuthStore } from "../../../stores/auth-store";
@@ -65,14 +64,7 @@ export function ProjectWhiteboard({ project, readOnly = false }: ProjectWhiteboa
     },
   });
 
-  const pictureButton = readOnly ? null : (
-    <>
-      <button type="button" className={boardButton} aria-label={addLabel} title={addLabel} disabled={pictures.busy} onClick={pictures.openChooser}>
-        {pictures.busy ? <Loader2 aria-hidden="true" className="h-4 w-4 animate-spin" /> : <ImagePlus aria-hidden="true" className="h-4 w-4" />}
-      </button>
-      <input {...pictures.inputProps} />
-    </>
-  );
+  const pictureButton = readOnly ? null : <PictureButton pictures={pictures} label={addLabel} />;
 
   return (
     <div
