@@ -284,6 +284,17 @@ describe("the revision feed", () => {
   });
 });
 
+describe("the picture button", () => {
+  it.each([
+    ["shown to those who may draw", false, 1],
+    ["hidden from a read-only user", true, 0],
+  ])("is %s", async (_name, readOnly, count) => {
+    renderTab(PROJECT, readOnly);
+    await screen.findByRole("button", { name: "Select" });
+    expect(screen.queryAllByRole("button", { name: "Add a picture" })).toHaveLength(count);
+  });
+});
+
 describe("board failures", () => {
   it("names the load failure and shows the service's reason", async () => {
     routes["GET /project-whiteboard/p1"] = () => refused(503, "Board store offline");
