@@ -80,6 +80,8 @@ export async function runWorkDialogsChecks({ browser, check, expectEqual, webDir
     await check("work dialogs: a task added to a milestone takes a role, an assignee of that role and the dates' estimate", async () => {
       const { context, page, errors } = await openTasks("en");
       try {
+        await page.locator('[data-task-row="task-kor-api"]').getByRole("button", { name: "Add subtask" }).waitFor();
+        await page.screenshot({ path: join(shotDir, "work-dialogs-list-en.png") });
         await page.locator('[data-milestone-header="ms-kor-build"]').getByRole("button", { name: "Add task to this milestone" }).click();
         const dialog = page.getByRole("dialog", { name: "Create Task" });
         await dialog.getByText("Earliest: 1 Apr 2027").waitFor();
