@@ -37,6 +37,7 @@ import { runTimerChecks } from "./timer-checks.mjs";
 import { runToursChecks } from "./tours-checks.mjs";
 import { runWorkViewChecks } from "./work-view-checks.mjs";
 import { runWorkEditsChecks } from "./work-edits-checks.mjs";
+import { runWorkDialogsChecks } from "./work-dialogs-checks.mjs";
 import { runWizardChecks } from "./wizard-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -274,6 +275,7 @@ async function main() {
     if (wanted("project-page")) await runProjectPageChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("work-dialogs")) await runWorkDialogsChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));
