@@ -107,7 +107,7 @@ describe("ganttBar", () => {
 describe("barColors", () => {
   const colors = { "ts-doing": "#6f8fb0", review: "#aa00cc" };
   it.each<[string, GanttRow, { background: string; border: string; progress: string; diamond: string }]>([
-    ["a task's status by id and priority edge", { kind: "task", id: "t", item: task("t", { status_id: "ts-doing", priority: "High" }), inMilestone: false, expandable: false, expanded: false }, { background: "#6f8fb030", border: "#f9731680", progress: "#6f8fb050", diamond: "#6f8fb050" }],
+    ["a task's status by id and priority edge", { kind: "task", id: "t", item: task("t", { status_id: "ts-doing", priority: "High" as Task["priority"] }), inMilestone: false, expandable: false, expanded: false }, { background: "#6f8fb030", border: "#f9731680", progress: "#6f8fb050", diamond: "#6f8fb050" }],
     ["a subtask's status by lower-cased name", { kind: "subtask", id: "s", item: subtask("s", "t", { status_id: "ss-x", status_name: "Review", priority: "low" }) }, { background: "#aa00cc30", border: "#6b728080", progress: "#aa00cc50", diamond: "#aa00cc50" }],
     ["a milestone is edged grey and unknown statuses are grey", { kind: "milestone", id: "m", item: milestone("m"), expanded: false }, { background: "#88888830", border: "#88888880", progress: "#88888850", diamond: "#88888850" }],
     ["an unknown priority is grey", { kind: "task", id: "t", item: task("t", { priority: "someday" as Task["priority"] }), inMilestone: false, expandable: false, expanded: false }, { background: "#88888830", border: "#88888880", progress: "#88888850", diamond: "#88888850" }],
