@@ -54,20 +54,24 @@ export function GanttLabelRow({ row, colors, toggleMilestone, toggleTask }: Gant
     );
   }
 
-  const badges = (
-    <>
-      {status ? <StatusBadge status={status} color={color} size="sm" category="taskStatus" className="shrink-0" /> : null}
-      {row.item.priority ? <PriorityBadge priority={row.item.priority} className="shrink-0" /> : null}
-    </>
+  // The title above its badges, so that neither crowds the other out of
+  // the narrow column.
+  const titled = (titleClass: string) => (
+    <span className="flex min-w-0 flex-1 flex-col gap-0.5">
+      <span className={cn("truncate", titleClass)} title={title}>
+        {title}
+      </span>
+      <span className="flex min-w-0 items-center gap-1 overflow-hidden">
+        {status ? <StatusBadge status={status} color={color} size="sm" category="taskStatus" className="shrink-0" /> : null}
+        {row.item.priority ? <PriorityBadge priority={row.item.priority} className="shrink-0" /> : null}
+      </span>
+    </span>
   );
 
   if (row.kind === "subtask") {
     return (
       <div className={cell} style={{ height: ROW_HEIGHT, paddingLeft: SUBTASK_INDENT }} data-gantt-label={row.id}>
-        <span className="min-w-0 flex-1 truncate text-xs text-muted-foreground" title={title}>
-          {title}
-        </span>
-        {badges}
+        {titled("text-xs text-muted-foreground")}
       </div>
     );
   }
@@ -85,10 +89,7 @@ export function GanttLabelRow({ row, colors, toggleMilestone, toggleTask }: Gant
           <Chevron open={row.expanded} />
         </button>
       ) : null}
-      <span className="min-w-0 flex-1 truncate text-sm" title={title}>
-        {title}
-      </span>
-      {badges}
+      {titled("text-sm leading-tight")}
     </div>
   );
 }

@@ -34,7 +34,8 @@ export function GanttTooltipCard({ title, statusName, priority, startDate, dueDa
   const { t } = useTranslation("common");
   const statusLine = [
     statusName ? `${t("status", { defaultValue: "Status" })}: ${translateSystemLabel(statusName, "taskStatus")}` : "",
-    priority ? capitalised(priority) : "",
+    // Written like the priority chips, capitalised where no text is known.
+    priority ? t(`priority${capitalised(priority.toLowerCase())}`, { defaultValue: capitalised(priority) }) : "",
   ]
     .filter(Boolean)
     .join(" · ");
