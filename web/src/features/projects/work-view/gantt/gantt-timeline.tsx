@@ -37,6 +37,7 @@ export type GanttTimelineProps = GanttPlan & {
 const LABEL_COLUMN = 240;
 // A press that moved farther than this was a pan, not a click on a bar.
 const CLICK_SLOP_PX = 4;
+const SCROLLBAR_ROOM = 24;
 
 export function GanttTimeline(props: GanttTimelineProps) {
   const { t } = useTranslation("common");
@@ -66,6 +67,9 @@ export function GanttTimeline(props: GanttTimelineProps) {
   const w = zoom.dayWidth;
   const headerHeight = headerHeightFor(w);
   const bodyHeight = rows.length * ROW_HEIGHT;
+  // The label rows end where the chart's rows do, whatever the header's
+  // height, so that both scroll alike to the last row.
+  const labelsHeight = Math.min(VISIBLE_HEIGHT, VISIBLE_HEIGHT + HEADER_HEIGHT - headerHeight);
   const plan = { tasks, subtasksByTaskId };
 
   const open = (row: GanttRow) => {
@@ -113,10 +117,12 @@ export function GanttTimeline(props: GanttTimelineProps) {
           <div className="flex items-end border-b border-border px-3 pb-2 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: headerHeight }}>
             {t("timeline", { defaultValue: "Timeline" })}
           </div>
-          <div ref={labels} className="overflow-hidden" style={{ maxHeight: VISIBLE_HEIGHT }}>
+          <div ref={labels} className="overflow-hidden" style={{ maxHeight: labelsHeight }}>
             {rows.map((row) => (
               <GanttLabelRow key={`${row.kind}-${row.id}`} row={row} colors={taskStatusColorMap} toggleMilestone={props.toggleMilestone} toggleTask={props.toggleTask} />
             ))}
+            {/* Room for the chart's horizontal scroll bar, which shortens its rows' view. */}
+            {bodyHeight > labelsHeight ? <div aria-hidden="true" style={{ height: SCROLLBAR_ROOM }} /> : null}
           </div>
         </div>
         <div
