@@ -49,7 +49,8 @@ export function GanttLabelRow({ row, colors, toggleMilestone, toggleTask }: Gant
         <span className="min-w-0 flex-1 truncate text-sm font-semibold" title={title}>
           {title}
         </span>
-        {status && color && color !== NO_COLOR ? <StatusBadge status={status} color={color} size="sm" className="shrink-0" /> : null}
+        {/* Grey is the chart's colour for "no status colour": the badge keeps its own then. */}
+        {status ? <StatusBadge status={status} color={color === NO_COLOR ? undefined : color} size="sm" className="shrink-0" /> : null}
       </button>
     );
   }
