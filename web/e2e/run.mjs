@@ -17,6 +17,7 @@ import { CHECK_SERVICE_GLOBAL } from "./check-page.mjs";
 import { runApprovalsChecks } from "./approvals-checks.mjs";
 import { runDashboardChecks } from "./dashboard-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
+import { runGanttChecks } from "./gantt-checks.mjs";
 import { runLegalChecks } from "./legal-checks.mjs";
 import { runNotebookChecks } from "./notebook-checks.mjs";
 import { runPeopleChecks } from "./people-checks.mjs";
@@ -276,6 +277,7 @@ async function main() {
     if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-dialogs")) await runWorkDialogsChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("gantt")) await runGanttChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

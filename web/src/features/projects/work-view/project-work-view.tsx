@@ -2,7 +2,7 @@
 // project's milestones, tasks and subtasks, shows four figures above it and
 // switches between the views of that tree. It keeps no data of its own:
 // dialogs hold the ids of their items, so they follow every refetch.
-import { AlertTriangle, CheckCircle2, Columns3, LayoutTemplate, Layers, List, ListChecks, Plus, Zap } from "lucide-react";
+import { AlertTriangle, CalendarRange, CheckCircle2, Columns3, LayoutTemplate, Layers, List, ListChecks, Plus, Zap } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -24,10 +24,11 @@ import { useWorkViewData, type WorkViewData } from "./use-work-view-data";
 import { WorkBoardView } from "./work-board-view";
 import { CompleteAllDialog, WorkDeleteConfirm, type DeleteTarget } from "./work-dialogs";
 import { WorkListView } from "./work-list-view";
+import { WorkTimelineView } from "./work-timeline-view";
 import { aggregatedHours, type WorkKind } from "./work-model";
 import type { WorkViewContextValue } from "./work-view-context";
 
-const VIEWS = ["list", "board"] as const;
+const VIEWS = ["list", "board", "timeline"] as const;
 type View = (typeof VIEWS)[number];
 
 type ItemTarget = { type: WorkKind; id: string };
@@ -123,6 +124,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
             options={[
               { id: "list", label: t("viewListBtn", { defaultValue: "List" }), icon: List },
               { id: "board", label: t("viewBoardBtn", { defaultValue: "Board" }), icon: Columns3 },
+              { id: "timeline", label: t("viewTimelineBtn", { defaultValue: "Timeline" }), icon: CalendarRange },
             ]}
           />
           <span className="flex-1" />
@@ -145,7 +147,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
             </button>
           ) : null}
         </div>
-        {view === "board" ? <WorkBoardView /> : <WorkListView onUseTemplate={() => setApplyingTemplate(true)} />}
+        {view === "board" ? <WorkBoardView /> : view === "timeline" ? <WorkTimelineView /> : <WorkListView onUseTemplate={() => setApplyingTemplate(true)} />}
       </div>
       <OpenItemDialog target={item} data={data} projectId={entityId(project)} view={context} onClose={() => setItem(null)} />
       <ApplyTemplateDialog
