@@ -109,6 +109,13 @@ describe("browsing", () => {
     expect(screen.getByRole("button", { name: "Forward" })).toBeDisabled();
   });
 
+  it("says when the list cannot be read", async () => {
+    routes["GET /project-files/p1"] = () => ({ status: 500, body: { message: "Storage is down" } });
+    renderTab();
+    await screen.findByText("Could not load the project's files.");
+    expect(screen.getByText("Storage is down")).toBeInTheDocument();
+  });
+
   it("finds a file in a folder without a record by search and says where it is", async () => {
     renderTab();
     await rowOf("f-brief");

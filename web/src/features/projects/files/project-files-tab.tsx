@@ -3,13 +3,14 @@
 // columns, multi-selection, uploads, folders, moves, deletes, downloads
 // (folders as zip archives), a preview, and for a client project which
 // files the client sees.
-import { ArrowLeft, ArrowRight, ArrowUp, FolderPlus, Home, Search, Upload, X } from "lucide-react";
+import { AlertTriangle, ArrowLeft, ArrowRight, ArrowUp, FolderPlus, Home, Search, Upload, X } from "lucide-react";
 import { useMemo, useRef, useState, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { ProjectFile } from "../../../api/records/work";
 import { useProjectFiles, useProjectFolders } from "../../../api/resources/work/project-files";
+import { EmptyState } from "../../../components/blocks/empty-state";
 import { LoadingState } from "../../../components/blocks/loading-state";
 import { buttonDanger, buttonPrimary, buttonSecondary, field, iconButton } from "../../../components/design/recipes";
 import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
@@ -96,6 +97,16 @@ export function ProjectFilesTab({ project, readOnly = false }: ProjectFilesTabPr
 
   if (filesQuery.isPending || foldersQuery.isPending) {
     return <LoadingState message={t("filesLoading", { defaultValue: "Loading files…" })} />;
+  }
+  const loadError = filesQuery.error ?? foldersQuery.error;
+  if (loadError) {
+    return (
+      <EmptyState
+        icon={AlertTriangle}
+        title={t("filesLoadFailed", { defaultValue: "Could not load the project's files." })}
+        description={loadError.message}
+      />
+    );
   }
 
   const crumbs = current === ROOT_PATH ? [] : [...ancestorPaths(current).filter((p) => p !== ROOT_PATH), current];
