@@ -16,6 +16,7 @@ import {
   Folder,
   FolderOpen,
   Pencil,
+  ScanEye,
   Trash2,
   type LucideIcon,
 } from "lucide-react";
@@ -149,12 +150,12 @@ export function FilesTable(props: FilesTableProps) {
         <td className="px-3 py-1.5">
           <span className="flex min-w-0 items-center gap-2">
             <KindIcon kind="folder" />
-            <span className="truncate font-medium text-foreground">{node.name}</span>
+            <span className="truncate text-sm font-medium text-foreground">{node.name}</span>
             {node.count > 0 ? <span className="text-xs text-muted-foreground">({node.count})</span> : null}
           </span>
         </td>
         <td className="px-3 py-1.5 text-sm whitespace-nowrap text-muted-foreground">{formatFileSize(stat?.size ?? 0)}</td>
-        <td className="px-3 py-1.5 text-sm text-muted-foreground">{by}</td>
+        <td className="truncate px-3 py-1.5 text-sm text-muted-foreground">{by}</td>
         <td className="px-3 py-1.5 text-sm whitespace-nowrap text-muted-foreground">{formatFileDate(node.modifiedAt ?? stat?.latestAt)}</td>
         <td className="px-2 py-1.5">
           <span className="flex justify-end gap-0.5">
@@ -184,7 +185,7 @@ export function FilesTable(props: FilesTableProps) {
         <td className="px-3 py-1.5">
           <span className="flex min-w-0 items-center gap-2">
             <KindIcon kind={fileIconKind(file.mime_type, name)} />
-            <span className="truncate text-foreground">{name}</span>
+            <span className="truncate text-sm text-foreground">{name}</span>
             {hasClient && internal ? (
               <span
                 className="shrink-0 rounded border border-amber/35 bg-amber/14 px-1.5 text-[11px] font-medium text-amber"
@@ -199,11 +200,11 @@ export function FilesTable(props: FilesTableProps) {
           </span>
         </td>
         <td className="px-3 py-1.5 text-sm whitespace-nowrap text-muted-foreground">{formatFileSize(file.size)}</td>
-        <td className="px-3 py-1.5 text-sm text-muted-foreground">{uploaderLabel(file.uploaded_by_name, t)}</td>
+        <td className="truncate px-3 py-1.5 text-sm text-muted-foreground">{uploaderLabel(file.uploaded_by_name, t)}</td>
         <td className="px-3 py-1.5 text-sm whitespace-nowrap text-muted-foreground">{formatFileDate(file.uploaded_at)}</td>
         <td className="px-2 py-1.5">
           <span className="flex justify-end gap-0.5">
-            <RowAction label={t("previewBtn", { defaultValue: "Preview" })} icon={Eye} onClick={() => props.onPreview(file)} />
+            <RowAction label={t("previewBtn", { defaultValue: "Preview" })} icon={ScanEye} onClick={() => props.onPreview(file)} />
             <RowAction label={t("downloadBtn", { defaultValue: "Download" })} icon={Download} onClick={() => props.onDownloadFile(file)} />
             {!readOnly && hasClient ? (
               <RowAction
