@@ -148,6 +148,19 @@ describe("client visibility", () => {
   });
 });
 
+describe("a read-only tab", () => {
+  it("offers browsing, previews and downloads but no change", async () => {
+    renderTab(CLIENT_PROJECT, true);
+    const row = await rowOf("f-brief");
+    expect(within(row).getAllByRole("button").map((b) => b.getAttribute("aria-label"))).toEqual(["Preview", "Download"]);
+    expect(within(await rowOf("folder:/specs")).getAllByRole("button").map((b) => b.getAttribute("aria-label"))).toEqual(["Open", "Download as zip"]);
+    expect(screen.queryByRole("button", { name: "Upload" })).toBeNull();
+    expect(screen.queryByRole("button", { name: "New folder" })).toBeNull();
+    await userEvent.click(row);
+    expect(screen.queryByRole("button", { name: "Move to…" })).toBeNull();
+  });
+});
+
 describe("changes", () => {
   it("moves a selected folder and a file in one go and reports how many failed, refreshing the lists anyway", async () => {
     routes["PATCH /project-files/p1/f-brief"] = () => ({ status: 409, body: { message: "Name taken" } });
@@ -207,6 +220,25 @@ describe("changes", () => {
     if (toast) await waitFor(() => expect(toasts()).toEqual([toast]));
     expect(writes()).toEqual(sent);
     expect(screen.queryByRole("dialog", { name: "Rename file" }) !== null).toBe(base === "a/b");
+  });
+
+  it.each<[string, boolean, FakeReply, string, boolean]>([
+    ["at the root, without a folder", false, envelope({ _id: "new" }), "Uploaded plan.txt", false],
+    ["inside /specs", true, envelope({ _id: "new" }), "Uploaded plan.txt", true],
+    ["refused by the service", false, { status: 413, body: { message: "File too large" } }, "Failed to upload file — File too large", false],
+  ])("uploads %s", async (_what, intoSpecs, answer, toast, sendsFolder) => {
+    routes["POST /project-files/p1/upload"] = () => answer;
+    renderTab();
+    if (intoSpecs) await userEvent.dblClick(await rowOf("folder:/specs"));
+    else await rowOf("f-brief");
+    const chooser = document.querySelector<HTMLInputElement>("[data-file-chooser]")!;
+    await userEvent.upload(chooser, new File(["the plan"], "plan.txt", { type: "text/plain" }));
+    await waitFor(() => expect(toasts()).toEqual([toast]));
+    const sent = http.requests.find((r) => served(r) === "POST /project-files/p1/upload")?.bodyText ?? "";
+    expect(sent).toContain('name="file"; filename="plan.txt"');
+    expect(sent.includes('name="folder_path"\r\n\r\n/specs\r\n')).toBe(sendsFolder);
+    expect(sent.includes('name="folder_path"')).toBe(sendsFolder);
+    await waitFor(() => expect(chooser.value).toBe(""));
   });
 
   it("creates a folder inside the current one", async () => {
