@@ -24,6 +24,7 @@ import { runPeopleChecks } from "./people-checks.mjs";
 import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
+import { runProjectFilesChecks } from "./project-files-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
 import { runProjectWhiteboardChecks } from "./project-whiteboard-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
@@ -278,6 +279,7 @@ async function main() {
     if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-dialogs")) await runWorkDialogsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("gantt")) await runGanttChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-files")) await runProjectFilesChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -17,6 +17,7 @@ import { notebooksArea } from "./areas/notebooks.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
+import { projectFilesArea } from "./areas/project-files.mjs";
 import { projectPresetsArea } from "./areas/project-presets.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
@@ -37,4 +38,5 @@ export const AREAS = [
   projectPresetsArea,
   projectWhiteboardArea,
   boardChannelArea,
+  projectFilesArea,
 ];
