@@ -64,6 +64,7 @@ export function PhaseEditor({ draft, onChange, symbol, money, saving, onCancel, 
               type="number"
               min={0}
               step={1}
+              aria-label={t("fixedCostLabel")}
               className={numberField}
               value={draft.fixed_cost}
               onChange={(e) => change({ fixed_cost: Math.max(0, readNumber(e.target.value)) })}
@@ -110,17 +111,17 @@ function PhaseResourcesEditor({ draft, onChange, symbol, money }: ResourcesProps
         <div key={index} className="flex flex-wrap items-end gap-2">
           <label className={`${label} min-w-[140px] flex-1`}>
             {t("colRole")}
-            <input className={numberField} value={line.role} placeholder={t("rolePlaceholder")} onChange={(e) => set(index, { role: e.target.value })} />
+            <input aria-label={t("colRole")} className={numberField} value={line.role} placeholder={t("rolePlaceholder")} onChange={(e) => set(index, { role: e.target.value })} />
           </label>
           <label className={`${label} w-20`}>
             {t("seatsLabel")}
-            <input type="number" min={1} step={1} className={numberField} value={line.quantity} onChange={(e) => set(index, { quantity: readSeats(e.target.value) })} />
+            <input type="number" min={1} step={1} aria-label={t("seatsLabel")} className={numberField} value={line.quantity} onChange={(e) => set(index, { quantity: readSeats(e.target.value) })} />
           </label>
           <label className={`${label} w-28`}>
             {t("colRate")}
             <span className="flex items-center gap-1">
               <span className="text-foreground">{symbol}</span>
-              <input type="number" min={0} step={0.5} className={numberField} value={line.rate} onChange={(e) => set(index, { rate: Math.max(0, readNumber(e.target.value)) })} />
+              <input type="number" min={0} step={0.5} aria-label={t("colRate")} className={numberField} value={line.rate} onChange={(e) => set(index, { rate: Math.max(0, readNumber(e.target.value)) })} />
             </span>
           </label>
           <label className={`${label} w-24`}>
@@ -130,6 +131,7 @@ function PhaseResourcesEditor({ draft, onChange, symbol, money }: ResourcesProps
               min={0}
               max={limit > 0 ? limit : undefined}
               step={1}
+              aria-label={t("hoursPerSeatLabel")}
               className={numberField}
               value={line.hours}
               onChange={(e) => set(index, { hours: clampHours(readNumber(e.target.value), limit) })}

@@ -52,6 +52,7 @@ export function ResourceRowEditor({ columns, initial, isNew = false, symbol, max
             {t("colRole")}
             <input
               autoFocus
+              aria-label={t("colRole")}
               className={numberField}
               value={typed.role}
               placeholder={isNew ? t("rolePlaceholder") : undefined}
@@ -60,13 +61,13 @@ export function ResourceRowEditor({ columns, initial, isNew = false, symbol, max
           </label>
           <label className="flex w-20 flex-col gap-1 text-xs text-muted-foreground">
             {t("seatsLabel")}
-            <input type="number" min={1} step={1} className={numberField} value={typed.quantity} onChange={(e) => setTyped({ ...typed, quantity: e.target.value })} />
+            <input type="number" min={1} step={1} aria-label={t("seatsLabel")} className={numberField} value={typed.quantity} onChange={(e) => setTyped({ ...typed, quantity: e.target.value })} />
           </label>
           <label className="flex w-28 flex-col gap-1 text-xs text-muted-foreground">
             {t("colRate")}
             <span className="flex items-center gap-1">
               <span className="text-foreground">{symbol}</span>
-              <input type="number" min={0} step={0.5} className={numberField} value={typed.rate} onChange={(e) => setTyped({ ...typed, rate: e.target.value })} />
+              <input type="number" min={0} step={0.5} aria-label={t("colRate")} className={numberField} value={typed.rate} onChange={(e) => setTyped({ ...typed, rate: e.target.value })} />
             </span>
           </label>
           <label className="flex w-28 flex-col gap-1 text-xs text-muted-foreground">
@@ -77,6 +78,7 @@ export function ResourceRowEditor({ columns, initial, isNew = false, symbol, max
                 min={0}
                 max={maxPerSeat > 0 ? maxPerSeat : undefined}
                 step={1}
+                aria-label={t("hoursPerSeatLabel")}
                 className={numberField}
                 value={typed.hours}
                 onChange={(e) => setTyped({ ...typed, hours: e.target.value === "" ? "" : String(clampHours(readNumber(e.target.value), maxPerSeat)) })}
