@@ -107,6 +107,31 @@ export async function runProjectBudgetChecks({ browser, check, expectEqual, webD
       }
     });
 
+    await check("project budget: a role added to the resource breakdown rewrites the totals", async () => {
+      const { context, page, errors } = await openBudget(OWNER, "en", "proj-portal");
+      try {
+        const card = page.getByRole("region", { name: "Resource Breakdown" });
+        await card.getByText("Developer").waitFor();
+        await card.getByRole("button", { name: "Add role" }).click();
+        await card.getByPlaceholder("e.g. Senior Developer").fill("QA");
+        await card.getByRole("spinbutton", { name: "Seats" }).fill("2");
+        await card.getByRole("spinbutton", { name: "Rate" }).fill("40");
+        await card.getByRole("spinbutton", { name: "Hours per seat" }).fill("50");
+        await card.getByText("100h · £4,000").waitFor();
+        await page.screenshot({ path: join(shotDir, "project-budget-resources-en.png"), fullPage: true });
+        await card.getByRole("button", { name: "Save" }).click();
+        await page.getByText("Role added").waitFor();
+        await card.getByText("£40.00/h").waitFor();
+        const sent = await budgetWrites(double.url, "/projects/proj-portal");
+        expectEqual(sent.length, 1, "one write");
+        expectEqual(sent[0]?.overall, { estimated_cost: 4000, estimated_hours: 100, currency: "GBP" }, "totals follow the lines");
+        expectEqual(sent[0]?.by_resource.map((/** @type {{ role: string }} */ l) => l.role), ["Designer", "Developer", "QA"], "lines");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("project budget: Bulgarian texts of the tab", async () => {
       const { context, page, errors } = await openBudget(OWNER, "bg", "proj-lakeside");
       try {
