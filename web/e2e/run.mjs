@@ -25,6 +25,7 @@ import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runProjectFilesChecks } from "./project-files-checks.mjs";
+import { runProjectBudgetChecks } from "./project-budget-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
 import { runProjectWhiteboardChecks } from "./project-whiteboard-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
@@ -280,6 +281,7 @@ async function main() {
     if (wanted("work-dialogs")) await runWorkDialogsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("gantt")) await runGanttChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-files")) await runProjectFilesChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-budget")) await runProjectBudgetChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -18,6 +18,7 @@ import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
 import { projectFilesArea } from "./areas/project-files.mjs";
+import { projectMoneyArea } from "./areas/project-money.mjs";
 import { projectPresetsArea } from "./areas/project-presets.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
@@ -39,4 +40,5 @@ export const AREAS = [
   projectWhiteboardArea,
   boardChannelArea,
   projectFilesArea,
+  projectMoneyArea,
 ];

@@ -25,4 +25,5 @@ export const PROJECT_AREA_TAB_VIEWS: ProjectTabViews = {
   ProjectTasksTab: lazyView(() => import("../work-view/project-work-view").then((m) => m.ProjectWorkView)),
   ProjectBoard: lazyView(() => import("../whiteboard/project-whiteboard").then((m) => m.ProjectWhiteboard)),
   ProjectFilesTab: lazyView(() => import("../files/project-files-tab").then((m) => m.ProjectFilesTab)),
+  ProjectBudgetTab: lazyView(() => import("../budget/budget-tab").then((m) => m.ProjectBudgetTab)),
 };
