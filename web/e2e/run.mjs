@@ -23,6 +23,7 @@ import { runPeopleChecks } from "./people-checks.mjs";
 import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
+import { runProjectOverviewChecks } from "./project-overview-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
 import { runRolesChecks } from "./roles-checks.mjs";
@@ -270,6 +271,7 @@ async function main() {
     if (wanted("roles")) await runRolesChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("meetings")) await runMeetingsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-page")) await runProjectPageChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-overview")) await runProjectOverviewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
