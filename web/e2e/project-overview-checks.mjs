@@ -57,7 +57,7 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
         );
         expectEqual(
           findings,
-          { localhost: "inert", "github.com": "ambiguous", "portal.northwind.example": "unseen", firefox: "inert", ui: "inert" },
+          { "portal.northwind.example": "unseen", localhost: "inert", "github.com": "ambiguous", firefox: "inert", ui: "inert" },
           "findings",
         );
         await detection.getByText("github.com", { exact: true }).hover();

@@ -7,7 +7,6 @@ import { Download, Globe, Lock, Send, Trash2 } from "lucide-react";
 import { useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 
-import { isApiError } from "../../../api/api-error";
 import { entityId } from "../../../api/records/identity";
 import { useCreateProjectNote, useDeleteProjectNote, useProjectNotes } from "../../../api/resources/work/projects";
 import { LoadingState } from "../../../components/blocks/loading-state";
@@ -21,10 +20,9 @@ import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { projectExportName } from "../../../lib/projects/export-rows";
 import { useAuthStore } from "../../../stores/auth-store";
+import { failureText as failure } from "../../../lib/projects/failure-text";
 import { toast } from "../../../stores/toast-store";
 import { audienceCounts, isOwnNote, noteExportRows, notesOf, notesOfAudience, type Note, type NoteAudience } from "./project-notes";
-
-const failure = (error: unknown, fallback: string) => (isApiError(error) && error.message ? error.message : fallback);
 
 function noteDay(value: string | undefined): string {
   const date = new Date(value ?? "");

@@ -7,7 +7,6 @@ import { useId, useState } from "react";
 import { useTranslation } from "react-i18next";
 import type { TFunction } from "i18next";
 
-import { isApiError } from "../../../api/api-error";
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { useProjects, useUpdateProject } from "../../../api/resources/work/projects";
@@ -26,6 +25,7 @@ import {
   type SeenPlace,
 } from "../../../lib/projects/detection";
 import { recentPlaces, type RecentPlaces } from "../../../native/attribution-commands";
+import { failureText as failure } from "../../../lib/projects/failure-text";
 import { toast } from "../../../stores/toast-store";
 import { OverviewCard } from "./overview-card";
 import { storedDeclarations, useProjectDeclarationCheck, type Declarations } from "./use-project-declaration-check";
@@ -83,7 +83,7 @@ export function DetectionCard({ project, readOnly, busy }: DetectionCardProps) {
           toast.success(t("detectionUpdatedToast"));
           setEditing(false);
         },
-        onError: (error) => toast.error(isApiError(error) && error.message ? error.message : t("failedToUpdateDetectionToast")),
+        onError: (error) => toast.error(failure(error, t("failedToUpdateDetectionToast"))),
       },
     );
   };

@@ -4,7 +4,6 @@ import { format, isValid, parseISO } from "date-fns";
 import { Fragment, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { isApiError } from "../../../api/api-error";
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { Tooltip } from "../../../components/blocks/tooltip";
@@ -16,6 +15,7 @@ import { initialsOf } from "../../../components/work-item/work-item-figures";
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { useApprovalGate } from "../../../lib/approval-gate/use-approval-gate";
 import { dateLocale } from "../../../lib/date-locale";
+import { failureText as failure } from "../../../lib/projects/failure-text";
 import { toast } from "../../../stores/toast-store";
 import { OverviewCard } from "./overview-card";
 import { detailsChange, detailsDraftOf, scheduleProblem, tagsOf, toDateInputValue, type DayFigures, type DetailsDraft } from "./overview-figures";
@@ -23,8 +23,6 @@ import { detailsChange, detailsDraftOf, scheduleProblem, tagsOf, toDateInputValu
 export type OverviewProject = Project & { description?: string; tags?: unknown; created_at?: string; activity_log?: unknown };
 
 export type ProjectPatch = (data: Record<string, unknown>) => Promise<unknown>;
-
-const failure = (error: unknown, fallback: string) => (isApiError(error) && error.message ? error.message : fallback);
 
 export function formatProjectDate(value: unknown): string {
   if (typeof value !== "string" || value.trim() === "") return "—";
