@@ -9,7 +9,7 @@ import type { TFunction } from "i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
-import { useProjects, useUpdateProject } from "../../../api/resources/work/projects";
+import { useProjects } from "../../../api/resources/work/projects";
 import { Tooltip } from "../../../components/blocks/tooltip";
 import { field } from "../../../components/design/recipes";
 import { cn } from "../../../lib/cn";
@@ -47,11 +47,10 @@ function reasonOf(row: DeclarationCheckRow, t: TFunction): string {
 
 const isHint = (row: DeclarationCheckRow) => row.status === "unseen";
 
-export type DetectionCardProps = { project: Project; readOnly: boolean; busy: boolean };
+export type DetectionCardProps = { project: Project; readOnly: boolean; busy: boolean; patch: (data: Record<string, unknown>) => Promise<unknown> };
 
-export function DetectionCard({ project, readOnly, busy }: DetectionCardProps) {
+export function DetectionCard({ project, readOnly, busy, patch }: DetectionCardProps) {
   const { t } = useTranslation(["projects", "common"]);
-  const update = useUpdateProject();
   const projects = useProjects();
   const [editing, setEditing] = useState(false);
   const [drafts, setDrafts] = useState<Drafts>({ domains: "", apps: "", keywords: "" });
@@ -75,17 +74,14 @@ export function DetectionCard({ project, readOnly, busy }: DetectionCardProps) {
       .catch(() => undefined);
   };
 
-  const save = () => {
-    update.mutate(
-      { id, data: { attribution: { domains: parsed.domains, keywords: parsed.keywords, apps: parsed.apps } } },
-      {
-        onSuccess: () => {
-          toast.success(t("detectionUpdatedToast"));
-          setEditing(false);
-        },
-        onError: (error) => toast.error(failure(error, t("failedToUpdateDetectionToast"))),
-      },
-    );
+  const save = async () => {
+    try {
+      await patch({ attribution: { domains: parsed.domains, keywords: parsed.keywords, apps: parsed.apps } });
+      toast.success(t("detectionUpdatedToast"));
+      setEditing(false);
+    } catch (error) {
+      toast.error(failure(error, t("failedToUpdateDetectionToast")));
+    }
   };
 
   const anyStored = stored.domains.length + stored.apps.length + stored.keywords.length > 0;
@@ -95,10 +91,10 @@ export function DetectionCard({ project, readOnly, busy }: DetectionCardProps) {
       title={t("detectionTitle")}
       editing={editing}
       readOnly={readOnly}
-      busy={busy || update.isPending}
+      busy={busy}
       onEdit={startEditing}
       onCancel={() => setEditing(false)}
-      onSave={save}
+      onSave={() => void save()}
     >
       <p className="mb-3 text-xs text-muted-foreground">{t("detectionHelp")}</p>
       {editing ? (

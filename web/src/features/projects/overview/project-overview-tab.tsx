@@ -129,7 +129,7 @@ export function ProjectOverviewTab({ project: given, tasks, stats, overallPct, l
             <DetailsCard {...cardProps} org={org} gate={gate} />
           </div>
           <DescriptionCard {...cardProps} />
-          <DetectionCard project={project} readOnly={readOnly} busy={busy} />
+          <DetectionCard {...cardProps} />
           {!hideBudget && (cost > 0 || hours > 0) ? (
             <OverviewCard
               title={t("budgetSnapshotTitle")}
