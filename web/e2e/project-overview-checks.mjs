@@ -107,6 +107,10 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
         await page.getByRole("group", { name: "Завършеност" }).waitFor();
         await page.getByText("Последна активност").waitFor();
         await page.screenshot({ path: join(shotDir, "project-overview-bg.png"), fullPage: true });
+        await page.getByRole("heading", { name: "Бюджет накратко" }).scrollIntoViewIfNeeded();
+        await page.getByText("localhost", { exact: true }).hover();
+        await page.getByText("локален адрес не може да покаже кой е проектът, затова никога не се използва").waitFor();
+        await page.screenshot({ path: join(shotDir, "project-overview-lower-bg.png") });
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
