@@ -107,9 +107,9 @@ export function ScheduleCard({ project, readOnly, busy, patch, days }: CardBase 
 
 export type OrgLists = { employees: OrgEmployee[]; departments: OrgDepartment[]; teams: OrgTeam[]; roles: OrgRole[] };
 
-type DetailsCardProps = CardBase & { org: OrgLists; gate: ReturnType<typeof useApprovalGate> };
+type DetailsCardProps = CardBase & { org: OrgLists; gate: ReturnType<typeof useApprovalGate>; leadName: string };
 
-export function DetailsCard({ project, readOnly, busy, patch, org, gate }: DetailsCardProps) {
+export function DetailsCard({ project, readOnly, busy, patch, org, gate, leadName }: DetailsCardProps) {
   const { t } = useTranslation(["projects", "common"]);
   const [editing, setEditing] = useState(false);
   const [draft, setDraft] = useState<DetailsDraft>(() => detailsDraftOf(project));
@@ -155,7 +155,9 @@ export function DetailsCard({ project, readOnly, busy, patch, org, gate }: Detai
   const budgetType = project.budget_structure_type;
   const items: Array<[string, ReactNode]> = [];
   if (project.client_name) items.push([t("clientText"), project.client_name]);
-  if (lead) items.push([t("leadLabel"), <LeadName key="lead" lead={lead} org={org} />]);
+  // The host's name for the lead stands in while the employees are not loaded.
+  const shownLead = lead ?? (leadName ? { name: leadName } : undefined);
+  if (shownLead) items.push([t("leadLabel"), <LeadName key="lead" lead={shownLead} org={org} />]);
   if (budgetType) {
     const label = translateSystemLabel(budgetType, "budgetType");
     items.push([t("typeLabel"), label === budgetType ? budgetType.replace(/_/g, " ") : label]);

@@ -47,7 +47,7 @@ function listOf<T>(reply: unknown): T[] {
 const RECENT_SHOWN = 5;
 const TEAM_SHOWN = 5;
 
-export function ProjectOverviewTab({ project: given, tasks, stats, overallPct, liveBudget, readOnly = false, onSwitchTab }: ProjectOverviewTabProps) {
+export function ProjectOverviewTab({ project: given, tasks, stats, overallPct, liveBudget, leadName, readOnly = false, onSwitchTab }: ProjectOverviewTabProps) {
   const { t } = useTranslation(["projects", "common", "systemLabels"]);
   const project = given as OverviewProject;
   const id = entityId(project);
@@ -126,7 +126,7 @@ export function ProjectOverviewTab({ project: given, tasks, stats, overallPct, l
         <div className="flex min-w-0 flex-col gap-4 @4xl/overview:col-span-2">
           <div className="grid grid-cols-1 gap-4 @2xl/overview:grid-cols-2">
             <ScheduleCard {...cardProps} days={days} />
-            <DetailsCard {...cardProps} org={org} gate={gate} />
+            <DetailsCard {...cardProps} org={org} gate={gate} leadName={leadName} />
           </div>
           <DescriptionCard {...cardProps} />
           <DetectionCard {...cardProps} />
