@@ -17,6 +17,7 @@ import { CHECK_SERVICE_GLOBAL } from "./check-page.mjs";
 import { runApprovalsChecks } from "./approvals-checks.mjs";
 import { runDashboardChecks } from "./dashboard-checks.mjs";
 import { runGalleryChecks } from "./gallery-checks.mjs";
+import { runGanttChecks } from "./gantt-checks.mjs";
 import { runLegalChecks } from "./legal-checks.mjs";
 import { runNotebookChecks } from "./notebook-checks.mjs";
 import { runPeopleChecks } from "./people-checks.mjs";
@@ -24,7 +25,9 @@ import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runProjectOverviewChecks } from "./project-overview-checks.mjs";
+import { runProjectFilesChecks } from "./project-files-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
+import { runProjectWhiteboardChecks } from "./project-whiteboard-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
 import { runRolesChecks } from "./roles-checks.mjs";
 import { runMeetingsChecks } from "./meetings-checks.mjs";
@@ -37,6 +40,7 @@ import { runTimerChecks } from "./timer-checks.mjs";
 import { runToursChecks } from "./tours-checks.mjs";
 import { runWorkViewChecks } from "./work-view-checks.mjs";
 import { runWorkEditsChecks } from "./work-edits-checks.mjs";
+import { runWorkDialogsChecks } from "./work-dialogs-checks.mjs";
 import { runWizardChecks } from "./wizard-checks.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -259,6 +263,7 @@ async function main() {
     if (wanted("tasktime")) await runTaskTimeChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("tasks")) await runTasksChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("notebook")) await runNotebookChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-whiteboard")) await runProjectWhiteboardChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("projects")) await runProjectsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("approvals")) await runApprovalsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("legal")) await runLegalChecks({ browser, check, expectEqual, webDir, freePort });
@@ -274,6 +279,9 @@ async function main() {
     if (wanted("project-overview")) await runProjectOverviewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("work-dialogs")) await runWorkDialogsChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("gantt")) await runGanttChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-files")) await runProjectFilesChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -4,6 +4,7 @@
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
+import { boardChannelArea } from "./areas/board-channel.mjs";
 import { classificationArea } from "./areas/classification.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
@@ -17,8 +18,10 @@ import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
 import { projectNotesArea } from "./areas/project-notes.mjs";
+import { projectFilesArea } from "./areas/project-files.mjs";
 import { projectPresetsArea } from "./areas/project-presets.mjs";
 import { projectsArea } from "./areas/projects.mjs";
+import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { timeArea } from "./areas/time.mjs";
@@ -35,4 +38,7 @@ export const AREAS = [
   meetingsArea,
   projectPresetsArea,
   projectNotesArea,
+  projectWhiteboardArea,
+  boardChannelArea,
+  projectFilesArea,
 ];

@@ -356,4 +356,16 @@ describe("downloads and uploads", () => {
     http.setHandler(() => ({ status: 500 }));
     await expect(uploadMultipart("/x", [])).rejects.toThrow("Upload failed");
   });
+
+  it("sends an upload once more with the refreshed token after a 401, and gives up when the refresh is refused", async () => {
+    http.setHandler((r) => (bearerOf(r) === "Bearer access-2" ? envelope({ _id: "f2" }) : { status: 401, body: { message: "expired" } }));
+    await expect(uploadMultipart("/project-files/p1/upload", [{ name: "note", value: "x" }])).resolves.toEqual({ _id: "f2" });
+    expect(http.requests.map(bearerOf)).toEqual(["Bearer access-1", "Bearer access-2"]);
+    expect(sessionState.refreshCalls).toBe(1);
+
+    sessionState = signedIn();
+    refreshAnswer = async () => "rejected";
+    await expect(uploadMultipart("/project-files/p1/upload", [{ name: "note", value: "x" }])).rejects.toThrow("Session expired");
+    expect(sessionState.cleared).toBe(1);
+  });
 });

@@ -197,16 +197,30 @@ async function downloadRaw(path: string, params?: QueryParams): Promise<Download
   };
 }
 
-// Uploads leave the session and the connectivity store alone and keep the
-// colours they are given.
+// Uploads leave the connectivity store alone and keep the colours they are
+// given. An upload that meets an expired token refreshes the session (the
+// same single refresh as every other request) and is sent once more, so a
+// long session does not lose a file the user picked.
 export async function uploadMultipart<T>(path: string, fields: readonly MultipartField[]): Promise<T> {
   const form = await encodeMultipart(fields);
-  const response = await sendHttp({
-    method: "POST",
-    url: API_BASE_URL + path,
-    headers: [...sessionOnlyHeaders(path), ["Content-Type", form.contentType]],
-    body: form.bytes,
-  });
+  const send = () =>
+    sendHttp({
+      method: "POST",
+      url: API_BASE_URL + path,
+      headers: [...sessionOnlyHeaders(path), ["Content-Type", form.contentType]],
+      body: form.bytes,
+    });
+  const sentWithToken = session().snapshot().accessToken;
+  let response = await send();
+  if (response.status === 401 && sentWithToken) {
+    const outcome = await afterUnauthorized(sentWithToken);
+    if (outcome === "unreachable") throw new Error("Network unavailable");
+    if (outcome === "rejected") {
+      session().clearAuth();
+      throw new Error("Session expired. Please log in again.");
+    }
+    response = await send();
+  }
   const parsed = errorBody(response);
   if (!isOk(response.status)) throw new Error(serviceMessage(parsed) ?? "Upload failed");
   return parsed.data as T;

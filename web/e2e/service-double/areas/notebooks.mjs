@@ -1,10 +1,9 @@
 // Notebooks and their canvases: the team member's shelf (two notebooks, one
 // shared with the manager who may draw, one in the trash) and a notebook the
-// owner shares with her read-only; the canvas's elements and pictures; and
-// the whiteboard's realtime protocol on /ws: a join answered with `ok`,
-// `boardId`, `canWrite` and the `participants`, presence on every join and
-// leave, drafts, cursors and selections passed to the others on the board,
-// and every stored change of the canvas told to everyone on it.
+// owner shares with her read-only; the canvas's elements and pictures (the
+// board store's endpoints), and who may join a canvas on the realtime
+// channel (board-channel.mjs).
+import { boardElementRoutes, boardElements } from "../board-store.mjs";
 import { newId, rowId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
 
@@ -65,38 +64,17 @@ function demo(now) {
   };
 }
 
-const ELEMENT_FIELDS = ["type", "x", "y", "w", "h", "points", "stroke", "fill", "stroke_width", "opacity", "font_size", "rotation", "z", "text", "image_key", "image_mime"];
-
-/** @param {Row} row */
-function publicElement(row) {
-  const { notebook_id: _notebook, ...rest } = row;
-  return rest;
-}
-
 /**
- * The first file part of a multipart body.
- * @param {Buffer} body @param {string} contentType
+ * Who may be on a notebook's canvas: its owner and those it is shared with.
+ * @type {import("../board-store.mjs").BoardAccess}
  */
-function filePart(body, contentType) {
-  const match = /boundary=(?:"([^"]+)"|([^;]+))/i.exec(contentType);
-  if (!match) return null;
-  const boundary = Buffer.from(`--${match[1] ?? match[2]}`);
-  let at = body.indexOf(boundary);
-  while (at >= 0) {
-    const next = body.indexOf(boundary, at + boundary.length);
-    if (next < 0) return null;
-    const part = body.subarray(at + boundary.length + 2, next - 2);
-    const split = part.indexOf("\r\n\r\n");
-    if (split >= 0) {
-      const head = part.subarray(0, split).toString("utf8");
-      if (/filename=/i.test(head)) {
-        const type = /content-type:\s*([^\r\n]+)/i.exec(head)?.[1]?.trim() ?? "application/octet-stream";
-        return { mime: type, bytes: Buffer.from(part.subarray(split + 4)) };
-      }
-    }
-    at = next;
-  }
-  return null;
+export function notebookBoardAccess(id, me, ctx) {
+  const nb = ctx.rows("notebooks").find((b) => b._id === id && !b.deleted_at);
+  if (!nb || !me) return null;
+  const share = nb.shared_with?.find((/** @type {Row} */ s) => s.user_id === me.platform_user_id);
+  const owner = nb.owner_id === rowId(me);
+  if (!owner && !share) return null;
+  return { canWrite: owner || share?.can_write === true };
 }
 
 /** @type {import("../area.mjs").Area} */
@@ -104,10 +82,8 @@ export const notebooksArea = {
   demo,
 
   routes(router, ctx) {
-    /** @type {Map<string, { mime: string; bytes: Buffer }>} */
-    const pictures = new Map();
     const books = () => ctx.rows("notebooks");
-    const elements = () => ctx.rows("notebook-elements");
+    const canvas = boardElements(ctx, { collection: "notebook-elements", owner: "notebook_id" });
     /** @param {import("express").Request} req */
     const actorOf = (req) => ctx.me(req)?.platform_user_id ?? "";
     /** @param {Row} nb @param {import("express").Request} req */
@@ -122,7 +98,7 @@ export const notebooksArea = {
       /** @type {Row} */
       const view = {
         ...nb,
-        element_count: elements().filter((e) => e.notebook_id === nb._id).length,
+        element_count: canvas.of(nb._id).length,
         owner_name: owner?.name ?? "",
       };
       if (req && !isOwner(nb, req)) view.can_write = shareOf(nb, req)?.can_write === true;
@@ -141,8 +117,6 @@ export const notebooksArea = {
       }
       return nb;
     };
-    /** @param {string} id @param {string} action @param {unknown[]} list */
-    const tell = (id, action, list) => ctx.realtime?.().to(`wb:${id}`).emit("whiteboard:element", { projectId: id, action, elements: list });
     const now = () => new Date(ctx.clock.now()).toISOString();
 
     router.get("/notebooks", (req, res) => {
@@ -160,8 +134,9 @@ export const notebooksArea = {
       if (q.length < 2) return ok(res, []);
       const open = books().filter((b) => !b.deleted_at && (isOwner(b, req) || shareOf(b, req)));
       const hits = open.flatMap((b) =>
-        elements()
-          .filter((e) => e.notebook_id === b._id && typeof e.text === "string" && e.text.toLowerCase().includes(q))
+        canvas
+          .of(b._id)
+          .filter((e) => typeof e.text === "string" && e.text.toLowerCase().includes(q))
           .map((e) => ({
             notebook_id: b._id,
             element_id: e.element_id,
@@ -247,126 +222,13 @@ export const notebooksArea = {
     router.get("/notebooks/:id/canvas", (req, res) => {
       const nb = find(req, res);
       if (!nb) return undefined;
-      return ok(res, { board: { _id: nb._id, title: nb.title }, elements: elements().filter((e) => e.notebook_id === nb._id).map(publicElement) });
+      return ok(res, { board: { _id: nb._id, title: nb.title }, elements: canvas.shownOf(nb._id) });
     });
-    router.post("/notebooks/:id/canvas/elements", (req, res) => {
-      const nb = find(req, res, { write: true });
-      if (!nb) return undefined;
-      const list = Array.isArray(req.body?.elements) ? req.body.elements : [];
-      if (elements().filter((e) => e.notebook_id === nb._id).length + list.length > 5000) return refuse(res, 400, "Board limit reached (5000 elements).");
-      const stored = list.map((/** @type {Row} */ raw) => {
-        /** @type {Row} */
-        const row = { notebook_id: nb._id, element_id: String(raw.element_id), created_at: now(), updated_at: now(), deleted_at: null };
-        for (const key of ELEMENT_FIELDS) if (key in raw) row[key] = raw[key];
-        const at = elements().findIndex((e) => e.element_id === row.element_id);
-        if (at >= 0) elements().splice(at, 1);
-        elements().push(row);
-        return publicElement(row);
-      });
-      tell(nb._id, "created", stored);
-      return ok(res, { elements: stored });
-    });
-    router.patch("/notebooks/:id/canvas/elements", (req, res) => {
-      const nb = find(req, res, { write: true });
-      if (!nb) return undefined;
-      const patches = Array.isArray(req.body?.elements) ? req.body.elements : [];
-      const stored = patches.flatMap((/** @type {Row} */ patch) => {
-        const row = elements().find((e) => e.notebook_id === nb._id && e.element_id === patch.element_id);
-        if (!row) return [];
-        for (const key of ELEMENT_FIELDS) if (key in patch) row[key] = patch[key];
-        row.updated_at = now();
-        return [publicElement(row)];
-      });
-      tell(nb._id, "updated", stored);
-      return ok(res, { elements: stored });
-    });
-    router.post("/notebooks/:id/canvas/elements/delete", (req, res) => {
-      const nb = find(req, res, { write: true });
-      if (!nb) return undefined;
-      const ids = new Set(Array.isArray(req.body?.element_ids) ? req.body.element_ids : []);
-      const list = elements();
-      const gone = list.filter((e) => e.notebook_id === nb._id && ids.has(e.element_id));
-      for (const row of gone) list.splice(list.indexOf(row), 1);
-      tell(nb._id, "deleted", gone.map((row) => ({ element_id: row.element_id })));
-      return ok(res, { deleted: gone.length });
-    });
-    router.post("/notebooks/:id/canvas/images", (req, res, next) => {
-      const nb = find(req, res, { write: true });
-      if (!nb) return undefined;
-      const chunks = /** @type {Buffer[]} */ ([]);
-      req.on("data", (c) => chunks.push(c));
-      req.on("error", next);
-      req.on("end", () => {
-        const file = filePart(Buffer.concat(chunks), String(req.headers["content-type"] ?? ""));
-        if (!file) return refuse(res, 400, "No picture in the upload");
-        const key = `${nb._id}/${newId("img")}`;
-        pictures.set(key, file);
-        return ok(res, { image_key: key, mime: file.mime }, 201);
-      });
-      return undefined;
-    });
-    router.get("/notebooks/:id/canvas/images/:key", (req, res) => {
-      const nb = find(req, res);
-      if (!nb) return undefined;
-      const picture = pictures.get(req.params.key);
-      if (!picture) return refuse(res, 404, "No such picture");
-      res.setHeader("Content-Type", picture.mime);
-      return res.end(picture.bytes);
-    });
-  },
-
-  realtime(socket, ctx) {
-    const me = ctx.rows("employees").find((e) => rowId(e) === socket.data.employeeId);
-    const actorId = String(me?.platform_user_id ?? "");
-    const actorName = String(me?.name ?? "");
-    const channel = /** @type {import("socket.io").Namespace} */ (ctx.realtime?.());
-    /** @type {Set<string>} */
-    const boards = new Set();
-    /** @param {string} id */
-    const participants = async (id) => {
-      const sockets = await channel.in(`wb:${id}`).fetchSockets();
-      const seen = new Map();
-      for (const s of sockets) seen.set(s.data.actorId, { actorId: s.data.actorId, actorName: s.data.actorName, actorKind: "employee" });
-      return [...seen.values()];
-    };
-    /** @param {string} id */
-    const presence = async (id) => channel.to(`wb:${id}`).emit("whiteboard:presence", { projectId: id, participants: await participants(id) });
-    socket.data.actorId = actorId;
-    socket.data.actorName = actorName;
-    /** @param {unknown} payload */
-    const boardOf = (payload) => {
-      const id = payload && typeof payload === "object" ? String(/** @type {Row} */ (payload).projectId ?? "") : "";
-      return boards.has(id) ? id : null;
-    };
-
-    socket.on("whiteboard:join", async (payload, ack) => {
-      const answer = typeof ack === "function" ? ack : () => undefined;
-      const id = payload && typeof payload === "object" ? String(payload.projectId ?? "") : "";
-      const nb = ctx.rows("notebooks").find((b) => b._id === id && !b.deleted_at);
-      const share = nb?.shared_with?.find((/** @type {Row} */ s) => s.user_id === actorId);
-      const owner = nb?.owner_id === socket.data.employeeId;
-      if (!nb || (!owner && !share)) return answer({ ok: false });
-      boards.add(id);
-      await socket.join(`wb:${id}`);
-      answer({ ok: true, boardId: id, canWrite: owner || share?.can_write === true, participants: await participants(id) });
-      return presence(id);
-    });
-    socket.on("whiteboard:leave", async (payload) => {
-      const id = boardOf(payload);
-      if (!id) return;
-      boards.delete(id);
-      await socket.leave(`wb:${id}`);
-      await presence(id);
-    });
-    for (const event of ["whiteboard:draft", "whiteboard:cursor", "whiteboard:selection"]) {
-      socket.on(event, (payload) => {
-        const id = boardOf(payload);
-        if (!id) return;
-        socket.to(`wb:${id}`).emit(event, { ...payload, projectId: id, actorId, actorName });
-      });
-    }
-    socket.on("disconnect", () => {
-      for (const id of boards) void presence(id);
+    boardElementRoutes(router, ctx, {
+      base: "/notebooks/:id/canvas",
+      collection: "notebook-elements",
+      owner: "notebook_id",
+      find: (req, res, need) => find(req, res, need)?._id ?? null,
     });
   },
 };

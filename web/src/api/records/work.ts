@@ -161,14 +161,24 @@ export type TaskNote = ProjectNote & { author_user_id?: ServiceId | number | nul
 
 export type ProjectFile = Identified & {
   name?: string;
-  folder_path?: string;
-  size?: number;
-  mime_type?: string;
+  filename?: string;
+  original_name?: string;
+  folder_path?: string | null;
+  size?: number | null;
+  mime_type?: string | null;
   description?: string;
-  client_visible?: boolean;
+  uploaded_at?: string | null;
+  uploaded_by_name?: string | null;
+  client_visible?: boolean | null;
 };
 
-export type ProjectFolder = { path?: string; name?: string } & Identified;
+// The service answers a folder as its path alone or as a record.
+export type ProjectFolderRecord = {
+  folder_path?: string | null;
+  modified_at?: string | null;
+  modified_by_name?: string | null;
+};
+export type ProjectFolder = string | ProjectFolderRecord;
 
 // A ready-made plan: milestones and tasks timed as fractions (0..1) of a
 // project's window rather than as dates.
@@ -202,4 +212,23 @@ export type PresetTask = {
   end_pct?: number;
 };
 
-export type WhiteboardRevision = Identified & { label?: string; created_at?: string; restored?: boolean };
+export type WhiteboardRevisionStatus = "draft" | "pending_approval" | "approved" | "rejected";
+
+export type WhiteboardRevisionApproval = {
+  requested_at?: string | null;
+  approver_name?: string | null;
+  decision_at?: string | null;
+  comments?: string | null;
+};
+
+// A frozen copy of a project's board; a client may be asked to approve it.
+export type WhiteboardRevision = Identified & {
+  revision_number?: number;
+  title?: string | null;
+  note?: string | null;
+  status?: WhiteboardRevisionStatus | (string & {}) | null;
+  element_count?: number | null;
+  created_by_name?: string | null;
+  created_at?: string;
+  approval?: WhiteboardRevisionApproval | null;
+};

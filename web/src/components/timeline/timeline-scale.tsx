@@ -2,9 +2,10 @@
 // once days are wide enough), the grid behind the rows (month lines, shaded
 // weekends and faint day lines) and the line of today. The rows themselves
 // are the caller's, drawn as children over the grid.
-import { format } from "date-fns";
+import { format, type Locale } from "date-fns";
 import type { ReactNode } from "react";
 
+import { cn } from "../../lib/cn";
 import { dateLocale } from "../../lib/date-locale";
 import {
   DAY_NUMBERS_MIN_DAY_WIDTH,
@@ -25,13 +26,16 @@ export type TimelineScaleProps = {
   bodyHeight: number;
   todayX: number | null;
   todayLabel: string;
+  // Month names in this locale instead of the interface language's.
+  monthLocale?: Locale;
+  todayLineClassName?: string;
   children?: ReactNode;
 };
 
-export function TimelineScale({ range, dayWidth, bodyHeight, todayX, todayLabel, children }: TimelineScaleProps) {
+export function TimelineScale({ range, dayWidth, bodyHeight, todayX, todayLabel, monthLocale, todayLineClassName, children }: TimelineScaleProps) {
   const width = range.totalDays * dayWidth;
   const headerHeight = headerHeightFor(dayWidth);
-  const locale = dateLocale();
+  const locale = monthLocale ?? dateLocale();
   const showDays = dayWidth >= DAY_NUMBERS_MIN_DAY_WIDTH;
   const showWeekends = dayWidth >= WEEKEND_MIN_DAY_WIDTH;
   const days = showWeekends || showDays ? Array.from({ length: range.totalDays + 1 }, (_, i) => range.start + i) : [];
@@ -90,7 +94,7 @@ export function TimelineScale({ range, dayWidth, bodyHeight, todayX, todayLabel,
       </div>
       {todayX !== null ? (
         <div
-          className="pointer-events-none absolute top-0 z-20 w-px bg-destructive"
+          className={cn("pointer-events-none absolute top-0 z-20 w-px bg-destructive", todayLineClassName)}
           style={{ left: todayX, height: headerHeight + bodyHeight }}
           aria-label={todayLabel}
           data-today-line=""

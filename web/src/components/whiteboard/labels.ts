@@ -71,7 +71,10 @@ const PROJECT_KEYS: Partial<Record<WhiteboardLabelKey, string>> = {
   style: "projects:whiteboardStyle",
   readOnly: "projects:whiteboardReadOnly",
   reconnecting: "projects:whiteboardReconnecting",
+  loading: "projects:whiteboardLoading",
+  empty: "projects:whiteboardEmpty",
   textPlaceholder: "projects:whiteboardTextPlaceholder",
+  participants: "projects:whiteboardParticipants",
   delete: "common:delete",
 };
 

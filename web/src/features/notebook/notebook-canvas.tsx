@@ -1,7 +1,7 @@
 // `NotebookCanvas`: the whiteboard bound to one notebook's canvas and to its
 // realtime channel (the notebook id is the channel id), with the picture
 // button and the export menu in its tool bar. Mounted anew per notebook.
-import { Download, ImagePlus, Loader2 } from "lucide-react";
+import { Download, Loader2 } from "lucide-react";
 import { useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -9,9 +9,9 @@ import { ActionsMenuButton } from "./notebook-menu";
 import { uploadWhiteboardImage, fetchWhiteboardImage } from "../../components/whiteboard/board-images";
 import { createBoardTransport } from "../../components/whiteboard/board-transport";
 import { projectWhiteboardLabels } from "../../components/whiteboard/labels";
+import { PictureButton } from "../../components/whiteboard/picture-button";
 import { useWhiteboardImageDrop } from "../../components/whiteboard/use-whiteboard-image-drop";
 import { Whiteboard, type WhiteboardHandle } from "../../components/whiteboard/whiteboard";
-import { boardButton } from "../../components/whiteboard/whiteboard-toolbar";
 import { notebooksApi } from "../../api/resources/work/notebooks";
 import type { ErrorKind } from "../../lib/whiteboard/engine";
 import { WHITEBOARD_THEME_VARS } from "../../lib/whiteboard/theme";
@@ -106,14 +106,7 @@ export function NotebookCanvas({ notebookId, readOnly, pageCount, focus, title, 
 
   const extras = (
     <>
-      {!readOnly ? (
-        <>
-          <button type="button" className={boardButton} aria-label={t("notebook:addPicture")} title={t("notebook:addPicture")} disabled={pictures.busy} onClick={pictures.openChooser}>
-            {pictures.busy ? <Loader2 aria-hidden="true" className="h-4 w-4 animate-spin" /> : <ImagePlus aria-hidden="true" className="h-4 w-4" />}
-          </button>
-          <input {...pictures.inputProps} />
-        </>
-      ) : null}
+      {!readOnly ? <PictureButton pictures={pictures} label={t("notebook:addPicture")} /> : null}
       <ActionsMenuButton
         label={t("notebook:export")}
         icon={exporting ? Loader2 : Download}

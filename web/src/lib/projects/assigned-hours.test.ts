@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { assignedHoursForRole, type RoleWorkItem } from "./assigned-hours";
+import { assignedHoursForRole, hoursPerUnit, type RoleWorkItem } from "./assigned-hours";
 
 const TASKS: RoleWorkItem[] = [
   { id: "t1", resource_role: "Dev", assignee_id: "ana", estimated_hours: 10 },
@@ -26,5 +26,17 @@ describe("assignedHoursForRole", () => {
     ["only that person", "ivan", "Dev", undefined, 7],
   ])("%s", (_name, assignee, role, excluded, hours) => {
     expect(assignedHoursForRole(assignee, role, TASKS, SUBTASKS, excluded)).toBe(hours);
+  });
+});
+
+describe("hoursPerUnit", () => {
+  it.each([
+    ["its own hours per seat", { hours: 40, quantity: 3, estimated_hours: 999 }, 40],
+    ["the estimate over the seats", { estimated_hours: 90, quantity: 3 }, 30],
+    ["the whole estimate without seats", { estimated_hours: 90 }, 90],
+    ["no seat is less than one", { estimated_hours: 90, quantity: 0 }, 90],
+    ["nothing known", {}, 0],
+  ])("%s", (_name, line, hours) => {
+    expect(hoursPerUnit(line)).toBe(hours);
   });
 });

@@ -35,3 +35,13 @@ export function assignedHoursForRole(
   for (const subtask of subtasks) if (carries(subtask)) sum += hoursOf(subtask);
   return sum;
 }
+
+// Hours of one seat of a resource line: its own hours per seat when it has
+// them, else its estimate shared out over its seats.
+export function hoursPerUnit(line: { estimated_hours?: number | null; quantity?: number | null; hours?: number | null }): number {
+  const hours = Number(line.hours);
+  if (Number.isFinite(hours) && hours > 0) return hours;
+  const estimate = Number(line.estimated_hours);
+  const quantity = Number(line.quantity ?? 1);
+  return (Number.isFinite(estimate) ? estimate : 0) / Math.max(1, Number.isFinite(quantity) ? quantity : 1);
+}

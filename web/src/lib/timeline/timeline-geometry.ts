@@ -90,6 +90,12 @@ export function anchoredScroll(scrollLeft: number, pointerX: number, from: numbe
   return Math.max(0, ((scrollLeft + pointerX) / from) * to - pointerX);
 }
 
+// Today's day offset from the range's start, or null when it lies outside.
+export function todayOffset(range: TimelineRange, today: number): number | null {
+  const offset = today - range.start;
+  return offset >= 0 && offset <= range.totalDays ? offset : null;
+}
+
 // The scroll offset that puts today's line at a third of the visible width.
 export function todayScroll(todayX: number, visibleWidth: number): number {
   return Math.max(0, todayX - visibleWidth / 3);

@@ -32,6 +32,14 @@ function fileListOf(reply: PageReply<ProjectFile> | undefined): FileList {
   return { data, meta: reply?.meta ?? { total: data.length, page: 1, limit: 50, totalPages: 1, hasNextPage: false, hasPrevPage: false } };
 }
 
+// A name the service gives a file may carry folders ("../x" or "a\\b"); the
+// save dialog only ever gets its last segment, so it suggests a place in the
+// folder the user picks.
+export function lastPathSegment(name: string, fallback: string): string {
+  const last = name.split(/[\\/]/).pop()?.trim() ?? "";
+  return last === "" || last === "." || last === ".." ? fallback : last;
+}
+
 function allFilesFilter(): FileFilter {
   return { name: i18n.t("common:fileFilterAll", { defaultValue: "All Files" }), extensions: ["*"] };
 }
@@ -47,7 +55,10 @@ async function saveDownload(defaultName: string, filters: FileFilter[], fetchIt:
 export const projectFilesApi = {
   list: async (projectId: Id, params?: QueryParams): Promise<FileList> =>
     fileListOf(await apiClient.get<PageReply<ProjectFile>>(filesPath(projectId), params)),
-  listFolders: (projectId: Id) => apiClient.get<ProjectFolder[] | string[]>(`${filesPath(projectId)}/folders`),
+  listFolders: async (projectId: Id): Promise<ProjectFolder[]> => {
+    const reply = await apiClient.get<ProjectFolder[] | { data?: ProjectFolder[] } | undefined>(`${filesPath(projectId)}/folders`);
+    return Array.isArray(reply) ? reply : (reply?.data ?? []);
+  },
   createFolder: (projectId: Id, folderPath: string) =>
     apiClient.post<unknown>(`${filesPath(projectId)}/folders`, { folder_path: folderPath }),
   upload: (projectId: Id, file: Blob & { name?: string }, folderPath?: string | null, description?: string | null) => {
@@ -56,7 +67,8 @@ export const projectFilesApi = {
     if (description) fields.push({ name: "description", value: description });
     return uploadMultipart<ProjectFile>(`${filesPath(projectId)}/upload`, fields);
   },
-  download: (projectId: Id, fileId: Id, name: string): Promise<SaveOutcome> => {
+  download: (projectId: Id, fileId: Id, serviceName: string): Promise<SaveOutcome> => {
+    const name = lastPathSegment(serviceName, "download");
     const dot = name.lastIndexOf(".");
     const extension = dot > 0 ? name.slice(dot + 1) : "";
     const filters = extension ? [{ name: extension.toUpperCase(), extensions: [extension] }, allFilesFilter()] : [allFilesFilter()];
@@ -66,7 +78,7 @@ export const projectFilesApi = {
   },
   downloadFolderZip: (projectId: Id, folderPath: string, name: string): Promise<SaveOutcome> =>
     saveDownload(
-      name,
+      lastPathSegment(name, "folder.zip"),
       [{ name: i18n.t("common:fileFilterZip", { defaultValue: "ZIP archive" }), extensions: ["zip"] }, allFilesFilter()],
       () => apiClient.downloadRaw(`${filesPath(projectId)}/folders/download`, { path: folderPath }),
     ),

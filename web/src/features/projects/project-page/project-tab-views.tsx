@@ -26,4 +26,6 @@ export const PROJECT_AREA_TAB_VIEWS: ProjectTabViews = {
   ProjectOverviewTab: lazyView(() => import("../overview/project-overview-tab").then((m) => m.ProjectOverviewTab)),
   ProjectActivityTab: lazyView(() => import("../activity/project-activity-tab").then((m) => m.ProjectActivityTab)),
   ProjectNotesTab: lazyView(() => import("../notes/project-notes-tab").then((m) => m.ProjectNotesTab)),
+  ProjectBoard: lazyView(() => import("../whiteboard/project-whiteboard").then((m) => m.ProjectWhiteboard)),
+  ProjectFilesTab: lazyView(() => import("../files/project-files-tab").then((m) => m.ProjectFilesTab)),
 };

@@ -16,11 +16,6 @@ export function projectTimelineRange(projects: readonly RegisterProject[], today
   return rangeOfDays(days) ?? monthRange(today, today, 1, 6);
 }
 
-export function todayOffset(range: TimelineRange, today: number): number | null {
-  const offset = today - range.start;
-  return offset >= 0 && offset <= range.totalDays ? offset : null;
-}
-
 export type ProjectBar = { left: number; width: number };
 
 export function projectBar(project: Pick<RegisterProject, "start_date" | "end_date">, range: TimelineRange, dayWidth: number): ProjectBar {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
-import { dayNumber, dayText } from "../../../lib/timeline/timeline-geometry";
-import { barTone, milestoneMarks, projectBar, projectTimelineRange, statusDotColor, todayOffset } from "./project-timeline-geometry";
+import { dayNumber, dayText, todayOffset } from "../../../lib/timeline/timeline-geometry";
+import { barTone, milestoneMarks, projectBar, projectTimelineRange, statusDotColor } from "./project-timeline-geometry";
 
 const today = dayNumber("2026-03-10");
 

@@ -1,20 +1,20 @@
 // The projects timeline: every shown project as a bar from its start to its
 // end over months and days, zoomed by wheel or buttons, panned by dragging,
 // with the line of today.
-import { CalendarRange, ZoomIn, ZoomOut } from "lucide-react";
+import { CalendarRange } from "lucide-react";
 import { useMemo, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import { EmptyState } from "../../../components/blocks/empty-state";
-import { buttonSecondary, iconButton } from "../../../components/design/recipes";
 import { TimelineScale, headerHeightFor } from "../../../components/timeline/timeline-scale";
+import { TimelineZoomBar } from "../../../components/timeline/timeline-zoom-bar";
 import { useTimelineZoom } from "../../../components/timeline/use-timeline-zoom";
 import { cn } from "../../../lib/cn";
 import { budgetTypeAccent, budgetTypeName, formatShortYearDate } from "../../../lib/projects/badge-texts";
-import { ROW_HEIGHT, VISIBLE_HEIGHT, readDay } from "../../../lib/timeline/timeline-geometry";
+import { ROW_HEIGHT, VISIBLE_HEIGHT, readDay, todayOffset } from "../../../lib/timeline/timeline-geometry";
 import type { RegisterProject } from "../projects-register";
-import { barTone, milestoneMarks, projectBar, projectTimelineRange, statusDotColor, todayOffset, type BarTone } from "./project-timeline-geometry";
+import { barTone, milestoneMarks, projectBar, projectTimelineRange, statusDotColor, type BarTone } from "./project-timeline-geometry";
 
 export type ProjectTimelineProps = {
   projects: readonly RegisterProject[];
@@ -68,18 +68,14 @@ export function ProjectTimeline({ projects, onSelectProject, today }: ProjectTim
       <div className="flex items-center gap-2 text-sm">
         <span className="text-muted-foreground">{t("timelineProjectsCount", { count: projects.length, defaultValue: "{{count}} projects" })}</span>
         <span className="flex-1" />
-        <button type="button" className={iconButton} title={t("zoomOut", { defaultValue: "Zoom out" })} aria-label={t("zoomOut", { defaultValue: "Zoom out" })} disabled={!zoom.canZoomOut} onClick={zoom.zoomOut}>
-          <ZoomOut aria-hidden="true" className="h-4 w-4" />
-        </button>
-        <span className="w-12 text-center text-xs tabular-nums" data-zoom-percent="">
-          {zoom.percent}%
-        </span>
-        <button type="button" className={iconButton} title={t("zoomIn", { defaultValue: "Zoom in" })} aria-label={t("zoomIn", { defaultValue: "Zoom in" })} disabled={!zoom.canZoomIn} onClick={zoom.zoomIn}>
-          <ZoomIn aria-hidden="true" className="h-4 w-4" />
-        </button>
-        <button type="button" className={cn(buttonSecondary, "h-8 px-3 text-xs")} onClick={zoom.scrollToToday}>
-          {t("timelineToday", { defaultValue: "Today" })}
-        </button>
+        <TimelineZoomBar
+          zoom={zoom}
+          labels={{
+            zoomOut: t("zoomOut", { defaultValue: "Zoom out" }),
+            zoomIn: t("zoomIn", { defaultValue: "Zoom in" }),
+            today: t("timelineToday", { defaultValue: "Today" }),
+          }}
+        />
       </div>
       <div className="flex overflow-hidden rounded-md border border-border bg-card">
         <div className="shrink-0 border-r border-border" style={{ width: LABEL_COLUMN }}>

@@ -1,6 +1,6 @@
 // The list view's task and subtask rows: a tree connector, a card bordered
 // in the priority's colour, and the item's menus, figures and actions.
-import { CheckCircle2, ChevronDown, ChevronRight, Eye, Trash2 } from "lucide-react";
+import { CheckCircle2, ChevronDown, ChevronRight, Eye, Plus, Trash2 } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -42,6 +42,22 @@ export function ViewButton({ title, onClick }: { title: string; onClick: () => v
   return (
     <button type="button" className={actionButton} aria-label={title} title={title} onClick={onClick}>
       <Eye aria-hidden="true" className="h-3.5 w-3.5" />
+    </button>
+  );
+}
+
+// A short labelled button that adds an item under this one.
+export function AddButton({ label, title, onClick }: { label: string; title: string; onClick: () => void }) {
+  return (
+    <button
+      type="button"
+      aria-label={title}
+      title={title}
+      className={cn(focusRing, "inline-flex h-7 shrink-0 items-center gap-1 rounded-md px-2 text-xs font-medium text-muted-foreground hover:bg-muted hover:text-foreground")}
+      onClick={onClick}
+    >
+      <Plus aria-hidden="true" className="h-3.5 w-3.5" />
+      {label}
     </button>
   );
 }
@@ -106,6 +122,13 @@ export function TaskRow({ task, last }: { task: Task; last: boolean }) {
             </Tooltip>
           ) : null}
           <div className="flex shrink-0 items-center gap-0.5">
+            {readOnly ? null : (
+              <AddButton
+                label={t("btnSubTaskShort", { defaultValue: "Sub" })}
+                title={t("dialogAddSubtaskTitle", { defaultValue: "Add subtask" })}
+                onClick={() => actions.addSubtask(id)}
+              />
+            )}
             <ViewButton title={t("dialogViewTaskDetailsTitle", { defaultValue: "View task details" })} onClick={() => actions.openItem("task", id)} />
             {readOnly ? null : (
               <DeleteButton title={t("dialogDeleteTaskTitle", { defaultValue: "Delete task" })} onClick={() => actions.askDelete({ type: "task", id })} />

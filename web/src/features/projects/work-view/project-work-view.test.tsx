@@ -205,3 +205,41 @@ describe("ItemMenu", () => {
     await waitFor(() => expect(screen.queryByRole("menu")).not.toBeInTheDocument());
   });
 });
+
+describe("creating work", () => {
+  it.each([
+    ["a milestone's Task button", () => within(screen.getByRole("region", { name: "Wiki live" })).getByRole("button", { name: "Add task to this milestone" }), "Create Task"],
+    ["a task's Sub button", async () => within(await row("t-cal")).getByRole("button", { name: "Add subtask" }), "Create Subtask"],
+    ["the header's New Milestone", () => screen.getByRole("button", { name: "New Milestone" }), "Create Milestone"],
+  ])("%s opens its create dialog", async (_name, button, title) => {
+    vi.spyOn(console, "info").mockImplementation(() => undefined);
+    renderView();
+    await section("Wiki live");
+    await userEvent.click(await button());
+    const dialog = await screen.findByRole("dialog", { name: title });
+    await userEvent.click(within(dialog).getByRole("button", { name: "Cancel" }));
+    await waitFor(() => expect(screen.queryByRole("dialog", { name: title })).toBeNull());
+    vi.restoreAllMocks();
+  });
+
+  it("a task created in a milestone belongs to it", async () => {
+    vi.spyOn(console, "info").mockImplementation(() => undefined);
+    renderView();
+    await userEvent.click(within(await section("Calendar")).getByRole("button", { name: "Add task to this milestone" }));
+    const dialog = await screen.findByRole("dialog", { name: "Create Task" });
+    await userEvent.type(within(dialog).getByLabelText(/^Title/), "Public holidays");
+    await userEvent.click(within(dialog).getByRole("button", { name: "Create Task" }));
+    await waitFor(() => expect(writes()).toEqual(["POST /tasks"]));
+    expect(http.requests.find((r) => r.method === "POST")?.json).toEqual({ title: "Public holidays", priority: "medium", estimated_hours: 0, project_id: "p1", milestone_id: "m-cal" });
+    vi.restoreAllMocks();
+  });
+
+  it("a read-only view offers no way to create work", async () => {
+    renderView({ readOnly: true, readOnlyMilestones: true });
+    await section("Wiki live");
+    await row("t-cal");
+    for (const name of ["Add task to this milestone", "Add subtask", "New Milestone", "Add first task"]) {
+      expect(screen.queryAllByRole("button", { name })).toEqual([]);
+    }
+  });
+});

@@ -2,20 +2,21 @@
 // project's milestones, tasks and subtasks, shows four figures above it and
 // switches between the views of that tree. It keeps no data of its own:
 // dialogs hold the ids of their items, so they follow every refetch.
-import { AlertTriangle, CheckCircle2, Columns3, LayoutTemplate, Layers, List, ListChecks, Zap } from "lucide-react";
+import { AlertTriangle, CalendarRange, CheckCircle2, Columns3, LayoutTemplate, Layers, List, ListChecks, Plus, Zap } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { ProjectTasksTabProps } from "../../../components/project-detail/project-tab-views";
 import { StatCard, StatGrid } from "../../../components/blocks/stat-grid";
-import { buttonSecondary } from "../../../components/design/recipes";
+import { buttonPrimary, buttonSecondary } from "../../../components/design/recipes";
 import { useToggleOrder } from "../../../components/widgets/use-toggle-order";
 import { ViewToggle } from "../../../components/widgets/view-toggle";
 import { WorkItemDialog } from "../../../components/work-item/work-item-dialog";
 import { usePermissions } from "../../../lib/permissions/use-permissions";
 import { ApplyTemplateDialog } from "../phase-dialogs/apply-template-dialog";
 import { NewPhaseDialog } from "../phase-dialogs/new-phase-dialog";
+import { CreateItemDialogs, type CreateTarget } from "./item-dialogs/create-item-dialogs";
 import type { CascadeInput } from "./status-cascade";
 import { useStatusChanges } from "./use-status-changes";
 import { WorkViewWithEdits } from "./edits/work-edits-layer";
@@ -23,10 +24,11 @@ import { useWorkViewData, type WorkViewData } from "./use-work-view-data";
 import { WorkBoardView } from "./work-board-view";
 import { CompleteAllDialog, WorkDeleteConfirm, type DeleteTarget } from "./work-dialogs";
 import { WorkListView } from "./work-list-view";
+import { WorkTimelineView } from "./work-timeline-view";
 import { aggregatedHours, type WorkKind } from "./work-model";
 import type { WorkViewContextValue } from "./work-view-context";
 
-const VIEWS = ["list", "board"] as const;
+const VIEWS = ["list", "board", "timeline"] as const;
 type View = (typeof VIEWS)[number];
 
 type ItemTarget = { type: WorkKind; id: string };
@@ -60,6 +62,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
   const [openDescriptions, setOpenDescriptions] = useState<ReadonlySet<string>>(() => new Set());
   const [item, setItem] = useState<ItemTarget | null>(null);
   const [deleting, setDeleting] = useState<DeleteTarget | null>(null);
+  const [creating, setCreating] = useState<CreateTarget | null>(null);
   const [addingPhase, setAddingPhase] = useState(false);
   const [applyingTemplate, setApplyingTemplate] = useState(false);
   const checks = usePermissions();
@@ -95,6 +98,8 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
     actions: {
       openItem: (type, id) => setItem({ type, id }),
       askDelete: setDeleting,
+      addTask: (milestoneId) => setCreating({ type: "task", milestoneId }),
+      addSubtask: (taskId) => setCreating({ type: "subtask", taskId }),
       changeTaskStatus: (task, status) => void changes.changeTaskStatus(task, status),
       changeSubtaskStatus: (subtask, status) => void changes.changeSubtaskStatus(subtask, status),
       changeMilestoneStatus: (id, status) => void changes.changeMilestoneStatus(id, status),
@@ -119,6 +124,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
             options={[
               { id: "list", label: t("viewListBtn", { defaultValue: "List" }), icon: List },
               { id: "board", label: t("viewBoardBtn", { defaultValue: "Board" }), icon: Columns3 },
+              { id: "timeline", label: t("viewTimelineBtn", { defaultValue: "Timeline" }), icon: CalendarRange },
             ]}
           />
           <span className="flex-1" />
@@ -134,8 +140,14 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
               {t("newPhaseBtn", { defaultValue: "New Phase" })}
             </button>
           ) : null}
+          {!readOnlyMilestones && !data.budget.phased ? (
+            <button type="button" className={buttonPrimary} onClick={() => setCreating({ type: "milestone" })}>
+              <Plus aria-hidden="true" className="h-4 w-4" />
+              {t("newMilestoneBtn", { defaultValue: "New Milestone" })}
+            </button>
+          ) : null}
         </div>
-        {view === "board" ? <WorkBoardView /> : <WorkListView onUseTemplate={() => setApplyingTemplate(true)} />}
+        {view === "board" ? <WorkBoardView /> : view === "timeline" ? <WorkTimelineView /> : <WorkListView onUseTemplate={() => setApplyingTemplate(true)} />}
       </div>
       <OpenItemDialog target={item} data={data} projectId={entityId(project)} view={context} onClose={() => setItem(null)} />
       <ApplyTemplateDialog
@@ -150,6 +162,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
       />
       <NewPhaseDialog open={addingPhase} onClose={() => setAddingPhase(false)} project={project} currency={data.budget.currency} />
       <WorkDeleteConfirm target={deleting} onClose={() => setDeleting(null)} />
+      <CreateItemDialogs target={creating} project={project} data={data} onClose={() => setCreating(null)} />
       <CompleteAllDialog decision={changes.decision} onDecide={(all) => void changes.decide(all)} onClose={changes.dropDecision} />
     </WorkViewWithEdits>
   );

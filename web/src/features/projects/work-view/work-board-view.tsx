@@ -13,7 +13,7 @@ import { layer } from "../../../components/design/recipes";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
 import { BoardCard } from "./board-card";
-import { DeleteButton, ViewButton } from "./list-rows";
+import { AddButton, DeleteButton, ViewButton } from "./list-rows";
 import { HoursBar } from "./row-slots";
 import { MilestoneStatusMenu } from "./status-menus";
 import { useCardDrag, type CardDragState } from "./use-card-drag";
@@ -74,7 +74,7 @@ function ColumnRow({ tasks, shared }: { tasks: readonly Task[]; shared: BoardSha
 
 function BoardMilestone({ milestone, shared }: { milestone: Milestone; shared: BoardShared }) {
   const { t } = useTranslation("projects");
-  const { data, readOnlyMilestones, expandedMilestones, actions } = useWorkView();
+  const { data, readOnly, readOnlyMilestones, expandedMilestones, actions } = useWorkView();
   const id = entityId(milestone);
   const tasks = data.tasksByMilestone.get(id) ?? [];
   const expanded = expandedMilestones.has(id);
@@ -93,6 +93,9 @@ function BoardMilestone({ milestone, shared }: { milestone: Milestone; shared: B
         </span>
         <span className="flex-1" />
         <div className="flex shrink-0 items-center gap-0.5" onClick={keep}>
+          {readOnly ? null : (
+            <AddButton label={t("btnTaskShort", { defaultValue: "Task" })} title={t("dialogAddTaskTitle", { defaultValue: "Add task" })} onClick={() => actions.addTask(id)} />
+          )}
           <ViewButton title={t("dialogViewDetailsTitle", { defaultValue: "View details" })} onClick={() => actions.openItem("milestone", id)} />
           {readOnlyMilestones ? null : (
             <DeleteButton title={t("dialogDeleteTitle", { defaultValue: "Delete" })} onClick={() => actions.askDelete({ type: "milestone", id })} />

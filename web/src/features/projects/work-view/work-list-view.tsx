@@ -1,7 +1,7 @@
 // The list view: one card per milestone with its tasks as rows, then the
 // tasks without milestone. A milestone's header toggles its body; every
 // control inside the header keeps its click to itself.
-import { ChevronDown, ChevronRight, Circle, ClipboardList, Layers, Target } from "lucide-react";
+import { ChevronDown, ChevronRight, Circle, ClipboardList, Layers, Plus, Target } from "lucide-react";
 import type { MouseEvent, ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -9,7 +9,7 @@ import { entityId } from "../../../api/records/identity";
 import type { Milestone, Task } from "../../../api/records/work";
 import { buttonSecondary, focusRing } from "../../../components/design/recipes";
 import { formatDuration } from "../../../lib/format-duration";
-import { DeleteButton, TaskRow, ViewButton } from "./list-rows";
+import { AddButton, DeleteButton, TaskRow, ViewButton } from "./list-rows";
 import { DatesSlot, HoursBar } from "./row-slots";
 import { MilestoneStatusMenu } from "./status-menus";
 import { useWorkView } from "./work-view-context";
@@ -39,7 +39,7 @@ function TaskRows({ tasks }: { tasks: readonly Task[] }) {
 
 function MilestoneSection({ milestone }: { milestone: Milestone }) {
   const { t } = useTranslation("projects");
-  const { project, data, readOnlyMilestones, expandedMilestones, openDescriptions, actions } = useWorkView();
+  const { project, data, readOnly, readOnlyMilestones, expandedMilestones, openDescriptions, actions } = useWorkView();
   const id = entityId(milestone);
   const tasks = data.tasksByMilestone.get(id) ?? [];
   const expanded = expandedMilestones.has(id);
@@ -97,6 +97,13 @@ function MilestoneSection({ milestone }: { milestone: Milestone }) {
         </span>
         {tasks.length > 0 ? <span className="shrink-0 text-xs text-muted-foreground tabular-nums">{`${done}/${tasks.length}`}</span> : null}
         <div className="flex shrink-0 items-center gap-0.5" onClick={keep}>
+          {readOnly ? null : (
+            <AddButton
+              label={t("btnTaskShort", { defaultValue: "Task" })}
+              title={t("dialogAddTaskToThisMilestoneTitle", { defaultValue: "Add task to this milestone" })}
+              onClick={() => actions.addTask(id)}
+            />
+          )}
           <ViewButton title={t("dialogViewMilestoneDetailsTitle", { defaultValue: "View milestone details" })} onClick={() => actions.openItem("milestone", id)} />
           {readOnlyMilestones ? null : (
             <DeleteButton title={t("dialogDeleteMilestoneTitle", { defaultValue: "Delete milestone" })} onClick={() => actions.askDelete({ type: "milestone", id })} />
@@ -109,6 +116,12 @@ function MilestoneSection({ milestone }: { milestone: Milestone }) {
           <p className="flex items-center gap-2 px-10 pb-3 text-xs text-muted-foreground">
             <Circle aria-hidden="true" className="h-3.5 w-3.5" />
             {t("noTasksInThisMilestoneText", { defaultValue: "No tasks in this milestone" })}
+            {readOnly ? null : (
+              <button type="button" className={`${focusRing} inline-flex items-center gap-1 rounded px-1 font-medium text-primary hover:underline`} onClick={() => actions.addTask(id)}>
+                <Plus aria-hidden="true" className="h-3.5 w-3.5" />
+                {t("addFirstTaskBtn", { defaultValue: "Add first task" })}
+              </button>
+            )}
           </p>
         ) : (
           <TaskRows tasks={tasks} />

@@ -11,6 +11,8 @@ import type { WorkViewData } from "./use-work-view-data";
 export type WorkViewActions = {
   openItem: (type: WorkKind, id: string) => void;
   askDelete: (target: DeleteTarget) => void;
+  addTask: (milestoneId: string) => void;
+  addSubtask: (taskId: string) => void;
   changeTaskStatus: (task: Task, status: ChosenStatus) => void;
   changeSubtaskStatus: (subtask: Subtask, status: ChosenStatus) => void;
   changeMilestoneStatus: (milestoneId: string, status: ChosenStatus) => void;

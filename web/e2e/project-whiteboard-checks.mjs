@@ -1,0 +1,215 @@
+// Browser checks of a project's whiteboard tab against the service double,
+// in Debian's Chromium: the web shop's board beside its revisions in English
+// and Bulgarian, two people on one board (a stroke, a snapshot, a restore
+// that takes both boards back and a deletion, each seen by the other at
+// once), and a team member who may only look, with the panel's collapsed
+// state kept across a reload. Screenshots land in
+// build/e2e/project-whiteboard-*.png.
+import { join, resolve } from "node:path";
+
+import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+
+/**
+ * @typedef {import("playwright-core").Page} Page
+ * @typedef {import("playwright-core").Browser} Browser
+ */
+
+const OWNER = "elena@larkspur.example";
+const MANAGER = "georgi@larkspur.example";
+const MEMBER = "ana@larkspur.example";
+const PROJECT = "proj-site";
+
+/** @param {Browser} browser @param {string} pageUrl @param {string} email @param {string} [language] @param {{ width: number; height: number }} [viewport] */
+async function openBoardTab(browser, pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }) {
+  const opened = await openSignedIn(browser, { pageUrl, email, language, path: `/projects/${PROJECT}`, viewport, timeout: 15000 });
+  await opened.page.getByRole("tab", { name: language === "en" ? "Whiteboard" : "Бяла дъска" }).click();
+  return opened;
+}
+
+/** The board's box once its first load is done. @param {Page} page */
+async function board(page) {
+  const root = page.getByRole("application");
+  await root.waitFor();
+  await page.waitForFunction(() => !document.querySelector("[role='application'] [role='status']"));
+  const box = await root.boundingBox();
+  if (!box) throw new Error("the board has no box");
+  return box;
+}
+
+/** Whether the canvas differs clearly from the surface around a point of the board. @param {Page} page @param {number} x @param {number} y @param {number[]} surface */
+function inkedNear(page, x, y, surface) {
+  return page.evaluate(([px, py, bg]) => {
+    const canvas = /** @type {HTMLCanvasElement} */ (document.querySelector("[role='application'] canvas"));
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
+    const data = ctx.getImageData(Math.round((px - 4) * ratio), Math.round((py - 4) * ratio), Math.round(8 * ratio), Math.round(8 * ratio)).data;
+    for (let i = 0; i < data.length; i += 4) {
+      if ([0, 1, 2].some((c) => Math.abs(/** @type {number} */ (data[i + c]) - /** @type {number} */ (bg[c])) > 40)) return true;
+    }
+    return false;
+  }, /** @type {const} */ ([x, y, surface]));
+}
+
+/** @param {Page} page @param {number} x @param {number} y */
+function pixel(page, x, y) {
+  return page.evaluate(([px, py]) => {
+    const canvas = /** @type {HTMLCanvasElement} */ (document.querySelector("[role='application'] canvas"));
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    const data = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d")).getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+    return [data[0], data[1], data[2]];
+  }, [x, y]);
+}
+
+/** @param {Page} page @param {() => Promise<boolean>} test @param {string} what */
+async function until(page, test, what, ms = 8000) {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    if (await test()) return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+/** @param {Page} page */
+const revisions = (page) => page.getByRole("complementary", { name: "Revisions" });
+/** @param {Page} page @param {number} n */
+const card = (page, n) => revisions(page).getByRole("listitem", { name: `#${n}`, exact: true });
+
+/**
+ * @param {{ browser: Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runProjectWhiteboardChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-whiteboard-check" });
+  const shotDir = resolve(webDir, "../build/e2e");
+  const stored = async () =>
+    /** @type {{ project_id: string; type: string }[]} */ (await (await fetch(`${double.url}/__test/collections/project-whiteboard-elements`)).json()).filter((e) => e.project_id === PROJECT);
+  try {
+    for (const language of ["en", "bg"]) {
+      await check(`project whiteboard: the board beside its revisions in ${language}`, async () => {
+        const { context, page, errors } = await openBoardTab(browser, pageUrl, MANAGER, language);
+        try {
+          await board(page);
+          const panel = page.getByRole("complementary", { name: language === "en" ? "Revisions" : "Версии" });
+          await panel.getByText("Checkout review").waitFor();
+          expectEqual(await panel.getByRole("listitem").count(), 4, "revisions listed");
+          await panel.getByText(language === "en" ? "Awaiting approval" : "Чака одобрение").waitFor();
+          await panel.getByText(language === "en" ? "Approved by — on" : "Одобрена от — на", { exact: false }).waitFor();
+          await panel.getByText("The slots should sit above the total.").waitFor();
+          await panel.getByRole("listitem").first().getByRole("button", { name: language === "en" ? "Preview" : "Преглед" }).click();
+          await panel.getByTestId("revision-preview").waitFor();
+          await page.waitForTimeout(300);
+          await page.screenshot({ path: join(shotDir, `project-whiteboard-${language}.png`) });
+          await page.getByRole("button", { name: language === "en" ? "Snapshot" : "Моментна снимка" }).click();
+          await page.getByRole("dialog").waitFor();
+          await page.screenshot({ path: join(shotDir, `project-whiteboard-snapshot-${language}.png`) });
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      });
+    }
+
+    await check("project whiteboard: a stroke, a snapshot, a restore and a deletion reach the second viewer", async () => {
+      const georgi = await openBoardTab(browser, pageUrl, MANAGER);
+      const elena = await openBoardTab(browser, pageUrl, OWNER);
+      try {
+        const box = await board(georgi.page);
+        await board(elena.page);
+        await georgi.page.getByRole("list", { name: "On this board" }).getByTitle("Elena Marinova").waitFor();
+        const surface = await pixel(elena.page, box.width - 40, box.height - 120);
+        expectEqual((await stored()).length, 3, "stored shapes before");
+
+        // Georgi draws a rectangle away from the stored shapes; Elena sees it.
+        await georgi.page.getByRole("button", { name: "Rectangle" }).click();
+        await georgi.page.mouse.move(box.x + 520, box.y + 420);
+        await georgi.page.mouse.down();
+        await georgi.page.mouse.move(box.x + 580, box.y + 460, { steps: 6 });
+        await georgi.page.mouse.move(box.x + 640, box.y + 500, { steps: 6 });
+        await georgi.page.mouse.up();
+        await until(elena.page, () => inkedNear(elena.page, 520, 460, surface), "Georgi's rectangle on Elena's board");
+        await until(georgi.page, async () => (await stored()).length === 4, "the rectangle stored");
+
+        // Georgi snapshots the board; the new revision shows on Elena's list.
+        await georgi.page.getByRole("button", { name: "Snapshot" }).click();
+        const dialog = georgi.page.getByRole("dialog", { name: "Save a revision" });
+        await dialog.getByLabel("Title").fill("  With the new box  ");
+        await dialog.getByRole("button", { name: "Save" }).click();
+        await georgi.page.getByText("Revision saved").waitFor();
+        await card(elena.page, 5).getByText("With the new box").waitFor();
+        await card(elena.page, 5).getByText("4 element(s) · Georgi Ivanov").waitFor();
+
+        // Restoring the first wireframe takes both boards back to one shape.
+        await card(georgi.page, 1).getByRole("button", { name: "Restore" }).click();
+        const restore = georgi.page.getByRole("dialog", { name: "Restore this revision" });
+        await restore.getByText("Revision #1 — this will replace the live board").waitFor();
+        await restore.getByTestId("revision-preview").waitFor();
+        await georgi.page.screenshot({ path: join(shotDir, "project-whiteboard-restore-en.png") });
+        await restore.getByRole("button", { name: "Restore" }).click();
+        await georgi.page.getByText("Whiteboard restored").waitFor();
+        expectEqual((await stored()).map((e) => e.type), ["rect"], "stored shapes after the restore");
+        await until(elena.page, async () => !(await inkedNear(elena.page, 520, 460, surface)), "the rectangle gone from Elena's board");
+        await until(georgi.page, async () => !(await inkedNear(georgi.page, 520, 460, surface)), "the rectangle gone from Georgi's board");
+        await elena.page.screenshot({ path: join(shotDir, "project-whiteboard-restored-elena.png") });
+
+        // Deleting the new revision leaves the live board as it is.
+        await card(georgi.page, 5).getByRole("button", { name: "Delete" }).click();
+        await georgi.page.getByRole("alertdialog", { name: "Delete revision" }).getByRole("button", { name: "Delete" }).click();
+        await georgi.page.getByText("Revision deleted").waitFor();
+        await card(elena.page, 5).waitFor({ state: "detached" });
+        expectEqual((await stored()).length, 1, "stored shapes after the deletion");
+        expectEqual([...georgi.errors, ...elena.errors], [], "page errors");
+      } finally {
+        await georgi.context.close();
+        await elena.context.close();
+      }
+    });
+
+    await check("project whiteboard: a team member only looks, and the collapsed panel stays collapsed", async () => {
+      const ana = await openBoardTab(browser, pageUrl, MEMBER);
+      try {
+        await board(ana.page);
+        await ana.page.getByText("Read only").waitFor();
+        const panel = revisions(ana.page);
+        await panel.getByRole("listitem").first().waitFor();
+        expectEqual(await panel.getByRole("button", { name: "Snapshot" }).count(), 0, "no snapshot");
+        expectEqual(await panel.getByRole("button", { name: "Restore" }).count(), 0, "no restore");
+        expectEqual(await panel.getByRole("button", { name: "Delete" }).count(), 0, "no delete");
+        await panel.getByRole("button", { name: "Hide revisions" }).click();
+        await ana.page.getByRole("button", { name: "Show revisions" }).waitFor();
+        expectEqual(await ana.page.evaluate(() => localStorage.getItem("corvane_wb_revisions_collapsed")), "1", "kept collapsed");
+        await ana.page.screenshot({ path: join(shotDir, "project-whiteboard-readonly-en.png") });
+        // The tab is drawn anew on return; only the stored choice remains.
+        await ana.page.getByRole("tab", { name: "Overview" }).click();
+        await ana.page.getByRole("tab", { name: "Whiteboard" }).click();
+        await board(ana.page);
+        await ana.page.getByRole("button", { name: "Show revisions" }).waitFor();
+        await ana.page.getByRole("button", { name: "Show revisions" }).click();
+        await revisions(ana.page).getByRole("button", { name: "Hide revisions" }).waitFor();
+        expectEqual(await ana.page.evaluate(() => localStorage.getItem("corvane_wb_revisions_collapsed")), "0", "kept open");
+        expectEqual(ana.errors, [], "page errors");
+      } finally {
+        await ana.context.close();
+      }
+    });
+
+    await check("project whiteboard: on a narrow window the panel starts collapsed below the board", async () => {
+      const { context, page, errors } = await openBoardTab(browser, pageUrl, MANAGER, "en", { width: 900, height: 900 });
+      try {
+        const box = await board(page);
+        const strip = page.getByRole("button", { name: "Show revisions" });
+        await strip.waitFor();
+        const stripBox = await strip.boundingBox();
+        if (!stripBox || stripBox.y < box.y + box.height) throw new Error("the collapsed panel is not below the board");
+        if (box.height < 280) throw new Error(`the board is only ${box.height} px high`);
+        await strip.click();
+        await revisions(page).getByRole("listitem").first().waitFor();
+        await page.screenshot({ path: join(shotDir, "project-whiteboard-narrow-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+  } finally {
+    await close();
+  }
+}

@@ -1,0 +1,183 @@
+// `GanttTimeline`: a project's milestones, tasks and subtasks as bars over
+// a day scale. It only reads: the user zooms (wheel or buttons), pans by
+// dragging, expands milestones and tasks and clicks a bar to open the item
+// through the caller; the data and the expanded sets are the caller's.
+import { format } from "date-fns";
+import { enUS } from "date-fns/locale";
+import { CalendarDays } from "lucide-react";
+import { useMemo, useRef, type MouseEvent as ReactMouseEvent, type PointerEvent as ReactPointerEvent } from "react";
+import { useTranslation } from "react-i18next";
+
+import type { Milestone, Subtask, Task } from "../../../../api/records/work";
+import { TimelineScale, headerHeightFor } from "../../../../components/timeline/timeline-scale";
+import { TimelineZoomBar } from "../../../../components/timeline/timeline-zoom-bar";
+import { useTimelineZoom } from "../../../../components/timeline/use-timeline-zoom";
+import { cn } from "../../../../lib/cn";
+import { HEADER_HEIGHT, ROW_HEIGHT, VISIBLE_HEIGHT, readDay, todayOffset } from "../../../../lib/timeline/timeline-geometry";
+import type { ColorMap } from "../work-model";
+import { GanttBarView } from "./gantt-bar";
+import { barColors, ganttBar, ganttRange, ganttRows, rowHours, unscheduledCount, type GanttPlan, type GanttRow } from "./gantt-geometry";
+import { GanttLabelRow } from "./gantt-labels";
+import { GanttTooltipCard } from "./gantt-tooltip-card";
+import { useFloatingTooltip } from "./use-floating-tooltip";
+
+export type GanttTimelineProps = GanttPlan & {
+  expandedMilestones: ReadonlySet<string>;
+  expandedTasks: ReadonlySet<string>;
+  toggleMilestone: (id: string) => void;
+  toggleTask: (id: string) => void;
+  taskStatusColorMap: ColorMap;
+  onMilestoneClick: (milestone: Milestone) => void;
+  onTaskClick: (task: Task) => void;
+  onSubtaskClick: (subtask: Subtask) => void;
+  // Today as `yyyy-MM-dd`; the local day of now unless given.
+  today?: string;
+};
+
+const LABEL_COLUMN = 240;
+// A press that moved farther than this was a pan, not a click on a bar.
+const CLICK_SLOP_PX = 4;
+const SCROLLBAR_ROOM = 24;
+
+export function GanttTimeline(props: GanttTimelineProps) {
+  const { t } = useTranslation("common");
+  const { milestones, tasks, subtasksByTaskId, tasksByMilestone, unassignedTasks, expandedMilestones, expandedTasks, taskStatusColorMap } = props;
+  const range = useMemo(() => ganttRange({ milestones, tasks, subtasksByTaskId }), [milestones, tasks, subtasksByTaskId]);
+  const rows = useMemo(
+    () => ganttRows({ milestones, tasks, subtasksByTaskId, tasksByMilestone, unassignedTasks }, { expandedMilestones, expandedTasks }),
+    [milestones, tasks, subtasksByTaskId, tasksByMilestone, unassignedTasks, expandedMilestones, expandedTasks],
+  );
+  const unscheduled = useMemo(() => unscheduledCount({ milestones, tasks, subtasksByTaskId }), [milestones, tasks, subtasksByTaskId]);
+  const todayDay = readDay(props.today ?? format(new Date(), "yyyy-MM-dd"));
+  const zoom = useTimelineZoom({ totalDays: range?.totalDays ?? 0, todayOffset: range && todayDay !== null ? todayOffset(range, todayDay) : null });
+  const labels = useRef<HTMLDivElement | null>(null);
+  const pressedAt = useRef<{ x: number; y: number } | null>(null);
+  const tooltip = useFloatingTooltip();
+
+  if (!range) {
+    return (
+      <div className="flex flex-col items-center justify-center gap-2 rounded-lg border-2 border-dashed border-border px-6 py-12 text-center" data-gantt-empty="">
+        <CalendarDays aria-hidden="true" className="h-8 w-8 text-muted-foreground" />
+        <p className="text-sm font-semibold text-foreground">{t("timelineNoItems", { defaultValue: "No scheduled items to display on the timeline" })}</p>
+        <p className="text-sm text-muted-foreground">{t("timelineNoItemsHint", { defaultValue: "Add dates to milestones and tasks to see them here" })}</p>
+      </div>
+    );
+  }
+
+  const w = zoom.dayWidth;
+  const headerHeight = headerHeightFor(w);
+  const bodyHeight = rows.length * ROW_HEIGHT;
+  // The label rows end where the chart's rows do, whatever the header's
+  // height, so that both scroll alike to the last row.
+  const labelsHeight = Math.min(VISIBLE_HEIGHT, VISIBLE_HEIGHT + HEADER_HEIGHT - headerHeight);
+  const plan = { tasks, subtasksByTaskId };
+
+  const open = (row: GanttRow) => {
+    if (row.kind === "milestone") props.onMilestoneClick(row.item);
+    else if (row.kind === "task") props.onTaskClick(row.item);
+    else props.onSubtaskClick(row.item);
+  };
+  const clickBar = (row: GanttRow) => (e: ReactMouseEvent) => {
+    const from = pressedAt.current;
+    if (from && Math.hypot(e.clientX - from.x, e.clientY - from.y) > CLICK_SLOP_PX) return;
+    open(row);
+  };
+  const hover = (row: GanttRow) => (e: ReactPointerEvent) => {
+    const hours = rowHours(row, plan);
+    const summed = row.kind !== "subtask";
+    tooltip.showTooltip(
+      e,
+      <GanttTooltipCard
+        title={row.item.title ?? ""}
+        statusName={row.item.status_name}
+        priority={row.kind === "milestone" ? undefined : row.item.priority}
+        startDate={row.item.start_date}
+        dueDate={row.item.due_date}
+        assigneeName={row.kind === "milestone" ? undefined : row.item.assignee_name}
+        actualHours={summed ? hours.actual || undefined : row.item.actual_hours}
+        estimatedHours={summed ? hours.estimated || undefined : row.item.estimated_hours}
+      />,
+    );
+  };
+
+  return (
+    <div className="space-y-2" data-gantt-timeline="">
+      <div className="flex items-center gap-2 text-sm">
+        <span className="text-muted-foreground" data-gantt-count="">
+          {rows.length} {t("items", { defaultValue: "items" })}
+        </span>
+        <span className="flex-1" />
+        <TimelineZoomBar
+          zoom={zoom}
+          labels={{ zoomOut: t("zoomOut", { defaultValue: "Zoom out" }), zoomIn: t("zoomIn", { defaultValue: "Zoom in" }), today: t("today", { defaultValue: "Today" }) }}
+        />
+      </div>
+      <div className="flex overflow-hidden rounded-md border border-border bg-card">
+        <div className="shrink-0 border-r border-border" style={{ width: LABEL_COLUMN }}>
+          <div className="flex items-end border-b border-border px-3 pb-2 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: headerHeight }}>
+            {t("timeline", { defaultValue: "Timeline" })}
+          </div>
+          <div ref={labels} className="overflow-hidden" style={{ maxHeight: labelsHeight }}>
+            {rows.map((row) => (
+              <GanttLabelRow key={`${row.kind}-${row.id}`} row={row} colors={taskStatusColorMap} toggleMilestone={props.toggleMilestone} toggleTask={props.toggleTask} />
+            ))}
+            {/* Room for the chart's horizontal scroll bar, which shortens its rows' view. */}
+            {bodyHeight > labelsHeight ? <div aria-hidden="true" style={{ height: SCROLLBAR_ROOM }} /> : null}
+          </div>
+        </div>
+        <div
+          ref={zoom.paneRef}
+          data-timeline-pane=""
+          className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
+          style={{ maxHeight: VISIBLE_HEIGHT + HEADER_HEIGHT }}
+          onScroll={(e) => {
+            if (labels.current) labels.current.scrollTop = e.currentTarget.scrollTop;
+          }}
+          onPointerDown={(e) => {
+            pressedAt.current = { x: e.clientX, y: e.clientY };
+            tooltip.hideTooltip();
+            zoom.onPanStart(e);
+          }}
+        >
+          <TimelineScale
+            range={range}
+            dayWidth={w}
+            bodyHeight={bodyHeight}
+            todayX={zoom.todayX}
+            todayLabel={t("today", { defaultValue: "Today" })}
+            monthLocale={enUS}
+            todayLineClassName="opacity-70"
+          >
+            {rows.map((row, index) => (
+              <div key={`line-${row.kind}-${row.id}`} aria-hidden="true" className="pointer-events-none absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }} />
+            ))}
+            {rows.map((row, index) => {
+              const bar = ganttBar(row.item, range, w);
+              if (!bar) return null;
+              return (
+                <GanttBarView
+                  key={`${row.kind}-${row.id}`}
+                  row={row}
+                  bar={bar}
+                  colors={barColors(row, taskStatusColorMap)}
+                  progress={rowHours(row, plan).progress}
+                  top={index * ROW_HEIGHT}
+                  onClick={clickBar(row)}
+                  onHover={hover(row)}
+                  onMove={tooltip.moveTooltip}
+                  onLeave={tooltip.hideTooltip}
+                />
+              );
+            })}
+          </TimelineScale>
+        </div>
+      </div>
+      {unscheduled > 0 ? (
+        <p className="text-xs text-muted-foreground" data-gantt-unscheduled="">
+          {t("timelineUnscheduled", { count: unscheduled, defaultValue_one: "{{count}} unscheduled item — switch to list view to see all", defaultValue_other: "{{count}} unscheduled items — switch to list view to see all" })}
+        </p>
+      ) : null}
+      {tooltip.tooltip}
+    </div>
+  );
+}
