@@ -24,6 +24,7 @@ import { runPeopleChecks } from "./people-checks.mjs";
 import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
+import { runProjectOverviewChecks } from "./project-overview-checks.mjs";
 import { runProjectFilesChecks } from "./project-files-checks.mjs";
 import { runProjectBudgetChecks } from "./project-budget-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
@@ -276,6 +277,7 @@ async function main() {
     if (wanted("roles")) await runRolesChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("meetings")) await runMeetingsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-page")) await runProjectPageChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-overview")) await runProjectOverviewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-dialogs")) await runWorkDialogsChecks({ browser, check, expectEqual, webDir, freePort });

@@ -17,6 +17,7 @@ import { notebooksArea } from "./areas/notebooks.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
+import { projectNotesArea } from "./areas/project-notes.mjs";
 import { projectFilesArea } from "./areas/project-files.mjs";
 import { projectMoneyArea } from "./areas/project-money.mjs";
 import { projectPresetsArea } from "./areas/project-presets.mjs";
@@ -37,6 +38,7 @@ export const AREAS = [
   statusesArea,
   meetingsArea,
   projectPresetsArea,
+  projectNotesArea,
   projectWhiteboardArea,
   boardChannelArea,
   projectFilesArea,

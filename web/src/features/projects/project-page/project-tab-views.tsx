@@ -23,6 +23,9 @@ function lazyView<P extends object>(load: () => Promise<ComponentType<P>>): Comp
 export const PROJECT_AREA_TAB_VIEWS: ProjectTabViews = {
   ...PLAIN_PROJECT_TAB_VIEWS,
   ProjectTasksTab: lazyView(() => import("../work-view/project-work-view").then((m) => m.ProjectWorkView)),
+  ProjectOverviewTab: lazyView(() => import("../overview/project-overview-tab").then((m) => m.ProjectOverviewTab)),
+  ProjectActivityTab: lazyView(() => import("../activity/project-activity-tab").then((m) => m.ProjectActivityTab)),
+  ProjectNotesTab: lazyView(() => import("../notes/project-notes-tab").then((m) => m.ProjectNotesTab)),
   ProjectBoard: lazyView(() => import("../whiteboard/project-whiteboard").then((m) => m.ProjectWhiteboard)),
   ProjectFilesTab: lazyView(() => import("../files/project-files-tab").then((m) => m.ProjectFilesTab)),
   ProjectBudgetTab: lazyView(() => import("../budget/budget-tab").then((m) => m.ProjectBudgetTab)),
