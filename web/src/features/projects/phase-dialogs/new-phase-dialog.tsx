@@ -4,7 +4,6 @@
 // phase's cost. The two writes are separate requests: the milestone made by
 // the first is kept for as long as the dialog is open, so retrying after a
 // failed budget write does not make it again.
-import { useQueryClient } from "@tanstack/react-query";
 import { format } from "date-fns";
 import { AlertTriangle } from "lucide-react";
 import { useRef, useState } from "react";
@@ -13,7 +12,6 @@ import { useTranslation } from "react-i18next";
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { useCreateMilestone, useUpdateMilestone } from "../../../api/resources/work/milestones";
-import { useUpdateProject } from "../../../api/resources/work/projects";
 import { buttonPrimary, buttonSecondary, field } from "../../../components/design/recipes";
 import { Modal } from "../../../components/dialogs/modal";
 import { parseIsoDay } from "../../../components/pickers/calendar-math";
@@ -21,8 +19,8 @@ import { DatePicker } from "../../../components/pickers/date-picker";
 import { projectDateText } from "../../../components/project-detail/project-dates";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
+import { useBudgetWriter } from "../../../lib/project-budget/use-budget-writer";
 import { toast } from "../../../stores/toast-store";
-import { freshestCachedProject } from "./freshest-project";
 import {
   budgetWithPhase,
   emptyPhaseForm,
@@ -66,10 +64,9 @@ const shortDay = (value: unknown) => {
 
 function NewPhaseForm({ onClose, project, currency }: Omit<NewPhaseDialogProps, "open">) {
   const { t, i18n } = useTranslation("projects");
-  const queryClient = useQueryClient();
   const createMilestone = useCreateMilestone();
   const updateMilestone = useUpdateMilestone();
-  const updateProject = useUpdateProject();
+  const budgetWriter = useBudgetWriter(project);
   const [form, setForm] = useState<PhaseForm>(emptyPhaseForm);
   const [saving, setSaving] = useState(false);
   const made = useRef<{ id: string; body: MilestoneBody } | null>(null);
@@ -108,10 +105,8 @@ function NewPhaseForm({ onClose, project, currency }: Omit<NewPhaseDialogProps, 
     setSaving(true);
     try {
       await ensureMilestone();
-      // The budget as the cache holds it now, not as the dialog first saw it.
-      const current = freshestCachedProject(queryClient, projectId) ?? project;
-      const budget = budgetWithPhase(current.budget, phaseEntry(form, currency));
-      await updateProject.mutateAsync({ id: projectId, data: { budget_structure: budget } });
+      const entry = phaseEntry(form, currency);
+      await budgetWriter.save((current) => budgetWithPhase(current, entry));
       toast.success(t("phaseCreatedToast", { name }));
       onClose();
     } catch {

@@ -5,9 +5,9 @@
 // or realtime refetch already brought in.
 import type { QueryClient } from "@tanstack/react-query";
 
-import { entityId } from "../../../api/records/identity";
-import type { Project } from "../../../api/records/work";
-import { projectKeys } from "../../../api/resources/work/projects";
+import { entityId } from "../../api/records/identity";
+import type { Project } from "../../api/records/work";
+import { projectKeys } from "../../api/resources/work/projects";
 
 export function freshestCachedProject(queryClient: QueryClient, projectId: string): Project | undefined {
   let best: { at: number; project: Project } | undefined;
