@@ -6,7 +6,7 @@ import {
   billingCorrection,
   billingDraftFrom,
   correctionKey,
-  effectiveHourlyRate,
+  billingRateShown,
   fieldNumber,
   frequencyOptions,
   normalizeInvoiceFrequency,
@@ -79,14 +79,14 @@ describe("billingCorrection", () => {
   });
 });
 
-describe("effectiveHourlyRate", () => {
+describe("billingRateShown", () => {
   it.each<[unknown, number, number, { rate: number; auto: boolean }]>([
     [120, 4000, 40, { rate: 120, auto: false }],
     [0, 4000, 40, { rate: 100, auto: true }],
     [undefined, 4000, 0, { rate: 0, auto: false }],
     ["abc", 0, 40, { rate: 0, auto: false }],
   ])("rate %s, cost %s, hours %s", (rate, cost, hours, expected) => {
-    expect(effectiveHourlyRate(rate, cost, hours)).toEqual(expected);
+    expect(billingRateShown(rate, cost, hours)).toEqual(expected);
   });
 });
 

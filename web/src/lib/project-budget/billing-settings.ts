@@ -2,7 +2,8 @@
 // invoices allow, the correction of a stored frequency that no longer fits,
 // the effective hourly rate and the record a billing edit saves. Pure.
 import { safeRatio } from "./phase-hours";
-import { numberOr, numberOrUndefined, validPhases, type InvoiceFacts } from "./invoice-figures";
+import { numberOr } from "./budget-record";
+import { numberOrUndefined, validPhases, type InvoiceFacts } from "./invoice-figures";
 
 export type InvoiceFrequency = "tm_actuals" | "per_phase" | "milestone" | "on_completion";
 
@@ -80,7 +81,7 @@ export function correctionKey(projectId: string, correction: BillingCorrection):
 
 export type EffectiveRate = { rate: number; auto: boolean };
 
-export function effectiveHourlyRate(billingRate: unknown, estimatedCost: number, effectiveHours: number): EffectiveRate {
+export function billingRateShown(billingRate: unknown, estimatedCost: number, effectiveHours: number): EffectiveRate {
   const manual = numberOr(billingRate);
   if (manual > 0) return { rate: manual, auto: false };
   const derived = safeRatio(estimatedCost, effectiveHours);

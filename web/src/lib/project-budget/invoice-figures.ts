@@ -2,24 +2,14 @@
 // which invoices belong to the project and of what kind, what each phase and
 // resource role has left to bill. The budget tab, its billing card and its
 // invoices card all read these. Pure; missing numbers count as 0.
-import type { ClientInvoice } from "../../api/records/clients";
 import { entityId } from "../../api/records/identity";
 import type { Subtask, Task } from "../../api/records/work";
+import { numberOr } from "./budget-record";
+import { billedMilestones, billedPhases, invoiceKind, type BillingInvoice } from "./invoice-facts";
 
-export type InvoiceLine = { project_id?: unknown; role?: unknown; quantity?: unknown; [field: string]: unknown };
-
-export type ProjectInvoice = Pick<ClientInvoice, "id" | "_id" | "invoice_number" | "project_ids" | "issue_date" | "currency"> & {
-  milestone_id?: unknown;
-  phase_id?: unknown;
-  line_items?: InvoiceLine[];
-  subtotal?: unknown;
-  amount?: unknown;
-  total_amount?: unknown;
-  tax_amount?: unknown;
-  status?: unknown;
-};
-
-export type InvoiceKind = "milestone" | "phase" | "tm" | "whole";
+// The invoice fields these figures read besides those that tie an invoice to
+// the budget.
+export type ProjectInvoice = BillingInvoice & { amount?: unknown };
 
 export type InvoiceStatusKey = "draft" | "sent" | "partial" | "paid" | "overdue" | "cancelled";
 export type ThemeColor = "slate" | "dusty" | "amber" | "sage" | "terracotta";
@@ -48,8 +38,6 @@ export function numberOrUndefined(value: unknown): number | undefined {
   return undefined;
 }
 
-export const numberOr = (value: unknown, fallback = 0): number => numberOrUndefined(value) ?? fallback;
-
 export function roundCents(value: number): number {
   const rounded = Math.round((value + Math.sign(value) * Number.EPSILON) * 100) / 100;
   return rounded === 0 ? 0 : rounded;
@@ -67,27 +55,10 @@ export function invoiceFigures(invoice: ProjectInvoice): InvoiceFigures {
   return { subtotal, gross, tax, taxPercent };
 }
 
-export function invoiceKind(invoice: ProjectInvoice): InvoiceKind {
-  if (text(invoice.milestone_id) !== "") return "milestone";
-  if (text(invoice.phase_id) !== "") return "phase";
-  if ((invoice.line_items ?? []).some((line) => text(line?.role).trim() !== "")) return "tm";
-  return "whole";
-}
-
 export function invoiceChipText(invoice: ProjectInvoice): string {
   const number = text(invoice.invoice_number).trim();
   if (number) return number;
   return `#${entityId(invoice).slice(-6)}`;
-}
-
-// An invoice names its projects in `project_ids`; older ones only in a line.
-export function projectInvoices<T extends ProjectInvoice>(invoices: readonly T[], projectId: string): T[] {
-  if (!projectId) return [];
-  return invoices.filter((invoice) => {
-    const ids = Array.isArray(invoice.project_ids) ? invoice.project_ids.map(text) : [];
-    if (ids.includes(projectId)) return true;
-    return (invoice.line_items ?? []).some((line) => text(line?.project_id) === projectId);
-  });
 }
 
 export type PhaseRecord = {
@@ -131,8 +102,8 @@ export function invoiceFacts(
   phaseCount: number,
 ): InvoiceFacts {
   const kinds = invoices.map(invoiceKind);
-  const billedMilestoneIds = new Set(invoices.map((i) => text(i.milestone_id)).filter(Boolean));
-  const billedPhaseIds = new Set(invoices.map((i) => text(i.phase_id)).filter(Boolean));
+  const billedMilestoneIds = billedMilestones(invoices);
+  const billedPhaseIds = billedPhases(invoices);
   const unbilledMilestoneIds = milestoneIds.filter((id) => !billedMilestoneIds.has(id));
   const milestoneBilledSubtotal = invoices
     .filter((_, index) => kinds[index] === "milestone")
