@@ -16,6 +16,7 @@ import { notebooksArea } from "./areas/notebooks.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
+import { projectInvoicesArea } from "./areas/project-invoices.mjs";
 import { projectPresetsArea } from "./areas/project-presets.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
@@ -33,4 +34,5 @@ export const AREAS = [
   statusesArea,
   meetingsArea,
   projectPresetsArea,
+  projectInvoicesArea,
 ];
