@@ -228,7 +228,7 @@ export const projectInvoicesArea = {
           const rate = Number(line.rate) || 0;
           return hours > 0 && rate > 0 ? [{ project_id: projectId, role, quantity: hours, unit_price: rate, total_price: cents(hours * rate) }] : [];
         });
-        if (lines.length > 0) made.push(make({ line_items: lines, subtotal: cents(lines.reduce((sum, l) => sum + l.total_price, 0)) }));
+        if (lines.length > 0) made.push(make({ line_items: lines, subtotal: cents(lines.reduce((/** @type {number} */ sum, /** @type {Row} */ l) => sum + l.total_price, 0)) }));
       } else if (body.mode === "phases") {
         const wanted = new Set((Array.isArray(body.phase_ids) ? body.phase_ids : []).map(idText));
         for (const phase of budget.by_phase ?? []) {
@@ -241,7 +241,7 @@ export const projectInvoicesArea = {
               const qty = Math.max(0, (Number(r.hours) || 0) * (Number(r.quantity) || 1) - billedQty);
               return qty > 0 ? [{ project_id: projectId, role: r.role, quantity: qty, unit_price: Number(r.rate) || 0, total_price: cents(qty * (Number(r.rate) || 0)) }] : [];
             });
-            if (lines.length > 0) made.push(make({ phase_id: idText(phase.id), line_items: lines, subtotal: cents(lines.reduce((sum, l) => sum + l.total_price, 0)) }));
+            if (lines.length > 0) made.push(make({ phase_id: idText(phase.id), line_items: lines, subtotal: cents(lines.reduce((/** @type {number} */ sum, /** @type {Row} */ l) => sum + l.total_price, 0)) }));
           } else {
             const left = cents((Number(phase.estimated_cost) || 0) - billed);
             if (left > 0) made.push(make({ phase_id: idText(phase.id), subtotal: left }));
