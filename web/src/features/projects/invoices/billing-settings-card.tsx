@@ -12,7 +12,6 @@ import type { LiveBudget } from "../../../components/project-detail/project-figu
 import { EditButton, FIELD_INPUT_CLASS, FIELD_LABEL_CLASS, SaveCancelButtons, SectionCard } from "../../../components/sections/section-widgets";
 import { Select } from "../../../components/selects/select";
 import { ToggleSwitch } from "../../../components/widgets/toggle-switch";
-import { isApiError } from "../../../api/api-error";
 import { roundTo } from "../../../lib/format-duration";
 import { budgetRecordOf, budgetTexts, estimatedCostOf, isRecord, projectHours } from "../../../lib/project-budget/budget-record";
 import {
@@ -32,6 +31,7 @@ import { useBudgetWriter } from "../../../lib/project-budget/use-budget-writer";
 import { toast } from "../../../stores/toast-store";
 import { Dot, InfoTip } from "./invoice-dialog-parts";
 import { useBillingCorrection } from "./use-billing-correction";
+import { failureText } from "./failure-text";
 import { useProjectInvoiceData } from "./use-project-invoice-data";
 
 export type BillingSettingsCardProps = {
@@ -103,7 +103,7 @@ export function BillingSettingsCard({ project, liveBudget, readOnly = false, can
       toast.success(t("projects:billingUpdatedToast"));
       setDraft(null);
     } catch (error) {
-      toast.error(isApiError(error) && error.status > 0 && error.message ? error.message : t("projects:failedToUpdateBillingToast"));
+      toast.error(failureText(error, t("projects:failedToUpdateBillingToast")));
     }
   };
 
