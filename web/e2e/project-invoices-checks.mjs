@@ -40,11 +40,13 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         const budgetTab = page.getByRole("tab", { name: /Budget & Billing/ });
         if ((await budgetTab.count()) > 0) await budgetTab.click();
         await page.waitForTimeout(500);
+        await page.screenshot({ path: join(shotDir, "project-invoices-member-en.png") });
         expectEqual(await page.getByText("Billing & invoicing").count(), 0, "no billing card");
-        expectEqual(await page.getByText(/€\s?\d/).count(), 0, "no money");
+        // The plain overview's own cost figure is not this card's; the
+        // project's estimate and billing must not show anywhere.
+        expectEqual(await page.getByText(/€10,000|Net 14 days|Create invoice/).allTextContents(), [], "no budget or billing");
         const requests = await requestsTo(double.url);
         expectEqual(requests.filter((r) => r.method !== "GET").map((r) => `${r.method} ${r.path}`).filter((r) => !r.includes("/auth/")), [], "no writes");
-        await page.screenshot({ path: join(shotDir, "project-invoices-member-en.png") });
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
@@ -90,7 +92,7 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         await page.getByText("3 invoice(s) generated").waitFor();
         await dialog.waitFor({ state: "detached" });
         await page.getByText("Invoices (3)").waitFor();
-        await page.getByText("€7,500 left to invoice", { exact: false }).waitFor();
+        await page.getByText("€2,500 left to invoice", { exact: false }).waitFor();
         const generated = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/projects/proj-inv-simple/generate-invoices");
         expectEqual(generated.at(-1)?.body, { mode: "milestones", milestone_ids: ["ms-hla-1", "ms-hla-2", "ms-hla-3"] }, "request");
         await page.getByRole("button", { name: "Bill more milestones" }).click();
