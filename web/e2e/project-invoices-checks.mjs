@@ -106,6 +106,34 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
       }
     });
 
+    await check("project invoices: the loyalty app's billing is edited in Bulgarian and prices the project by the hour", async () => {
+      await clearRequests();
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-inv-simple" });
+      try {
+        await openBudgetTab(page, /Бюджет/);
+        const billing = page.getByTestId("billing-settings");
+        // Milestones are billed now, so the stored frequency follows them.
+        await billing.getByText("За етап").waitFor();
+        await page.getByRole("button", { name: "Редактирай" }).first().click();
+        await billing.getByText("Само ръчно").waitFor();
+        const terms = billing.getByRole("spinbutton", { name: "Срок за плащане" });
+        await terms.fill("21");
+        await billing.getByRole("spinbutton", { name: "Часова ставка" }).fill("90");
+        await billing.getByText(/Записва прогнозна стойност €11\s250 \(€90\/ч × 125 ч\)/).waitFor();
+        await page.screenshot({ path: join(shotDir, "project-invoices-billing-edit-bg.png") });
+        await page.getByRole("button", { name: "Запази" }).click();
+        await page.getByText("Фактурирането е обновено").waitFor();
+        const writes = budgetWrites(await requestsTo(double.url), "proj-inv-simple");
+        const saved = writes.at(-1)?.body.budget_structure;
+        expectEqual(saved?.billing, { billing_type: "fixed_price", payment_terms_days: 21, auto_invoice: false, invoice_frequency: "milestone", hourly_rate: 90, tax_rate: 20, currency: "EUR" }, "saved billing");
+        expectEqual(saved?.overall, { estimated_cost: 11250, estimated_hours: 125, currency: "EUR" }, "estimate from the rate");
+        await billing.getByText("21 дни").waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("project invoices: the rebrand bills the top-up and the unbilled phase, in Bulgarian", async () => {
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-inv-phased" });
       try {
