@@ -12,6 +12,7 @@ import type { LiveBudget } from "../../../components/project-detail/project-figu
 import { EditButton, FIELD_INPUT_CLASS, FIELD_LABEL_CLASS, SaveCancelButtons, SectionCard } from "../../../components/sections/section-widgets";
 import { Select } from "../../../components/selects/select";
 import { ToggleSwitch } from "../../../components/widgets/toggle-switch";
+import { cn } from "../../../lib/cn";
 import { roundTo } from "../../../lib/format-duration";
 import { budgetRecordOf, budgetTexts, estimatedCostOf, isRecord, projectHours } from "../../../lib/project-budget/budget-record";
 import {
@@ -130,7 +131,7 @@ export function BillingSettingsCard({ project, liveBudget, readOnly = false, can
                   min={0}
                   step={1}
                   aria-label={t("projects:paymentTermsLabel")}
-                  className={`${FIELD_INPUT_CLASS} w-28`}
+                  className={cn(FIELD_INPUT_CLASS, "w-28")}
                   value={draft.terms}
                   onChange={(e) => setDraft({ ...draft, terms: e.target.value })}
                 />
@@ -224,7 +225,7 @@ function AutoInvoiceEditor({ draft, onChange }: { draft: Draft; onChange: (draft
   const { t } = useTranslation("projects");
   if (isManualOnly(draft.frequency)) {
     return (
-      <span className="flex flex-col gap-1">
+      <span className="flex flex-col items-start gap-1">
         <StatePill on={false} text={t("autoInvoiceNAManualLabel")} />
         <span className="text-xs text-muted-foreground">{t(MANUAL_HINTS[draft.frequency] ?? "autoInvoiceTMHint")}</span>
       </span>
@@ -253,7 +254,7 @@ function RateEditor({ draft, onChange, symbol, effectiveHours, derivedRate }: Ra
           min={0}
           step={0.01}
           aria-label={t("hourlyRateLabel")}
-          className={`${FIELD_INPUT_CLASS} w-32`}
+          className={cn(FIELD_INPUT_CLASS, "w-32")}
           value={draft.rate}
           onChange={(e) => onChange({ ...draft, rate: e.target.value })}
         />

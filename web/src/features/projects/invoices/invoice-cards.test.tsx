@@ -12,6 +12,7 @@ import { loadTestTranslations } from "../../../components/testing/test-i18n";
 import { useToastStore } from "../../../stores/toast-store";
 import { BillingSettingsCard } from "./billing-settings-card";
 import { CreateInvoiceDialog } from "./create-invoice-dialog";
+import { ProjectInvoicesCard } from "./project-invoices-card";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -153,5 +154,45 @@ describe("billing settings", () => {
     await userEvent.click(screen.getByRole("button", { name: "Save" }));
     await waitFor(() => expect(toasts()).toEqual(["error: Failed to update billing"]));
     expect(screen.getByRole("spinbutton", { name: "Payment Terms" })).toHaveProperty("value", "45");
+  });
+});
+
+describe("invoices card", () => {
+  const shop: Project = { _id: "p1", name: "Shop", project_type: "client", budget_structure_type: "simple", budget: { overall: { estimated_cost: 0 } } };
+
+  beforeEach(() => {
+    routes["GET /milestones"] = () => listPage([{ _id: "m1", title: "Design", project_id: "p1" }, { _id: "m2", title: "Build", project_id: "p1" }], 1, 100, 2);
+    routes["GET /client-invoices"] = () =>
+      listPage(
+        [
+          { _id: "inv-000123456", project_ids: ["p1"], milestone_id: "m1", subtotal: 1000, total_amount: 1200, currency: "EUR", issue_date: "2026-03-05", status: "PAID" },
+          { _id: "inv-2", invoice_number: "INV-9", line_items: [{ project_id: "p1", role: "Dev", quantity: 5 }], amount: 500, status: "weird" },
+          { _id: "inv-3", project_ids: ["p2"], subtotal: 999 },
+        ],
+        1,
+        100,
+        3,
+      );
+  });
+
+  it("lists the project's invoices with their tax and warns that no budget is left for the open milestone", async () => {
+    wrap(<ProjectInvoicesCard project={shop} tasks={[]} liveBudget={LIVE} />);
+    const list = await screen.findByTestId("project-invoices");
+    expect(screen.getByText("Invoices (2)")).toBeTruthy();
+    expect(within(list).getByText("#123456")).toBeTruthy();
+    expect(within(list).getByText("+ 20% VAT €200 = €1,200")).toBeTruthy();
+    expect(within(list).getByText("Mar 5, 2026")).toBeTruthy();
+    expect(within(list).getByText("Paid")).toBeTruthy();
+    expect(within(list).getByText("Draft")).toBeTruthy();
+    expect(within(list).getByText("Budget is fully invoiced (€1,000). Raise the project cost in the Budget summary to bill 1 new milestone(s).")).toBeTruthy();
+    expect(within(screen.getByTestId("invoices-footer")).getByText("+ VAT €200 = €1,700 incl. tax")).toBeTruthy();
+    expect(screen.getByRole("button", { name: /Bill more milestones/ })).toBeTruthy();
+  });
+
+  it("read-only shows the list without the button or the warning", async () => {
+    wrap(<ProjectInvoicesCard project={shop} tasks={[]} liveBudget={LIVE} readOnly />);
+    await screen.findByTestId("project-invoices");
+    expect(screen.queryByRole("button", { name: /Bill more/ })).toBeNull();
+    expect(screen.queryByText(/Budget is fully invoiced/)).toBeNull();
   });
 });
