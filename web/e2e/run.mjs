@@ -23,6 +23,7 @@ import { runPeopleChecks } from "./people-checks.mjs";
 import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
+import { runProjectBudgetChecks } from "./project-budget-checks.mjs";
 import { runProjectInvoicesChecks } from "./project-invoices-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
@@ -273,6 +274,7 @@ async function main() {
     if (wanted("project-page")) await runProjectPageChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-budget")) await runProjectBudgetChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-invoices")) await runProjectInvoicesChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();

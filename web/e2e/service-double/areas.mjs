@@ -16,6 +16,7 @@ import { notebooksArea } from "./areas/notebooks.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
+import { projectMoneyArea } from "./areas/project-money.mjs";
 import { projectInvoicesArea } from "./areas/project-invoices.mjs";
 import { projectPresetsArea } from "./areas/project-presets.mjs";
 import { projectsArea } from "./areas/projects.mjs";
@@ -34,5 +35,6 @@ export const AREAS = [
   statusesArea,
   meetingsArea,
   projectPresetsArea,
+  projectMoneyArea,
   projectInvoicesArea,
 ];

@@ -146,8 +146,8 @@ export const projectInvoicesArea = {
       ],
       "client-invoices": [
         ...(collections["client-invoices"] ?? []),
-        draft({ _id: "inv-frb-0001", invoice_number: "INV-2041", ...client, project_ids: [PHASED], phase_id: "phase-discovery", subtotal: 2000, currency: "EUR", issue_date: day(-24), status: "paid" }),
-        draft({ _id: "inv-frb-0002", invoice_number: "INV-2042", ...client, project_ids: [PHASED], phase_id: "phase-design", subtotal: 3000, currency: "EUR", issue_date: day(-3), status: "sent" }),
+        draft({ _id: "inv-frb-0001", invoice_number: "INV-1041", ...client, project_ids: [PHASED], phase_id: "phase-discovery", subtotal: 2000, currency: "EUR", issue_date: day(-24), status: "paid" }),
+        draft({ _id: "inv-frb-0002", invoice_number: "INV-1042", ...client, project_ids: [PHASED], phase_id: "phase-design", subtotal: 3000, currency: "EUR", issue_date: day(-3), status: "sent" }),
         draft({
           _id: "inv-nda-00a1",
           client_id: "client-nwlogistics",

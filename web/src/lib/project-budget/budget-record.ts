@@ -165,7 +165,13 @@ export type BudgetTexts = {
   rate: (amount: number, code?: string | null) => string;
 };
 
-// Money is whole and grouped; a rate keeps its cents and says "/h".
+// The hour letter of the interface language, read at each call.
+function hoursUnit(): string {
+  const text = i18next.isInitialized ? i18next.t("common:hoursAbbrev") : "";
+  return text && text !== "hoursAbbrev" && text !== "common:hoursAbbrev" ? text : "h";
+}
+
+// Money is whole and grouped; a rate keeps its cents and says per hour.
 export function budgetTexts(liveCurrency: string | null | undefined, locale: string = i18next.language || "en"): BudgetTexts {
   const symbol = currencySymbolFor(liveCurrency);
   const money = moneyFormatter(symbol, locale);
@@ -173,7 +179,7 @@ export function budgetTexts(liveCurrency: string | null | undefined, locale: str
   return {
     symbol,
     money,
-    rate: (amount, code) => `${code ? currencySymbolFor(code) : symbol}${cents.format(amount)}/h`,
+    rate: (amount, code) => `${code ? currencySymbolFor(code) : symbol}${cents.format(amount)}/${hoursUnit()}`,
   };
 }
 

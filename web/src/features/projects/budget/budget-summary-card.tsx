@@ -86,7 +86,7 @@ export function BudgetSummaryCard({ project, liveBudget, readOnly = false }: Bud
                 value={draft.hours}
                 onChange={(e) => setDraft({ ...draft, hours: e.target.value === "" ? "" : String(clampHours(readNumber(e.target.value), hours.maxHours)) })}
               />
-              <span className="text-sm text-foreground">h</span>
+              <span className="text-sm text-foreground">{t("common:hoursAbbrev")}</span>
             </span>
             <span className="font-normal">
               {hours.defaultHours > 0 ? (

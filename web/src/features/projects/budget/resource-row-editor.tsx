@@ -83,7 +83,7 @@ export function ResourceRowEditor({ columns, initial, isNew = false, symbol, max
                 value={typed.hours}
                 onChange={(e) => setTyped({ ...typed, hours: e.target.value === "" ? "" : String(clampHours(readNumber(e.target.value), maxPerSeat)) })}
               />
-              <span className="text-foreground">h</span>
+              <span className="text-foreground">{t("common:hoursAbbrev")}</span>
             </span>
           </label>
           <div className="flex flex-col gap-1 text-xs text-muted-foreground">
