@@ -144,6 +144,15 @@ describe("billing settings", () => {
     });
   });
 
+  it("drops an open edit when a new invoice arrives", async () => {
+    wrap(<BillingSettingsCard project={project({ invoice_frequency: "on_completion", payment_terms_days: 30 })} liveBudget={LIVE} />);
+    await userEvent.click(await screen.findByRole("button", { name: "Edit" }));
+    expect(screen.getByRole("spinbutton", { name: "Payment Terms" })).toBeTruthy();
+    client.setQueryData(["clientInvoices", { project_id: "p1" }], [{ _id: "i1", project_ids: ["p1"], subtotal: 100 }]);
+    expect(await screen.findByRole("button", { name: "Edit" })).toBeTruthy();
+    expect(screen.queryByRole("spinbutton", { name: "Payment Terms" })).toBeNull();
+  });
+
   it("keeps the draft when the save fails", async () => {
     routes["PATCH /projects/p1"] = () => ({ status: 500, body: {} });
     wrap(<BillingSettingsCard project={project({ invoice_frequency: "on_completion", payment_terms_days: 30 })} liveBudget={LIVE} />);
