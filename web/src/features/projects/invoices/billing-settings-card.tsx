@@ -114,7 +114,7 @@ export function BillingSettingsCard({ project, liveBudget, readOnly = false, can
     <EditButton onClick={startEdit} label={t("projects:editProjectBtn")} />
   );
 
-  const rateText = rateShown.rate > 0 ? `${texts.symbol}${rateShown.rate.toFixed(2)}/h` : "—";
+  const rateText = rateShown.rate > 0 ? texts.rate(rateShown.rate) : "—";
   const autoTag = rateShown.auto ? <span className="ml-1 rounded bg-muted px-1.5 py-0.5 text-[10px] font-medium text-muted-foreground uppercase">{t("projects:autoCalcLabel")}</span> : null;
 
   return (
@@ -242,7 +242,7 @@ function AutoInvoiceEditor({ draft, onChange }: { draft: Draft; onChange: (draft
 type RateEditorProps = { draft: Draft; onChange: (draft: Draft) => void; symbol: string; effectiveHours: number; derivedRate: number };
 
 function RateEditor({ draft, onChange, symbol, effectiveHours, derivedRate }: RateEditorProps) {
-  const { t, i18n } = useTranslation("projects");
+  const { t, i18n } = useTranslation(["projects", "common"]);
   const rate = fieldNumber(draft.rate);
   const whole = new Intl.NumberFormat(i18n.language || "en", { maximumFractionDigits: 0 });
   return (
@@ -253,16 +253,16 @@ function RateEditor({ draft, onChange, symbol, effectiveHours, derivedRate }: Ra
           type="number"
           min={0}
           step={0.01}
-          aria-label={t("hourlyRateLabel")}
+          aria-label={t("projects:hourlyRateLabel")}
           className={cn(FIELD_INPUT_CLASS, "w-32")}
           value={draft.rate}
           onChange={(e) => onChange({ ...draft, rate: e.target.value })}
         />
-        <span className="text-sm text-muted-foreground">/h</span>
+        <span className="text-sm text-muted-foreground">/{t("common:hoursAbbrev")}</span>
       </span>
       {rate > 0 && effectiveHours > 0 ? (
         <span className="text-xs text-muted-foreground">
-          {t("hourlyRateImpliesCostHint", {
+          {t("projects:hourlyRateImpliesCostHint", {
             currency: symbol,
             cost: whole.format(Math.round(rate * effectiveHours)),
             rate: `${symbol}${draft.rate}`,
@@ -271,7 +271,7 @@ function RateEditor({ draft, onChange, symbol, effectiveHours, derivedRate }: Ra
         </span>
       ) : derivedRate > 0 ? (
         <button type="button" className="self-start text-xs text-primary hover:underline" onClick={() => onChange({ ...draft, rate: "" })}>
-          {t("hourlyRateAutoHint", { currency: symbol, rate: derivedRate.toFixed(2) })}
+          {t("projects:hourlyRateAutoHint", { currency: symbol, rate: derivedRate.toFixed(2) })}
         </button>
       ) : null}
     </span>
