@@ -27,6 +27,7 @@ import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runProjectOverviewChecks } from "./project-overview-checks.mjs";
 import { runProjectFilesChecks } from "./project-files-checks.mjs";
 import { runProjectBudgetChecks } from "./project-budget-checks.mjs";
+import { runProjectInvoicesChecks } from "./project-invoices-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
 import { runProjectWhiteboardChecks } from "./project-whiteboard-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
@@ -284,6 +285,7 @@ async function main() {
     if (wanted("gantt")) await runGanttChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-files")) await runProjectFilesChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-budget")) await runProjectBudgetChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-invoices")) await runProjectInvoicesChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {
     await browser.close();
     if (server) await new Promise((done) => server.httpServer.close(() => done(undefined)));

@@ -20,6 +20,7 @@ import { preferencesArea } from "./areas/preferences.mjs";
 import { projectNotesArea } from "./areas/project-notes.mjs";
 import { projectFilesArea } from "./areas/project-files.mjs";
 import { projectMoneyArea } from "./areas/project-money.mjs";
+import { projectInvoicesArea } from "./areas/project-invoices.mjs";
 import { projectPresetsArea } from "./areas/project-presets.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
@@ -43,4 +44,5 @@ export const AREAS = [
   boardChannelArea,
   projectFilesArea,
   projectMoneyArea,
+  projectInvoicesArea,
 ];

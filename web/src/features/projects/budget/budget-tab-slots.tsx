@@ -1,8 +1,11 @@
 // Where the budget tab shows a project's billing settings and its invoices.
-// Both render nothing until those cards are built in.
-import type { Project } from "../../../api/records/work";
+import { entityId } from "../../../api/records/identity";
+import type { Project, Task } from "../../../api/records/work";
+import { useTasks } from "../../../api/resources/work/tasks";
 import type { LiveBudget } from "../../../components/project-detail/project-figures";
 import type { BudgetType } from "../../../lib/project-budget/budget-record";
+import { BillingSettingsCard } from "../invoices/billing-settings-card";
+import { ProjectInvoicesCard } from "../invoices/project-invoices-card";
 
 export type BudgetTabSlotProps = {
   project: Project;
@@ -13,10 +16,15 @@ export type BudgetTabSlotProps = {
   canManageFinancials: boolean;
 };
 
-export function BillingSettingsSlot(_props: BudgetTabSlotProps) {
-  return null;
+export function BillingSettingsSlot({ project, liveBudget, readOnly, canManageFinancials }: BudgetTabSlotProps) {
+  return <BillingSettingsCard project={project} liveBudget={liveBudget} readOnly={readOnly} canManageFinancials={canManageFinancials} />;
 }
 
-export function ProjectInvoicesSlot(_props: BudgetTabSlotProps) {
-  return null;
+const NO_TASKS: Task[] = [];
+
+// The time-and-materials figures count the hours logged on the project's
+// own tasks.
+export function ProjectInvoicesSlot({ project, liveBudget, readOnly, canManageFinancials }: BudgetTabSlotProps) {
+  const tasks = useTasks({ project_id: entityId(project) }).data ?? NO_TASKS;
+  return <ProjectInvoicesCard project={project} tasks={tasks} liveBudget={liveBudget} readOnly={readOnly} canManageFinancials={canManageFinancials} />;
 }

@@ -69,7 +69,7 @@ const project = (budget: Record<string, unknown>, over: Partial<Project> = {}): 
 
 describe("budget tab", () => {
   it("offers the client's proposed budget and adopts it without touching the rest", async () => {
-    const budget = { overall: { estimated_cost: 0, currency: "EUR" }, basic: { amount: 5000, currency: "USD" }, billing: { payment_terms_days: 45 } };
+    const budget = { overall: { estimated_cost: 0, currency: "EUR" }, basic: { amount: 5000, currency: "USD" }, billing: { payment_terms_days: 45, invoice_frequency: "on_completion" } };
     renderTab(project(budget));
     expect(screen.getByText("$5,000")).toBeInTheDocument();
     await userEvent.click(screen.getByRole("button", { name: "Use as estimated cost" }));

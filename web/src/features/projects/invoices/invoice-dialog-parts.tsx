@@ -1,0 +1,216 @@
+// The pieces the three create-invoice dialogs share: the modal frame with
+// its description, the two mode cards, the totals strip, the budget note and
+// the footer with summary and Create; the pre-tax tip; an item row with a
+// tick box.
+import { Info, Loader2, type LucideIcon } from "lucide-react";
+import type { ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+
+import { COLOR_PALETTE_BY_ID } from "../../../api/palette";
+import { Tooltip } from "../../../components/blocks/tooltip";
+import { buttonPrimary, buttonSecondary, focusRing } from "../../../components/design/recipes";
+import { Modal } from "../../../components/dialogs/modal";
+import { cn } from "../../../lib/cn";
+
+export const themeColor = (id: keyof typeof COLOR_PALETTE_BY_ID): string => COLOR_PALETTE_BY_ID[id].hex;
+
+export type InfoTipProps = { title: string; text: string; className?: string };
+
+export function InfoTip({ title, text, className }: InfoTipProps) {
+  const { t } = useTranslation("projects");
+  return (
+    <Tooltip
+      variant="rich"
+      content={
+        <span className="flex flex-col gap-1">
+          <span className="font-semibold">{title}</span>
+          <span>{text}</span>
+        </span>
+      }
+    >
+      <button
+        type="button"
+        aria-label={t("whatIsThisLabel")}
+        className={cn(focusRing, "inline-flex h-4 w-4 items-center justify-center rounded-full text-muted-foreground hover:text-foreground", className)}
+      >
+        <Info aria-hidden="true" className="h-3.5 w-3.5" />
+      </button>
+    </Tooltip>
+  );
+}
+
+export function PreTaxInfoTip() {
+  const { t } = useTranslation("projects");
+  return <InfoTip title={t("createInvoicePreTaxTooltipTitle")} text={t("createInvoicePreTaxTooltip")} />;
+}
+
+export type InvoiceModeOptionProps = {
+  icon: LucideIcon;
+  label: string;
+  hint: string;
+  disabledHint?: string;
+  selected: boolean;
+  disabled: boolean;
+  onSelect: () => void;
+};
+
+export function InvoiceModeOption({ icon: Icon, label, hint, disabledHint, selected, disabled, onSelect }: InvoiceModeOptionProps) {
+  return (
+    <button
+      type="button"
+      role="radio"
+      aria-checked={selected}
+      aria-disabled={disabled || undefined}
+      disabled={disabled}
+      onClick={onSelect}
+      className={cn(
+        focusRing,
+        "flex min-w-0 flex-1 flex-col items-start gap-1 rounded-md border p-3 text-left transition-colors",
+        selected ? "border-primary ring-1 ring-primary" : "border-border hover:bg-muted/50",
+        disabled && "cursor-not-allowed opacity-50 hover:bg-transparent",
+      )}
+    >
+      <span className="flex items-center gap-2 text-sm font-semibold text-foreground">
+        <Icon aria-hidden="true" className={cn("h-4 w-4", selected ? "text-primary" : "text-muted-foreground")} />
+        {label}
+      </span>
+      <span className="text-xs text-muted-foreground">{disabled && disabledHint ? disabledHint : hint}</span>
+    </button>
+  );
+}
+
+export type TotalsFigure = { label: ReactNode; value: string };
+
+export type InvoiceTotalsStripProps = { budget: string; billed: string; third: TotalsFigure };
+
+export function InvoiceTotalsStrip({ budget, billed, third }: InvoiceTotalsStripProps) {
+  const { t } = useTranslation("projects");
+  return (
+    <dl className="grid grid-cols-3 gap-2 rounded-md border border-border bg-muted/40 p-3 text-sm" data-testid="invoice-totals">
+      <div className="min-w-0">
+        <dt className="flex items-center gap-1 text-xs text-muted-foreground">
+          {t("budgetLabel")}
+          <PreTaxInfoTip />
+        </dt>
+        <dd className="font-medium text-foreground tabular-nums">{budget}</dd>
+      </div>
+      <div className="min-w-0">
+        <dt className="text-xs text-muted-foreground">{t("billedLabel")}</dt>
+        <dd className="font-medium text-foreground tabular-nums">{billed}</dd>
+      </div>
+      <div className="min-w-0">
+        <dt className="text-xs text-muted-foreground">{third.label}</dt>
+        <dd className="text-base font-semibold text-primary tabular-nums">{third.value}</dd>
+      </div>
+    </dl>
+  );
+}
+
+export type InvoiceDialogFrameProps = {
+  open: boolean;
+  onClose: () => void;
+  description: string;
+  modes: ReactNode;
+  totals: ReactNode;
+  summary: ReactNode;
+  canCreate: boolean;
+  creating: boolean;
+  onCreate: () => void;
+  children?: ReactNode;
+};
+
+export function InvoiceDialogFrame({ open, onClose, description, modes, totals, summary, canCreate, creating, onCreate, children }: InvoiceDialogFrameProps) {
+  const { t } = useTranslation(["projects", "common"]);
+  return (
+    <Modal
+      open={open}
+      onClose={onClose}
+      size="md"
+      title={t("projects:createInvoiceDialogTitle")}
+      description={description}
+      footer={
+        <div className="flex w-full flex-wrap items-center justify-between gap-3">
+          <span className="min-w-0 text-xs text-muted-foreground" data-testid="invoice-summary">
+            {summary}
+          </span>
+          <span className="flex items-center gap-2">
+            <button type="button" className={buttonSecondary} onClick={onClose}>
+              {t("common:cancel")}
+            </button>
+            <button type="button" className={buttonPrimary} disabled={creating || !canCreate} onClick={onCreate} aria-busy={creating || undefined}>
+              {creating ? <Loader2 aria-hidden="true" className="h-4 w-4 animate-spin" /> : null}
+              {creating ? t("projects:creatingInvoiceBtn") : t("projects:createInvoicesBtn")}
+            </button>
+          </span>
+        </div>
+      }
+    >
+      <div className="flex flex-col gap-4">
+        <div role="radiogroup" className="flex gap-3">
+          {modes}
+        </div>
+        {children}
+        {totals}
+        <p className="text-xs text-muted-foreground">{t("projects:budgetChangesNote")}</p>
+      </div>
+    </Modal>
+  );
+}
+
+export function AmberNote({ children }: { children: ReactNode }) {
+  return (
+    <p
+      role="note"
+      className="rounded-md border px-3 py-2 text-xs"
+      style={{ borderColor: themeColor("amber"), backgroundColor: `${themeColor("amber")}1f`, color: "inherit" }}
+    >
+      {children}
+    </p>
+  );
+}
+
+export type ItemRowProps = {
+  label: string;
+  checked: boolean;
+  locked: boolean;
+  onToggle: () => void;
+  trailing: ReactNode;
+};
+
+export function ItemRow({ label, checked, locked, onToggle, trailing }: ItemRowProps) {
+  return (
+    <li className={cn("flex items-center gap-3 px-3 py-2 text-sm", locked && "opacity-60")}>
+      <input
+        type="checkbox"
+        className="h-4 w-4 accent-primary"
+        checked={checked}
+        disabled={locked}
+        onChange={onToggle}
+        aria-label={label}
+      />
+      <span className="min-w-0 flex-1 truncate text-foreground">{label}</span>
+      <span className="flex shrink-0 items-center gap-1.5 text-xs text-muted-foreground tabular-nums">{trailing}</span>
+    </li>
+  );
+}
+
+export function Dot({ color }: { color: keyof typeof COLOR_PALETTE_BY_ID }) {
+  return <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: themeColor(color) }} />;
+}
+
+export type ItemListProps = { heading: string; selectedCount: number; children: ReactNode };
+
+export function ItemList({ heading, selectedCount, children }: ItemListProps) {
+  const { t } = useTranslation("projects");
+  return (
+    <div className="rounded-md border border-border">
+      <div className="flex items-center justify-between border-b border-border px-3 py-2 text-xs font-semibold text-muted-foreground">
+        <span>{heading}</span>
+        <span>
+          {selectedCount} {t("selectedLabel")}
+        </span>
+      </div>
+      <ul className="max-h-64 divide-y divide-border overflow-y-auto">{children}</ul>
+    </div>
+  );
+}

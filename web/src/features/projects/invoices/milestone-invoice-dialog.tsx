@@ -1,0 +1,149 @@
+// Bills a simple or detailed project: one invoice for the whole project, or
+// one per selected milestone, each at an even share of what is left of the
+// budget.
+import { FileText, Flag } from "lucide-react";
+import { useMemo, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import type { Id } from "../../../api/resources/rest-resource";
+import { moneyFormatter } from "../../../lib/project-budget/budget-reads";
+import { generationRequest, initialMilestoneMode, milestoneAllowance, type InvoiceMilestone, type InvoiceMode } from "./invoice-allowances";
+import { AmberNote, Dot, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";
+import { useInvoiceGeneration } from "./use-invoice-generation";
+
+export type MilestoneInvoiceDialogProps = {
+  open: boolean;
+  onClose: () => void;
+  projectId: Id;
+  estimatedCost: number;
+  currencySymbol: string;
+  alreadyBilledSubtotal?: number;
+  milestones?: InvoiceMilestone[];
+  perMilestoneSupported?: boolean;
+};
+
+export function MilestoneInvoiceDialog(props: MilestoneInvoiceDialogProps) {
+  if (!props.open) return null;
+  return <OpenMilestoneInvoiceDialog key={String(props.projectId)} {...props} />;
+}
+
+const NO_MILESTONES: InvoiceMilestone[] = [];
+
+function OpenMilestoneInvoiceDialog({
+  open,
+  onClose,
+  projectId,
+  estimatedCost,
+  currencySymbol,
+  alreadyBilledSubtotal = 0,
+  milestones = NO_MILESTONES,
+  perMilestoneSupported = false,
+}: MilestoneInvoiceDialogProps) {
+  const { t } = useTranslation("projects");
+  const money = useMemo(() => moneyFormatter(currencySymbol), [currencySymbol]);
+  const base = { estimatedCost, alreadyBilledSubtotal, milestones, supported: perMilestoneSupported };
+  const [mode, setMode] = useState<InvoiceMode>(() => initialMilestoneMode(milestoneAllowance({ ...base, mode: "whole", ticked: new Set() }).singleAllowed));
+  const [ticked, setTicked] = useState<ReadonlySet<string>>(() => new Set(milestones.filter((m) => !m.isBilled).map((m) => m.id)));
+  const a = milestoneAllowance({ ...base, mode, ticked });
+  const { generate, creating } = useInvoiceGeneration(projectId, onClose);
+
+  const toggle = (id: string) =>
+    setTicked((current) => {
+      const next = new Set(current);
+      if (next.has(id)) next.delete(id);
+      else next.add(id);
+      return next;
+    });
+
+  const allBilled = milestones.length > 0 && a.unbilled.length === 0;
+  const milestonesDisabledHint = !perMilestoneSupported
+    ? t("invoiceModeMilestonesUnsupportedHint")
+    : milestones.length === 0
+      ? t("invoiceModeMilestonesNoneHint")
+      : allBilled
+        ? t("invoiceModeMilestonesAllBilledHint")
+        : undefined;
+
+  const perItem = mode === "milestones";
+  const summary =
+    perItem && a.selected.length > 0
+      ? `${a.selected.length} ${a.selected.length === 1 ? t("milestoneSingular") : t("milestonesPlural")} • ${money(a.share)} ${t("eachLabel")} • ${money(a.thisBatch)} ${t("thisBatchLabel")}`
+      : !perItem && a.singleAllowed
+        ? `${money(a.remaining)} ${t("totalLabel")}`
+        : null;
+
+  return (
+    <InvoiceDialogFrame
+      open={open}
+      onClose={onClose}
+      description={t("createInvoiceDialogDesc")}
+      canCreate={a.canCreate}
+      creating={creating}
+      onCreate={() => void generate(generationRequest(mode, a.selected.map((m) => m.id)))}
+      summary={summary}
+      modes={
+        <>
+          <InvoiceModeOption
+            icon={FileText}
+            label={t("invoiceModeWhole")}
+            hint={t("invoiceModeWholeHint")}
+            disabledHint={perMilestoneSupported ? t("invoiceModeWholeDisabledHint") : undefined}
+            selected={mode === "whole"}
+            disabled={!a.singleAllowed}
+            onSelect={() => setMode("whole")}
+          />
+          <InvoiceModeOption
+            icon={Flag}
+            label={t("invoiceModeMilestones")}
+            hint={t("invoiceModeMilestonesHint")}
+            disabledHint={milestonesDisabledHint}
+            selected={perItem}
+            disabled={!a.perItemAllowed}
+            onSelect={() => setMode("milestones")}
+          />
+        </>
+      }
+      totals={
+        <InvoiceTotalsStrip
+          budget={money(estimatedCost)}
+          billed={money(alreadyBilledSubtotal)}
+          third={{ label: t("remainingLabel"), value: money(a.remaining) }}
+        />
+      }
+    >
+      {perItem ? (
+        <>
+          {a.budgetExhausted ? <AmberNote>{t("budgetExhaustedDialogHint", { symbol: currencySymbol })}</AmberNote> : null}
+          {milestones.length > 0 ? (
+            <ItemList heading={t("milestonesLabel")} selectedCount={a.selected.length}>
+              {milestones.map((m) => (
+                <ItemRow
+                  key={m.id}
+                  label={m.title}
+                  checked={m.isBilled || ticked.has(m.id)}
+                  locked={m.isBilled}
+                  onToggle={() => toggle(m.id)}
+                  trailing={
+                    m.isBilled ? (
+                      <>
+                        <Dot color="sage" />
+                        {t("billedLabel")}
+                      </>
+                    ) : ticked.has(m.id) && a.share > 0 ? (
+                      `≈ ${money(a.share)}`
+                    ) : null
+                  }
+                />
+              ))}
+            </ItemList>
+          ) : null}
+          {a.heldBackCount > 0 && a.share > 0 ? (
+            <p className="text-xs text-muted-foreground" data-testid="invoice-held-back">
+              <span className="font-medium text-foreground">{money(a.heldBack)}</span> {t("heldBackHint", { count: a.heldBackCount })}
+            </p>
+          ) : null}
+        </>
+      ) : null}
+    </InvoiceDialogFrame>
+  );
+}
