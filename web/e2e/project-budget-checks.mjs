@@ -7,6 +7,7 @@
 // Bulgarian land in build/e2e/project-budget-*.png.
 import { join, resolve } from "node:path";
 
+import { withMoneyProjects } from "./service-double/money-company.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
@@ -26,7 +27,7 @@ async function budgetWrites(url, path) {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runProjectBudgetChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-budget-check" });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-budget-check", doubleOptions: { company: withMoneyProjects } });
   const shotDir = resolve(webDir, "../build/e2e");
 
   /** @param {string} email @param {"en" | "bg"} language @param {string} projectId */

@@ -8,6 +8,7 @@
 // build/e2e/project-invoices-*.png.
 import { join, resolve } from "node:path";
 
+import { withMoneyProjects } from "./service-double/money-company.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -28,7 +29,7 @@ async function openBudgetTab(page, name) {
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runProjectInvoicesChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-invoices-check" });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-invoices-check", doubleOptions: { company: withMoneyProjects } });
   const shotDir = resolve(webDir, "../build/e2e");
   const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   try {

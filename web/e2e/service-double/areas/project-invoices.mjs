@@ -40,127 +40,134 @@ function draft(fields) {
   return { status: "draft", tax_rate: 20, ...fields, subtotal, tax_amount: tax, total_amount: cents(subtotal + tax) };
 }
 
+/**
+ * The demo rows of these projects, added only by the checks that open them
+ * (see ../money-company.mjs), so the demo company's project counts stay as
+ * the other pages' checks know them.
+ * @param {Date} now @param {import("../area.mjs").DemoState["collections"]} collections
+ */
+export function projectInvoicesDemo(now, collections) {
+  const day = (/** @type {number} */ offset) => isoDateAfter(now, offset);
+  const client = { client_id: "client-harbor", client_name: "Harbor Foods" };
+  return {
+    projects: [
+      ...(collections.projects ?? []),
+      {
+        _id: SIMPLE,
+        name: "Harbor loyalty app",
+        code: "HLA",
+        ...client,
+        project_type: "client",
+        status_id: "ps-doing",
+        priority: "medium",
+        manager_id: "emp-owner",
+        start_date: day(-10),
+        end_date: day(60),
+        description: "Points, coupons and a member card for Harbor Foods' shoppers.",
+        budget_structure_type: "simple",
+        budget_structure: {
+          overall: { estimated_cost: 10000, estimated_hours: 125, currency: "EUR" },
+          billing: { billing_type: "fixed_price", payment_terms_days: 14, auto_invoice: true, invoice_frequency: "monthly", hourly_rate: 0, tax_rate: 20, currency: "EUR" },
+        },
+      },
+      {
+        _id: PHASED,
+        name: "Fernhill rebrand",
+        code: "FRB",
+        ...client,
+        project_type: "client",
+        status_id: "ps-doing",
+        priority: "high",
+        manager_id: "emp-owner",
+        start_date: day(-40),
+        end_date: day(40),
+        description: "Logo, packaging and shop signs in three phases.",
+        budget_structure_type: "phased",
+        budget_structure: {
+          overall: { estimated_cost: 11000, currency: "EUR" },
+          by_phase: [
+            { id: "phase-discovery", phase_name: "Discovery", budget_type: "fixed", estimated_cost: 2000, actual_cost: 0, currency: "EUR", start_date: day(-40), end_date: day(-25) },
+            { id: "phase-design", phase_name: "Design", budget_type: "fixed", estimated_cost: 3500, actual_cost: 0, currency: "EUR", start_date: day(-24), end_date: day(5) },
+            {
+              id: "phase-rollout",
+              phase_name: "Roll-out",
+              budget_type: "resource",
+              estimated_cost: 5500,
+              actual_cost: 0,
+              currency: "EUR",
+              start_date: day(6),
+              end_date: day(40),
+              resources: [{ role: "Designer", rate: 55, hours: 50, quantity: 2, currency: "EUR" }],
+            },
+          ],
+          billing: { billing_type: "time_and_materials", payment_terms_days: 30, auto_invoice: false, invoice_frequency: "per_phase", hourly_rate: 0, currency: "EUR" },
+        },
+      },
+      {
+        _id: RESOURCE,
+        name: "Northwind data audit",
+        code: "NDA",
+        client_id: "client-nwlogistics",
+        client_name: "Northwind Logistics",
+        project_type: "client",
+        status_id: "ps-doing",
+        priority: "medium",
+        manager_id: "emp-owner",
+        start_date: day(-30),
+        end_date: day(30),
+        description: "Where Northwind's shipment data lives and who may read it.",
+        budget_structure_type: "resource",
+        budget_structure: {
+          overall: { estimated_cost: 14000, estimated_hours: 160, currency: "GBP" },
+          by_resource: [
+            { role: "Analyst", quantity: 1, rate: 90, currency: "GBP", estimated_hours: 100, estimated_cost: 9000, actual_hours: 0, actual_cost: 0 },
+            { role: "Engineer", quantity: 1, rate: 80, currency: "GBP", estimated_hours: 60, estimated_cost: 4800, actual_hours: 0, actual_cost: 0 },
+          ],
+          billing: { billing_type: "time_and_materials", payment_terms_days: 30, auto_invoice: false, invoice_frequency: "tm_actuals", hourly_rate: 0, currency: "GBP" },
+        },
+      },
+    ],
+    milestones: [
+      ...(collections.milestones ?? []),
+      ...["Member card", "Points engine", "Coupons", "Launch"].map((title, order) => ({
+        _id: `ms-hla-${order + 1}`,
+        title,
+        project_id: SIMPLE,
+        order,
+        status_id: "mst-open",
+        status_name: "Not Started",
+        due_date: day(10 + order * 12),
+      })),
+    ],
+    tasks: [
+      ...(collections.tasks ?? []),
+      { _id: "task-nda-map", title: "Map the data stores", project_id: RESOURCE, project_name: "Northwind data audit", status_id: "ts-done", status_name: "Completed", priority: "high", resource_role: "Analyst", actual_hours: 30 },
+      { _id: "task-nda-access", title: "Review access rights", project_id: RESOURCE, project_name: "Northwind data audit", status_id: "ts-doing", status_name: "In Progress", priority: "medium", resource_role: "Engineer", actual_hours: 12 },
+    ],
+    "project-assignments": [
+      ...(collections["project-assignments"] ?? []),
+      { _id: "pa-inv-1", project_id: SIMPLE, employee_id: "emp-member", employee_name: "Ana Petrova" },
+    ],
+    "client-invoices": [
+      ...(collections["client-invoices"] ?? []),
+      draft({ _id: "inv-frb-0001", invoice_number: "INV-1041", ...client, project_ids: [PHASED], phase_id: "phase-discovery", subtotal: 2000, currency: "EUR", issue_date: day(-24), status: "paid" }),
+      draft({ _id: "inv-frb-0002", invoice_number: "INV-1042", ...client, project_ids: [PHASED], phase_id: "phase-design", subtotal: 3000, currency: "EUR", issue_date: day(-3), status: "sent" }),
+      draft({
+        _id: "inv-nda-00a1",
+        client_id: "client-nwlogistics",
+        client_name: "Northwind Logistics",
+        line_items: [{ project_id: RESOURCE, role: "Analyst", quantity: 20, unit_price: 90, total_price: 1800 }],
+        subtotal: 1800,
+        currency: "GBP",
+        issue_date: day(-8),
+        status: "overdue",
+      }),
+    ],
+  };
+}
+
 /** @type {import("../area.mjs").Area} */
 export const projectInvoicesArea = {
-  demo(now, collections) {
-    const day = (/** @type {number} */ offset) => isoDateAfter(now, offset);
-    const client = { client_id: "client-harbor", client_name: "Harbor Foods" };
-    return {
-      projects: [
-        ...(collections.projects ?? []),
-        {
-          _id: SIMPLE,
-          name: "Harbor loyalty app",
-          code: "HLA",
-          ...client,
-          project_type: "client",
-          status_id: "ps-doing",
-          priority: "medium",
-          manager_id: "emp-owner",
-          start_date: day(-10),
-          end_date: day(60),
-          description: "Points, coupons and a member card for Harbor Foods' shoppers.",
-          budget_structure_type: "simple",
-          budget_structure: {
-            overall: { estimated_cost: 10000, estimated_hours: 125, currency: "EUR" },
-            billing: { billing_type: "fixed_price", payment_terms_days: 14, auto_invoice: true, invoice_frequency: "monthly", hourly_rate: 0, tax_rate: 20, currency: "EUR" },
-          },
-        },
-        {
-          _id: PHASED,
-          name: "Fernhill rebrand",
-          code: "FRB",
-          ...client,
-          project_type: "client",
-          status_id: "ps-doing",
-          priority: "high",
-          manager_id: "emp-owner",
-          start_date: day(-40),
-          end_date: day(40),
-          description: "Logo, packaging and shop signs in three phases.",
-          budget_structure_type: "phased",
-          budget_structure: {
-            overall: { estimated_cost: 11000, currency: "EUR" },
-            by_phase: [
-              { id: "phase-discovery", phase_name: "Discovery", budget_type: "fixed", estimated_cost: 2000, actual_cost: 0, currency: "EUR", start_date: day(-40), end_date: day(-25) },
-              { id: "phase-design", phase_name: "Design", budget_type: "fixed", estimated_cost: 3500, actual_cost: 0, currency: "EUR", start_date: day(-24), end_date: day(5) },
-              {
-                id: "phase-rollout",
-                phase_name: "Roll-out",
-                budget_type: "resource",
-                estimated_cost: 5500,
-                actual_cost: 0,
-                currency: "EUR",
-                start_date: day(6),
-                end_date: day(40),
-                resources: [{ role: "Designer", rate: 55, hours: 50, quantity: 2, currency: "EUR" }],
-              },
-            ],
-            billing: { billing_type: "time_and_materials", payment_terms_days: 30, auto_invoice: false, invoice_frequency: "per_phase", hourly_rate: 0, currency: "EUR" },
-          },
-        },
-        {
-          _id: RESOURCE,
-          name: "Northwind data audit",
-          code: "NDA",
-          client_id: "client-nwlogistics",
-          client_name: "Northwind Logistics",
-          project_type: "client",
-          status_id: "ps-doing",
-          priority: "medium",
-          manager_id: "emp-owner",
-          start_date: day(-30),
-          end_date: day(30),
-          description: "Where Northwind's shipment data lives and who may read it.",
-          budget_structure_type: "resource",
-          budget_structure: {
-            overall: { estimated_cost: 14000, estimated_hours: 160, currency: "GBP" },
-            by_resource: [
-              { role: "Analyst", quantity: 1, rate: 90, currency: "GBP", estimated_hours: 100, estimated_cost: 9000, actual_hours: 0, actual_cost: 0 },
-              { role: "Engineer", quantity: 1, rate: 80, currency: "GBP", estimated_hours: 60, estimated_cost: 4800, actual_hours: 0, actual_cost: 0 },
-            ],
-            billing: { billing_type: "time_and_materials", payment_terms_days: 30, auto_invoice: false, invoice_frequency: "tm_actuals", hourly_rate: 0, currency: "GBP" },
-          },
-        },
-      ],
-      milestones: [
-        ...(collections.milestones ?? []),
-        ...["Member card", "Points engine", "Coupons", "Launch"].map((title, order) => ({
-          _id: `ms-hla-${order + 1}`,
-          title,
-          project_id: SIMPLE,
-          order,
-          status_id: "mst-open",
-          status_name: "Not Started",
-          due_date: day(10 + order * 12),
-        })),
-      ],
-      tasks: [
-        ...(collections.tasks ?? []),
-        { _id: "task-nda-map", title: "Map the data stores", project_id: RESOURCE, project_name: "Northwind data audit", status_id: "ts-done", status_name: "Completed", priority: "high", resource_role: "Analyst", actual_hours: 30 },
-        { _id: "task-nda-access", title: "Review access rights", project_id: RESOURCE, project_name: "Northwind data audit", status_id: "ts-doing", status_name: "In Progress", priority: "medium", resource_role: "Engineer", actual_hours: 12 },
-      ],
-      "project-assignments": [
-        ...(collections["project-assignments"] ?? []),
-        { _id: "pa-inv-1", project_id: SIMPLE, employee_id: "emp-member", employee_name: "Ana Petrova" },
-      ],
-      "client-invoices": [
-        ...(collections["client-invoices"] ?? []),
-        draft({ _id: "inv-frb-0001", invoice_number: "INV-1041", ...client, project_ids: [PHASED], phase_id: "phase-discovery", subtotal: 2000, currency: "EUR", issue_date: day(-24), status: "paid" }),
-        draft({ _id: "inv-frb-0002", invoice_number: "INV-1042", ...client, project_ids: [PHASED], phase_id: "phase-design", subtotal: 3000, currency: "EUR", issue_date: day(-3), status: "sent" }),
-        draft({
-          _id: "inv-nda-00a1",
-          client_id: "client-nwlogistics",
-          client_name: "Northwind Logistics",
-          line_items: [{ project_id: RESOURCE, role: "Analyst", quantity: 20, unit_price: 90, total_price: 1800 }],
-          subtotal: 1800,
-          currency: "GBP",
-          issue_date: day(-8),
-          status: "overdue",
-        }),
-      ],
-    };
-  },
 
   routes(router, ctx) {
     const invoices = () => ctx.rows("client-invoices");
