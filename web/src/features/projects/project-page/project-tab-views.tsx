@@ -23,4 +23,5 @@ function lazyView<P extends object>(load: () => Promise<ComponentType<P>>): Comp
 export const PROJECT_AREA_TAB_VIEWS: ProjectTabViews = {
   ...PLAIN_PROJECT_TAB_VIEWS,
   ProjectTasksTab: lazyView(() => import("../work-view/project-work-view").then((m) => m.ProjectWorkView)),
+  ProjectTeamTab: lazyView(() => import("../team/project-team-tab").then((m) => m.ProjectTeamTab)),
 };

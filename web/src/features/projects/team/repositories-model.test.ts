@@ -2,7 +2,6 @@ import { describe, expect, it } from "vitest";
 
 import {
   createAssignmentBody,
-  isRepositoryName,
   liveUrlsWith,
   normalizeLiveUrl,
   repositoriesWith,
@@ -51,20 +50,6 @@ describe("liveUrlsWith", () => {
     { list: ten, label: "Prod", url: "https://a.example", result: { ok: false, error: "max" } },
   ])("$label / $url", ({ list, label, url, result }) => {
     expect(liveUrlsWith(list, label, url)).toEqual(result);
-  });
-});
-
-describe("isRepositoryName", () => {
-  it.each([
-    ["web.app_v2-x", true],
-    ["  trimmed  ", true],
-    ["has space", false],
-    ["a".repeat(100), true],
-    ["a".repeat(101), false],
-    ["", false],
-    ["ünï", false],
-  ])("%s", (name, ok) => {
-    expect(isRepositoryName(name)).toBe(ok);
   });
 });
 

@@ -62,14 +62,6 @@ export function liveUrlsWith(list: readonly LiveUrl[], label: string, address: s
   return { ok: true, list: [...list, { label: cut, url }] };
 }
 
-const REPOSITORY_NAME = /^[A-Za-z0-9._-]{1,100}$/;
-
-export function isRepositoryName(name: string): boolean {
-  return REPOSITORY_NAME.test(name.trim());
-}
-
-export const MAX_REPOSITORY_DESCRIPTION = 350;
-
 export type MemberDraft = {
   projectId: string;
   employeeId: string;
