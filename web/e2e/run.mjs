@@ -24,6 +24,7 @@ import { runOnboardingChecks } from "./onboarding-checks.mjs";
 import { runPerformanceChecks } from "./performance-checks.mjs";
 import { runScheduleChecks } from "./schedule-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
+import { runProjectTeamChecks } from "./project-team-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
 import { runRolesChecks } from "./roles-checks.mjs";
 import { runMeetingsChecks } from "./meetings-checks.mjs";
@@ -270,6 +271,7 @@ async function main() {
     if (wanted("roles")) await runRolesChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("meetings")) await runMeetingsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-page")) await runProjectPageChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-team")) await runProjectTeamChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
   } finally {

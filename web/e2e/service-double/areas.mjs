@@ -17,6 +17,7 @@ import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
 import { projectPresetsArea } from "./areas/project-presets.mjs";
+import { projectTeamArea } from "./areas/project-team.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
@@ -27,7 +28,7 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  accountsArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,
