@@ -46,7 +46,7 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
         await page.getByRole("button", { name: "Add member to project" }).click();
         const dialog = page.getByRole("dialog", { name: "Add member" });
         await dialog.waitFor();
-        await dialog.getByRole("button", { name: /Select an employee/ }).click();
+        await dialog.getByRole("button", { name: "Member", exact: true }).click();
         await page.getByRole("option", { name: /Ana Petrova/ }).click();
         await dialog.getByRole("button", { name: "Role on project" }).click();
         await page.getByRole("option", { name: /QA/ }).click();
@@ -71,7 +71,7 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
         await page.locator("[data-phase='Design']").getByRole("button", { name: "Add" }).click();
         const dialog = page.getByRole("dialog", { name: "Add member" });
         await dialog.waitFor();
-        await dialog.getByRole("button", { name: /Select an employee/ }).click();
+        await dialog.getByRole("button", { name: "Member", exact: true }).click();
         await page.getByRole("option", { name: /Ana Petrova/ }).click();
         await dialog.getByRole("button", { name: "Role on project" }).click();
         await page.getByRole("option", { name: /Designer/ }).click();
@@ -118,6 +118,10 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
     });
 
     await check("project team: turning AI work off asks first and takes the AI employee off", async () => {
+      await changeCollection(double.url, "employees", (rows) => [
+        ...rows,
+        { _id: "emp-ai-vega", name: "Vega", kind: "ai", access_level: 5, team_id: "team-product", status: { is_active: true } },
+      ]);
       await changeCollection(double.url, "project-assignments", (rows) => [
         ...rows,
         { _id: "pa-sin-vega", project_id: "proj-intranet", employee_id: "emp-ai-vega", employee_name: "Vega" },
@@ -126,6 +130,8 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
       try {
         await page.getByRole("heading", { level: 1, name: "Studio intranet" }).waitFor();
         await openTeamTab(page);
+        // The switch asks first only once the roster shows the AI employee.
+        await page.getByRole("region", { name: "Members" }).getByText("Vega").waitFor();
         const toggle = page.getByRole("switch", { name: "AI employees may work on this project" });
         await toggle.waitFor();
         expectEqual(await toggle.getAttribute("aria-checked"), "true", "internal project on by default");

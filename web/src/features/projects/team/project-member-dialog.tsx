@@ -143,7 +143,6 @@ function OpenMemberDialog({
     >
       <div className="flex flex-col gap-4">
         <div>
-          <span className={FIELD_LABEL_CLASS}>{t("memberLabel")}</span>
           <EmployeePicker
             employees={offered}
             departments={departments}
