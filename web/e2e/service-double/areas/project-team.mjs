@@ -89,7 +89,7 @@ export const projectTeamArea = {
           resource_role: "Developer",
           start_date: day(-10),
         },
-        { _id: "task-bba-mock", title: "Mock-ups", project_id: BOOKING, project_name: "Birchwood booking app", status_id: "ts-done", status_name: "Completed", assignee_id: "emp-member", assignee_name: "Ana Petrova", actual_hours: 9, resource_role: "Designer", start_date: day(-25) },
+        { _id: "task-bba-mock", title: "Mock-ups", project_id: BOOKING, project_name: "Birchwood booking app", status_id: "ts-done", status_name: "Completed", assignee_id: "emp-owner", assignee_name: "Elena Marinova", actual_hours: 9, resource_role: "Designer", start_date: day(-25) },
       ],
       "project-assignments": [
         ...(collections["project-assignments"] ?? []),
