@@ -66,7 +66,9 @@ export function ProjectTeamTab({ project: base, readOnly = false, hideRates = fa
     return ids;
   }, [assignments, dialog]);
 
-  if (assignmentsQuery.isLoading || tasksQuery.isLoading) return <LoadingState message={t("common:loading")} />;
+  // The AI switch asks before turning off only when it knows the AI
+  // assignments, so the tab waits for the employees as well.
+  if (assignmentsQuery.isLoading || tasksQuery.isLoading || employeesQuery.isLoading) return <LoadingState message={t("common:loading")} />;
 
   const type = facts.type;
   const currencySymbol = currencySymbolFor(facts.currency);
