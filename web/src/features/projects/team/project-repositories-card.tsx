@@ -22,6 +22,7 @@ import { ToggleSwitch } from "../../../components/widgets/toggle-switch";
 import { aiLeverKey } from "../../../lib/approvals/ai-lever-key";
 import { cn } from "../../../lib/cn";
 import { usePermissions } from "../../../lib/permissions/use-permissions";
+import { openExternal } from "../../../lib/open-external";
 import { formatDate } from "../../../lib/projects/formatters";
 import { toast } from "../../../stores/toast-store";
 import { isPlainInternal, type TeamProject } from "./project-types";
@@ -225,7 +226,17 @@ export function ProjectRepositoriesCard({ project, readOnly }: ProjectRepositori
                 <li key={`${u.url}-${i}`} className="flex items-center gap-2 text-sm">
                   <MonitorDot check={httpOf(u.url)} />
                   <span className="font-medium text-foreground">{u.label}</span>
-                  <a href={u.url} target="_blank" rel="noopener noreferrer" className="inline-flex min-w-0 items-center gap-1 truncate text-primary hover:underline">
+                  <a
+                    href={u.url}
+                    target="_blank"
+                    rel="noopener noreferrer"
+                    // The web view opens no windows of its own: the address goes to the system's browser.
+                    onClick={(e) => {
+                      e.preventDefault();
+                      openExternal(u.url);
+                    }}
+                    className="inline-flex min-w-0 items-center gap-1 truncate text-primary hover:underline"
+                  >
                     <span className="truncate">{u.url}</span>
                     <ExternalLink className="h-3 w-3 shrink-0" aria-hidden />
                   </a>
