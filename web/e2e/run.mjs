@@ -30,6 +30,7 @@ import { runProjectBudgetChecks } from "./project-budget-checks.mjs";
 import { runProjectInvoicesChecks } from "./project-invoices-checks.mjs";
 import { runProjectPageChecks } from "./project-page-checks.mjs";
 import { runProjectWhiteboardChecks } from "./project-whiteboard-checks.mjs";
+import { runProjectTeamChecks } from "./project-team-checks.mjs";
 import { runProjectsChecks } from "./projects-checks.mjs";
 import { runRolesChecks } from "./roles-checks.mjs";
 import { runMeetingsChecks } from "./meetings-checks.mjs";
@@ -279,6 +280,7 @@ async function main() {
     if (wanted("meetings")) await runMeetingsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-page")) await runProjectPageChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("project-overview")) await runProjectOverviewChecks({ browser, check, expectEqual, webDir, freePort });
+    if (wanted("project-team")) await runProjectTeamChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-view")) await runWorkViewChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-edits")) await runWorkEditsChecks({ browser, check, expectEqual, webDir, freePort });
     if (wanted("work-dialogs")) await runWorkDialogsChecks({ browser, check, expectEqual, webDir, freePort });

@@ -22,6 +22,7 @@ import { projectFilesArea } from "./areas/project-files.mjs";
 import { projectMoneyArea } from "./areas/project-money.mjs";
 import { projectInvoicesArea } from "./areas/project-invoices.mjs";
 import { projectPresetsArea } from "./areas/project-presets.mjs";
+import { projectTeamArea } from "./areas/project-team.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
@@ -33,7 +34,7 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  accountsArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

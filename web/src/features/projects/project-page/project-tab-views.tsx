@@ -29,4 +29,5 @@ export const PROJECT_AREA_TAB_VIEWS: ProjectTabViews = {
   ProjectBoard: lazyView(() => import("../whiteboard/project-whiteboard").then((m) => m.ProjectWhiteboard)),
   ProjectFilesTab: lazyView(() => import("../files/project-files-tab").then((m) => m.ProjectFilesTab)),
   ProjectBudgetTab: lazyView(() => import("../budget/budget-tab").then((m) => m.ProjectBudgetTab)),
+  ProjectTeamTab: lazyView(() => import("../team/project-team-tab").then((m) => m.ProjectTeamTab)),
 };

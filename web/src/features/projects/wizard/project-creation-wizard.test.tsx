@@ -20,6 +20,8 @@ vi.mock("../../../api/resources/work/project-presets", () => ({
   useCreateProjectPreset: () => ({ mutateAsync: env.createPreset }),
   useProjectPresets: () => ({ data: [], isLoading: false }),
 }));
+vi.mock("./use-apply-wizard-repository", () => ({ useApplyWizardRepository: () => async () => undefined }));
+vi.mock("../../../api/resources/integrations/github", () => ({ useGithubInstallations: () => ({ isLoading: false, isError: false, data: [] }) }));
 vi.mock("../../../native/attribution-commands", () => ({ recentPlaces: async () => ({ apps: [], hosts: [] }), checkDeclarations: async () => [] }));
 vi.mock("../../../stores/toast-store", () => ({
   toast: {

@@ -18,6 +18,7 @@ import { adoptsCompanyCurrency, FALLBACK_CURRENCY } from "./wizard-basics";
 import { stepErrors, WizardStepBody } from "./wizard-step-body";
 import { openedWizardState, type WizardErrors, type WizardProjectType, type WizardState, type WizardUpdate } from "./wizard-state";
 import { WIZARD_STEP_LABELS, wizardSteps, type WizardStepKey } from "./wizard-steps";
+import { useApplyWizardRepository } from "./use-apply-wizard-repository";
 import { submitWizard } from "./wizard-submission";
 
 export type ProjectCreationWizardProps = { open: boolean; onClose: () => void };
@@ -31,6 +32,7 @@ function OpenWizard({ onClose }: { onClose: () => void }) {
   const { t } = useTranslation("projects");
   const data = useWizardData();
   const rights = useWizardRights();
+  const applyRepository = useApplyWizardRepository();
   const [state, setState] = useState<WizardState>(() => openedWizardState(data.companyCurrency ?? FALLBACK_CURRENCY));
   const [index, setIndex] = useState(0);
   const [errors, setErrors] = useState<WizardErrors>({});
@@ -88,7 +90,7 @@ function OpenWizard({ onClose }: { onClose: () => void }) {
     running.current = true;
     setSubmitting(true);
     try {
-      const done = await submitWizard({ state, data, rights, t, instantiate: instantiate.mutateAsync, createPreset: createPreset.mutateAsync });
+      const done = await submitWizard({ state, data, rights, t, instantiate: instantiate.mutateAsync, createPreset: createPreset.mutateAsync, applyRepository });
       if (done) onClose();
     } finally {
       running.current = false;

@@ -14,6 +14,7 @@ import { formatMoney, normalizeCurrency } from "../../../lib/money-format";
 import { formatDate } from "../../../lib/projects/formatters";
 import { phaseCost, resourceRowCost, wizardBudgetTotal } from "../../../lib/projects/wizard-budget";
 import { AiWorkCheckbox } from "./ai-work-checkbox";
+import { WizardRepositoryField } from "./wizard-repository-field";
 import { wizardRecordId } from "./wizard-basics";
 import type { BillingFrequency, WizardBudgetType, WizardState, WizardUpdate } from "./wizard-state";
 import { declaredPlacesOf, initialProposalStatus } from "./wizard-submit";
@@ -198,8 +199,9 @@ export function WizardReviewStep({ state, clients, employees, departments, canCr
 
 export type WizardReviewControlsProps = { state: WizardState; update: WizardUpdate; maySavePresets: boolean; saveBox: ReactNode };
 
-// Under the summary: the AI-work switch for projects that are not
-// proposals, then the box for saving the structure as a preset.
+// Under the summary: the AI-work switch and the repository choice for
+// projects that are not proposals, then the box for saving the structure
+// as a preset.
 export function WizardReviewControls({ state, update, maySavePresets, saveBox }: WizardReviewControlsProps) {
   const type = state.project_type;
   const showAi = type === "client" || type === "internal";
@@ -208,6 +210,7 @@ export function WizardReviewControls({ state, update, maySavePresets, saveBox }:
   return (
     <div className="flex flex-col gap-3">
       {showAi ? <AiWorkCheckbox projectType={type} value={state.ai_allowed} onChange={(value) => update("ai_allowed", value)} /> : null}
+      {showAi ? <WizardRepositoryField projectType={type} value={state.repo} onChange={(choice) => update("repo", choice)} /> : null}
       {showSave ? saveBox : null}
     </div>
   );

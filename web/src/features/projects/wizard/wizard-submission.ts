@@ -4,6 +4,7 @@
 // created project as it is.
 import type { TFunction } from "i18next";
 
+import { idText } from "../../../api/records/identity";
 import { newPhaseId } from "../../../lib/project-budget/phase-ids";
 import { budgetRequestFields } from "../../../lib/projects/wizard-budget";
 import { toast } from "../../../stores/toast-store";
@@ -22,11 +23,12 @@ export type WizardSubmission = {
   t: TFunction;
   instantiate: (body: unknown) => Promise<CreateReply>;
   createPreset: (body: unknown) => Promise<unknown>;
+  applyRepository?: (projectId: string | null, choice: NonNullable<WizardState["repo"]>) => Promise<void>;
 };
 
 const messageOf = (error: unknown) => (error instanceof Error && error.message.trim() !== "" ? error.message : "");
 
-export async function submitWizard({ state, data, rights, t, instantiate, createPreset }: WizardSubmission): Promise<boolean> {
+export async function submitWizard({ state, data, rights, t, instantiate, createPreset, applyRepository }: WizardSubmission): Promise<boolean> {
   const project = wizardProjectBody(state, { budgetFields: budgetRequestFields(state, newPhaseId), proposalStatuses: data.proposalStatuses });
   const body = instantiateBody(state, project, structureRequest(state, rights));
   let reply: CreateReply;
@@ -41,6 +43,11 @@ export async function submitWizard({ state, data, rights, t, instantiate, create
   if (typeof warning === "string" && warning !== "") toast.error(warning);
   else if (state.project_type === "proposal") toast.success(t("projects:wizardProposalSubmitted", { defaultValue: "Proposal submitted successfully" }));
   else toast.success(t("projects:wizardProjectCreated", { defaultValue: "Project created successfully" }));
+
+  if (applyRepository && state.repo && state.project_type !== "proposal") {
+    const created = reply?.project as { _id?: unknown; id?: unknown } | undefined;
+    await applyRepository(idText(created?._id) || idText(created?.id) || null, state.repo);
+  }
 
   if (rights.maySavePresets && state.save_as_preset && state.save_as_name.trim() !== "") {
     try {
