@@ -83,7 +83,7 @@ function OpenMemberDialog({
 
   const phase = phaseOptions.find((p) => p.id === phaseId);
   const suggestions = requirePhase ? (phase?.roles ?? []) : roleSuggestions;
-  const roleOptions: SelectOption[] = roleChoicesOf(suggestions, editing?.role, t("seatsLabel")).map((c) => ({ ...c, hint: c.hint }));
+  const roleOptions: SelectOption[] = roleChoicesOf(suggestions, editing?.role, t("seatsCountWord")).map((c) => ({ ...c, hint: c.hint }));
   const phaseSelect: SelectOption[] = [
     ...(requirePhase ? [] : [{ value: "", label: t("scopeToPhaseAllOption") }]),
     ...phaseOptions.map((p) => ({ value: p.id, label: p.name || p.id })),

@@ -32,7 +32,7 @@ export function RolesCapacityCard({ coverage, extras, currencySymbol, hideRates,
       action={
         <span className="text-xs text-muted-foreground tabular-nums">
           {formatDuration(sum((c) => c.actualHours))} / {formatDuration(sum((c) => c.estimatedHours))} · {sum((c) => c.filledSeats)} / {sum((c) => c.plannedSeats)}{" "}
-          {t("seatsLabel")}
+          {t("seatsCountWord")}
         </span>
       }
     >
