@@ -7,7 +7,7 @@
 // Bulgarian land in build/e2e/project-budget-*.png.
 import { join, resolve } from "node:path";
 
-import { withMoneyProjects } from "./service-double/money-company.mjs";
+import { withMoneyProjects } from "./service-double/demo-variants.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 /**

@@ -8,7 +8,7 @@
 // build/e2e/project-invoices-*.png.
 import { join, resolve } from "node:path";
 
-import { withMoneyProjects } from "./service-double/money-company.mjs";
+import { withMoneyProjects } from "./service-double/demo-variants.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const OWNER = "elena@larkspur.example";

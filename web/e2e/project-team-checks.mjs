@@ -7,6 +7,7 @@
 // build/e2e/project-team-*.png.
 import { join, resolve } from "node:path";
 
+import { withTeamProjects } from "./service-double/demo-variants.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -28,7 +29,7 @@ const sent = async (doubleUrl, method, path) => (await requestsTo(doubleUrl)).fi
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runProjectTeamChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-team-check" });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-team-check", doubleOptions: { company: withTeamProjects } });
   const shotDir = resolve(webDir, "../build/e2e");
   /** @param {import("playwright-core").Page} page */
   const openTeamTab = async (page) => {

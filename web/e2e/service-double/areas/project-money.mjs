@@ -22,7 +22,7 @@ const isObject = (value) => value !== null && typeof value === "object" && !Arra
 
 /**
  * The demo rows of these projects, added only by the checks that open them
- * (see ../money-company.mjs), so the demo company's project counts stay as
+ * (see ../demo-variants.mjs), so the demo company's project counts stay as
  * the other pages' checks know them.
  * @param {Date} now @param {import("../area.mjs").DemoState["collections"]} collections
  */

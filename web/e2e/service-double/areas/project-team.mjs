@@ -32,85 +32,93 @@ const REPOS = {
 
 const REPOSITORY_NAME = /^[A-Za-z0-9._-]{1,100}$/;
 
+/**
+ * The team's demo rows (the customer portal's and the booking app's roles,
+ * repositories and live addresses), added only by the checks that open them
+ * (see ../demo-variants.mjs), so the budget checks find those budgets as
+ * the plain demo company has them.
+ * @param {Date} now @param {import("../area.mjs").DemoState["collections"]} collections
+ */
+export function projectTeamDemo(now, collections) {
+  const day = (/** @type {number} */ offset) => new Date(now.getTime() + offset * 86_400_000).toISOString().slice(0, 10);
+  const at = (/** @type {number} */ hoursAgo) => new Date(now.getTime() - hoursAgo * 3_600_000).toISOString();
+  const projects = (collections.projects ?? []).map((/** @type {Row} */ p) => {
+    if (rowId(p) === PORTAL) {
+      return {
+        ...p,
+        budget: {
+          ...p.budget,
+          by_resource: [
+            { role: "Designer", rate: 70, quantity: 1, estimated_hours: 36 },
+            { role: "Developer", rate: 90, quantity: 3, estimated_hours: 300 },
+            { role: "QA", rate: 55, quantity: 1, estimated_hours: 40 },
+          ],
+        },
+        repositories: [
+          { installation_id: INSTALLATION, repository_id: 9001, full_name: "northwind/portal-web", default_branch: "main", linked_at: day(-30), always_ask_by: "emp-owner" },
+        ],
+        live_urls: [{ label: "Staging", url: "https://staging.portal.example/" }],
+      };
+    }
+    if (rowId(p) === BOOKING) {
+      return {
+        ...p,
+        budget: {
+          ...p.budget,
+          overall: { ...(p.budget?.overall ?? {}), estimated_hours: 160 },
+          by_resource: [{ role: "Developer", rate: 80, quantity: 2, estimated_hours: 120 }],
+          by_phase: [
+            { id: "ph-bba-design", phase_name: "Design", budget_type: "resource", start_date: day(-30), end_date: day(-16), resources: [{ role: "Designer", rate: 70, hours: 20, quantity: 1 }] },
+            { id: "ph-bba-build", phase_name: "Build", budget_type: "resource", start_date: day(-15), end_date: day(-3), resources: [{ role: "Developer", rate: 80, hours: 40, quantity: 2 }] },
+            { id: "ph-bba-launch", phase_name: "Launch", start_date: day(-2), end_date: day(10) },
+          ],
+        },
+      };
+    }
+    return p;
+  });
+  return {
+    projects,
+    tasks: [
+      ...(collections.tasks ?? []),
+      {
+        _id: "task-bba-rooms",
+        title: "Room list",
+        project_id: BOOKING,
+        project_name: "Birchwood booking app",
+        status_id: "ts-doing",
+        status_name: "In Progress",
+        assignee_id: "emp-manager",
+        assignee_name: "Georgi Ivanov",
+        actual_hours: 14,
+        resource_role: "Developer",
+        start_date: day(-10),
+      },
+      { _id: "task-bba-mock", title: "Mock-ups", project_id: BOOKING, project_name: "Birchwood booking app", status_id: "ts-done", status_name: "Completed", assignee_id: "emp-owner", assignee_name: "Elena Marinova", actual_hours: 9, resource_role: "Designer", start_date: day(-25) },
+    ],
+    "project-assignments": [
+      ...(collections["project-assignments"] ?? []),
+      { _id: "pa-bba-georgi", project_id: BOOKING, employee_id: "emp-manager", employee_name: "Georgi Ivanov", role_name: "Developer", metadata: { phase_id: "ph-bba-build", phase_name: "Build" } },
+    ],
+    "github-installations": [
+      { installation_id: INSTALLATION, account_login: "northwind", account_type: "Organization" },
+      { installation_id: OLD_INSTALLATION, account_login: "old-account", account_type: "User", uninstalled: true },
+    ],
+    monitors: [
+      ...(collections.monitors ?? []),
+      { _id: "mon-ncp-ci", project_id: PORTAL, kind: "ci", key: `ci:${PORTAL}:9001`, target: "northwind/portal-web", status: "failing", since: at(5), detail: "2 checks failing", label: "CI" },
+      { _id: "mon-ncp-http", project_id: PORTAL, kind: "http", target: "https://staging.portal.example/", status: "ok", since: at(48), label: "Staging" },
+    ],
+    "standing-grants": [
+      { _id: "sg-1", repository_id: "9001", ai_ids: ["emp-ai-vega"], granted_by: "emp-owner", allow_merge: false, created_at: at(24 * 6), status: "active" },
+      { _id: "sg-2", repository_id: "9001", ai_ids: ["emp-ai-vega", "emp-ai-orion"], granted_by: "emp-manager", allow_merge: true, created_at: at(24 * 20), status: "lapsed", lapsed_reason: "chain_changed" },
+      { _id: "sg-3", repository_id: "9001", ai_ids: ["emp-ai-vega"], granted_by: "emp-owner", allow_merge: true, created_at: at(24 * 40), revoked_at: at(24 * 30) },
+    ],
+  };
+}
+
 /** @type {import("../area.mjs").Area} */
 export const projectTeamArea = {
-  demo(now, collections) {
-    const day = (/** @type {number} */ offset) => new Date(now.getTime() + offset * 86_400_000).toISOString().slice(0, 10);
-    const at = (/** @type {number} */ hoursAgo) => new Date(now.getTime() - hoursAgo * 3_600_000).toISOString();
-    const projects = (collections.projects ?? []).map((/** @type {Row} */ p) => {
-      if (rowId(p) === PORTAL) {
-        return {
-          ...p,
-          budget: {
-            ...p.budget,
-            by_resource: [
-              { role: "Designer", rate: 70, quantity: 1, estimated_hours: 36 },
-              { role: "Developer", rate: 90, quantity: 3, estimated_hours: 300 },
-              { role: "QA", rate: 55, quantity: 1, estimated_hours: 40 },
-            ],
-          },
-          repositories: [
-            { installation_id: INSTALLATION, repository_id: 9001, full_name: "northwind/portal-web", default_branch: "main", linked_at: day(-30), always_ask_by: "emp-owner" },
-          ],
-          live_urls: [{ label: "Staging", url: "https://staging.portal.example/" }],
-        };
-      }
-      if (rowId(p) === BOOKING) {
-        return {
-          ...p,
-          budget: {
-            ...p.budget,
-            overall: { ...(p.budget?.overall ?? {}), estimated_hours: 160 },
-            by_resource: [{ role: "Developer", rate: 80, quantity: 2, estimated_hours: 120 }],
-            by_phase: [
-              { id: "ph-bba-design", phase_name: "Design", budget_type: "resource", start_date: day(-30), end_date: day(-16), resources: [{ role: "Designer", rate: 70, hours: 20, quantity: 1 }] },
-              { id: "ph-bba-build", phase_name: "Build", budget_type: "resource", start_date: day(-15), end_date: day(-3), resources: [{ role: "Developer", rate: 80, hours: 40, quantity: 2 }] },
-              { id: "ph-bba-launch", phase_name: "Launch", start_date: day(-2), end_date: day(10) },
-            ],
-          },
-        };
-      }
-      return p;
-    });
-    return {
-      projects,
-      tasks: [
-        ...(collections.tasks ?? []),
-        {
-          _id: "task-bba-rooms",
-          title: "Room list",
-          project_id: BOOKING,
-          project_name: "Birchwood booking app",
-          status_id: "ts-doing",
-          status_name: "In Progress",
-          assignee_id: "emp-manager",
-          assignee_name: "Georgi Ivanov",
-          actual_hours: 14,
-          resource_role: "Developer",
-          start_date: day(-10),
-        },
-        { _id: "task-bba-mock", title: "Mock-ups", project_id: BOOKING, project_name: "Birchwood booking app", status_id: "ts-done", status_name: "Completed", assignee_id: "emp-owner", assignee_name: "Elena Marinova", actual_hours: 9, resource_role: "Designer", start_date: day(-25) },
-      ],
-      "project-assignments": [
-        ...(collections["project-assignments"] ?? []),
-        { _id: "pa-bba-georgi", project_id: BOOKING, employee_id: "emp-manager", employee_name: "Georgi Ivanov", role_name: "Developer", metadata: { phase_id: "ph-bba-build", phase_name: "Build" } },
-      ],
-      "github-installations": [
-        { installation_id: INSTALLATION, account_login: "northwind", account_type: "Organization" },
-        { installation_id: OLD_INSTALLATION, account_login: "old-account", account_type: "User", uninstalled: true },
-      ],
-      monitors: [
-        ...(collections.monitors ?? []),
-        { _id: "mon-ncp-ci", project_id: PORTAL, kind: "ci", key: `ci:${PORTAL}:9001`, target: "northwind/portal-web", status: "failing", since: at(5), detail: "2 checks failing", label: "CI" },
-        { _id: "mon-ncp-http", project_id: PORTAL, kind: "http", target: "https://staging.portal.example/", status: "ok", since: at(48), label: "Staging" },
-      ],
-      "standing-grants": [
-        { _id: "sg-1", repository_id: "9001", ai_ids: ["emp-ai-vega"], granted_by: "emp-owner", allow_merge: false, created_at: at(24 * 6), status: "active" },
-        { _id: "sg-2", repository_id: "9001", ai_ids: ["emp-ai-vega", "emp-ai-orion"], granted_by: "emp-manager", allow_merge: true, created_at: at(24 * 20), status: "lapsed", lapsed_reason: "chain_changed" },
-        { _id: "sg-3", repository_id: "9001", ai_ids: ["emp-ai-vega"], granted_by: "emp-owner", allow_merge: true, created_at: at(24 * 40), revoked_at: at(24 * 30) },
-      ],
-    };
-  },
 
   routes(router, ctx) {
     const project = (/** @type {string} */ id) => ctx.rows("projects").find((p) => rowId(p) === id);

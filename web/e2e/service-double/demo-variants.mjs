@@ -1,0 +1,22 @@
+// Demo companies for the checks of one area: the plain demo company with an
+// area's own rows added. They stay out of the plain company, whose projects
+// and budgets the other pages' checks count and edit as they know them.
+import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
+import { projectMoneyDemo } from "./areas/project-money.mjs";
+import { projectTeamDemo } from "./areas/project-team.mjs";
+import { demoCompany } from "./demo-company.mjs";
+
+/** @typedef {(now: Date, collections: import("./area.mjs").DemoState["collections"]) => import("./area.mjs").DemoState["collections"]} DemoRows */
+
+/** @param {DemoRows[]} demos @returns {(now: Date) => import("./area.mjs").DemoState} */
+const companyWith = (...demos) => (now) => {
+  const company = demoCompany(now);
+  for (const demo of demos) Object.assign(company.collections, demo(now, company.collections));
+  return company;
+};
+
+/** The budgets and invoices of five client projects. */
+export const withMoneyProjects = companyWith(projectMoneyDemo, projectInvoicesDemo);
+
+/** The roles, repositories and live addresses the team tab shows. */
+export const withTeamProjects = companyWith(projectTeamDemo);
