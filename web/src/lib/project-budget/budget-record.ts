@@ -51,6 +51,9 @@ export function numberOr(value: unknown, fallback = 0): number {
   return Number.isFinite(n) ? n : fallback;
 }
 
+// Names and ids may arrive as numbers; anything else reads as empty.
+export const textOf = (value: unknown): string => (typeof value === "string" ? value : typeof value === "number" ? String(value) : "");
+
 const textOr = (value: unknown, fallback = ""): string => (typeof value === "string" ? value : fallback);
 
 const partOf = (record: unknown, field: string): BudgetRecord => {

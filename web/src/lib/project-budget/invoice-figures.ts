@@ -4,7 +4,7 @@
 // invoices card all read these. Pure; missing numbers count as 0.
 import { entityId } from "../../api/records/identity";
 import type { Subtask, Task } from "../../api/records/work";
-import { numberOr } from "./budget-record";
+import { numberOr, textOf } from "./budget-record";
 import { billedMilestones, billedPhases, invoiceKind, type BillingInvoice } from "./invoice-facts";
 
 // The invoice fields these figures read besides those that tie an invoice to
@@ -43,8 +43,6 @@ export function roundCents(value: number): number {
   return rounded === 0 ? 0 : rounded;
 }
 
-const text = (value: unknown): string => (typeof value === "string" ? value : typeof value === "number" ? String(value) : "");
-
 export type InvoiceFigures = { subtotal: number; gross: number; tax: number; taxPercent: number };
 
 export function invoiceFigures(invoice: ProjectInvoice): InvoiceFigures {
@@ -56,7 +54,7 @@ export function invoiceFigures(invoice: ProjectInvoice): InvoiceFigures {
 }
 
 export function invoiceChipText(invoice: ProjectInvoice): string {
-  const number = text(invoice.invoice_number).trim();
+  const number = textOf(invoice.invoice_number).trim();
   if (number) return number;
   return `#${entityId(invoice).slice(-6)}`;
 }
@@ -145,7 +143,7 @@ function phaseResources(phase: PhaseRecord): PhaseResource[] {
   return phase.resources.map((raw: unknown) => {
     const r = (raw ?? {}) as Record<string, unknown>;
     return {
-      role: text(r.role) || text(r.role_name),
+      role: textOf(r.role) || textOf(r.role_name),
       rate: numberOr(r.rate),
       hours: numberOr(r.hours),
       quantity: numberOrUndefined(r.quantity) ?? 1,
@@ -160,14 +158,14 @@ export function phaseBillingRows(phases: readonly ValidPhase[], invoices: readon
     const amount = roundCents(
       itemized ? resources.reduce((sum, r) => sum + r.rate * r.hours * r.quantity, 0) : numberOr(phase.estimated_cost),
     );
-    const own = invoices.filter((invoice) => text(invoice.phase_id) === phase.id);
+    const own = invoices.filter((invoice) => textOf(invoice.phase_id) === phase.id);
     const billedAmount = roundCents(own.reduce((sum, invoice) => sum + numberOr(invoice.subtotal), 0));
     let delta: number;
     if (itemized) {
       const billedQuantity = (role: string) =>
         own
           .flatMap((invoice) => invoice.line_items ?? [])
-          .filter((line) => text(line?.role) === role)
+          .filter((line) => textOf(line?.role) === role)
           .reduce((sum, line) => sum + numberOr(line.quantity), 0);
       delta = resources
         .filter((r) => r.role !== "")
@@ -207,16 +205,16 @@ type HoursSubtask = Pick<Subtask, "task_id" | "resource_role" | "actual_hours" |
 export function hoursByRole(tasks: readonly HoursTask[], subtasks: readonly HoursSubtask[]): Map<string, number> {
   const hours = new Map<string, number>();
   const add = (role: unknown, value: unknown) => {
-    const name = text(role).trim();
+    const name = textOf(role).trim();
     if (!name) return;
     hours.set(name, (hours.get(name) ?? 0) + numberOr(value));
   };
   for (const task of tasks) {
     const taskId = entityId(task);
-    const own = taskId ? subtasks.filter((s) => text(s.task_id) === taskId) : [];
+    const own = taskId ? subtasks.filter((s) => textOf(s.task_id) === taskId) : [];
     const estimated = own.reduce((sum, s) => sum + numberOr(s.estimated_hours), 0);
     if (own.length > 0 && estimated > 0) {
-      for (const s of own) add(text(s.resource_role).trim() || task.resource_role, s.actual_hours);
+      for (const s of own) add(textOf(s.resource_role).trim() || task.resource_role, s.actual_hours);
     } else {
       add(task.resource_role, task.actual_hours);
     }
@@ -235,10 +233,10 @@ export function resourceTM(
   const lines = tmInvoices.flatMap((invoice) => invoice.line_items ?? []);
   const rows = byResource.map((raw: unknown): ResourceTMRow => {
     const line = (raw ?? {}) as Record<string, unknown>;
-    const role = (text(line.role) || text(line.role_name)).trim();
+    const role = (textOf(line.role) || textOf(line.role_name)).trim();
     const rate = numberOr(line.rate);
     const actualHours = role !== "" && logged.has(role) ? (logged.get(role) ?? 0) : numberOr(line.actual_hours);
-    const billedHours = lines.filter((l) => text(l?.role) === role).reduce((sum, l) => sum + numberOr(l.quantity), 0);
+    const billedHours = lines.filter((l) => textOf(l?.role) === role).reduce((sum, l) => sum + numberOr(l.quantity), 0);
     const deltaHours = Math.max(0, actualHours - billedHours);
     return { role, rate, actualHours, billedHours, deltaHours, billableNow: roundCents(deltaHours * rate) };
   });

@@ -4,6 +4,7 @@
 // split over the phase's roles, the progress rule both cards draw, and the
 // choices the member dialog offers. Pure.
 import type { ProjectAssignment } from "../../../api/records/work";
+import { isRecord, numberOr, textOf } from "../../../lib/project-budget/budget-record";
 import type { BudgetRole, ProjectMember } from "./team-model";
 import { NO_ROLE, roundToMinute } from "./team-model";
 
@@ -38,16 +39,6 @@ export type PhaseTeam = {
 
 export type ProgressTone = "terracotta" | "amber" | "slate" | "primary";
 export type Progress = { percent: number; over: boolean; notStarted: boolean; nearly: boolean; tone: ProgressTone };
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  value !== null && typeof value === "object" && !Array.isArray(value);
-
-const num = (value: unknown, fallback = 0): number => {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : fallback;
-};
-
-const text = (value: unknown): string => (typeof value === "string" ? value : typeof value === "number" ? String(value) : "");
 
 export function progressOf(actual: number, estimated: number): Progress {
   const percent = estimated > 0 ? Math.round((actual / estimated) * 100) : actual > 0 ? 100 : 0;
@@ -119,23 +110,23 @@ export function offBudgetListText(extras: readonly OffBudgetRole[], hours: (h: n
 
 export function buildPhaseTeams(phases: readonly Record<string, unknown>[], members: readonly ProjectMember[]): PhaseTeam[] {
   return phases.map((p) => {
-    const id = text(p.id);
-    const name = text(p.phase_name);
-    const budget_type = text(p.budget_type) || "fixed";
+    const id = textOf(p.id);
+    const name = textOf(p.phase_name);
+    const budget_type = textOf(p.budget_type) || "fixed";
     const resources = (Array.isArray(p.resources) ? p.resources : []).filter(isRecord).map((r) => ({
-      role: text(r.role ?? r.role_name),
-      rate: num(r.rate),
-      hours: num(r.hours),
-      quantity: num(r.quantity, 1),
+      role: textOf(r.role ?? r.role_name),
+      rate: numberOr(r.rate),
+      hours: numberOr(r.hours),
+      quantity: numberOr(r.quantity, 1),
     }));
     const estimatedHours = budget_type === "resource" && resources.length > 0 ? resources.reduce((s, r) => s + r.hours * r.quantity, 0) : 0;
     return {
       id,
       name,
-      start_date: text(p.start_date) || undefined,
-      end_date: text(p.end_date) || undefined,
+      start_date: textOf(p.start_date) || undefined,
+      end_date: textOf(p.end_date) || undefined,
       budget_type,
-      estimated_cost: num(p.estimated_cost),
+      estimated_cost: numberOr(p.estimated_cost),
       resources,
       estimatedHours,
       actualHours: roundToMinute(members.reduce((s, m) => s + (m.hoursByPhaseId[id] ?? 0), 0)),

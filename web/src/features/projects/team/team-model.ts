@@ -6,6 +6,7 @@ import { entityId, idText } from "../../../api/records/identity";
 import type { Employee } from "../../../api/records/people";
 import type { Project, ProjectAssignment, Subtask, Task } from "../../../api/records/work";
 import { initialsOf } from "../../../components/work-item/work-item-figures";
+import { isRecord, numberOr, textOf } from "../../../lib/project-budget/budget-record";
 
 export const NO_ROLE = "—";
 
@@ -53,16 +54,6 @@ export type ProjectMember = {
 
 export type MemberHourLimit = { used: number; limit: number; role: string };
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  value !== null && typeof value === "object" && !Array.isArray(value);
-
-const num = (value: unknown, fallback = 0): number => {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : fallback;
-};
-
-const text = (value: unknown): string => (typeof value === "string" ? value : typeof value === "number" ? String(value) : "");
-
 export const roundToMinute = (hours: number): number => Math.round(hours * 60) / 60;
 
 export function readBudgetFacts(project: Pick<Project, "budget" | "budget_structure_type">): BudgetFacts {
@@ -70,18 +61,18 @@ export function readBudgetFacts(project: Pick<Project, "budget" | "budget_struct
   const overall = isRecord(budget.overall) ? budget.overall : {};
   const type = typeof project.budget_structure_type === "string" && project.budget_structure_type !== "" ? project.budget_structure_type : "simple";
   const roles = (Array.isArray(budget.by_resource) ? budget.by_resource : []).filter(isRecord).map((r) => ({
-    role: text(r.role ?? r.role_name),
-    quantity: num(r.quantity, 1),
-    rate: num(r.rate),
-    estimated_hours: num(r.estimated_hours),
+    role: textOf(r.role ?? r.role_name),
+    quantity: numberOr(r.quantity, 1),
+    rate: numberOr(r.rate),
+    estimated_hours: numberOr(r.estimated_hours),
   }));
   const phases = type === "phased" || type === "detailed" ? (Array.isArray(budget.by_phase) ? budget.by_phase : []).filter(isRecord).filter((p) => typeof p.id === "string") : [];
   return {
     type,
     currency: typeof overall.currency === "string" ? overall.currency : undefined,
-    estimatedHours: num(overall.estimated_hours),
+    estimatedHours: numberOr(overall.estimated_hours),
     roles,
-    phaseWindows: phases.map((p: Record<string, unknown>) => ({ id: p.id as string, start_date: text(p.start_date) || undefined, end_date: text(p.end_date) || undefined })),
+    phaseWindows: phases.map((p: Record<string, unknown>) => ({ id: p.id as string, start_date: textOf(p.start_date) || undefined, end_date: textOf(p.end_date) || undefined })),
     phases,
   };
 }
@@ -106,11 +97,11 @@ export function hourRowsOf(tasks: readonly Task[], subtasks: readonly Subtask[])
     const taskId = entityId(task);
     const dates = { taskId, startDate: task.start_date || undefined, dueDate: task.due_date || undefined };
     const subs = byTask.get(taskId) ?? [];
-    const estimated = subs.reduce((sum, s) => sum + num(s.estimated_hours), 0);
+    const estimated = subs.reduce((sum, s) => sum + numberOr(s.estimated_hours), 0);
     if (subs.length > 0 && estimated > 0) {
       for (const s of subs) {
         const own = idText(s.assignee_id);
-        const hours = num(s.actual_hours);
+        const hours = numberOr(s.actual_hours);
         if (!own && hours <= 0) continue;
         const employeeId = own || idText(task.assignee_id);
         if (!employeeId) continue;
@@ -130,7 +121,7 @@ export function hourRowsOf(tasks: readonly Task[], subtasks: readonly Subtask[])
     if (!employeeId) continue;
     rows.push({
       employeeId,
-      hours: num(task.actual_hours),
+      hours: numberOr(task.actual_hours),
       role: task.resource_role || undefined,
       fromSubtask: false,
       fallbackName: task.assignee_name || undefined,
@@ -242,11 +233,11 @@ export function buildProjectMembers({ project, tasks, subtasks, assignments, emp
       tasksOwned: e.owned,
       subtasksContributed: e.contributed.size,
       lastActivityAt: e.lastActivity,
-      assignedAt: a ? text((a as Record<string, unknown>).assigned_at) || undefined : undefined,
+      assignedAt: a ? textOf((a as Record<string, unknown>).assigned_at) || undefined : undefined,
       hoursByRole: round(e.byRole),
       hoursByPhaseId: round(e.byPhase),
-      phaseId: text(meta.phase_id) || undefined,
-      phaseName: text(meta.phase_name) || undefined,
+      phaseId: textOf(meta.phase_id) || undefined,
+      phaseName: textOf(meta.phase_name) || undefined,
     };
   });
   const collator = new Intl.Collator(locale);
@@ -270,8 +261,8 @@ export function memberHourLimits(members: readonly ProjectMember[], facts: Pick<
       if (limits[m.employee_id] || m.role === NO_ROLE || !m.phaseId) continue;
       const phase = facts.phases.find((p) => p.id === m.phaseId);
       const resources = Array.isArray(phase?.resources) ? phase.resources.filter(isRecord) : [];
-      const resource = resources.find((r) => text(r.role ?? r.role_name) === m.role && num(r.hours) > 0);
-      if (resource) limits[m.employee_id] = { used: used(m), limit: num(resource.hours), role: m.role };
+      const resource = resources.find((r) => textOf(r.role ?? r.role_name) === m.role && numberOr(r.hours) > 0);
+      if (resource) limits[m.employee_id] = { used: used(m), limit: numberOr(resource.hours), role: m.role };
     }
   }
   return limits;
