@@ -1,7 +1,7 @@
 // The pieces the three create-invoice dialogs share: the modal frame with
 // its description, the two mode cards, the totals strip, the budget note and
 // the footer with summary and Create; the pre-tax tip; an item row with a
-// tick box.
+// tick box, its billed mark and the note on what a selection holds back.
 import { Info, Loader2, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
@@ -212,5 +212,25 @@ export function ItemList({ heading, selectedCount, children }: ItemListProps) {
       </div>
       <ul className="max-h-64 divide-y divide-border overflow-y-auto">{children}</ul>
     </div>
+  );
+}
+
+export function BilledMark() {
+  const { t } = useTranslation("projects");
+  return (
+    <>
+      <Dot color="sage" />
+      {t("billedLabel")}
+    </>
+  );
+}
+
+export type HeldBackNoteProps = { amount: string; children: ReactNode };
+
+export function HeldBackNote({ amount, children }: HeldBackNoteProps) {
+  return (
+    <p className="text-xs text-muted-foreground" data-testid="invoice-held-back">
+      <span className="font-medium text-foreground">{amount}</span> {children}
+    </p>
   );
 }

@@ -7,8 +7,9 @@ import { useTranslation } from "react-i18next";
 
 import type { Id } from "../../../api/resources/rest-resource";
 import { moneyFormatter } from "../../../lib/project-budget/budget-reads";
+import { toggled } from "../../../lib/toggled";
 import { generationRequest, initialMilestoneMode, milestoneAllowance, type InvoiceMilestone, type InvoiceMode } from "./invoice-allowances";
-import { AmberNote, Dot, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";
+import { AmberNote, BilledMark, HeldBackNote, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";
 import { useInvoiceGeneration } from "./use-invoice-generation";
 
 export type MilestoneInvoiceDialogProps = {
@@ -47,13 +48,7 @@ function OpenMilestoneInvoiceDialog({
   const a = milestoneAllowance({ ...base, mode, ticked });
   const { generate, creating } = useInvoiceGeneration(projectId, onClose);
 
-  const toggle = (id: string) =>
-    setTicked((current) => {
-      const next = new Set(current);
-      if (next.has(id)) next.delete(id);
-      else next.add(id);
-      return next;
-    });
+  const toggle = (id: string) => setTicked((current) => toggled(current, id));
 
   const allBilled = milestones.length > 0 && a.unbilled.length === 0;
   const milestonesDisabledHint = !perMilestoneSupported
@@ -124,12 +119,7 @@ function OpenMilestoneInvoiceDialog({
                   locked={m.isBilled}
                   onToggle={() => toggle(m.id)}
                   trailing={
-                    m.isBilled ? (
-                      <>
-                        <Dot color="sage" />
-                        {t("billedLabel")}
-                      </>
-                    ) : ticked.has(m.id) && a.share > 0 ? (
+                    m.isBilled ? <BilledMark /> : ticked.has(m.id) && a.share > 0 ? (
                       `≈ ${money(a.share)}`
                     ) : null
                   }
@@ -137,11 +127,7 @@ function OpenMilestoneInvoiceDialog({
               ))}
             </ItemList>
           ) : null}
-          {a.heldBackCount > 0 && a.share > 0 ? (
-            <p className="text-xs text-muted-foreground" data-testid="invoice-held-back">
-              <span className="font-medium text-foreground">{money(a.heldBack)}</span> {t("heldBackHint", { count: a.heldBackCount })}
-            </p>
-          ) : null}
+          {a.heldBackCount > 0 && a.share > 0 ? <HeldBackNote amount={money(a.heldBack)}>{t("heldBackHint", { count: a.heldBackCount })}</HeldBackNote> : null}
         </>
       ) : null}
     </InvoiceDialogFrame>

@@ -8,8 +8,9 @@ import { useTranslation } from "react-i18next";
 import type { Id } from "../../../api/resources/rest-resource";
 import { moneyFormatter } from "../../../lib/project-budget/budget-reads";
 import type { PhaseBillingRow } from "../../../lib/project-budget/invoice-figures";
+import { toggled } from "../../../lib/toggled";
 import { generationRequest, initialPhasedMode, phasedAllowance, type InvoiceMode } from "./invoice-allowances";
-import { Dot, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";
+import { BilledMark, Dot, HeldBackNote, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";
 import { useInvoiceGeneration } from "./use-invoice-generation";
 
 export type PhasedInvoiceDialogProps = {
@@ -47,13 +48,7 @@ function OpenPhasedInvoiceDialog({
   const a = phasedAllowance({ ...base, mode, ticked });
   const { generate, creating } = useInvoiceGeneration(projectId, onClose);
 
-  const toggle = (id: string) =>
-    setTicked((current) => {
-      const next = new Set(current);
-      if (next.has(id)) next.delete(id);
-      else next.add(id);
-      return next;
-    });
+  const toggle = (id: string) => setTicked((current) => toggled(current, id));
 
   const phasesDisabledHint = !perPhaseSupported
     ? t("invoiceModePhasesUnsupportedHint")
@@ -122,12 +117,7 @@ function OpenPhasedInvoiceDialog({
                   locked={done}
                   onToggle={() => toggle(line.id)}
                   trailing={
-                    done ? (
-                      <>
-                        <Dot color="sage" />
-                        {t("billedLabel")}
-                      </>
-                    ) : line.isTopUp ? (
+                    done ? <BilledMark /> : line.isTopUp ? (
                       <>
                         <Dot color="amber" />
                         {t("partialLabel")} + {money(line.toBill)}
@@ -140,11 +130,7 @@ function OpenPhasedInvoiceDialog({
               );
             })}
           </ItemList>
-          {a.heldBackCount > 0 && a.heldBack > 0 ? (
-            <p className="text-xs text-muted-foreground" data-testid="invoice-held-back">
-              <span className="font-medium text-foreground">{money(a.heldBack)}</span> {t("heldBackPhasesHint", { count: a.heldBackCount })}
-            </p>
-          ) : null}
+          {a.heldBackCount > 0 && a.heldBack > 0 ? <HeldBackNote amount={money(a.heldBack)}>{t("heldBackPhasesHint", { count: a.heldBackCount })}</HeldBackNote> : null}
         </>
       ) : (
         <p className="text-sm text-muted-foreground">{t("phasedWholeNote")}</p>

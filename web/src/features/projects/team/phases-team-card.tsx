@@ -10,6 +10,7 @@ import { SectionCard } from "../../../components/sections/section-widgets";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { formatDuration } from "../../../lib/format-duration";
+import { toggled } from "../../../lib/toggled";
 import { filledInPhase, phaseRoleHours, progressOf, type PhaseTeam } from "./capacity-model";
 import { Badge, ProgressLine, Tip } from "./team-bits";
 import { NO_ROLE, roundToMinute, seatOverrunValues, type ProjectMember } from "./team-model";
@@ -31,13 +32,7 @@ export function PhasesTeamCard(props: PhasesTeamCardProps) {
   const estimated = phases.reduce((s, p) => s + p.estimatedHours, 0);
   const actual = phases.reduce((s, p) => s + p.actualHours, 0);
   const unstaffed = phases.filter((p) => p.budget_type === "resource" && p.assignedMembers.length === 0);
-  const toggle = (id: string) =>
-    setCollapsed((current) => {
-      const next = new Set(current);
-      if (next.has(id)) next.delete(id);
-      else next.add(id);
-      return next;
-    });
+  const toggle = (id: string) => setCollapsed((current) => toggled(current, id));
   return (
     <SectionCard
       title={
