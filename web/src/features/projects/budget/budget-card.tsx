@@ -1,11 +1,9 @@
 // The frame the budget tab's cards share: a titled card with actions at the
 // right of its header, and a small information button with its tooltip.
-import { Info } from "lucide-react";
 import type { ReactNode } from "react";
-import { useTranslation } from "react-i18next";
 
-import { Tooltip } from "../../../components/blocks/tooltip";
-import { card, focusRing } from "../../../components/design/recipes";
+import { InfoTip as SharedInfoTip } from "../../../components/blocks/info-tip";
+import { card } from "../../../components/design/recipes";
 import { cn } from "../../../lib/cn";
 
 export type BudgetCardProps = { title: ReactNode; actions?: ReactNode; children: ReactNode; className?: string; label?: string };
@@ -22,24 +20,10 @@ export function BudgetCard({ title, actions, children, className, label }: Budge
   );
 }
 
+// The budget cards' tips sit inline in card titles, so the button keeps to
+// the icon's own size.
 export function InfoTip({ title, text }: { title: string; text: string }) {
-  const { t } = useTranslation("projects");
-  return (
-    <Tooltip
-      maxWidth={320}
-      variant="rich"
-      content={
-        <span className="flex flex-col gap-1">
-          <span className="font-semibold">{title}</span>
-          <span>{text}</span>
-        </span>
-      }
-    >
-      <button type="button" aria-label={t("whatIsThisLabel")} className={cn(focusRing, "inline-flex rounded text-muted-foreground hover:text-foreground")}>
-        <Info className="h-3.5 w-3.5" aria-hidden />
-      </button>
-    </Tooltip>
-  );
+  return <SharedInfoTip title={title} text={text} className="rounded" />;
 }
 
 export const numberField =

@@ -2,41 +2,22 @@
 // its description, the two mode cards, the totals strip, the budget note and
 // the footer with summary and Create; the pre-tax tip; an item row with a
 // tick box, its billed mark and the note on what a selection holds back.
-import { Info, Loader2, type LucideIcon } from "lucide-react";
+import { Loader2, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { COLOR_PALETTE_BY_ID } from "../../../api/palette";
-import { Tooltip } from "../../../components/blocks/tooltip";
+import { InfoTip as SharedInfoTip, type InfoTipProps } from "../../../components/blocks/info-tip";
 import { buttonPrimary, buttonSecondary, focusRing } from "../../../components/design/recipes";
 import { Modal } from "../../../components/dialogs/modal";
 import { cn } from "../../../lib/cn";
 
 export const themeColor = (id: keyof typeof COLOR_PALETTE_BY_ID): string => COLOR_PALETTE_BY_ID[id].hex;
 
-export type InfoTipProps = { title: string; text: string; className?: string };
-
-export function InfoTip({ title, text, className }: InfoTipProps) {
-  const { t } = useTranslation("projects");
-  return (
-    <Tooltip
-      variant="rich"
-      content={
-        <span className="flex flex-col gap-1">
-          <span className="font-semibold">{title}</span>
-          <span>{text}</span>
-        </span>
-      }
-    >
-      <button
-        type="button"
-        aria-label={t("whatIsThisLabel")}
-        className={cn(focusRing, "inline-flex h-4 w-4 items-center justify-center rounded-full text-muted-foreground hover:text-foreground", className)}
-      >
-        <Info aria-hidden="true" className="h-3.5 w-3.5" />
-      </button>
-    </Tooltip>
-  );
+// The invoice tips sit beside small labels and totals, so the button is a
+// round target a little larger than its icon.
+export function InfoTip({ className, ...tip }: InfoTipProps) {
+  return <SharedInfoTip {...tip} className={cn("h-4 w-4 items-center justify-center rounded-full", className)} />;
 }
 
 export function PreTaxInfoTip() {
