@@ -3,11 +3,11 @@
 // invoiced, any change of its price since, with the offer to bill an
 // increase.
 import { format } from "date-fns";
-import { ArrowRight, CalendarDays, Pencil, Receipt, Trash2 } from "lucide-react";
+import { ArrowRight, CalendarDays, Receipt } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { parseIsoDay } from "../../../components/pickers/calendar-math";
-import { buttonSecondary, iconButton } from "../../../components/design/recipes";
+import { buttonSecondary } from "../../../components/design/recipes";
 import { ProgressBar } from "../../../components/project-widgets/small-widgets";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
@@ -15,6 +15,7 @@ import { formatHours } from "../../../lib/format-duration";
 import type { BudgetPhase, BudgetTexts } from "../../../lib/project-budget/budget-record";
 import { showsDivergence, type PhaseBilling } from "../../../lib/project-budget/invoice-facts";
 import { barWidth, percentOf } from "./budget-figures";
+import { RowActions } from "./row-actions";
 
 export type PhaseRowProps = {
   phase: BudgetPhase;
@@ -63,14 +64,7 @@ export function PhaseRow({ phase, billing, texts, hideRates, showActions, onEdit
           {texts.money(phase.actual_cost)} <span className="text-muted-foreground">/ {texts.money(phase.estimated_cost)}</span>
         </span>
         {showActions ? (
-          <span className="inline-flex gap-1">
-            <button type="button" className={iconButton} aria-label={`${t("common:edit")} ${phase.phase_name}`} onClick={onEdit}>
-              <Pencil className="h-3.5 w-3.5" aria-hidden />
-            </button>
-            <button type="button" className={iconButton} aria-label={`${t("common:delete")} ${phase.phase_name}`} onClick={onRemove}>
-              <Trash2 className="h-3.5 w-3.5" aria-hidden />
-            </button>
-          </span>
+<RowActions name={phase.phase_name} onEdit={onEdit} onRemove={onRemove} />
         ) : null}
       </div>
       <ProgressBar value={barWidth(percentOf(phase.actual_cost, phase.estimated_cost))} max={100} />

@@ -23,6 +23,7 @@ import { BudgetCard } from "./budget-card";
 import { draftFromPhase, emptyPhaseDraft, phaseDraftError, phaseFromDraft, type PhaseDraft } from "./phase-drafts";
 import { PhaseEditor } from "./phase-editor";
 import { PhaseRow } from "./phase-row";
+import { RemoveConfirm } from "./remove-confirm";
 
 export type PhasesCardProps = { project: Project; liveBudget: LiveBudget; readOnly?: boolean; hideRates?: boolean };
 
@@ -155,22 +156,13 @@ export function PhasesCard({ project, liveBudget, readOnly = false, hideRates = 
           {activity?.kind === "add" ? editor(activity.draft) : null}
         </ul>
       )}
-      <ConfirmDialog
-        open={removing !== undefined}
-        onClose={() => setActivity(null)}
-        onConfirm={() => {
-          if (activity?.kind !== "remove") return;
-          const index = activity.index;
-          setActivity(null);
-          void savePhases(
-            phases.filter((_p, i) => i !== index),
-            t("phaseRemovedToast"),
-          );
-        }}
+      <RemoveConfirm
+        rows={phases}
+        index={activity?.kind === "remove" ? activity.index : undefined}
         title={t("removePhaseTitle")}
         description={t("removePhaseDesc", { name: removing?.phase_name ?? "" })}
-        confirmLabel={t("common:delete")}
-        variant="danger"
+        onClose={() => setActivity(null)}
+        onRemove={(remaining) => void savePhases(remaining, t("phaseRemovedToast"))}
       />
       <ConfirmDialog
         open={topping !== undefined}

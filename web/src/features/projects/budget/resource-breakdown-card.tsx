@@ -2,13 +2,12 @@
 // with seats, an hourly rate and hours per seat, and the hours and cost used
 // so far. Adding, changing or removing a role rewrites the project's totals.
 // One activity at a time: editing a line, adding one, or confirming removal.
-import { Pencil, Plus, Trash2, UserRound } from "lucide-react";
+import { Plus, UserRound } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Project, Task } from "../../../api/records/work";
-import { buttonSecondary, iconButton } from "../../../components/design/recipes";
-import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
+import { buttonSecondary } from "../../../components/design/recipes";
 import type { LiveBudget } from "../../../components/project-detail/project-figures";
 import { ProgressBar } from "../../../components/project-widgets/small-widgets";
 import { formatDuration, formatHours } from "../../../lib/format-duration";
@@ -28,7 +27,9 @@ import { useBudgetWriter } from "../../../lib/project-budget/use-budget-writer";
 import { toast } from "../../../stores/toast-store";
 import { barWidth, lineTotals, usedLines, type UsedLine } from "./budget-figures";
 import { BudgetCard } from "./budget-card";
+import { RemoveConfirm } from "./remove-confirm";
 import { ResourceRowEditor } from "./resource-row-editor";
+import { RowActions } from "./row-actions";
 
 export type ResourceBreakdownCardProps = {
   project: Project;
@@ -170,22 +171,13 @@ export function ResourceBreakdownCard({ project, tasks, liveBudget, readOnly = f
           </table>
         </div>
       )}
-      <ConfirmDialog
-        open={removing !== undefined}
-        onClose={() => setActivity(null)}
-        onConfirm={() => {
-          if (activity?.kind !== "remove") return;
-          const index = activity.index;
-          setActivity(null);
-          void saveLines(
-            lines.filter((_l, i) => i !== index),
-            t("roleRemovedToast"),
-          );
-        }}
+      <RemoveConfirm
+        rows={lines}
+        index={activity?.kind === "remove" ? activity.index : undefined}
         title={t("removeRoleTitle")}
         description={t("removeRoleDesc", { role: removing?.role ?? "" })}
-        confirmLabel={t("common:delete")}
-        variant="danger"
+        onClose={() => setActivity(null)}
+        onRemove={(remaining) => void saveLines(remaining, t("roleRemovedToast"))}
       />
     </BudgetCard>
   );
@@ -228,14 +220,7 @@ function LineRow({ line, texts, hideRates, showActions, onEdit, onRemove }: Line
       </td>
       <td className="py-2 pl-2 text-right">
         {showActions ? (
-          <span className="inline-flex gap-1">
-            <button type="button" className={iconButton} aria-label={`${t("common:edit")} ${line.role}`} onClick={onEdit}>
-              <Pencil className="h-3.5 w-3.5" aria-hidden />
-            </button>
-            <button type="button" className={iconButton} aria-label={`${t("common:delete")} ${line.role}`} onClick={onRemove}>
-              <Trash2 className="h-3.5 w-3.5" aria-hidden />
-            </button>
-          </span>
+<RowActions name={line.role} onEdit={onEdit} onRemove={onRemove} />
         ) : null}
       </td>
     </tr>
