@@ -90,6 +90,32 @@ export function billingRateShown(billingRate: unknown, estimatedCost: number, ef
 
 export type FrequencyOption = { value: InvoiceFrequency; hintKey: string; disabled: boolean };
 
+type PerItemHintKeys = { wholeBilled: string; open: string; none: string; itemBilled: string };
+
+// Phases and milestones bill alike: per item while there are items and no
+// invoice for the whole project, or once on completion while no item has
+// been billed on its own.
+function perItemOptions(
+  value: InvoiceFrequency,
+  hasItems: boolean,
+  someItemBilled: boolean,
+  wholeExists: boolean,
+  keys: PerItemHintKeys,
+): FrequencyOption[] {
+  return [
+    {
+      value,
+      hintKey: wholeExists ? keys.wholeBilled : hasItems ? keys.open : keys.none,
+      disabled: !hasItems || wholeExists,
+    },
+    {
+      value: "on_completion",
+      hintKey: someItemBilled ? keys.itemBilled : "billingFreqOnCompletionHint",
+      disabled: someItemBilled,
+    },
+  ];
+}
+
 export function frequencyOptions(budgetType: string, facts: FrequencyFacts): FrequencyOption[] {
   switch (budgetType) {
     case "resource":
@@ -106,39 +132,19 @@ export function frequencyOptions(budgetType: string, facts: FrequencyFacts): Fre
         },
       ];
     case "phased":
-      return [
-        {
-          value: "per_phase",
-          hintKey: facts.wholeExists
-            ? "billingFreqPerPhaseWholeBilledHint"
-            : facts.hasPhases
-              ? "billingFreqPerPhaseHint"
-              : "billingFreqPerPhaseDisabledHint",
-          disabled: !facts.hasPhases || facts.wholeExists,
-        },
-        {
-          value: "on_completion",
-          hintKey: facts.somePhaseBilled ? "billingFreqOnCompletionPhasesBilledHint" : "billingFreqOnCompletionHint",
-          disabled: facts.somePhaseBilled,
-        },
-      ];
+      return perItemOptions("per_phase", facts.hasPhases, facts.somePhaseBilled, facts.wholeExists, {
+        wholeBilled: "billingFreqPerPhaseWholeBilledHint",
+        open: "billingFreqPerPhaseHint",
+        none: "billingFreqPerPhaseDisabledHint",
+        itemBilled: "billingFreqOnCompletionPhasesBilledHint",
+      });
     case "simple":
-      return [
-        {
-          value: "milestone",
-          hintKey: facts.wholeExists
-            ? "billingFreqMilestoneWholeBilledHint"
-            : facts.hasMilestones
-              ? "billingFreqMilestoneHint"
-              : "billingFreqMilestoneDisabledHint",
-          disabled: !facts.hasMilestones || facts.wholeExists,
-        },
-        {
-          value: "on_completion",
-          hintKey: facts.someMilestoneBilled ? "billingFreqOnCompletionMilestonesBilledHint" : "billingFreqOnCompletionHint",
-          disabled: facts.someMilestoneBilled,
-        },
-      ];
+      return perItemOptions("milestone", facts.hasMilestones, facts.someMilestoneBilled, facts.wholeExists, {
+        wholeBilled: "billingFreqMilestoneWholeBilledHint",
+        open: "billingFreqMilestoneHint",
+        none: "billingFreqMilestoneDisabledHint",
+        itemBilled: "billingFreqOnCompletionMilestonesBilledHint",
+      });
     default:
       // A detailed budget is billed with one invoice only.
       return [{ value: "on_completion", hintKey: "billingFreqOnCompletionHint", disabled: false }];
