@@ -13,6 +13,7 @@ import { HOURS_PER_CALENDAR_DAY } from "../../../lib/project-budget/phase-hours"
 import type { PhaseBudgetKind } from "../../../lib/project-budget/budget-record";
 import { clampHours, readNumber, readSeats } from "./budget-figures";
 import { numberField } from "./budget-card";
+import { RateInput } from "./rate-input";
 import { emptyPhaseResource, resourcesCost, resourcesHours, type PhaseDraft, type PhaseResourceDraft } from "./phase-drafts";
 
 export type PhaseEditorProps = {
@@ -119,10 +120,7 @@ function PhaseResourcesEditor({ draft, onChange, symbol, money }: ResourcesProps
           </label>
           <label className={`${label} w-28`}>
             {t("colRate")}
-            <span className="flex items-center gap-1">
-              <span className="text-foreground">{symbol}</span>
-              <input type="number" min={0} step={0.5} aria-label={t("colRate")} className={numberField} value={line.rate} onChange={(e) => set(index, { rate: Math.max(0, readNumber(e.target.value)) })} />
-            </span>
+            <RateInput symbol={symbol} value={line.rate} onChange={(typed) => set(index, { rate: Math.max(0, readNumber(typed)) })} />
           </label>
           <label className={`${label} w-24`}>
             {t("hoursPerSeatLabel")}

@@ -11,6 +11,7 @@ import { formatHours } from "../../../lib/format-duration";
 import type { ResourceDraft } from "../../../lib/project-budget/budget-writes";
 import { clampHours, readNumber, readSeats } from "./budget-figures";
 import { numberField } from "./budget-card";
+import { RateInput } from "./rate-input";
 
 export type ResourceRowEditorProps = {
   columns: number;
@@ -65,10 +66,7 @@ export function ResourceRowEditor({ columns, initial, isNew = false, symbol, max
           </label>
           <label className="flex w-28 flex-col gap-1 text-xs text-muted-foreground">
             {t("colRate")}
-            <span className="flex items-center gap-1">
-              <span className="text-foreground">{symbol}</span>
-              <input type="number" min={0} step={0.5} aria-label={t("colRate")} className={numberField} value={typed.rate} onChange={(e) => setTyped({ ...typed, rate: e.target.value })} />
-            </span>
+            <RateInput symbol={symbol} value={typed.rate} onChange={(rate) => setTyped({ ...typed, rate })} />
           </label>
           <label className="flex w-28 flex-col gap-1 text-xs text-muted-foreground">
             {t("hoursPerSeatLabel")}
