@@ -6,8 +6,10 @@
 // in build/e2e/notebook-*.png.
 import { join, resolve } from "node:path";
 
+import { board, inked, inkedIn, pixel, until } from "./board-canvas.mjs";
 import { serveCheckPage } from "./check-page.mjs";
 import { openSignedIn } from "./dashboard-session.mjs";
+import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -25,61 +27,6 @@ const NOTEBOOK = "nb-checkout";
  */
 function openNotebook(browser, pageUrl, email, how = {}) {
   return openSignedIn(browser, { pageUrl, email, language: how.language, path: how.path ?? `/notebook?n=${NOTEBOOK}`, viewport: { width: how.width ?? 1280, height: how.height ?? 820 }, timeout: 15000 });
-}
-
-/** The board's canvas and where it sits. @param {Page} page */
-async function board(page) {
-  const root = page.getByRole("application");
-  await root.waitFor();
-  // The loading veil goes once the canvas has been read.
-  await page.waitForFunction(() => !document.querySelector("[role='application'] [role='status']"));
-  const box = await root.boundingBox();
-  if (!box) throw new Error("the board has no box");
-  return box;
-}
-
-/**
- * The colour of one canvas pixel at a point relative to the board.
- * @param {Page} page @param {number} x @param {number} y
- */
-function pixel(page, x, y) {
-  return page.evaluate(([px, py]) => {
-    const canvas = /** @type {HTMLCanvasElement} */ (document.querySelector("[role='application'] canvas"));
-    const ratio = canvas.width / canvas.getBoundingClientRect().width;
-    const data = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d")).getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
-    return [data[0], data[1], data[2]];
-  }, [x, y]);
-}
-
-/**
- * Whether any pixel of a rectangle (relative to the board) differs clearly
- * from the surface colour.
- * @param {Page} page @param {{ x: number; y: number; w: number; h: number }} r @param {number[]} surface
- */
-function inkedIn(page, r, surface) {
-  return page.evaluate(([rect, bg]) => {
-    const canvas = /** @type {HTMLCanvasElement} */ (document.querySelector("[role='application'] canvas"));
-    const ratio = canvas.width / canvas.getBoundingClientRect().width;
-    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
-    const data = ctx.getImageData(Math.round(rect.x * ratio), Math.round(rect.y * ratio), Math.round(rect.w * ratio), Math.round(rect.h * ratio)).data;
-    for (let i = 0; i < data.length; i += 4) {
-      if ([0, 1, 2].some((c) => Math.abs(/** @type {number} */ (data[i + c]) - /** @type {number} */ (bg[c])) > 40)) return true;
-    }
-    return false;
-  }, /** @type {const} */ ([r, surface]));
-}
-
-/** Whether the pixel differs clearly from the board's surface. @param {number[]} rgb @param {number[]} surface */
-const inked = (rgb, surface) => rgb.some((v, i) => Math.abs(v - /** @type {number} */ (surface[i])) > 40);
-
-/** @param {Page} page @param {() => Promise<boolean>} test @param {string} what */
-async function until(page, test, what, ms = 8000) {
-  const end = Date.now() + ms;
-  while (Date.now() < end) {
-    if (await test()) return;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`timed out waiting for ${what}`);
 }
 
 /**
@@ -196,28 +143,16 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
       const ana = await openNotebook(browser, pageUrl, "ana@larkspur.example");
       try {
         await board(ana.page);
-        await ana.page.evaluate(() => {
-          const bridge = /** @type {any} */ (window).__corvaneBrowserCheck.bridge;
-          const saved = /** @type {{ defaultPath?: string; path?: string; head?: number[]; size?: number }[]} */ ([]);
-          Object.assign(window, { __saved: saved });
-          bridge.registerBrowserCommand("plugin:dialog|save", (/** @type {{ defaultPath: string }} */ args) => {
-            saved.push({ defaultPath: args.defaultPath });
-            return `/tmp/${args.defaultPath}`;
-          });
-          bridge.registerBrowserCommand("plugin:fs|write_file", (/** @type {{ path: string; data: number[] }} */ args) => {
-            saved.push({ path: args.path, head: args.data.slice(0, 4), size: args.data.length });
-            return null;
-          });
-        });
+        await catchSaves(ana.page);
         for (const [item, name] of [["Image (PNG)", "Checkout sketches.png"], ["Document (PDF)", "Checkout sketches.pdf"]]) {
           await ana.page.getByRole("button", { name: "Export" }).click();
           await ana.page.getByRole("menuitem", { name: item }).click();
           await ana.page.getByText("Saved").first().waitFor();
-          await ana.page.waitForFunction((want) => /** @type {any} */ (window).__saved.some((/** @type {any} */ s) => s.path === `/tmp/${want}`), name);
+          await writtenTo(ana.page, `/tmp/${name}`);
         }
-        const saved = /** @type {{ defaultPath?: string; path?: string; head?: number[]; size?: number }[]} */ (await ana.page.evaluate(() => /** @type {any} */ (window).__saved));
+        const saved = await savedEntries(ana.page);
         expectEqual(saved.filter((s) => s.defaultPath).map((s) => s.defaultPath), ["Checkout sketches.png", "Checkout sketches.pdf"], "proposed names");
-        const written = saved.filter((s) => s.path);
+        const written = saved.filter((s) => s.path).map((s) => ({ head: s.data?.slice(0, 4), size: s.data?.length }));
         expectEqual(written.map((s) => s.head), [[0x89, 0x50, 0x4e, 0x47], [0x25, 0x50, 0x44, 0x46]], "file signatures");
         if (written.some((s) => (s.size ?? 0) < 1000)) throw new Error(`files too small: ${written.map((s) => s.size).join(", ")}`);
         expectEqual(ana.errors, [], "page errors");

@@ -8,6 +8,7 @@
 import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 
 const OWNER = "elena@larkspur.example";
 const PATH = "/projects/proj-portal";
@@ -30,31 +31,6 @@ const rowNames = async (page) => (await page.locator("[data-file-row] td:first-c
 /** @param {string} url @param {string} name */
 async function collection(url, name) {
   return /** @type {Record<string, any>[]} */ (await (await fetch(`${url}/__test/collections/${name}`)).json());
-}
-
-// Save dialogs answer a path in /tmp; every write is kept with its bytes.
-/** @param {Page} page */
-async function catchSaves(page) {
-  await page.evaluate(() => {
-    const bridge = /** @type {any} */ (window).__corvaneBrowserCheck.bridge;
-    const saved = /** @type {{ defaultPath?: string; filters?: unknown; path?: string; data?: number[] }[]} */ ([]);
-    Object.assign(window, { __saved: saved });
-    bridge.registerBrowserCommand("plugin:dialog|save", (/** @type {{ defaultPath: string; filters: unknown }} */ args) => {
-      saved.push({ defaultPath: args.defaultPath, filters: args.filters });
-      return `/tmp/${args.defaultPath}`;
-    });
-    bridge.registerBrowserCommand("plugin:fs|write_file", (/** @type {{ path: string; data: number[] }} */ args) => {
-      saved.push({ path: args.path, data: args.data });
-      return null;
-    });
-  });
-}
-
-/** @param {Page} page @param {string} path */
-async function writtenTo(page, path) {
-  await page.waitForFunction((p) => /** @type {any} */ (window).__saved.some((/** @type {any} */ s) => s.path === p), path);
-  const saved = /** @type {{ path?: string; data?: number[] }[]} */ (await page.evaluate(() => /** @type {any} */ (window).__saved));
-  return Buffer.from(saved.find((s) => s.path === path)?.data ?? []);
 }
 
 // The entries of a zip archive, read from its central directory, each
@@ -201,7 +177,7 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         expectEqual(entries.map((e) => e.name).sort(), ["API/shipments.yaml", "kick-off.md"], "zip entries");
         expectEqual(entries.find((e) => e.name === "kick-off.md")?.text.startsWith("# Kick-off notes"), true, "zip content");
         await page.getByText("Saved Specs.zip").waitFor();
-        const saved = /** @type {{ defaultPath?: string; filters?: { name: string; extensions: string[] }[] }[]} */ (await page.evaluate(() => /** @type {any} */ (window).__saved));
+        const saved = await savedEntries(page);
         expectEqual(saved.find((s) => s.defaultPath === "Specs.zip")?.filters?.map((f) => f.name), ["ZIP archive", "All Files"], "zip filters");
 
         await row(page, "Contracts").getByRole("button", { name: "Download as zip" }).click();

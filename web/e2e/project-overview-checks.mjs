@@ -8,32 +8,11 @@
 import { join, resolve } from "node:path";
 
 import { lastBody, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+import { catchSaves, savedText } from "./saved-files.mjs";
 
 const OWNER = "elena@larkspur.example";
 const MEMBER = "ana@larkspur.example";
 const PORTAL = "/projects/proj-portal";
-
-/** Files the export writes, caught at the save dialog. @param {import("playwright-core").Page} page */
-async function catchSavedFiles(page) {
-  await page.evaluate(() => {
-    const bridge = /** @type {any} */ (window).__corvaneBrowserCheck.bridge;
-    const saved = /** @type {{ defaultPath?: string; path?: string; text?: string }[]} */ ([]);
-    Object.assign(window, { __saved: saved });
-    bridge.registerBrowserCommand("plugin:dialog|save", (/** @type {{ defaultPath: string }} */ args) => {
-      saved.push({ defaultPath: args.defaultPath });
-      return `/tmp/${args.defaultPath}`;
-    });
-    bridge.registerBrowserCommand("plugin:fs|write_file", (/** @type {{ path: string; data: number[] }} */ args) => {
-      saved.push({ path: args.path, text: new TextDecoder().decode(new Uint8Array(args.data)) });
-      return null;
-    });
-  });
-  return async () => {
-    await page.waitForFunction(() => /** @type {any} */ (window).__saved.some((/** @type {any} */ s) => s.path));
-    const saved = /** @type {{ defaultPath?: string; path?: string; text?: string }[]} */ (await page.evaluate(() => /** @type {any} */ (window).__saved));
-    return { name: saved.find((s) => s.defaultPath)?.defaultPath, text: (saved.find((s) => s.path)?.text ?? "").replace(/^\uFEFF/, "") };
-  };
-}
 
 /**
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
@@ -141,12 +120,12 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
         await page.getByText("Showing 2 of 9").waitFor();
         await page.getByRole("searchbox").fill("wireframes");
         await page.getByText("Showing 1 of 9").waitFor();
-        const saved = await catchSavedFiles(page);
+        await catchSaves(page);
         await page.getByRole("button", { name: "Export", exact: true }).click();
         const dialog = page.getByRole("dialog").filter({ hasText: "Export project activity" });
         await dialog.getByText(/Export 1 of 9 activity event\(s\)/).waitFor();
         await dialog.getByRole("button", { name: "Export CSV" }).click();
-        const file = await saved();
+        const file = await savedText(page);
         expectEqual(file.name, "northwind-customer-portal-activity.csv", "file name");
         const [header, ...rows] = file.text.trim().split(/\r?\n/);
         expectEqual(header, "Timestamp,User,Kind,Action,Details", "header");
@@ -215,10 +194,10 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
         await page.getByRole("tab", { name: /^Бележки/ }).click();
         await page.getByText("Само вътрешно").waitFor();
         await page.screenshot({ path: join(shotDir, "project-overview-notes-bg.png"), fullPage: true });
-        const saved = await catchSavedFiles(page);
+        await catchSaves(page);
         await page.getByRole("button", { name: "Експорт", exact: true }).click();
         await page.getByRole("dialog").getByRole("button", { name: /CSV/ }).last().click();
-        const file = await saved();
+        const file = await savedText(page);
         expectEqual(file.name, "northwind-customer-portal-notes.csv", "file name");
         const rows = file.text.trim().split(/\r?\n/).slice(1);
         expectEqual(rows.filter((r) => r.includes("Видима за клиента")).length >= 2 && rows.some((r) => r.includes("Вътрешна")), true, "both audiences");

@@ -7,6 +7,7 @@
 // build/e2e/project-whiteboard-*.png.
 import { join, resolve } from "node:path";
 
+import { board, inkedNear, pixel, until } from "./board-canvas.mjs";
 import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
@@ -24,50 +25,6 @@ async function openBoardTab(browser, pageUrl, email, language = "en", viewport =
   const opened = await openSignedIn(browser, { pageUrl, email, language, path: `/projects/${PROJECT}`, viewport, timeout: 15000 });
   await opened.page.getByRole("tab", { name: language === "en" ? "Whiteboard" : "Бяла дъска" }).click();
   return opened;
-}
-
-/** The board's box once its first load is done. @param {Page} page */
-async function board(page) {
-  const root = page.getByRole("application");
-  await root.waitFor();
-  await page.waitForFunction(() => !document.querySelector("[role='application'] [role='status']"));
-  const box = await root.boundingBox();
-  if (!box) throw new Error("the board has no box");
-  return box;
-}
-
-/** Whether the canvas differs clearly from the surface around a point of the board. @param {Page} page @param {number} x @param {number} y @param {number[]} surface */
-function inkedNear(page, x, y, surface) {
-  return page.evaluate(([px, py, bg]) => {
-    const canvas = /** @type {HTMLCanvasElement} */ (document.querySelector("[role='application'] canvas"));
-    const ratio = canvas.width / canvas.getBoundingClientRect().width;
-    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
-    const data = ctx.getImageData(Math.round((px - 4) * ratio), Math.round((py - 4) * ratio), Math.round(8 * ratio), Math.round(8 * ratio)).data;
-    for (let i = 0; i < data.length; i += 4) {
-      if ([0, 1, 2].some((c) => Math.abs(/** @type {number} */ (data[i + c]) - /** @type {number} */ (bg[c])) > 40)) return true;
-    }
-    return false;
-  }, /** @type {const} */ ([x, y, surface]));
-}
-
-/** @param {Page} page @param {number} x @param {number} y */
-function pixel(page, x, y) {
-  return page.evaluate(([px, py]) => {
-    const canvas = /** @type {HTMLCanvasElement} */ (document.querySelector("[role='application'] canvas"));
-    const ratio = canvas.width / canvas.getBoundingClientRect().width;
-    const data = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d")).getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
-    return [data[0], data[1], data[2]];
-  }, [x, y]);
-}
-
-/** @param {Page} page @param {() => Promise<boolean>} test @param {string} what */
-async function until(page, test, what, ms = 8000) {
-  const end = Date.now() + ms;
-  while (Date.now() < end) {
-    if (await test()) return;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`timed out waiting for ${what}`);
 }
 
 /** @param {Page} page */

@@ -9,6 +9,7 @@
 import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { catchSaves, savedText } from "./saved-files.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -227,19 +228,7 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
       const { context, page, errors } = await open(OWNER);
       try {
         await page.getByText("Northwind customer portal").waitFor();
-        await page.evaluate(() => {
-          const bridge = /** @type {any} */ (window).__corvaneBrowserCheck.bridge;
-          const saved = /** @type {{ defaultPath?: string; path?: string; text?: string }[]} */ ([]);
-          Object.assign(window, { __saved: saved });
-          bridge.registerBrowserCommand("plugin:dialog|save", (/** @type {{ defaultPath: string }} */ args) => {
-            saved.push({ defaultPath: args.defaultPath });
-            return `/tmp/${args.defaultPath}`;
-          });
-          bridge.registerBrowserCommand("plugin:fs|write_file", (/** @type {{ path: string; data: number[] }} */ args) => {
-            saved.push({ path: args.path, text: new TextDecoder().decode(new Uint8Array(args.data)) });
-            return null;
-          });
-        });
+        await catchSaves(page);
         const action = page.getByRole("button", { name: "Export", exact: true });
         if ((await action.count()) > 0) await action.click();
         else {
@@ -249,11 +238,9 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
         const dialog = page.getByRole("dialog").filter({ hasText: "Export Projects" });
         await dialog.getByText("Export 6 projects.").waitFor();
         await dialog.getByRole("button", { name: "Export CSV" }).click();
-        await page.waitForFunction(() => /** @type {any} */ (window).__saved.some((/** @type {any} */ s) => s.path));
-        const saved = /** @type {{ defaultPath?: string; path?: string; text?: string }[]} */ (await page.evaluate(() => /** @type {any} */ (window).__saved));
-        expectEqual(saved.find((s) => s.defaultPath)?.defaultPath, "projects-export.csv", "file name");
-        const text = saved.find((s) => s.path)?.text ?? "";
-        const [header, ...lines] = text.replace(/^\uFEFF/, "").trim().split(/\r?\n/);
+        const { name, text } = await savedText(page);
+        expectEqual(name, "projects-export.csv", "file name");
+        const [header, ...lines] = text.trim().split(/\r?\n/);
         expectEqual(header, "Project Name,Code,Status,Priority,Budget Type,Progress %,Start Date,End Date,Client", "header");
         expectEqual(lines.length, 6, "rows");
         if (!lines.some((l) => l.startsWith("Northwind customer portal,NCP,In Progress,critical,resource,33%"))) throw new Error(`no portal row in ${text}`);

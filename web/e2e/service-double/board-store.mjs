@@ -24,6 +24,23 @@ import { ok, refuse } from "./replies.mjs";
 
 export const BOARD_ELEMENT_LIMIT = 5000;
 
+/**
+ * What a demo board's element is where its own fields say nothing: a plain
+ * shape in the default pen, drawn at `at` and never deleted.
+ * @param {string} at
+ */
+export const demoElementDefaults = (at) => ({
+  stroke: null,
+  fill: null,
+  stroke_width: 3,
+  opacity: 1,
+  font_size: 18,
+  rotation: 0,
+  created_at: at,
+  updated_at: at,
+  deleted_at: null,
+});
+
 const ELEMENT_FIELDS = ["type", "x", "y", "w", "h", "points", "stroke", "fill", "stroke_width", "opacity", "font_size", "rotation", "z", "text", "image_key", "image_mime"];
 
 /**

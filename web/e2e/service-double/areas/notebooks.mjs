@@ -3,7 +3,7 @@
 // owner shares with her read-only; the canvas's elements and pictures (the
 // board store's endpoints), and who may join a canvas on the realtime
 // channel (board-channel.mjs).
-import { boardElementRoutes, boardElements } from "../board-store.mjs";
+import { boardElementRoutes, boardElements, demoElementDefaults } from "../board-store.mjs";
 import { newId, rowId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
 
@@ -22,15 +22,7 @@ function demo(now) {
   /** @param {string} notebook @param {Row} fields */
   const el = (notebook, fields) => ({
     notebook_id: notebook,
-    stroke: null,
-    fill: null,
-    stroke_width: 3,
-    opacity: 1,
-    font_size: 18,
-    rotation: 0,
-    created_at: ago(2),
-    updated_at: ago(2),
-    deleted_at: null,
+    ...demoElementDefaults(ago(2)),
     ...fields,
   });
   return {

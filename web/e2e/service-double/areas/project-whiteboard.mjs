@@ -10,7 +10,8 @@
 // the whole company as `whiteboard:revision` with the project and the action
 // (`created`, `restored`, `deleted`); a restore puts the frozen elements
 // back on the live board.
-import { boardElementRoutes, boardElements } from "../board-store.mjs";
+import { boardElementRoutes, boardElements, demoElementDefaults } from "../board-store.mjs";
+import { worksOnProject } from "../project-people.mjs";
 import { idText, newId, rowId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
 
@@ -29,15 +30,7 @@ function demo(now) {
   /** @param {string} id @param {Row} fields */
   const el = (id, fields) => ({
     element_id: `5c1d9a40-0000-4000-8000-${id.padStart(12, "0")}`,
-    stroke: null,
-    fill: null,
-    stroke_width: 3,
-    opacity: 1,
-    font_size: 18,
-    rotation: 0,
-    created_at: ago(3),
-    updated_at: ago(3),
-    deleted_at: null,
+    ...demoElementDefaults(ago(3)),
     ...fields,
   });
   const wireframe = [
@@ -74,13 +67,7 @@ function demo(now) {
 function seesProject(me, project, ctx) {
   if (!me) return false;
   if (Number(me.access_level) < 5) return true;
-  const id = rowId(project);
-  const myId = rowId(me);
-  return (
-    idText(project.manager_id) === myId ||
-    ctx.rows("project-assignments").some((a) => idText(a.project_id) === id && idText(a.employee_id) === myId) ||
-    ctx.rows("tasks").some((t) => idText(t.project_id) === id && idText(t.assignee_id) === myId)
-  );
+  return worksOnProject(ctx, me, project);
 }
 
 /** @param {Row | undefined} me @param {Row} project */

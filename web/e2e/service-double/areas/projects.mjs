@@ -7,6 +7,7 @@
 // `status_id` (or, for older rows, `status_name`), and a team member sees
 // only the projects they are on, lead or have a task in. A status change
 // needs the edit right on managing projects and a known status.
+import { worksOnProject } from "../project-people.mjs";
 import { idText, isoDateAfter, rowId } from "../records.mjs";
 import { ok, page, refuse } from "../replies.mjs";
 
@@ -125,13 +126,7 @@ export const projectsArea = {
     /** @param {Row | undefined} me @param {Row} project */
     const visibleTo = (me, project) => {
       if (!me || Number(me.access_level) < 5) return true;
-      const id = rowId(project);
-      const myId = rowId(me);
-      return (
-        idText(project.manager_id) === myId ||
-        ctx.rows("project-assignments").some((a) => idText(a.project_id) === id && idText(a.employee_id) === myId) ||
-        ctx.rows("tasks").some((t) => idText(t.project_id) === id && idText(t.assignee_id) === myId)
-      );
+      return worksOnProject(ctx, me, project);
     };
 
     router.get("/projects", (req, res) => {

@@ -2,11 +2,12 @@
 // in the user's language, narrowed by kind and a search, and exported as
 // shown. It only reads the log that comes with the project record.
 import { format, isValid, parseISO } from "date-fns";
-import { Download, Search } from "lucide-react";
+import { Search } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary, field } from "../../../components/design/recipes";
+import { field } from "../../../components/design/recipes";
+import { ExportButton } from "../../../components/export/export-button";
 import { ExportDialog } from "../../../components/export/export-dialog";
 import type { ExportSection } from "../../../components/export/export-columns";
 import type { ProjectActivityTabProps } from "../../../components/project-detail/project-tab-views";
@@ -92,10 +93,7 @@ export function ProjectActivityTab({ project }: ProjectActivityTabProps) {
               {t("projects:activityFilterActiveCaption", { shown: shown.length, total: entries.length })}
             </span>
           ) : null}
-          <button type="button" className={buttonSecondary} disabled={shown.length === 0} onClick={() => setExporting(true)}>
-            <Download aria-hidden="true" className="h-4 w-4" />
-            {t("common:export")}
-          </button>
+          <ExportButton disabled={shown.length === 0} onClick={() => setExporting(true)} />
         </div>
       </div>
 

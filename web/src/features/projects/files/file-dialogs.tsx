@@ -2,7 +2,7 @@
 // file's new base name beside its fixed extension, and the destination of
 // a move.
 import { Folder, Home } from "lucide-react";
-import { useState, type FormEvent } from "react";
+import { useState, type FormEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { buttonPrimary, buttonSecondary, field } from "../../../components/design/recipes";
@@ -41,14 +41,11 @@ export function FolderNameDialog({ title, description, initialName, submitLabel,
       description={description}
       size="sm"
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel", { defaultValue: "Cancel" })}
-          </button>
+        <CancelAnd onCancel={onClose}>
           <button type="submit" form="folder-name-form" className={buttonPrimary} disabled={trimmed === "" || running}>
             {submitLabel}
           </button>
-        </>
+        </CancelAnd>
       }
     >
       <form id="folder-name-form" onSubmit={(event) => void submit(event)}>
@@ -96,14 +93,11 @@ export function RenameFileDialog({ name, running, onClose, onSubmit }: RenameFil
       description={t("renameFileDesc", { defaultValue: "Choose a new name. The file extension stays the same." })}
       size="sm"
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel", { defaultValue: "Cancel" })}
-          </button>
+        <CancelAnd onCancel={onClose}>
           <button type="submit" form="rename-file-form" className={buttonPrimary} disabled={trimmed === "" || running}>
             {t("common:save", { defaultValue: "Save" })}
           </button>
-        </>
+        </CancelAnd>
       }
     >
       <form id="rename-file-form" className="flex items-center gap-2" onSubmit={(event) => void submit(event)}>
@@ -144,14 +138,11 @@ export function MoveDialog({ nodes, selected, current, running, onClose, onMove 
         defaultValue: "Pick a destination folder. Folders being moved and their descendants are unavailable as targets.",
       })}
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel", { defaultValue: "Cancel" })}
-          </button>
+        <CancelAnd onCancel={onClose}>
           <button type="button" className={buttonPrimary} disabled={!ready} onClick={() => destination !== null && onMove(destination)}>
             {t("filesMoveHereBtn", { defaultValue: "Move here" })}
           </button>
-        </>
+        </CancelAnd>
       }
     >
       <ul role="listbox" aria-label={t("filesMoveTitle", { defaultValue: "Move {{count}} item(s)", count: selected.size })}>
@@ -194,5 +185,18 @@ export function MoveDialog({ nodes, selected, current, running, onClose, onMove 
         })}
       </ul>
     </Modal>
+  );
+}
+
+// The footer of these dialogs: cancel first, then the dialog's own action.
+function CancelAnd({ onCancel, children }: { onCancel: () => void; children: ReactNode }) {
+  const { t } = useTranslation("projects");
+  return (
+    <>
+      <button type="button" className={buttonSecondary} onClick={onCancel}>
+        {t("common:cancel", { defaultValue: "Cancel" })}
+      </button>
+      {children}
+    </>
   );
 }

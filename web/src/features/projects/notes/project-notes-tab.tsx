@@ -3,16 +3,17 @@
 // the notes right post and delete; everyone who sees the tab can export
 // every note of both audiences.
 import { format, isValid } from "date-fns";
-import { Download, Globe, Lock, Send, Trash2 } from "lucide-react";
+import { Globe, Lock, Send, Trash2 } from "lucide-react";
 import { useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import { useCreateProjectNote, useDeleteProjectNote, useProjectNotes } from "../../../api/resources/work/projects";
 import { LoadingState } from "../../../components/blocks/loading-state";
-import { buttonPrimary, buttonSecondary, focusRing, segmentedActive, segmentedOption, segmentedTrack } from "../../../components/design/recipes";
+import { buttonPrimary, focusRing, segmentedActive, segmentedOption, segmentedTrack } from "../../../components/design/recipes";
 import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
 import type { ExportSection } from "../../../components/export/export-columns";
+import { ExportButton } from "../../../components/export/export-button";
 import { ExportDialog } from "../../../components/export/export-dialog";
 import type { ProjectNotesTabProps } from "../../../components/project-detail/project-tab-views";
 import { initialsOf } from "../../../components/work-item/work-item-figures";
@@ -95,12 +96,7 @@ export function ProjectNotesTab({ project, readOnly = false }: ProjectNotesTabPr
     },
   ];
 
-  const exportButton = (
-    <button type="button" className={buttonSecondary} disabled={all.length === 0} onClick={() => setExporting(true)}>
-      <Download aria-hidden="true" className="h-4 w-4" />
-      {t("common:export")}
-    </button>
-  );
+  const exportButton = <ExportButton disabled={all.length === 0} onClick={() => setExporting(true)} />;
 
   return (
     <div className="flex flex-col gap-3">

@@ -3,7 +3,7 @@
 // or treat a value specially, and edited with the places this computer has
 // actually seen on offer.
 import { AlertTriangle } from "lucide-react";
-import { useId, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import type { TFunction } from "i18next";
 
@@ -11,18 +11,15 @@ import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { useProjects } from "../../../api/resources/work/projects";
 import { Tooltip } from "../../../components/blocks/tooltip";
-import { field } from "../../../components/design/recipes";
+import { DetectionField, isDetectionHint } from "../../../components/detection/detection-field";
 import { cn } from "../../../lib/cn";
 import {
   checkKey,
   checkRowMessage,
   fieldIssues,
   parseDeclaredList,
-  placeSuggestions,
-  withSuggestion,
   type DeclarationCheckRow,
   type DeclarationField,
-  type SeenPlace,
 } from "../../../lib/projects/detection";
 import { recentPlaces, type RecentPlaces } from "../../../native/attribution-commands";
 import { failureText as failure } from "../../../lib/projects/failure-text";
@@ -44,8 +41,6 @@ function reasonOf(row: DeclarationCheckRow, t: TFunction): string {
   const message = checkRowMessage(row);
   return "key" in message ? t(message.key, { defaultValue: message.defaultValue, ...message.values }) : "";
 }
-
-const isHint = (row: DeclarationCheckRow) => row.status === "unseen";
 
 export type DetectionCardProps = { project: Project; readOnly: boolean; busy: boolean; patch: (data: Record<string, unknown>) => Promise<unknown> };
 
@@ -109,6 +104,7 @@ export function DetectionCard({ project, readOnly, busy, patch }: DetectionCardP
               entries={parsed[f.field]}
               issues={fieldIssues(results, f.field, parsed[f.field])}
               onChange={(raw) => setDrafts((d) => ({ ...d, [f.field]: raw }))}
+              reason={(row) => reasonOf(row, t)}
             />
           ))}
           <p className="text-xs text-muted-foreground">{t("detectionSeparatorHint")}</p>
@@ -135,7 +131,7 @@ export function DetectionCard({ project, readOnly, busy, patch }: DetectionCardP
 
 function DeclarationChip({ value, row }: { value: string; row: DeclarationCheckRow | undefined }) {
   const { t } = useTranslation("projects");
-  const problem = row !== undefined && !isHint(row);
+  const problem = row !== undefined && !isDetectionHint(row);
   const chip = (
     <span
       data-finding={row ? row.status : undefined}
@@ -151,58 +147,3 @@ function DeclarationChip({ value, row }: { value: string; row: DeclarationCheckR
   const reason = row ? reasonOf(row, t) : "";
   return reason ? <Tooltip content={reason}>{chip}</Tooltip> : chip;
 }
-
-type DetectionFieldProps = {
-  label: string;
-  placeholder: string;
-  raw: string;
-  entries: string[];
-  seen: readonly SeenPlace[];
-  issues: DeclarationCheckRow[];
-  onChange: (raw: string) => void;
-};
-
-function DetectionField({ label, placeholder, raw, entries, seen, issues, onChange }: DetectionFieldProps) {
-  const { t } = useTranslation("projects");
-  const inputId = useId();
-  const suggestions = placeSuggestions(seen, entries);
-  return (
-    <div>
-      <label htmlFor={inputId} className="mb-1 block text-sm font-medium text-foreground">
-        {label}
-      </label>
-      <input id={inputId} className={field} value={raw} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
-      {suggestions.length > 0 ? (
-        <div className="mt-2">
-          <p className="text-xs text-muted-foreground">{t("detectionSeenHint")}</p>
-          <div className="mt-1 flex flex-wrap gap-1.5">
-            {suggestions.map((place) => (
-              <button
-                key={place.value}
-                type="button"
-                title={t("detectionSeenMinutes", { minutes: place.minutes })}
-                className="rounded-md border border-border bg-muted px-2 py-0.5 text-xs text-foreground hover:border-primary/60 hover:bg-primary/5"
-                onClick={() => onChange(withSuggestion(raw, place.value))}
-              >
-                {place.value}
-              </button>
-            ))}
-          </div>
-        </div>
-      ) : null}
-      {issues.length > 0 ? (
-        <ul className="mt-2 flex flex-col gap-1">
-          {issues.map((row) => (
-            <li key={row.value} className={cn("flex items-start gap-1.5 text-xs", isHint(row) ? "text-muted-foreground" : "text-destructive")}>
-              <AlertTriangle aria-hidden="true" className="mt-0.5 h-3.5 w-3.5 shrink-0" />
-              <span>
-                <span className="font-medium">{row.value}</span> — {reasonOf(row, t)}
-              </span>
-            </li>
-          ))}
-        </ul>
-      ) : null}
-    </div>
-  );
-}
-

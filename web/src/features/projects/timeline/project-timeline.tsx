@@ -2,11 +2,12 @@
 // end over months and days, zoomed by wheel or buttons, panned by dragging,
 // with the line of today.
 import { CalendarRange } from "lucide-react";
-import { useMemo, useRef } from "react";
+import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import { EmptyState } from "../../../components/blocks/empty-state";
+import { TimelineColumns } from "../../../components/timeline/timeline-columns";
 import { TimelineScale, headerHeightFor } from "../../../components/timeline/timeline-scale";
 import { TimelineZoomBar } from "../../../components/timeline/timeline-zoom-bar";
 import { useTimelineZoom } from "../../../components/timeline/use-timeline-zoom";
@@ -46,7 +47,6 @@ export function ProjectTimeline({ projects, onSelectProject, today }: ProjectTim
   const { t } = useTranslation("projects");
   const todayDay = readDay(today) ?? 0;
   const range = useMemo(() => projectTimelineRange(projects, todayDay), [projects, todayDay]);
-  const labels = useRef<HTMLDivElement | null>(null);
   const zoom = useTimelineZoom({ totalDays: projects.length === 0 ? 0 : range.totalDays, todayOffset: todayOffset(range, todayDay) });
 
   if (projects.length === 0) {
@@ -77,86 +77,75 @@ export function ProjectTimeline({ projects, onSelectProject, today }: ProjectTim
           }}
         />
       </div>
-      <div className="flex overflow-hidden rounded-md border border-border bg-card">
-        <div className="shrink-0 border-r border-border" style={{ width: LABEL_COLUMN }}>
-          <div className="flex items-end border-b border-border px-3 pb-2 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: headerHeight }}>
-            {t("tabProject", { defaultValue: "Project" })}
-          </div>
-          <div ref={labels} className="overflow-hidden" style={{ maxHeight: VISIBLE_HEIGHT }}>
-            {projects.map((p) => (
-              <button
-                key={entityId(p)}
-                type="button"
-                className="flex w-full items-center gap-2 border-b border-border px-3 text-left hover:bg-muted/40"
-                style={{ height: ROW_HEIGHT }}
-                onClick={() => onSelectProject(p)}
+      <TimelineColumns
+        zoom={zoom}
+        labelWidth={LABEL_COLUMN}
+        title={t("tabProject", { defaultValue: "Project" })}
+        headerHeight={headerHeight}
+        labelsMaxHeight={VISIBLE_HEIGHT}
+        paneMaxHeight={VISIBLE_HEIGHT + headerHeight}
+        labels={projects.map((p) => (
+          <button
+            key={entityId(p)}
+            type="button"
+            className="flex w-full items-center gap-2 border-b border-border px-3 text-left hover:bg-muted/40"
+            style={{ height: ROW_HEIGHT }}
+            onClick={() => onSelectProject(p)}
+          >
+            <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: statusDotColor(p.status_details?.name ?? p.status_name) }} />
+            <span className="min-w-0 flex-1">
+              <span className="block truncate text-sm font-medium">{p.name}</span>
+              {p.client_name ? <span className="block truncate text-[11px] text-muted-foreground">{p.client_name}</span> : null}
+            </span>
+            {p.budget_structure_type ? (
+              <span
+                title={`${t("budgetTooltipPrefix", { defaultValue: "Budget: " })}${budgetTypeName(p.budget_structure_type, t)}`}
+                className={cn("shrink-0 rounded px-1.5 py-0.5 text-[10px] font-medium", ACCENT_CHIPS[budgetTypeAccent(p.budget_structure_type)])}
               >
-                <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: statusDotColor(p.status_details?.name ?? p.status_name) }} />
-                <span className="min-w-0 flex-1">
-                  <span className="block truncate text-sm font-medium">{p.name}</span>
-                  {p.client_name ? <span className="block truncate text-[11px] text-muted-foreground">{p.client_name}</span> : null}
-                </span>
-                {p.budget_structure_type ? (
-                  <span
-                    title={`${t("budgetTooltipPrefix", { defaultValue: "Budget: " })}${budgetTypeName(p.budget_structure_type, t)}`}
-                    className={cn("shrink-0 rounded px-1.5 py-0.5 text-[10px] font-medium", ACCENT_CHIPS[budgetTypeAccent(p.budget_structure_type)])}
-                  >
-                    {budgetTypeName(p.budget_structure_type, t)}
-                  </span>
-                ) : null}
-              </button>
-            ))}
-          </div>
-        </div>
-        <div
-          ref={zoom.paneRef}
-          data-timeline-pane=""
-          className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
-          style={{ maxHeight: VISIBLE_HEIGHT + headerHeight }}
-          onScroll={(e) => {
-            if (labels.current) labels.current.scrollTop = e.currentTarget.scrollTop;
-          }}
-          onPointerDown={zoom.onPanStart}
-        >
-          <TimelineScale range={range} dayWidth={w} bodyHeight={bodyHeight} todayX={zoom.todayX} todayLabel={t("timelineToday", { defaultValue: "Today" })}>
-            {projects.map((p, index) => {
-              const bar = projectBar(p, range, w);
-              const tone = barTone(p, today);
-              const marks = milestoneMarks(p, bar.width, w);
-              return (
-                <div key={entityId(p)} className="absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }}>
-                  <button
-                    type="button"
-                    data-timeline-bar={entityId(p)}
-                    title={`${p.name ?? ""}: ${formatShortYearDate(p.start_date)} - ${formatShortYearDate(p.end_date)}`}
-                    className={cn("absolute overflow-hidden rounded text-left", BAR_TONES[tone])}
-                    style={{ left: bar.left, width: bar.width, top: 10, height: 24 }}
-                    onPointerDown={(e) => e.stopPropagation()}
-                    onClick={() => onSelectProject(p)}
-                  >
-                    {tone !== "completed" ? (
-                      <span
-                        aria-hidden="true"
-                        className={cn("absolute inset-y-0 left-0", tone === "late" ? "bg-destructive/40" : "bg-primary/40")}
-                        style={{ width: `${Math.min(100, Math.max(0, p.progress_percentage ?? 0))}%` }}
-                      />
-                    ) : null}
-                    {bar.width > 60 ? <span className="relative block truncate px-2 text-[11px] leading-6 font-medium text-white">{p.name}</span> : null}
-                  </button>
-                  {marks.map((m) => (
+                {budgetTypeName(p.budget_structure_type, t)}
+              </span>
+            ) : null}
+          </button>
+        ))}
+      >
+        <TimelineScale range={range} dayWidth={w} bodyHeight={bodyHeight} todayX={zoom.todayX} todayLabel={t("timelineToday", { defaultValue: "Today" })}>
+          {projects.map((p, index) => {
+            const bar = projectBar(p, range, w);
+            const tone = barTone(p, today);
+            const marks = milestoneMarks(p, bar.width, w);
+            return (
+              <div key={entityId(p)} className="absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }}>
+                <button
+                  type="button"
+                  data-timeline-bar={entityId(p)}
+                  title={`${p.name ?? ""}: ${formatShortYearDate(p.start_date)} - ${formatShortYearDate(p.end_date)}`}
+                  className={cn("absolute overflow-hidden rounded text-left", BAR_TONES[tone])}
+                  style={{ left: bar.left, width: bar.width, top: 10, height: 24 }}
+                  onPointerDown={(e) => e.stopPropagation()}
+                  onClick={() => onSelectProject(p)}
+                >
+                  {tone !== "completed" ? (
                     <span
-                      key={m.key}
-                      title={m.title}
-                      className={cn("absolute h-2.5 w-2.5 -translate-x-1/2 rotate-45 border border-card", MARK_TONES[m.tone])}
-                      style={{ left: bar.left + m.x, top: 17 }}
+                      aria-hidden="true"
+                      className={cn("absolute inset-y-0 left-0", tone === "late" ? "bg-destructive/40" : "bg-primary/40")}
+                      style={{ width: `${Math.min(100, Math.max(0, p.progress_percentage ?? 0))}%` }}
                     />
-                  ))}
-                </div>
-              );
-            })}
-          </TimelineScale>
-        </div>
-      </div>
+                  ) : null}
+                  {bar.width > 60 ? <span className="relative block truncate px-2 text-[11px] leading-6 font-medium text-white">{p.name}</span> : null}
+                </button>
+                {marks.map((m) => (
+                  <span
+                    key={m.key}
+                    title={m.title}
+                    className={cn("absolute h-2.5 w-2.5 -translate-x-1/2 rotate-45 border border-card", MARK_TONES[m.tone])}
+                    style={{ left: bar.left + m.x, top: 17 }}
+                  />
+                ))}
+              </div>
+            );
+          })}
+        </TimelineScale>
+      </TimelineColumns>
     </div>
   );
 }

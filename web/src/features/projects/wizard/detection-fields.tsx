@@ -2,23 +2,19 @@
 // step, where the new project declares its websites, programs and keywords.
 // Open, it offers what this computer has seen and says for each entry why
 // it may not work; its findings never hold the user back.
-import { AlertTriangle, ChevronDown, ChevronRight } from "lucide-react";
-import { useId, useMemo } from "react";
+import { ChevronDown, ChevronRight } from "lucide-react";
+import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../../components/design/recipes";
-import { cn } from "../../../lib/cn";
+import { DetectionField } from "../../../components/detection/detection-field";
 import {
   checkRowMessage,
   fieldIssues,
   parseDeclaredList,
-  placeSuggestions,
-  withSuggestion,
   type CheckResults,
   type DeclarationCheckRow,
   type DeclarationField,
   type DeclaredInput,
-  type SeenPlace,
 } from "../../../lib/projects/detection";
 import { useDeclarationCheck } from "./use-declaration-check";
 import type { WizardState, WizardUpdate } from "./wizard-state";
@@ -51,6 +47,11 @@ export function DetectionFields({ state, update, declaredElsewhere }: DetectionF
   const untitled = t("wizardUntitled", { defaultValue: "Untitled" });
   const { places, results } = useDeclarationCheck(open, draft, () => state.name.trim() || untitled, declaredElsewhere);
   const count = draft.domains.length + draft.apps.length + draft.keywords.length;
+  // A finding without words of its own shows the engine's detail as it came.
+  const reason = (row: DeclarationCheckRow) => {
+    const found = checkRowMessage(row);
+    return "text" in found ? found.text : t(found.key, { defaultValue: found.defaultValue, ...found.values });
+  };
 
   return (
     <section className="rounded-lg border border-border">
@@ -88,6 +89,7 @@ export function DetectionFields({ state, update, declaredElsewhere }: DetectionF
               seen={f.seen ? places[f.seen] : []}
               issues={fieldIssues(results as CheckResults, f.field, draft[f.field])}
               onChange={(value) => update(f.raw, value)}
+              reason={reason}
             />
           ))}
           <p className="text-xs text-muted-foreground">
@@ -97,63 +99,5 @@ export function DetectionFields({ state, update, declaredElsewhere }: DetectionF
         </div>
       ) : null}
     </section>
-  );
-}
-
-type DetectionFieldProps = {
-  label: string;
-  placeholder: string;
-  raw: string;
-  entries: string[];
-  seen: readonly SeenPlace[];
-  issues: DeclarationCheckRow[];
-  onChange: (raw: string) => void;
-};
-
-function DetectionField({ label, placeholder, raw, entries, seen, issues, onChange }: DetectionFieldProps) {
-  const { t } = useTranslation("projects");
-  const id = useId();
-  const suggestions = placeSuggestions(seen, entries);
-  const message = (row: DeclarationCheckRow) => {
-    const found = checkRowMessage(row);
-    return "text" in found ? found.text : t(found.key, { defaultValue: found.defaultValue, ...found.values });
-  };
-  return (
-    <div>
-      <label htmlFor={id} className="mb-1 block text-sm font-medium text-foreground">
-        {label}
-      </label>
-      <input id={id} className={field} value={raw} placeholder={placeholder} onChange={(e) => onChange(e.target.value)} />
-      {suggestions.length > 0 ? (
-        <div className="mt-2">
-          <p className="text-xs text-muted-foreground">{t("detectionSeenHint", { defaultValue: "Seen on this computer — click to add:" })}</p>
-          <div className="mt-1 flex flex-wrap gap-1.5">
-            {suggestions.map((place) => (
-              <button
-                key={place.value}
-                type="button"
-                title={t("detectionSeenMinutes", { defaultValue: "{{minutes}} min recorded", minutes: place.minutes })}
-                className="rounded-md border border-border bg-muted px-2 py-0.5 text-xs text-foreground hover:border-primary/60 hover:bg-primary/5"
-                onClick={() => onChange(withSuggestion(raw, place.value))}
-              >
-                {place.value}
-              </button>
-            ))}
-          </div>
-        </div>
-      ) : null}
-      {issues.length > 0 ? (
-        <ul className="mt-2 flex flex-col gap-1">
-          {issues.map((row) => (
-            <li key={row.value} className={cn("flex items-start gap-1.5 text-xs", row.status === "unseen" ? "text-muted-foreground" : "text-destructive")}>
-              <AlertTriangle aria-hidden="true" className="mt-0.5 h-3.5 w-3.5 shrink-0" />
-              <span>
-                <span className="font-medium">{row.value}</span> — {message(row)}
-              </span>
-            </li>
-          ))}
-        </ul>
-      ) : null}
-    </div>
   );
 }

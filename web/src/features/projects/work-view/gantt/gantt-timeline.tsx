@@ -9,10 +9,10 @@ import { useMemo, useRef, type MouseEvent as ReactMouseEvent, type PointerEvent 
 import { useTranslation } from "react-i18next";
 
 import type { Milestone, Subtask, Task } from "../../../../api/records/work";
+import { TimelineColumns } from "../../../../components/timeline/timeline-columns";
 import { TimelineScale, headerHeightFor } from "../../../../components/timeline/timeline-scale";
 import { TimelineZoomBar } from "../../../../components/timeline/timeline-zoom-bar";
 import { useTimelineZoom } from "../../../../components/timeline/use-timeline-zoom";
-import { cn } from "../../../../lib/cn";
 import { HEADER_HEIGHT, ROW_HEIGHT, VISIBLE_HEIGHT, readDay, todayOffset } from "../../../../lib/timeline/timeline-geometry";
 import type { ColorMap } from "../work-model";
 import { GanttBarView } from "./gantt-bar";
@@ -50,7 +50,6 @@ export function GanttTimeline(props: GanttTimelineProps) {
   const unscheduled = useMemo(() => unscheduledCount({ milestones, tasks, subtasksByTaskId }), [milestones, tasks, subtasksByTaskId]);
   const todayDay = readDay(props.today ?? format(new Date(), "yyyy-MM-dd"));
   const zoom = useTimelineZoom({ totalDays: range?.totalDays ?? 0, todayOffset: range && todayDay !== null ? todayOffset(range, todayDay) : null });
-  const labels = useRef<HTMLDivElement | null>(null);
   const pressedAt = useRef<{ x: number; y: number } | null>(null);
   const tooltip = useFloatingTooltip();
 
@@ -112,66 +111,60 @@ export function GanttTimeline(props: GanttTimelineProps) {
           labels={{ zoomOut: t("zoomOut", { defaultValue: "Zoom out" }), zoomIn: t("zoomIn", { defaultValue: "Zoom in" }), today: t("today", { defaultValue: "Today" }) }}
         />
       </div>
-      <div className="flex overflow-hidden rounded-md border border-border bg-card">
-        <div className="shrink-0 border-r border-border" style={{ width: LABEL_COLUMN }}>
-          <div className="flex items-end border-b border-border px-3 pb-2 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: headerHeight }}>
-            {t("timeline", { defaultValue: "Timeline" })}
-          </div>
-          <div ref={labels} className="overflow-hidden" style={{ maxHeight: labelsHeight }}>
+      <TimelineColumns
+        zoom={zoom}
+        labelWidth={LABEL_COLUMN}
+        title={t("timeline", { defaultValue: "Timeline" })}
+        headerHeight={headerHeight}
+        labelsMaxHeight={labelsHeight}
+        paneMaxHeight={VISIBLE_HEIGHT + HEADER_HEIGHT}
+        labels={
+          <>
             {rows.map((row) => (
               <GanttLabelRow key={`${row.kind}-${row.id}`} row={row} colors={taskStatusColorMap} toggleMilestone={props.toggleMilestone} toggleTask={props.toggleTask} />
             ))}
             {/* Room for the chart's horizontal scroll bar, which shortens its rows' view. */}
             {bodyHeight > labelsHeight ? <div aria-hidden="true" style={{ height: SCROLLBAR_ROOM }} /> : null}
-          </div>
-        </div>
-        <div
-          ref={zoom.paneRef}
-          data-timeline-pane=""
-          className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
-          style={{ maxHeight: VISIBLE_HEIGHT + HEADER_HEIGHT }}
-          onScroll={(e) => {
-            if (labels.current) labels.current.scrollTop = e.currentTarget.scrollTop;
-          }}
-          onPointerDown={(e) => {
-            pressedAt.current = { x: e.clientX, y: e.clientY };
-            tooltip.hideTooltip();
-            zoom.onPanStart(e);
-          }}
+          </>
+        }
+        onPointerDown={(e) => {
+          pressedAt.current = { x: e.clientX, y: e.clientY };
+          tooltip.hideTooltip();
+          zoom.onPanStart(e);
+        }}
+      >
+        <TimelineScale
+          range={range}
+          dayWidth={w}
+          bodyHeight={bodyHeight}
+          todayX={zoom.todayX}
+          todayLabel={t("today", { defaultValue: "Today" })}
+          monthLocale={enUS}
+          todayLineClassName="opacity-70"
         >
-          <TimelineScale
-            range={range}
-            dayWidth={w}
-            bodyHeight={bodyHeight}
-            todayX={zoom.todayX}
-            todayLabel={t("today", { defaultValue: "Today" })}
-            monthLocale={enUS}
-            todayLineClassName="opacity-70"
-          >
-            {rows.map((row, index) => (
-              <div key={`line-${row.kind}-${row.id}`} aria-hidden="true" className="pointer-events-none absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }} />
-            ))}
-            {rows.map((row, index) => {
-              const bar = ganttBar(row.item, range, w);
-              if (!bar) return null;
-              return (
-                <GanttBarView
-                  key={`${row.kind}-${row.id}`}
-                  row={row}
-                  bar={bar}
-                  colors={barColors(row, taskStatusColorMap)}
-                  progress={rowHours(row, plan).progress}
-                  top={index * ROW_HEIGHT}
-                  onClick={clickBar(row)}
-                  onHover={hover(row)}
-                  onMove={tooltip.moveTooltip}
-                  onLeave={tooltip.hideTooltip}
-                />
-              );
-            })}
-          </TimelineScale>
-        </div>
-      </div>
+          {rows.map((row, index) => (
+            <div key={`line-${row.kind}-${row.id}`} aria-hidden="true" className="pointer-events-none absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }} />
+          ))}
+          {rows.map((row, index) => {
+            const bar = ganttBar(row.item, range, w);
+            if (!bar) return null;
+            return (
+              <GanttBarView
+                key={`${row.kind}-${row.id}`}
+                row={row}
+                bar={bar}
+                colors={barColors(row, taskStatusColorMap)}
+                progress={rowHours(row, plan).progress}
+                top={index * ROW_HEIGHT}
+                onClick={clickBar(row)}
+                onHover={hover(row)}
+                onMove={tooltip.moveTooltip}
+                onLeave={tooltip.hideTooltip}
+              />
+            );
+          })}
+        </TimelineScale>
+      </TimelineColumns>
       {unscheduled > 0 ? (
         <p className="text-xs text-muted-foreground" data-gantt-unscheduled="">
           {t("timelineUnscheduled", { count: unscheduled, defaultValue_one: "{{count}} unscheduled item — switch to list view to see all", defaultValue_other: "{{count}} unscheduled items — switch to list view to see all" })}

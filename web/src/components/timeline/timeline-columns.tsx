@@ -1,0 +1,49 @@
+// `TimelineColumns`: a timeline's two columns, the names on the left and the
+// chart on the right. The chart pane scrolls both ways and drags to pan; the
+// names follow its vertical scroll so each stays level with its row.
+import { useRef, type PointerEvent as ReactPointerEvent, type ReactNode } from "react";
+
+import { cn } from "../../lib/cn";
+import type { TimelineZoom } from "./use-timeline-zoom";
+
+export type TimelineColumnsProps = {
+  zoom: TimelineZoom;
+  labelWidth: number;
+  title: ReactNode;
+  // The chart's header height, which the names' heading matches.
+  headerHeight: number;
+  labelsMaxHeight: number;
+  paneMaxHeight: number;
+  labels: ReactNode;
+  // What a press on the chart does; panning unless the caller says more.
+  onPointerDown?: (e: ReactPointerEvent<HTMLDivElement>) => void;
+  children: ReactNode;
+};
+
+export function TimelineColumns({ zoom, labelWidth, title, headerHeight, labelsMaxHeight, paneMaxHeight, labels, onPointerDown, children }: TimelineColumnsProps) {
+  const labelsRef = useRef<HTMLDivElement | null>(null);
+  return (
+    <div className="flex overflow-hidden rounded-md border border-border bg-card">
+      <div className="shrink-0 border-r border-border" style={{ width: labelWidth }}>
+        <div className="flex items-end border-b border-border px-3 pb-2 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: headerHeight }}>
+          {title}
+        </div>
+        <div ref={labelsRef} className="overflow-hidden" style={{ maxHeight: labelsMaxHeight }}>
+          {labels}
+        </div>
+      </div>
+      <div
+        ref={zoom.paneRef}
+        data-timeline-pane=""
+        className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
+        style={{ maxHeight: paneMaxHeight }}
+        onScroll={(e) => {
+          if (labelsRef.current) labelsRef.current.scrollTop = e.currentTarget.scrollTop;
+        }}
+        onPointerDown={onPointerDown ?? zoom.onPanStart}
+      >
+        {children}
+      </div>
+    </div>
+  );
+}
