@@ -7,13 +7,13 @@ import { render, type RenderResult } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, beforeAll, beforeEach } from "vitest";
 
-import { connectSession } from "../api/session-link";
 import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../api/testing/fake-http";
 import "../components/testing/cleanup";
 import { loadTestTranslations } from "../components/testing/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../stores/auth-store";
 import { buildEmployeeCopy } from "../stores/employee-copy";
 import { useToastStore } from "../stores/toast-store";
+import { connectTestSession } from "./test-session";
 
 export type Route = (request: FakeRequest) => FakeReply | Promise<FakeReply>;
 export type Routes = Record<string, Route>;
@@ -35,7 +35,8 @@ export function signInAs(employee: Record<string, unknown>) {
 }
 
 // The real English strings, loaded once per file, for component tests that
-// need no service as well as those that do.
+// need no service as well as those that do; importing this module also
+// unmounts what each test rendered.
 export function withEnglishStrings() {
   beforeAll(() => loadTestTranslations("en"));
 }
@@ -70,11 +71,7 @@ export function serviceTestEnv(options: ServiceEnvOptions = {}): ServiceEnv {
 
   if (options.translations !== false) withEnglishStrings();
   beforeEach(() => {
-    connectSession({
-      snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-      refreshTokens: async () => "rejected",
-      clearAuth: () => undefined,
-    });
+    connectTestSession();
     for (const key of Object.keys(routes)) delete routes[key];
     env.http = installFakeHttp((r) => {
       const route = routes[served(r)];
