@@ -6,7 +6,7 @@ import type { ReactNode } from "react";
 import { afterEach, beforeEach } from "vitest";
 
 import { createQueryClient } from "../query-client";
-import { connectSession } from "../session-link";
+import { connectTestSession } from "../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp } from "./fake-http";
 
 export type HookEnv = {
@@ -20,11 +20,7 @@ export function hookTestEnv(): HookEnv {
     wrapper: ({ children }: { children: ReactNode }) => <QueryClientProvider client={env.queryClient}>{children}</QueryClientProvider>,
   } as HookEnv;
   beforeEach(() => {
-    connectSession({
-      snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-      refreshTokens: async () => "rejected",
-      clearAuth: () => undefined,
-    });
+    connectTestSession();
     env.http = installFakeHttp(() => envelope({}));
     env.queryClient = createQueryClient();
   });

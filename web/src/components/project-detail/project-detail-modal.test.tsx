@@ -1,22 +1,15 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../api/testing/fake-http";
+import { envelope } from "../../api/testing/fake-http";
 import type { Project } from "../../api/records/work";
-import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
-import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { useToastStore } from "../../stores/toast-store";
 import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
-import "../testing/cleanup";
-import { loadTestTranslations } from "../testing/test-i18n";
+import { list, serviceTestEnv, signInAs, toastMessages as toasts } from "../../test/service-env";
 import { ProjectDetailModal } from "./project-detail-modal";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const PROJECT: Project = {
   _id: "p1",
@@ -44,23 +37,11 @@ const TASKS = [
   { _id: "t4", title: "Launch", project_id: "p1", status_name: "To Do" },
 ];
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply>;
-let http: FakeHttp;
-let routes: Routes;
-let client: QueryClient;
-
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
-const list = (items: unknown[]) => () => listPage(items, 1, 100, items.length);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+const env = serviceTestEnv();
+const { routes, writes } = env;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {
+  Object.assign(routes, {
     "GET /projects/p1": () => envelope(PROJECT),
     "GET /tasks": list(TASKS),
     "GET /task-statuses": list(TASK_STATUSES),
@@ -71,34 +52,20 @@ beforeEach(() => {
       { _id: "ps-hold", name: "On Hold", order: 2, category: "active" },
       { _id: "ps-proposed", name: "Budget Proposed", order: 0, category: "proposal" },
     ]),
-  };
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
   });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
-  http.restore();
-  client.clear();
-  useAuthStore.setState(SIGNED_OUT);
-  useToastStore.setState({ toasts: [] });
   useWindowTitleStore.getState().clear();
 });
 
 const signIn = (id: string, access_level: number, grants: Record<string, "view" | "edit">) =>
-  useAuthStore.setState({
-    isAuthenticated: true,
-    employee: buildEmployeeCopy({ id, name: "Someone", access_level, effective_permissions: { "notebook.manage.own_team": "view", ...grants } }),
-  });
+  signInAs({ id, name: "Someone", access_level, effective_permissions: { "notebook.manage.own_team": "view", ...grants } });
 
 function Host({ onClose }: { onClose?: () => void }) {
   const [open, setOpen] = useState(true);
   return (
-    <QueryClientProvider client={client}>
+    <env.wrapper>
       <ProjectDetailModal
         open={open}
         project={PROJECT}
@@ -107,7 +74,7 @@ function Host({ onClose }: { onClose?: () => void }) {
           setOpen(false);
         }}
       />
-    </QueryClientProvider>
+    </env.wrapper>
   );
 }
 

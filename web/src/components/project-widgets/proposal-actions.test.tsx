@@ -1,76 +1,48 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor } from "@testing-library/react";
+import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../api/testing/fake-http";
 import type { Project } from "../../api/records/work";
-import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
+import { useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { useToastStore } from "../../stores/toast-store";
-import "../testing/cleanup";
-import { loadTestTranslations } from "../testing/test-i18n";
+import { list, serviceTestEnv, signInAs, toastMessages as toasts } from "../../test/service-env";
 import { ProposalActions } from "./proposal-actions";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const proposal = (name: string): Project => ({ _id: "p1", name: "Bid", status_details: { name, category: "proposal" } });
 
-let http: FakeHttp;
 let statuses: unknown[];
-let client: QueryClient;
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+const env = serviceTestEnv();
+const { routes, writes } = env;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   statuses = [
     { _id: "s-review", name: "Under Review", order: 1, category: "proposal" },
     { _id: "s-approved", name: "Client Approved", order: 5, category: "proposal" },
     { _id: "s-active", name: "Active", order: 10, category: "active", is_default: true },
   ];
-  http = installFakeHttp((r): FakeReply => {
-    if (served(r) === "GET /project-statuses") return listPage(statuses, 1, 100, statuses.length);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  useAuthStore.setState({
-    isAuthenticated: true,
-    employee: buildEmployeeCopy({ id: "e1", access_level: 3, effective_permissions: { "projects.details.own_team": "edit" } }),
-  });
+  routes["GET /project-statuses"] = () => list(statuses)();
+  signInAs({ id: "e1", access_level: 3, effective_permissions: { "projects.details.own_team": "edit" } });
   vi.spyOn(console, "error").mockImplementation(() => undefined);
 });
 
 afterEach(() => {
-  http.restore();
-  client.clear();
-  useAuthStore.setState(SIGNED_OUT);
-  useToastStore.setState({ toasts: [] });
   vi.restoreAllMocks();
 });
 
 const show = (project: Project) =>
-  render(
-    <QueryClientProvider client={client}>
-      <div data-testid="row" onClick={rowClick}>
-        <ProposalActions project={project} />
-      </div>
-    </QueryClientProvider>,
+  env.render(
+    <div data-testid="row" onClick={rowClick}>
+      <ProposalActions project={project} />
+    </div>,
   );
 const rowClick = vi.fn();
 
 describe("ProposalActions", () => {
   it("advances to the first successor without reaching the row", async () => {
     show(proposal("Proposal Submitted"));
-    await waitFor(() => expect(client.getQueryData(["projectStatuses", undefined])).toBeTruthy());
+    await waitFor(() => expect(env.client.getQueryData(["projectStatuses", undefined])).toBeTruthy());
     await userEvent.click(screen.getByRole("button", { name: "Under Review" }));
     await waitFor(() => expect(writes()).toEqual([["PATCH /projects/p1", { status_id: "s-review" }]]));
     expect(rowClick).not.toHaveBeenCalled();
@@ -78,7 +50,7 @@ describe("ProposalActions", () => {
 
   it("asks before recording the client's approval", async () => {
     show(proposal("Budget Proposed"));
-    await waitFor(() => expect(client.getQueryData(["projectStatuses", undefined])).toBeTruthy());
+    await waitFor(() => expect(env.client.getQueryData(["projectStatuses", undefined])).toBeTruthy());
     await userEvent.click(screen.getByRole("button", { name: "Client Approved" }));
     expect(writes()).toEqual([]);
     await userEvent.click(screen.getByRole("button", { name: "Record it" }));
@@ -88,7 +60,7 @@ describe("ProposalActions", () => {
   it("offers only production once approved, and says so when there is no production status", async () => {
     statuses = statuses.filter((s) => (s as { category: string }).category === "proposal");
     show(proposal("Client Approved"));
-    await waitFor(() => expect(client.getQueryData(["projectStatuses", undefined])).toBeTruthy());
+    await waitFor(() => expect(env.client.getQueryData(["projectStatuses", undefined])).toBeTruthy());
     expect(screen.getAllByRole("button").map((b) => b.textContent)).toEqual(["Production"]);
     await userEvent.click(screen.getByRole("button", { name: "Production" }));
     expect(toasts()).toEqual(["No production status found"]);

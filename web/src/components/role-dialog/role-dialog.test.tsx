@@ -1,21 +1,14 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Role } from "../../api/records/people";
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../api/testing/fake-http";
+import { envelope, type FakeRequest } from "../../api/testing/fake-http";
 import { PERMISSION_PRESETS } from "../../lib/permissions/presets";
-import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
-import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { useToastStore } from "../../stores/toast-store";
-import "../testing/cleanup";
-import { loadTestTranslations } from "../testing/test-i18n";
+import { list, serviceTestEnv, signInAs, toastMessages as toasts } from "../../test/service-env";
 import { RoleDialog } from "./role-dialog";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const ROLE: Role = {
   _id: "role-designer",
@@ -27,52 +20,27 @@ const ROLE: Role = {
   permissions: { ...PERMISSION_PRESETS.team_member.permissions } as unknown as Role["permissions"],
 };
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply>;
-let http: FakeHttp;
-let routes: Routes;
-let client: QueryClient;
-
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+const env = serviceTestEnv({ fallback: () => envelope([]) });
+const { routes, writes } = env;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {
-    "GET /company-settings": () => listPage([{ _id: "s1", default_currency: "BGN", standard_hours_per_week: 40 }], 1, 100, 1),
-    "PATCH /roles/role-designer": (r) => envelope({ ...ROLE, ...(r.json as object) }),
-    "POST /roles": (r) => envelope({ _id: "role-new", ...(r.json as object) }),
+  Object.assign(routes, {
+    "GET /company-settings": list([{ _id: "s1", default_currency: "BGN", standard_hours_per_week: 40 }]),
+    "PATCH /roles/role-designer": (r: FakeRequest) => envelope({ ...ROLE, ...(r.json as object) }),
+    "POST /roles": (r: FakeRequest) => envelope({ _id: "role-new", ...(r.json as object) }),
     "POST /roles/role-designer/propagate-permissions": () => envelope({ updatedCount: 3 }),
-    "POST /approval-requests": (r) => envelope({ _id: "ar1", ...(r.json as object) }),
+    "POST /approval-requests": (r: FakeRequest) => envelope({ _id: "ar1", ...(r.json as object) }),
     "GET /employees/me": () => envelope({ _id: "me", name: "Me", access_level: 1 }),
-  };
-  http = installFakeHttp((r) => routes[served(r)]?.(r) ?? envelope([]));
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-});
-
-afterEach(() => {
-  http.restore();
-  client.clear();
-  useAuthStore.setState(SIGNED_OUT);
-  useToastStore.setState({ toasts: [] });
+  });
 });
 
 const signIn = (access_level: number, permissions: Record<string, string> = {}) =>
-  useAuthStore.setState({
-    isAuthenticated: true,
-    employee: buildEmployeeCopy({ id: "me", name: "Me", access_level, custom_permissions: permissions }),
-  });
+  signInAs({ id: "me", name: "Me", access_level, custom_permissions: permissions });
 
 function renderDialog(role?: Role) {
   const onClose = vi.fn();
-  render(
-    <QueryClientProvider client={client}>
-      <RoleDialog open onClose={onClose} role={role} />
-    </QueryClientProvider>,
+  env.render(
+    <RoleDialog open onClose={onClose} role={role} />,
   );
   return onClose;
 }

@@ -1,74 +1,37 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { MemoryRouter, useLocation } from "react-router";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../api/testing/fake-http";
-import "../../components/testing/cleanup";
+import { envelope, listPage, type FakeReply } from "../../api/testing/fake-http";
 import { loadTestTranslations } from "../../components/testing/test-i18n";
-import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
-import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../stores/toast-store";
+import { served, serviceTestEnv, signInAs } from "../../test/service-env";
 import { DashboardHeader } from "./dashboard-header";
 import { PermissionsMatrixDialog } from "../../components/permissions-matrix/permissions-matrix-dialog";
 import { PlaceMemberDialog } from "../../components/placement/place-member-dialog";
 
 // Whole interactions through user-event; slow on a loaded machine.
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply>;
+const env = serviceTestEnv({ queries: { staleTime: Infinity } });
+const { routes } = env;
 
-let http: FakeHttp;
-let routes: Routes;
-let client: QueryClient;
-
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const sent = () => http.requests.map(served).filter((s) => !s.startsWith("GET "));
-
-beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {};
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false, staleTime: Infinity } } });
-});
-
-afterEach(() => {
-  http.restore();
-  client.clear();
-  useAuthStore.setState(SIGNED_OUT);
-  useToastStore.setState({ toasts: [] });
-});
+const sent = () => env.http.requests.map(served).filter((s) => !s.startsWith("GET "));
 
 const signIn = (access_level: number) =>
-  useAuthStore.setState({
-    isAuthenticated: true,
-    employee: buildEmployeeCopy({ id: "me", name: "Elena Marinova", email: "elena@larkspur.example", access_level, team_id: "t1", department_id: "d1" }),
-  });
+  signInAs({ id: "me", name: "Elena Marinova", email: "elena@larkspur.example", access_level, team_id: "t1", department_id: "d1" });
 
 function Where() {
   return <output aria-label="address">{`${useLocation().pathname}${useLocation().search}`}</output>;
 }
 
 function renderHeader() {
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter initialEntries={["/"]}>
-        <DashboardHeader />
-        <Where />
-      </MemoryRouter>
-    </QueryClientProvider>,
+  return env.render(
+    <MemoryRouter initialEntries={["/"]}>
+      <DashboardHeader />
+      <Where />
+    </MemoryRouter>,
   );
 }
 
@@ -89,7 +52,7 @@ describe("the counts in the header", () => {
     routes["GET /approval-requests/pending-count"] = () => reply;
     renderHeader();
     const approvals = screen.getByRole("button", { name: /Approvals/ });
-    await waitFor(() => expect(http.requests.length).toBeGreaterThanOrEqual(2));
+    await waitFor(() => expect(env.http.requests.length).toBeGreaterThanOrEqual(2));
     if (shown === null) {
       await act(async () => undefined);
       expect(approvals).toHaveAccessibleName("Approvals");
@@ -144,7 +107,7 @@ describe("the notifications panel", () => {
   it("reads the latest 50, as a bare list or an envelope", async () => {
     const { panel } = await openPanel(notes);
     expect(within(panel).getAllByRole("listitem")).toHaveLength(3);
-    const read = http.requests.find((r) => served(r) === "GET /notifications");
+    const read = env.http.requests.find((r) => served(r) === "GET /notifications");
     expect(read?.query.get("limit")).toBe("50");
   });
 
@@ -301,10 +264,8 @@ describe("placing waiting members", () => {
   });
 
   function renderDialog(onClose = vi.fn()) {
-    render(
-      <QueryClientProvider client={client}>
-        <PlaceMemberDialog open onClose={onClose} preselectedEmployeeId="e1" />
-      </QueryClientProvider>,
+    env.render(
+      <PlaceMemberDialog open onClose={onClose} preselectedEmployeeId="e1" />,
     );
     return onClose;
   }
@@ -334,7 +295,7 @@ describe("placing waiting members", () => {
 
   it("sends the level as a number, marks employees and teams stale and offers the next member", async () => {
     const user = userEvent.setup();
-    const stale = vi.spyOn(client, "invalidateQueries");
+    const stale = vi.spyOn(env.client, "invalidateQueries");
     const onClose = renderDialog();
     await screen.findByRole("dialog", { name: "Place team member (2 pending)" });
     const submit = screen.getByRole("button", { name: "Place member" });
@@ -345,7 +306,7 @@ describe("placing waiting members", () => {
     expect(submit).toBeEnabled();
     await user.click(submit);
     await waitFor(() => expect(useToastStore.getState().toasts.map((t) => t.message)).toEqual(["Dara Koleva placed successfully"]));
-    const placed = http.requests.find((r) => served(r) === "PATCH /employees/e1/place");
+    const placed = env.http.requests.find((r) => served(r) === "PATCH /employees/e1/place");
     expect(placed?.json).toEqual({ team_id: "t-product", department_id: "d-studio", role_id: "r-lead", access_level: 4 });
     expect(stale.mock.calls.map(([f]) => f?.queryKey)).toEqual([["employees"], ["teams"]]);
     // The next member, with the other fields reset.
@@ -367,7 +328,7 @@ describe("placing waiting members", () => {
     await choose(user, "Role", "Designer");
     await user.click(screen.getByRole("button", { name: "Place member" }));
     await waitFor(() => expect(onClose).toHaveBeenCalledTimes(1));
-    expect(http.requests.find((r) => served(r) === "PATCH /employees/e1/place")?.json).toMatchObject({ access_level: 5 });
+    expect(env.http.requests.find((r) => served(r) === "PATCH /employees/e1/place")?.json).toMatchObject({ access_level: 5 });
   });
 
   it("a failed placement keeps the dialog and its choices, with the service's message", async () => {
@@ -401,10 +362,10 @@ describe("placing waiting members", () => {
     signIn(level);
     renderHeader();
     if (!shown) {
-      await waitFor(() => expect(http.requests.length).toBeGreaterThan(0));
+      await waitFor(() => expect(env.http.requests.length).toBeGreaterThan(0));
       await act(async () => undefined);
       expect(screen.queryByRole("button", { name: /Pending placements/ })).toBeNull();
-      expect(http.requests.some((r) => r.query.get("placement_pending") === "true")).toBe(false);
+      expect(env.http.requests.some((r) => r.query.get("placement_pending") === "true")).toBe(false);
       return;
     }
     const button = await screen.findByRole("button", { name: "Pending placements 2" });

@@ -3,24 +3,18 @@ import { act, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../session-link";
-import { envelope, installFakeHttp, type FakeHttp } from "../../testing/fake-http";
+import { envelope } from "../../testing/fake-http";
+import { hookTestEnv } from "../../testing/hook-env";
 import { CONNECT_LISTEN_MS, useGithubConnectUrl } from "./github";
 
-let http: FakeHttp;
+const env = hookTestEnv();
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp(() => envelope({ url: "https://github.com/apps/x/installations/new" }));
+  env.http.setHandler(() => envelope({ url: "https://github.com/apps/x/installations/new" }));
 });
 
 afterEach(() => {
   vi.useRealTimers();
-  http.restore();
 });
 
 describe("useGithubConnectUrl", () => {

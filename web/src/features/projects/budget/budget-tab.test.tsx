@@ -1,67 +1,36 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../../api/records/work";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import { useToastStore } from "../../../stores/toast-store";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
+import { list, serviceTestEnv, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectBudgetTab } from "./budget-tab";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const WEEK = { start_date: "2024-03-04", end_date: "2024-03-08" }; // Monday to Friday
 const LIVE = { actualHours: 10, actualCost: 250, currency: "EUR" };
 
-let http: FakeHttp;
-let routes: Record<string, (r: FakeRequest) => FakeReply>;
+const env = serviceTestEnv();
+const { routes, writes } = env;
 let invoices: unknown[];
-let client: QueryClient;
-
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {};
   invoices = [];
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (served(r) === "GET /client-invoices") return listPage(invoices, 1, 100, invoices.length);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-});
-
-afterEach(() => {
-  http.restore();
-  client.clear();
-  useToastStore.setState({ toasts: [] });
+  routes["GET /client-invoices"] = () => list(invoices)();
 });
 
 function renderTab(project: Project, options: { readOnly?: boolean; canManageFinancials?: boolean; daysElapsed?: number } = {}) {
-  render(
-    <QueryClientProvider client={client}>
-      <ProjectBudgetTab
-        project={project}
-        tasks={[]}
-        liveBudget={LIVE}
-        daysElapsed={options.daysElapsed ?? 0}
-        readOnly={options.readOnly ?? false}
-        canManageFinancials={options.canManageFinancials ?? true}
-      />
-    </QueryClientProvider>,
+  env.render(
+    <ProjectBudgetTab
+      project={project}
+      tasks={[]}
+      liveBudget={LIVE}
+      daysElapsed={options.daysElapsed ?? 0}
+      readOnly={options.readOnly ?? false}
+      canManageFinancials={options.canManageFinancials ?? true}
+    />,
   );
 }
 

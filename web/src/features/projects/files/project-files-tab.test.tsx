@@ -1,19 +1,14 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project, ProjectFile } from "../../../api/records/work";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import { registerBrowserCommand } from "../../../native/bridge";
-import { useToastStore } from "../../../stores/toast-store";
+import { served, serviceTestEnv, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectFilesTab } from "./project-files-tab";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const CLIENT_PROJECT: Project = { _id: "p1", name: "Portal", client_id: "c1" };
 const OWN_PROJECT: Project = { _id: "p1", name: "Intranet" };
@@ -26,30 +21,19 @@ const FILES: ProjectFile[] = [
   { _id: "f-huge", filename: "scan.png", folder_path: "/", size: 26_214_401, mime_type: "image/png" },
 ];
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply>;
-let http: FakeHttp;
-let routes: Routes;
-let client: QueryClient;
+const env = serviceTestEnv({ fallback: () => envelope({}) });
+const { routes } = env;
 let saved: { defaultPath: string; filters: unknown }[];
 let written: { path: string; text: string }[];
 let undoCommands: (() => void)[];
 
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => `${served(r)} ${JSON.stringify(r.json ?? null)}`);
-const reads = (path: string) => http.requests.filter((r) => served(r) === `GET ${path}`).length;
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+const writes = () => env.http.requests.filter((r) => r.method !== "GET").map((r) => `${served(r)} ${JSON.stringify(r.json ?? null)}`);
+const reads = (path: string) => env.http.requests.filter((r) => served(r) === `GET ${path}`).length;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {
-    "GET /project-files/p1": () => envelope(FILES),
-    "GET /project-files/p1/folders": () => envelope(["/specs/api", { folder_path: "/design", modified_by_name: "Georgi", modified_at: "2026-02-01T00:00:00Z" }]),
-  };
-  http = installFakeHttp((r) => routes[served(r)]?.(r) ?? envelope({}));
+  routes["GET /project-files/p1"] = () => envelope(FILES);
+  routes["GET /project-files/p1/folders"] = () =>
+    envelope(["/specs/api", { folder_path: "/design", modified_by_name: "Georgi", modified_at: "2026-02-01T00:00:00Z" }]);
   saved = [];
   written = [];
   undoCommands = [
@@ -62,21 +46,15 @@ beforeEach(() => {
       return null;
     }),
   ];
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
-  http.restore();
   for (const undo of undoCommands) undo();
-  client.clear();
-  useToastStore.setState({ toasts: [] });
 });
 
 function renderTab(project: Project = CLIENT_PROJECT, readOnly = false) {
-  render(
-    <QueryClientProvider client={client}>
-      <ProjectFilesTab project={project} readOnly={readOnly} />
-    </QueryClientProvider>,
+  env.render(
+    <ProjectFilesTab project={project} readOnly={readOnly} />,
   );
 }
 
@@ -234,7 +212,7 @@ describe("changes", () => {
     const chooser = document.querySelector<HTMLInputElement>("[data-file-chooser]")!;
     await userEvent.upload(chooser, new File(["the plan"], "plan.txt", { type: "text/plain" }));
     await waitFor(() => expect(toasts()).toEqual([toast]));
-    const sent = http.requests.find((r) => served(r) === "POST /project-files/p1/upload")?.bodyText ?? "";
+    const sent = env.http.requests.find((r) => served(r) === "POST /project-files/p1/upload")?.bodyText ?? "";
     expect(sent).toContain('name="file"; filename="plan.txt"');
     expect(sent.includes('name="folder_path"\r\n\r\n/specs\r\n')).toBe(sendsFolder);
     expect(sent.includes('name="folder_path"')).toBe(sendsFolder);
@@ -277,7 +255,7 @@ describe("downloads", () => {
     await userEvent.click(within(await rowOf("folder:/specs")).getByRole("button", { name: "Download as zip" }));
     await waitFor(() => expect(toasts()).toContain("Saved specs.zip"));
     expect(saved.map((s) => s.defaultPath)).toEqual(["specs.zip"]);
-    expect(http.requests.find((r) => served(r) === "GET /project-files/p1/folders/download")?.query.get("path")).toBe("/specs");
+    expect(env.http.requests.find((r) => served(r) === "GET /project-files/p1/folders/download")?.query.get("path")).toBe("/specs");
   });
 });
 

@@ -1,55 +1,26 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { ReactNode } from "react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../../api/records/work";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import { envelope, listPage, type FakeReply } from "../../../api/testing/fake-http";
 import { useToastStore } from "../../../stores/toast-store";
+import { served, serviceTestEnv } from "../../../test/service-env";
 import { BillingSettingsCard } from "./billing-settings-card";
 import { CreateInvoiceDialog } from "./create-invoice-dialog";
 import { ProjectInvoicesCard } from "./project-invoices-card";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply>;
-let http: FakeHttp;
-let routes: Routes;
-let client: QueryClient;
+const env = serviceTestEnv();
+const { routes } = env;
 
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => ({ call: served(r), body: r.json }));
+const writes = () => env.http.requests.filter((r) => r.method !== "GET").map((r) => ({ call: served(r), body: r.json }));
 const toasts = () => useToastStore.getState().toasts.map((t) => `${t.type}: ${t.message}`);
 const LIVE = { actualHours: 0, actualCost: 0, currency: "EUR" };
 
-beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {};
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-});
-
-afterEach(() => {
-  http.restore();
-  client.clear();
-  useToastStore.setState({ toasts: [] });
-});
-
-const wrap = (children: ReactNode) => render(<QueryClientProvider client={client}>{children}</QueryClientProvider>);
+const wrap = (children: ReactNode) => env.render(children);
 
 describe("generating invoices", () => {
   const milestones = ["Design", "Build", "Test", "Launch"].map((title, i) => ({ id: `m${i}`, title, isBilled: false }));
@@ -148,7 +119,7 @@ describe("billing settings", () => {
     wrap(<BillingSettingsCard project={project({ invoice_frequency: "on_completion", payment_terms_days: 30 })} liveBudget={LIVE} />);
     await userEvent.click(await screen.findByRole("button", { name: "Edit" }));
     expect(screen.getByRole("spinbutton", { name: "Payment Terms" })).toBeTruthy();
-    client.setQueryData(["clientInvoices", { project_id: "p1" }], [{ _id: "i1", project_ids: ["p1"], subtotal: 100 }]);
+    env.client.setQueryData(["clientInvoices", { project_id: "p1" }], [{ _id: "i1", project_ids: ["p1"], subtotal: 100 }]);
     expect(await screen.findByRole("button", { name: "Edit" })).toBeTruthy();
     expect(screen.queryByRole("spinbutton", { name: "Payment Terms" })).toBeNull();
   });

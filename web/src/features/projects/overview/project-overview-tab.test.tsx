@@ -1,17 +1,10 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, render, screen, waitFor, within } from "@testing-library/react";
+import { act, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../../api/records/work";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
 import type { DeclarationCheckRow, DeclaredInput, RecentPlaces } from "../../../native/attribution-places";
-import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
-import { buildEmployeeCopy } from "../../../stores/employee-copy";
-import { useToastStore } from "../../../stores/toast-store";
+import { list, serviceTestEnv, signInAs, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectOverviewTab } from "./project-overview-tab";
 
 type Pending = { projects: DeclaredInput[]; resolve: (rows: DeclarationCheckRow[]) => void; reject: (error: Error) => void };
@@ -28,7 +21,6 @@ vi.mock("../../../native/attribution-commands", () => ({
 }));
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const PROJECT: Project & Record<string, unknown> = {
   _id: "p1",
@@ -40,58 +32,31 @@ const PROJECT: Project & Record<string, unknown> = {
   attribution: { domains: ["shop.example", "localhost"], apps: [], keywords: ["ui"] },
 };
 
-let http: FakeHttp;
-let client: QueryClient;
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
-let routes: Record<string, (r: FakeRequest) => FakeReply>;
+const env = serviceTestEnv();
+const { routes, writes } = env;
 
 beforeEach(() => {
   native.calls = [];
   native.places = Promise.resolve({ apps: [{ value: "code", minutes: 5 }], hosts: [{ value: "Shop.example", minutes: 9 }, { value: "docs.example", minutes: 3 }] });
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {
-    "GET /projects": () => listPage([PROJECT, { _id: "p2", name: "Old shop", attribution: { domains: ["shop.example"] } }], 1, 100, 2),
-    "GET /employees": () => listPage([{ _id: "emp-lead", name: "Mira Lead" }, { _id: "emp-bo", name: "Bo Kim" }], 1, 100, 2),
-  };
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-});
-
-afterEach(() => {
-  http.restore();
-  client.clear();
-  useAuthStore.setState(SIGNED_OUT);
-  useToastStore.setState({ toasts: [] });
+  routes["GET /projects"] = list([PROJECT, { _id: "p2", name: "Old shop", attribution: { domains: ["shop.example"] } }]);
+  routes["GET /employees"] = list([{ _id: "emp-lead", name: "Mira Lead" }, { _id: "emp-bo", name: "Bo Kim" }]);
 });
 
 const signIn = (access_level: number, grants: Record<string, "view" | "edit"> = {}) =>
-  useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "emp-me", name: "Me", access_level, effective_permissions: grants }) });
+  signInAs({ id: "emp-me", name: "Me", access_level, effective_permissions: grants });
 
 function renderTab(project: Project = PROJECT) {
-  return render(
-    <QueryClientProvider client={client}>
-      <ProjectOverviewTab
-        project={project}
-        tasks={[]}
-        stats={{ taskCount: 0, completedCount: 0, memberCount: 0 }}
-        overallPct={0}
-        liveBudget={{ actualHours: 10, actualCost: 15400, currency: "EUR" }}
-        leadName="Mira Lead"
-        readOnly={false}
-        onSwitchTab={() => undefined}
-      />
-    </QueryClientProvider>,
+  return env.render(
+    <ProjectOverviewTab
+      project={project}
+      tasks={[]}
+      stats={{ taskCount: 0, completedCount: 0, memberCount: 0 }}
+      overallPct={0}
+      liveBudget={{ actualHours: 10, actualCost: 15400, currency: "EUR" }}
+      leadName="Mira Lead"
+      readOnly={false}
+      onSwitchTab={() => undefined}
+    />,
   );
 }
 

@@ -1,17 +1,13 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import { useToastStore } from "../../../stores/toast-store";
+import { list, serviceTestEnv } from "../../../test/service-env";
 import { ApplyTemplateDialog, type ApplyTemplateDialogProps } from "./apply-template-dialog";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const PRESETS = [
   {
@@ -28,47 +24,21 @@ const PRESETS = [
   { _id: "pre-brand", name: "Brand refresh", category: "design", milestones: [] },
 ];
 
-let http: FakeHttp;
-let routes: Record<string, (r: FakeRequest) => FakeReply>;
-let client: QueryClient;
-
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
+const env = serviceTestEnv();
+const { routes, writes } = env;
 const toasts = () => useToastStore.getState().toasts.map((t) => [t.type, t.message]);
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {
-    "GET /project-presets": () => listPage(PRESETS, 1, 100, PRESETS.length),
-    "POST /project-presets/apply": () => envelope({ milestones_created: 2, tasks_created: 1 }),
-  };
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-});
-
-afterEach(() => {
-  http.restore();
-  client.clear();
-  useToastStore.setState({ toasts: [] });
+  routes["GET /project-presets"] = list(PRESETS);
+  routes["POST /project-presets/apply"] = () => envelope({ milestones_created: 2, tasks_created: 1 });
 });
 
 const DATED = { projectStartDate: "2025-01-01", projectEndDate: "2025-01-31" };
 
 function renderDialog(change: Partial<ApplyTemplateDialogProps> = {}) {
   const onClose = vi.fn();
-  render(
-    <QueryClientProvider client={client}>
-      <ApplyTemplateDialog open onClose={onClose} projectId="p1" existingMilestones={1} existingTasks={4} canSetWindow {...DATED} {...change} />
-    </QueryClientProvider>,
+  env.render(
+    <ApplyTemplateDialog open onClose={onClose} projectId="p1" existingMilestones={1} existingTasks={4} canSetWindow {...DATED} {...change} />,
   );
   return onClose;
 }

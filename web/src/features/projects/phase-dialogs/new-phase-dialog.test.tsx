@@ -1,19 +1,14 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor } from "@testing-library/react";
+import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../../api/records/work";
 import { projectKeys } from "../../../api/resources/work/projects";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import { useToastStore } from "../../../stores/toast-store";
+import { envelope } from "../../../api/testing/fake-http";
+import { serviceTestEnv, toastMessages as toasts } from "../../../test/service-env";
 import { NewPhaseDialog } from "./new-phase-dialog";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const PROJECT: Project = {
   _id: "p1",
@@ -23,42 +18,17 @@ const PROJECT: Project = {
   budget: { overall: { estimated_cost: 5000, currency: "EUR" }, by_phase: [{ phase_name: "Discovery", start_date: "2026-03-01", end_date: "2026-03-31" }] },
 };
 
-let http: FakeHttp;
-let routes: Record<string, (r: FakeRequest) => FakeReply>;
-let client: QueryClient;
-
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+const env = serviceTestEnv();
+const { routes, writes } = env;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = { "POST /milestones": () => envelope({ _id: "ms-new", title: "Design" }) };
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-});
-
-afterEach(() => {
-  http.restore();
-  client.clear();
-  useToastStore.setState({ toasts: [] });
+  routes["POST /milestones"] = () => envelope({ _id: "ms-new", title: "Design" });
 });
 
 function renderDialog(project: Project = PROJECT, currency = "EUR") {
   const onClose = vi.fn();
-  render(
-    <QueryClientProvider client={client}>
-      <NewPhaseDialog open onClose={onClose} project={project} currency={currency} />
-    </QueryClientProvider>,
+  env.render(
+    <NewPhaseDialog open onClose={onClose} project={project} currency={currency} />,
   );
   return onClose;
 }
@@ -112,7 +82,7 @@ describe("creating a phase", () => {
     renderDialog();
     await userEvent.type(screen.getByPlaceholderText("e.g. Design, Development..."), "Design");
     // Another window changed the budget while the dialog was open.
-    client.setQueryData([...projectKeys.all, "p1"], newer);
+    env.client.setQueryData([...projectKeys.all, "p1"], newer);
     await userEvent.click(createButton());
     await waitFor(() => expect(writes()).toHaveLength(2));
     expect(writes()[1]?.[1]).toEqual({

@@ -1,22 +1,15 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { MemoryRouter, Route, Routes } from "react-router";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../../api/records/work";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
-import { buildEmployeeCopy } from "../../../stores/employee-copy";
-import { useToastStore } from "../../../stores/toast-store";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import { useWindowTitleStore } from "../../../stores/window-title/window-title-store";
+import { list, serviceTestEnv, signInAs, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectPage } from "./project-page";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const PROJECT: Project = {
   _id: "p1",
@@ -35,23 +28,11 @@ const PROPOSAL_STATUSES = ["Proposal Submitted", "Under Review", "Structure Prop
   (name, order) => ({ _id: `pp-${order}`, name, order, category: "proposal" }),
 );
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply>;
-let http: FakeHttp;
-let routes: Routes;
-let client: QueryClient;
-
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
-const list = (items: unknown[]) => () => listPage(items, 1, 100, items.length);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+const env = serviceTestEnv();
+const { routes, writes } = env;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {
+  Object.assign(routes, {
     "GET /projects/p1": () => envelope(PROJECT),
     "GET /tasks": list([
       { _id: "t1", title: "Wireframes", project_id: "p1", status_id: "ts-done" },
@@ -64,40 +45,24 @@ beforeEach(() => {
     "GET /project-assignments": list([{ _id: "a1", project_id: "p1", employee_name: "Ana" }]),
     "GET /employees": list([{ _id: "emp-lead", name: "Mira Lead" }]),
     "GET /project-statuses": list([{ _id: "ps-active", name: "Active", order: 1, category: "active" }, ...PROPOSAL_STATUSES]),
-  };
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
   });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
-  http.restore();
-  client.clear();
-  useAuthStore.setState(SIGNED_OUT);
-  useToastStore.setState({ toasts: [] });
   useWindowTitleStore.getState().clear();
 });
 
 const signIn = (id: string, access_level: number, grants: Record<string, "view" | "edit">) =>
-  useAuthStore.setState({
-    isAuthenticated: true,
-    employee: buildEmployeeCopy({ id, name: "Someone", access_level, effective_permissions: { "notebook.manage.own_team": "view", ...grants } }),
-  });
+  signInAs({ id, name: "Someone", access_level, effective_permissions: { "notebook.manage.own_team": "view", ...grants } });
 
 function renderPage(path = "/projects/p1") {
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter initialEntries={[path]}>
-        <Routes>
-          <Route path="/projects/:projectId" element={<ProjectPage />} />
-          <Route path="/projects" element={<p>The register</p>} />
-        </Routes>
-      </MemoryRouter>
-    </QueryClientProvider>,
+  return env.render(
+    <MemoryRouter initialEntries={[path]}>
+      <Routes>
+        <Route path="/projects/:projectId" element={<ProjectPage />} />
+        <Route path="/projects" element={<p>The register</p>} />
+      </Routes>
+    </MemoryRouter>,
   );
 }
 

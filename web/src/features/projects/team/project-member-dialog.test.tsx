@@ -1,49 +1,30 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor } from "@testing-library/react";
+import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import { envelope, listPage } from "../../../api/testing/fake-http";
 import { useToastStore } from "../../../stores/toast-store";
+import { list, served, serviceTestEnv } from "../../../test/service-env";
 import type { PhaseOption } from "./capacity-model";
 import { ProjectMemberDialog, type ProjectMemberDialogProps } from "./project-member-dialog";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
-let client: QueryClient;
 const EMPLOYEES = [
   { _id: "e1", name: "Ana Petrova" },
   { _id: "e2", name: "Boris Kolev", status: { is_active: false } },
   { _id: "e3", name: "Cvetan Dimov" },
 ];
 
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
+const env = serviceTestEnv({ fallback: (r) => (r.method === "GET" ? listPage([], 1, 100, 0) : envelope({ _id: "as-new" })) });
+const { routes, writes } = env;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp((r) => {
-    if (served(r) === "GET /employees") return listPage(EMPLOYEES, 1, 100, EMPLOYEES.length);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({ _id: "as-new" });
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  routes["GET /employees"] = list(EMPLOYEES);
 });
 
 afterEach(() => {
   vi.restoreAllMocks();
-  http.restore();
-  client.clear();
-  useToastStore.setState({ toasts: [] });
 });
 
 const PHASES: PhaseOption[] = [
@@ -53,22 +34,20 @@ const PHASES: PhaseOption[] = [
 
 function open(props: Partial<ProjectMemberDialogProps>) {
   const onClose = vi.fn();
-  render(
-    <QueryClientProvider client={client}>
-      <ProjectMemberDialog
-        open
-        onClose={onClose}
-        projectId="p1"
-        editing={null}
-        excludeEmployeeIds={new Set(["e3"])}
-        roleSuggestions={[]}
-        phaseOptions={[]}
-        simpleMode={false}
-        requireRole={false}
-        requirePhase={false}
-        {...props}
-      />
-    </QueryClientProvider>,
+  env.render(
+    <ProjectMemberDialog
+      open
+      onClose={onClose}
+      projectId="p1"
+      editing={null}
+      excludeEmployeeIds={new Set(["e3"])}
+      roleSuggestions={[]}
+      phaseOptions={[]}
+      simpleMode={false}
+      requireRole={false}
+      requirePhase={false}
+      {...props}
+    />,
   );
   return onClose;
 }
@@ -117,7 +96,7 @@ describe("ProjectMemberDialog", () => {
 
   it("edits a member's role without a phase and leaves the metadata unsent; a failure keeps the dialog", async () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
-    http.setHandler((r) => {
+    env.http.setHandler((r) => {
       if (served(r) === "GET /employees") return listPage(EMPLOYEES, 1, 100, EMPLOYEES.length);
       if (r.method === "GET") return listPage([], 1, 100, 0);
       return { status: 500, body: { message: "down" } };

@@ -1,35 +1,27 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../../api/records/work";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import { buildEmployeeCopy } from "../../../stores/employee-copy";
-import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
-import { useToastStore } from "../../../stores/toast-store";
+import { listPage, type FakeReply } from "../../../api/testing/fake-http";
+import { emptyReply, served, serviceTestEnv, signInAs, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectTeamTab } from "./project-team-tab";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
 let lists: Record<string, unknown[]>;
 let deleteReply: FakeReply;
-let client: QueryClient;
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+const env = serviceTestEnv({
+  fallback: (r) => {
+    if (r.method === "DELETE") return deleteReply;
+    const path = served(r).replace(/^GET /, "");
+    if (r.method === "GET" && lists[path]) return listPage(lists[path]!, 1, 100, lists[path]!.length);
+    return emptyReply(r);
+  },
+});
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "lead", name: "Lea", access_level: 3, effective_permissions: {} }) });
+  signInAs({ id: "lead", name: "Lea", access_level: 3, effective_permissions: {} });
   lists = {
     "/employees": [
       { _id: "lead", name: "Lea Lead" },
@@ -48,22 +40,10 @@ beforeEach(() => {
     "/subtasks": [],
   };
   deleteReply = { status: 204 };
-  http = installFakeHttp((r) => {
-    if (r.method === "DELETE") return deleteReply;
-    const path = served(r).replace(/^GET /, "");
-    if (r.method === "GET" && lists[path]) return listPage(lists[path]!, 1, 100, lists[path]!.length);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
   vi.restoreAllMocks();
-  http.restore();
-  client.clear();
-  useAuthStore.setState(SIGNED_OUT);
-  useToastStore.setState({ toasts: [] });
 });
 
 const RESOURCE: Project = {
@@ -75,12 +55,7 @@ const RESOURCE: Project = {
   budget: { overall: { currency: "EUR", estimated_hours: 200 }, by_resource: [{ role: "Developer", quantity: 3, estimated_hours: 120, rate: 90 }] },
 };
 
-const renderTab = (project: Project) =>
-  render(
-    <QueryClientProvider client={client}>
-      <ProjectTeamTab project={project} readOnly={false} hideRates={false} canEditDetails />
-    </QueryClientProvider>,
-  );
+const renderTab = (project: Project) => env.render(<ProjectTeamTab project={project} readOnly={false} hideRates={false} canEditDetails />);
 
 describe("ProjectTeamTab", () => {
   it("puts the lead first, counts only the project's tasks and flags a seat overrun", async () => {
@@ -108,7 +83,7 @@ describe("ProjectTeamTab", () => {
     await userEvent.click(within(confirm).getByRole("button", { name: "Remove member" }));
     await waitFor(() => expect(toasts()).toContain("Failed to remove member"));
     expect(await screen.findByRole("alertdialog", { name: "Remove team member" })).toBeInTheDocument();
-    expect(http.requests.filter((r) => r.method === "DELETE").map(served)).toEqual(["DELETE /project-assignments/as-dev"]);
+    expect(env.http.requests.filter((r) => r.method === "DELETE").map(served)).toEqual(["DELETE /project-assignments/as-dev"]);
   });
 
   it.each([

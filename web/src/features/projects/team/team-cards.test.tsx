@@ -1,59 +1,24 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor } from "@testing-library/react";
+import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { ReactNode } from "react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import { buildEmployeeCopy } from "../../../stores/employee-copy";
-import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
-import { useToastStore } from "../../../stores/toast-store";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
+import { serviceTestEnv, signInAs, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectAiWorkCard } from "./project-ai-work-card";
 import { ProjectRepositoriesCard } from "./project-repositories-card";
 import type { TeamProject } from "./project-types";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
-let routes: Record<string, (r: FakeRequest) => FakeReply | Promise<FakeReply>>;
-let client: QueryClient;
-
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+const env = serviceTestEnv();
+const { routes, writes } = env;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  useAuthStore.setState({
-    isAuthenticated: true,
-    employee: buildEmployeeCopy({ id: "emp-1", name: "Mira", access_level: 3, effective_permissions: { "projects.manage.own_dept": "edit" } }),
-  });
-  routes = {};
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
-  });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  signInAs({ id: "emp-1", name: "Mira", access_level: 3, effective_permissions: { "projects.manage.own_dept": "edit" } });
 });
 
-afterEach(() => {
-  http.restore();
-  client.clear();
-  useAuthStore.setState(SIGNED_OUT);
-  useToastStore.setState({ toasts: [] });
-});
-
-const wrap = (node: ReactNode) => render(<QueryClientProvider client={client}>{node}</QueryClientProvider>);
+const wrap = (node: ReactNode) => env.render(node);
 
 describe("ProjectAiWorkCard", () => {
   const internal: TeamProject = { _id: "p1", name: "Intranet", project_type: "internal" };

@@ -1,15 +1,12 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, render, screen, waitFor, within } from "@testing-library/react";
+import { act, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project, WhiteboardRevision } from "../../../api/records/work";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import { recordingContext } from "../../../lib/whiteboard/testing-canvas";
 import { useToastStore } from "../../../stores/toast-store";
+import { served, serviceTestEnv } from "../../../test/service-env";
 import { COLLAPSED_STORAGE_KEY } from "./revision-display";
 import { ProjectWhiteboard } from "./project-whiteboard";
 
@@ -41,7 +38,6 @@ const fake = vi.hoisted(() => {
 vi.mock("../../../realtime/socket", () => ({ getSocket: () => fake.socket, currentSocket: () => fake.socket }));
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const PROJECT: Project = { _id: "p1", name: "Harbour", client_id: "c1" };
 const INTERNAL: Project = { _id: "p1", name: "Internal" };
@@ -57,23 +53,15 @@ const revision = (n: number, fields: Partial<WhiteboardRevision> = {}): Whiteboa
   ...fields,
 });
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply | Promise<FakeReply>>;
-let http: FakeHttp;
-let routes: Routes;
-let client: QueryClient;
-
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const calls = (what: string) => http.requests.filter((r) => served(r) === what);
-const toasts = () => useToastStore.getState().toasts.map((t) => [t.title ?? null, t.message]);
 const refused = (status: number, message: string): FakeReply => ({ status, body: { message } });
+const env = serviceTestEnv({ fallback: () => refused(404, "Not here") });
+const { routes } = env;
+
+const calls = (what: string) => env.http.requests.filter((r) => served(r) === what);
+const toasts = () => useToastStore.getState().toasts.map((t) => [t.title ?? null, t.message]);
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {
+  Object.assign(routes, {
     "GET /project-whiteboard/p1": () => envelope({ board: { _id: "b1" }, elements: [] }),
     "GET /project-whiteboard/p1/revisions": () => envelope({ data: [revision(2), revision(1)], has_more: false }),
     "GET /project-whiteboard/p1/revisions/r1": () => envelope({ ...revision(1), elements: [] }),
@@ -81,27 +69,20 @@ beforeEach(() => {
     "POST /project-whiteboard/p1/revisions": () => envelope(revision(3)),
     "POST /project-whiteboard/p1/revisions/r1/restore": () => envelope({ restored: true }),
     "DELETE /project-whiteboard/p1/revisions/r1": () => ({ status: 204 }),
-  };
-  http = installFakeHttp((r) => routes[served(r)]?.(r) ?? refused(404, "Not here"));
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  });
   localStorage.setItem(COLLAPSED_STORAGE_KEY, "0");
   vi.spyOn(HTMLCanvasElement.prototype, "getContext").mockImplementation(() => recordingContext().ctx as never);
 });
 
 afterEach(() => {
-  http.restore();
-  client.clear();
   localStorage.clear();
   fake.listeners.clear();
-  useToastStore.setState({ toasts: [] });
   vi.restoreAllMocks();
 });
 
 function renderTab(project: Project = PROJECT, readOnly = false) {
-  return render(
-    <QueryClientProvider client={client}>
-      <ProjectWhiteboard project={project} readOnly={readOnly} />
-    </QueryClientProvider>,
+  return env.render(
+    <ProjectWhiteboard project={project} readOnly={readOnly} />,
   );
 }
 

@@ -1,40 +1,15 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { renderHook } from "@testing-library/react";
-import type { ReactNode } from "react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import { envelope } from "../../../api/testing/fake-http";
 import { useToastStore } from "../../../stores/toast-store";
+import { served, serviceTestEnv } from "../../../test/service-env";
 import { useApplyWizardRepository } from "./use-apply-wizard-repository";
 import type { RepositoryChoice } from "./wizard-state";
 
-beforeAll(() => loadTestTranslations("en"));
-
-let http: FakeHttp;
-let client: QueryClient;
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [served(r), r.json]);
+const env = serviceTestEnv({ fallback: (r) => (served(r).endsWith("/new") ? { status: 422, body: { message: "Name already taken" } } : envelope(null)) });
+const { writes, wrapper } = env;
 const toasts = () => useToastStore.getState().toasts.map((t) => [t.type, t.message]);
-
-beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp((r) => (served(r).endsWith("/new") ? { status: 422, body: { message: "Name already taken" } } : envelope(null)));
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-});
-
-afterEach(() => {
-  http.restore();
-  useToastStore.setState({ toasts: [] });
-});
-
-const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
 
 const LINK: RepositoryChoice = { kind: "link", installation_id: "41", repository_id: "9002", full_name: "acme/api" };
 const CREATE: RepositoryChoice = { kind: "create", installation_id: "41", name: "docs", private: true, description: "" };

@@ -1,19 +1,14 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
+import { envelope } from "../../../api/testing/fake-http";
 import type { Project, Task } from "../../../api/records/work";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import { useToastStore } from "../../../stores/toast-store";
+import { list, served, serviceTestEnv, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectWorkView } from "./project-work-view";
 import { milestone, MILESTONE_STATUSES, subtask, SUBTASK_STATUSES, task, TASK_STATUSES } from "./testing/work-fixture";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const PROJECT: Project = { _id: "p1", name: "Intranet", start_date: "2026-01-01", end_date: "2026-12-31", budget_structure_type: "simple" };
 
@@ -24,56 +19,31 @@ const TASKS: Task[] = [
   task("t-cal", { title: "Calendar", milestone_id: "m-cal" }),
 ];
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply>;
-let http: FakeHttp;
-let routes: Routes;
-let client: QueryClient;
+const env = serviceTestEnv();
+const { routes } = env;
 
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
 const writes = () =>
-  http.requests
+  env.http.requests
     .filter((r) => r.method !== "GET")
     .map((r) => {
       const body = (r.json ?? {}) as { status_name?: string; is_completed?: boolean };
       return `${served(r)}${body.status_name ? ` ${body.status_name}` : ""}${body.is_completed ? " +done" : ""}`;
     });
-const list = (items: unknown[]) => () => listPage(items, 1, 100, items.length);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {
+  Object.assign(routes, {
     "GET /milestones": list([milestone("m-wiki", { title: "Wiki live", order: 0 }), milestone("m-cal", { title: "Calendar", order: 1 })]),
     "GET /subtasks": list([subtask("s-index", "t-search", { title: "Index" }), subtask("s-box", "t-search", { title: "Box", is_completed: true, status_name: "In Progress" })]),
     "GET /task-statuses": list(TASK_STATUSES),
     "GET /subtask-statuses": list(SUBTASK_STATUSES),
     "GET /milestone-statuses": list(MILESTONE_STATUSES),
     "GET /time-entries/attribution-rollup": () => envelope({ minutes: { "t-wiki": 90 } }),
-  };
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
   });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-});
-
-afterEach(() => {
-  http.restore();
-  client.clear();
-  useToastStore.setState({ toasts: [] });
 });
 
 function renderView(flags: { readOnly?: boolean; readOnlyMilestones?: boolean } = {}) {
-  render(
-    <QueryClientProvider client={client}>
-      <ProjectWorkView project={PROJECT} tasks={TASKS} readOnly={flags.readOnly ?? false} readOnlyMilestones={flags.readOnlyMilestones ?? false} />
-    </QueryClientProvider>,
+  env.render(
+    <ProjectWorkView project={PROJECT} tasks={TASKS} readOnly={flags.readOnly ?? false} readOnlyMilestones={flags.readOnlyMilestones ?? false} />,
   );
 }
 
@@ -167,7 +137,7 @@ describe("the list", () => {
     for (const header of document.querySelectorAll<HTMLElement>("[data-milestone-header]")) fireEvent.click(header);
     expect(document.querySelector("[data-task-row]")).toBeNull();
     routes["GET /milestones"] = list([milestone("m-wiki", { title: "Wiki live", order: 0, description: "Changed" }), milestone("m-cal", { title: "Calendar", order: 1 })]);
-    await client.invalidateQueries({ queryKey: ["milestones"] });
+    await env.client.invalidateQueries({ queryKey: ["milestones"] });
     await row("t-wiki");
     expect(document.querySelector("[data-task-row='t-cal']")).not.toBeNull();
   });
@@ -230,7 +200,7 @@ describe("creating work", () => {
     await userEvent.type(within(dialog).getByLabelText(/^Title/), "Public holidays");
     await userEvent.click(within(dialog).getByRole("button", { name: "Create Task" }));
     await waitFor(() => expect(writes()).toEqual(["POST /tasks"]));
-    expect(http.requests.find((r) => r.method === "POST")?.json).toEqual({ title: "Public holidays", priority: "medium", estimated_hours: 0, project_id: "p1", milestone_id: "m-cal" });
+    expect(env.http.requests.find((r) => r.method === "POST")?.json).toEqual({ title: "Public holidays", priority: "medium", estimated_hours: 0, project_id: "p1", milestone_id: "m-cal" });
     vi.restoreAllMocks();
   });
 

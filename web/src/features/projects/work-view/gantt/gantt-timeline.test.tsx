@@ -1,15 +1,14 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { useState } from "react";
-import { beforeAll, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 
 import type { Milestone, Subtask, Task } from "../../../../api/records/work";
-import "../../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../../components/testing/test-i18n";
+import { withEnglishStrings } from "../../../../test/service-env";
 import { buildWorkTree } from "../work-model";
 import { milestone, subtask, task } from "../testing/work-fixture";
 import { GanttTimeline, type GanttTimelineProps } from "./gantt-timeline";
 
-beforeAll(() => loadTestTranslations("en"));
+withEnglishStrings();
 
 type Clicks = Pick<GanttTimelineProps, "onMilestoneClick" | "onTaskClick" | "onSubtaskClick">;
 

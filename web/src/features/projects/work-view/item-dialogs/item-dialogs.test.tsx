@@ -1,19 +1,14 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { ReactNode } from "react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../../api/testing/fake-http";
-import "../../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../../components/testing/test-i18n";
-import { useToastStore } from "../../../../stores/toast-store";
+import { envelope } from "../../../../api/testing/fake-http";
+import { list, served, serviceTestEnv, toastMessages as toasts } from "../../../../test/service-env";
 import { MilestoneDialog } from "./milestone-dialog";
 import { TaskDialog, type TaskDialogProps } from "./task-dialog";
 
 vi.setConfig({ testTimeout: 20_000 });
-beforeAll(() => loadTestTranslations("en"));
 
 const EMPLOYEES = [
   { _id: "ana", name: "Ana Petrova" },
@@ -21,24 +16,14 @@ const EMPLOYEES = [
   { _id: "old", name: "Old Hand", status: { is_active: false } },
 ];
 
-type Routes = Record<string, (r: FakeRequest) => FakeReply>;
-let http: FakeHttp;
-let routes: Routes;
-let client: QueryClient;
+const env = serviceTestEnv();
+const { routes } = env;
 
-const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
-const list = (items: unknown[]) => () => listPage(items, 1, 100, items.length);
-const posts = () => http.requests.filter((r) => r.method === "POST").map((r) => [served(r), r.json]);
-const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
+const posts = () => env.http.requests.filter((r) => r.method === "POST").map((r) => [served(r), r.json]);
 
 beforeEach(() => {
   vi.spyOn(console, "info").mockImplementation(() => undefined);
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  routes = {
+  Object.assign(routes, {
     "GET /employees": list(EMPLOYEES),
     "GET /milestones": list([
       { _id: "m-apr", title: "April", project_id: "p1", start_date: "2025-04-01", due_date: "2025-04-30" },
@@ -46,24 +31,14 @@ beforeEach(() => {
     ]),
     "POST /tasks": () => envelope({ _id: "t-new" }),
     "POST /milestones": () => envelope({ _id: "m-new" }),
-  };
-  http = installFakeHttp((r) => {
-    const route = routes[served(r)];
-    if (route) return route(r);
-    if (r.method === "GET") return listPage([], 1, 100, 0);
-    return envelope({});
   });
-  client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
   vi.restoreAllMocks();
-  http.restore();
-  client.clear();
-  useToastStore.setState({ toasts: [] });
 });
 
-const wrap = (node: ReactNode) => render(<QueryClientProvider client={client}>{node}</QueryClientProvider>);
+const wrap = (node: ReactNode) => env.render(node);
 
 const PHASED: Partial<TaskDialogProps> = {
   budgetStructureType: "phased",
