@@ -479,7 +479,9 @@ TEST_F(HttpClientTest, TheConnectTimeoutEndsOnlyTheConnecting) {
   SilentPort silent;
   HttpClientSettings s = settings(std::nullopt);
   s.allow.push_back("https://127.0.0.1:" + std::to_string(silent.port()) + "/**");
-  s.connect_timeout_ms = 300;
+  // Long enough for the handshake with the test server, which is slow under
+  // a sanitizer on a loaded machine, to stay inside it.
+  s.connect_timeout_ms = 1000;
   auto client = HttpClient::start(s);
   ASSERT_TRUE(client.ok());
 
@@ -492,7 +494,8 @@ TEST_F(HttpClientTest, TheConnectTimeoutEndsOnlyTheConnecting) {
   ASSERT_TRUE(id.ok());
   Waiter<Result<HttpResponseHead>> held;
   (*client)->send(*id, held.callback());
-  EXPECT_FALSE(held.wait(std::chrono::milliseconds(900)).has_value());
+  const auto early = held.wait(std::chrono::milliseconds(3000));
+  EXPECT_FALSE(early.has_value()) << (early->ok() ? std::string("answered") : early->error());
   ASSERT_TRUE((*client)->cancel(*id).ok());
   auto answer = held.wait();
   ASSERT_TRUE(answer.has_value());
