@@ -16,6 +16,7 @@ import { buttonDanger, buttonPrimary, buttonSecondary, field, iconButton } from 
 import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
 import type { ProjectFilesTabProps } from "../../../components/project-detail/project-tab-views";
 import { cn } from "../../../lib/cn";
+import { toggled } from "../../../lib/toggled";
 import { FolderNameDialog, MoveDialog, RenameFileDialog } from "./file-dialogs";
 import { EMPTY_SELECTION, isSearching, listItems, nextSort, selectAfterClick, type FileSort, type Selection } from "./file-listing";
 import { FilePreviewDialog } from "./file-preview-dialog";
@@ -85,12 +86,7 @@ export function ProjectFilesTab({ project, readOnly = false }: ProjectFilesTabPr
       return holder === undefined ? before : openFolder(before, parentFolderPath(holder));
     });
   const toggle = (path: string) =>
-    setExpanded((before) => {
-      const next = new Set(expandedWith(before, current));
-      if (next.has(path)) next.delete(path);
-      else next.add(path);
-      return next;
-    });
+    setExpanded((before) => toggled(expandedWith(before, current), path));
 
   const onRowClick = (id: string, event: MouseEvent) =>
     setSelection((before) => selectAfterClick(before, order, id, { ctrl: event.ctrlKey || event.metaKey, shift: event.shiftKey }));

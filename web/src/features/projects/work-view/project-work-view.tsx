@@ -14,6 +14,7 @@ import { useToggleOrder } from "../../../components/widgets/use-toggle-order";
 import { ViewToggle } from "../../../components/widgets/view-toggle";
 import { WorkItemDialog } from "../../../components/work-item/work-item-dialog";
 import { usePermissions } from "../../../lib/permissions/use-permissions";
+import { toggled } from "../../../lib/toggled";
 import { ApplyTemplateDialog } from "../phase-dialogs/apply-template-dialog";
 import { NewPhaseDialog } from "../phase-dialogs/new-phase-dialog";
 import { CreateItemDialogs, type CreateTarget } from "./item-dialogs/create-item-dialogs";
@@ -32,13 +33,6 @@ const VIEWS = ["list", "board", "timeline"] as const;
 type View = (typeof VIEWS)[number];
 
 type ItemTarget = { type: WorkKind; id: string };
-
-function toggled(set: ReadonlySet<string>, id: string): Set<string> {
-  const next = new Set(set);
-  if (next.has(id)) next.delete(id);
-  else next.add(id);
-  return next;
-}
 
 function WorkFigureCards({ data }: { data: WorkViewData }) {
   const { t } = useTranslation("projects");
