@@ -73,11 +73,20 @@ export function isLanguage(value: unknown): value is Language {
   return typeof value === "string" && (LANGUAGES as readonly string[]).includes(value);
 }
 
+// The kept interface language; without one, the desktop's language when it is
+// Bulgarian (the web view's `navigator.language` follows the session's
+// locale), else English.
 export function storedLanguage(): Language {
   try {
     const value = globalThis.localStorage?.getItem(LANGUAGE_STORAGE_KEY);
-    return isLanguage(value) ? value : FALLBACK_LANGUAGE;
+    if (isLanguage(value)) return value;
   } catch {
-    return FALLBACK_LANGUAGE;
+    // Storage that cannot be read keeps no language.
   }
+  return desktopLanguage();
+}
+
+function desktopLanguage(): Language {
+  const tag = globalThis.navigator?.language ?? "";
+  return tag.toLowerCase().split(/[-_]/)[0] === "bg" ? "bg" : FALLBACK_LANGUAGE;
 }
