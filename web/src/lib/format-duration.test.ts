@@ -10,6 +10,7 @@ import {
   formatMinutes,
   formatYears,
   formatYearsMonths,
+  formatTenthHours,
   roundTo,
 } from "./format-duration";
 
@@ -90,6 +91,21 @@ describe("two-unit formatters", () => {
     [formatYearsMonths(1, 6), "1y 6m"],
   ])("%s is %s", (out, expected) => {
     expect(out).toBe(expected);
+  });
+});
+
+describe("hours to one decimal", () => {
+  it.each<["en" | "bg", number, string]>([
+    ["en", 0, "0.0h"],
+    ["en", 2.25, "2.3h"],
+    ["en", 1234.5, "1234.5h"],
+    ["bg", 0, "0,0ч"],
+    ["bg", 2.25, "2,3ч"],
+    ["bg", 1234.5, "1234,5ч"],
+  ])("in %s, %s reads %s", async (language, value, expected) => {
+    await loadTestTranslations(language);
+    expect(formatTenthHours(value)).toBe(expected);
+    await loadTestTranslations("en");
   });
 });
 

@@ -78,3 +78,11 @@ export function formatYearsMonths(years: number, months: number): string {
   if (!months) return formatYears(years);
   return `${formatYears(years)} ${months}${unit("minutesAbbrev")}`;
 }
+
+// Hours to one decimal in the interface language's digits (0.5h, 0,5ч), for
+// the tracked and estimated hours of task rows.
+export function formatTenthHours(value: number): string {
+  const language = i18next.isInitialized && i18next.language?.startsWith("bg") ? "bg-BG" : "en-US";
+  const digits = new Intl.NumberFormat(language, { minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false });
+  return `${digits.format(finiteOrZero(value))}${unit("hoursAbbrev")}`;
+}

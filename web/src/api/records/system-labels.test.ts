@@ -46,6 +46,15 @@ describe("translateSystemLabel", () => {
   });
 });
 
+describe("the shipped Bulgarian status labels", () => {
+  // The names the service gives its statuses, the front end's own "Upcoming"
+  // for a milestone without one included.
+  it.each(["Not Started", "In Progress", "Completed", "On Hold", "Cancelled", "Upcoming", "At Risk", "Missed", "Not Set"])("name %j", async (name) => {
+    const shipped = (await import("../../../public/locales/bg/systemLabels.json")).default as { status: Record<string, string> };
+    expect(shipped.status[name]).toMatch(/[а-я]/);
+  });
+});
+
 describe("record identity", () => {
   it.each([
     [{ _id: "a", id: "b" }, "a"],

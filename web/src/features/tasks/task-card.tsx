@@ -8,6 +8,7 @@ import { BlockedChip } from "../../components/status/blocked-chip";
 import { PriorityBadge } from "../../components/status/priority-badge";
 import { initialsOf } from "../../components/work-item/work-item-figures";
 import { cn } from "../../lib/cn";
+import { formatTenthHours } from "../../lib/format-duration";
 import { AssigneeChip, DescriptionPreview, DueDate, ProgressBar } from "./task-bits";
 import { isRowOverdue, isSubtaskOverdue } from "./task-dates";
 import type { TaskRow } from "./task-rows";
@@ -113,7 +114,7 @@ export const TaskCard = memo(function TaskCard({ row, expanded, onToggleSubtasks
       ) : null}
       <footer className="mt-auto flex h-[29px] shrink-0 items-center gap-2 border-t border-border pt-1.5 text-xs">
         <span className="tabular-nums text-muted-foreground">
-          {row.actual_hours.toFixed(1)}h / {row.estimated_hours.toFixed(1)}h
+          {formatTenthHours(row.actual_hours)} / {formatTenthHours(row.estimated_hours)}
         </span>
         <span className="flex-1 text-right">
           <DueDate due={row.due_date} start={row.start_date} overdue={isRowOverdue(row, today)} pattern="MMM d" />

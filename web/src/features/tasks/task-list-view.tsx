@@ -10,6 +10,7 @@ import { TrackedTimeLabel } from "../../components/frame/tracked-time-label";
 import { BlockedChip } from "../../components/status/blocked-chip";
 import { PriorityBadge } from "../../components/status/priority-badge";
 import { cn } from "../../lib/cn";
+import { formatTenthHours } from "../../lib/format-duration";
 import { AssigneeChip, DescriptionPreview, DueDate, ProgressBar, statusLabel } from "./task-bits";
 import { isRowOverdue, isSubtaskOverdue } from "./task-dates";
 import type { SubtaskItem, TaskRow } from "./task-rows";
@@ -147,7 +148,7 @@ const TaskLine = memo(function TaskLine({ row, expanded, onExpand }: { row: Task
   const minutes = trackedMinutes(tracked, row.id);
   const percent = progressPercent(minutes, row.estimated_hours);
   const Icon = expanded ? ChevronDown : ChevronRight;
-  const progressTip = `${percent}${t("percentComplete")} · ${(minutes / 60).toFixed(1)}h ${t("loggedOf")} ${row.estimated_hours.toFixed(1)}h ${t("estimated")}`;
+  const progressTip = `${percent}${t("percentComplete")} · ${formatTenthHours(minutes / 60)} ${t("loggedOf")} ${formatTenthHours(row.estimated_hours)} ${t("estimated")}`;
   return (
     <div
       role="row"
@@ -191,7 +192,7 @@ const TaskLine = memo(function TaskLine({ row, expanded, onExpand }: { row: Task
       </div>
       <div className="flex items-center gap-1 text-xs tabular-nums">
         <span>
-          {(minutes / 60).toFixed(1)}h / {row.estimated_hours.toFixed(1)}h
+          {formatTenthHours(minutes / 60)} / {formatTenthHours(row.estimated_hours)}
         </span>
         <TrackedTimeLabel minutes={minutes} estimatedHours={row.estimated_hours} />
       </div>
@@ -229,7 +230,7 @@ const SubtaskLine = memo(function SubtaskLine({ row, subtask }: { row: TaskRow; 
       <AssigneeChip id={String(subtask.assignee_id ?? "")} name={subtask.assignee_name ?? ""} />
       <DueDate due={subtask.due_date ?? ""} overdue={isSubtaskOverdue(subtask, today)} pattern="MMM d, yyyy" />
       <ProgressBar percent={percent} tone={progressTone(percent, subtask.is_completed ? "Completed" : "")} />
-      <span className="tabular-nums">{(minutes / 60).toFixed(1)}h</span>
+      <span className="tabular-nums">{formatTenthHours(minutes / 60)}</span>
       <span />
     </div>
   );

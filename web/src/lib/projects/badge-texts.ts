@@ -1,12 +1,12 @@
 // Texts and colours of the small project badges: the late test, short dates
 // and date spans, the budget type's name and accent, and the project's
 // currency. Dates are read from their `yyyy-MM-dd` text so no time zone moves
-// them. Pure.
+// them. Pure apart from the interface language read for month names.
 import { format } from "date-fns";
-import { enUS } from "date-fns/locale";
 import type { TFunction } from "i18next";
 
 import type { Project } from "../../api/records/work";
+import { dateLocale } from "../date-locale";
 import { normalizeCurrency } from "../money-format";
 import type { CurrencyCode } from "../money-currency";
 import { projectBudget } from "../project-budget/budget-reads";
@@ -26,7 +26,8 @@ function calendarDate(value: unknown): Date | null {
   return new Date(utc.getUTCFullYear(), utc.getUTCMonth(), utc.getUTCDate());
 }
 
-const fmt = (date: Date, pattern: string) => format(date, pattern, { locale: enUS });
+// Month names follow the interface language.
+const fmt = (date: Date, pattern: string) => format(date, pattern, { locale: dateLocale() });
 
 export function formatShortYearDate(value: unknown): string {
   if (isEmpty(value)) return EMPTY;

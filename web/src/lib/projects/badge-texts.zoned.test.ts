@@ -1,6 +1,6 @@
 // Runs under several time zones (see scripts/test-zones.mjs).
 import type { TFunction } from "i18next";
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 
 import type { Project } from "../../api/records/work";
 import { setDisplayCurrency } from "../money-currency";
@@ -26,6 +26,19 @@ describe("short dates and spans", () => {
     ["2024-12-31", "2025-01-01", "Dec '24 → Jan '25"],
     ["soon", "2025-01-01", "soon → 2025-01-01"],
   ])("span %s to %s", (start, end, expected) => {
+    expect(formatDateSpan(start, end)).toBe(expected);
+  });
+});
+
+describe("short dates and spans in Bulgarian", () => {
+  afterEach(() => localStorage.clear());
+
+  it.each<[unknown, unknown, string]>([
+    ["2026-12-05", undefined, "дек 5 '26"],
+    ["2026-03-05", "2026-11-30", "мар 5 → ное 30"],
+    ["2026-12-05", "2027-01-20", "дек '26 → яну '27"],
+  ])("span %s to %s", (start, end, expected) => {
+    localStorage.setItem("corvane_language", "bg");
     expect(formatDateSpan(start, end)).toBe(expected);
   });
 });

@@ -11,6 +11,7 @@ import { headerHeightFor } from "../../../components/timeline/timeline-scale";
 import { useTimelineZoom } from "../../../components/timeline/use-timeline-zoom";
 import { StatusBadge } from "../../../components/status/status-badge";
 import { cn } from "../../../lib/cn";
+import { formatTenthHours } from "../../../lib/format-duration";
 import { ROW_HEIGHT, VISIBLE_HEIGHT, dayNumber } from "../../../lib/timeline/timeline-geometry";
 import { dateInZone } from "../../../timer/time-zone";
 import { statusLabel } from "../task-bits";
@@ -148,7 +149,7 @@ function TimelineTip({ tip }: { tip: HoverTip }) {
         </div>
       ) : null}
       <div className="tabular-nums">
-        {tip.actual.toFixed(1)}h / {tip.estimated.toFixed(1)}h
+        {formatTenthHours(tip.actual)} / {formatTenthHours(tip.estimated)}
       </div>
       <div className="text-muted-foreground">{t("timeline.clickToEdit")}</div>
     </div>
