@@ -10,3 +10,16 @@ import { storedLanguage } from "../i18n/namespaces";
 export function dateLocale(): Locale {
   return storedLanguage() === "bg" ? bg : enUS;
 }
+
+// A calendar day in the interface language's long date form ("November 6,
+// 2026", "6 ноември 2026 г."). A bare yyyy-MM-dd is that day wherever the
+// user is; a text that is no date is shown as given, none as empty.
+export function formatLongDate(value: unknown): string {
+  if (typeof value !== "string" || value.trim() === "") return "";
+  const text = value.trim();
+  const day = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);
+  const date = day ? new Date(Number(day[1]), Number(day[2]) - 1, Number(day[3])) : new Date(text);
+  if (Number.isNaN(date.getTime())) return text;
+  const tag = storedLanguage() === "bg" ? "bg-BG" : "en-US";
+  return new Intl.DateTimeFormat(tag, { dateStyle: "long" }).format(date);
+}

@@ -92,6 +92,19 @@ describe("LegalPage", () => {
   });
 
   it.each([
+    ["en", "March 2, 2026"],
+    ["bg", "2 март 2026 г."],
+  ])("in %s writes the acceptance day in the language's own date form", async (language, day) => {
+    localStorage.setItem("corvane_language", language);
+    try {
+      renderPage();
+      expect(await screen.findByText((text) => text.includes(day))).toBeInTheDocument();
+    } finally {
+      localStorage.clear();
+    }
+  });
+
+  it.each([
     { who: "a team member", level: 5, agreement: false },
     { who: "a team leader", level: 4, agreement: false },
     { who: "a manager", level: 3, agreement: true },

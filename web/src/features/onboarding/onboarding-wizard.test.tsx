@@ -1,5 +1,5 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor } from "@testing-library/react";
+import { render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
@@ -79,6 +79,17 @@ describe("the wizard frame", () => {
     expect(button("Skip Step") !== null).toBe(offered);
   });
 
+  it("marks a skipped step as skipped, not as done", async () => {
+    renderWizard(1, 3, {}, { departments: [{ _id: "d1", name: "Studio" }] });
+    await screen.findByRole("heading", { level: 1, name: "First Department" });
+    await userEvent.click(button("Skip Step")!);
+    await screen.findByRole("heading", { level: 1, name: "Operational Team" });
+    const steps = screen.getByRole("navigation", { name: "Setup steps" });
+    expect(within(steps).getByRole("button", { name: /^First Department\s*\(skipped\)$/ })).toBeEnabled();
+    expect(within(steps).getByRole("button", { name: /^Your timezone\s*\(done\)$/ })).toBeEnabled();
+    expect(within(steps).queryByRole("button", { name: /First Department\s*\(done\)/ })).toBeNull();
+  });
+
   it("after a team was created the create button turns secondary and Next moves on", async () => {
     renderWizard(1, 4, { createdTeamId: "t1", createdTeamName: "Core", createdTeams: [{ id: "t1", name: "Core" }] });
     await screen.findByRole("heading", { level: 1, name: "Operational Team" });
@@ -100,6 +111,29 @@ describe("the wizard frame", () => {
     expect(useAuthStore.getState().employee?.onboarding_completed).toBe(true);
     await waitFor(() => expect(heard).toEqual([{}]));
     stop();
+  });
+
+  it("the company profile offers an example name in its name field", async () => {
+    renderWizard(1, 1);
+    await screen.findByRole("heading", { level: 1, name: "Company Profile" });
+    expect(screen.getByLabelText("Company name")).toHaveAttribute("placeholder", "Acme Inc.");
+  });
+
+  const CHANGELOG = [{ doc: "tos", version: "v2.3", effective_date: "2026-12-01", summary: "Clearer export rules." }];
+
+  it.each([
+    ["a first-time owner", null, false],
+    ["an owner who accepted an older version", "2026-03-02T10:00:00Z", true],
+  ])("the terms step for %s (last accepted %s) lists what changed: %s", async (_who, lastAccepted, shown) => {
+    http.restore();
+    const terms = { requires_reacceptance: true, last_accepted_at: lastAccepted, changelog_since_accepted: CHANGELOG };
+    http = installFakeHttp((r) => (path(r) === "/auth/terms-status" ? envelope(terms) : envelope([])));
+    renderWizard(1, 12);
+    await screen.findByRole("heading", { level: 1, name: "Accept terms" });
+    await screen.findAllByRole("checkbox");
+    expect(screen.queryByText("What changed since you last accepted") !== null).toBe(shown);
+    expect(screen.queryByText(/2026-12-01/)).toBeNull();
+    if (shown) expect(screen.getByText("(effective December 1, 2026)")).toBeInTheDocument();
   });
 
   it("without a signed-in employee it waits for the workspace", () => {

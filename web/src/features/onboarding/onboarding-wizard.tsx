@@ -5,7 +5,7 @@
 // step's primary button, which moves on, submits the step's form (the step
 // moves on by itself when it saved) or completes onboarding. The position is
 // not kept across a reload; what earlier steps created is. Render thread only.
-import { Check } from "lucide-react";
+import { Check, Minus } from "lucide-react";
 import { useCallback, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -48,35 +48,51 @@ function useWorkspaceFacts(enabled: boolean): WorkspaceFacts {
   };
 }
 
-type StepListProps = { steps: readonly WizardStep[]; index: number; busy: boolean; onPick: (index: number) => void };
+type StepListProps = {
+  steps: readonly WizardStep[];
+  index: number;
+  skipped: ReadonlySet<StepId>;
+  busy: boolean;
+  onPick: (index: number) => void;
+};
 
-function StepList({ steps, index, busy, onPick }: StepListProps) {
+// An earlier step passed by "Skip Step" is marked as skipped, not as done:
+// nothing was set up there.
+function StepList({ steps, index, skipped, busy, onPick }: StepListProps) {
   const { t } = useTranslation("onboarding");
   return (
     <nav aria-label={t("wizard.stepsLabel")} className="hidden w-64 shrink-0 flex-col gap-1 overflow-y-auto border-r border-border p-4 md:flex">
       <ol className="flex flex-col gap-1">
         {steps.map((step, i) => {
-          const done = i < index;
+          const passed = i < index;
+          const wasSkipped = passed && skipped.has(step.id);
+          const done = passed && !wasSkipped;
           const Icon = stepIcon(step.icon);
           return (
             <li key={step.id}>
               <button
                 type="button"
-                disabled={!done || busy}
+                disabled={!passed || busy}
                 aria-current={i === index ? "step" : undefined}
                 onClick={() => onPick(i)}
                 className={cn(
                   focusRing,
                   "flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left text-sm",
-                  i === index ? "bg-primary/10 font-medium text-foreground" : done ? "text-foreground hover:bg-muted" : "text-muted-foreground",
-                  !done && "cursor-default",
+                  i === index ? "bg-primary/10 font-medium text-foreground" : done ? "text-foreground hover:bg-muted" : wasSkipped ? "text-muted-foreground hover:bg-muted" : "text-muted-foreground",
+                  !passed && "cursor-default",
                 )}
               >
-                <span className={cn("flex h-6 w-6 shrink-0 items-center justify-center rounded-full border text-xs", done ? "border-primary bg-primary text-primary-foreground" : "border-border")}>
-                  {done ? <Check aria-hidden="true" className="h-3.5 w-3.5" /> : <Icon aria-hidden="true" className="h-3.5 w-3.5" />}
+                <span
+                  className={cn(
+                    "flex h-6 w-6 shrink-0 items-center justify-center rounded-full border text-xs",
+                    done ? "border-primary bg-primary text-primary-foreground" : wasSkipped ? "border-dashed border-border" : "border-border",
+                  )}
+                >
+                  {done ? <Check aria-hidden="true" className="h-3.5 w-3.5" /> : wasSkipped ? <Minus aria-hidden="true" className="h-3.5 w-3.5" /> : <Icon aria-hidden="true" className="h-3.5 w-3.5" />}
                 </span>
                 <span className="min-w-0 truncate">{t(step.title)}</span>
                 {done ? <span className="sr-only">{t("wizard.done")}</span> : null}
+                {wasSkipped ? <span className="sr-only">{t("wizard.skipped")}</span> : null}
               </button>
             </li>
           );
@@ -99,6 +115,7 @@ function WizardBody({ variant }: WizardBodyProps) {
   const workspace = useWorkspaceFacts(variant === "owner");
   const [busy, setBusy] = useState(false);
   const [canAdvanceBy, setCanAdvanceBy] = useState<Partial<Record<StepId, boolean>>>({});
+  const [skipped, setSkipped] = useState<ReadonlySet<StepId>>(() => new Set());
 
   const step = steps[index] as WizardStep;
   const action = stepAction(step.id, variant);
@@ -113,7 +130,18 @@ function WizardBody({ variant }: WizardBodyProps) {
     setBusy(false);
     setWizardStep(clampStep(next, total));
   };
-  const onNext = () => goTo(index + 1);
+  // Moving on by the step's own form or button clears a skip made there before.
+  const passStep = (wasSkipped: boolean) => {
+    setSkipped((known) => {
+      if (known.has(step.id) === wasSkipped) return known;
+      const next = new Set(known);
+      if (wasSkipped) next.add(step.id);
+      else next.delete(step.id);
+      return next;
+    });
+    goTo(index + 1);
+  };
+  const onNext = () => passStep(false);
   const onBack = () => goTo(index - 1);
   const complete = async () => {
     setBusy(true);
@@ -136,7 +164,7 @@ function WizardBody({ variant }: WizardBodyProps) {
 
   return (
     <div className="flex min-h-0 flex-1">
-      <StepList steps={steps} index={index} busy={busy} onPick={goTo} />
+      <StepList steps={steps} index={index} skipped={skipped} busy={busy} onPick={goTo} />
       <section aria-labelledby="wizard-step-title" className="flex min-w-0 flex-1 flex-col">
         <div className="border-b border-border px-8 pt-6 pb-4">
           <div className="flex items-center justify-between gap-3 text-xs text-muted-foreground">
@@ -176,7 +204,7 @@ function WizardBody({ variant }: WizardBodyProps) {
           </button>
           <div className="flex items-center gap-2">
             {skippable ? (
-              <button type="button" className={cn(focusRing, "rounded-md px-3 py-2 text-sm text-muted-foreground hover:text-foreground")} disabled={busy} onClick={onNext}>
+              <button type="button" className={cn(focusRing, "rounded-md px-3 py-2 text-sm text-muted-foreground hover:text-foreground")} disabled={busy} onClick={() => passStep(true)}>
                 {t("wizard.skip")}
               </button>
             ) : null}

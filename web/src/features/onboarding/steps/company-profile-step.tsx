@@ -97,10 +97,17 @@ export function CompanyProfileStep({ onNext, setBusy }: StepProps) {
       )}
     </LabelledField>
   );
-  const text = (name: "company_name" | "default_tax_label", label: string) => (
+  const text = (name: "company_name" | "default_tax_label", label: string, placeholder?: string) => (
     <LabelledField label={label} error={message(errors[name])}>
       {({ id: fieldId, errorId }) => (
-        <input id={fieldId} aria-invalid={errors[name] ? true : undefined} aria-describedby={errorId} className={inputClass(Boolean(errors[name]))} {...form.register(name)} />
+        <input
+          id={fieldId}
+          placeholder={placeholder}
+          aria-invalid={errors[name] ? true : undefined}
+          aria-describedby={errorId}
+          className={inputClass(Boolean(errors[name]))}
+          {...form.register(name)}
+        />
       )}
     </LabelledField>
   );
@@ -118,7 +125,7 @@ export function CompanyProfileStep({ onNext, setBusy }: StepProps) {
     <form id="company-profile-form" noValidate className="flex flex-col gap-6" onSubmit={(e) => void form.handleSubmit(save)(e)}>
       <Group icon={Building2} title={t("steps.companyProfile.detailsTitle")} hint={t("steps.companyProfile.detailsHint")}>
         <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
-          {text("company_name", t("companySettings.fields.companyName"))}
+          {text("company_name", t("companySettings.fields.companyName"), t("companySettings.companyNamePlaceholder"))}
           {choice("industry", t("companySettings.fields.industry"))}
           {choice("country", t("companySettings.fields.country"))}
           {choice("timezone", t("companySettings.fields.timezone"))}

@@ -36,7 +36,8 @@ export function TermsAcceptanceStep({ onNext, setBusy, setCanAdvance }: StepProp
   const accepted = alreadyAccepted(status.data);
   const allowed = accepted || (tos && dpa);
   useEffect(() => setCanAdvance(allowed), [allowed, setCanAdvance]);
-  const changes = status.data?.requires_reacceptance ? termsChanges(status.data) : [];
+  // Only someone who accepted before has anything "changed since" then.
+  const changes = status.data?.requires_reacceptance && status.data.last_accepted_at ? termsChanges(status.data) : [];
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
