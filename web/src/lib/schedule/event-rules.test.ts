@@ -1,6 +1,19 @@
 import { describe, expect, it } from "vitest";
 
-import { splitSteps } from "./event-rules";
+import { endKeepingLength, splitSteps } from "./event-rules";
+
+describe("moving an event's start", () => {
+  it.each([
+    // start, end, new start, new end
+    ["09:00", "10:00", "11:00", "12:00"],
+    ["09:00", "10:30", "08:15", "09:45"],
+    ["09:00", "10:00", "23:30", "00:30"],
+    ["22:00", "01:00", "23:00", "02:00"],
+    ["09:00", "09:15", "09:00", "09:15"],
+  ])("%s–%s moved to %s ends at %s", (start, end, nextStart, nextEnd) => {
+    expect(endKeepingLength(start, end, nextStart)).toBe(nextEnd);
+  });
+});
 
 describe("the requests of a split", () => {
   it.each([

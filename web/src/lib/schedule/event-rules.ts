@@ -50,6 +50,12 @@ export const endForKind = (startTime: string, kind: string) =>
   addMinutes(startTime, "09:00", EVENT_DEFAULT_DURATIONS[kind as EditableKind] ?? 60);
 export const endForPreset = (startTime: string, minutes: number) => addMinutes(startTime, "12:00", minutes);
 
+// The end after the start moved: the event keeps its length, so moving the
+// start past the old end never leaves the end before the start.
+export function endKeepingLength(startTime: string, endTime: string, nextStart: string): string {
+  return addMinutes(nextStart, "09:00", Math.round(durationHours(startTime, endTime) * 60));
+}
+
 // Length in hours; an end at or before the start runs past midnight.
 export function durationHours(startTime: string, endTime: string): number {
   const [sh, sm] = parseClock(startTime, "09:00");

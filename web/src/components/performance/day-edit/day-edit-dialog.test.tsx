@@ -117,6 +117,10 @@ describe("the day edit", () => {
     await user.clear(cell("Break", "09:00"));
     await user.type(cell("Break", "09:00"), "45");
     expect(cell("Break", "09:00")).toHaveValue("20");
+    expect(screen.getByRole("status")).toHaveTextContent("An hour holds at most 60 minutes: Break at 09:00 was limited to 20.");
+    await user.clear(cell("Break", "09:00"));
+    await user.type(cell("Break", "09:00"), "5");
+    expect(screen.getByRole("status")).toHaveTextContent("");
   });
 
   it("saving untouched keeps the records whole in the dated entry, removes the other and tells every window", async () => {

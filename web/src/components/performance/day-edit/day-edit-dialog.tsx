@@ -23,7 +23,7 @@ import { buttonPrimary, buttonSecondary, field } from "../../design/recipes";
 import { Modal } from "../../dialogs/modal";
 import { PeriodNavigator } from "../period-navigator";
 import { isoDate } from "../performance-period";
-import { addHour, editCell, EDITABLE_STATES, gridFromHours, hourSource, hoursNotInGrid, hoursToSave, type GridRow } from "./day-grid";
+import { addHour, cutToRoom, editCell, EDITABLE_STATES, gridFromHours, hourSource, hoursNotInGrid, hoursToSave, type GridRow } from "./day-grid";
 import { saveDay } from "./save-day";
 import { useDayEntries } from "./use-day-entries";
 
@@ -53,6 +53,8 @@ function OpenDayEdit({ onClose, date: initialDate, userId }: DayEditDialogProps)
   const [gridOf, setGridOf] = useState<number | null>(null);
   const [hourToAdd, setHourToAdd] = useState("");
   const [saving, setSaving] = useState(false);
+  // Why the last typed value shows less than was typed, until the next edit.
+  const [cutNote, setCutNote] = useState<string | null>(null);
 
   // Every new reading of the day replaces the grid.
   const readAt = day.status === "ready" ? day.readAt : null;
@@ -165,9 +167,12 @@ function OpenDayEdit({ onClose, date: initialDate, userId }: DayEditDialogProps)
                             aria-label={t("timeEdit.cellLabel", { state: t(`timeEdit.col_${state}`), hour: hourText(row.hour) })}
                             className={cn(field, "h-8 w-full px-2 tabular-nums")}
                             value={row.minutes[state]}
-                            onChange={(e) =>
-                              setRows((prev) => prev.map((r) => (r.hour === row.hour ? editCell(r, state, e.target.value) : r)))
-                            }
+                            onChange={(e) => {
+                              const text = e.target.value;
+                              const room = cutToRoom(row, state, text);
+                              setCutNote(room === null ? null : t("timeEdit.cutToRoom", { state: t(`timeEdit.col_${state}`), hour: hourText(row.hour), minutes: room }));
+                              setRows((prev) => prev.map((r) => (r.hour === row.hour ? editCell(r, state, text) : r)));
+                            }}
                           />
                         </td>
                       ))}
@@ -184,6 +189,9 @@ function OpenDayEdit({ onClose, date: initialDate, userId }: DayEditDialogProps)
               </tbody>
             </table>
           )}
+          <p role="status" className={cn("text-xs text-amber-600 dark:text-amber-400", !cutNote && "sr-only")}>
+            {cutNote}
+          </p>
           {day.status === "ready" ? (
             <div className="flex items-center gap-2">
               <select

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 
 import type { HoursMap, TimeEntry } from "../../../api/records/time";
 import { mergeDayHours } from "../../../timer/time-allocation";
-import { addHour, editCell, emptyMinutes, gridFromHours, hourSource, hoursNotInGrid, hoursToSave, type GridRow } from "./day-grid";
+import { addHour, cutToRoom, editCell, emptyMinutes, gridFromHours, hourSource, hoursNotInGrid, hoursToSave, type GridRow } from "./day-grid";
 
 const row = (hour: number, minutes: Partial<GridRow["minutes"]>): GridRow => ({ hour, minutes: { ...emptyMinutes(), ...minutes } });
 
@@ -56,6 +56,16 @@ describe("editing a cell", () => {
     ["leading zeros go", {}, "idle", "007", "7"],
   ])("%s", (_, before, state, typed, shown) => {
     expect(editCell(row(9, before), state, typed).minutes[state]).toBe(shown);
+  });
+
+  it.each<[string, Partial<GridRow["minutes"]>, "productive" | "break", string, number | null]>([
+    ["break beyond the room", { productive: "50" }, "break", "20", 10],
+    ["a full hour leaves none", { productive: "60" }, "break", "5", 0],
+    ["a fitting value", { productive: "50" }, "break", "10", null],
+    ["more than an hour on its own", {}, "productive", "75", 60],
+    ["an emptied cell", { productive: "50" }, "break", "", null],
+  ])("%s: cut to %s", (_case, before, state, typed, room) => {
+    expect(cutToRoom(row(13, before), state, typed)).toBe(room);
   });
 
   it("adds an hour in order, once, and offers only the hours not yet there", () => {

@@ -65,6 +65,15 @@ export function editCell(row: GridRow, state: EditableState, text: string): Grid
   return { ...row, minutes: { ...row.minutes, [state]: value } };
 }
 
+// The room a typed number was cut to, or none when it fitted: the dialog says
+// why the cell shows less than was typed.
+export function cutToRoom(row: GridRow, state: EditableState, text: string): number | null {
+  const digits = text.replace(/\D+/g, "");
+  if (digits === "") return null;
+  const shown = Number.parseInt(editCell(row, state, text).minutes[state], 10);
+  return Number.parseInt(digits, 10) > shown ? shown : null;
+}
+
 export function addHour(rows: readonly GridRow[], hour: number): GridRow[] {
   if (rows.some((r) => r.hour === hour)) return [...rows];
   return [...rows, { hour, minutes: emptyMinutes() }].sort((a, b) => a.hour - b.hour);

@@ -111,6 +111,17 @@ describe("EventDialog", () => {
     expect(screen.getByRole("button", { name: "Create" })).toBeEnabled();
   });
 
+  it("moving the start past the end moves the end with it, keeping the event's length", async () => {
+    const user = userEvent.setup();
+    renderDialog({ kind: "event-create", date: DATE });
+    expect(screen.getByLabelText("End (h)")).toHaveValue("10");
+    await user.selectOptions(screen.getByLabelText("Start (h)"), "14");
+    expect(screen.getByLabelText("End (h)")).toHaveValue("15");
+    await user.selectOptions(screen.getByLabelText("Start (min)"), "30");
+    expect(screen.getByLabelText("End (h)")).toHaveValue("15");
+    expect(screen.getByLabelText("End (min)")).toHaveValue("30");
+  });
+
   it("stays open with every typed value when the save fails, and closes after one that works", async () => {
     const user = userEvent.setup();
     reply = (method) => (method === "POST" ? { status: 422, body: { message: "Not ready", code: "SHIFTS_NOT_READY" } } : envelope({}));

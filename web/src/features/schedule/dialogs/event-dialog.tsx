@@ -21,6 +21,7 @@ import {
   durationHours,
   endForKind,
   endForPreset,
+  endKeepingLength,
   findConflicts,
   overlappingBreaks,
   parseClock,
@@ -292,7 +293,7 @@ export function EventDialog({ event, prefillDate, prefillEmployeeId, onClose, on
             <span className={labelClass}>{t("formWhen")}</span>
             <div className="flex flex-wrap items-end gap-3">
               <DatePicker className="w-48" value={values.date} clearable={false} onChange={(date) => date && set({ date })} />
-              <QuarterHourTimeSelect label={t("formStart")} value={values.startTime} onChange={(startTime) => set({ startTime })} />
+              <QuarterHourTimeSelect label={t("formStart")} value={values.startTime} onChange={(startTime) => set({ startTime, endTime: endKeepingLength(values.startTime, values.endTime, startTime) })} />
               <QuarterHourTimeSelect label={t("formEnd")} value={values.endTime} onChange={(endTime) => set({ endTime })} />
               <span className="pb-2 text-sm text-muted-foreground" data-testid="event-duration">
                 {durationText}
