@@ -288,3 +288,12 @@ describe("how AI employees address the user", () => {
     expect(http.requests.filter((r) => r.method === "PATCH").map((r) => r.json)).toEqual([sent]);
   });
 });
+
+describe("the page's sections", () => {
+  it("puts the two-factor card under a Security heading", async () => {
+    renderPage();
+    const security = section("Security");
+    expect(within(security).getByRole("heading", { level: 2, name: "Security" })).toBeInTheDocument();
+    expect(within(security).getByRole("region", { name: "Two-factor authentication" })).toBeInTheDocument();
+  });
+});

@@ -1,7 +1,7 @@
 // `SettingsPage`: the user's own preferences and the switches of the timer's
 // activity detection, one card per section in the order of `SETTINGS_SECTIONS`.
 // Every change takes effect at once; there is no save button for the page.
-import type { ComponentType } from "react";
+import { useId, type ComponentType } from "react";
 import { useTranslation } from "react-i18next";
 
 import { PageHeader } from "../../components/frame/page-header";
@@ -22,10 +22,24 @@ const TOUR_ANCHORS: Readonly<Record<string, string>> = {
   about: "settings-about",
 };
 
+// The two-factor card under the page's "Security" heading.
+function SecuritySection() {
+  const { t } = useTranslation("settings");
+  const headingId = useId();
+  return (
+    <section aria-labelledby={headingId} className="space-y-2">
+      <h2 id={headingId} className="px-1 text-sm font-semibold text-muted-foreground">
+        {t("securityHeading")}
+      </h2>
+      <TwoFactorCard />
+    </section>
+  );
+}
+
 // Top to bottom. A section is a component of its own with no props.
 export const SETTINGS_SECTIONS: ReadonlyArray<{ id: string; Section: ComponentType }> = [
   { id: "appearance", Section: AppearanceSection },
-  { id: "security", Section: TwoFactorCard },
+  { id: "security", Section: SecuritySection },
   { id: "connections", Section: ConnectionsSection },
   { id: "tracking", Section: TrackingRulesSection },
   { id: "company", Section: CompanySection },

@@ -85,7 +85,7 @@ function OpenExportDialog({ onClose, data, period, dateLabel, selectedDate, enti
       open
       onClose={onClose}
       title={t("dialogExportPerformanceDataTitle")}
-      description={t("exportDesc", { period: periodName.toLocaleLowerCase(), dateLabel })}
+      description={t("exportDesc", { period: periodName, dateLabel })}
       size="sm"
       footer={
         <>

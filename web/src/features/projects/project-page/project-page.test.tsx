@@ -78,7 +78,10 @@ describe("rights", () => {
     expect(tabNames()).toEqual(["Overview", "Tasks & Milestones2", "Budget & Billing", "Team1", "Activity", "Notes", "Files", "Whiteboard"]);
     expect(screen.queryByRole("button", { name: "Change status" })).not.toBeInTheDocument();
     expect(screen.queryByRole("button", { name: "Change priority" })).not.toBeInTheDocument();
-    expect(screen.getByRole("button", { name: "Request Project Deletion" })).toBeInTheDocument();
+    // Deleting needs approval here: the button keeps its name, the
+    // confirmation asks for the request.
+    expect(screen.getByRole("button", { name: "Delete Project" })).toBeInTheDocument();
+    expect(screen.queryByRole("button", { name: "Request Project Deletion" })).not.toBeInTheDocument();
   });
 
   it.each<[string, Partial<Project>, string, number, Record<string, "view" | "edit">]>([
@@ -145,7 +148,7 @@ describe("status and priority", () => {
 
 describe("deleting", () => {
   const confirmDeletion = async (name: string) => {
-    await userEvent.click(await screen.findByRole("button", { name }));
+    await userEvent.click(await screen.findByRole("button", { name: "Delete Project" }));
     const confirm = await screen.findByRole("alertdialog", { name });
     await userEvent.click(within(confirm).getByRole("button", { name }));
   };

@@ -148,7 +148,7 @@ export function ProjectPage() {
           busy={busy}
           onStatus={changeStatus}
           onPriority={changePriority}
-          deleteLabel={flags.manage ? deleteTitle : undefined}
+          deleteLabel={flags.manage ? t("deleteProjectTitle") : undefined}
           deleting={remove.isPending || gate.isPending}
           onDelete={() => setConfirming(true)}
         />
