@@ -10,7 +10,7 @@ import { buttonPrimary, buttonSecondary, field } from "../../../components/desig
 import { Modal } from "../../../components/dialogs/modal";
 import { Select } from "../../../components/selects/select";
 import { ToggleSwitch } from "../../../components/widgets/toggle-switch";
-import { canSubmitRule, MATCH_TYPES, RULE_LABELS, ruleFormOf, submittedRule, type RuleForm } from "./rule-form";
+import { canSubmitRule, MATCH_TYPES, MIN_PATTERN_LENGTH, RULE_LABELS, ruleFormOf, submittedRule, type RuleForm } from "./rule-form";
 
 export type ClassificationRuleDialogProps = {
   open: boolean;
@@ -30,6 +30,8 @@ function OpenRuleDialog({ onClose, rule, saving, onSubmit }: ClassificationRuleD
   const [form, setForm] = useState<RuleForm>(() => ruleFormOf(rule));
   const ids = { pattern: useId(), help: useId(), form: useId() };
   const allowed = canSubmitRule(form.pattern, saving);
+  // Something typed but too short says why the submit button is greyed out.
+  const tooShort = form.pattern.trim() !== "" && form.pattern.trim().length < MIN_PATTERN_LENGTH;
   const submit = () => {
     if (allowed) onSubmit(submittedRule(form));
   };
@@ -69,9 +71,13 @@ function OpenRuleDialog({ onClose, rule, saving, onSubmit }: ClassificationRuleD
             onChange={(e) => setForm({ ...form, pattern: e.target.value })}
             placeholder={t(`rules.placeholder.${form.match_type}`)}
             aria-describedby={ids.help}
+            aria-invalid={tooShort || undefined}
             className={field}
           />
           <p id={ids.help} className="text-xs text-muted-foreground">
+            {tooShort ? (
+              <span className="block text-destructive">{t("rules.dialog.patternTooShort", { count: MIN_PATTERN_LENGTH })}</span>
+            ) : null}
             {t(`rules.help.${form.match_type}`)}
           </p>
         </div>

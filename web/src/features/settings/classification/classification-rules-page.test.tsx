@@ -117,14 +117,17 @@ describe("the classification rules page", () => {
     expect(pattern).toHaveFocus();
     expect(pattern).toHaveAttribute("placeholder", "e.g. acme_crm");
     const add = within(screen.getByRole("dialog")).getAllByRole("button").find((b) => b.textContent === "Add rule")!;
+    expect(within(dialog).queryByText("A pattern needs at least 2 characters.")).toBeNull();
     await userEvent.type(pattern, "  a ");
     expect(add).toBeDisabled();
+    expect(pattern).toHaveAccessibleDescription(/A pattern needs at least 2 characters\./);
     await userEvent.clear(pattern);
     await userEvent.type(pattern, "  acme crm ");
     await userEvent.click(within(dialog).getByRole("button", { name: "Match by" }));
     await userEvent.click(screen.getByRole("option", { name: "Window / tab title" }));
     expect(pattern).toHaveAttribute("placeholder", "e.g. acme crm");
     expect(add).toBeEnabled();
+    expect(within(dialog).queryByText("A pattern needs at least 2 characters.")).toBeNull();
     await userEvent.click(add);
     await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
     expect(http.requests.filter((r) => r.method === "POST").map((r) => r.json)).toEqual([
