@@ -1,12 +1,15 @@
-// Waiting for a page to come to rest, for the checks that measure it or take
-// its picture: its fonts loaded, its transitions and entrance animations run
-// to their end (a spinner's endless one is not waited for), its scrolling
-// stopped, and two frames drawn since. How long that takes depends on how
-// busy the machine is, so it is waited for, never guessed.
+// Waits of the browser checks for what they need, never for a fixed time: how
+// long a page takes depends on how busy the machine is.
 
 /** @typedef {import("playwright-core").Page} Page */
 
-/** @param {Page} page @param {number} [timeoutMs] as long as any other wait of a check */
+/**
+ * Waits for a page to come to rest, for the checks that measure it or take
+ * its picture: its fonts loaded, its transitions and entrance animations run
+ * to their end (a spinner's endless one is not waited for), its scrolling
+ * stopped, and two frames drawn since.
+ * @param {Page} page @param {number} [timeoutMs] as long as any other wait of a check
+ */
 export async function settled(page, timeoutMs = 10000) {
   await page.evaluate(async (timeout) => {
     const end = performance.now() + timeout;
@@ -30,4 +33,21 @@ export async function settled(page, timeoutMs = 10000) {
       if (performance.now() > end) throw new Error("the page did not come to rest (animations or scrolling went on)");
     }
   }, timeoutMs);
+}
+
+/**
+ * Reads `probe` until it answers `expected` (compared as JSON), for what
+ * arrives in parts (a list filled by two requests); throws with the last
+ * answer when it never does.
+ * @template T @param {() => Promise<T>} probe @param {T} expected @param {string} what
+ */
+export async function untilEqual(probe, expected, what, timeoutMs = 10000) {
+  const want = JSON.stringify(expected);
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const got = JSON.stringify(await probe());
+    if (got === want) return;
+    if (Date.now() > end) throw new Error(`${what}: expected ${want}, got ${got}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
 }
