@@ -6,8 +6,9 @@
 /**
  * Waits for a page to come to rest, for the checks that measure it or take
  * its picture: its fonts loaded, its transitions and entrance animations run
- * to their end (a spinner's endless one is not waited for), its scrolling
- * stopped, and two frames drawn since.
+ * to their end, its scrolling stopped, and two frames drawn since. Animations
+ * that go on for longer (a spinner, a toast's countdown bar) are no
+ * settling: they are not waited for.
  * @param {Page} page @param {number} [timeoutMs] as long as any other wait of a check
  */
 export async function settled(page, timeoutMs = 10000) {
@@ -24,7 +25,7 @@ export async function settled(page, timeoutMs = 10000) {
     for (;;) {
       const running = document
         .getAnimations()
-        .filter((a) => a.playState === "running" && Number.isFinite(a.effect?.getComputedTiming().endTime ?? Infinity));
+        .filter((a) => a.playState === "running" && Number(a.effect?.getComputedTiming().endTime ?? Infinity) <= 1000);
       await Promise.all(running.map((a) => a.finished.catch(() => undefined)));
       const before = scrolls();
       await frame();
