@@ -29,11 +29,14 @@ run: native
 # sanitizer build, its run of the native tests and the fuzz targets; the web
 # units; the browser checks. Each phase's output is printed whole when it ends,
 # with the time it took; the first phase that fails stops the others and
-# fails the run, naming itself (tools/test-phases.sh). The build phase
-# type-checks the front end (npm run build), so the web phase does not again.
+# fails the run, naming itself (tools/test-phases.sh). The sanitizer build and
+# the fuzz runs take the cores the checks leave idle (nice:), so that on two
+# cores the browser and window checks are not starved past their waits. The
+# build phase type-checks the front end (npm run build), so the web phase does
+# not again.
 TEST_FIRST = native
 TEST_LANES = "test-native test-address-reader test-window" \
-  "native-sanitize test-sanitize test-fuzz" \
+  "nice:native-sanitize test-sanitize nice:test-fuzz" \
   "test-web" \
   "test-browser"
 test:

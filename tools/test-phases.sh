@@ -2,7 +2,10 @@
 # Runs make test's phases (make targets): the lanes given as arguments run side
 # by side, the phases of one lane (a space-separated list) one after another;
 # a "--" argument waits for every lane before it before the next ones start.
-# Each phase's output is printed whole when it ends, with the time it took.
+# A phase written nice:<target> runs at a lower priority: a build or a fuzz
+# run soaks up the cores the checks beside it leave idle rather than slowing
+# them past their waits. Each phase's output is printed whole when it ends,
+# with the time it took.
 # The first phase that fails stops the phases still running and fails the run,
 # naming itself last.
 #   tools/test-phases.sh native -- "test-native test-window" "test-web" ...
@@ -27,11 +30,15 @@ trap 'stop_lanes; exit 143' TERM
 # One lane, in a process group of its own (job control is on), so a failure
 # elsewhere can stop it with everything it started.
 run_lane() {
-  local lane="$1" phase started status elapsed
-  for phase in $2; do
+  local lane="$1" spec phase started status elapsed
+  local -a niced
+  for spec in $2; do
+    phase="${spec#nice:}"
+    niced=()
+    [ "$phase" = "$spec" ] || niced=(nice -n 10)
     started=$(date +%s)
     echo "$phase $started" >"$work/lane-$lane.current"
-    "$make_cmd" --no-print-directory "$phase" WEB_TYPECHECKED=1 >"$work/lane-$lane.log" 2>&1 </dev/null
+    "${niced[@]}" "$make_cmd" --no-print-directory "$phase" WEB_TYPECHECKED=1 >"$work/lane-$lane.log" 2>&1 </dev/null
     status=$?
     elapsed=$(( $(date +%s) - started ))
     {
