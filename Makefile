@@ -22,24 +22,25 @@ native: web
 run: native
 	bash tools/run.sh
 
-# Each phase in turn, stopping at the first that fails, with the time it took,
-# so the log shows where a slower run spends it. The build phase type-checks
-# the front end (npm run build), so the web phase does not again.
-TEST_PHASES = native test-native test-web test-address-reader test-e2e-pair test-sanitize test-fuzz
+# The builds first (the front end, then the native program, on every core),
+# then the phases that share nothing side by side, in lanes whose phases run
+# one after another: the native tests, the address reader on a real desktop
+# and the real-window checks (they serve port 3000, so one run at a time); the
+# sanitizer build, its run of the native tests and the fuzz targets; the web
+# units; the browser checks. Each phase's output is printed whole when it ends,
+# with the time it took; the first phase that fails stops the others and
+# fails the run, naming itself (tools/test-phases.sh). The sanitizer build and
+# the fuzz runs take the cores the checks leave idle (nice:), so that on two
+# cores the browser and window checks are not starved past their waits. The
+# build phase type-checks the front end (npm run build), so the web phase does
+# not again.
+TEST_FIRST = native
+TEST_LANES = "test-native test-address-reader test-window" \
+  "nice:native-sanitize test-sanitize nice:test-fuzz" \
+  "test-web" \
+  "test-browser"
 test:
-	@for phase in $(TEST_PHASES); do \
-	  start=$$(date +%s); \
-	  $(MAKE) --no-print-directory $$phase WEB_TYPECHECKED=1 || exit 1; \
-	  echo "[make test] $$phase: $$(( $$(date +%s) - start )) s"; \
-	done
-
-# The real-window checks spend most of their time waiting for the monitor's
-# polls, the browser checks much of theirs waiting for pages: the two run side
-# by side (they share no port or display), each one's output printed whole
-# when it ends.
-.PHONY: test-e2e-pair
-test-e2e-pair:
-	$(MAKE) --no-print-directory -j2 --output-sync=target test-window test-browser
+	@MAKE="$(MAKE)" bash tools/test-phases.sh $(TEST_FIRST) -- $(TEST_LANES)
 
 test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

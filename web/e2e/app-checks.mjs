@@ -13,6 +13,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
+import { settled } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -159,7 +160,7 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       await signIn(main, "ana@larkspur.example", "wrong");
       await main.getByRole("alert").filter({ hasText: "Invalid email or password." }).waitFor();
       await main.getByRole("heading", { name: "Welcome back" }).waitFor();
-      await main.waitForTimeout(250);
+      await settled(main);
       await main.screenshot({ path: join(shotDir, "app-login-refused.png") });
       expectEqual(await coveredByToast(main, "Invalid email or password."), [], "what the toast covers");
     });
@@ -268,7 +269,7 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       await verify.click();
       const refusal = main.getByRole("alert").last();
       await refusal.waitFor();
-      await main.waitForTimeout(250);
+      await settled(main);
       await main.screenshot({ path: join(shotDir, "app-login-wrong-code.png") });
       expectEqual(await coveredByToast(main, (await refusal.innerText()).split("\n").pop() ?? ""), [], "what the toast covers");
       await refusal.getByRole("button", { name: "Dismiss notification" }).click();

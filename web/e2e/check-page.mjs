@@ -1,13 +1,14 @@
 // The front end as the browser checks load it: built once per run, in one
 // vite build holding every check page (e2e/*-check/index.html), the program's
 // own index.html and the development pages (src/dev/*.html), and served once
-// by `vite preview`. Each group of checks reaches those pages through a
-// loopback port of its own (so its pages keep their own storage, as an origin
-// of their own), and that port hands the pages the address of the group's
-// service double: it writes it into each HTML page, before any of the page's
-// scripts, as `globalThis.__corvaneCheckServiceOrigin`, which this build
-// alone reads in place of the built-in service address. The program's own
-// build (`npm run build`, dist/) never reads it.
+// by `vite preview` (by run.mjs, for every group's process it starts). Each
+// group of checks reaches those pages through a loopback port of its own (so
+// its pages keep their own storage, as an origin of their own), and that port
+// hands the pages the address of the group's service double: it writes it
+// into each HTML page, before any of the page's scripts, as
+// `globalThis.__corvaneCheckServiceOrigin`, which this build alone reads in
+// place of the built-in service address. The program's own build
+// (`npm run build`, dist/) never reads it.
 //
 // A group asking for a page outside that set gets a build of its own, as
 // before, served the same way.
@@ -77,9 +78,26 @@ async function buildAndPreview(webDir, pages, freePort) {
   };
 }
 
+// The address of the check pages the runner built and serves for every group
+// of the run, handed to each group's process.
+export const SHARED_PAGES_ENV = "CORVANE_E2E_PAGES";
+
+/**
+ * Builds the check pages and serves them, for every group of a run.
+ * @param {string} webDir @param {() => Promise<number>} freePort
+ */
+export function buildCheckPages(webDir, freePort) {
+  return buildAndPreview(webDir, checkPageInputs(webDir), freePort);
+}
+
 /** @param {string} webDir @param {() => Promise<number>} freePort */
 function sharedBuild(webDir, freePort) {
   let shared = sharedBuilds.get(webDir);
+  const servedByRunner = process.env[SHARED_PAGES_ENV];
+  if (!shared && servedByRunner) {
+    shared = Promise.resolve({ pages: new Set(checkPageInputs(webDir)), served: { url: servedByRunner, close: async () => {} } });
+    sharedBuilds.set(webDir, shared);
+  }
   if (!shared) {
     const pages = checkPageInputs(webDir);
     shared = buildAndPreview(webDir, pages, freePort).then((served) => ({ pages: new Set(pages), served }));

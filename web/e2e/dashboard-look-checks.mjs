@@ -13,6 +13,7 @@ import { join } from "node:path";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { demoCompany } from "./service-double/demo-company.mjs";
 import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { settled } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -71,8 +72,7 @@ async function openDashboard(browser, pageUrl, how) {
   await page.waitForFunction(() =>
     [...document.querySelectorAll(".recharts-responsive-container")].every((c) => c.querySelector("svg")),
   );
-  await page.evaluate(() => document.fonts.ready);
-  await page.waitForTimeout(300);
+  await settled(page);
   return { context, page, errors };
 }
 

@@ -7,6 +7,7 @@
 import { join, resolve } from "node:path";
 
 import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+import { settled } from "./waits.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -89,7 +90,7 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
         await page.mouse.move(before.left + x, before.top + 60);
         await page.mouse.wheel(0, -100);
         await page.waitForFunction(() => document.querySelector("[data-gantt-timeline] [data-zoom-percent]")?.textContent === "108%");
-        await page.waitForTimeout(200);
+        await settled(page);
         const zoomed = await paneState(page);
         // One step is 1 px a day more: 12 to 13.
         const [from, to] = [dayUnder(before, x, 12), dayUnder(zoomed, x, 13)];

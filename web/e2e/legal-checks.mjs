@@ -10,6 +10,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
+import { settled } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -247,12 +248,13 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
           await reach();
           const card = page.getByRole("heading", { name: "Ship the basket page" });
           await card.waitFor();
-          await page.waitForTimeout(1200);
+          await settled(page);
           await page.screenshot({ path: join(shotDir, `legal-goal-celebration-${language}.png`) });
           await page.mouse.click(20, 20);
           await card.waitFor({ state: "detached" });
           await reach();
-          await page.waitForTimeout(300);
+          // The card would come with the drawing that follows the event.
+          await settled(page);
           expectEqual(await card.count(), 0, "the same goal again");
         });
       });

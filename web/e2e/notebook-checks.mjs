@@ -11,6 +11,7 @@ import { serveCheckPage } from "./check-page.mjs";
 import { openSignedIn } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
+import { settled } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -54,7 +55,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
           await page.waitForFunction((id) => new URLSearchParams(location.search).get("n") === id, NOTEBOOK);
           await board(page);
           await page.getByText("Design the checkout flow").waitFor();
-          await page.waitForTimeout(300);
+          await settled(page);
           await page.screenshot({ path: join(shotDir, `notebook-open-${language}.png`) });
           expectEqual(errors, [], "page errors");
         } finally {

@@ -10,6 +10,7 @@ import { join, resolve } from "node:path";
 
 import { withMoneyProjects } from "./service-double/demo-variants.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 const MEMBER = "ana@larkspur.example";
@@ -40,7 +41,8 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         await page.getByRole("heading", { level: 1, name: "Harbor loyalty app" }).waitFor();
         const budgetTab = page.getByRole("tab", { name: /Budget & Billing/ });
         if ((await budgetTab.count()) > 0) await budgetTab.click();
-        await page.waitForTimeout(500);
+        // The card would show in the same drawing as the project it reads.
+        await settled(page);
         await page.screenshot({ path: join(shotDir, "project-invoices-member-en.png") });
         expectEqual(await page.getByText("Billing & invoicing").count(), 0, "no billing card");
         // The plain overview's own cost figure is not this card's; the
@@ -62,7 +64,9 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         await billing.getByText("On completion").waitFor();
         await billing.getByText("Disabled").waitFor();
         await billing.getByText("Net 14 days").waitFor();
-        await page.waitForTimeout(300);
+        await untilEqual(async () => budgetWrites(await requestsTo(double.url), "proj-inv-simple").length > 0, true, "a correction sent");
+        await page.getByText("No invoices yet.", { exact: false }).waitFor();
+        await settled(page);
         const writes = budgetWrites(await requestsTo(double.url), "proj-inv-simple");
         expectEqual(writes.length, 1, "one correction");
         expectEqual(writes[0]?.body.budget_structure.billing, { billing_type: "fixed_price", payment_terms_days: 14, auto_invoice: false, invoice_frequency: "on_completion", hourly_rate: 0, tax_rate: 20, currency: "EUR" }, "corrected billing");

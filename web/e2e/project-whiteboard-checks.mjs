@@ -9,6 +9,7 @@ import { join, resolve } from "node:path";
 
 import { board, inkedNear, pixel, until } from "./board-canvas.mjs";
 import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+import { settled } from "./waits.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -54,7 +55,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
           await panel.getByText("The slots should sit above the total.").waitFor();
           await panel.getByRole("listitem").first().getByRole("button", { name: language === "en" ? "Preview" : "Преглед" }).click();
           await panel.getByTestId("revision-preview").waitFor();
-          await page.waitForTimeout(300);
+          await settled(page);
           await page.screenshot({ path: join(shotDir, `project-whiteboard-${language}.png`) });
           await page.getByRole("button", { name: language === "en" ? "Snapshot" : "Моментна снимка" }).click();
           await page.getByRole("dialog").waitFor();

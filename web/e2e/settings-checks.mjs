@@ -13,6 +13,7 @@ import { join, resolve } from "node:path";
 
 import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { settled, untilEqual } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -103,7 +104,7 @@ async function choose(page, select, option) {
   const trigger = page.getByRole("button", { name: select });
   for (let attempt = 0; ; attempt++) {
     await trigger.scrollIntoViewIfNeeded();
-    await sleep(300);
+    await settled(page);
     await trigger.click();
     const item = page.getByRole("option", { name: option });
     try {
@@ -119,7 +120,7 @@ async function choose(page, select, option) {
 /** A tall window, so the whole scrolling page is in the picture. @param {Page} page @param {string} file @param {number} height */
 async function shoot(page, file, height) {
   await page.setViewportSize({ width: 1280, height });
-  await sleep(300);
+  await settled(page);
   await page.screenshot({ path: file });
   await page.setViewportSize({ width: 1280, height: 800 });
 }
@@ -196,8 +197,13 @@ export async function runSettingsChecks({ browser, check, expectEqual, webDir, f
       await dash().getByRole("button", { name: "How your activity is classified" }).click();
       const dialog = dash().getByRole("dialog", { name: "How your activity is classified" });
       const idleSites = dialog.getByRole("region", { name: "Counts as Idle" }).getByRole("list", { name: "Websites & tabs" });
-      await idleSites.getByText("youtube.com").waitFor();
-      expectEqual((await idleSites.getByRole("listitem").allInnerTexts()).map((t) => t.replace(/\s+/g, " ").trim()), ["youtube.com Set by your employer", "netflix"], "idle sites");
+      // The employer's rules come from the service, the built-in ones from the
+      // native side: the list is whole once both have answered.
+      await untilEqual(
+        async () => (await idleSites.getByRole("listitem").allInnerTexts()).map((t) => t.replace(/\s+/g, " ").trim()),
+        ["youtube.com Set by your employer", "netflix"],
+        "idle sites",
+      );
       await dash().screenshot({ path: join(shotDir, "settings-explainer-en.png") });
       await dialog.getByRole("button", { name: "Close" }).click();
       await shoot(dash(), join(shotDir, "settings-en.png"), 2600);

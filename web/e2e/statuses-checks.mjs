@@ -13,6 +13,7 @@ import { join, resolve } from "node:path";
 import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { settled } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -226,8 +227,9 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
         const review = row(page, "Review");
         await review.hover();
         await review.getByRole("button", { name: "Delete" }).click();
-        // A report that is sent holds the table until its requests are answered.
-        await page.waitForTimeout(300);
+        // A report that is sent holds the table until its requests are answered;
+        // the click would have sent it and held the table by the next drawing.
+        await settled(page);
         expectEqual(await dialog.getByRole("button", { name: "Add Status" }).isEnabled(), true, "table free");
         expectEqual(await statusWrites(double.url), [], "requests");
         expectEqual((await rowNames(page)).includes("Review"), true, "row kept");

@@ -9,6 +9,7 @@
 import { join, resolve } from "node:path";
 
 import { apiAs, lastBody, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { untilEqual } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -90,7 +91,9 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         await page.mouse.move(to.x + to.width / 2, to.y + 120, { steps: 8 });
         await page.mouse.up();
         await page.locator("[data-board-column='In Progress'] [data-task-card='task-basket']").waitFor();
-        expectEqual(await lastBody(double.url, "PATCH", "/tasks/task-basket"), { status_id: "ts-doing", status_name: "In Progress" }, "move body");
+        // The page shows a change before the service has it, so its request is
+        // waited for.
+        await untilEqual(() => lastBody(double.url, "PATCH", "/tasks/task-basket"), { status_id: "ts-doing", status_name: "In Progress" }, "move body");
 
         // The archived client's task refuses to leave its closed status.
         const locked = page.locator("[data-board-column='Completed'] [data-task-card]", { hasText: "Scan the old menus" });
@@ -139,12 +142,12 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         await dialog.getByRole("textbox", { name: "Title" }).fill("Design the checkout flow v2");
         await dialog.getByRole("textbox", { name: "Title" }).press("Enter");
         await page.getByText("Updated successfully").first().waitFor();
-        expectEqual(await lastBody(double.url, "PATCH", "/tasks/task-checkout"), { title: "Design the checkout flow v2" }, "title body");
+        await untilEqual(() => lastBody(double.url, "PATCH", "/tasks/task-checkout"), { title: "Design the checkout flow v2" }, "title body");
 
         await dialog.getByRole("textbox", { name: "Add a note for the team…" }).fill("Payment icons come from the brand kit.");
         await dialog.getByRole("button", { name: "Add note" }).click();
         await dialog.getByText("Payment icons come from the brand kit.").waitFor();
-        expectEqual(await lastBody(double.url, "POST", "/tasks/task-checkout/notes"), { content: "Payment icons come from the brand kit." }, "note body");
+        await untilEqual(() => lastBody(double.url, "POST", "/tasks/task-checkout/notes"), { content: "Payment icons come from the brand kit." }, "note body");
         await page.screenshot({ path: join(shotDir, "tasks-dialog-en.png") });
 
         await dialog.getByRole("button", { name: "Close" }).first().click();

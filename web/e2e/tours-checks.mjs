@@ -12,7 +12,8 @@ import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { startCheckPages } from "./check-page.mjs";
-import { goTo, signInOnTimerWindow, sleep, standInNative } from "./settings-checks.mjs";
+import { goTo, signInOnTimerWindow, standInNative } from "./settings-checks.mjs";
+import { settled } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -35,7 +36,7 @@ async function choose(page, scope, select, option) {
   // The list closes when the page scrolls, so it is opened again after a scroll.
   for (let attempt = 0; ; attempt++) {
     await trigger.scrollIntoViewIfNeeded();
-    await sleep(300);
+    await settled(page);
     await trigger.click();
     try {
       await page.getByRole("option", { name: option }).click({ timeout: 2000 });
@@ -53,7 +54,7 @@ async function choose(page, scope, select, option) {
 async function shootSection(page, section, file) {
   await page.setViewportSize({ width: 1280, height: 1500 });
   await section.scrollIntoViewIfNeeded();
-  await sleep(300);
+  await settled(page);
   await page.screenshot({ path: file });
   await page.setViewportSize({ width: 1280, height: 800 });
 }
@@ -114,7 +115,7 @@ export async function runToursChecks({ browser, check, expectEqual, webDir, free
       await dash().setViewportSize({ width: 1280, height: 800 });
       await standInNative(dash());
       expectEqual(await tourCard(dash()), { title: "Key Figures", steps: 2 }, "first step");
-      await dash().waitForTimeout(500);
+      await settled(dash());
       await dash().screenshot({ path: join(shotDir, "tours-dashboard-en.png") });
     });
 
@@ -123,7 +124,8 @@ export async function runToursChecks({ browser, check, expectEqual, webDir, free
       const box = await settings.boundingBox();
       if (!box) throw new Error("no settings button");
       await dash().mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-      await sleep(300);
+      // A click that got through would have moved the address by now.
+      await settled(dash());
       expectEqual(await dash().evaluate(() => location.pathname), "/", "address after a click on the page");
     });
 
@@ -190,7 +192,7 @@ export async function runToursChecks({ browser, check, expectEqual, webDir, free
       // Seen already, the tour starts only when asked for.
       await headerAction(dash(), "Пусни обиколка на страницата", "Още действия");
       expectEqual((await tourCard(dash())).title, "Основни показатели", "first step in Bulgarian");
-      await dash().waitForTimeout(500);
+      await settled(dash());
       await dash().screenshot({ path: join(shotDir, "tours-dashboard-bg.png") });
       await dash().getByRole("button", { name: "Пропусни обиколката" }).click();
       await headerAction(dash(), "Помощ", "Още действия");

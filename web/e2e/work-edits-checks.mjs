@@ -8,6 +8,7 @@
 import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { untilEqual } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -106,10 +107,14 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
         // The assignee's tracked days are those of this week before today: none on a Monday.
         const pool = dialog.getByText(/^(\d+h( \d+m)?|\d+m) unassigned$|^No unassigned time in this period$/);
         await pool.waitFor();
-        const empty = (await pool.textContent()) === "No unassigned time in this period";
         await dialog.getByText("Assignee's unassigned time, last 30 days").waitFor();
-        const asked = (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path === "/time-entries/attribution-breakdown").at(-1);
-        expectEqual(asked?.query.user_id, "emp-member", "asked for the assignee");
+        // The dialog draws its empty pool before the service is asked.
+        await untilEqual(
+          async () => (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path === "/time-entries/attribution-breakdown").at(-1)?.query.user_id,
+          "emp-member",
+          "asked for the assignee",
+        );
+        const empty = (await pool.textContent()) === "No unassigned time in this period";
         await page.screenshot({ path: join(shotDir, "work-edits-hours-en.png") });
         const allocate = dialog.getByRole("button", { name: "Allocate unassigned" });
         expectEqual(await allocate.isDisabled(), empty, "allocation held back without unassigned time");

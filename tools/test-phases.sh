@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Runs make test's phases (make targets): the lanes given as arguments run side
+# by side, the phases of one lane (a space-separated list) one after another;
+# a "--" argument waits for every lane before it before the next ones start.
+# A phase written nice:<target> runs at a lower priority: a build or a fuzz
+# run soaks up the cores the checks beside it leave idle rather than slowing
+# them past their waits. Each phase's output is printed whole when it ends,
+# with the time it took.
+# The first phase that fails stops the phases still running and fails the run,
+# naming itself last.
+#   tools/test-phases.sh native -- "test-native test-window" "test-web" ...
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+make_cmd="${MAKE:-make}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+run_started=$(date +%s)
+declare -A lane_of=()
+
+# An interrupted run stops its lanes too: they run in process groups of their
+# own, out of reach of a signal sent to this one's.
+stop_lanes() {
+  local pid
+  for pid in "${!lane_of[@]}"; do kill -TERM -- "-$pid" 2>/dev/null; done
+}
+trap 'stop_lanes; exit 130' INT
+trap 'stop_lanes; exit 143' TERM
+
+# One lane, in a process group of its own (job control is on), so a failure
+# elsewhere can stop it with everything it started.
+run_lane() {
+  local lane="$1" spec phase started status elapsed
+  local -a niced
+  for spec in $2; do
+    phase="${spec#nice:}"
+    niced=()
+    [ "$phase" = "$spec" ] || niced=(nice -n 10)
+    started=$(date +%s)
+    echo "$phase $started" >"$work/lane-$lane.current"
+    "${niced[@]}" "$make_cmd" --no-print-directory "$phase" WEB_TYPECHECKED=1 >"$work/lane-$lane.log" 2>&1 </dev/null
+    status=$?
+    elapsed=$(( $(date +%s) - started ))
+    {
+      flock 9
+      cat "$work/lane-$lane.log"
+      if [ "$status" -eq 0 ]; then echo "[make test] $phase: $elapsed s"; else echo "[make test] $phase: FAILED after $elapsed s"; fi
+    } 9>"$work/print.lock"
+    echo "$phase $elapsed $status" >>"$work/done"
+    [ "$status" -eq 0 ] || return 1
+  done
+  rm -f "$work/lane-$lane.current"
+}
+
+# Starts the lanes given and waits for them all, or for the first failure.
+run_stage() {
+  local lane=0 pid failed="" status
+  lane_of=()
+  set -m
+  for phases in "$@"; do
+    lane=$((lane + 1))
+    run_lane "$lane" "$phases" &
+    lane_of[$!]=$lane
+  done
+  set +m
+  while [ "${#lane_of[@]}" -gt 0 ]; do
+    pid=""
+    wait -n -p pid "${!lane_of[@]}"
+    status=$?
+    [ -n "$pid" ] || continue
+    unset "lane_of[$pid]"
+    if [ "$status" -ne 0 ]; then failed=1; break; fi
+  done
+  [ -z "$failed" ] && return 0
+  local other now phase started
+  now=$(date +%s)
+  stop_lanes
+  for pid in "${!lane_of[@]}"; do
+    wait "$pid" 2>/dev/null
+    other="$work/lane-${lane_of[$pid]}.current"
+    if [ -f "$other" ]; then
+      read -r phase started <"$other"
+      echo "[make test] $phase: stopped after $(( now - started )) s (another phase failed)"
+    fi
+  done
+  lane_of=()
+  return 1
+}
+
+lanes=()
+status=0
+for arg in "$@" --; do
+  if [ "$arg" != "--" ]; then lanes+=("$arg"); continue; fi
+  [ "${#lanes[@]}" -eq 0 ] && continue
+  run_stage "${lanes[@]}" || { status=1; break; }
+  lanes=()
+done
+
+summary=""
+if [ -f "$work/done" ]; then
+  while read -r phase elapsed phase_status; do
+    summary+="${summary:+, }$phase $elapsed s"
+    [ "$phase_status" -eq 0 ] || summary+=" FAILED"
+  done <"$work/done"
+fi
+total=$(( $(date +%s) - run_started ))
+echo "[make test] phases: $summary"
+if [ "$status" -eq 0 ]; then
+  echo "[make test] passed in $total s"
+else
+  failed_phase=$(awk '$3 != 0 { print $1; exit }' "$work/done")
+  echo "[make test] FAILED in phase $failed_phase after $total s"
+fi
+exit "$status"

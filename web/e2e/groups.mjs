@@ -1,0 +1,58 @@
+// The browser check groups by the names CORVANE_E2E_ONLY takes, each loaded
+// only in the process that runs it (run-group.mjs). Every group starts its own
+// service double and browser context and needs nothing from another group.
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ * @typedef {{
+ *   browser: import("playwright-core").Browser;
+ *   check: Check;
+ *   expectEqual: ExpectEqual;
+ *   webDir: string;
+ *   freePort: () => Promise<number>;
+ * }} GroupRun
+ * @typedef {() => Promise<(run: GroupRun) => Promise<void>>} GroupLoader
+ */
+
+// Listed slowest first (as measured side by side), so the long groups start
+// first and the run ends on short ones; a new group goes where its time puts it.
+/** @type {Record<string, GroupLoader>} */
+export const groups = {
+  dashboard: async () => (await import("./dashboard-checks.mjs")).runDashboardChecks,
+  wizard: async () => (await import("./wizard-checks.mjs")).runWizardChecks,
+  roles: async () => (await import("./roles-checks.mjs")).runRolesChecks,
+  "project-page": async () => (await import("./project-page-checks.mjs")).runProjectPageChecks,
+  legal: async () => (await import("./legal-checks.mjs")).runLegalChecks,
+  projects: async () => (await import("./projects-checks.mjs")).runProjectsChecks,
+  "work-dialogs": async () => (await import("./work-dialogs-checks.mjs")).runWorkDialogsChecks,
+  schedule: async () => (await import("./schedule-checks.mjs")).runScheduleChecks,
+  "project-whiteboard": async () => (await import("./project-whiteboard-checks.mjs")).runProjectWhiteboardChecks,
+  approvals: async () => (await import("./approvals-checks.mjs")).runApprovalsChecks,
+  meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
+  people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
+  "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
+  "project-overview": async () => (await import("./project-overview-checks.mjs")).runProjectOverviewChecks,
+  "project-files": async () => (await import("./project-files-checks.mjs")).runProjectFilesChecks,
+  onboarding: async () => (await import("./onboarding-checks.mjs")).runOnboardingChecks,
+  notebook: async () => (await import("./notebook-checks.mjs")).runNotebookChecks,
+  "work-edits": async () => (await import("./work-edits-checks.mjs")).runWorkEditsChecks,
+  "project-budget": async () => (await import("./project-budget-checks.mjs")).runProjectBudgetChecks,
+  statuses: async () => (await import("./statuses-checks.mjs")).runStatusesChecks,
+  tasks: async () => (await import("./tasks-checks.mjs")).runTasksChecks,
+  "work-view": async () => (await import("./work-view-checks.mjs")).runWorkViewChecks,
+  performance: async () => (await import("./performance-checks.mjs")).runPerformanceChecks,
+  gallery: async () => (await import("./gallery-checks.mjs")).runGalleryChecks,
+  "project-invoices": async () => (await import("./project-invoices-checks.mjs")).runProjectInvoicesChecks,
+  gantt: async () => (await import("./gantt-checks.mjs")).runGanttChecks,
+  app: async () => (await import("./app-checks.mjs")).runAppChecks,
+  tasktime: async () => (await import("./task-time-checks.mjs")).runTaskTimeChecks,
+  tours: async () => (await import("./tours-checks.mjs")).runToursChecks,
+  settings: async () => (await import("./settings-checks.mjs")).runSettingsChecks,
+  timer: async () => (await import("./timer-checks.mjs")).runTimerChecks,
+  smoke: async () => (await import("./smoke-checks.mjs")).runSmokeChecks,
+  session: async () => (await import("./session-checks.mjs")).runSessionChecks,
+};
+
+// Groups that load no check page, so a run of only these builds none.
+export const groupsWithoutCheckPages = new Set(["smoke"]);

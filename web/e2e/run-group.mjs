@@ -1,0 +1,81 @@
+// One browser check group in a process of its own: its own Chromium (Debian's,
+// through playwright-core), its own service double and its own loopback ports,
+// so groups run side by side share nothing but the check pages run.mjs built
+// (CORVANE_E2E_PAGES; without it the group builds them itself). Prints a line
+// per check and "N passed, N failed" last.
+//   node e2e/run-group.mjs <group>
+import { existsSync } from "node:fs";
+import { dirname, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { chromium } from "playwright-core";
+
+import { groups } from "./groups.mjs";
+import { chromiumPath, freePort } from "./setup.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const webDir = resolve(here, "..");
+const chromiumArgs = [
+  "--headless",
+  "--no-sandbox",
+  "--disable-gpu",
+  "--no-first-run",
+  "--disable-background-networking",
+];
+
+/** @type {{ name: string; ok: boolean }[]} */
+const results = [];
+
+/** @param {string} name @param {() => Promise<void>} body */
+async function check(name, body) {
+  try {
+    await body();
+    results.push({ name, ok: true });
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push({ name, ok: false });
+    console.log(`FAIL ${name}: ${error instanceof Error ? error.message : String(error)}`);
+  }
+}
+
+/** @param {unknown} actual @param {unknown} expected @param {string} what */
+function expectEqual(actual, expected, what) {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${what}: expected ${e}, got ${a}`);
+}
+
+function summary(extraFailures = 0) {
+  const passed = results.filter((r) => r.ok).length;
+  return `${passed} passed, ${results.length - passed + extraFailures} failed`;
+}
+
+/** @param {string} name */
+async function main(name) {
+  const load = Object.hasOwn(groups, name) ? groups[name] : undefined;
+  if (!load) {
+    console.log(`FAIL setup: no check group named "${name}"`);
+    console.log("0 passed, 1 failed");
+    process.exit(1);
+  }
+  if (!existsSync(chromiumPath)) {
+    console.log(`FAIL setup: no Chromium at ${chromiumPath} (apt-get install chromium)`);
+    console.log("0 passed, 1 failed");
+    process.exit(1);
+  }
+  const run = await load();
+  const browser = await chromium.launch({ executablePath: chromiumPath, args: chromiumArgs, headless: true });
+  try {
+    await run({ browser, check, expectEqual, webDir, freePort });
+  } finally {
+    await browser.close();
+  }
+  console.log(summary());
+  process.exit(results.every((r) => r.ok) ? 0 : 1);
+}
+
+main(process.argv[2] ?? "").catch((error) => {
+  console.log(`FAIL run: ${error instanceof Error ? error.stack : String(error)}`);
+  console.log(summary(1));
+  process.exit(1);
+});

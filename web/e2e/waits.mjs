@@ -1,0 +1,54 @@
+// Waits of the browser checks for what they need, never for a fixed time: how
+// long a page takes depends on how busy the machine is.
+
+/** @typedef {import("playwright-core").Page} Page */
+
+/**
+ * Waits for a page to come to rest, for the checks that measure it or take
+ * its picture: its fonts loaded, its transitions and entrance animations run
+ * to their end, its scrolling stopped, and two frames drawn since. Animations
+ * that go on for longer (a spinner, a toast's countdown bar) are no
+ * settling: they are not waited for.
+ * @param {Page} page @param {number} [timeoutMs] as long as any other wait of a check
+ */
+export async function settled(page, timeoutMs = 10000) {
+  await page.evaluate(async (timeout) => {
+    const end = performance.now() + timeout;
+    const frame = () => new Promise((done) => requestAnimationFrame(() => done(undefined)));
+    /** Every scroll offset of the page, in one string. */
+    const scrolls = () =>
+      [document.scrollingElement, ...document.querySelectorAll("*")]
+        .filter((el) => el && (el.scrollTop !== 0 || el.scrollLeft !== 0))
+        .map((el) => `${el?.scrollTop},${el?.scrollLeft}`)
+        .join(";");
+    await document.fonts.ready;
+    for (;;) {
+      const running = document
+        .getAnimations()
+        .filter((a) => a.playState === "running" && Number(a.effect?.getComputedTiming().endTime ?? Infinity) <= 1000);
+      await Promise.all(running.map((a) => a.finished.catch(() => undefined)));
+      const before = scrolls();
+      await frame();
+      await frame();
+      if (running.length === 0 && scrolls() === before) return;
+      if (performance.now() > end) throw new Error("the page did not come to rest (animations or scrolling went on)");
+    }
+  }, timeoutMs);
+}
+
+/**
+ * Reads `probe` until it answers `expected` (compared as JSON), for what
+ * arrives in parts (a list filled by two requests); throws with the last
+ * answer when it never does.
+ * @template T @param {() => Promise<T>} probe @param {T} expected @param {string} what
+ */
+export async function untilEqual(probe, expected, what, timeoutMs = 10000) {
+  const want = JSON.stringify(expected);
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const got = JSON.stringify(await probe());
+    if (got === want) return;
+    if (Date.now() > end) throw new Error(`${what}: expected ${want}, got ${got}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
