@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/end_notices.h"
 #include "platform/linux/sensing/logind_desktop_probe.h"
