@@ -4,7 +4,7 @@
 # real window (tools/e2e/drive.mjs). Prints "N passed, N failed" last; the
 # screenshots land in $BUILD/e2e/. BUILD is the build folder, relative to the
 # repository or absolute; CORVANE_WINDOW_ONLY=app,net,... runs chosen check
-# groups alone (page, window, net, app, attribution, crash).
+# groups alone (page, window, net, app, attribution, crash, shutdown).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

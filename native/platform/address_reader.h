@@ -27,8 +27,15 @@ class AddressReader {
   virtual Status open() { return {}; }
 
   // Answers the address `window_handle` shows through `reply`, exactly once
-  // unless the reader is destroyed first.
+  // unless the reader is closed or destroyed first.
   virtual void read_address(uint64_t window_handle, AddressReply reply) = 0;
+
+  // Stops reading, as the program ends: a read in flight is given up and its
+  // reply dropped unanswered, like the reads waiting and any asked for
+  // afterwards; returns once the reader's own thread is over, so no reply
+  // comes later. Not from inside a reply. A reader that answers at once has
+  // nothing to stop.
+  virtual void close() {}
 };
 
 }  // namespace corvane

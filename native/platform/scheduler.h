@@ -23,6 +23,12 @@ class Scheduler {
 
   // Runs `task` on the UI thread; not awaited.
   virtual void post_ui(Task task) = 0;
+
+  // Stops taking work, as the program ends: the tasks and timers waiting are
+  // dropped unrun, and so is whatever post or post_after is given later;
+  // tasks already running finish. UI tasks still go to the UI thread. Safe
+  // from any thread; a second call changes nothing.
+  virtual void close() = 0;
 };
 
 }  // namespace corvane

@@ -6,12 +6,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/result.h"
 
 namespace corvane {
+
+// The event that asks the timer window's page for its final flush.
+inline constexpr std::string_view kFinalFlushEvent = "final-flush-requested";
 
 class Shell {
  public:
@@ -35,6 +40,13 @@ class Shell {
   virtual std::optional<uint64_t> native_window_handle(const std::string& label) const {
     return std::nullopt;
   }
+
+  // As the program ends: asks the timer window's page to write the seconds
+  // it tracked since its last flush (kFinalFlushEvent); `flushed` runs on the
+  // UI thread once the page says it is done, and never when it does not
+  // answer (the caller bounds the wait). A later request replaces an
+  // earlier one. UI thread. A shell without pages has nothing to flush.
+  virtual void request_final_flush(std::function<void()> flushed) { flushed(); }
 };
 
 }  // namespace corvane

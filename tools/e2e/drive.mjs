@@ -14,12 +14,13 @@ import { delay, waitFor } from "./waiting.mjs";
 import { appChecks, crashGroup, signInFromLoginForm, signOutFromBar } from "./app_checks.mjs";
 import { attributionGroup } from "./attribution_checks.mjs";
 import { pageInterestChecks } from "./interest_checks.mjs";
+import { shutdownChecks } from "./shutdown_checks.mjs";
 
 const options = parseArgs(process.argv.slice(2));
 const results = [];
 
 // CORVANE_WINDOW_ONLY=app,net runs those check groups alone (page, window,
-// net, app, attribution, crash); the first page load runs always, since every group needs it.
+// net, app, attribution, crash, shutdown); the first page load runs always, since every group needs it.
 const onlyGroups = (process.env.CORVANE_WINDOW_ONLY ?? "").split(",").map((g) => g.trim()).filter(Boolean);
 const wanted = (group) => onlyGroups.length === 0 || onlyGroups.includes(group);
 
@@ -344,6 +345,8 @@ async function main() {
     await stopProcess(webdriver);
   }
   if (wanted("page")) await check("automation is refused without --automation", refusesAutomationWithoutFlag);
+  // Programs of their own, each ended by a signal.
+  if (wanted("shutdown")) await shutdownChecks({ check, binary: options.binary, out: options.out, WebDriver, freePort });
   const passed = results.filter((r) => r.ok).length;
   const failed = results.length - passed;
   console.log(`${passed} passed, ${failed} failed`);

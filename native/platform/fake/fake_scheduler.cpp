@@ -5,17 +5,51 @@
 
 namespace corvane {
 
-void FakeScheduler::post(Task task) { push(clock_.monotonic_ms(), std::move(task)); }
+void FakeScheduler::post(Task task) { push(clock_.monotonic_ms(), std::move(task), false); }
 
 void FakeScheduler::post_after(int64_t delay_ms, Task task) {
-  push(clock_.monotonic_ms() + std::max<int64_t>(delay_ms, 0), std::move(task));
+  push(clock_.monotonic_ms() + std::max<int64_t>(delay_ms, 0), std::move(task), false);
 }
 
-void FakeScheduler::post_ui(Task task) { push(clock_.monotonic_ms(), std::move(task)); }
+void FakeScheduler::post_ui(Task task) { push(clock_.monotonic_ms(), std::move(task), true); }
 
-void FakeScheduler::push(int64_t due, Task task) {
+void FakeScheduler::push(int64_t due, Task task, bool ui) {
   std::lock_guard<std::mutex> guard(mu_);
-  queue_.push(Entry{due, next_seq_++, std::move(task)});
+  if (closed_ && !ui) {
+    ++refused_;
+    return;
+  }
+  queue_.push(Entry{due, next_seq_++, std::move(task), ui});
+}
+
+void FakeScheduler::close() {
+  std::vector<Entry> dropped;
+  {
+    std::lock_guard<std::mutex> guard(mu_);
+    closed_ = true;
+    std::priority_queue<Entry, std::vector<Entry>, Later> kept;
+    while (!queue_.empty()) {
+      Entry entry = std::move(const_cast<Entry&>(queue_.top()));
+      queue_.pop();
+      if (entry.ui) {
+        kept.push(std::move(entry));
+      } else {
+        dropped.push_back(std::move(entry));
+      }
+    }
+    queue_.swap(kept);
+  }
+  // Out of the lock: what the dropped tasks hold may post on its way out.
+}
+
+bool FakeScheduler::closed() const {
+  std::lock_guard<std::mutex> guard(mu_);
+  return closed_;
+}
+
+std::size_t FakeScheduler::refused() const {
+  std::lock_guard<std::mutex> guard(mu_);
+  return refused_;
 }
 
 std::optional<FakeScheduler::Entry> FakeScheduler::take_due(int64_t limit) {

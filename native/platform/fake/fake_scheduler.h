@@ -4,6 +4,8 @@
 // in posting order. `post` and `post_ui` are due at the current monotonic time
 // of the clock, `post_after` that much later; UI tasks share the one queue, so
 // the driving thread is the UI thread too. Posting is safe from any thread.
+// Once closed, the worker tasks waiting are dropped and new ones refused
+// (and counted); UI tasks still run.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +27,7 @@ class FakeScheduler final : public Scheduler {
   void post(Task task) override;
   void post_after(int64_t delay_ms, Task task) override;
   void post_ui(Task task) override;
+  void close() override;
 
   // Moves virtual time forward by `ms`, running every task that falls due on
   // the way (tasks that those tasks post included) with the clock set to the
@@ -37,11 +40,16 @@ class FakeScheduler final : public Scheduler {
   // Tasks waiting, due or not.
   std::size_t pending() const;
 
+  bool closed() const;
+  // The worker tasks posted after close, which were dropped.
+  std::size_t refused() const;
+
  private:
   struct Entry {
     int64_t due;
     uint64_t seq;
     Task task;
+    bool ui = false;
   };
   struct Later {
     bool operator()(const Entry& a, const Entry& b) const {
@@ -49,7 +57,7 @@ class FakeScheduler final : public Scheduler {
     }
   };
 
-  void push(int64_t due, Task task);
+  void push(int64_t due, Task task, bool ui);
   // Takes the earliest task when it is due at or before `limit`.
   std::optional<Entry> take_due(int64_t limit);
 
@@ -57,6 +65,8 @@ class FakeScheduler final : public Scheduler {
   mutable std::mutex mu_;
   std::priority_queue<Entry, std::vector<Entry>, Later> queue_;
   uint64_t next_seq_ = 0;
+  bool closed_ = false;
+  std::size_t refused_ = 0;
 };
 
 }  // namespace corvane

@@ -84,5 +84,19 @@ TEST_F(FakeSchedulerTest, WallClockStepDoesNotMoveTimers) {
   EXPECT_EQ(clock.wall_ms(), 100);
 }
 
+TEST_F(FakeSchedulerTest, ClosingDropsTheWaitingWorkerTasksAndRefusesNewOnesButRunsUiTasks) {
+  scheduler.post(note("queued"));
+  scheduler.post_after(50, note("timer"));
+  scheduler.post_ui(note("ui"));
+  scheduler.close();
+  scheduler.post(note("late"));
+  scheduler.post_after(10, note("late timer"));
+  scheduler.post_ui(note("late ui"));
+  scheduler.advance(100);
+  EXPECT_EQ(ran, (std::vector<std::string>{"ui@0", "late ui@0"}));
+  EXPECT_TRUE(scheduler.closed());
+  EXPECT_EQ(scheduler.refused(), 2u);
+}
+
 }  // namespace
 }  // namespace corvane

@@ -16,6 +16,25 @@ void FakeShell::emit(const std::string& name, const std::string& payload_json,
   if (listener) listener(event);
 }
 
+void FakeShell::request_final_flush(std::function<void()> flushed) {
+  {
+    std::lock_guard<std::mutex> guard(mu_);
+    flushed_ = std::move(flushed);
+  }
+  emit(std::string(kFinalFlushEvent), "null", "main");
+}
+
+bool FakeShell::answer_final_flush() {
+  std::function<void()> flushed;
+  {
+    std::lock_guard<std::mutex> guard(mu_);
+    flushed.swap(flushed_);
+  }
+  if (!flushed) return false;
+  flushed();
+  return true;
+}
+
 Result<std::filesystem::path> FakeShell::app_data_dir() const {
   std::lock_guard<std::mutex> guard(mu_);
   if (!app_data_dir_) return make_error("no application data folder");

@@ -37,6 +37,11 @@ class FakeShell final : public Shell {
   Result<std::filesystem::path> app_data_dir() const override;
   Result<std::filesystem::path> resource_dir() const override;
   std::optional<uint64_t> native_window_handle(const std::string& label) const override;
+  // Emits kFinalFlushEvent and keeps `flushed` for answer_final_flush().
+  void request_final_flush(std::function<void()> flushed) override;
+
+  // The page's answer: runs the request kept, if any; answers whether there was one.
+  bool answer_final_flush();
 
   // None removes the window.
   void set_native_window_handle(const std::string& label, std::optional<uint64_t> handle);
@@ -53,6 +58,7 @@ class FakeShell final : public Shell {
   std::optional<std::filesystem::path> app_data_dir_;
   std::optional<std::filesystem::path> resource_dir_;
   std::map<std::string, uint64_t, std::less<>> window_handles_;
+  std::function<void()> flushed_;
 };
 
 }  // namespace corvane

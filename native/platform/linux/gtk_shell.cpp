@@ -19,6 +19,17 @@ void GtkShell::emit(const std::string& name, const std::string& payload_json,
   outlet->emit(name, payload_json, target);
 }
 
+void GtkShell::request_final_flush(std::function<void()> flushed) {
+  flushed_ = std::move(flushed);
+  emit(std::string(kFinalFlushEvent), "null", std::string("main"));
+}
+
+void GtkShell::final_flush_done() {
+  std::function<void()> flushed;
+  flushed.swap(flushed_);
+  if (flushed) flushed();
+}
+
 std::optional<uint64_t> GtkShell::native_window_handle(const std::string& label) const {
   if (!handles_) return std::nullopt;
   return handles_(label);

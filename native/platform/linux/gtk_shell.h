@@ -33,11 +33,16 @@ class GtkShell final : public Shell {
   Result<std::filesystem::path> app_data_dir() const override;
   Result<std::filesystem::path> resource_dir() const override;
   std::optional<uint64_t> native_window_handle(const std::string& label) const override;
+  void request_final_flush(std::function<void()> flushed) override;
+
+  // The page's answer to the final flush (plugin:app|final_flush_done); UI thread.
+  void final_flush_done();
 
  private:
   std::string identifier_;
   std::atomic<BridgeOutlet*> outlet_{nullptr};
   WindowHandles handles_;
+  std::function<void()> flushed_;  // UI thread
 };
 
 }  // namespace corvane

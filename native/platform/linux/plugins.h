@@ -19,10 +19,12 @@ namespace corvane {
 inline constexpr const char* kPluginOrder[] = {"opener", "store", "http", "dialog", "fs", "updater", "process"};
 
 // `version` answers plugin:app|version; it is read at call time, once the
-// application context exists. `ui` fills the window, web-view, opener,
+// application context exists. `final_flush_done` (when given) runs for
+// plugin:app|final_flush_done, the timer window's answer to the final flush
+// asked for as the program ends. `ui` fills the window, web-view, opener,
 // dialog, fs and process slots, `net` (when given) the http and updater
 // slots and the `resources` slot after them; both must outlive the registry.
 Status register_plugins(PluginRegistry& registry, std::function<std::string()> version, UiPlugins& ui,
-                        NetPlugins* net = nullptr);
+                        NetPlugins* net = nullptr, std::function<void()> final_flush_done = {});
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "common/log.h"
+#include "lib/app_shutdown.h"
 #include "lib/core_services.h"
 #include "lib/dispatcher.h"
 #include "lib/window_events.h"
@@ -23,8 +24,10 @@
 #include "platform/linux/plugins/gtk_window_backend.h"
 #include "platform/linux/sized_thread.h"
 #include "platform/linux/ui_thread.h"
+#include "platform/linux/unix_signal_notices.h"
 #include "platform/linux/web_context.h"
 #include "platform/linux/web_windows.h"
+#include "platform/linux/window_services/logind_end_notices.h"
 #include "platform/linux/window_services/web_window_services.h"
 #include "platform/linux/x11_threads.h"
 #include "platform/system/linux_files.h"
@@ -78,8 +81,13 @@ int run(int argc, char** argv, SetupHook setup) {
   UiPlugins ui_plugins;
   NetPlugins net_plugins;
   PluginRegistry plugins;
+  // The shell is made once the display is open; the page's answer comes later still.
+  GtkShell* shell_for_answers = nullptr;
   if (Status s = register_plugins(
-          plugins, [&context] { return context ? context->config.version : ""; }, ui_plugins, &net_plugins);
+          plugins, [&context] { return context ? context->config.version : ""; }, ui_plugins, &net_plugins,
+          [&shell_for_answers] {
+            if (shell_for_answers != nullptr) shell_for_answers->final_flush_done();
+          });
       !s) {
     return run_failed(s.error());
   }
@@ -106,9 +114,20 @@ int run(int argc, char** argv, SetupHook setup) {
   auto scheduler = std::make_unique<ThreadPoolScheduler>(worker_count());
   scheduler->set_ui_poster([](Task task) { post_to_ui(std::move(task)); });
   GtkShell shell(context->config.identifier);
+  shell_for_answers = &shell;
   LinuxFiles files;
   CoreServices services{clock, *scheduler, shell, files};
   Dispatcher dispatcher(services);
+
+  // A signal, the system going down or the session's end: the timer's last
+  // seconds are written and the workers stopped before the loop ends, and
+  // the program exits normally.
+  AppShutdown shutdown(services, [] { gtk_main_quit(); });
+  const EndNotices::Notify end = [&shutdown](EndReason reason) { shutdown.request(reason); };
+  UnixSignalNotices signals;
+  if (Status s = signals.start(end); !s) log_line("[shutdown] " + s.error());
+  LogindEndNotices logind;
+  if (Status s = logind.start(end); !s) log_line(s.error() + "; the end of the session goes unnoticed");
 
   std::optional<std::filesystem::path> web_data;
   if (auto dir = shell.app_data_dir(); dir) {
@@ -167,7 +186,10 @@ int run(int argc, char** argv, SetupHook setup) {
   g_idle_add_full(G_PRIORITY_HIGH, &run_setup, &setup_call, nullptr);
   gtk_main();
 
-  // Workers may still be answering calls; stop them before the transport goes.
+  logind.stop();
+  // The signals stay caught until run returns: a second SIGTERM now
+  // must not cut the rest short. Workers may still be answering calls; stop
+  // them before the transport goes.
   scheduler.reset();
   net_plugins.stop();
   return 0;

@@ -26,7 +26,7 @@ ThreadPoolScheduler::~ThreadPoolScheduler() {
 void ThreadPoolScheduler::post(Task task) {
   {
     std::lock_guard<std::mutex> guard(mu_);
-    if (stopping_) return;
+    if (stopping_ || closed_) return;
     ready_.push_back(std::move(task));
   }
   work_cv_.notify_one();
@@ -37,11 +37,25 @@ void ThreadPoolScheduler::post_after(int64_t delay_ms, Task task) {
       std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(delay_ms, 0));
   {
     std::lock_guard<std::mutex> guard(mu_);
-    if (stopping_) return;
+    if (stopping_ || closed_) return;
     timers_.push(Timer{due, next_seq_++, std::move(task)});
   }
   // The new timer may be due before the one the timer thread waits for.
   timer_cv_.notify_one();
+}
+
+void ThreadPoolScheduler::close() {
+  std::deque<Task> ready;
+  std::priority_queue<Timer, std::vector<Timer>, Later> timers;
+  {
+    std::lock_guard<std::mutex> guard(mu_);
+    closed_ = true;
+    ready.swap(ready_);
+    timers.swap(timers_);
+  }
+  // The dropped tasks go out of the lock: what they hold may post on its way
+  // out, and is refused then.
+  timer_cv_.notify_all();
 }
 
 // The poster is called with ui_mu_ held so that UI tasks keep their posting

@@ -3,8 +3,9 @@
 // workers. `post_ui` forwards to the function that the shell installs with
 // set_ui_poster; UI tasks posted before that are kept and handed over when it
 // is installed. All methods are safe from any thread. Tasks must not throw.
-// Destruction stops the threads: tasks still queued and timers not yet due
-// are dropped, tasks already running are waited for.
+// close() drops what waits and refuses new work but keeps the threads;
+// destruction stops them too: tasks still queued and timers not yet due are
+// dropped, tasks already running are waited for.
 #pragma once
 
 #include <chrono>
@@ -34,6 +35,7 @@ class ThreadPoolScheduler final : public Scheduler {
   void post(Task task) override;
   void post_after(int64_t delay_ms, Task task) override;
   void post_ui(Task task) override;
+  void close() override;
 
   // Installs the function that runs a task on the UI thread. It must only queue
   // the task (it is called with a lock held) and may be called from any thread.
@@ -62,6 +64,7 @@ class ThreadPoolScheduler final : public Scheduler {
   std::priority_queue<Timer, std::vector<Timer>, Later> timers_;
   uint64_t next_seq_ = 0;
   bool stopping_ = false;
+  bool closed_ = false;
 
   std::mutex ui_mu_;
   UiPoster ui_poster_;

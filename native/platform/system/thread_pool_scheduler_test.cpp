@@ -39,6 +39,34 @@ TEST(ThreadPoolScheduler, DestructionDropsTimersNotYetDue) {
   EXPECT_FALSE(ran.load());
 }
 
+TEST(ThreadPoolScheduler, CloseLetsTheRunningTaskFinishAndDropsEverythingElse) {
+  ThreadPoolScheduler scheduler(1);
+  std::latch started(1);
+  std::latch release(1);
+  std::atomic<bool> finished{false};
+  std::atomic<int> dropped_ran{0};
+  scheduler.post([&] {
+    started.count_down();
+    release.wait();
+    finished = true;
+  });
+  started.wait();
+  scheduler.post([&] { ++dropped_ran; });           // queued behind the running one
+  scheduler.post_after(0, [&] { ++dropped_ran; });  // a timer due at once
+  scheduler.close();
+  scheduler.post([&] { ++dropped_ran; });
+  scheduler.post_after(0, [&] { ++dropped_ran; });
+  std::vector<Task> ui_queue;
+  scheduler.set_ui_poster([&](Task t) { ui_queue.push_back(std::move(t)); });
+  scheduler.post_ui([] {});
+  release.count_down();
+  // A task posted now would run on the one worker once it is free again.
+  while (!finished.load()) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(dropped_ran.load(), 0);
+  EXPECT_EQ(ui_queue.size(), 1u);
+}
+
 TEST(ThreadPoolScheduler, UiTasksWaitForThePosterAndKeepTheirOrder) {
   ThreadPoolScheduler scheduler(1);
   std::vector<int> order;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -21,9 +22,9 @@ namespace {
 
 // A worker thread the program cannot run without: failing to start one ends
 // the program.
-void spawn_detached(std::function<void()> body) {
+std::shared_ptr<std::thread> spawn(std::function<void()> body) {
   try {
-    std::thread(std::move(body)).detach();
+    return std::make_shared<std::thread>(std::move(body));
   } catch (const std::system_error& e) {
     log_line(std::string("failed to spawn thread: ") + e.what());
     std::abort();
@@ -32,10 +33,15 @@ void spawn_detached(std::function<void()> body) {
 
 }  // namespace
 
-void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body) {
+void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body,
+                           std::function<void()> end) {
   if (services.session_monitor_started.exchange(true)) return;
   if (!body) return;
-  spawn_detached([body, &services] { body(services); });
+  std::shared_ptr<std::thread> thread = spawn([body, &services] { body(services); });
+  services.workers.add(kSessionNoticesName, [thread, end = std::move(end)] {
+    if (end) end();
+    if (thread->joinable()) thread->join();
+  });
 }
 
 void app_setup(CoreServices& services, const SetupWorkers& workers) {
@@ -69,10 +75,16 @@ void app_setup(CoreServices& services, const SetupWorkers& workers) {
   state.engine.record_note = [&recorder](std::string_view note) { recorder.record_note(note); };
   MonitorHandle monitor = make_monitor_handle(std::move(state));
 
-  if (workers.start_resume_watcher) workers.start_resume_watcher(services, monitor);
-  start_session_monitor(services, workers.session_window);
-  if (workers.start_topmost_watch) workers.start_topmost_watch(services);
-  if (workers.start_url_capture) workers.start_url_capture(services);
+  if (workers.start_resume_watcher) {
+    services.workers.add(kResumeWatcherName, workers.start_resume_watcher(services, monitor));
+  }
+  start_session_monitor(services, workers.session_window, workers.end_session_window);
+  if (workers.start_topmost_watch) {
+    services.workers.add(kTopmostWatchName, workers.start_topmost_watch(services));
+  }
+  if (workers.start_url_capture) {
+    services.workers.add(kAddressCaptureName, workers.start_url_capture(services));
+  }
 
   services.monitor = std::move(monitor);
 }

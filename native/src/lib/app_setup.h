@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "activity_monitor/monitor_state.h"
+#include "lib/started_workers.h"
 
 namespace corvane {
 
@@ -17,16 +18,26 @@ struct CoreServices;
 
 // The long-lived workers that the hook starts, in this order. An empty
 // function is a worker this build does not have; nothing is started for it.
+// Each start answers what stops its worker, which the hook notes in the
+// services' started workers (an empty stop notes nothing).
 struct SetupWorkers {
-  // A detached task on the runtime, given the monitor state.
-  std::function<void(CoreServices&, const MonitorHandle&)> start_resume_watcher;
-  // Body of the session-notification thread.
+  // A repeating task on the runtime, given the monitor state.
+  std::function<WorkerStop(CoreServices&, const MonitorHandle&)> start_resume_watcher;
+  // Body of the session-notification thread, and what makes it return
+  // (called from another thread).
   std::function<void(CoreServices&)> session_window;
-  // A detached task on the runtime.
-  std::function<void(CoreServices&)> start_topmost_watch;
+  std::function<void()> end_session_window;
+  // A repeating task on the runtime.
+  std::function<WorkerStop(CoreServices&)> start_topmost_watch;
   // Starts the address capture's turns on the runtime.
-  std::function<void(CoreServices&)> start_url_capture;
+  std::function<WorkerStop(CoreServices&)> start_url_capture;
 };
+
+// The names under which the hook notes its workers, in their start order.
+inline constexpr const char* kResumeWatcherName = "resume watcher";
+inline constexpr const char* kSessionNoticesName = "session notices";
+inline constexpr const char* kTopmostWatchName = "timer-bar watch";
+inline constexpr const char* kAddressCaptureName = "address capture";
 
 // Never fails: without a data folder nothing is saved (the learned model and
 // the corrections live in memory, diagnostics cannot be turned on), a missing
@@ -36,8 +47,10 @@ struct SetupWorkers {
 void app_setup(CoreServices& services, const SetupWorkers& workers = {});
 
 // The first time only for `services`, starts the session-notification
-// thread running `body` with them (none when it is empty).
-void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body);
+// thread running `body` with them (none when it is empty) and notes it in
+// their started workers: stopping it calls `end` and joins the thread.
+void start_session_monitor(CoreServices& services, const std::function<void(CoreServices&)>& body,
+                           std::function<void()> end = {});
 
 
 }  // namespace corvane

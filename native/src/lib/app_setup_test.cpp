@@ -42,20 +42,28 @@ TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
   std::vector<std::string> order;
   std::atomic<int> threads_run{0};
   SetupWorkers workers;
-  workers.start_resume_watcher = [&](CoreServices& s, const MonitorHandle& state) {
+  workers.start_resume_watcher = [&](CoreServices& s, const MonitorHandle& state) -> WorkerStop {
     order.push_back("resume watcher");
     EXPECT_NE(state, nullptr);
     EXPECT_EQ(s.monitor, nullptr);
+    return [&] { order.push_back("resume watcher stopped"); };
   };
   workers.session_window = [&](CoreServices&) { ++threads_run; };
-  workers.start_topmost_watch = [&](CoreServices&) {
+  workers.end_session_window = [&] { order.push_back("session thread ended"); };
+  workers.start_topmost_watch = [&](CoreServices&) -> WorkerStop {
     order.push_back("topmost watch");
     // The session thread was started before.
     EXPECT_TRUE(services.session_monitor_started.load());
+    return [&] { order.push_back("topmost watch stopped"); };
   };
-  workers.start_url_capture = [&](CoreServices&) { ++threads_run; };
+  workers.start_url_capture = [&](CoreServices&) -> WorkerStop {
+    ++threads_run;
+    return {};  // nothing to stop: noted as no worker
+  };
   app_setup(services, workers);
   EXPECT_THAT(order, ElementsAre("resume watcher", "topmost watch"));
+  EXPECT_THAT(services.workers.names(),
+              ElementsAre("resume watcher", "session notices", "timer-bar watch"));
   ASSERT_NE(services.monitor, nullptr);
   // The learned model lives in the data folder's classifier folder.
   EXPECT_TRUE(fs::exists(dir / "classifier" / "model.json"));
@@ -69,6 +77,12 @@ TEST_F(AppSetup, StartsTheWorkersInOrderAndRegistersTheMonitorStateLast) {
     EXPECT_EQ(s.poll_interval, std::chrono::milliseconds(5000));
   });
   while (threads_run.load() < 2) std::this_thread::yield();
+  // The end stops them the last started first; the session thread's stop
+  // ends its body and joins it.
+  EXPECT_THAT(services.workers.stop_all(),
+              ElementsAre("timer-bar watch", "session notices", "resume watcher"));
+  EXPECT_THAT(order, ElementsAre("resume watcher", "topmost watch", "topmost watch stopped",
+                                 "session thread ended", "resume watcher stopped"));
 }
 
 TEST_F(AppSetup, WithRecordingOffNoDayFileFolderIsCreated) {
@@ -148,6 +162,7 @@ TEST_F(AppSetup, TheSessionThreadStartsOnce) {
   while (session_runs.load() < 1) std::this_thread::yield();
   EXPECT_EQ(started_with, &services);
   EXPECT_EQ(session_runs.load(), 1);
+  EXPECT_THAT(services.workers.stop_all(), ElementsAre("session notices"));
 }
 
 }  // namespace

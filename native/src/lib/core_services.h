@@ -11,6 +11,7 @@
 #include "activity_monitor/monitor_state.h"
 #include "activity_monitor/url_capture_state.h"
 #include "crash_recovery/armed_webviews.h"
+#include "lib/started_workers.h"
 #include "platform/clock.h"
 #include "platform/desktop_probe.h"
 #include "platform/files.h"
@@ -58,6 +59,8 @@ struct CoreServices {
   MonitorHandle monitor{};
   // Whether the session-notification thread was started for these services.
   std::atomic<bool> session_monitor_started{false};
+  // The long-lived workers the setup hook started, for the program's end.
+  StartedWorkers workers{};
 };
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "activity_monitor/monitor_test_support.h"
@@ -68,8 +69,8 @@ TEST_F(WindowWorkers, TheWatchAndTheResumeWatcherRunOnTheScheduler) {
   services.topmost.main_window_handle.store(kBar);
   wish_on(services.topmost);
   const SetupWorkers workers = window_workers(services, {});
-  workers.start_topmost_watch(services);
-  workers.start_resume_watcher(
+  const WorkerStop stop_watch = workers.start_topmost_watch(services);
+  const WorkerStop stop_resume = workers.start_resume_watcher(
       services, make_monitor_handle(build_monitor_state_with_model(untrained_model())));
   platform.scheduler.advance(3000);
   EXPECT_THAT(pins(), ElementsAre(kBar));  // the watch's first check
@@ -77,6 +78,28 @@ TEST_F(WindowWorkers, TheWatchAndTheResumeWatcherRunOnTheScheduler) {
   platform.clock.set_wall_ms(platform.clock.wall_ms() + 60'000);
   platform.scheduler.advance(7000);
   EXPECT_THAT(events(), ElementsAre("system-resumed"));
+
+  // Stopped, neither checks again.
+  stop_watch();
+  stop_resume();
+  const std::size_t pinned = pins().size();
+  platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
+  platform.clock.set_wall_ms(platform.clock.wall_ms() + 60'000);
+  platform.scheduler.advance(30'000);
+  EXPECT_EQ(pins().size(), pinned);
+  EXPECT_THAT(events(), ElementsAre("system-resumed"));
+}
+
+TEST_F(WindowWorkers, StoppingTheSessionThreadEndsItsListening) {
+  FakeSessionNotices source;
+  source.keep_listening();
+  const SetupWorkers workers = window_workers(services, {&source, nullptr});
+  ASSERT_TRUE(workers.end_session_window);
+  std::thread thread([&] { workers.session_window(services); });
+  source.wait_listening();
+  workers.end_session_window();
+  thread.join();
+  EXPECT_TRUE(source.listened());
 }
 
 }  // namespace

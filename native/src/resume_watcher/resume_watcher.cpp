@@ -24,13 +24,6 @@ std::string gap_state(const Shift& shift, const Clock& clock) {
   return outside ? "off_work" : "break";
 }
 
-void run_checks_every_interval(Scheduler& scheduler, std::shared_ptr<ResumeWatcher> watcher) {
-  scheduler.post_after(kResumeCheckMs, [&scheduler, watcher] {
-    watcher->check();
-    run_checks_every_interval(scheduler, watcher);
-  });
-}
-
 }  // namespace
 
 ResumeWatcher::ResumeWatcher(const WindowPlatform& p, MonitorHandle state)
@@ -61,8 +54,9 @@ void ResumeWatcher::check() {
   last_wall_ms_ = now;
 }
 
-void resume_watcher(const WindowPlatform& p, MonitorHandle state) {
-  run_checks_every_interval(p.scheduler, std::make_shared<ResumeWatcher>(p, std::move(state)));
+std::shared_ptr<RepeatingCheck> resume_watcher(const WindowPlatform& p, MonitorHandle state) {
+  auto watcher = std::make_shared<ResumeWatcher>(p, std::move(state));
+  return RepeatingCheck::start(p.scheduler, kResumeCheckMs, [watcher] { watcher->check(); });
 }
 
 }  // namespace corvane

@@ -11,8 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "activity_monitor/monitor_state.h"
+#include "common/repeating_check.h"
 #include "topmost/window_platform.h"
 
 namespace corvane {
@@ -36,7 +38,8 @@ class ResumeWatcher {
 };
 
 // Starts the watcher on the runtime: a check 10 s after the start and then
-// 10 s after the end of each check, as long as the scheduler runs.
-void resume_watcher(const WindowPlatform& p, MonitorHandle state);
+// 10 s after the end of each check, as long as the scheduler runs and the
+// watcher is not stopped.
+std::shared_ptr<RepeatingCheck> resume_watcher(const WindowPlatform& p, MonitorHandle state);
 
 }  // namespace corvane

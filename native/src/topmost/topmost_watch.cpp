@@ -61,13 +61,6 @@ std::string hex_handle(uint64_t handle) {
   return buf;
 }
 
-void run_checks_every_interval(WindowPlatform p) {
-  p.scheduler.post_after(kTopmostWatchIntervalMs, [p] {
-    topmost_watch(p);
-    run_checks_every_interval(p);
-  });
-}
-
 }  // namespace
 
 std::string process_base_name(const WindowSystem& windows, uint32_t pid) {
@@ -120,6 +113,8 @@ void topmost_watch(const WindowPlatform& p) {
   request_repin_topmost(p);
 }
 
-void topmost_watch_task(const WindowPlatform& p) { run_checks_every_interval(p); }
+std::shared_ptr<RepeatingCheck> topmost_watch_task(const WindowPlatform& p) {
+  return RepeatingCheck::start(p.scheduler, kTopmostWatchIntervalMs, [p] { topmost_watch(p); });
+}
 
 }  // namespace corvane

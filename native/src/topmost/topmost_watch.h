@@ -8,7 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "common/repeating_check.h"
 
 #include "platform/window_system.h"
 #include "topmost/window_platform.h"
@@ -23,8 +26,8 @@ inline constexpr std::size_t kMaxStackWalk = 64;
 void topmost_watch(const WindowPlatform& p);
 
 // Runs a check 3 s after the start and then 3 s after the end of each check,
-// as long as the scheduler runs.
-void topmost_watch_task(const WindowPlatform& p);
+// as long as the scheduler runs and the watch is not stopped.
+std::shared_ptr<RepeatingCheck> topmost_watch_task(const WindowPlatform& p);
 
 // The file name of the program running as `pid`, for the log; "<unknown>"
 // when it cannot be read.

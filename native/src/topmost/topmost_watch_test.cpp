@@ -221,6 +221,20 @@ TEST_F(TopmostWatch, ChecksEveryThreeSecondsFromTheEndOfTheLastCheck) {
   EXPECT_EQ(logs.size(), 2u);
 }
 
+TEST_F(TopmostWatch, AStoppedWatchChecksNoMore) {
+  desktop_with_bar();
+  wish_on();
+  const auto watch = topmost_watch_task(p);
+  platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
+  platform.scheduler.advance(3000);
+  EXPECT_EQ(logs.size(), 1u);
+  watch->stop();
+  platform.windows.update(kBar, [](WindowState& s) { s.above = false; });
+  platform.scheduler.advance(30'000);
+  EXPECT_EQ(logs.size(), 1u);
+  EXPECT_EQ(platform.scheduler.pending(), 0u);
+}
+
 TEST(ProcessBaseName, IsTheFileNameOfTheProgramOrUnknown) {
   FakeWindowSystem windows;
   windows.set_program_path(1, "/usr/bin/gedit");

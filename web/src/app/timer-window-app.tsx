@@ -13,6 +13,7 @@ import { TimerBar } from "../features/timer-bar/timer-bar";
 import { startTimerEngine, stopTimerEngine } from "../work-context/start-tracking";
 import { transformToLogin, transformToTimerBar } from "../lib/windows/timer-window";
 import { useAuthStore } from "../stores/auth-store";
+import { installFinalFlushAnswer } from "../timer/listeners";
 import { beginUpdaterLoop } from "../updater/updater-loop";
 import { WindowFrame } from "./window-frame";
 
@@ -65,6 +66,7 @@ function TimerWindowContent() {
 export function TimerWindowApp() {
   useConnectivityProbe(true);
   useEffect(() => beginUpdaterLoop(), []);
+  useEffect(() => installFinalFlushAnswer(), []);
   useTimerWindowShape();
   useTracking();
   return (

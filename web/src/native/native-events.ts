@@ -49,6 +49,7 @@ export const NATIVE_EVENTS = {
   "system-resumed": systemResumed,
   "session-locked": nothing,
   "session-unlocked": nothing,
+  "final-flush-requested": nothing,
   focus: z.looseObject({ focused: z.boolean() }),
   moved: z.looseObject({ x: z.number(), y: z.number() }),
   resized: z.looseObject({ width: z.number(), height: z.number() }),

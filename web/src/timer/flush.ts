@@ -135,6 +135,13 @@ async function finishRollOver(h: EngineHandle, employeeId: string, old: { oldId:
   }
 }
 
+// Credits the day up to now and keeps it in the pending hours, with no
+// entry to send it to.
+function keepUnsentDay(h: EngineHandle, employeeId: string): void {
+  const { outcome } = h.apply(flushStep, { releasing: true, employeeId });
+  if (outcome.kind === "roll-over") h.apply(endRollOver, undefined);
+}
+
 export async function flushTimer(h: EngineHandle, releasing = false): Promise<void> {
   if (!h.state().isRunning || h.state().settling) return;
   const employee = timerEmployee();
@@ -147,6 +154,9 @@ export async function flushTimer(h: EngineHandle, releasing = false): Promise<vo
     }
     if (!h.state().activeEntryId) {
       h.apply(noteNotSaving, undefined);
+      // A last flush (stop, or the program's end) still keeps the day
+      // locally, for the next start to replay.
+      if (releasing) keepUnsentDay(h, employee.id);
       return;
     }
   }

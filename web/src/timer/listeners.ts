@@ -1,14 +1,16 @@
 // The events the timer engine hears. The timer window hears the monitor's
-// results, sleeps, the workstation lock and day edits made elsewhere; the
-// dashboard's unstarted copy hears the monitor's results only. Both mirror the
+// results, sleeps, the workstation lock and day edits made elsewhere, and,
+// from its start, the desktop side's call for a final flush as the program
+// ends; the dashboard's unstarted copy hears the monitor's results only. Both mirror the
 // tracking choices made in the other window. The desktop side's events come
 // parsed by the bridge. Each install returns its removal; single event loop
 // per window.
 import type { HoursMap } from "../api/records/time";
-import { listen } from "../native/bridge";
+import { invoke, listen } from "../native/bridge";
 import type { NativeEventName, NativeEventPayload } from "../native/native-events";
 import { field, subscribe } from "../lib/windows/window-events";
 import { timerEmployee } from "./employee";
+import { env } from "./environment";
 import { useTimerStore } from "./timer-store";
 
 const store = () => useTimerStore.getState();
@@ -60,6 +62,24 @@ export function installTimerListeners(): () => void {
     ...mirrorTrackingChoices(),
   ];
   return () => stops.forEach((stop) => stop());
+}
+
+// The program is ending (a signal, the system going down, the session's
+// end): the seconds since the last flush are written (kept locally for the
+// next start when the service cannot be reached) and the desktop side is
+// told, which waits for that at most 2 s. A timer that is not running has
+// nothing to write and answers at once.
+export async function answerFinalFlush(): Promise<void> {
+  try {
+    await store().finalFlush();
+  } catch (error) {
+    env.warn("[Timer] final flush failed:", error);
+  }
+  await invoke("plugin:app|final_flush_done").catch(() => undefined);
+}
+
+export function installFinalFlushAnswer(): () => void {
+  return nativeEvent("final-flush-requested", () => void answerFinalFlush());
 }
 
 export function installDashboardTimerMirror(): () => void {

@@ -50,6 +50,8 @@ export type TimerState = EngineState & {
   stop(): Promise<void>;
   tick(): void;
   flush(): Promise<void>;
+  // The flush as the program ends: like the stop's, it releases a held span.
+  finalFlush(): Promise<void>;
   getDisplaySeconds(): number;
   updateClassification(record: ActivityRecord): void;
   toggleBreak(): void;
@@ -97,6 +99,7 @@ export const useTimerStore = create<TimerState>((set, get) => {
     stop: () => stopRun(engine),
     tick: act(tick),
     flush: () => flushTimer(engine, false),
+    finalFlush: () => flushTimer(engine, true),
     getDisplaySeconds: () => displaySeconds(get(), trustedNow()),
     updateClassification: step(classify),
     toggleBreak: act(toggleBreak),

@@ -33,7 +33,7 @@ class LogindSessionNotices final : public SessionNotices {
   void listen(const Deliver& deliver) override;
 
   // Ends listen(); safe from any thread, also before listen() began.
-  void stop();
+  void stop() override;
 
   // Where the notices come from once opened: the session's object path, or
   // the screen saver's name. Session thread.
