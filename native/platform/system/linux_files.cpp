@@ -123,9 +123,9 @@ Status LinuxFiles::replace(const fs::path& path, std::string_view text) {
 }
 
 Status LinuxFiles::append(const fs::path& path, std::string_view text) {
-  // Read access for the look at the last byte; O_NONBLOCK so that a pipe in
-  // the file's place answers at once (ENXIO without a reader) instead of
-  // waiting for one.
+  // Read access for the look at the last byte. O_NONBLOCK so that nothing in
+  // the file's place (a pipe, a device) makes the open wait; it is refused
+  // below instead.
   Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
                kFileMode));
   if (fd.get() < 0) return failure();
