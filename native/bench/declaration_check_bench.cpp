@@ -59,7 +59,14 @@ void BM_CheckDeclarations(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_CheckDeclarations)->Arg(500)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// At least two seconds each, so that 20,000 runs more than once: the first
+// run also pays for the pages its rows are the first to touch.
+BENCHMARK(BM_CheckDeclarations)
+    ->Arg(500)
+    ->Arg(4000)
+    ->Arg(20000)
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane

@@ -124,6 +124,10 @@ Error too_many(std::string_view what, size_t count, size_t bound) {
                     " (at most " + std::to_string(bound) + " at a time)");
 }
 
+// Places declared by at most this many projects have their names joined for
+// each row.
+constexpr size_t kJoinedAfresh = 8;
+
 class Checker {
  public:
   Checker(std::span<const DeclaredInput> projects, std::span<const SeenPlace> apps,
@@ -146,8 +150,9 @@ class Checker {
     }
   }
 
-  Result<std::vector<DeclarationCheckRow>> run() {
+  Result<std::vector<DeclarationCheckRow>> run(size_t places) {
     std::vector<DeclarationCheckRow> rows;
+    rows.reserve(places);
     for (const NormalisedProject& project : projects_) {
       for (FieldKind kind : {FieldKind::domains, FieldKind::apps, FieldKind::keywords}) {
         for (const std::string& value : project.values(kind)) {
@@ -186,13 +191,24 @@ class Checker {
   }
 
   // The names of the other projects that declare `value` in the same field.
+  // Joined afresh for the few projects that share a place, as most do; kept
+  // per project id for a place that many share, whose rows all need them.
   const std::optional<std::string>& others_declaring(const NormalisedProject& self,
                                                      FieldKind kind, const std::string& value) {
     Declarers& declarers = index(kind).at(value);
     const std::string& self_id = self.input->project_id;
+    if (declarers.projects.size() <= kJoinedAfresh) {
+      join_others(declarers, self_id, scratch_);
+      return scratch_;
+    }
     auto [cached, added] = declarers.others_by_id.try_emplace(self_id);
-    if (!added) return cached->second;
-    std::optional<std::string>& names = cached->second;
+    if (added) join_others(declarers, self_id, cached->second);
+    return cached->second;
+  }
+
+  void join_others(const Declarers& declarers, std::string_view self_id,
+                   std::optional<std::string>& names) const {
+    names.reset();
     for (uint32_t j : declarers.projects) {
       const DeclaredInput& other = *projects_[j].input;
       if (other.project_id == self_id) continue;
@@ -203,7 +219,6 @@ class Checker {
       }
       names->append(other.project_name);
     }
-    return names;
   }
 
   void judge(const NormalisedProject& project, FieldKind kind, DeclarationCheckRow& row) {
@@ -281,6 +296,7 @@ class Checker {
   Index domains_;
   Index apps_index_;
   size_t named_bytes_ = 0;
+  std::optional<std::string> scratch_;
 };
 
 }  // namespace
@@ -294,7 +310,7 @@ Result<std::vector<DeclarationCheckRow>> check_declarations(
   size_t places = 0;
   for (const DeclaredInput& p : projects) places += p.domains.size() + p.apps.size() + p.keywords.size();
   if (places > kMaxCheckedPlaces) return too_many("declared places", places, kMaxCheckedPlaces);
-  return Checker(projects, seen_apps, seen_hosts).run();
+  return Checker(projects, seen_apps, seen_hosts).run(places);
 }
 
 Result<std::vector<DeclarationCheckRow>> check_declarations(
