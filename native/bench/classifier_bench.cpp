@@ -1,6 +1,8 @@
 // Costs of the activity classifier: one window through the rules and the
 // model without and with the cache, the cache key and the context's part of
-// it, and a retrain with the most corrections the model keeps.
+// it, a retrain with the most corrections the model keeps, and the readers of
+// its files at start-up on the UI thread: 5000 corrections, and a damaged
+// model.json of 900 KB whose weight pairs are objects (goal: a few ms per MB).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -11,6 +13,7 @@
 
 #include "classifier/cached_classifier.h"
 #include "classifier/fingerprint.h"
+#include "classifier/ml/model_files.h"
 #include "classifier/ml/model_store.h"
 #include "classifier/ml/training.h"
 #include "classifier/rules_ml_classifier.h"
@@ -124,6 +127,22 @@ void BM_CorrectionWithFiles(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CorrectionWithFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ReadCorrections(benchmark::State& state) {
+  const std::string text = write_samples(corrections(static_cast<size_t>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(read_corrections(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadCorrections)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseDamagedModel(benchmark::State& state) {
+  std::string text = R"({"version":1,"dim":16384,"bias":0,"weights":[[1,0.5],[)";
+  while (text.size() < 900'000) text += "{},";
+  text += "{}]]}";
+  for (auto _ : state) benchmark::DoNotOptimize(read_model_file(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RefuseDamagedModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane

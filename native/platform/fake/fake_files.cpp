@@ -7,7 +7,9 @@ namespace corvane {
 
 namespace fs = std::filesystem;
 
-Result<FileText> FakeFiles::read(const fs::path& path) { return disk_.read(path); }
+Result<FileText> FakeFiles::read(const fs::path& path, uint64_t max_bytes) {
+  return disk_.read(path, max_bytes);
+}
 
 Status FakeFiles::replace(const fs::path& path, std::string_view text) {
   ++replacements_;

@@ -15,7 +15,8 @@ namespace corvane {
 
 class FakeFiles final : public Files {
  public:
-  Result<FileText> read(const std::filesystem::path& path) override;
+  Result<FileText> read(const std::filesystem::path& path,
+                        uint64_t max_bytes = kAnySize) override;
   Status replace(const std::filesystem::path& path, std::string_view text) override;
   Status append(const std::filesystem::path& path, std::string_view text) override;
   Status rename(const std::filesystem::path& from, const std::filesystem::path& to) override;

@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
+
+#include "platform/system/line_append.h"
 
 namespace corvane {
 
@@ -65,18 +68,27 @@ fs::path temp_path_for(const fs::path& path) {
 
 }  // namespace
 
-Result<FileText> LinuxFiles::read(const fs::path& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+Result<FileText> LinuxFiles::read(const fs::path& path, uint64_t max_bytes) {
+  // Without O_NONBLOCK, opening a pipe that nobody writes to waits for ever;
+  // with it, the open returns at once and the check below turns it away.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
     // ENOTDIR: a parent of the path is no folder, so the file cannot exist.
-    if (errno == ENOENT || errno == ENOTDIR) return FileText{true, {}};
+    if (errno == ENOENT || errno == ENOTDIR) return FileText{true, false, {}};
+    // ENXIO: a socket or a device without its driver.
+    if (errno == ENXIO) return FileText{true, true, {}};
     return failure();
   }
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return failure();
-  if (!S_ISREG(st.st_mode)) return make_error(errno_text(S_ISDIR(st.st_mode) ? EISDIR : EINVAL));
+  if (!S_ISREG(st.st_mode)) return FileText{true, true, {}};
+  const uint64_t size = static_cast<uint64_t>(st.st_size);
+  if (size > max_bytes) {
+    return make_error("file too large: " + std::to_string(size) + " bytes, at most " +
+                      std::to_string(max_bytes));
+  }
   FileText out;
-  out.text.reserve(static_cast<size_t>(st.st_size));
+  out.text.reserve(static_cast<size_t>(size));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd.get(), buf, sizeof buf);
@@ -84,6 +96,10 @@ Result<FileText> LinuxFiles::read(const fs::path& path) {
     if (n < 0) return failure();
     if (n == 0) break;
     out.text.append(buf, static_cast<size_t>(n));
+    // The file grew while it was read: the limit holds for what is read too.
+    if (out.text.size() > max_bytes) {
+      return make_error("file too large: more than " + std::to_string(max_bytes) + " bytes");
+    }
   }
   return out;
 }
@@ -107,9 +123,17 @@ Status LinuxFiles::replace(const fs::path& path, std::string_view text) {
 }
 
 Status LinuxFiles::append(const fs::path& path, std::string_view text) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode));
+  // Read access for the look at the last byte. O_NONBLOCK so that nothing in
+  // the file's place (a pipe, a device) makes the open wait; it is refused
+  // below instead.
+  Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+               kFileMode));
   if (fd.get() < 0) return failure();
-  Status written = write_all(fd.get(), text);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return failure();
+  if (!S_ISREG(st.st_mode)) return make_error(errno_text(EINVAL));
+  Status written = end_cut_short_line(fd.get());
+  if (written) written = append_whole_lines(fd.get(), text);
   if (written && fd.release_and_close() != 0) written = failure();
   return written;
 }

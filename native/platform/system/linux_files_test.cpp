@@ -1,5 +1,6 @@
 #include "platform/system/linux_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,6 +9,9 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include "platform/fake/pipe_rescue.h"
 
 namespace corvane {
 namespace {
@@ -89,29 +93,96 @@ TEST_F(LinuxFilesTest, AFailedRenameKeepsWhatWasThereAndRemovesTheTemp) {
 
 TEST_F(LinuxFilesTest, ReadTellsMissingFromUnreadable) {
   put(dir_ / "plain", "x");
+  put(dir_ / "five", "12345");
   fs::create_directories(dir_ / "folder");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
   struct Case {
     fs::path path;
-    bool ok;
+    uint64_t max_bytes;
     bool missing;
-    int err;
+    bool not_regular;
+    std::string error;  // empty: read
   };
   const Case kCases[] = {
-      {dir_ / "absent", true, true, 0},
-      {dir_ / "plain" / "below", true, true, 0},  // a file on the way: cannot exist
-      {dir_ / "folder", false, false, EISDIR},
-      {dir_ / "plain", true, false, 0},
+      {dir_ / "absent", kAnySize, true, false, ""},
+      {dir_ / "plain" / "below", kAnySize, true, false, ""},  // a file on the way: cannot exist
+      {dir_ / "plain", kAnySize, false, false, ""},
+      // Anything but a regular file reads as missing, and says so.
+      {dir_ / "folder", kAnySize, true, true, ""},
+      {dir_ / "pipe", kAnySize, true, true, ""},  // no writer: opening must not wait for one
+      {"/dev/null", kAnySize, true, true, ""},
+      {dir_ / "five", 5, false, false, ""},
+      {dir_ / "five", 4, false, false, "file too large: 5 bytes, at most 4"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.path.string());
-    auto got = files_.read(c.path);
-    ASSERT_EQ(got.ok(), c.ok);
-    if (!c.ok) {
-      EXPECT_EQ(got.error(), errno_text(c.err));
+    PipeRescue rescue(dir_ / "pipe", O_WRONLY);
+    auto got = files_.read(c.path, c.max_bytes);
+    EXPECT_FALSE(rescue.rescued()) << "the read waited for a writer";
+    ASSERT_EQ(got.ok(), c.error.empty()) << (got.ok() ? "" : got.error());
+    if (!got.ok()) {
+      EXPECT_EQ(got.error(), c.error);
       continue;
     }
     EXPECT_EQ(got->missing, c.missing);
+    EXPECT_EQ(got->not_regular, c.not_regular);
+    if (!c.missing) {
+      EXPECT_EQ(got->text, text_of(c.path));
+    }
   }
+}
+
+// Day files hold one record a line: what is appended after a crash that cut
+// the last line short starts a line of its own, and an append that fails part
+// way (a full disk, here a file-size limit) leaves no part of itself behind.
+TEST_F(LinuxFilesTest, AppendKeepsTheFileToWholeLines) {
+  struct Case {
+    const char* name;
+    std::string before;
+    uint64_t size_limit;  // 0: none
+    bool ok;
+    std::string after;
+  };
+  const std::string record(400, 'r');
+  const Case kCases[] = {
+      {"whole lines", "a\n", 0, true, "a\n" + record + "\n"},
+      {"a line cut short", "a\nfrag", 0, true, "a\nfrag\n" + record + "\n"},
+      {"an empty file", "", 0, true, record + "\n"},
+      {"failing half way", "a\n", 100, false, "a\n"},
+      {"failing after ending the cut line", "a\nfrag", 100, false, "a\nfrag\n"},
+      {"failing before ending the cut line", "a\nfrag", 6, false, "a\nfrag"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const fs::path day = dir_ / "2026-01-10.jsonl";
+    put(day, c.before);
+    struct rlimit old_limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.size_limit > 0) {
+      struct rlimit small = old_limit;
+      small.rlim_cur = c.size_limit;
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    Status st = files_.append(day, record + "\n");
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    ASSERT_EQ(st.ok(), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(st.error(), errno_text(EFBIG));
+    }
+    EXPECT_EQ(text_of(day), c.after);
+  }
+}
+
+TEST_F(LinuxFilesTest, AppendRefusesAPipeWithoutWaitingForAReader) {
+  const fs::path day = dir_ / "2026-01-10.jsonl";
+  ASSERT_EQ(::mkfifo(day.c_str(), 0600), 0);
+  PipeRescue rescue(day, O_RDONLY);
+  Status st = files_.append(day, "a\n");
+  EXPECT_FALSE(rescue.rescued()) << "the append waited for a reader";
+  ASSERT_FALSE(st.ok());
+  EXPECT_EQ(st.error(), errno_text(EINVAL));
 }
 
 TEST_F(LinuxFilesTest, AppendCreatesOwnerOnlyAndFollowsNoLink) {

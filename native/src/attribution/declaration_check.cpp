@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "attribution/domain_match.h"
 #include "attribution/place_checks.h"
@@ -110,6 +111,23 @@ std::vector<Seen> lowered(std::span<const SeenPlace> places) {
   return out;
 }
 
+// The projects that declare one value in one field, each once, in input
+// order, and for each declaring project id the names of the others (built
+// once, however many rows need it).
+struct Declarers {
+  std::vector<uint32_t> projects;
+  std::unordered_map<std::string_view, std::optional<std::string>> others_by_id;
+};
+
+Error too_many(std::string_view what, size_t count, size_t bound) {
+  return make_error("too many " + std::string(what) + " to check: " + std::to_string(count) +
+                    " (at most " + std::to_string(bound) + " at a time)");
+}
+
+// Places declared by at most this many projects have their names joined for
+// each row.
+constexpr size_t kJoinedAfresh = 8;
+
 class Checker {
  public:
   Checker(std::span<const DeclaredInput> projects, std::span<const SeenPlace> apps,
@@ -120,10 +138,21 @@ class Checker {
       projects_.push_back(NormalisedProject{&p, normalise_all(p.domains), normalise_all(p.apps),
                                             normalise_all(p.keywords)});
     }
+    // Keywords are never compared with other projects'.
+    for (uint32_t i = 0; i < projects_.size(); ++i) {
+      for (FieldKind kind : {FieldKind::domains, FieldKind::apps}) {
+        for (const std::string& value : projects_[i].values(kind)) {
+          if (value.empty()) continue;
+          std::vector<uint32_t>& declarers = index(kind)[value].projects;
+          if (declarers.empty() || declarers.back() != i) declarers.push_back(i);
+        }
+      }
+    }
   }
 
-  std::vector<DeclarationCheckRow> run() const {
+  Result<std::vector<DeclarationCheckRow>> run(size_t places) {
     std::vector<DeclarationCheckRow> rows;
+    rows.reserve(places);
     for (const NormalisedProject& project : projects_) {
       for (FieldKind kind : {FieldKind::domains, FieldKind::apps, FieldKind::keywords}) {
         for (const std::string& value : project.values(kind)) {
@@ -133,6 +162,14 @@ class Checker {
           row.field = field_name(kind);
           row.value = value;
           judge(project, kind, row);
+          if (row.code == "ambiguous") {
+            named_bytes_ += row.detail.size();
+            if (named_bytes_ > kMaxNamedBytes) {
+              return make_error("too many projects share declared places: the answer would name "
+                                "other projects in more than " +
+                                std::to_string(kMaxNamedBytes) + " bytes");
+            }
+          }
           rows.push_back(std::move(row));
         }
       }
@@ -141,6 +178,10 @@ class Checker {
   }
 
  private:
+  using Index = std::unordered_map<std::string_view, Declarers>;
+
+  Index& index(FieldKind kind) { return kind == FieldKind::domains ? domains_ : apps_index_; }
+
   static void set(DeclarationCheckRow& row, std::string_view status, std::string_view code,
                   std::string_view detail, uint64_t minutes) {
     row.status = status;
@@ -150,24 +191,37 @@ class Checker {
   }
 
   // The names of the other projects that declare `value` in the same field.
-  std::optional<std::string> others_declaring(const NormalisedProject& self, FieldKind kind,
-                                              const std::string& value) const {
-    std::optional<std::string> names;
-    for (const NormalisedProject& other : projects_) {
-      if (other.input->project_id == self.input->project_id) continue;
-      const std::vector<std::string>& values = other.values(kind);
-      if (std::find(values.begin(), values.end(), value) == values.end()) continue;
+  // Joined afresh for the few projects that share a place, as most do; kept
+  // per project id for a place that many share, whose rows all need them.
+  const std::optional<std::string>& others_declaring(const NormalisedProject& self,
+                                                     FieldKind kind, const std::string& value) {
+    Declarers& declarers = index(kind).at(value);
+    const std::string& self_id = self.input->project_id;
+    if (declarers.projects.size() <= kJoinedAfresh) {
+      join_others(declarers, self_id, scratch_);
+      return scratch_;
+    }
+    auto [cached, added] = declarers.others_by_id.try_emplace(self_id);
+    if (added) join_others(declarers, self_id, cached->second);
+    return cached->second;
+  }
+
+  void join_others(const Declarers& declarers, std::string_view self_id,
+                   std::optional<std::string>& names) const {
+    names.reset();
+    for (uint32_t j : declarers.projects) {
+      const DeclaredInput& other = *projects_[j].input;
+      if (other.project_id == self_id) continue;
       if (names) {
         names->append(", ");
       } else {
         names.emplace();
       }
-      names->append(other.input->project_name);
+      names->append(other.project_name);
     }
-    return names;
   }
 
-  void judge(const NormalisedProject& project, FieldKind kind, DeclarationCheckRow& row) const {
+  void judge(const NormalisedProject& project, FieldKind kind, DeclarationCheckRow& row) {
     switch (kind) {
       case FieldKind::domains:
         return judge_domain(project, row);
@@ -178,7 +232,7 @@ class Checker {
     }
   }
 
-  void judge_domain(const NormalisedProject& project, DeclarationCheckRow& row) const {
+  void judge_domain(const NormalisedProject& project, DeclarationCheckRow& row) {
     const std::string& v = row.value;
     uint64_t minutes = 0;
     bool seen = false;
@@ -191,7 +245,7 @@ class Checker {
     if (v.find_first_of("/:") != std::string::npos || has_white_space(v)) {
       return set(row, "inert", "not_a_host", kNotAHostDetail, minutes);
     }
-    if (auto others = others_declaring(project, FieldKind::domains, v)) {
+    if (const auto& others = others_declaring(project, FieldKind::domains, v)) {
       return set(row, "ambiguous", "ambiguous", *others, minutes);
     }
     if (seen) return set(row, "ok", "", "", minutes);
@@ -207,7 +261,7 @@ class Checker {
     set(row, "unseen", "unseen", kUnseenDetail, 0);
   }
 
-  void judge_app(const NormalisedProject& project, DeclarationCheckRow& row) const {
+  void judge_app(const NormalisedProject& project, DeclarationCheckRow& row) {
     const std::string& v = row.value;
     uint64_t minutes = 0;
     bool seen = false;
@@ -217,7 +271,7 @@ class Checker {
       seen = true;
     }
     if (is_browser(v)) return set(row, "inert", "browser", kBrowserDetail, minutes);
-    if (auto others = others_declaring(project, FieldKind::apps, v)) {
+    if (const auto& others = others_declaring(project, FieldKind::apps, v)) {
       return set(row, "ambiguous", "ambiguous", *others, minutes);
     }
     if (seen) return set(row, "ok", "", "", minutes);
@@ -235,21 +289,33 @@ class Checker {
     set(row, "inert", "keyword_short", kKeywordShortDetail, 0);
   }
 
+  // Normalised once; the indexes below point into these values and ids.
   std::vector<NormalisedProject> projects_;
   std::vector<Seen> apps_;
   std::vector<Seen> hosts_;
+  Index domains_;
+  Index apps_index_;
+  size_t named_bytes_ = 0;
+  std::optional<std::string> scratch_;
 };
 
 }  // namespace
 
-std::vector<DeclarationCheckRow> check_declarations(std::span<const DeclaredInput> projects,
-                                                    std::span<const SeenPlace> seen_apps,
-                                                    std::span<const SeenPlace> seen_hosts) {
-  return Checker(projects, seen_apps, seen_hosts).run();
+Result<std::vector<DeclarationCheckRow>> check_declarations(
+    std::span<const DeclaredInput> projects, std::span<const SeenPlace> seen_apps,
+    std::span<const SeenPlace> seen_hosts) {
+  if (projects.size() > kMaxCheckedProjects) {
+    return too_many("projects", projects.size(), kMaxCheckedProjects);
+  }
+  size_t places = 0;
+  for (const DeclaredInput& p : projects) places += p.domains.size() + p.apps.size() + p.keywords.size();
+  if (places > kMaxCheckedPlaces) return too_many("declared places", places, kMaxCheckedPlaces);
+  return Checker(projects, seen_apps, seen_hosts).run(places);
 }
 
-std::vector<DeclarationCheckRow> check_declarations(std::span<const DeclaredInput> projects) {
-  if (projects.empty()) return {};
+Result<std::vector<DeclarationCheckRow>> check_declarations(
+    std::span<const DeclaredInput> projects) {
+  if (projects.empty()) return std::vector<DeclarationCheckRow>{};
   const RecentPlaces seen = recent_places();
   return check_declarations(projects, seen.apps, seen.hosts);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "attribution/seen_place.h"
+#include "common/result.h"
 #include "work_context/declared_input.h"
 
 namespace corvane {
@@ -29,13 +30,26 @@ struct DeclarationCheckRow {
   bool operator==(const DeclarationCheckRow&) const = default;
 };
 
+// One check takes at most this many projects and declared places (entries
+// of their three lists together), and its "ambiguous" rows name other
+// projects in at most kMaxNamedBytes: projects that all declare one place
+// would otherwise make an answer that grows with the square of their count.
+// Past a bound the check answers an error saying which, and does no work.
+inline constexpr size_t kMaxCheckedProjects = 20000;
+inline constexpr size_t kMaxCheckedPlaces = 100000;
+inline constexpr size_t kMaxNamedBytes = 8u << 20;
+
 // `seen_apps` and `seen_hosts` are the two lists `recent_places` answers.
-std::vector<DeclarationCheckRow> check_declarations(std::span<const DeclaredInput> projects,
-                                                    std::span<const SeenPlace> seen_apps,
-                                                    std::span<const SeenPlace> seen_hosts);
+// The time taken grows with the projects, the declared places and the seen
+// places, not with their products: projects are compared only with those
+// that declare the same value.
+[[nodiscard]] Result<std::vector<DeclarationCheckRow>> check_declarations(
+    std::span<const DeclaredInput> projects, std::span<const SeenPlace> seen_apps,
+    std::span<const SeenPlace> seen_hosts);
 
 // Over the seen-places tally as it stands.
-std::vector<DeclarationCheckRow> check_declarations(std::span<const DeclaredInput> projects);
+[[nodiscard]] Result<std::vector<DeclarationCheckRow>> check_declarations(
+    std::span<const DeclaredInput> projects);
 
 // The reply of the command: a JSON array of row objects, fields in order.
 std::string declaration_rows_json(std::span<const DeclarationCheckRow> rows);

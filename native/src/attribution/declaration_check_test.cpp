@@ -26,7 +26,10 @@ struct Row {
   uint64_t minutes;
 };
 
-void expect_rows(const std::vector<DeclarationCheckRow>& got, const std::vector<Row>& expected) {
+void expect_rows(const Result<std::vector<DeclarationCheckRow>>& answer,
+                 const std::vector<Row>& expected) {
+  ASSERT_TRUE(answer) << answer.error();
+  const std::vector<DeclarationCheckRow>& got = *answer;
   ASSERT_EQ(got.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     const Row& e = expected[i];
@@ -114,17 +117,69 @@ TEST(DeclarationCheck, ValuesAreCutTo200Characters) {
   for (int i = 0; i < 200; ++i) expected += "\u00e9";
   const std::vector<DeclaredInput> projects = {project("p", "P", {}, {}, {long_word})};
   expect_rows(check_declarations(projects, {}, {}), {{"p", "keywords", expected, "ok", "", "", 0}});
-  EXPECT_TRUE(check_declarations(std::vector<DeclaredInput>{}, kSeenApps, kSeenHosts).empty());
+  EXPECT_TRUE(check_declarations(std::vector<DeclaredInput>{}, kSeenApps, kSeenHosts)->empty());
 }
 
 TEST(DeclarationCheck, ReadsTheTallyAndAnswersRowsAsJson) {
   clear_seen_places();
   note_seen_place("a.b.c", "", 120);
   const std::vector<DeclaredInput> projects = {project("p1", "Web \"site\"", {"B.C"})};
-  EXPECT_EQ(declaration_rows_json(check_declarations(projects)),
+  EXPECT_EQ(declaration_rows_json(check_declarations(projects).value()),
             R"([{"project_id":"p1","field":"domains","value":"b.c","status":"inert",)"
             R"("code":"bare_domain","detail":"a.b.c","minutes_seen":2}])");
   clear_seen_places();
+}
+
+// The check runs on the thread that delivers commands, so it has bounds: on
+// the projects and on the declared places of one call, and on how much the
+// "ambiguous" rows may name, which grows with the square of the projects that
+// share a place. Past a bound it answers an error at once.
+TEST(DeclarationCheck, ACheckPastItsBoundsIsAClearError) {
+  const auto sharing = [](size_t n, size_t name_length) {
+    std::vector<DeclaredInput> projects;
+    for (size_t i = 0; i < n; ++i) {
+      std::string name = "Project " + std::to_string(i);
+      name.resize(name_length, '.');
+      projects.push_back(project("p" + std::to_string(i), name, {"shared.example.com"}));
+    }
+    return projects;
+  };
+  struct Case {
+    const char* name;
+    std::vector<DeclaredInput> projects;
+    std::string error;  // empty: answered
+  };
+  const Case kCases[] = {
+      {"20000 projects", std::vector<DeclaredInput>(20000, project("p", "P", {})), ""},
+      {"20001 projects", std::vector<DeclaredInput>(20001, project("p", "P", {})),
+       "too many projects to check: 20001 (at most 20000 at a time)"},
+      {"100000 places", {project("p", "P", {}, {}, std::vector<std::string>(100000, ""))}, ""},
+      {"100001 places",
+       {project("p", "P", std::vector<std::string>(50000, ""), {}, std::vector<std::string>(50001, ""))},
+       "too many declared places to check: 100001 (at most 100000 at a time)"},
+      // Each row names the 249 others: 250 * 249 * (100 + 2) bytes, under 8 MiB.
+      {"250 projects of one place", sharing(250, 100), ""},
+      {"300 projects of one place", sharing(300, 100),
+       "too many projects share declared places: the answer would name other projects in more "
+       "than 8388608 bytes"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto answer = check_declarations(c.projects, kSeenApps, kSeenHosts);
+    ASSERT_EQ(answer.ok(), c.error.empty()) << (answer.ok() ? "" : answer.error());
+    if (!answer.ok()) {
+      EXPECT_EQ(answer.error(), c.error);
+    }
+  }
+  // Projects compared only with those that share a place still name all of them.
+  auto shared = check_declarations(sharing(250, 12), {}, {});
+  ASSERT_TRUE(shared) << shared.error();
+  ASSERT_EQ(shared->size(), 250u);
+  const DeclarationCheckRow& last = shared->back();
+  EXPECT_EQ(last.status, "ambiguous");
+  EXPECT_TRUE(last.detail.starts_with("Project 0..., Project 1..., ")) << last.detail;
+  EXPECT_TRUE(last.detail.ends_with(", Project 248.")) << last.detail;
+  EXPECT_EQ(last.detail.size(), 249u * 12 + 248 * 2);
 }
 
 }  // namespace

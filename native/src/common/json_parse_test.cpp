@@ -98,5 +98,78 @@ TEST(ParseJson, CallbackSeesTheParseWithinTheBound) {
   EXPECT_EQ(invalid.error(), kJsonNotValid);
 }
 
+// `v` without the placeholders nlohmann::json::parse leaves in an object for
+// a container dropped at its start.
+nlohmann::json without_discarded(const nlohmann::json& v) {
+  if (!v.is_structured()) return v;
+  nlohmann::json out = v.is_object() ? nlohmann::json::object() : nlohmann::json::array();
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    if (it->is_discarded()) continue;
+    if (v.is_object()) {
+      out[it.key()] = without_discarded(*it);
+    } else {
+      out.push_back(without_discarded(*it));
+    }
+  }
+  return out;
+}
+
+// What a callback keeps and drops comes out as nlohmann::json::parse makes it,
+// for the kinds of callback the readers use: watching only, dropping keys
+// with their values, dropping containers at their start or at their end.
+TEST(ParseJson, CallbackKeepsAndDropsAsJsonParseDoes) {
+  using Json = nlohmann::json;
+  using Event = Json::parse_event_t;
+  const std::vector<std::string> documents = {
+      R"({"a": 1, "x": {"y": [1, {"x": 2}]}, "list": [{}, {"x": [3]}, [4, {"b": 5}], 6]})",
+      R"([{"x": 1}, {"k": {}}, [[{"x": {}}]], {"z": [], "x": []}])",
+      R"({"vocab": {"a": 0, "b": {"c": 1}, "d": [2]}, "x": null})",
+      R"(7)",
+      R"([])",
+  };
+  struct Callback {
+    const char* name;
+    Json::parser_callback_t fn;
+  };
+  const std::vector<Callback> callbacks = {
+      {"watch", [](int, Event, Json&) { return true; }},
+      {"drop key x",
+       [](int, Event e, Json& v) { return !(e == Event::key && v == "x"); }},
+      {"drop containers starting at depth 2",
+       [](int depth, Event e, Json&) {
+         return !(depth == 2 && (e == Event::object_start || e == Event::array_start));
+       }},
+      {"drop empty objects at their end",
+       [](int, Event e, Json& v) { return !(e == Event::object_end && v.empty()); }},
+  };
+  for (const std::string& text : documents) {
+    for (const Callback& cb : callbacks) {
+      SCOPED_TRACE(text + " / " + cb.name);
+      auto got = parse_json(text, cb.fn);
+      ASSERT_TRUE(got) << got.error();
+      Json want = Json::parse(text, cb.fn);
+      want = want.is_discarded() ? Json(nullptr) : without_discarded(want);
+      EXPECT_EQ(got->dump(), want.dump());
+    }
+  }
+}
+
+// Where nlohmann::json::parse would leave a discarded value in an object,
+// the key goes with its value.
+TEST(ParseJson, ARefusedValueLeavesOutItsKey) {
+  using Json = nlohmann::json;
+  using Event = Json::parse_event_t;
+  auto values = parse_json(R"({"a": 1, "b": 50, "c": [50, 2]})", [](int, Event e, Json& v) {
+    return !(e == Event::value && v == 50);
+  });
+  ASSERT_TRUE(values) << values.error();
+  EXPECT_EQ(values->dump(), R"({"a":1,"c":[2]})");
+  auto arrays = parse_json(R"({"a": [1], "b": {"c": [2]}, "d": [[3], 4]})", [](int depth, Event e, Json&) {
+    return !(depth == 2 && e == Event::array_end);
+  });
+  ASSERT_TRUE(arrays) << arrays.error();
+  EXPECT_EQ(arrays->dump(), R"({"a":[1],"b":{},"d":[4]})");
+}
+
 }  // namespace
 }  // namespace corvane

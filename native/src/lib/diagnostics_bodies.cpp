@@ -11,7 +11,9 @@ namespace corvane {
 
 Result<std::string> check_declarations_body(CoreServices&, const CommandArgs& args) {
   const auto& projects = std::get<std::vector<DeclaredInput>>(args[0]);
-  return declaration_rows_json(check_declarations(projects));
+  auto rows = check_declarations(projects);
+  if (!rows) return std::move(rows).take_error();
+  return declaration_rows_json(*rows);
 }
 
 Result<std::string> recent_places_body(CoreServices&, const CommandArgs&) {

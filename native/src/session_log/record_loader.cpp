@@ -1,7 +1,12 @@
 #include "session_log/record_loader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -58,20 +63,27 @@ bool is_valid_utf8(std::string_view s) {
 }
 
 // Reads the whole file into `text`, reusing its storage from file to file.
+// The file was listed as a regular one, but may have been swapped since: it
+// is opened without waiting (a pipe without a writer would block) and read
+// only when it still is a regular file.
 bool read_whole_file(const std::filesystem::path& path, uint64_t size_hint, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.resize(static_cast<size_t>(size_hint));
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (in.bad()) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  text.clear();
+  if (ok) text.reserve(static_cast<size_t>(std::max<uint64_t>(size_hint, static_cast<uint64_t>(st.st_size))));
   // The file may have grown since it was listed (today's is being appended to).
-  char more[1 << 14];
-  while (in.read(more, sizeof more) || in.gcount() > 0) {
-    text.append(more, static_cast<size_t>(in.gcount()));
-    if (in.eof()) break;
+  char more[1 << 16];
+  while (ok) {
+    const ssize_t n = ::read(fd, more, sizeof more);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    text.append(more, static_cast<size_t>(n));
   }
-  return !in.bad();
+  ::close(fd);
+  return ok;
 }
 
 // Calls fn(line) for each line of the text, its "\r\n" or "\n" removed.

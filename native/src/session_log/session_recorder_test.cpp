@@ -213,5 +213,30 @@ TEST_F(RecorderTest, SizingReportCommandTexts) {
   EXPECT_EQ(recorder.sizing_report(), off);
 }
 
+// A crash in the middle of an append leaves the day file ending in part of a
+// record. What the recorder appends after the restart stands on a line of its
+// own and reads back; the fragment stays a damaged line that the reader
+// leaves out.
+TEST_F(RecorderTest, ARecordAfterALineCutShortByACrashReadsBack) {
+  TestFolder::write(marker(), "on\n");
+  recorder.open(files, data, clock);
+  ASSERT_TRUE(recorder.enabled());
+  recorder.record_note("before the crash");
+  const fs::path day_file = harness() / "2026-01-09.jsonl";
+  const std::string whole = TestFolder::read(day_file);
+  ASSERT_EQ(recorded().size(), 1u);
+  const std::string fragment = whole.substr(0, 200);
+  TestFolder::write(day_file, whole + fragment);
+
+  recorder.record_note("after the restart");
+  const std::vector<Record> records = recorded();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].evidence.reason, "before the crash");
+  EXPECT_EQ(records[1].evidence.reason, "after the restart");
+  const std::string text = TestFolder::read(day_file);
+  EXPECT_TRUE(text.starts_with(whole + fragment + "\n")) << text;
+  EXPECT_TRUE(text.ends_with("\n"));
+}
+
 }  // namespace
 }  // namespace corvane

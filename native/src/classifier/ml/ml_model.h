@@ -26,6 +26,10 @@ namespace corvane {
 
 // At most this many corrections are kept (the newest), in memory and on disk.
 inline constexpr size_t MAX_CORRECTIONS = 5000;
+// A correction names a window the monitor saw, whose title and program it
+// cuts to this many UTF-16 units; longer texts are cut to it as well, which
+// keeps corrections.json within the size it is read at.
+inline constexpr size_t kMaxCorrectionTextUnits = 511;
 
 class MlModel {
  public:

@@ -9,6 +9,7 @@
 #include "classifier/ml/model_files.h"
 #include "classifier/ml/training.h"
 #include "common/log.h"
+#include "text/utf16_cut.h"
 
 namespace corvane {
 namespace {
@@ -30,17 +31,26 @@ std::filesystem::path bad_path_for(const std::filesystem::path& path) {
 
 // A file that exists but cannot be used is moved aside, so that the next
 // correction starts a new file instead of destroying the user's old ones.
+// Single corrections that cannot be used are left out (the next save drops
+// them); everything else in the file is kept.
 std::vector<Sample> load_corrections(Files& files, const std::filesystem::path& path) {
-  auto file = files.read(path);
+  auto file = files.read(path, kMaxCorrectionsFileBytes);
   std::string problem;
   if (file) {
-    if (file->missing) return {};
-    auto samples = read_samples(file->text);
-    if (samples) {
-      keep_newest(*samples);
-      return std::move(*samples);
+    if (file->not_regular) {
+      log_line("[ML] corrections " + path.string() + " is not a regular file; read as none");
     }
-    problem = samples.error();
+    if (file->missing) return {};
+    auto read = read_corrections(file->text);
+    if (read) {
+      if (read->skipped > 0) {
+        log_line("[ML] skipped " + std::to_string(read->skipped) + " unusable corrections in " +
+                 path.string() + " (" + read->first_skipped + ")");
+      }
+      keep_newest(read->samples);
+      return std::move(read->samples);
+    }
+    problem = read.error();
   } else {
     problem = file.error();
   }
@@ -56,7 +66,10 @@ std::vector<Sample> load_corrections(Files& files, const std::filesystem::path& 
 }
 
 std::optional<ModelWeights> load_weights(Files& files, const std::filesystem::path& path) {
-  auto file = files.read(path);
+  auto file = files.read(path, kMaxModelFileBytes);
+  if (file && file->not_regular) {
+    log_line("[ML] model " + path.string() + " is not a regular file; read as none");
+  }
   if (!file || file->missing) return std::nullopt;
   auto parsed = read_model_file(file->text);
   if (!parsed) return std::nullopt;
@@ -95,7 +108,14 @@ std::shared_ptr<MlModel> unsaved_ml_model() {
 void save_ml_model(const MlModel& model, const ModelWeights& weights) {
   if (!model.model_path() || model.files() == nullptr) return;
   const std::filesystem::path& path = *model.model_path();
-  Status saved = model.files()->replace(path, write_model_file(weights));
+  // A file that would not read back would cost the learned model at the next
+  // start: the old file stays instead.
+  auto text = model_file_text(weights);
+  if (!text) {
+    log_line("[ML] failed to serialize model: " + text.error());
+    return;
+  }
+  Status saved = model.files()->replace(path, *text);
   if (!saved) log_line("[ML] failed to write model " + path.string() + ": " + saved.error());
 }
 
@@ -112,7 +132,8 @@ Status add_correction_and_retrain(MlModel& model, std::string_view app, std::str
   }
 
   Status persisted = model.update_corrections([&](std::vector<Sample>& corrections) -> Status {
-    corrections.push_back(Sample{std::string(app), std::string(title), target});
+    corrections.push_back(Sample{text::cut_to_utf16_units(app, kMaxCorrectionTextUnits),
+                                 text::cut_to_utf16_units(title, kMaxCorrectionTextUnits), target});
     keep_newest(corrections);
     if (!model.corrections_path() || model.files() == nullptr) return {};
     const std::filesystem::path& path = *model.corrections_path();

@@ -1,11 +1,15 @@
 #include "classifier/ml/model_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <limits>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -16,6 +20,7 @@
 #include "classifier/ml/training.h"
 #include "common/log.h"
 #include "platform/fake/fake_files.h"
+#include "platform/fake/pipe_rescue.h"
 
 namespace corvane {
 namespace {
@@ -323,6 +328,155 @@ TEST_F(ModelStore, InMemoryModelNeverTouchesTheDisk) {
   EXPECT_TRUE(add_correction_and_retrain(model, "vlc", "film", "idle"));
   EXPECT_EQ(model.corrections().size(), 1u);
   EXPECT_FALSE(fs::exists(dir_));
+}
+
+// A correction whose label is out of range (1e39 reads as infinity) used to
+// make the retrain write a model of NaN, `"bias":null,"weights":[]`, which
+// never reads back: every later start trained again from the seed.
+TEST_F(ModelStore, UnsoundCorrectionsAreSkippedAndTheModelStaysReadable) {
+  put("corrections.json",
+      R"([{"app":"code","title":"main.cpp","label":1},)"
+      R"({"app":"figma","title":"x","label":1e39},)"
+      R"({"app":"vlc","title":"film","label":0.0}])");
+  auto model = load_ml_model(files_, dir_);
+  const std::vector<Sample> sound = {{"code", "main.cpp", 1.0f}, {"vlc", "film", 0.0f}};
+  EXPECT_EQ(model->corrections(), sound);
+  const auto logged = lines();
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_TRUE(logged[0].starts_with("[ML] skipped 1 unusable corrections in " +
+                                    (dir_ / "corrections.json").string() + " (correction 2: "))
+      << logged[0];
+  EXPECT_EQ(logged[1], kNoModel + "2 corrections)");
+  EXPECT_EQ(get("model.json"), write_model_file(train_model(sound)));
+
+  ASSERT_TRUE(add_correction_and_retrain(*model, "code", "notes.md", "productive"));
+  std::vector<Sample> want = sound;
+  want.push_back({"code", "notes.md", 1.0f});
+  auto file = read_model_file(get("model.json"));
+  ASSERT_TRUE(file) << file.error();
+  EXPECT_EQ(model_weights_from_file(*file), train_model(want));
+  EXPECT_EQ(read_samples(get("corrections.json")).value(), want);
+
+  // The next start takes the saved model as it is.
+  clear_lines();
+  FakeFiles fresh;
+  auto next = load_ml_model(fresh, dir_);
+  EXPECT_TRUE(lines().empty());
+  EXPECT_EQ(next->weights(), train_model(want));
+}
+
+TEST_F(ModelStore, EachKindOfUnsoundCorrectionIsSkipped) {
+  const char* unsound[] = {
+      R"({"app":"a","title":"t","label":0.5})",
+      R"({"app":"a","title":"t","label":-1})",
+      R"({"app":"a","title":"t","label":"productive"})",
+      R"({"app":"a","label":1})",
+      R"({"app":null,"title":"t","label":1})",
+      R"({"app":"a","title":7,"label":1})",
+      R"(["a","t"])",
+      R"(["a","t",1,2])",
+      R"(["a","t",1e39])",
+      R"(12)",
+      R"(null)",
+  };
+  for (const char* entry : unsound) {
+    SCOPED_TRACE(entry);
+    put("corrections.json",
+        std::string(R"([["a","t",1],)") + entry + R"(,{"title":"u","app":"b","label":-0.0}])");
+    clear_lines();
+    auto model = load_ml_model(files_, dir_);
+    EXPECT_EQ(model->corrections(), (std::vector<Sample>{{"a", "t", 1.0f}, {"b", "u", 0.0f}}));
+    const auto logged = lines();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_TRUE(logged[0].starts_with("[ML] skipped 1 unusable corrections in ")) << logged[0];
+    EXPECT_FALSE(fs::exists(dir_ / "corrections.json.bad"));
+  }
+}
+
+TEST_F(ModelStore, AModelThatWouldNotReadBackIsNeverWritten) {
+  auto model = load_ml_model(files_, dir_);
+  const std::string saved = get("model.json");
+  ModelWeights broken = train_model({});
+  broken.weights[42] = std::numeric_limits<float>::infinity();
+  clear_lines();
+  save_ml_model(*model, broken);
+  const auto logged = lines();
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_TRUE(logged[0].starts_with("[ML] failed to serialize model: ")) << logged[0];
+  EXPECT_EQ(get("model.json"), saved);
+}
+
+// The set-up waits on the UI thread for these reads: a damaged file is
+// refused in time linear in its size, and one far larger than its format can
+// need is refused by its size, unread.
+TEST_F(ModelStore, LargeDamagedFilesAreRefusedWithoutStallingTheStart) {
+  // 900 KB of objects where weight pairs belong took half a minute to refuse.
+  std::string objects = R"({"version":1,"dim":16384,"bias":0,"weights":[[1,0.5],[)";
+  while (objects.size() < 900'000) objects += "{},";
+  objects += "{}]]}";
+  auto refusing = std::async(std::launch::async, [&] { return read_model_file(objects).ok(); });
+  // A guard against the stall only, far above the milliseconds the read takes
+  // (the classifier benchmark measures those).
+  ASSERT_EQ(refusing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_FALSE(refusing.get());
+  put("model.json", objects);
+  EXPECT_EQ(load_ml_model(files_, dir_)->weights(), train_model({}));
+  EXPECT_EQ(lines(), std::vector<std::string>{kNoModel + "0 corrections)"});
+
+  // A sound model padded past the size bound.
+  std::string padded = write_model_file(train_model({}));
+  padded.resize(kMaxModelFileBytes + 1, ' ');
+  put("model.json", padded);
+  clear_lines();
+  (void)load_ml_model(files_, dir_);
+  EXPECT_EQ(lines(), std::vector<std::string>{kNoModel + "0 corrections)"});
+  EXPECT_EQ(get("model.json"), write_model_file(train_model({})));
+
+  // Corrections past their bound are moved aside as unreadable, unread.
+  put("corrections.json", "[]");
+  fs::resize_file(dir_ / "corrections.json", kMaxCorrectionsFileBytes + 1);
+  clear_lines();
+  (void)load_ml_model(files_, dir_);
+  const auto logged = lines();
+  ASSERT_FALSE(logged.empty());
+  EXPECT_TRUE(logged[0].ends_with(": file too large: " + std::to_string(kMaxCorrectionsFileBytes + 1) +
+                                  " bytes, at most " + std::to_string(kMaxCorrectionsFileBytes)))
+      << logged[0];
+  EXPECT_TRUE(fs::exists(dir_ / "corrections.json.bad"));
+}
+
+// A named pipe without a writer in place of a data file used to block the
+// start for ever: opening it for reading waits for a writer.
+TEST_F(ModelStore, APipeInPlaceOfAFileIsReportedAndReadAsMissing) {
+  fs::create_directories(dir_);
+  ASSERT_EQ(::mkfifo((dir_ / "corrections.json").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir_ / "model.json").c_str(), 0600), 0);
+  std::shared_ptr<MlModel> model;
+  {
+    PipeRescue corrections(dir_ / "corrections.json", O_WRONLY);
+    PipeRescue weights(dir_ / "model.json", O_WRONLY);
+    model = load_ml_model(files_, dir_);
+    EXPECT_FALSE(corrections.rescued() || weights.rescued()) << "the start waited on a pipe";
+  }
+  EXPECT_TRUE(model->corrections().empty());
+  EXPECT_EQ(lines(), (std::vector<std::string>{
+                         "[ML] corrections " + (dir_ / "corrections.json").string() +
+                             " is not a regular file; read as none",
+                         "[ML] model " + (dir_ / "model.json").string() +
+                             " is not a regular file; read as none",
+                         kNoModel + "0 corrections)"}));
+  EXPECT_FALSE(fs::exists(dir_ / "corrections.json.bad"));
+  // The trained model took the pipe's place.
+  EXPECT_EQ(get("model.json"), write_model_file(train_model({})));
+}
+
+// A correction names a window as the monitor saw it; longer texts are cut to
+// the monitor's limit, which keeps the file within the size it is read at.
+TEST_F(ModelStore, CorrectionTextsAreCutToTheWindowTextLimit) {
+  auto model = load_ml_model(files_, dir_);
+  const std::string long_title(600, 't');
+  ASSERT_TRUE(add_correction_and_retrain(*model, "code", long_title, "productive"));
+  EXPECT_EQ(model->corrections().back().title, std::string(kMaxCorrectionTextUnits, 't'));
 }
 
 }  // namespace

@@ -33,7 +33,11 @@ TrainingSet build_training_set(const std::vector<Sample>& corrections) {
   add_titles(set, PRODUCTIVE_TITLE_WORDS, 1.0f);
   add_titles(set, IDLE_TITLE_WORDS, 0.0f);
   for (const SeedSample& seed : SEED_SAMPLES) add_sample(set, seed.app, seed.title, seed.label);
-  for (const Sample& c : corrections) add_sample(set, c.app, c.title, c.label);
+  // A target other than 0 or 1 has no meaning here, and one out of range
+  // (infinity) would turn every weight it reaches into NaN.
+  for (const Sample& c : corrections) {
+    if (c.label == 1.0f || c.label == 0.0f) add_sample(set, c.app, c.title, c.label);
+  }
   return set;
 }
 

@@ -31,6 +31,7 @@ struct TrainingSet {
   }
 };
 
+// Corrections whose label is not exactly 0 or 1 are left out.
 TrainingSet build_training_set(const std::vector<Sample>& corrections);
 
 // bias + the weights of the slots, added in slot order.
