@@ -1,8 +1,9 @@
 // Costs of the activity classifier: one window through the rules and the
 // model without and with the cache, the cache key and the context's part of
 // it, a retrain with the most corrections the model keeps, and the readers of
-// its files at start-up on the UI thread: 5000 corrections, and a damaged
-// model.json of 900 KB whose weight pairs are objects (goal: a few ms per MB).
+// its files at start-up on the UI thread: 5000 corrections, a model of every
+// slot, a damaged model.json of 900 KB whose weight pairs are objects and 4 MB
+// of objects for corrections (goal for each: a few ms per MB).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -143,6 +144,27 @@ void BM_RefuseDamagedModel(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_RefuseDamagedModel)->Unit(benchmark::kMillisecond);
+
+// Objects are no corrections but do not make the file unreadable: each is
+// skipped, so this reads the whole 4 MB.
+void BM_SkipDamagedCorrections(benchmark::State& state) {
+  std::string text = "[";
+  while (text.size() < 4'000'000) text += "{},";
+  text += "{}]";
+  for (auto _ : state) benchmark::DoNotOptimize(read_corrections(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SkipDamagedCorrections)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFullModel(benchmark::State& state) {
+  ModelWeights weights;
+  weights.bias = -0.41f;
+  for (uint32_t s = 0; s < FEATURE_DIM; ++s) weights.weights[s] = -1.0f / static_cast<float>(s + 7);
+  const std::string text = write_model_file(weights);
+  for (auto _ : state) benchmark::DoNotOptimize(read_model_file(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadFullModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane

@@ -2,12 +2,17 @@
 // built-in rule catalogue.
 #include <memory>
 
+#include "activity_monitor/foreground_window.h"
 #include "activity_monitor/monitor_commands.h"
 #include "activity_monitor/retrain_thread.h"
 #include "classifier/ml/model_store.h"
 #include "classifier/rule_catalog.h"
 
 namespace corvane {
+
+// A correction names a window as the monitor saw it; the model cuts its texts
+// to the same length.
+static_assert(kMaxCorrectionTextUnits == MAX_WINDOW_TEXT_UNITS);
 
 Result<std::string> record_correction(const MonitorHandle& state, const std::string& app_name,
                                       const std::string& window_title, const std::string& label) {

@@ -37,6 +37,11 @@ TEST_F(DiagnosticsBodies, RepliesAsTheFrontEndReadsThem) {
             R"(ok: [{"project_id":"p1","field":"domains","value":"docs.example.com","status":"ok",)"
             R"("code":"","detail":"","minutes_seen":2}])");
 
+  // Past its bound the check answers what was too much, and does nothing.
+  const CommandArgs too_many{std::vector<DeclaredInput>(20001, DeclaredInput{"p", "P", {}, {}, {}})};
+  EXPECT_EQ(answer(check_declarations_body(services, too_many)),
+            "error: too many projects to check: 20001 (at most 20000 at a time)");
+
   EXPECT_EQ(answer(session_sizing_report_body(services, {})),
             "ok: \"Diagnostic recording is off, so nothing has been recorded. Turn it on in Settings "
             "> Activity Detection and run the timer to collect a report.\"");

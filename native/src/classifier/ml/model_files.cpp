@@ -13,34 +13,6 @@ using json_read::Field;
 using json_read::Json;
 using json_read::RecordShape;
 
-Result<float> read_finite_f32(const Json& v) {
-  auto f = read_f32(v);
-  if (f && !std::isfinite(*f)) return make_error(json_read::invalid_value(v, "a finite f32"));
-  return f;
-}
-
-Result<std::pair<uint32_t, float>> read_weight_pair(const Json& v) {
-  if (!v.is_array()) return make_error(json_read::invalid_type(v, "a tuple of size 2"));
-  if (v.size() != 2) return make_error(json_read::invalid_length(v.size(), "a tuple of size 2"));
-  auto slot = json_read::u32(v[0]);
-  if (!slot) return std::move(slot).take_error();
-  auto weight = read_finite_f32(v[1]);
-  if (!weight) return std::move(weight).take_error();
-  return std::pair<uint32_t, float>{*slot, *weight};
-}
-
-constexpr std::array<Field<ModelFile>, 4> kModelFileFields = {{
-    {"version", true, true, &json_read::into<ModelFile, &ModelFile::version, &json_read::u32>},
-    {"dim", true, true, &json_read::into<ModelFile, &ModelFile::dim, &json_read::u64>},
-    {"bias", true, true, &json_read::into<ModelFile, &ModelFile::bias, &read_finite_f32>},
-    {"weights", true, true,
-     &json_read::into<ModelFile, &ModelFile::weights, &json_read::list_of<&read_weight_pair>>},
-}};
-constexpr RecordShape<ModelFile> kModelFileShape{
-    "struct ModelFile", "struct ModelFile with 4 elements", kModelFileFields};
-
-constexpr std::array<std::string_view, 4> kModelFileKeys = {"version", "dim", "bias", "weights"};
-
 constexpr std::array<Field<Sample>, 3> kSampleFields = {{
     {"app", true, true, &json_read::into<Sample, &Sample::app, &json_read::text>},
     {"title", true, true, &json_read::into<Sample, &Sample::title, &json_read::text>},
@@ -83,12 +55,6 @@ Result<std::string> model_file_text(const ModelWeights& model) {
   return text;
 }
 
-Result<ModelFile> read_model_file(std::string_view text) {
-  auto json = parse_json_strict(text, RecordKeys{0, kModelFileKeys});
-  if (!json) return std::move(json).take_error();
-  return json_read::record(*json, kModelFileShape);
-}
-
 ModelWeights model_weights_from_file(const ModelFile& file) {
   ModelWeights model;
   model.bias = file.bias;
@@ -120,34 +86,6 @@ Result<std::vector<Sample>> read_samples(std::string_view text) {
   auto json = parse_json_strict(text, RecordKeys{1, kSampleKeys});
   if (!json) return std::move(json).take_error();
   return json_read::list_of<&read_sample>(*json);
-}
-
-Result<CorrectionsRead> read_corrections(std::string_view text) {
-  auto json = parse_json_strict(text, RecordKeys{1, kSampleKeys});
-  if (!json) return std::move(json).take_error();
-  if (!json->is_array()) return make_error(json_read::invalid_type(*json, "a sequence"));
-  CorrectionsRead out;
-  out.samples.reserve(json->size());
-  size_t position = 0;
-  for (const Json& entry : *json) {
-    ++position;
-    auto sample = read_sample(entry);
-    std::string problem;
-    if (!sample) {
-      problem = sample.error();
-    } else if (sample->label != 1.0f && sample->label != 0.0f) {
-      // Training takes the label as its target: anything else (1e39 reads as
-      // infinity) would make every weight NaN.
-      problem = json_read::invalid_value(entry.is_array() ? entry.at(2) : entry.at("label"),
-                                         "a label of 0 or 1");
-    } else {
-      sample->label = sample->label == 1.0f ? 1.0f : 0.0f;  // -0.0 is 0
-      out.samples.push_back(std::move(*sample));
-      continue;
-    }
-    if (out.skipped++ == 0) out.first_skipped = "correction " + std::to_string(position) + ": " + problem;
-  }
-  return out;
 }
 
 }  // namespace corvane

@@ -45,7 +45,8 @@ std::vector<std::pair<uint32_t, float>> sparse_weights(const ModelWeights& model
 [[nodiscard]] Result<std::string> model_file_text(const ModelWeights& model);
 std::string write_model_file(const ModelWeights& model);
 // The bias and the weights must be finite: a number too large for a float
-// makes the file invalid, like null.
+// makes the file invalid, like null. Builds no JSON tree and stops at the
+// first wrong value, so that a damaged file is refused in milliseconds.
 [[nodiscard]] Result<ModelFile> read_model_file(std::string_view text);
 
 // The weights a file stands for: slots of FEATURE_DIM or more are skipped and
@@ -60,7 +61,7 @@ std::string write_samples(const std::vector<Sample>& samples);
 // corrections.json as loaded: the sound corrections in file order, with the
 // others (not a record of two texts and a label of exactly 0 or 1) skipped
 // and counted. A text that is not JSON, not an array, or repeats a key of a
-// record still fails whole.
+// record still fails whole. Builds no JSON tree, like read_model_file.
 struct CorrectionsRead {
   std::vector<Sample> samples;
   size_t skipped = 0;

@@ -60,6 +60,13 @@ TEST(ModelFile, Reader) {
       {R"({"version":1,"dim":16384,"bias":0.5,"weights":[]} trailing)", false},
       {R"({"version":1,"dim":16384,"bias":0.5,"weights":[)", false},
       {"", false},
+      // Numbers beyond the float range would make the model NaN.
+      {R"({"version":1,"dim":16384,"bias":1e39,"weights":[]})", false},
+      {R"({"version":1,"dim":16384,"bias":0,"weights":[[1,-1e39]]})", false},
+      {R"({"version":1,"dim":16384,"bias":0,"weights":[[1,0.5],[{},{}]]})", false},
+      {R"({"version":1,"dim":16384,"bias":0,"weights":[[1,0.5]],"extra":[{},{"a":1,"a":2}]})", true},
+      {R"([1,16384,0.5,[],{}])", false},
+      {R"("model")", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -93,6 +100,39 @@ TEST(Corrections, WriterAndReaderRoundTrip) {
   ASSERT_TRUE(back) << back.error();
   EXPECT_EQ(*back, samples);
   EXPECT_EQ(write_samples({}), "[]");
+}
+
+// The start-up reader keeps the sound corrections and counts the others; only
+// a text that is no array of records, or repeats a field, fails whole.
+TEST(Corrections, StartUpReaderSkipsUnsoundEntries) {
+  struct Case {
+    const char* text;
+    bool ok;
+    size_t kept;
+    size_t skipped;
+    const char* first_skipped;
+  };
+  const Case cases[] = {
+      {R"([{"app":"a","title":"t","label":1},["b","u",0.0]])", true, 2, 0, ""},
+      {R"([{"app":"a","title":"t","label":1e39},["b","u",0],{"title":"t"}])", true, 1, 2,
+       "correction 1: invalid label: number `1e39`, expected 0 or 1"},
+      {R"([7,{"app":"a","title":{"x":[1]},"label":1},["a","t",1,2],["a","t"]])", true, 0, 4,
+       "correction 1: invalid type: integer `7`, expected struct Sample"},
+      {R"([{"app":"a","title":"t","label":1,"note":{"app":1,"app":2}}])", true, 1, 0, ""},
+      {R"([{"app":"a","app":"b","title":"t","label":1}])", false, 0, 0, ""},
+      {R"({"app":"a","title":"t","label":1})", false, 0, 0, ""},
+      {R"([{"app":"a","title":"t","label":1})", false, 0, 0, ""},
+      {"", false, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto got = read_corrections(c.text);
+    ASSERT_EQ(got.ok(), c.ok);
+    if (!c.ok) continue;
+    EXPECT_EQ(got->samples.size(), c.kept);
+    EXPECT_EQ(got->skipped, c.skipped);
+    EXPECT_EQ(got->first_skipped, c.first_skipped);
+  }
 }
 
 TEST(Corrections, Reader) {

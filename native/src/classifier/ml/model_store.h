@@ -3,7 +3,10 @@
 // a user's correction. Every problem is one "[ML] " line and never stops the
 // program: a lost model is retrained, and corrections.json, the only data
 // here that cannot be rebuilt, is never overwritten while it is unreadable
-// (it is moved aside to corrections.json.bad first).
+// (it is moved aside to corrections.json.bad first). Single corrections that
+// could not be trained on (a label other than 0 or 1, a text missing) are
+// left out with one line for the file; a pipe or anything else that is no
+// regular file in a file's place is read as no file, without waiting.
 //
 // Thread rules: `add_correction_and_retrain` may be called from any thread
 // and blocks for a whole retrain (tens of milliseconds with 5000
