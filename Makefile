@@ -26,9 +26,10 @@ WEB_SOURCES = $(shell find web/src web/public -type f)
 # Built again when dist/ was removed, whatever the stamps say.
 WEB_GONE = $(if $(wildcard dist/index.html),,FORCE)
 
-# The two run side by side, also when make was not given -j.
+# The two run side by side, also when make was not given -j. Without built-in
+# rules (-r) make does not look for a way to make each of the sources.
 web: deps
-	@flock web $(MAKE) --no-print-directory $(if $(findstring jobserver,$(MAKEFLAGS)),,-j2) \
+	@flock web $(MAKE) -r --no-print-directory $(if $(findstring jobserver,$(MAKEFLAGS)),,-j2) \
 	  --output-sync=target $(WEB_STAMPS)
 
 build/web-typecheck.stamp: $(WEB_SOURCES) $(shell find web/e2e -type f) $(WEB_CONFIG)
@@ -50,7 +51,7 @@ $(WEB_ENV): FORCE
 # of a folder at a time: another waits and then finds nothing to do.
 native: web
 	@mkdir -p $(BUILD)
-	@flock $(BUILD) $(MAKE) --no-print-directory native-locked
+	@flock $(BUILD) $(MAKE) -r --no-print-directory native-locked
 
 .PHONY: native-locked
 native-locked: $(BUILD)/build.ninja
