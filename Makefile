@@ -23,8 +23,9 @@ WEB_ENV = build/web-env.txt
 WEB_CONFIG = web/package.json web/package-lock.json web/tsconfig.json web/tsconfig.node.json \
   web/vite.config.ts web/eslint.config.js web/scripts/open-source-notices.mjs
 WEB_SOURCES = $(shell find web/src web/public -type f)
-# Built again when dist/ was removed, whatever the stamps say.
-WEB_GONE = $(if $(wildcard dist/index.html),,FORCE)
+# Built again when dist/ or the bundle map (for npm run budget) was removed,
+# whatever the stamps say.
+WEB_GONE = $(if $(and $(wildcard dist/index.html),$(wildcard build/web-bundle.json)),,FORCE)
 
 # The two run side by side, also when make was not given -j. Without built-in
 # rules (-r) make does not look for a way to make each of the sources.
