@@ -22,7 +22,11 @@ WEB_STAMPS = build/web-typecheck.stamp build/web-bundle.stamp
 WEB_ENV = build/web-env.txt
 WEB_CONFIG = web/package.json web/package-lock.json web/tsconfig.json web/tsconfig.node.json \
   web/vite.config.ts web/eslint.config.js web/scripts/open-source-notices.mjs
-WEB_SOURCES = $(shell find web/src web/public -type f)
+# Listed only by the make that looks at the stamps.
+ifneq ($(filter $(WEB_STAMPS),$(MAKECMDGOALS)),)
+WEB_SOURCES := $(shell find web/src web/public -type f)
+WEB_E2E := $(shell find web/e2e -type f)
+endif
 # Built again when dist/ or the bundle map (for npm run budget) was removed,
 # whatever the stamps say.
 WEB_GONE = $(if $(and $(wildcard dist/index.html),$(wildcard build/web-bundle.json)),,FORCE)
@@ -33,7 +37,7 @@ web: deps
 	@flock web $(MAKE) -r --no-print-directory $(if $(findstring jobserver,$(MAKEFLAGS)),,-j2) \
 	  --output-sync=target $(WEB_STAMPS)
 
-build/web-typecheck.stamp: $(WEB_SOURCES) $(shell find web/e2e -type f) $(WEB_CONFIG)
+build/web-typecheck.stamp: $(WEB_SOURCES) $(WEB_E2E) $(WEB_CONFIG)
 	cd web && npm run typecheck
 	@mkdir -p $(@D) && touch $@
 
