@@ -10,14 +10,62 @@ JOBS ?= $(shell nproc)
 all: native
 
 deps:
-	@bash tools/install-deps.sh
+	@flock tools/install-deps.sh bash tools/install-deps.sh
 
+# The front end is type-checked and built again only when a file it reads
+# changed, or the VITE_ settings its build reads: each stamp says that what it
+# stands for is current (the type check also covers web/e2e, the bundle only
+# what the program is built from). The stamps are made under a lock, by a make
+# of their own that looks at them once it holds it, so test phases that build
+# side by side wait for one build instead of writing dist/ together.
+WEB_STAMPS = build/web-typecheck.stamp build/web-bundle.stamp
+WEB_ENV = build/web-env.txt
+WEB_CONFIG = web/package.json web/package-lock.json web/tsconfig.json web/tsconfig.node.json \
+  web/vite.config.ts web/eslint.config.js web/scripts/open-source-notices.mjs
+# Listed only by the make that looks at the stamps.
+ifneq ($(filter $(WEB_STAMPS),$(MAKECMDGOALS)),)
+WEB_SOURCES := $(shell find web/src web/public -type f)
+WEB_E2E := $(shell find web/e2e -type f)
+endif
+# Built again when dist/ or the bundle map (for npm run budget) was removed,
+# whatever the stamps say.
+WEB_GONE = $(if $(and $(wildcard dist/index.html),$(wildcard build/web-bundle.json)),,FORCE)
+
+# The two run side by side, also when make was not given -j. Without built-in
+# rules (-r) make does not look for a way to make each of the sources.
 web: deps
-	cd web && npm run build
+	@flock web $(MAKE) -r --no-print-directory $(if $(findstring jobserver,$(MAKEFLAGS)),,-j2) \
+	  --output-sync=target $(WEB_STAMPS)
 
+build/web-typecheck.stamp: $(WEB_SOURCES) $(WEB_E2E) $(WEB_CONFIG)
+	cd web && npm run typecheck
+	@mkdir -p $(@D) && touch $@
+
+build/web-bundle.stamp: $(WEB_SOURCES) web/index.html $(WEB_CONFIG) $(WEB_ENV) $(WEB_GONE)
+	cd web && npx vite build
+	@mkdir -p $(@D) && touch $@
+
+# Rewritten only when the settings changed, so its time stamp tells the bundle.
+$(WEB_ENV): FORCE
+	@mkdir -p $(@D)
+	@env | grep '^VITE_' | sort > $@.new || true
+	@if cmp -s $@.new $@; then rm $@.new; else mv $@.new $@; fi
+
+# The build folder is configured once; after that ninja configures it again
+# itself when a CMakeLists.txt or the front end's file list changed. One build
+# of a folder at a time: another waits and then finds nothing to do.
 native: web
-	cmake -S native -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@mkdir -p $(BUILD)
+	@flock $(BUILD) $(MAKE) -r --no-print-directory native-locked
+
+.PHONY: native-locked
+native-locked: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
+
+$(BUILD)/build.ninja:
+	cmake -S native -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+FORCE:
 
 run: native
 	bash tools/run.sh
@@ -76,8 +124,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/native/tools/sanitizers/lsan.supp:print_suppressions=0
 
-sanitize-configure:
-	@[ -f dist/index.html ] || $(MAKE) --no-print-directory web
+sanitize-configure: web
 	CC=clang CXX=clang++ cmake -S native -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
 	  -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_FUZZ=ON -DCORVANE_BUILD_BENCH=OFF

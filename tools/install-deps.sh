@@ -22,9 +22,15 @@ APT_PACKAGES=(
 # conflicts with it, so take Debian's only where there is no node at all.
 command -v npm >/dev/null 2>&1 || APT_PACKAGES+=(nodejs npm)
 
+# One query for all of them: each dpkg-query reads the whole package database,
+# which on a busy machine added up to half a minute for this list.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${APT_PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${APT_PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if ((${#missing[@]})); then
   echo "[deps] installing: ${missing[*]}"

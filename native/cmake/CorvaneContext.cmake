@@ -2,8 +2,11 @@
 #
 # Fills the build settings into the configuration documents, then runs the
 # pack tool over them and every file of DIST to produce one C++ source with
-# the start-up context. The source is rebuilt when a document, the tool or any
-# file of DIST changes, and when files are added to or removed from DIST.
+# the start-up context. The tool runs again when a document, the tool or any
+# file of DIST changes, and when files are added to or removed from DIST; it
+# writes the source only when its content changed, so (ninja restats custom
+# commands' outputs) a front end built again into the same files compiles and
+# links nothing.
 function(corvane_generate_context out_var)
   cmake_parse_arguments(G "" "TOOL;CONFIG;CAPABILITIES;DIST" "" ${ARGN})
   set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)

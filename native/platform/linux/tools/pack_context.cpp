@@ -168,21 +168,28 @@ int main(int argc, char** argv) {
          "std::span<const EmbeddedAsset> embedded_assets() { return "
       << (packed.empty() ? "{}" : "kAssets") << "; }\n\n}  // namespace corvane::generated\n";
 
-  // Write through a temporary file so an interrupted build leaves no half source.
-  const std::string tmp = args.out + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    f << out.str();
-    if (!f) return fail("cannot write " + tmp);
+  // A source the same as the one there is left alone: its unchanged time stamp
+  // is what spares compiling it and linking every program that embeds it.
+  const std::string text = out.str();
+  std::string current;
+  const bool unchanged = read_file(args.out, current) && current == text;
+  if (!unchanged) {
+    // Write through a temporary file so an interrupted build leaves no half source.
+    const std::string tmp = args.out + ".tmp";
+    {
+      std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+      f << text;
+      if (!f) return fail("cannot write " + tmp);
+    }
+    fs::rename(tmp, args.out, ec);
+    if (ec) return fail("cannot write " + args.out + ": " + ec.message());
   }
-  fs::rename(tmp, args.out, ec);
-  if (ec) return fail("cannot write " + args.out + ": " + ec.message());
   std::size_t total = 0, compressed = 0;
   for (const Packed& p : packed) {
     total += p.size;
     compressed += p.brotli.size();
   }
   std::cout << "pack_context: " << packed.size() << " assets, " << total << " bytes -> " << compressed
-            << " bytes brotli\n";
+            << " bytes brotli" << (unchanged ? " (unchanged)" : "") << "\n";
   return 0;
 }
