@@ -4,11 +4,14 @@
 // the parts it does not own travel unchanged. Pure.
 import {
   estimatedCostOf,
+  estimatedHoursOf,
   isRecord,
   manualRateOf,
   numberOr,
   overallOf,
   billingOf,
+  phasesOf,
+  resourceLinesOf,
   type BudgetPhase,
   type BudgetRecord,
   type PhaseResourceLine,
@@ -19,6 +22,22 @@ import { ensurePhaseIds } from "./phase-ids";
 export type BudgetChange = (current: BudgetRecord) => BudgetRecord;
 
 const base = (budget: unknown): BudgetRecord => (isRecord(budget) ? budget : {});
+
+// Below this a stored total and the sum of its list count as equal.
+const SAME_TOTAL = 0.005;
+
+// A total an editor derives from its own list is the sum of the new list,
+// plus what the stored total held beyond the sum of the list before the
+// edit: a budget set before it was broken down, or the client's proposed
+// budget adopted over it. An edit so moves the total by what it changed,
+// never wipes a total its list does not explain; a stored total at or
+// below the old sum (not priced yet, or behind the list) becomes the sum.
+function followingTotal(stored: number, before: number, after: number): number {
+  const beyond = stored - before;
+  return beyond > SAME_TOTAL ? after + beyond : after;
+}
+
+const sumOf = <T>(items: readonly T[], amount: (item: T) => number): number => items.reduce((sum, item) => sum + amount(item), 0);
 
 // The summary's cost and hours. A new cost while a manual rate is set drops
 // the rate, so that it is derived from the new cost again.
@@ -62,12 +81,18 @@ export function withResourceLines(lines: readonly ResourceLine[], currency: stri
       actual_hours: line.actual_hours,
       actual_cost: line.actual_cost,
     }));
-    const hours = byResource.reduce((sum, line) => sum + line.estimated_hours, 0);
-    const cost = byResource.reduce((sum, line) => sum + line.estimated_cost, 0);
+    const stored = resourceLinesOf(budget, currency);
+    const hours = (list: readonly ResourceLine[]) => sumOf(list, (line) => line.estimated_hours);
+    const cost = (list: readonly ResourceLine[]) => sumOf(list, (line) => line.estimated_cost);
     return {
       ...budget,
       by_resource: byResource,
-      overall: { ...overallOf(budget), estimated_hours: hours, estimated_cost: cost, currency },
+      overall: {
+        ...overallOf(budget),
+        estimated_hours: followingTotal(estimatedHoursOf(budget), hours(stored), hours(byResource)),
+        estimated_cost: followingTotal(estimatedCostOf(budget), cost(stored), cost(byResource)),
+        currency,
+      },
     };
   };
 }
@@ -75,19 +100,28 @@ export function withResourceLines(lines: readonly ResourceLine[], currency: stri
 const seatHours = (resources: readonly PhaseResourceLine[] | undefined): number =>
   (resources ?? []).reduce((sum, line) => sum + line.hours * line.quantity, 0);
 
+const phaseCost = (list: readonly BudgetPhase[]) => sumOf(list, (phase) => phase.estimated_cost);
+const phaseSeatHours = (list: readonly BudgetPhase[]) => sumOf(list, (phase) => (phase.budget_type === "resource" ? seatHours(phase.resources) : 0));
+
 // The phases, each with an id, and the totals that follow from them. Only
 // resource phases carry hours; without any, the hours budget stays as set.
 export function withPhases(phases: readonly BudgetPhase[], currency: string): BudgetChange {
   return (current) => {
     const budget = base(current);
     const overall = overallOf(budget);
+    const stored = phasesOf(budget, currency);
     const byPhase = ensurePhaseIds(phases);
-    const cost = byPhase.reduce((sum, phase) => sum + phase.estimated_cost, 0);
-    const hours = byPhase.reduce((sum, phase) => sum + (phase.budget_type === "resource" ? seatHours(phase.resources) : 0), 0);
+    const storedHours = numberOr(overall.estimated_hours);
+    const hours = phaseSeatHours(byPhase);
     return {
       ...budget,
       by_phase: byPhase,
-      overall: { ...overall, estimated_cost: cost, estimated_hours: hours > 0 ? hours : numberOr(overall.estimated_hours), currency },
+      overall: {
+        ...overall,
+        estimated_cost: followingTotal(estimatedCostOf(budget), phaseCost(stored), phaseCost(byPhase)),
+        estimated_hours: hours > 0 ? followingTotal(storedHours, phaseSeatHours(stored), hours) : storedHours,
+        currency,
+      },
     };
   };
 }
