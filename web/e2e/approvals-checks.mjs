@@ -8,7 +8,6 @@ import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
 import { openSignedIn } from "./dashboard-session.mjs";
-import { AI_EMPLOYEES } from "./service-double/areas/approvals-demo.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -48,15 +47,9 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
   const collection = async (name) => /** @type {Row[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
   /** @param {string} id */
   const requestRow = async (id) => (await collection("approval-requests")).find((r) => r._id === id);
-  // The AI employees join the company for these checks only.
+  // Each check starts from the demo company, its AI employees included.
   const withAi = async () => {
     await fetch(`${double.url}/__test/reset`, { method: "POST" });
-    const employees = await collection("employees");
-    await fetch(`${double.url}/__test/collections/employees`, {
-      method: "PUT",
-      headers: { "content-type": "application/json" },
-      body: JSON.stringify([...employees, ...AI_EMPLOYEES]),
-    });
   };
   try {
     served = await serveCheckPage({ webDir, freePort, dir: "approvals-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
@@ -79,6 +72,9 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
           await dialog.getByText("src/checkout/total.test.ts").first().waitFor();
           // The pull request text is markdown shown safely: its script is text.
           await dialog.getByText("<script>alert('x')</script>").waitFor();
+          // The AI employees are named from the employee list, never by id.
+          await dialog.getByText(en ? "Vega asks to push this branch" : "Vega иска да качи този клон", { exact: false }).first().waitFor();
+          expectEqual(await dialog.getByText("emp-ai-", { exact: false }).count(), 0, "raw ids in the push dialog");
           await page.screenshot({ path: join(shotDir, `approvals-push-dialog-${language}.png`) });
           await page.keyboard.press("Escape");
 
@@ -90,6 +86,8 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
           await tab(page, en ? "AI decisions" : "Решения на ИИ");
           await page.getByText("Merge pull request #42").waitFor();
           await page.getByText("Push the basket badge fix").waitFor();
+          await page.getByText(en ? "decided by Orion" : "решено от Orion", { exact: false }).first().waitFor();
+          expectEqual(await page.getByText("emp-ai-", { exact: false }).count(), 0, "raw ids on the AI decisions tab");
           await page.screenshot({ path: join(shotDir, `approvals-ai-decisions-${language}.png`) });
 
           await tab(page, en ? "Transfers" : "Премествания");

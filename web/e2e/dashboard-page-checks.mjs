@@ -82,7 +82,8 @@ const ROLES = [
       // This month's row of the double's trend, not the six months' sum.
       expectEqual(await statValue(page, "Monthly Revenue"), "€12,300.00", "monthly revenue");
       expectEqual(await statValue(page, "Net Profit"), "€2,900.00", "net profit");
-      expectEqual(await statValue(page, "Total Employees"), "5", "employees");
+      // Five people and the two AI employees the employee list holds.
+      expectEqual(await statValue(page, "Total Employees"), "7", "employees");
       await page.getByText("23.6% margin").waitFor();
       await page.getByText("Department Overview").waitFor();
       // The card's own way into the placement dialog.

@@ -2,11 +2,12 @@
 // Debian's Chromium: the stand-up running past its planned end stays upcoming
 // and live, the past tab holds the early-ended review with its minutes, the
 // sync without minutes and the office hours nobody started, and a row opens
-// the meeting by its session or its occurrence. Screenshots in English and
+// the meeting by its session or its occurrence; a meeting planned on the
+// schedule is listed for its attendee and started. Screenshots in English and
 // Bulgarian land in build/e2e/meetings-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { apiAs, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const MEMBER = "ana@larkspur.example";
 
@@ -244,6 +245,38 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         await page.getByText("It may have been removed, or you are not invited to it.").waitFor();
         await page.getByRole("button", { name: "Back to meetings" }).click();
         await page.getByRole("heading", { level: 1, name: "Meetings" }).waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("meetings: a meeting planned on the schedule is listed for its attendee and started", async () => {
+      const manager = await apiAs(double.url, "georgi@larkspur.example");
+      const start = new Date(Date.now() + 3 * 3_600_000);
+      start.setMinutes(0, 0, 0);
+      const event = /** @type {{ _id: string }} */ (
+        await manager("POST", "/events", {
+          title: "Release retro",
+          type: "meeting",
+          meeting_format: "discussion",
+          start_date: start.toISOString(),
+          end_date: new Date(start.getTime() + 3_600_000).toISOString(),
+          organizer_id: "emp-manager",
+          attendee_ids: ["emp-member"],
+          user_id: "emp-manager",
+        })
+      );
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings" });
+      try {
+        await page.getByRole("list").getByRole("button", { name: /Release retro/ }).click();
+        await page.getByRole("heading", { level: 1, name: "Release retro" }).waitFor();
+        expectEqual(await page.evaluate(() => location.pathname), `/meetings/${event._id}_${start.getTime()}`, "opened by its occurrence");
+        await page.getByRole("button", { name: "Start meeting" }).click();
+        await page.waitForFunction(() => /^\/meetings\/[0-9a-f]{24}$/.test(location.pathname));
+        await page.getByText("No messages yet.").waitFor();
+        const started = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/meetings/start" && r.body?.event_id === event._id);
+        expectEqual(started.map((r) => r.body.occurrence_start), [start.toISOString()], "started by its occurrence");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

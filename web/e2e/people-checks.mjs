@@ -24,14 +24,14 @@ const TEXTS = {
     profile: "Profile", work: "Work", personal: "Personal", achievements: "Achievements",
     phone: "Phone", email: "Email", save: "Save", saved: "Updated successfully", failed: "Failed to update",
     field: "Search...", employees: "Employees", teams: "Teams", roles: "Roles",
-    reportsTo: "Reports To", department: "Department", head: "Department Head", members: "3 members",
+    reportsTo: "Reports To", department: "Department", head: "Department Head", members: "4 members",
     edit: "Edit", description: "Description", updateRole: "Update Role", roleUpdated: "Role updated successfully",
   },
   bg: {
     profile: "Профил", work: "Работа", personal: "Лични", achievements: "Постижения",
     phone: "Телефон", email: "Имейл", save: "Запази", saved: "Промените са запазени", failed: "Промените не бяха запазени",
     field: "Търсене...", employees: "Служители", teams: "Екипи", roles: "Роли",
-    reportsTo: "Подчинен на", department: "Отдел", head: "Ръководител на отдела", members: "3 членове",
+    reportsTo: "Подчинен на", department: "Отдел", head: "Ръководител на отдела", members: "4 членове",
     edit: "Редактирай", description: "Описание", updateRole: "Обнови ролята", roleUpdated: "Ролята е обновена",
   },
 };

@@ -2,7 +2,8 @@
 // Debian's Chromium: the owner adopts the client's proposed budget and edits
 // the summary, and sees the figures follow; on a phased project the tab
 // gives an id-less phase its id without a word, shows the price raised since
-// the last invoice and bills the difference as a top-up; a team member sees
+// the last invoice and bills the difference as a top-up; a role's edit
+// moves the totals by what it changed; a team member sees
 // no budget tab and sends no budget write. Screenshots in English and
 // Bulgarian land in build/e2e/project-budget-*.png.
 import { join, resolve } from "node:path";
@@ -108,11 +109,27 @@ export async function runProjectBudgetChecks({ browser, check, expectEqual, webD
       }
     });
 
-    await check("project budget: a role added to the resource breakdown rewrites the totals", async () => {
+    await check("project budget: a role's edit moves the totals by what it changed and keeps the rest", async () => {
       const { context, page, errors } = await openBudget(OWNER, "en", "proj-portal");
       try {
         const card = page.getByRole("region", { name: "Resource Breakdown" });
+        const effort = page.getByRole("region", { name: "Billable — actual / estimated" });
         await card.getByText("Developer").waitFor();
+        await effort.getByText("/ £96,000").waitFor();
+        const hours = page.getByRole("region", { name: "Hours — actual / estimated" });
+        await hours.getByText("/ 1200h").waitFor();
+
+        // The stored lines carry no hours: the project's £96,000 / 1,200 h
+        // are not theirs to wipe.
+        await card.getByRole("button", { name: "Edit Designer" }).click();
+        await card.getByRole("spinbutton", { name: "Rate" }).fill("75");
+        await card.getByRole("button", { name: "Save" }).click();
+        await page.getByText("Role updated").waitFor();
+        await card.getByText("£75.00/h").waitFor();
+        await effort.getByText("/ £96,000").waitFor();
+        await hours.getByText("/ 1200h").waitFor();
+        expectEqual(await page.getByText("Budget is fully invoiced", { exact: false }).count(), 0, "no fully-invoiced notice");
+
         await card.getByRole("button", { name: "Add role" }).click();
         await card.getByPlaceholder("e.g. Senior Developer").fill("QA");
         await card.getByRole("spinbutton", { name: "Seats" }).fill("2");
@@ -123,10 +140,14 @@ export async function runProjectBudgetChecks({ browser, check, expectEqual, webD
         await card.getByRole("button", { name: "Save" }).click();
         await page.getByText("Role added").waitFor();
         await card.getByText("£40.00/h").waitFor();
+        await effort.getByText("/ £100,000").waitFor();
+        await hours.getByText("/ 1300h").waitFor();
         const sent = await budgetWrites(double.url, "/projects/proj-portal");
-        expectEqual(sent.length, 1, "one write");
-        expectEqual(sent[0]?.overall, { estimated_cost: 4000, estimated_hours: 100, currency: "GBP" }, "totals follow the lines");
-        expectEqual(sent[0]?.by_resource.map((/** @type {{ role: string }} */ l) => l.role), ["Designer", "Developer", "QA"], "lines");
+        expectEqual(sent.map((b) => b.overall), [
+          { estimated_cost: 96000, estimated_hours: 1200, currency: "GBP" },
+          { estimated_cost: 100000, estimated_hours: 1300, currency: "GBP" },
+        ], "totals move by the lines' change");
+        expectEqual(sent[1]?.by_resource.map((/** @type {{ role: string; rate: number }} */ l) => `${l.role} ${l.rate}`), ["Designer 75", "Developer 90", "QA 40"], "lines");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

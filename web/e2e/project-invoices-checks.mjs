@@ -4,12 +4,13 @@
 // milestones billed per milestone after unticking one; the rebrand's phases
 // with a top-up billed per phase; the data audit's time-and-materials
 // figures; the page in Bulgarian; and a team member on the loyalty app, who
-// sees no money and sends no write. Screenshots land in
+// sees no money and sends no write; a draft invoice put together by hand is
+// created with the service's number. Screenshots land in
 // build/e2e/project-invoices-*.png.
 import { join, resolve } from "node:path";
 
 import { withMoneyProjects } from "./service-double/demo-variants.mjs";
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { apiAs, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -181,6 +182,34 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
       }
     });
 
+    await check("project invoices: a draft put together by hand is created with the service's number and lists on its project", async () => {
+      const owner = await apiAs(double.url, OWNER);
+      const created = /** @type {{ _id: string; invoice_number: string; project_ids: string[]; amount: number; status: string }} */ (
+        await owner("POST", "/client-invoices", {
+          client_id: "client-nwlogistics",
+          issue_date: "2026-05-04",
+          due_date: "2026-06-03",
+          subtotal: 500,
+          tax_rate: 20,
+          tax_amount: 100,
+          tax_label: "VAT",
+          amount: 600,
+          currency: "GBP",
+          status: "draft",
+          line_items: [{ description: "Access review workshop", quantity: 1, unit: "fixed", unit_price: 500, total_price: 500, project_id: "proj-inv-tm" }],
+          source_items: [],
+        })
+      );
+      expectEqual([/^INV-\d+$/.test(created.invoice_number), created.project_ids, created.amount, created.status], [true, ["proj-inv-tm"], 600, "draft"], "created invoice");
+      const listed = /** @type {{ data: { _id: string }[] }} */ (await owner("GET", "/client-invoices?project_id=proj-inv-tm"));
+      expectEqual(listed.data.some((i) => i._id === created._id), true, "listed on its project");
+      const member = await apiAs(double.url, MEMBER);
+      const refused = await member("POST", "/client-invoices", { client_id: "client-nwlogistics", line_items: [{ total_price: 1 }] }).then(
+        () => "created",
+        (error) => String(error),
+      );
+      expectEqual(/403/.test(refused), true, "a team member may not create invoices");
+    });
   } finally {
     await close();
   }

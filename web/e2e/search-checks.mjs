@@ -1,7 +1,8 @@
 // End-to-end checks of the header's search box against the service double,
 // signed in as the owner, in English and in Bulgarian: typing finds the
 // project and the client of the demo company, Down and Enter open the
-// project's dialog over the page, and a click on the client opens its dialog.
+// project's dialog over the page, and a click on the client opens its dialog;
+// a project past the first few of the register is found by its name.
 // Called by the dashboard group with the check page it built. Screenshots
 // land in build/e2e/search-<language>.png.
 import { join } from "node:path";
@@ -60,4 +61,20 @@ export async function runSearchChecks({ browser, check, expectEqual, pageUrl, sh
       }
     });
   }
+
+  // The service searches: a project past the first few of the register is
+  // found by its name, and only what matches is listed.
+  await check("global search: a project beyond the first few is found by its name", async () => {
+    const { page, close } = await signedInDashboard(browser, pageUrl, "en", "elena@larkspur.example");
+    try {
+      const field = page.getByRole("combobox", { name: TEXTS.en.field });
+      await field.click();
+      await field.fill("northwind cus");
+      const list = page.getByRole("listbox");
+      await list.getByRole("option", { name: /Northwind customer portal.*Projects/ }).waitFor();
+      expectEqual(await list.getByRole("option", { name: /Harbor web shop/ }).count(), 0, "a project that does not match");
+    } finally {
+      await close();
+    }
+  });
 }

@@ -1,6 +1,7 @@
 // End-to-end checks of the tasks page against the service double, in
 // Debian's Chromium, signed in as the team member: a task created by a
-// colleague shows in the list, a card moved on the board changes its status,
+// colleague shows in the list, only her projects' tasks are listed, a card
+// moved on the board changes its status,
 // a task of an archived client refuses to move back with the service's own
 // message, the work-item dialog saves a title, caps an estimate at its dates
 // and adds a note, a task is deleted from the dialog, and the timeline zooms
@@ -68,6 +69,23 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         await page.getByRole("button", { name: "Zoom in" }).click();
         expectEqual(await page.getByLabel("Zoom", { exact: true }).innerText(), "108%", "zoom after");
         await page.screenshot({ path: join(shotDir, "tasks-timeline-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("tasks page: a team member sees only the tasks of her projects", async () => {
+      const member = await apiAs(double.url, MEMBER);
+      const listed = /** @type {{ data: { project_id?: string }[] }} */ (await member("GET", "/tasks?limit=100"));
+      const projects = /** @type {{ data: { _id: string }[] }} */ (await member("GET", "/projects?limit=100"));
+      const hers = new Set(projects.data.map((p) => p._id));
+      expectEqual(listed.data.filter((t) => !hers.has(String(t.project_id))), [], "tasks of projects she is not on");
+      const { context, page, errors } = await open("en");
+      try {
+        await page.locator("[data-task-row]", { hasText: "Basket page review" }).waitFor();
+        // The customer portal is not hers: its wireframes stay out of her list.
+        expectEqual(await page.locator("[data-task-row]", { hasText: "Wireframes" }).count(), 0, "a task of another project");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

@@ -2,11 +2,12 @@
 // double, in Debian's Chromium: on the tasks tab of a project budgeted by
 // resource roles the owner adds a task to a milestone (the dates suggest
 // the estimate, the role's hours and the designer's seat run over and say
-// so) and a milestone whose dates meet an existing one's. Screenshots of
+// so; sent without a status it starts in the first one) and a milestone
+// whose dates meet an existing one's. Screenshots of
 // both dialogs in English and Bulgarian land in build/e2e/work-dialogs-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { apiAs, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withKioskOrdering } from "./service-double/areas/work-dialogs.mjs";
 
 /**
@@ -113,6 +114,13 @@ export async function runWorkDialogsChecks({ browser, check, expectEqual, webDir
           "task body",
         );
         await page.locator("[data-task-row]").filter({ hasText: "Payment screen" }).waitFor();
+        // Sent without a status, it starts in the first task status and so
+        // stands in that column of the board.
+        const stored = /** @type {{ data: { _id: string; title: string; status_id?: string; status_name?: string }[] }} */ (await (await apiAs(double.url, OWNER))("GET", `/tasks?project_id=${PROJECT}`));
+        const created = stored.data.find((t) => t.title === "Payment screen");
+        expectEqual([created?.status_id, created?.status_name], ["ts-open", "Not Started"], "starting status");
+        await page.getByRole("radio", { name: "Board", exact: true }).click();
+        await page.locator(`[data-col-key='Not Started'] [data-task-card='${created?._id}']`).waitFor();
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

@@ -2,8 +2,8 @@
 // each kind that has its own details, AI decisions (one held by the AI
 // Executive, decided ones inside and outside the undo window, a rejection),
 // a hold, a transfer waiting for both managers, and a team member's time
-// off. The AI employees are not in the company's employee list (other pages
-// count it); the approvals checks add them.
+// off. The two AI employees who file and decide them are in the company's
+// employee list (areas/people.mjs), as the service lists AI employees.
 
 /** @typedef {import("../area.mjs").Row} Row */
 
@@ -11,8 +11,8 @@ export const AI_LEAD = "emp-ai-orion";
 export const AI_DEV = "emp-ai-vega";
 
 export const AI_EMPLOYEES = [
-  { _id: AI_LEAD, name: "Orion", kind: "ai", access_level: 2, team_id: "team-exec", reports_to: "emp-owner", status: { is_active: true } },
-  { _id: AI_DEV, name: "Vega", kind: "ai", access_level: 5, team_id: "team-product", reports_to: AI_LEAD, status: { is_active: true } },
+  { _id: AI_LEAD, name: "Orion", first_name: "Orion", last_name: "", kind: "ai", job_title: "AI Executive", access_level: 2, team_id: "team-exec", department_id: "dept-office", reports_to: "emp-owner", status: { is_active: true }, placement_pending: false, onboarding_completed: true, activity_status: "online", ai: { state: "idle" } },
+  { _id: AI_DEV, name: "Vega", first_name: "Vega", last_name: "", kind: "ai", job_title: "AI Developer", access_level: 5, team_id: "team-product", department_id: "dept-studio", reports_to: AI_LEAD, status: { is_active: true }, placement_pending: false, onboarding_completed: true, activity_status: "online", ai: { state: "working" } },
 ];
 
 const PUSH_DIFF = [

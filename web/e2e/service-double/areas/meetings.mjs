@@ -6,8 +6,12 @@
 // minutes saved. A live session has its conversation: its messages are read
 // in pages newest first, a new one is pushed to the company as
 // `chat-message`, and every start and end as `invalidate {domain:
-// "meetings"}`.
+// "meetings"}`. A meeting or training planned on the schedule (POST
+// /events) is listed too, once per occurrence, for whoever organises or
+// attends it, and can be started like the others; the schedule's own demo
+// events are already stood for by the list above.
 import { ok, refuse } from "../replies.mjs";
+import { occurrences } from "./schedule.mjs";
 
 /**
  * @typedef {import("../area.mjs").Row} Row
@@ -89,6 +93,8 @@ function demo(now, collections) {
       },
       { ...synced, event_id: oid(5), occurrence_start: at(-3 * 1440), title: "Partner sync", minutes: null },
     ],
+    // The schedule's demo events the list above already stands for.
+    "meeting-listed-events": (collections.events ?? []).map((e) => ({ _id: String(e._id) })),
     "meeting-messages": [
       { _id: oid(201), conversation_id: "conv-standup", author_kind: "employee", author_id: "emp-manager", author_employee_id: "emp-manager", author_name: person("emp-manager").name, body: "Morning all. Quick round: what's blocking you today?", created_at: at(-24) },
       { _id: oid(202), conversation_id: "conv-standup", author_kind: "ai", author_id: "ai-scribe", author_name: ai.name, body: "Noted. **Open items** from yesterday:\n- Checkout copy review\n- Payment form states", created_at: at(-23) },
@@ -99,6 +105,67 @@ function demo(now, collections) {
 
 let sequence = 0;
 const newId = () => `64e${String(Date.now() % 1e9).padStart(12, "0")}${String((sequence += 1)).padStart(9, "0")}`;
+
+const MEETING_TYPES = new Set(["meeting", "training"]);
+
+/**
+ * The occurrences of the meeting events planned on the schedule that start
+ * inside the window and that `me` organises or attends, as list items.
+ * @param {import("../area.mjs").AreaContext} ctx @param {string} me @param {number} from @param {number} to
+ */
+function plannedMeetings(ctx, me, from, to) {
+  const listed = new Set([...ctx.rows("meeting-listed-events").map((e) => String(e._id)), ...ctx.rows("meeting-list").map((m) => String(m.event_id))]);
+  const names = new Map(ctx.rows("employees").map((e) => [String(e._id), e]));
+  /** @param {unknown} id */
+  const person = (id) => {
+    const e = names.get(String(id));
+    return { id: String(id), name: String(e?.name ?? id), kind: e?.kind === "ai" ? "ai" : "human" };
+  };
+  // An open end reads a year ahead, so a repeating meeting stays finite.
+  const day = (/** @type {number} */ ms) => new Date(Number.isFinite(ms) ? ms : ms < 0 ? 0 : ctx.clock.now() + 366 * DAY_MS).toISOString().slice(0, 10);
+  /** @type {Row[]} */
+  const items = [];
+  for (const event of ctx.rows("events")) {
+    const id = String(event._id);
+    if (listed.has(id) || !MEETING_TYPES.has(String(event.type))) continue;
+    const attendees = Array.isArray(event.attendee_ids) ? event.attendee_ids.map(String) : [];
+    const organizer = String(event.organizer_id ?? event.user_id ?? "");
+    if (organizer !== me && String(event.user_id ?? "") !== me && !attendees.includes(me)) continue;
+    for (const occurrence of occurrencesOf(event, day(from - DAY_MS), day(to + DAY_MS))) {
+      const start = Date.parse(occurrence.occurrence_start);
+      if (start < from || start > to) continue;
+      const session = ctx.rows("meeting-sessions").find((s) => String(s.event_id) === id && Date.parse(String(s.occurrence_start)) === start);
+      items.push({
+        event_id: id,
+        occurrence_start: occurrence.occurrence_start,
+        title: event.title ?? "",
+        type: event.type,
+        format: event.meeting_format ?? "discussion",
+        start: occurrence.occurrence_start,
+        end: new Date(start + occurrence.length).toISOString(),
+        recurring: occurrence.recurring,
+        organizer: person(organizer),
+        attendees: attendees.filter((a) => a !== organizer).map(person),
+        session: session ? { id: String(session._id), status: session.status, has_minutes: Boolean(session.minutes), started_at: session.started_at, ended_at: session.ended_at } : null,
+        observer_ids: [],
+      });
+    }
+  }
+  return items;
+}
+
+/**
+ * An event's occurrences between two days: the repeating ones by their rule,
+ * a single event once. @param {Row} event @param {string} from @param {string} to
+ */
+function occurrencesOf(event, from, to) {
+  const startMs = Date.parse(String(event.start_date ?? ""));
+  if (!Number.isFinite(startMs)) return [];
+  const length = Math.max(0, (Date.parse(String(event.end_date ?? "")) || startMs) - startMs);
+  const rule = typeof event.recurrence === "object" && event.recurrence ? String(event.recurrence.rrule ?? "") : "";
+  if (!rule) return [{ occurrence_start: new Date(startMs).toISOString(), length, recurring: false }];
+  return occurrences(event, rule, from, to).map((o) => ({ occurrence_start: String(o.occurrence_start), length, recurring: true }));
+}
 
 /** @type {import("../area.mjs").Area} */
 export const meetingsArea = {
@@ -121,7 +188,7 @@ export const meetingsArea = {
           const s = m.session ? sessions.get(String(m.session.id)) : null;
           return s ? { ...m, session: { id: String(s._id), status: s.status, has_minutes: Boolean(s.minutes), started_at: s.started_at, ended_at: s.ended_at } } : m;
         });
-      return ok(res, items);
+      return ok(res, [...items, ...plannedMeetings(ctx, String(ctx.employeeOf(req) ?? ""), from, to)]);
     });
     router.get("/meetings/session/:id", (req, res) => {
       const s = ctx.rows("meeting-sessions").find((row) => String(row._id) === req.params.id);
@@ -131,7 +198,9 @@ export const meetingsArea = {
     router.post("/meetings/start", (req, res) => {
       const { event_id: eventId, occurrence_start: occurrenceStart } = req.body ?? {};
       const at = Date.parse(String(occurrenceStart ?? ""));
-      const item = ctx.rows("meeting-list").find((m) => String(m.event_id) === String(eventId) && Date.parse(String(m.occurrence_start)) === at);
+      const item =
+        ctx.rows("meeting-list").find((m) => String(m.event_id) === String(eventId) && Date.parse(String(m.occurrence_start)) === at) ??
+        plannedMeetings(ctx, String(ctx.employeeOf(req) ?? ""), at, at).find((m) => m.event_id === String(eventId));
       if (!item) return refuse(res, 404, "Not found");
       const sessions = ctx.rows("meeting-sessions");
       const running = item.session ? sessions.find((row) => String(row._id) === String(item.session.id)) : null;

@@ -1,5 +1,6 @@
 // The people of the demo company: its employees (an owner, a manager, team
-// members and a newcomer awaiting placement), departments, teams and roles;
+// members, a newcomer awaiting placement and two AI employees of kind "ai"),
+// departments, teams and roles;
 // the signed-in employee's own record and its changes, and the placement of
 // a waiting member into a team, department, role and access level (a number
 // from 1 to 5) by someone who may add employees. Roles are changed by
@@ -11,6 +12,7 @@
 // other fields, and other people's records, need access level 3 or higher.
 // A malformed e-mail, date or list is refused with 400.
 import { ok, refuse } from "../replies.mjs";
+import { AI_EMPLOYEES } from "./approvals-demo.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 
@@ -86,6 +88,8 @@ export const peopleArea = {
         }),
         person({ _id: "emp-newcomer", name: "Ivo Stoyanov", first_name: "Ivo", last_name: "Stoyanov", email: "ivo@larkspur.example", job_title: "", access_level: 5, team_id: null, department_id: "dept-unassigned", role_id: null, placement_pending: true, onboarding_completed: false }),
         person({ _id: "emp-secure", name: "Nikola Dimitrov", first_name: "Nikola", last_name: "Dimitrov", email: "nikola@larkspur.example", job_title: "Engineer", access_level: 5, team_id: "team-product", department_id: "dept-studio", role_id: "role-member", reports_to: "emp-manager", status: "active", contract_type: "partTime" }),
+        // The AI employees, listed with the people as the service lists them.
+        ...AI_EMPLOYEES.map((ai) => ({ ...ai })),
       ],
       departments: [
         // The office names no head: its executive team's manager heads it.

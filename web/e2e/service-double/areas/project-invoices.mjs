@@ -13,8 +13,10 @@
 // milestone_ids?, phase_ids?} makes draft invoices at 20 % VAT and answers
 // {count}: whole only while the project has no invoice; each milestone at an
 // even share of the budget left; time and materials for each role's logged
-// hours not billed yet; each phase at what it has left to bill. Team members
-// may not generate (403).
+// hours not billed yet; each phase at what it has left to bill. `POST
+// /client-invoices` stores a draft put together by hand, with the id and
+// number the service assigns and its projects named from its lines. Team
+// members may neither generate nor create invoices (403).
 import { idText, isoDateAfter, rowId } from "../records.mjs";
 import { ok, page, refuse } from "../replies.mjs";
 
@@ -27,6 +29,16 @@ const VAT = 0.2;
 const LIST_CONTROLS = new Set(["page", "limit", "search"]);
 
 const cents = (/** @type {number} */ n) => Math.round(n * 100) / 100;
+
+// Where the records an invoice line bills are kept, by their item type.
+/** @type {Record<string, string>} */
+const SOURCE_COLLECTIONS = {
+  incident: "incidents",
+  change_request: "change-requests",
+  vendor_bill: "vendor-bills",
+  operating_expense: "operating-expenses",
+  asset: "company-assets",
+};
 
 /** @param {Row} invoice @param {string} projectId */
 const namesProject = (invoice, projectId) =>
@@ -181,6 +193,49 @@ export const projectInvoicesArea = {
           Object.entries(query).every(([key, value]) => key === "project_id" || LIST_CONTROLS.has(key) || !(key in invoice) || idText(invoice[key]) === String(value)),
       );
       return ok(res, page(rows, query));
+    });
+
+    // A draft the billing screens put together: the service gives it its id
+    // and number, names the client and the projects its lines bill, and
+    // marks the records it bills as billed.
+    router.post("/client-invoices", (req, res) => {
+      if (Number(ctx.me(req)?.access_level) >= 5) return refuse(res, 403, "You may not create invoices");
+      const body = /** @type {Row} */ (req.body ?? {});
+      const clientId = idText(body.client_id);
+      const client = ctx.rows("clients").find((c) => rowId(c) === clientId);
+      if (!client) return refuse(res, 400, "client_id must name a client");
+      if (!Array.isArray(body.line_items) || body.line_items.length === 0) return refuse(res, 400, "An invoice needs at least one line");
+      const lines = /** @type {Row[]} */ (body.line_items);
+      const subtotal = cents(Number(body.subtotal) || lines.reduce((sum, l) => sum + (Number(l?.total_price) || 0), 0));
+      const taxRate = Number(body.tax_rate) || 0;
+      const tax = cents(Number(body.tax_amount) || (subtotal * taxRate) / 100);
+      const serial = invoices().length + 4000;
+      const now = new Date(ctx.clock.now()).toISOString();
+      const projectIds = [...new Set([...(Array.isArray(body.project_ids) ? body.project_ids.map(idText) : []), ...lines.map((l) => idText(l?.project_id)).filter(Boolean)])];
+      const invoice = {
+        status: "draft",
+        ...body,
+        _id: `inv-${serial}`,
+        invoice_number: `INV-${serial}`,
+        client_id: clientId,
+        client_name: client.name,
+        project_ids: projectIds,
+        subtotal,
+        tax_rate: taxRate,
+        tax_amount: tax,
+        amount: cents(subtotal + tax),
+        total_amount: cents(subtotal + tax),
+        created_at: now,
+        updated_at: now,
+      };
+      invoices().push(invoice);
+      for (const source of Array.isArray(body.source_items) ? body.source_items : []) {
+        const collection = SOURCE_COLLECTIONS[String(source?.item_type)];
+        const record = collection ? ctx.rows(collection).find((r) => rowId(r) === idText(source.item_id)) : undefined;
+        if (record) record.billing_status = "billed";
+      }
+      ctx.toCompany("invalidate", { domain: "invoices" });
+      return ok(res, invoice, 201);
     });
 
     router.post("/projects/:id/generate-invoices", (req, res) => {

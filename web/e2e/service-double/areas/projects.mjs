@@ -5,8 +5,10 @@
 //
 // Projects are read with their status (`status_details`) looked up from
 // `status_id` (or, for older rows, `status_name`), and a team member sees
-// only the projects they are on, lead or have a task in. A status change
-// needs the edit right on managing projects and a known status.
+// only the projects they are on, lead or have a task in, and only those
+// projects' tasks and subtasks. `search` finds projects by name, code or
+// client and work items by title. A status change needs the edit right on
+// managing projects and a known status.
 import { worksOnProject } from "../project-people.mjs";
 import { idText, isoDateAfter, rowId } from "../records.mjs";
 import { ok, page, refuse } from "../replies.mjs";
@@ -14,6 +16,13 @@ import { ok, page, refuse } from "../replies.mjs";
 /** @typedef {import("../area.mjs").Row} Row */
 
 const LIST_CONTROLS = new Set(["page", "limit", "search"]);
+
+/** Whether a list's `search` text is in one of a row's texts, any case; no text finds all. @param {unknown} search @param {unknown[]} texts */
+function matchesSearch(search, texts) {
+  if (typeof search !== "string" || search.trim() === "") return true;
+  const wanted = search.trim().toLowerCase();
+  return texts.some((text) => typeof text === "string" && text.toLowerCase().includes(wanted));
+}
 
 /** @param {Row | undefined} employee */
 function managesProjects(employee) {
@@ -136,7 +145,36 @@ export const projectsArea = {
         .rows("projects")
         .filter((p) => visibleTo(me, p))
         .map(withStatus)
-        .filter((p) => Object.entries(query).every(([key, value]) => LIST_CONTROLS.has(key) || !(key in p) || idText(p[key]) === String(value)));
+        .filter((p) => Object.entries(query).every(([key, value]) => LIST_CONTROLS.has(key) || !(key in p) || idText(p[key]) === String(value)))
+        .filter((p) => matchesSearch(query.search, [p.name, p.code, p.client_name]));
+      return ok(res, page(rows, query));
+    });
+    // A team member's work lists hold only the work of the projects she may
+    // see; everyone else's hold the company's.
+    /** The ids of the projects whose work `me` sees; none to filter by for all of them. @param {Row | undefined} me */
+    const shownProjects = (me) => {
+      if (!me || Number(me.access_level) < 5) return null;
+      return new Set(ctx.rows("projects").filter((p) => visibleTo(me, p)).map(rowId));
+    };
+    router.get("/tasks", (req, res) => {
+      const query = /** @type {Record<string, unknown>} */ (req.query);
+      const shown = shownProjects(ctx.me(req));
+      const rows = ctx
+        .rows("tasks")
+        .filter((t) => !shown || shown.has(idText(t.project_id)))
+        .filter((t) => Object.entries(query).every(([key, value]) => LIST_CONTROLS.has(key) || !(key in t) || idText(t[key]) === String(value)))
+        .filter((t) => matchesSearch(query.search, [t.title, t.project_name]));
+      return ok(res, page(rows, query));
+    });
+    router.get("/subtasks", (req, res) => {
+      const query = /** @type {Record<string, unknown>} */ (req.query);
+      const shown = shownProjects(ctx.me(req));
+      const tasks = shown ? new Set(ctx.rows("tasks").filter((t) => shown.has(idText(t.project_id))).map(rowId)) : null;
+      const rows = ctx
+        .rows("subtasks")
+        .filter((s) => !tasks || tasks.has(idText(s.task_id)))
+        .filter((s) => Object.entries(query).every(([key, value]) => LIST_CONTROLS.has(key) || !(key in s) || idText(s[key]) === String(value)))
+        .filter((s) => matchesSearch(query.search, [s.title]));
       return ok(res, page(rows, query));
     });
     router.get("/projects/:id", (req, res, next) => {

@@ -2,6 +2,8 @@
 // everyone and the team member's shifts on the coming days, today's meetings
 // of the product team and a deadline, a holiday ahead, the leave types and
 // one approved day off.
+import { randomBytes } from "node:crypto";
+
 import { ok, page, refuse } from "../replies.mjs";
 import { isoDate, isoDateAfter } from "../records.mjs";
 
@@ -81,6 +83,14 @@ export const scheduleArea = {
       }
       return ok(res, page(out, { ...req.query, limit: 100 }));
     });
+    // A new event gets an id of the service's own form (24 hexadecimal
+    // digits), the form a meeting's address is built from.
+    router.post("/events", (req, res) => {
+      const now = new Date(ctx.clock.now()).toISOString();
+      const event = { ...(req.body ?? {}), _id: randomBytes(12).toString("hex"), created_at: now, updated_at: now };
+      ctx.rows("events").push(event);
+      return ok(res, event, 201);
+    });
     // A guest takes a colleague's event off their own calendar.
     router.post("/events/:id/leave", (req, res) => {
       const event = ctx.rows("events").find((e) => String(e._id) === req.params.id);
@@ -94,9 +104,10 @@ export const scheduleArea = {
 
 const CODES = ["SU", "MO", "TU", "WE", "TH", "FR", "SA"];
 
-// Daily and weekly rules only, which is what the demo data repeats by.
+// Daily and weekly rules only, which is what the demo data repeats by. The
+// meetings area lists meeting events by these occurrences too.
 /** @param {Record<string, any>} event @param {string} rule @param {string} from @param {string} to */
-function occurrences(event, rule, from, to) {
+export function occurrences(event, rule, from, to) {
   const parts = Object.fromEntries(rule.split(";").map((p) => p.split("=")));
   const days = parts.FREQ === "WEEKLY" ? String(parts.BYDAY ?? "").split(",") : CODES;
   const start = new Date(String(event.start_date));

@@ -2,11 +2,22 @@
 // a milestone (their statuses are in statuses.mjs), and, for the client's pages,
 // a finished project and a proposal of the same client, and the attribution
 // signals a confirmed suggestion leaves. A task of a project whose client is archived keeps its
-// closed status: moving it back is refused as the service refuses it.
+// closed status: moving it back is refused as the service refuses it. A task,
+// subtask or milestone created without a status starts in the first of its
+// kind.
 import { newId, rowId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
 
 const CLOSED_STATUS_NAMES = new Set(["Completed", "Cancelled"]);
+
+// The statuses each kind of work item starts in when created without one.
+const STATUSES_OF = { tasks: "task-statuses", subtasks: "subtask-statuses", milestones: "milestone-statuses" };
+
+/** The kind's default status: the one marked so, else the first in order. @param {import("../area.mjs").Row[]} statuses */
+function startingStatus(statuses) {
+  const ordered = [...statuses].sort((a, b) => (Number(a.order) || 0) - (Number(b.order) || 0));
+  return ordered.find((s) => s.is_default === true) ?? ordered[0];
+}
 
 /** @type {import("../area.mjs").Area} */
 export const workArea = {
@@ -31,6 +42,18 @@ export const workArea = {
   },
 
   routes(router, ctx) {
+    // A work item created without a status starts in its kind's first one,
+    // as the service places it, so it shows in a board column and is
+    // counted with the others of that status.
+    for (const [kind, statusKind] of Object.entries(STATUSES_OF)) {
+      router.post(`/${kind}`, (req, _res, next) => {
+        const body = req.body ?? {};
+        if (body.status_id || body.status_name) return next();
+        const first = startingStatus(ctx.rows(statusKind));
+        if (first) req.body = { ...body, status_id: rowId(first), status_name: first.name };
+        return next();
+      });
+    }
     // The team's notes on a task, written by the signed-in employee.
     router.get("/tasks/:id/notes", (req, res) => ok(res, ctx.rows("task-notes").filter((n) => n.task_id === req.params.id)));
     router.post("/tasks/:id/notes", (req, res) => {

@@ -82,15 +82,37 @@ function renderModal() {
 }
 
 describe("opened with the client alone", () => {
-  it("names status and tier from the service, and the tabs without a tier configuration say so", async () => {
+  const GOLD = { _id: "tier-gold", name: "Gold", color: "#C9A765", billing_configuration: { incidents_included_per_month: 5, incident_overage_rate: 40 }, sla_configuration: { support_24x7: true } };
+  // One tier on every tab: the one the header names, from the service's
+  // record of it when no page handed its configuration in.
+  it.each<[what: string, tierId: string | null, header: string, financial: RegExp, support: string]>([
+    ["a client on a tier", "tier-gold", "Gold", /5 incidents a month included/, "Support hours"],
+    ["a client on none", null, "None", /No tier assigned/, "No support tier assigned"],
+  ])("%s: the header and the tabs agree", async (_what, tierId, header, financial, support) => {
+    routes["GET /clients/c1"] = () => envelope({ ...CLIENT, tier_id: tierId });
+    routes["GET /client-tiers"] = list([GOLD]);
     const dialog = renderModal();
-    await within(dialog).findByRole("button", { name: "Tier" });
-    await waitFor(() => expect(within(dialog).getByRole("button", { name: "Tier" })).toHaveTextContent("Gold"));
-    expect(within(dialog).getByRole("button", { name: "Status" })).toHaveTextContent("Active");
+    await waitFor(() => expect(within(dialog).getByRole("button", { name: "Status" })).toHaveTextContent("Active"));
+    await waitFor(() => expect(within(dialog).getByRole("button", { name: "Tier" })).toHaveTextContent(header));
     await userEvent.click(within(dialog).getByRole("tab", { name: "Financial" }));
-    expect(within(dialog).getByText(/No tier assigned/)).toBeInTheDocument();
+    expect(within(dialog).getByText(financial)).toBeInTheDocument();
     await userEvent.click(within(dialog).getByRole("tab", { name: "Support" }));
-    expect(within(dialog).getByText("No support tier assigned")).toBeInTheDocument();
+    expect(within(dialog).getAllByText(support).length).toBeGreaterThan(0);
+  });
+
+  it("bills production projects only, as the header's revenue, and says what proposals were left out", async () => {
+    routes["GET /projects"] = list([
+      { _id: "p1", name: "Web shop", client_id: "c1", status_details: { name: "In Progress", category: "production" }, budget: { overall: { estimated_cost: 70000, actual_cost: 20000, currency: "EUR" } } },
+      { _id: "p2", name: "Kiosks", client_id: "c1", status_details: { name: "Proposal Submitted", category: "proposal" }, budget: { contract_terms: { contract_value: 9500 } } },
+    ]);
+    const dialog = renderModal();
+    const revenue = within(dialog).getByText("Revenue").parentElement as HTMLElement;
+    await waitFor(() => expect(revenue).toHaveTextContent("€70,000.00"));
+    await userEvent.click(within(dialog).getByRole("tab", { name: "Financial" }));
+    const overview = within(dialog).getByRole("region", { name: "Financial overview" });
+    expect(within(overview).getByText("Project billing").parentElement).toHaveTextContent("€70,000.00");
+    expect(within(overview).getByText("Not counted: 1 proposal, €9,500.00 proposed.")).toBeInTheDocument();
+    expect(within(dialog).queryByRole("cell", { name: "Kiosks" })).toBeNull();
   });
 });
 

@@ -51,7 +51,9 @@ export function ClientDetailModal({ client: given, statusConfigs = [], tierConfi
   const update = useUpdateClient();
   const [tab, setTab] = useState<TabKey>("overview");
   const [archiving, setArchiving] = useState<string | null>(null);
-  const tier = tierConfigOf(tierConfigs, client.tier);
+  // The tier the header names is the one every tab reads: a page's own
+  // configuration of that name, else the service's record of the tier.
+  const tier = tierConfigOf(tierConfigs, client.tier) ?? (data.tiers.find((t) => client.tier_id !== "" && t.id === client.tier_id) as TierConfig | undefined);
   // A page's own status configuration colours the chip of the same name.
   const statuses = data.statuses.map((s) => {
     const config = statusConfigs.find((c) => (c.name ?? "").toLowerCase() === (s.name ?? "").toLowerCase());

@@ -1,6 +1,8 @@
 // The client's money: internal costs, project billing and gross profit per
 // currency, the sources of revenue (projects, and incidents and changes as
-// the tier bills them), and a table per project with a total row.
+// the tier bills them), and a table per project with a total row. Only
+// production projects count, as in the header's revenue; a proposal's price
+// is not billing yet, and a line says how much was left out for that.
 import { useTranslation } from "react-i18next";
 
 import type { Project } from "../../api/records/work";
@@ -14,14 +16,16 @@ export type ClientFinancialTabProps = { client: ClientView; projects: readonly P
 
 export function ClientFinancialTab({ client, projects, tier }: ClientFinancialTabProps) {
   const { t } = useTranslation("clients");
-  const rows = projects.map((p) => ({ project: p, money: projectMoney(p) }));
+  const rows = projects.filter((p) => !isProposal(p)).map((p) => ({ project: p, money: projectMoney(p) }));
+  const proposals = projects.filter(isProposal);
+  const proposed = sumByCurrency(proposals, (p) => projectMoney(p).billing, (p) => projectMoney(p).currency);
   const currencyOf = (r: (typeof rows)[number]) => r.money.currency;
   const costs = sumByCurrency(rows, (r) => r.money.costs, currencyOf);
   const billing = sumByCurrency(rows, (r) => r.money.billing, currencyOf);
   const profit = sumByCurrency(rows, (r) => r.money.billing - r.money.costs, currencyOf);
   const billed = rows.reduce((n, r) => n + r.money.billing, 0);
   const spent = rows.reduce((n, r) => n + r.money.costs, 0);
-  const production = projects.filter((p) => !isProposal(p)).length;
+  const production = rows.length;
   const currency = client.billing_overrides.currency || tier?.contract_currency || "EUR";
   const rates = tier ? tierBilling(tier) : null;
 
@@ -37,6 +41,9 @@ export function ClientFinancialTab({ client, projects, tier }: ClientFinancialTa
             value={`${formatCurrencyTotals(profit)} · ${marginPct(billed, spent).toFixed(1)}%`}
           />
         </dl>
+        {proposals.length > 0 ? (
+          <p className="mt-3 text-xs text-muted-foreground">{t("proposalsNotCounted", { count: proposals.length, amount: formatCurrencyTotals(proposed) })}</p>
+        ) : null}
       </section>
       <section className={`${card} p-4`} aria-label={t("revenueSources")}>
         <h3 className="mb-3 text-sm font-semibold text-foreground">{t("revenueSources")}</h3>

@@ -10,12 +10,11 @@ import type { TimeOffRequest } from "../../api/records/time";
 import {
   useAiLevers,
   useApprovalHolds,
-  useApprovalPendingCount,
   useApprovalRequest,
   useApprovalRequests,
 } from "../../api/resources/communication/approval-requests";
 import { useEmployees } from "../../api/resources/people/organisation";
-import { useAllTimeOffRequests, useReviewableTimeOffCount } from "../../api/resources/time/leave";
+import { useAllTimeOffRequests } from "../../api/resources/time/leave";
 import { ApprovalRequestDialog } from "../../components/approvals/approval-request-dialog";
 import { EmptyState } from "../../components/blocks/empty-state";
 import { LoadingState } from "../../components/blocks/loading-state";
@@ -25,6 +24,7 @@ import { Tabs } from "../../components/frame/tabs";
 import { Select } from "../../components/selects/select";
 import { entityId } from "../../api/records/identity";
 import { listItems, type ApprovalRecord } from "../../lib/approvals/approval-record";
+import { usePendingDecisionsCount } from "../../lib/approvals/pending-decisions";
 import { rowApproveOpensDialog } from "../../lib/approvals/vocabulary";
 import { cn } from "../../lib/cn";
 import { usePermissions } from "../../lib/permissions/use-permissions";
@@ -83,8 +83,7 @@ export function ApprovalsPage() {
   const statusParam = filter !== "all" ? { status: filter } : {};
   const reviewable = useAllTimeOffRequests({ reviewable: true, ...statusParam }, { enabled: onPending && leader });
   const own = useAllTimeOffRequests({ employee_id: me }, { enabled: tab === "my-requests" && Boolean(me) });
-  const reviewableCount = useReviewableTimeOffCount({ enabled: leader });
-  const pendingCount = useApprovalPendingCount();
+  const pendingCount = usePendingDecisionsCount();
   const { transfers } = useTransferLists();
   const employees = useEmployees();
 
@@ -111,7 +110,7 @@ export function ApprovalsPage() {
   const canDecideApprovals = mayManage && onPending;
 
   const counts: Record<string, number | undefined> = {
-    pending: (pendingCount.data?.count ?? 0) + (leader ? (reviewableCount.data?.count ?? 0) : 0),
+    pending: pendingCount,
     transfers: transfers.filter((tr) => transferTurn(tr, me) !== null).length,
   };
   const tabs = visibleTabs(mayDecide, aiVisible).map((id) => ({

@@ -1,18 +1,19 @@
 // The header's way to the approvals page, with the number of requests that
-// wait for the user. A failed count shows no number. Render thread only.
+// wait for the user, counted as the page's Pending tab counts them. A failed
+// count shows no number. Render thread only.
 import { ClipboardCheck } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
-import { useApprovalPendingCount } from "../../api/resources/communication/approval-requests";
 import { Tooltip } from "../../components/blocks/tooltip";
+import { usePendingDecisionsCount } from "../../lib/approvals/pending-decisions";
 import { cn } from "../../lib/cn";
 import { headerButton } from "./header-button";
 
 export function ApprovalsButton() {
   const { t } = useTranslation("common");
   const navigate = useNavigate();
-  const pending = useApprovalPendingCount().data?.count ?? 0;
+  const pending = usePendingDecisionsCount();
   return (
     <Tooltip content={t("pendingApprovalsTooltip")} placement="bottom">
       <button type="button" className={headerButton} data-tour="header-approvals" onClick={() => void navigate("/approvals")}>

@@ -63,6 +63,20 @@ describe("the counts in the header", () => {
     }
   });
 
+  // The number is the approvals page's Pending tab: approval requests, and
+  // the time off a team leader or above may review.
+  it.each<[who: string, level: number, shown: string]>([
+    ["an owner", 1, "Approvals 9"],
+    ["a team member", 5, "Approvals 7"],
+  ])("of approvals for %s counts as the Pending tab does", async (_who, level, shown) => {
+    signIn(level);
+    routes["GET /approval-requests/pending-count"] = ok({ count: 7 });
+    routes["GET /time-off-requests/reviewable-count"] = ok({ count: 2 });
+    renderHeader();
+    await waitFor(() => expect(screen.getByRole("button", { name: /Approvals/ })).toHaveAccessibleName(shown));
+    expect(env.http.requests.some((r) => served(r) === "GET /time-off-requests/reviewable-count")).toBe(level === 1);
+  });
+
   it("in Bulgarian, with the singular form for one", async () => {
     await loadTestTranslations("bg");
     try {

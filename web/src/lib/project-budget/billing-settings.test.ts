@@ -122,11 +122,13 @@ describe("billing edit", () => {
     ["simple without hours keeps the cost", "simple", 100, true, 0, 1234],
     ["simple without rate keeps the cost", "simple", 0, true, 40, 1234],
     ["resource never prices from the rate", "resource", 100, true, 40, 1234],
+    ["simple keeping its stored rate keeps the cost", "simple", 60, true, 40, 1234],
   ])("%s", (_name, type, rate, auto, hours, cost) => {
-    const record = { overall: { estimated_cost: 1234, currency: "EUR" }, billing: { tax_rate: 20 }, by_phase: [] };
+    const stored = { tax_rate: 20, hourly_rate: 60 };
+    const record = { overall: { estimated_cost: 1234, currency: "EUR" }, billing: stored, by_phase: [] };
     const saved = applyBillingDraft(record, { payment_terms_days: 0, auto_invoice: auto, invoice_frequency: "on_completion", hourly_rate: rate }, type, hours);
     expect(saved.overall).toEqual({ estimated_cost: cost, currency: "EUR" });
-    expect(saved.billing).toEqual({ tax_rate: 20, payment_terms_days: 0, auto_invoice: true, invoice_frequency: "on_completion", hourly_rate: rate });
+    expect(saved.billing).toEqual({ ...stored, payment_terms_days: 0, auto_invoice: true, invoice_frequency: "on_completion", hourly_rate: rate });
     expect(saved.by_phase).toEqual([]);
   });
 

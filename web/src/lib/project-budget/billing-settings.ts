@@ -188,10 +188,18 @@ type BudgetRecordLike = { overall?: unknown; billing?: unknown; [field: string]:
 const objectOf = (value: unknown): Record<string, unknown> =>
   value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
 
+// Whether saving the draft prices a simple budget by its rate: only a rate
+// the edit set does, so changing the payment terms or the frequency of a
+// project priced by the hour never rewrites its estimated cost.
+export function draftPricesCost(draftRate: number, storedRate: unknown, budgetType: string, effectiveHours: number): boolean {
+  const stored = typeof storedRate === "number" ? storedRate : Number(storedRate) || 0;
+  return budgetType === "simple" && draftRate > 0 && effectiveHours > 0 && draftRate !== stored;
+}
+
 // The record a billing edit saves: the stored one with the four billing
-// fields of the draft and, for a simple budget priced by the hour, the cost
-// the rate implies. A manual-only frequency never goes out with automatic
-// invoicing on.
+// fields of the draft and, for a simple budget given a new hourly rate, the
+// cost the rate implies. A manual-only frequency never goes out with
+// automatic invoicing on.
 export function applyBillingDraft<R extends BudgetRecordLike>(
   record: R | undefined,
   draft: BillingDraft,
@@ -200,7 +208,7 @@ export function applyBillingDraft<R extends BudgetRecordLike>(
 ): R {
   const base = (record ?? {}) as R;
   const overall = objectOf(base.overall);
-  const priced = budgetType === "simple" && draft.hourly_rate > 0 && effectiveHours > 0;
+  const priced = draftPricesCost(draft.hourly_rate, objectOf(base.billing).hourly_rate, budgetType, effectiveHours);
   return {
     ...base,
     overall: priced ? { ...overall, estimated_cost: draft.hourly_rate * effectiveHours } : base.overall,

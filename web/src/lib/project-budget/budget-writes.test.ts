@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import type { BudgetPhase, ResourceLine } from "./budget-record";
+import type { BudgetPhase, BudgetRecord, ResourceLine } from "./budget-record";
 import { resourceLineFromDraft, withEstimatedCost, withPhases, withResourceLines, withSummary, type BudgetChange } from "./budget-writes";
 
 // Parts no editor owns must travel through every write unchanged.
@@ -61,14 +61,25 @@ describe("budget writes", () => {
       },
     ],
     [
-      "phases with seat hours set the hours budget",
+      "phases replacing the ones the cost was the sum of set the cost",
       withPhases(
         [phase({ id: "a", estimated_cost: 500 }), phase({ id: "b", budget_type: "resource", estimated_cost: 3200, resources: [{ role: "Dev", rate: 40, hours: 20, quantity: 2, currency: "EUR" }] })],
         "EUR",
       ),
       {
         by_phase: [phase({ id: "a", estimated_cost: 500 }), phase({ id: "b", budget_type: "resource", estimated_cost: 3200, resources: [{ role: "Dev", rate: 40, hours: 20, quantity: 2, currency: "EUR" }] })],
-        overall: { estimated_cost: 3700, estimated_hours: 40, actual_cost: 5, currency: "EUR" },
+        overall: { estimated_cost: 3700, estimated_hours: 60, actual_cost: 5, currency: "EUR" },
+      },
+    ],
+    [
+      "phases with seat hours move the hours budget by theirs",
+      withPhases(
+        [phase({ id: "x", estimated_cost: 1000 }), phase({ id: "b", budget_type: "resource", estimated_cost: 3200, resources: [{ role: "Dev", rate: 40, hours: 20, quantity: 2, currency: "EUR" }] })],
+        "EUR",
+      ),
+      {
+        by_phase: [phase({ id: "x", estimated_cost: 1000 }), phase({ id: "b", budget_type: "resource", estimated_cost: 3200, resources: [{ role: "Dev", rate: 40, hours: 20, quantity: 2, currency: "EUR" }] })],
+        overall: { estimated_cost: 4200, estimated_hours: 60, actual_cost: 5, currency: "EUR" },
       },
     ],
     [
@@ -79,6 +90,48 @@ describe("budget writes", () => {
     ["proposed budget sets only the estimate", withEstimatedCost(5000), { overall: { estimated_cost: 5000, estimated_hours: 20, actual_cost: 5, currency: "EUR" } }],
   ])("%s", (_name, change, replaced) => {
     expect(change(structuredClone(STORED))).toEqual({ ...STORED, ...replaced });
+  });
+
+  // What an edit of a list leaves the project's totals at: the sums of the
+  // new list, plus whatever the stored total held beyond the old list's sum.
+  const designer = (rate: number, hours: number): ResourceLine => ({ ...line("Designer", 1, rate, hours), actual_hours: 0, actual_cost: 0 });
+  const totals = (cost: number, hours: number) => ({ estimated_cost: cost, estimated_hours: hours, currency: "GBP" });
+  it.each<[string, BudgetRecord, BudgetChange, { estimated_cost: number; estimated_hours: number }]>([
+    [
+      "a rate edit of a line without hours keeps a total the lines do not explain",
+      { overall: totals(96000, 1200), by_resource: [{ role: "Designer", rate: 70, actual_hours: 0 }, { role: "Developer", rate: 90 }] },
+      withResourceLines([{ ...designer(75, 0), currency: "GBP" }, { ...line("Developer", 1, 90, 0), actual_hours: 0, actual_cost: 0, currency: "GBP" }], "GBP"),
+      totals(96000, 1200),
+    ],
+    [
+      "a line's growth moves a total above the lines by that much",
+      { overall: totals(96000, 1200), by_resource: [designer(70, 36)] },
+      withResourceLines([designer(70, 46)], "GBP"),
+      totals(96700, 1210),
+    ],
+    ["a total not priced yet becomes the lines' sum", { overall: totals(0, 0), by_resource: [designer(70, 36)] }, withResourceLines([designer(75, 36)], "GBP"), totals(2700, 36)],
+    ["a total behind the lines becomes their sum", { overall: totals(100, 1), by_resource: [designer(70, 36)] }, withResourceLines([designer(70, 40)], "GBP"), totals(2800, 40)],
+    [
+      "the first phase of an unbroken budget adds to it",
+      { overall: totals(3500, 0) },
+      withPhases([phase({ id: "a", estimated_cost: 1000, currency: "GBP" })], "GBP"),
+      totals(4500, 0),
+    ],
+    [
+      "giving the stored phases ids leaves the totals as they were",
+      { overall: totals(5000, 80), by_phase: [{ phase_name: "Build", estimated_cost: 3000 }] },
+      withPhases([phase({ id: "", estimated_cost: 3000, currency: "GBP" })], "GBP"),
+      totals(5000, 80),
+    ],
+    [
+      "a resource phase's extra seat hours add to the hours budget",
+      { overall: totals(4000, 100), by_phase: [phase({ id: "a", budget_type: "resource", estimated_cost: 4000, resources: [{ role: "Dev", rate: 40, hours: 50, quantity: 2, currency: "GBP" }] })] },
+      withPhases([phase({ id: "a", budget_type: "resource", estimated_cost: 4800, resources: [{ role: "Dev", rate: 40, hours: 60, quantity: 2, currency: "GBP" }] })], "GBP"),
+      totals(4800, 120),
+    ],
+  ])("totals: %s", (_name, stored, change, expected) => {
+    const { overall } = change(structuredClone(stored));
+    expect(overall).toMatchObject(expected);
   });
 
   it("does not change the record it was given", () => {

@@ -215,7 +215,8 @@ describe("phases card", () => {
     await userEvent.click(within(card).getByRole("button", { name: "Save" }));
     await waitFor(() => expect(toasts()).toContain("Phase added"));
     const sent = writes()[0]?.[1] as { budget_structure: { by_phase: unknown[]; overall: unknown } };
-    expect(sent.budget_structure.overall).toEqual({ estimated_cost: 2500, estimated_hours: 40, currency: "EUR" });
+    // The stored 12 h were no phase's: the new seat hours add to them.
+    expect(sent.budget_structure.overall).toEqual({ estimated_cost: 2500, estimated_hours: 52, currency: "EUR" });
     expect(sent.budget_structure.by_phase[1]).toMatchObject({ phase_name: "Launch", budget_type: "resource", estimated_cost: 2000, resources: [{ role: "Dev", rate: 50, hours: 40, quantity: 1, currency: "EUR" }] });
   });
 });

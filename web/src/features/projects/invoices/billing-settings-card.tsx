@@ -19,6 +19,7 @@ import {
   applyBillingDraft,
   billingDraftFrom,
   billingRateShown,
+  draftPricesCost,
   FREQUENCY_LABEL_KEYS,
   fieldNumber,
   frequencyOptions,
@@ -181,6 +182,7 @@ export function BillingSettingsCard({ project, liveBudget, readOnly = false, can
                 symbol={texts.symbol}
                 effectiveHours={effectiveHours}
                 derivedRate={derivedRate}
+                storedRate={billing?.hourly_rate}
               />
             ) : (
               <span className="flex flex-col gap-1">
@@ -239,9 +241,9 @@ function AutoInvoiceEditor({ draft, onChange }: { draft: Draft; onChange: (draft
   );
 }
 
-type RateEditorProps = { draft: Draft; onChange: (draft: Draft) => void; symbol: string; effectiveHours: number; derivedRate: number };
+type RateEditorProps = { draft: Draft; onChange: (draft: Draft) => void; symbol: string; effectiveHours: number; derivedRate: number; storedRate: unknown };
 
-function RateEditor({ draft, onChange, symbol, effectiveHours, derivedRate }: RateEditorProps) {
+function RateEditor({ draft, onChange, symbol, effectiveHours, derivedRate, storedRate }: RateEditorProps) {
   const { t, i18n } = useTranslation(["projects", "common"]);
   const rate = fieldNumber(draft.rate);
   const whole = new Intl.NumberFormat(i18n.language || "en", { maximumFractionDigits: 0 });
@@ -260,7 +262,7 @@ function RateEditor({ draft, onChange, symbol, effectiveHours, derivedRate }: Ra
         />
         <span className="text-sm text-muted-foreground">/{t("common:hoursAbbrev")}</span>
       </span>
-      {rate > 0 && effectiveHours > 0 ? (
+      {draftPricesCost(rate, storedRate, "simple", effectiveHours) ? (
         <span className="text-xs text-muted-foreground">
           {t("projects:hourlyRateImpliesCostHint", {
             currency: symbol,

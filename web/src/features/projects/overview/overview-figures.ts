@@ -1,9 +1,9 @@
 // The figures of a project's overview: money and hours against the
-// estimate, the day count of its schedule, the overdue tasks, the members'
+// estimate, the day count of its schedule, the members'
 // weekly hours, and the change a details edit sends. Pure.
 import { differenceInDays, isValid, parseISO } from "date-fns";
 
-import type { Project, Task } from "../../../api/records/work";
+import type { Project } from "../../../api/records/work";
 import { projectBudget } from "../../../lib/project-budget/budget-reads";
 
 const numberOf = (value: unknown): number => {
@@ -65,14 +65,6 @@ export function compactMoney(symbol: string, amount: number): string {
   if (amount >= 1_000_000) return `${symbol}${(amount / 1_000_000).toFixed(1)}M`;
   if (amount >= 1_000) return `${symbol}${Math.round(amount / 1_000)}K`;
   return `${symbol}${Math.round(amount)}`;
-}
-
-// Whatever the status: a task due today is overdue from its midnight on.
-export function overdueTaskCount(tasks: readonly Pick<Task, "due_date">[], now: Date): number {
-  return tasks.filter((task) => {
-    const due = momentOf(task.due_date);
-    return due !== null && due.getTime() < now.getTime();
-  }).length;
 }
 
 export const weeklyHours = (allocationPercentage: unknown) =>

@@ -6,7 +6,6 @@ import {
   dayFigures,
   detailsChange,
   detailsDraftOf,
-  overdueTaskCount,
   percentOf,
   proposedBudgetAmount,
   scheduleProblem,
@@ -64,13 +63,6 @@ describe("money and hours", () => {
 
   it("gives a member 40 hours a week at full allocation", () => {
     expect([weeklyHours(undefined), weeklyHours(50), weeklyHours(33), weeklyHours(null)]).toEqual([40, 20, 13, 40]);
-  });
-});
-
-describe("overdueTaskCount", () => {
-  it("counts tasks due before now, a task due today included, whatever their status", () => {
-    const tasks = [{ due_date: "2026-03-05" }, { due_date: "2026-03-04" }, { due_date: "2026-03-06" }, {}, { due_date: "soon" }];
-    expect(overdueTaskCount(tasks, at(2026, 3, 5, 0, 1))).toBe(2);
   });
 });
 

@@ -2,7 +2,9 @@ import { act, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import type { Project } from "../../../api/records/work";
+import { format } from "date-fns";
+
+import type { Project, Task } from "../../../api/records/work";
 import type { DeclarationCheckRow, DeclaredInput, RecentPlaces } from "../../../native/attribution-places";
 import { list, serviceTestEnv, signInAs, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectOverviewTab } from "./project-overview-tab";
@@ -45,12 +47,12 @@ beforeEach(() => {
 const signIn = (access_level: number, grants: Record<string, "view" | "edit"> = {}) =>
   signInAs({ id: "emp-me", name: "Me", access_level, effective_permissions: grants });
 
-function renderTab(project: Project = PROJECT) {
+function renderTab(project: Project = PROJECT, tasks: Task[] = []) {
   return env.render(
     <ProjectOverviewTab
       project={project}
-      tasks={[]}
-      stats={{ taskCount: 0, completedCount: 0, memberCount: 0 }}
+      tasks={tasks}
+      stats={{ taskCount: tasks.length, completedCount: 0, memberCount: 0 }}
       overallPct={0}
       liveBudget={{ actualHours: 10, actualCost: 15400, currency: "EUR" }}
       leadName="Mira Lead"
@@ -64,6 +66,40 @@ const card = (title: string) => screen.getByRole("heading", { name: title }).clo
 const answer = async (call: Pending | undefined, rows: Partial<DeclarationCheckRow>[]) => {
   await act(async () => call?.resolve(rows.map((r) => ({ project_id: "p1", field: "domains", value: "", status: "ok", code: "", detail: "", ...r }))));
 };
+
+describe("the overdue risk", () => {
+  const day = (offset: number) => format(new Date(Date.now() + offset * 86_400_000), "yyyy-MM-dd");
+  const statuses = (prefix: string) =>
+    list([
+      { _id: `${prefix}-open`, name: "Not Started", order: 0, is_system: true },
+      { _id: `${prefix}-doing`, name: "In Progress", order: 1, is_system: true },
+      { _id: `${prefix}-done`, name: "Completed", order: 2, is_system: true },
+    ]);
+
+  // The same count as the work view's "Overdue" figure: open work of every
+  // kind due before today; finished work and work due today are not late.
+  it("counts the open tasks, subtasks and milestones due before today", async () => {
+    signIn(1);
+    routes["GET /task-statuses"] = statuses("ts");
+    routes["GET /subtask-statuses"] = statuses("ss");
+    routes["GET /milestone-statuses"] = statuses("ms");
+    routes["GET /milestones"] = list([
+      { _id: "m-late", title: "Beta", project_id: "p1", due_date: day(-3) },
+      { _id: "m-done", title: "Alpha", project_id: "p1", due_date: day(-9), status_id: "ms-done", status_name: "Completed" },
+    ]);
+    routes["GET /subtasks"] = list([
+      { _id: "s-late", task_id: "t-late", title: "Copy", due_date: day(-1) },
+      { _id: "s-elsewhere", task_id: "t-other-project", title: "Other", due_date: day(-1) },
+    ]);
+    renderTab(PROJECT, [
+      { _id: "t-late", title: "Checkout", project_id: "p1", status_id: "ts-doing", status_name: "In Progress", due_date: day(-2) },
+      { _id: "t-done", title: "Logo", project_id: "p1", status_id: "ts-done", status_name: "Completed", due_date: day(-5) },
+      { _id: "t-today", title: "Review", project_id: "p1", status_id: "ts-open", status_name: "Not Started", due_date: day(0) },
+      { _id: "t-shipped", title: "Menu", project_id: "p1", status_name: "Completed", due_date: day(-20) },
+    ]);
+    expect(await within(card("Risks")).findByText("3 overdue tasks, subtasks or milestones")).toBeInTheDocument();
+  });
+});
 
 describe("money on the overview", () => {
   it.each<[string, number, Partial<Project>, boolean]>([

@@ -22,6 +22,7 @@ import { isTeamMemberLevel } from "../../../lib/permissions/access-levels";
 import { usePermissions } from "../../../lib/permissions/use-permissions";
 import { currencySymbolFor, moneyFormatter } from "../../../lib/project-budget/budget-reads";
 import { activityActor, activityEntriesOf, activityText } from "../../../lib/projects/activity-text";
+import { useOverdueWorkCount } from "../work-view/use-overdue-work";
 import { DetectionCard } from "./detection-card";
 import { OverviewCard } from "./overview-card";
 import { DescriptionCard, DetailsCard, Initials, ScheduleCard, type OrgLists, type OverviewProject } from "./overview-cards";
@@ -31,7 +32,6 @@ import {
   dayFigures,
   estimatedCost,
   estimatedHours,
-  overdueTaskCount,
   percentOf,
   proposedBudgetAmount,
   weeklyHours,
@@ -74,7 +74,7 @@ export function ProjectOverviewTab({ project: given, tasks, stats, overallPct, l
   const costPct = percentOf(actual, cost);
   const hoursPct = percentOf(actualHours, hours);
   const days = dayFigures(project.start_date, project.end_date, now);
-  const overdue = overdueTaskCount(tasks, now);
+  const overdue = useOverdueWorkCount(project, tasks);
   const patch = (data: Record<string, unknown>) => update.mutateAsync({ id, data });
   const busy = update.isPending;
   const cardProps = { project, readOnly, busy, patch };
@@ -201,7 +201,7 @@ export function ProjectOverviewTab({ project: given, tasks, stats, overallPct, l
                     <AlertTriangle aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-terracotta" />
                     <span>
                       <strong className="font-semibold">
-                        {overdue} {t("overdueTasksLabel")}
+                        {overdue} {t("overdueWorkLabel")}
                       </strong>{" "}
                       <span className="text-muted-foreground">{t("reviewAndReassign")}</span>
                     </span>
