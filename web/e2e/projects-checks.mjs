@@ -10,6 +10,7 @@ import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
+import { reachSideways } from "./sideways-reach.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -270,6 +271,28 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
         await context.close();
       }
     });
+
+    for (const [language, width, height] of /** @type {const} */ ([["en", 1280, 800], ["en", 1100, 680], ["bg", 1100, 680]])) {
+      await check(`projects: every column of the list is in reach at ${width}x${height} in ${language === "en" ? "English" : "Bulgarian"}`, async () => {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects", viewport: { width, height } });
+        try {
+          const table = page.getByRole("table").first();
+          await table.waitFor();
+          const width0 = await table.evaluate((el) => el.getBoundingClientRect().width);
+          const main = await page.getByRole("main").evaluate((el) => el.getBoundingClientRect().width);
+          // The table takes the page's width, not a reading column's.
+          if (width0 < main - 100) throw new Error(`the table is ${width0} px wide in a page of ${main} px`);
+          const last = table.getByRole("columnheader").last();
+          expectEqual(await last.innerText(), language === "en" ? "DATES" : "ДАТИ", "last column");
+          await page.screenshot({ path: join(shotDir, `projects-list-${language}-${width}.png`) });
+          if ((await reachSideways(page, table, last)) === 0) throw new Error("the table was expected to be cut at this width");
+          await page.screenshot({ path: join(shotDir, `projects-list-${language}-${width}-end.png`) });
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      });
+    }
   } finally {
     await close();
   }

@@ -9,6 +9,7 @@
 import { join, resolve } from "node:path";
 
 import { apiAs, lastBody, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { reachSideways } from "./sideways-reach.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -172,6 +173,24 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
       }
     });
 
+
+    await check("tasks page: every column is in view at 1280x800 and in reach at 1100x680", async () => {
+      for (const [language, width, height, cut] of /** @type {const} */ ([["en", 1280, 800, false], ["bg", 1280, 800, false], ["en", 1100, 680, true], ["bg", 1100, 680, true]])) {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport: { width, height } });
+        try {
+          const list = page.locator("[data-task-list]");
+          const last = list.getByRole("row").first().locator("> *").last();
+          await last.waitFor();
+          expectEqual(await last.innerText(), language === "en" ? "SUBTASKS" : "ПОДЗАДАЧИ", "last column");
+          await page.screenshot({ path: join(shotDir, `tasks-list-${language}-${width}.png`) });
+          const clicks = await reachSideways(page, list, last);
+          expectEqual(clicks > 0, cut, `${language} ${width}: cut off at first`);
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      }
+    });
   } finally {
     await close();
   }
