@@ -122,7 +122,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
 
     for (const [language, width, height] of /** @type {const} */ ([["en", 1100, 680], ["bg", 1280, 800], ["bg", 1100, 680]])) {
       await check(`project page: every tab is in reach at ${width}x${height} in ${language === "en" ? "English" : "Bulgarian"}`, async () => {
-        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects/proj-portal", viewport: { width, height } });
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects/proj-portal", viewport: { width, height }, timeout: 30000 });
         try {
           await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
           const strip = page.getByRole("tablist");

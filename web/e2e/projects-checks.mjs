@@ -272,9 +272,61 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
       }
     });
 
+    await check("projects: the reorder hint waits for the wizard to close, takes the focus and lets a press outside through", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/legal", viewport: { width: 1100, height: 680 }, reorderHint: true, timeout: 30000 });
+      try {
+        const hint = page.getByRole("dialog", { name: "These can be rearranged" });
+        const wizard = page.locator("[data-dialog-backdrop]");
+        // A dialog stands open while the projects page comes up (a stand-in
+        // until the wizard is open), so the hint has nothing to wait out but dialogs.
+        await page.evaluate(() => {
+          const standIn = document.createElement("div");
+          standIn.setAttribute("data-dialog-backdrop", "");
+          standIn.id = "stand-in-dialog";
+          document.body.append(standIn);
+          history.pushState({}, "", "/projects");
+          dispatchEvent(new PopStateEvent("popstate"));
+        });
+        await page.locator("[data-tour='project-stats']").waitFor();
+        await page.getByRole("button", { name: "New Project" }).click();
+        await page.locator("[data-dialog-backdrop]:not(#stand-in-dialog)").waitFor();
+        await page.evaluate(() => document.getElementById("stand-in-dialog")?.remove());
+        await page.waitForTimeout(2500);
+        expectEqual(await hint.count(), 0, "hint over the open wizard");
+        await page.screenshot({ path: join(shotDir, "projects-reorder-hint-wizard-en.png") });
+        await page.keyboard.press("Escape");
+        await wizard.waitFor({ state: "detached" });
+        await hint.waitFor({ timeout: 8000 });
+        expectEqual(await page.evaluate(() => document.activeElement?.textContent), "Got it", "focus");
+        await page.screenshot({ path: join(shotDir, "projects-reorder-hint-en.png") });
+        // A press on the page dismisses the hint and does what it was meant to.
+        await page.getByRole("button", { name: "New Project" }).click();
+        await wizard.waitFor();
+        expectEqual(await hint.count(), 0, "hint after a press outside");
+        expectEqual(await page.evaluate(() => localStorage.getItem("corvane_toggle_reorder_coachmark")), "true", "seen");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("projects: the reorder hint is dismissed by Escape, in Bulgarian", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects", viewport: { width: 1280, height: 800 }, reorderHint: true, timeout: 30000 });
+      try {
+        const hint = page.getByRole("dialog", { name: "Тези могат да се пренареждат" });
+        await hint.waitFor({ timeout: 6000 });
+        await page.screenshot({ path: join(shotDir, "projects-reorder-hint-bg.png") });
+        await page.keyboard.press("Escape");
+        await hint.waitFor({ state: "detached" });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     for (const [language, width, height] of /** @type {const} */ ([["en", 1280, 800], ["en", 1100, 680], ["bg", 1100, 680]])) {
       await check(`projects: every column of the list is in reach at ${width}x${height} in ${language === "en" ? "English" : "Bulgarian"}`, async () => {
-        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects", viewport: { width, height } });
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects", viewport: { width, height }, timeout: 30000 });
         try {
           const table = page.getByRole("table").first();
           await table.waitFor();

@@ -176,7 +176,7 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
 
     await check("tasks page: every column is in view at 1280x800 and in reach at 1100x680", async () => {
       for (const [language, width, height, cut] of /** @type {const} */ ([["en", 1280, 800, false], ["bg", 1280, 800, false], ["en", 1100, 680, true], ["bg", 1100, 680, true]])) {
-        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport: { width, height } });
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport: { width, height }, timeout: 30000 });
         try {
           const list = page.locator("[data-task-list]");
           const last = list.getByRole("row").first().locator("> *").last();
