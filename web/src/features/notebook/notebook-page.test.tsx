@@ -81,6 +81,33 @@ describe("NotebookPage", () => {
     expect(location.pathname).toBe("/elsewhere");
   });
 
+  it("opens a new notebook after Create, though the list is read again only later", async () => {
+    let release: () => void = () => undefined;
+    const fresh = { _id: "nb-new", title: "Ideas", tint: "amber", element_count: 0, page_count: 0, links: [], shared_with: [] };
+    let created = false;
+    http.restore();
+    http = installFakeHttp((request) => {
+      if (request.method === "POST" && request.path === "/api/v1/notebooks") {
+        created = true;
+        return envelope(fresh);
+      }
+      // The list read after the creation answers late, and only then holds it.
+      if (request.path === "/api/v1/notebooks" && created) return new Promise((done) => (release = () => done(envelope([...own, fresh]))));
+      return answer(request);
+    });
+    openPage(["/notebook"]);
+    fireEvent.click(await screen.findByRole("button", { name: "New notebook" }));
+    const dialog = await screen.findByRole("dialog", { name: "New notebook" });
+    fireEvent.change(within(dialog).getByLabelText("Name"), { target: { value: "Ideas" } });
+    fireEvent.click(within(dialog).getByRole("button", { name: "Create" }));
+    await waitFor(() => expect(location.search).toBe("?n=nb-new"));
+    await act(() => new Promise((done) => setTimeout(done, 50)));
+    expect(location.search).toBe("?n=nb-new");
+    act(() => release());
+    await waitFor(() => expect(screen.getAllByText("Ideas").length).toBeGreaterThan(0));
+    expect(location.search).toBe("?n=nb-new");
+  });
+
   it("opens a notebook from the shelf as a new entry that back returns from; switching replaces it", async () => {
     openPage(["/elsewhere", "/notebook"]);
     const shelf = await screen.findByRole("navigation", { name: "Notebook" });
