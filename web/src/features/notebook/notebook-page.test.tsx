@@ -108,6 +108,33 @@ describe("NotebookPage", () => {
     expect(location.search).toBe("?n=nb-new");
   });
 
+  it("counts a drawing on the shelf once it is stored", async () => {
+    let drawn = 0;
+    http.restore();
+    http = installFakeHttp((request) => {
+      if (request.method === "POST" && request.path.endsWith("/canvas/elements")) {
+        drawn += 1;
+        return envelope({ elements: [] });
+      }
+      if (request.path === "/api/v1/notebooks") return envelope(own.map((nb) => (nb._id === "nb-2" ? { ...nb, element_count: drawn } : nb)));
+      return answer(request);
+    });
+    openPage(["/notebook?n=nb-2"]);
+    const entry = await screen.findByRole("button", { name: /Blank one/ });
+    expect(entry).toHaveTextContent("Blank page");
+    const canvas = await waitFor(() => {
+      const found = document.querySelector("[role='application'] canvas");
+      if (!found || screen.queryByRole("status")) throw new Error("the board is loading");
+      return found;
+    });
+    fireEvent.click(screen.getByRole("button", { name: "Rectangle" }));
+    fireEvent.pointerDown(canvas, { pointerId: 1, clientX: 40, clientY: 40, button: 0 });
+    fireEvent.pointerMove(canvas, { pointerId: 1, clientX: 140, clientY: 120 });
+    fireEvent.pointerUp(canvas, { pointerId: 1, clientX: 140, clientY: 120, button: 0 });
+    await waitFor(() => expect(drawn).toBe(1), { timeout: 3000 });
+    await waitFor(() => expect(screen.getByRole("button", { name: /Blank one/ })).toHaveTextContent("1 item"));
+  });
+
   it("opens a notebook from the shelf as a new entry that back returns from; switching replaces it", async () => {
     openPage(["/elsewhere", "/notebook"]);
     const shelf = await screen.findByRole("navigation", { name: "Notebook" });
