@@ -11,6 +11,7 @@ import { join, resolve } from "node:path";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { reachSideways } from "./sideways-reach.mjs";
+import { timelineReadability } from "./timeline-look.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -269,6 +270,23 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
+      }
+    });
+
+    await check("projects timeline: names and budget chips are whole and day numbers stand apart", async () => {
+      for (const [language, width, height] of /** @type {const} */ ([["en", 1100, 680], ["bg", 1280, 800]])) {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects", viewport: { width, height }, timeout: 30000 });
+        try {
+          await page.locator("[data-tour='project-stats']").waitFor();
+          await chooseView(page, language === "en" ? "Timeline" : "Времева линия");
+          await page.locator("[data-timeline-label]").first().waitFor();
+          await page.waitForTimeout(300);
+          await page.screenshot({ path: join(shotDir, `projects-timeline-labels-${language}-${width}.png`) });
+          expectEqual(await timelineReadability(page), { cut: [], touching: [] }, `${language} ${width}`);
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
       }
     });
 
