@@ -61,11 +61,13 @@ export async function lastBody(url, method, path) {
  * interface language with onboarding done, signed in as one demo account;
  * with `realtime`, listening on the service's realtime channel.
  * @param {import("playwright-core").Browser} browser
- * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean }} options
+ * with `reorderHint`, the view toggles' reorder hint not seen yet.
+ * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean }} options
  */
-async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, realtime = false }) {
+async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, realtime = false, reorderHint = false }) {
   const context = await browser.newContext({ viewport });
   await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
+  if (reorderHint) await context.addInitScript(() => localStorage.removeItem("corvane_toggle_reorder_coachmark"));
   await context.addInitScript((lng) => {
     Object.assign(window, { __corvaneBrowserCheck: {} });
     localStorage.setItem("corvane_onboarding_wizard_completed", "true");
@@ -90,7 +92,7 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
 /**
  * Signed in as above, then moved to `path` once the frame's navigation is drawn.
  * @param {import("playwright-core").Browser} browser
- * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean }} options
+ * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean }} options
  */
 export async function openSignedIn(browser, options) {
   const opened = await signedInContext(browser, options);

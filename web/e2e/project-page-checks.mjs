@@ -9,6 +9,7 @@
 import { join, resolve } from "node:path";
 
 import { localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { reachSideways } from "./sideways-reach.mjs";
 
 const OWNER = "elena@larkspur.example";
 const MANAGER = "georgi@larkspur.example";
@@ -118,6 +119,29 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await context.close();
       }
     });
+
+    for (const [language, width, height] of /** @type {const} */ ([["en", 1100, 680], ["bg", 1280, 800], ["bg", 1100, 680]])) {
+      await check(`project page: every tab is in reach at ${width}x${height} in ${language === "en" ? "English" : "Bulgarian"}`, async () => {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects/proj-portal", viewport: { width, height }, timeout: 30000 });
+        try {
+          await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
+          const strip = page.getByRole("tablist");
+          const last = page.getByRole("tab").last();
+          await last.waitFor();
+          expectEqual(await last.innerText(), language === "en" ? "Whiteboard" : "Бяла дъска", "last tab");
+          await page.screenshot({ path: join(shotDir, `project-page-tabs-${language}-${width}.png`) });
+          const clicks = await reachSideways(page, strip, last);
+          if (width === 1100 && clicks === 0) throw new Error("the strip was expected to be cut at this width");
+          await last.click();
+          expectEqual(await last.getAttribute("aria-selected"), "true", "whiteboard chosen");
+          await page.getByRole("button", { name: language === "en" ? "Scroll left" : "Превърти наляво" }).waitFor();
+          await page.screenshot({ path: join(shotDir, `project-page-tabs-${language}-${width}-end.png`) });
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      });
+    }
 
     await check("project page: a phase added to a phased project makes one milestone, also when its budget write is retried", async () => {
       await givePhasedProjectAPhase(double.url);

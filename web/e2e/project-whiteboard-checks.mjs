@@ -51,7 +51,9 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
           await panel.getByText("Checkout review").waitFor();
           expectEqual(await panel.getByRole("listitem").count(), 4, "revisions listed");
           await panel.getByText(language === "en" ? "Awaiting approval" : "Чака одобрение").waitFor();
-          await panel.getByText(language === "en" ? "Approved by — on" : "Одобрена от — на", { exact: false }).waitFor();
+          // The approver of #3 is not known: the line says only when.
+          await panel.getByText(language === "en" ? "Approved on" : "Одобрена на", { exact: false }).waitFor();
+          expectEqual(await panel.getByText("—", { exact: false }).count(), 0, "dashes for what is not known");
           await panel.getByText("The slots should sit above the total.").waitFor();
           await panel.getByRole("listitem").first().getByRole("button", { name: language === "en" ? "Preview" : "Преглед" }).click();
           await panel.getByTestId("revision-preview").waitFor();
@@ -94,7 +96,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
         await dialog.getByRole("button", { name: "Save" }).click();
         await georgi.page.getByText("Revision saved").waitFor();
         await card(elena.page, 5).getByText("With the new box").waitFor();
-        await card(elena.page, 5).getByText("4 element(s) · Georgi Ivanov").waitFor();
+        await card(elena.page, 5).getByText("4 elements · Georgi Ivanov").waitFor();
 
         // Restoring the first wireframe takes both boards back to one shape.
         await card(georgi.page, 1).getByRole("button", { name: "Restore" }).click();
@@ -119,6 +121,44 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
       } finally {
         await georgi.context.close();
         await elena.context.close();
+      }
+    });
+
+    await check("project whiteboard: the tool bar leaves the drawing free at 100 %, one press of Text starts a text, and keys typed are text", async () => {
+      const georgi = await openBoardTab(browser, pageUrl, MANAGER, "en", { width: 1280, height: 800 });
+      try {
+        const { page } = georgi;
+        const box = await board(page);
+        const surface = await pixel(page, box.width - 40, box.height - 120);
+        const bar = await page.getByRole("toolbar").boundingBox();
+        if (!bar) throw new Error("no tool bar");
+        // The web shop's wireframe box has its top edge at the board's origin + 40.
+        const topInk = await page.evaluate(([x, bg]) => {
+          const canvas = /** @type {HTMLCanvasElement} */ (document.querySelector("[role='application'] canvas"));
+          const ratio = canvas.width / canvas.getBoundingClientRect().width;
+          const column = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d")).getImageData(Math.round(x * ratio), 0, 1, canvas.height).data;
+          for (let i = 0; i < column.length; i += 4) {
+            if ([0, 1, 2].some((c) => Math.abs(/** @type {number} */ (column[i + c]) - /** @type {number} */ (bg[c])) > 40)) return i / 4 / ratio;
+          }
+          return null;
+        }, /** @type {const} */ ([200, surface]));
+        const barBottom = bar.y + bar.height - box.y;
+        if (topInk === null || topInk <= barBottom) throw new Error(`the drawing starts at ${topInk} px, under the tool bar that ends at ${barBottom} px`);
+        await page.screenshot({ path: join(shotDir, "project-whiteboard-top-en.png") });
+
+        await page.getByRole("button", { name: "Text", exact: true }).click();
+        await page.mouse.click(box.x + box.width * 0.6, box.y + box.height * 0.75);
+        const editor = page.getByRole("textbox", { name: "Type…" });
+        await editor.waitFor();
+        expectEqual(await editor.evaluate((el) => el === document.activeElement), true, "the new text has the focus");
+        await page.keyboard.type("Rv ");
+        expectEqual(await editor.inputValue(), "Rv ", "typed text");
+        expectEqual(await page.getByRole("button", { name: "Text", exact: true }).getAttribute("aria-pressed"), "true", "tool after typing");
+        await page.keyboard.press("Control+Enter");
+        await until(page, async () => (await stored()).some((e) => /** @type {any} */ (e).text === "Rv "), "the text stored");
+        expectEqual(georgi.errors, [], "page errors");
+      } finally {
+        await georgi.context.close();
       }
     });
 

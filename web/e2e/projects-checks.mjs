@@ -10,6 +10,8 @@ import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
+import { reachSideways } from "./sideways-reach.mjs";
+import { timelineReadability } from "./timeline-look.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -270,6 +272,97 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
         await context.close();
       }
     });
+
+    await check("projects timeline: names and budget chips are whole and day numbers stand apart", async () => {
+      for (const [language, width, height] of /** @type {const} */ ([["en", 1100, 680], ["bg", 1280, 800]])) {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects", viewport: { width, height }, timeout: 30000 });
+        try {
+          await page.locator("[data-tour='project-stats']").waitFor();
+          await chooseView(page, language === "en" ? "Timeline" : "Времева линия");
+          await page.locator("[data-timeline-label]").first().waitFor();
+          await page.waitForTimeout(300);
+          await page.screenshot({ path: join(shotDir, `projects-timeline-labels-${language}-${width}.png`) });
+          expectEqual(await timelineReadability(page), { cut: [], touching: [] }, `${language} ${width}`);
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      }
+    });
+
+    await check("projects: the reorder hint waits for the wizard to close, takes the focus and lets a press outside through", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/legal", viewport: { width: 1100, height: 680 }, reorderHint: true, timeout: 30000 });
+      try {
+        const hint = page.getByRole("dialog", { name: "These can be rearranged" });
+        const wizard = page.locator("[data-dialog-backdrop]");
+        // A dialog stands open while the projects page comes up (a stand-in
+        // until the wizard is open), so the hint has nothing to wait out but dialogs.
+        await page.evaluate(() => {
+          const standIn = document.createElement("div");
+          standIn.setAttribute("data-dialog-backdrop", "");
+          standIn.id = "stand-in-dialog";
+          document.body.append(standIn);
+          history.pushState({}, "", "/projects");
+          dispatchEvent(new PopStateEvent("popstate"));
+        });
+        await page.locator("[data-tour='project-stats']").waitFor();
+        await page.getByRole("button", { name: "New Project" }).click();
+        await page.locator("[data-dialog-backdrop]:not(#stand-in-dialog)").waitFor();
+        await page.evaluate(() => document.getElementById("stand-in-dialog")?.remove());
+        await page.waitForTimeout(2500);
+        expectEqual(await hint.count(), 0, "hint over the open wizard");
+        await page.screenshot({ path: join(shotDir, "projects-reorder-hint-wizard-en.png") });
+        await page.keyboard.press("Escape");
+        await wizard.waitFor({ state: "detached" });
+        await hint.waitFor({ timeout: 8000 });
+        expectEqual(await page.evaluate(() => document.activeElement?.textContent), "Got it", "focus");
+        await page.screenshot({ path: join(shotDir, "projects-reorder-hint-en.png") });
+        // A press on the page dismisses the hint and does what it was meant to.
+        await page.getByRole("button", { name: "New Project" }).click();
+        await wizard.waitFor();
+        expectEqual(await hint.count(), 0, "hint after a press outside");
+        expectEqual(await page.evaluate(() => localStorage.getItem("corvane_toggle_reorder_coachmark")), "true", "seen");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("projects: the reorder hint is dismissed by Escape, in Bulgarian", async () => {
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects", viewport: { width: 1280, height: 800 }, reorderHint: true, timeout: 30000 });
+      try {
+        const hint = page.getByRole("dialog", { name: "Тези могат да се пренареждат" });
+        await hint.waitFor({ timeout: 6000 });
+        await page.screenshot({ path: join(shotDir, "projects-reorder-hint-bg.png") });
+        await page.keyboard.press("Escape");
+        await hint.waitFor({ state: "detached" });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    for (const [language, width, height] of /** @type {const} */ ([["en", 1280, 800], ["en", 1100, 680], ["bg", 1100, 680]])) {
+      await check(`projects: every column of the list is in reach at ${width}x${height} in ${language === "en" ? "English" : "Bulgarian"}`, async () => {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects", viewport: { width, height }, timeout: 30000 });
+        try {
+          const table = page.getByRole("table").first();
+          await table.waitFor();
+          const width0 = await table.evaluate((el) => el.getBoundingClientRect().width);
+          const main = await page.getByRole("main").evaluate((el) => el.getBoundingClientRect().width);
+          // The table takes the page's width, not a reading column's.
+          if (width0 < main - 100) throw new Error(`the table is ${width0} px wide in a page of ${main} px`);
+          const last = table.getByRole("columnheader").last();
+          expectEqual(await last.innerText(), language === "en" ? "DATES" : "ДАТИ", "last column");
+          await page.screenshot({ path: join(shotDir, `projects-list-${language}-${width}.png`) });
+          if ((await reachSideways(page, table, last)) === 0) throw new Error("the table was expected to be cut at this width");
+          await page.screenshot({ path: join(shotDir, `projects-list-${language}-${width}-end.png`) });
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      });
+    }
   } finally {
     await close();
   }

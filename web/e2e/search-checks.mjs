@@ -15,8 +15,8 @@ import { signedInDashboard } from "./dashboard-session.mjs";
  */
 
 const TEXTS = {
-  en: { field: "Search...", projects: "Projects", clients: "Clients" },
-  bg: { field: "Търсене...", projects: "Проекти", clients: "Клиенти" },
+  en: { field: "Search...", projects: "Projects", clients: "Clients", all: "All", clear: "Clear" },
+  bg: { field: "Търсене...", projects: "Проекти", clients: "Клиенти", all: "Всички", clear: "Изчисти" },
 };
 
 /**
@@ -56,6 +56,42 @@ export async function runSearchChecks({ browser, check, expectEqual, pageUrl, sh
         await list.getByRole("option", { name: /^Harbor Foods/ }).click();
         await page.getByRole("dialog", { name: "Harbor Foods" }).waitFor();
         expectEqual(await page.evaluate(() => location.pathname), "/", "the page stays");
+      } finally {
+        await close();
+      }
+    });
+
+    await check(`global search (${language}): the category menu closes on Escape and on another page, and old rows go with a new text`, async () => {
+      const { page, close } = await signedInDashboard(browser, pageUrl, language, "elena@larkspur.example");
+      try {
+        const scope = page.getByRole("button", { name: texts.all, exact: true });
+        const menu = page.getByRole("menu");
+        await scope.click();
+        await menu.waitFor();
+        await page.keyboard.press("Escape");
+        await menu.waitFor({ state: "detached" });
+
+        await scope.click();
+        await menu.waitFor();
+        await page.evaluate(() => {
+          history.pushState({}, "", "/tasks");
+          dispatchEvent(new PopStateEvent("popstate"));
+        });
+        await menu.waitFor({ state: "detached" });
+
+        const field = page.getByRole("combobox", { name: texts.field });
+        const list = page.getByRole("listbox");
+        await scope.click();
+        await page.getByRole("menuitemradio", { name: texts.clients }).click();
+        await field.fill("harbor");
+        await list.getByRole("option", { name: /Harbor Foods/ }).waitFor();
+        await page.getByRole("button", { name: texts.clear, exact: true }).click();
+        await field.pressSequentially("north", { delay: 20 });
+        // Until the new text has settled, none of the old rows is offered.
+        expectEqual(await list.getByRole("option", { name: /Harbor/ }).count(), 0, "old rows after a new text");
+        await list.getByRole("option", { name: /Northwind/ }).first().waitFor();
+        expectEqual(await list.getByRole("option", { name: /Harbor/ }).count(), 0, "old rows once the new ones came");
+        await page.screenshot({ path: join(shotDir, `search-${language}-new-text.png`) });
       } finally {
         await close();
       }

@@ -10,6 +10,8 @@
 import { join, resolve } from "node:path";
 
 import { apiAs, lastBody, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { reachSideways } from "./sideways-reach.mjs";
+import { timelineReadability } from "./timeline-look.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -193,6 +195,40 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
       }
     });
 
+
+    await check("tasks timeline: names, status and priority chips are whole and day numbers stand apart", async () => {
+      for (const [language, width, height] of /** @type {const} */ ([["en", 1100, 680], ["bg", 1280, 800]])) {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport: { width, height }, timeout: 30000 });
+        try {
+          await pickView(page, language === "en" ? "Timeline" : "Времева линия");
+          await page.locator("[data-timeline-label]").first().waitFor();
+          await page.waitForTimeout(300);
+          await page.screenshot({ path: join(shotDir, `tasks-timeline-labels-${language}-${width}.png`) });
+          expectEqual(await timelineReadability(page), { cut: [], touching: [] }, `${language} ${width}`);
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      }
+    });
+
+    await check("tasks page: every column is in view at 1280x800 and in reach at 1100x680", async () => {
+      for (const [language, width, height, cut] of /** @type {const} */ ([["en", 1280, 800, false], ["bg", 1280, 800, false], ["en", 1100, 680, true], ["bg", 1100, 680, true]])) {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport: { width, height }, timeout: 30000 });
+        try {
+          const list = page.locator("[data-task-list]");
+          const last = list.getByRole("row").first().locator("> *").last();
+          await last.waitFor();
+          expectEqual(await last.innerText(), language === "en" ? "SUBTASKS" : "ПОДЗАДАЧИ", "last column");
+          await page.screenshot({ path: join(shotDir, `tasks-list-${language}-${width}.png`) });
+          const clicks = await reachSideways(page, list, last);
+          expectEqual(clicks > 0, cut, `${language} ${width}: cut off at first`);
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      }
+    });
   } finally {
     await close();
   }

@@ -153,6 +153,21 @@ describe("ToastView", () => {
     expect(screen.getAllByRole("alert").map((a) => a.textContent)).toEqual(["second", "first"]);
   });
 
+  it("keeps clear of an open dialog's title: at the top without a dialog, at the bottom while one is open", async () => {
+    const view = render(<ToastView />);
+    add("A rule for this pattern already exists");
+    const place = () => screen.getByRole("alert").closest("[aria-live]") as HTMLElement;
+    expect(place().style.top).toBe("52px");
+    const dialog = render(<div data-dialog-backdrop="" role="presentation" />);
+    await act(async () => undefined);
+    expect(place().style.top).toBe("");
+    expect(place().style.bottom).toBe("16px");
+    dialog.unmount();
+    await act(async () => undefined);
+    expect(place().style.top).toBe("52px");
+    view.unmount();
+  });
+
   it("shows in the slot a screen holds, and floats again once the screen is gone", () => {
     const screenWithSlot = render(
       <main>

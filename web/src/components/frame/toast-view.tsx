@@ -10,6 +10,7 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../lib/cn";
 import { useToastStore, type Toast, type ToastType } from "../../stores/toast-store";
 import { layer } from "../design/recipes";
+import { useDialogOpen } from "../layers/use-dialog-open";
 import { useToastSlot } from "./toast-slot";
 
 const LOOK: Record<ToastType, { icon: LucideIcon; color: string }> = {
@@ -20,12 +21,17 @@ const LOOK: Record<ToastType, { icon: LucideIcon; color: string }> = {
 };
 
 export const TOAST_LEAVE_MS = 220;
+const TOAST_TOP_PX = 52;
+const TOAST_BOTTOM_PX = 16;
 
 const tint = (color: string, percent: number) => `color-mix(in srgb, ${color} ${percent}%, transparent)`;
 
 export function ToastView() {
   const toasts = useToastStore((s) => s.toasts);
   const slot = useToastSlot((s) => s.slot);
+  // An open dialog's title sits where the toasts would: they move to the
+  // window's bottom edge while one is open.
+  const dialogOpen = useDialogOpen();
   const cards = [...toasts].reverse().map((toast) => <ToastCard key={toast.id} toast={toast} inline={slot !== null} />);
   // In a screen's slot the toasts push its content aside instead of lying
   // over its fields.
@@ -40,8 +46,9 @@ export function ToastView() {
   return (
     <div
       aria-live="polite"
-      className="pointer-events-none fixed top-[52px] left-1/2 flex w-full max-w-[420px] -translate-x-1/2 flex-col items-center gap-2.5"
-      style={{ zIndex: layer.toasts }}
+      data-toast-place={dialogOpen ? "bottom" : "top"}
+      className="pointer-events-none fixed left-1/2 flex w-full max-w-[420px] -translate-x-1/2 flex-col items-center gap-2.5"
+      style={{ zIndex: layer.toasts, ...(dialogOpen ? { bottom: TOAST_BOTTOM_PX } : { top: TOAST_TOP_PX }) }}
     >
       {cards}
     </div>

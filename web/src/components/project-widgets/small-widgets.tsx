@@ -14,8 +14,10 @@ import {
   monitorStatus,
 } from "../../lib/projects/formatters";
 
+// The register's tables need every pixel of a small window, so the column
+// is not held to a reading width.
 export const PAGE_WIDTH_CLASS =
-  "mx-auto w-full max-w-[48rem] @min-[1100px]/page:max-w-[1800px] @min-[1100px]/page:flex-1 @min-[1100px]/page:flex @min-[1100px]/page:flex-col";
+  "mx-auto w-full max-w-[1800px] @min-[1100px]/page:flex-1 @min-[1100px]/page:flex @min-[1100px]/page:flex-col";
 export const PAGE_FILL_CLASS = "@min-[1100px]/page:flex-1 @min-[1100px]/page:flex @min-[1100px]/page:flex-col";
 
 export function LabeledValue({

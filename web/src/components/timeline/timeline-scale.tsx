@@ -13,6 +13,7 @@ import {
   HEADER_HEIGHT_WITH_DAYS,
   LONG_MONTH_LABEL_MIN_PX,
   WEEKEND_MIN_DAY_WIDTH,
+  dayNumberShown,
   dayText,
   isWeekend,
   type TimelineRange,
@@ -67,10 +68,11 @@ export function TimelineScale({ range, dayWidth, bodyHeight, todayX, todayLabel,
           ? days.map((d, i) => (
               <span
                 key={d}
+                data-day-number=""
                 className={`absolute overflow-hidden text-center text-[9px] leading-4 tracking-tighter ${isWeekend(d) ? "bg-muted/60 text-muted-foreground/60" : "text-muted-foreground"}`}
                 style={{ left: i * dayWidth, width: dayWidth, top: HEADER_HEIGHT }}
               >
-                {Number(dayText(d).slice(8))}
+                {dayNumberShown(d, dayWidth) ? Number(dayText(d).slice(8)) : null}
               </span>
             ))
           : null}

@@ -1,13 +1,17 @@
 // `ToggleReorderCoachmark`: shown once per computer, it points at the first
 // reorderable view switch on the page and tells that its options can be
-// dragged into the order the page opens with. It waits while a tour runs or
-// the page still has a tour to offer, so the two never cover each other.
-import { useEffect, useState } from "react";
+// dragged into the order the page opens with. It waits while a tour runs,
+// while the page still has a tour to offer or while a dialog is open, so it
+// never covers either. It never holds the page: a press anywhere outside
+// the spotlight dismisses it and still reaches what was pressed.
+import { useEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 import { useLocation } from "react-router";
 
 import { hasSeenToggleReorderHint, markToggleReorderHintSeen } from "../widgets/toggle-order";
+import { useDialogOpen } from "../layers/use-dialog-open";
+import { useEscapeLayer } from "../layers/use-escape-layer";
 import { isWhollyVisible, placeCoachmarkCard, VEIL, type Box } from "../../lib/tours/tour-layout";
 import { shouldShowTour } from "../../lib/tours/page-tours";
 import { cn } from "../../lib/cn";
@@ -53,7 +57,12 @@ export function ToggleReorderCoachmark({ tourActive }: ToggleReorderCoachmarkPro
   const [target, setTarget] = useState<Element | null>(null);
   const [box, setBox] = useState<Box | null>(null);
   const [seen, setSeen] = useState(hasSeenToggleReorderHint);
-  const waiting = seen || tourActive || tourPending;
+  const dialogOpen = useDialogOpen();
+  const waiting = seen || tourActive || tourPending || dialogOpen;
+  const cardRef = useRef<HTMLDivElement | null>(null);
+  const gotItRef = useRef<HTMLButtonElement | null>(null);
+  const spotRef = useRef<Box | null>(null);
+  const shown = target !== null && box !== null && !waiting;
 
   useEffect(() => {
     setTarget(null);
@@ -93,43 +102,50 @@ export function ToggleReorderCoachmark({ tourActive }: ToggleReorderCoachmarkPro
     setTarget(null);
   };
 
-  useEffect(() => {
-    if (!target) return undefined;
-    const onKey = (e: KeyboardEvent) => {
-      if (e.key === "Escape") dismiss();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, [target]);
+  useEscapeLayer(shown, dismiss);
 
-  if (!target || !box || waiting) return null;
+  // Shown, it takes the focus to its button and hands it back when it goes.
+  useEffect(() => {
+    if (!shown) return undefined;
+    const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    gotItRef.current?.focus({ preventScroll: true });
+    return () => {
+      // Unless a press outside took it somewhere else.
+      const lost = document.activeElement === null || document.activeElement === document.body;
+      if (lost && before?.isConnected) before.focus({ preventScroll: true });
+    };
+  }, [shown]);
+
+  useEffect(() => {
+    if (!shown) return undefined;
+    const onPress = (event: PointerEvent) => {
+      if (event.target instanceof Node && cardRef.current?.contains(event.target)) return;
+      const spot = spotRef.current;
+      const inSpot = spot !== null && event.clientX >= spot.left && event.clientX <= spot.left + spot.width && event.clientY >= spot.top && event.clientY <= spot.top + spot.height;
+      if (!inSpot) dismiss();
+    };
+    document.addEventListener("pointerdown", onPress, true);
+    return () => document.removeEventListener("pointerdown", onPress, true);
+  }, [shown]);
+
+  if (!shown) return null;
   const labels = optionLabels(target);
   const demo = labels.length >= 2 ? labels : [t("coachmark.demoList"), t("coachmark.demoBoard"), t("coachmark.demoTimeline")];
   const width = Math.min(320, window.innerWidth - 32);
   const card = placeCoachmarkCard(box, { width, height: 200 }, viewport());
   const spot = { top: box.top - PADDING, left: box.left - PADDING, width: box.width + 2 * PADDING, height: box.height + 2 * PADDING };
 
-  // Presses around the spotlight dismiss the hint; the switch itself stays usable.
-  const right = spot.left + spot.width;
-  const bottom = spot.top + spot.height;
-  const catchers = [
-    { top: 0, left: 0, right: 0, height: Math.max(0, spot.top) },
-    { top: bottom, left: 0, right: 0, bottom: 0 },
-    { top: spot.top, left: 0, width: Math.max(0, spot.left), height: spot.height },
-    { top: spot.top, left: right, right: 0, height: spot.height },
-  ];
+  spotRef.current = spot;
 
   return createPortal(
     <div className="pointer-events-none fixed inset-0" style={{ zIndex: 9980 }} data-coachmark="">
-      {catchers.map((style, i) => (
-        <div key={i} className="pointer-events-auto absolute" style={style} onClick={dismiss} />
-      ))}
       <div
         aria-hidden="true"
         className="pointer-events-none absolute rounded-[10px]"
         style={{ ...spot, boxShadow: VEIL }}
       />
       <div
+        ref={cardRef}
         role="dialog"
         aria-label={t("coachmark.title")}
         className="pointer-events-auto absolute flex flex-col gap-2 rounded-xl border border-border bg-card p-4 text-card-foreground shadow-floating"
@@ -146,7 +162,7 @@ export function ToggleReorderCoachmark({ tourActive }: ToggleReorderCoachmarkPro
         </div>
         <p className="text-xs text-muted-foreground">{t("coachmark.keyboard")}</p>
         <div className="flex justify-end">
-          <button type="button" className={cn(buttonPrimary, "px-3 py-1.5")} onClick={dismiss}>
+          <button ref={gotItRef} type="button" className={cn(buttonPrimary, "px-3 py-1.5")} onClick={dismiss}>
             {t("coachmark.gotIt")}
           </button>
         </div>

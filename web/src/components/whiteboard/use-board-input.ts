@@ -32,7 +32,8 @@ export function useBoardInput(rootRef: RefObject<HTMLDivElement | null>, control
       controller.wheel({ deltaX: e.deltaX, deltaY: e.deltaY, deltaMode: e.deltaMode, zoom: e.ctrlKey || e.metaKey, x, y });
     };
     const ours = (e: KeyboardEvent) => {
-      if (isTyping(e.target)) return false;
+      // While a text is edited every key is part of the text.
+      if (isTyping(e.target) || controller.editing !== null) return false;
       return root.contains(document.activeElement) || hovered.current;
     };
     const onKeyDown = (e: KeyboardEvent) => {
@@ -71,6 +72,9 @@ export function useBoardInput(rootRef: RefObject<HTMLDivElement | null>, control
         // before the focus moves, so the editor's blur finds nothing left.
         const editing = controller.editing !== null;
         if (editing) controller.commitText();
+        // The board moves the focus itself: the browser's own move, after
+        // this press, would take it from a text the press has just opened.
+        e.preventDefault();
         rootRef.current?.focus({ preventScroll: true });
         if (editing) return;
         e.currentTarget.setPointerCapture?.(e.pointerId);

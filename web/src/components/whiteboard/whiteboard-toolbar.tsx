@@ -69,6 +69,7 @@ export function Toolbar({ engine, controller, labels, extras }: ToolbarProps) {
   return (
     <div
       role="toolbar"
+      data-board-toolbar=""
       className="absolute left-2.5 right-2.5 top-2.5 flex flex-wrap items-center gap-1 rounded-lg border border-border bg-card/95 p-1 shadow-floating"
       onPointerDown={(e) => e.stopPropagation()}
     >

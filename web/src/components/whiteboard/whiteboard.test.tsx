@@ -83,6 +83,23 @@ describe("Whiteboard", () => {
     expect(transport.ops("create")).toEqual([]);
   });
 
+  it("starts a text with one press of the Text tool, keeps the focus on it and takes every key as text", async () => {
+    const { canvas } = await openBoard();
+    fireEvent.click(screen.getByRole("button", { name: "Text" }));
+    // The press is the board's own: the browser moves no focus after it.
+    expect(press(canvas, 120, 80)).toBe(false);
+    release(canvas, 120, 80);
+    const editor = screen.getByRole("textbox", { name: "Type…" });
+    expect(editor).toHaveFocus();
+    for (const key of ["r", "v", "Delete"]) fireEvent.keyDown(screen.getByRole("application"), { key });
+    expect(screen.getByRole("button", { name: "Text" })).toHaveAttribute("aria-pressed", "true");
+    expect(screen.getByRole("textbox", { name: "Type…" })).toBe(editor);
+    fireEvent.change(editor, { target: { value: "Rv" } });
+    fireEvent.keyDown(editor, { key: "Enter", ctrlKey: true });
+    await act(() => vi.advanceTimersByTimeAsync(300));
+    expect(transport.ops("create")[0]![0]).toMatchObject([{ type: "text", text: "Rv" }]);
+  });
+
   it("creates a typed note and returns to the select tool", async () => {
     const { canvas } = await openBoard();
     fireEvent.click(screen.getByRole("button", { name: "Sticky note" }));

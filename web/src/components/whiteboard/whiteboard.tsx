@@ -40,6 +40,8 @@ export type WhiteboardProps = {
   ref?: Ref<WhiteboardHandle>;
 };
 
+const TOOLBAR_GAP_PX = 8;
+
 export function Whiteboard(props: WhiteboardProps) {
   const { transport, canWrite = true, refreshToken, toolbarExtras, className, style, pages = null, focus = null, ref } = props;
   const labels: WhiteboardLabels = { ...DEFAULT_WHITEBOARD_LABELS, ...props.labels };
@@ -86,6 +88,18 @@ export function Whiteboard(props: WhiteboardProps) {
     observer.observe(document.documentElement, { attributes: true, attributeFilter: ["class", "data-theme", "style"] });
     return () => observer.disconnect();
   }, [controller]);
+
+  // The tool bar lies over the canvas's top: the views that place content
+  // keep it below the bar, however many lines the bar wraps to.
+  useEffect(() => {
+    const bar = rootRef.current?.querySelector<HTMLElement>("[data-board-toolbar]");
+    if (!controller || !bar) return;
+    const measure = () => controller.setTopInset(bar.offsetHeight > 0 ? bar.offsetTop + bar.offsetHeight + TOOLBAR_GAP_PX : 0);
+    measure();
+    const observer = typeof ResizeObserver === "function" ? new ResizeObserver(measure) : null;
+    observer?.observe(bar);
+    return () => observer?.disconnect();
+  }, [controller, engine]);
 
   // Size: the container in CSS pixels, the backing store times the ratio.
   useEffect(() => {

@@ -3,16 +3,18 @@
 // button and the export menu in its tool bar. Mounted anew per notebook.
 import { Download, Loader2 } from "lucide-react";
 import { useMemo, useRef, useState } from "react";
+import { useQueryClient } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 
 import { ActionsMenuButton } from "./notebook-menu";
+import { boardErrorDetail } from "../../components/whiteboard/board-error-toast";
 import { uploadWhiteboardImage, fetchWhiteboardImage } from "../../components/whiteboard/board-images";
 import { createBoardTransport } from "../../components/whiteboard/board-transport";
 import { projectWhiteboardLabels } from "../../components/whiteboard/labels";
 import { PictureButton } from "../../components/whiteboard/picture-button";
 import { useWhiteboardImageDrop } from "../../components/whiteboard/use-whiteboard-image-drop";
 import { Whiteboard, type WhiteboardHandle } from "../../components/whiteboard/whiteboard";
-import { notebooksApi } from "../../api/resources/work/notebooks";
+import { notebookKeys, notebooksApi } from "../../api/resources/work/notebooks";
 import type { ErrorKind } from "../../lib/whiteboard/engine";
 import { WHITEBOARD_THEME_VARS } from "../../lib/whiteboard/theme";
 import { STANDARD_PAGE } from "../../lib/whiteboard/types";
@@ -38,6 +40,8 @@ const ERROR_TEXT: Record<ErrorKind, string> = {
   update: "saveToFailed",
 };
 
+const NOTEBOOK_LIST_KEY = [...notebookKeys.all, { linkedTo: null }];
+
 function showFailure(error: unknown, title: string): void {
   const message = error instanceof Error ? error.message : "";
   if (message) toast.error(message, title);
@@ -51,9 +55,9 @@ export function NotebookCanvas({ notebookId, readOnly, pageCount, focus, title, 
   const [exporting, setExporting] = useState(false);
   const ref = useMemo(() => ({ kind: "notebook" as const, id: notebookId }), [notebookId]);
 
-  const transport = useMemo(
-    () =>
-      createBoardTransport({
+  const queryClient = useQueryClient();
+  const transport = useMemo(() => {
+    const base = createBoardTransport({
         board: ref,
         channelId: notebookId,
         self: () => {
@@ -63,9 +67,24 @@ export function NotebookCanvas({ notebookId, readOnly, pageCount, focus, title, 
         // The owner's canvas stays writable when the channel refuses without
         // offering a retry.
         adjustJoin: (ack) => (isOwner && !ack.ok && !ack.retry ? null : ack),
-      }),
-    [ref, notebookId, isOwner],
-  );
+      });
+    // The shelf tells how much each notebook holds: it is read again once
+    // elements were added or taken away.
+    const recount = () => void queryClient.invalidateQueries({ queryKey: NOTEBOOK_LIST_KEY, exact: true });
+    return {
+      ...base,
+      createElements: async (elements: Parameters<typeof base.createElements>[0]) => {
+        const stored = await base.createElements(elements);
+        recount();
+        return stored;
+      },
+      deleteElements: async (ids: Parameters<typeof base.deleteElements>[0]) => {
+        const answer = await base.deleteElements(ids);
+        recount();
+        return answer;
+      },
+    };
+  }, [ref, notebookId, isOwner, queryClient]);
 
   const labels = {
     ...projectWhiteboardLabels(t),
@@ -131,7 +150,11 @@ export function NotebookCanvas({ notebookId, readOnly, pageCount, focus, title, 
         toolbarExtras={extras}
         className="min-h-0 flex-1"
         style={WHITEBOARD_THEME_VARS}
-        onError={(error, kind) => showFailure(error, t(`notebook:${ERROR_TEXT[kind]}`))}
+        onError={(error, kind) => {
+          const detail = boardErrorDetail(error, kind);
+          if (detail) toast.error(detail, t(`notebook:${ERROR_TEXT[kind]}`));
+          else toast.error(t(`notebook:${ERROR_TEXT[kind]}`));
+        }}
       />
     </div>
   );

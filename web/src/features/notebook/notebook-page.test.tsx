@@ -81,6 +81,60 @@ describe("NotebookPage", () => {
     expect(location.pathname).toBe("/elsewhere");
   });
 
+  it("opens a new notebook after Create, though the list is read again only later", async () => {
+    let release: () => void = () => undefined;
+    const fresh = { _id: "nb-new", title: "Ideas", tint: "amber", element_count: 0, page_count: 0, links: [], shared_with: [] };
+    let created = false;
+    http.restore();
+    http = installFakeHttp((request) => {
+      if (request.method === "POST" && request.path === "/api/v1/notebooks") {
+        created = true;
+        return envelope(fresh);
+      }
+      // The list read after the creation answers late, and only then holds it.
+      if (request.path === "/api/v1/notebooks" && created) return new Promise((done) => (release = () => done(envelope([...own, fresh]))));
+      return answer(request);
+    });
+    openPage(["/notebook"]);
+    fireEvent.click(await screen.findByRole("button", { name: "New notebook" }));
+    const dialog = await screen.findByRole("dialog", { name: "New notebook" });
+    fireEvent.change(within(dialog).getByLabelText("Name"), { target: { value: "Ideas" } });
+    fireEvent.click(within(dialog).getByRole("button", { name: "Create" }));
+    await waitFor(() => expect(location.search).toBe("?n=nb-new"));
+    await act(() => new Promise((done) => setTimeout(done, 50)));
+    expect(location.search).toBe("?n=nb-new");
+    act(() => release());
+    await waitFor(() => expect(screen.getAllByText("Ideas").length).toBeGreaterThan(0));
+    expect(location.search).toBe("?n=nb-new");
+  });
+
+  it("counts a drawing on the shelf once it is stored", async () => {
+    let drawn = 0;
+    http.restore();
+    http = installFakeHttp((request) => {
+      if (request.method === "POST" && request.path.endsWith("/canvas/elements")) {
+        drawn += 1;
+        return envelope({ elements: [] });
+      }
+      if (request.path === "/api/v1/notebooks") return envelope(own.map((nb) => (nb._id === "nb-2" ? { ...nb, element_count: drawn } : nb)));
+      return answer(request);
+    });
+    openPage(["/notebook?n=nb-2"]);
+    const entry = await screen.findByRole("button", { name: /Blank one/ });
+    expect(entry).toHaveTextContent("Blank page");
+    const canvas = await waitFor(() => {
+      const found = document.querySelector("[role='application'] canvas");
+      if (!found || screen.queryByRole("status")) throw new Error("the board is loading");
+      return found;
+    });
+    fireEvent.click(screen.getByRole("button", { name: "Rectangle" }));
+    fireEvent.pointerDown(canvas, { pointerId: 1, clientX: 40, clientY: 40, button: 0 });
+    fireEvent.pointerMove(canvas, { pointerId: 1, clientX: 140, clientY: 120 });
+    fireEvent.pointerUp(canvas, { pointerId: 1, clientX: 140, clientY: 120, button: 0 });
+    await waitFor(() => expect(drawn).toBe(1), { timeout: 3000 });
+    await waitFor(() => expect(screen.getByRole("button", { name: /Blank one/ })).toHaveTextContent("1 item"));
+  });
+
   it("opens a notebook from the shelf as a new entry that back returns from; switching replaces it", async () => {
     openPage(["/elsewhere", "/notebook"]);
     const shelf = await screen.findByRole("navigation", { name: "Notebook" });

@@ -81,6 +81,13 @@ export function NotebookPage() {
     if (first) addedEntry.current = true;
     setParams(next, { replace: !first });
   };
+  // A notebook just created is in neither list until they are read again:
+  // its selection waits for a read that began after the creation.
+  const created = useRef<{ id: string; at: number } | null>(null);
+  const selectCreated = (id: string) => {
+    created.current = { id, at: Date.now() };
+    select(id);
+  };
   const clearSelection = () => {
     const next = new URLSearchParams(params);
     next.delete("n");
@@ -98,8 +105,11 @@ export function NotebookPage() {
   // A notebook that is in neither list (both read) is gone: back to the shelf.
   useEffect(() => {
     if (!selectedId || !own.isSuccess || !shared.isFetched || own.isError) return;
-    if (!open) clearSelection();
-  }, [selectedId, own.isSuccess, shared.isFetched, own.isError, open]);
+    if (open) return;
+    const fresh = created.current;
+    if (fresh?.id === selectedId && (own.isFetching || own.dataUpdatedAt <= fresh.at)) return;
+    clearSelection();
+  }, [selectedId, own.isSuccess, shared.isFetched, own.isError, open, own.isFetching, own.dataUpdatedAt]);
 
   const setRail = (value: boolean) => {
     setCollapsed(value);
@@ -217,7 +227,7 @@ export function NotebookPage() {
         </section>
       </div>
 
-      {dialog?.kind === "edit" ? <EditNotebookDialog notebook={dialog.notebook} onClose={() => setDialog(null)} onCreated={select} /> : null}
+      {dialog?.kind === "edit" ? <EditNotebookDialog notebook={dialog.notebook} onClose={() => setDialog(null)} onCreated={selectCreated} /> : null}
       {shareTarget ? <ShareDialog notebook={shareTarget} onClose={() => setDialog(null)} /> : null}
       {linkTarget ? <LinkDialog notebook={linkTarget} onClose={() => setDialog(null)} /> : null}
       {dialog?.kind === "trash" ? <TrashDialog onClose={() => setDialog(null)} onRestored={select} /> : null}

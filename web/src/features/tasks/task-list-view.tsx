@@ -6,6 +6,7 @@ import { ArrowDown, ArrowUp, ChevronDown, ChevronRight } from "lucide-react";
 import { memo, useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
+import { SidewaysScroller } from "../../components/frame/sideways-overflow";
 import { TrackedTimeLabel } from "../../components/frame/tracked-time-label";
 import { BlockedChip } from "../../components/status/blocked-chip";
 import { PriorityBadge } from "../../components/status/priority-badge";
@@ -20,7 +21,10 @@ import { useTasksContext } from "./tasks-context";
 import { rowOffsets, visibleWindow } from "./windowing";
 
 const HEIGHT = { group: 44, heading: 36, task: 64, subtask: 44 } as const;
-export const LIST_COLUMNS = "minmax(220px,1fr) 140px 90px 150px 100px 110px 110px 70px";
+// Narrow enough that every column fits a 1280 px window beside the sidebar;
+// a smaller window scrolls the list sideways behind the edge arrows.
+export const LIST_COLUMNS = "minmax(190px,1fr) 130px 90px 136px 96px 100px 100px 68px";
+const LIST_MIN_WIDTH_PX = 990;
 // jsdom and a box not laid out yet have no height: draw as if one screen tall.
 const FALLBACK_VIEWPORT = 900;
 
@@ -78,8 +82,14 @@ export function TaskListView({ groups }: { groups: readonly StatusGroup[] }) {
   const toggleTask = useCallback((id: string) => setExpanded((e) => toggled(e, id)), []);
 
   return (
-    <div ref={box} onScroll={measure} className="max-h-[calc(100vh-300px)] min-h-[320px] overflow-auto rounded-md border border-border bg-card" data-task-list="">
-      <div className="min-w-[1070px]" style={{ paddingTop: win.before, paddingBottom: win.after }}>
+    <SidewaysScroller
+      ref={box}
+      onScroll={measure}
+      scrollClassName="max-h-[calc(100vh-300px)] min-h-[320px] overflow-auto rounded-md border border-border bg-card"
+      fadeClassName="from-card"
+      data-task-list=""
+    >
+      <div style={{ minWidth: LIST_MIN_WIDTH_PX, paddingTop: win.before, paddingBottom: win.after }}>
         {lines.slice(win.start, win.end).map((line) => {
           switch (line.kind) {
             case "group":
@@ -93,7 +103,7 @@ export function TaskListView({ groups }: { groups: readonly StatusGroup[] }) {
           }
         })}
       </div>
-    </div>
+    </SidewaysScroller>
   );
 }
 

@@ -39,6 +39,22 @@ export function dayText(dayNo: number): string {
   return new Date(dayNo * DAY_MS).toISOString().slice(0, 10);
 }
 
+// A two-digit day number needs about this much room to stand apart from
+// the next one.
+export const DAY_NUMBER_MIN_PX = 16;
+
+// Whether the header writes this day's number: every day when days are
+// wide enough, else every step-th day of each month from its first, without
+// a month's last days where the next month's first would follow too closely.
+export function dayNumberShown(dayNo: number, dayWidth: number): boolean {
+  const step = Math.max(1, Math.ceil(DAY_NUMBER_MIN_PX / dayWidth));
+  if (step === 1) return true;
+  const date = new Date(dayNo * DAY_MS);
+  const dayOfMonth = date.getUTCDate();
+  const daysInMonth = new Date(Date.UTC(date.getUTCFullYear(), date.getUTCMonth() + 1, 0)).getUTCDate();
+  return (dayOfMonth - 1) % step === 0 && daysInMonth - dayOfMonth + 1 >= step;
+}
+
 export type TimelineMonth = { year: number; month: number; startDay: number; days: number };
 // `start` is the first day as a day number; `totalDays` the whole days to the
 // range's last moment, so the last day itself is not counted.

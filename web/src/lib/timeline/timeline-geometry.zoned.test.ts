@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { anchoredScroll, dayNumber, dayText, fittingDayWidth, isWeekend, monthRange, rangeOfDays, readDay, todayScroll, zoomPercent, zoomed } from "./timeline-geometry";
+import { anchoredScroll, dayNumber, dayNumberShown, dayText, fittingDayWidth, isWeekend, monthRange, rangeOfDays, readDay, todayScroll, zoomPercent, zoomed } from "./timeline-geometry";
 
 describe("ranges", () => {
   it("runs from the first of the month before to the last day of the month after", () => {
@@ -47,5 +47,21 @@ describe("scale", () => {
 
   it("shades Saturdays and Sundays", () => {
     expect(["2026-03-06", "2026-03-07", "2026-03-08", "2026-03-09"].map((d) => isWeekend(dayNumber(d)))).toEqual([false, true, true, false]);
+  });
+});
+
+describe("day numbers in the header", () => {
+  const shownIn = (from: string, days: number, dayWidth: number) =>
+    Array.from({ length: days }, (_, i) => dayNumber(from) + i)
+      .filter((d) => dayNumberShown(d, dayWidth))
+      .map((d) => Number(dayText(d).slice(8)));
+  it.each([
+    { what: "wide days: every day", from: "2026-12-27", days: 8, width: 16, shown: [27, 28, 29, 30, 31, 1, 2, 3] },
+    { what: "12 px days: every other, the 31st left out before the 1st", from: "2026-12-25", days: 10, width: 12, shown: [25, 27, 29, 1, 3] },
+    { what: "12 px days in a 30-day month keep the 29th", from: "2026-11-27", days: 6, width: 12, shown: [27, 29, 1] },
+    { what: "a leap February at 10 px", from: "2028-02-25", days: 8, width: 10, shown: [25, 27, 1, 3] },
+    { what: "narrow days: every fourth", from: "2026-12-01", days: 12, width: 4, shown: [1, 5, 9] },
+  ])("$what", ({ from, days, width, shown }) => {
+    expect(shownIn(from, days, width)).toEqual(shown);
   });
 });

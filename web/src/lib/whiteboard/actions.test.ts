@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { bringToFront, duplicateElements, fitViewport, imageElement, pageViewport, sendToBack, stylePatch, wheelViewport, zoomAt } from "./actions";
+import { bringToFront, duplicateElements, fitViewport, imageElement, pageViewport, resetViewport, sendToBack, stylePatch, wheelViewport, zoomAt } from "./actions";
 import { element } from "./testing";
 import { STANDARD_PAGE } from "./types";
 
@@ -44,6 +44,11 @@ describe("view", () => {
     ["fit centres with a 96 px margin", fitViewport({ x: 0, y: 0, w: 704, h: 100 }, 800, 600), { scale: 1, x: 48, y: 250 }],
     ["page 2 sits 24 px from the corner", pageViewport({ ...STANDARD_PAGE, count: 3 }, 1, 0.5), { scale: 0.5, x: 24, y: 24 - (1123 + 48) * 0.5 }],
     ["a page past the last is the last", pageViewport({ ...STANDARD_PAGE, count: 3 }, 7, 1).y, 24 - 2 * (1123 + 48)],
+    ["under a 50 px tool bar the reset view starts below it", resetViewport(50), { x: 0, y: 50, scale: 1 }],
+    ["under a tool bar fit without bounds resets below it", fitViewport(null, 800, 600, 50), { x: 0, y: 50, scale: 1 }],
+    ["under a tool bar fit centres in the part below it", fitViewport({ x: 0, y: 0, w: 704, h: 100 }, 800, 600, 50), { scale: 1, x: 48, y: 50 + 275 - 50 }],
+    ["under a tool bar fit shrinks to the room below it", fitViewport({ x: 0, y: 0, w: 100, h: 454 }, 800, 600, 50).scale, 1],
+    ["under a tool bar a page sits 24 px below it", pageViewport({ ...STANDARD_PAGE, count: 3 }, 0, 1, 50), { scale: 1, x: 24, y: 74 }],
   ])("%s", (_name, actual, expected) => {
     if (typeof expected === "number") expect(actual as number).toBeCloseTo(expected);
     else expect(actual).toEqual(expected);

@@ -67,23 +67,31 @@ export function wheelViewport(v: Viewport, wheel: Wheel, canvasHeight: number): 
 
 export const RESET_VIEW: Viewport = { x: 0, y: 0, scale: 1 };
 
-export function fitViewport(bounds: Rect | null, width: number, height: number): Viewport {
-  if (!bounds || bounds.w === 0 || bounds.h === 0) return RESET_VIEW;
-  const scale = clamp(Math.min((width - FIT_MARGIN) / bounds.w, (height - FIT_MARGIN) / bounds.h), MIN_SCALE, MAX_SCALE);
-  return centeredOn(bounds, scale, width, height);
+// `topInset` is the strip at the canvas's top that the tool bar covers: the
+// views that place content keep it in the part of the canvas below.
+export function resetViewport(topInset = 0): Viewport {
+  return { ...RESET_VIEW, y: topInset };
 }
 
-export function centeredOn(bounds: Rect, scale: number, width: number, height: number): Viewport {
+export function fitViewport(bounds: Rect | null, width: number, height: number, topInset = 0): Viewport {
+  if (!bounds || bounds.w === 0 || bounds.h === 0) return resetViewport(topInset);
+  const room = Math.max(1, height - topInset);
+  const scale = clamp(Math.min((width - FIT_MARGIN) / bounds.w, (room - FIT_MARGIN) / bounds.h), MIN_SCALE, MAX_SCALE);
+  return centeredOn(bounds, scale, width, height, topInset);
+}
+
+export function centeredOn(bounds: Rect, scale: number, width: number, height: number, topInset = 0): Viewport {
+  const room = Math.max(1, height - topInset);
   return {
     scale,
     x: width / 2 - (bounds.x + bounds.w / 2) * scale,
-    y: height / 2 - (bounds.y + bounds.h / 2) * scale,
+    y: topInset + room / 2 - (bounds.y + bounds.h / 2) * scale,
   };
 }
 
-export function pageViewport(pages: Pages, index: number, scale: number): Viewport {
+export function pageViewport(pages: Pages, index: number, scale: number, topInset = 0): Viewport {
   const i = clamp(Math.round(index), 0, Math.max(0, pages.count - 1));
-  return { scale, x: PAGE_INSET, y: PAGE_INSET - i * (pages.height + pages.gap) * scale };
+  return { scale, x: PAGE_INSET, y: topInset + PAGE_INSET - i * (pages.height + pages.gap) * scale };
 }
 
 export type Style = { stroke: string; fill: string | null; stroke_width: number; opacity: number; font_size: number };

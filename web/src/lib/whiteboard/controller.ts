@@ -15,6 +15,7 @@ import {
   newText,
   pageViewport,
   RESET_VIEW,
+  resetViewport,
   selectionBounds,
   sendToBack,
   stylePatch,
@@ -96,6 +97,8 @@ export class BoardController {
   private strokePicked = false;
   viewport: Viewport = { ...RESET_VIEW };
   size = { width: 1, height: 1 };
+  // The canvas's top strip under the tool bar.
+  topInset = 0;
   pages: Pages | null = null;
   spaceHeld = false;
   styleOpen = false;
@@ -163,6 +166,15 @@ export class BoardController {
     this.changed();
   }
 
+  // The view moves with the tool bar's edge, so what sat just below it stays there.
+  setTopInset(px: number): void {
+    const inset = Math.max(0, Math.round(px));
+    if (inset === this.topInset) return;
+    const shift = inset - this.topInset;
+    this.topInset = inset;
+    this.setViewport({ ...this.viewport, y: this.viewport.y + shift });
+  }
+
   setViewport(v: Viewport): void {
     this.viewport = { ...v, scale: clamp(v.scale, MIN_SCALE, MAX_SCALE) };
     this.changed();
@@ -181,24 +193,24 @@ export class BoardController {
   }
 
   resetView(): void {
-    this.setViewport(RESET_VIEW);
+    this.setViewport(resetViewport(this.topInset));
   }
 
   fit(): void {
     const chosen = this.selected();
     const bounds = chosen.length > 0 ? elementsBounds(chosen) : elementsBounds(this.engine.list());
-    this.setViewport(fitViewport(bounds, this.size.width, this.size.height));
+    this.setViewport(fitViewport(bounds, this.size.width, this.size.height, this.topInset));
   }
 
   goToPage(index: number): void {
     if (!this.pages) return;
-    this.setViewport(pageViewport(this.pages, index, this.viewport.scale));
+    this.setViewport(pageViewport(this.pages, index, this.viewport.scale, this.topInset));
   }
 
   focusElement(id: string): boolean {
     const el = this.engine.get(id);
     if (!el) return false;
-    this.setViewport(centeredOn(elementBounds(el), this.viewport.scale, this.size.width, this.size.height));
+    this.setViewport(centeredOn(elementBounds(el), this.viewport.scale, this.size.width, this.size.height, this.topInset));
     return true;
   }
 

@@ -2,7 +2,7 @@ import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter, useLocation } from "react-router";
+import { MemoryRouter, useLocation, useNavigate } from "react-router";
 
 import { connectSession } from "../../../api/session-link";
 import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeRequest } from "../../../api/testing/fake-http";
@@ -186,5 +186,55 @@ describe("searching", () => {
     expect(screen.queryByRole("listbox")).not.toBeInTheDocument();
     await act(async () => void (await vi.advanceTimersByTimeAsync(50)));
     expect(Boolean(screen.queryByRole("button", { name: "Edit Title" }))).toBe(editable);
+  });
+});
+
+describe("the box over changing pages and texts", () => {
+  function Jump() {
+    const go = useNavigate();
+    return (
+      <button type="button" onClick={() => go("/tasks")}>
+        jump
+      </button>
+    );
+  }
+
+  it.each([
+    { how: "Escape with the focus on the category button", leave: async (user: ReturnType<typeof userEvent.setup>) => user.keyboard("{Escape}") },
+    { how: "another page opening", leave: async () => act(() => screen.getByRole("button", { name: "jump", hidden: true }).click()) },
+  ])("the category menu closes on $how", async ({ leave }) => {
+    signIn(1);
+    render(
+      <QueryClientProvider client={client}>
+        <MemoryRouter initialEntries={["/"]}>
+          <GlobalSearch />
+          <Jump />
+          <Where />
+        </MemoryRouter>
+      </QueryClientProvider>,
+    );
+    const user = userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
+    await user.click(screen.getByRole("button", { name: /All/ }));
+    expect(screen.getByRole("menu")).toBeInTheDocument();
+    await leave(user);
+    expect(screen.queryByRole("menu")).not.toBeInTheDocument();
+  });
+
+  it("after the box is cleared and new text typed, the old rows are gone until the new ones come", async () => {
+    signIn(1);
+    lists["/teams"] = [{ _id: "m1", name: "Core team" }];
+    const user = renderBox();
+    await user.type(field(), "core");
+    await settle();
+    expect(await screen.findByRole("option", { name: /Core team/ })).toBeInTheDocument();
+    await user.click(screen.getByRole("button", { name: "Clear" }));
+    lists["/teams"] = [{ _id: "m2", name: "Design team" }];
+    await user.type(field(), "des");
+    expect(screen.queryByRole("option")).not.toBeInTheDocument();
+    expect(screen.getByText("Searching...")).toBeInTheDocument();
+    await user.keyboard("{ArrowDown}{Enter}");
+    expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
+    await settle();
+    expect((await screen.findAllByRole("option")).map((r) => r.textContent)).toEqual(["Design teamTeams"]);
   });
 });

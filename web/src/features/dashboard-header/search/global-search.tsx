@@ -16,12 +16,14 @@ import {
 } from "lucide-react";
 import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
+import { useLocation } from "react-router";
 
 import type { Client } from "../../../api/records/clients";
 import { idText } from "../../../api/records/identity";
 import type { Project, Task } from "../../../api/records/work";
 import { ClientDetailModal } from "../../../components/client-detail/client-detail-modal";
 import { PeopleDetailDialogs, type PeopleRecord } from "../../../components/people/people-detail-dialogs";
+import { useEscapeLayer } from "../../../components/layers/use-escape-layer";
 import { ProjectDetailModal } from "../../../components/project-detail/project-detail-modal";
 import { WorkItemDialog } from "../../../components/work-item/work-item-dialog";
 import { cn } from "../../../lib/cn";
@@ -106,6 +108,20 @@ export function GlobalSearch() {
     setMenuOpen(false);
   };
 
+  // The category menu closes on Escape wherever the focus is, and when
+  // another page opens underneath it.
+  useEscapeLayer(menuOpen, () => {
+    setMenuOpen(false);
+    fieldRef.current?.focus();
+  });
+  const { pathname } = useLocation();
+  const [shownAt, setShownAt] = useState(pathname);
+  if (shownAt !== pathname) {
+    setShownAt(pathname);
+    setMenuOpen(false);
+    setFocused(false);
+  }
+
   const open = (result: SearchResult) => {
     close();
     fieldRef.current?.blur();
@@ -170,7 +186,10 @@ export function GlobalSearch() {
           placeholder={t("searchEllipsis")}
           className="h-full min-w-0 flex-1 bg-transparent px-2 outline-none [&::-webkit-search-cancel-button]:hidden"
           value={text}
-          onChange={(e) => setText(e.target.value)}
+          onChange={(e) => {
+            setText(e.target.value);
+            setFocused(true);
+          }}
           onFocus={() => setFocused(true)}
           onKeyDown={onKeyDown}
         />

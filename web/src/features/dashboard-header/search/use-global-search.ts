@@ -1,7 +1,9 @@
 // `useGlobalSearch`: the debounced text, the categories on offer and the
 // merged rows. The list queries are asked only while the box is active and
 // the settled text is long enough; each taking-part category sends the text
-// with the row limit of the current choice.
+// with the row limit of the current choice. Rows belong to the text in the
+// field: while it differs from the one they were found for, there are none
+// (the list says it is searching), so rows of an old text cannot be opened.
 import { useEffect, useMemo, useState } from "react";
 
 import { useClients } from "../../../api/resources/clients/clients";
@@ -56,8 +58,9 @@ export function useGlobalSearch(text: string, chosen: SearchChoice, focused: boo
   );
   const choice = effectiveChoice(chosen, offered);
   const settled = useDebouncedText(text, SEARCH_DEBOUNCE_MS);
-  const active = focused && settled.trim().length >= SEARCH_MIN_CHARS;
-  const taking = active ? categoriesTakingPart(choice, offered) : [];
+  const active = focused && text.trim().length >= SEARCH_MIN_CHARS;
+  const typing = settled !== text;
+  const taking = active && !typing ? categoriesTakingPart(choice, offered) : [];
   const params = { search: settled, limit: limitFor(choice) };
   const on = (c: SearchCategory) => ({ enabled: taking.includes(c) });
 
@@ -70,12 +73,12 @@ export function useGlobalSearch(text: string, chosen: SearchChoice, focused: boo
     tasks: useTasks(params, on("tasks")),
     roles: useRoles(params, on("roles")),
   };
-  const loading = taking.some((c) => answers[c].isLoading);
+  const loading = (active && typing) || taking.some((c) => answers[c].isLoading);
   const data: Partial<Record<SearchCategory, unknown>> = {};
   for (const c of taking) if (answers[c].data !== undefined) data[c] = answers[c].data;
   const key = taking.map((c) => `${c}:${answers[c].dataUpdatedAt}`).join("|");
   // Keyed by the answers' update stamps, so that a re-render with the same
   // answers keeps the same rows (and the highlight on them).
-  const results = useMemo(() => (active ? mergeResults(choice, data) : []), [active, choice, key]);
+  const results = useMemo(() => (taking.length > 0 ? mergeResults(choice, data) : []), [taking.length, choice, key]);
   return { offered, choice, active, loading, results };
 }

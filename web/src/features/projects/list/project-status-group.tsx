@@ -9,6 +9,7 @@ import { entityId } from "../../../api/records/identity";
 import type { Employee } from "../../../api/records/people";
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import { CollapsibleGroup } from "../../../components/blocks/collapsible-group";
+import { SidewaysScroller } from "../../../components/frame/sideways-overflow";
 import { BudgetTypeBadge, MilestoneDots, ProjectProgressBar, ProposalStageStrip, TagChips } from "../../../components/project-widgets/project-badges";
 import { ProposalActions } from "../../../components/project-widgets/proposal-actions";
 import { leadingInitials } from "../../../components/selects/initials";
@@ -59,7 +60,7 @@ export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
       count={props.projects.length}
       defaultOpen
     >
-      <div className="overflow-x-auto" role="table" aria-label={translateSystemLabel(props.statusName, "status")}>
+      <SidewaysScroller role="table" aria-label={translateSystemLabel(props.statusName, "status")} buttonClassName="top-4" fadeClassName="from-card">
         <div style={{ minWidth: tableMinWidth(columns) }}>
           <div
             role="row"
@@ -74,7 +75,7 @@ export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
             <ProjectListRow key={entityId(project)} project={project} columns={columns} template={template} group={props} />
           ))}
         </div>
-      </div>
+      </SidewaysScroller>
     </CollapsibleGroup>
   );
 }

@@ -88,23 +88,29 @@ export function ProjectTimeline({ projects, onSelectProject, today }: ProjectTim
           <button
             key={entityId(p)}
             type="button"
+            data-timeline-label=""
             className="flex w-full items-center gap-2 border-b border-border px-3 text-left hover:bg-muted/40"
             style={{ height: ROW_HEIGHT }}
             onClick={() => onSelectProject(p)}
           >
             <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: statusDotColor(p.status_details?.name ?? p.status_name) }} />
-            <span className="min-w-0 flex-1">
-              <span className="block truncate text-sm font-medium">{p.name}</span>
-              {p.client_name ? <span className="block truncate text-[11px] text-muted-foreground">{p.client_name}</span> : null}
-            </span>
-            {p.budget_structure_type ? (
-              <span
-                title={`${t("budgetTooltipPrefix", { defaultValue: "Budget: " })}${budgetTypeName(p.budget_structure_type, t)}`}
-                className={cn("shrink-0 rounded px-1.5 py-0.5 text-[10px] font-medium", ACCENT_CHIPS[budgetTypeAccent(p.budget_structure_type)])}
-              >
-                {budgetTypeName(p.budget_structure_type, t)}
+            {/* The name takes the whole line; the client and the budget type share the second. */}
+            <span className="flex min-w-0 flex-1 flex-col gap-0.5">
+              <span title={p.name} className="block truncate text-sm leading-tight font-medium">
+                {p.name}
               </span>
-            ) : null}
+              <span className="flex min-w-0 items-center gap-1.5">
+                {p.client_name ? <span className="min-w-0 truncate text-[11px] text-muted-foreground">{p.client_name}</span> : null}
+                {p.budget_structure_type ? (
+                  <span
+                    title={`${t("budgetTooltipPrefix", { defaultValue: "Budget: " })}${budgetTypeName(p.budget_structure_type, t)}`}
+                    className={cn("shrink-0 rounded px-1.5 text-[10px] font-medium", ACCENT_CHIPS[budgetTypeAccent(p.budget_structure_type)])}
+                  >
+                    {budgetTypeName(p.budget_structure_type, t)}
+                  </span>
+                ) : null}
+              </span>
+            </span>
           </button>
         ))}
       >

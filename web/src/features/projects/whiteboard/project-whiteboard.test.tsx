@@ -112,7 +112,7 @@ describe("the revisions panel", () => {
     expect(within(card(1)).getByRole("button", { name: "Preview" })).toBeTruthy();
   });
 
-  it("shows the status lines, a dash for a missing approver and the truncation note", async () => {
+  it("shows the status lines, only what is known of a revision and the truncation note", async () => {
     routes["GET /project-whiteboard/p1/revisions"] = () =>
       envelope({
         data: [
@@ -125,8 +125,9 @@ describe("the revisions panel", () => {
       });
     renderTab();
     await screen.findByText("Version 3");
-    expect(within(card(3)).getByText("Approved by — on Mar 4, 2026 12:30")).toBeTruthy();
-    expect(within(card(3)).getByText("0 element(s) · —")).toBeTruthy();
+    expect(within(card(3)).getByText("Approved on Mar 4, 2026 12:30")).toBeTruthy();
+    expect(within(card(3)).getByText("0 elements")).toBeTruthy();
+    expect(within(card(3)).queryByText(/—/)).toBeNull();
     expect(within(card(2)).getByText("Rejected by Mila on Mar 3, 2026 08:00")).toBeTruthy();
     expect(within(card(2)).getByText("Too busy")).toBeTruthy();
     expect(within(card(1)).getByText("Sent to the client on Mar 2, 2026 11:00")).toBeTruthy();

@@ -8,6 +8,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
+import { boardErrorDetail } from "../../../components/whiteboard/board-error-toast";
 import { uploadWhiteboardImage } from "../../../components/whiteboard/board-images";
 import { projectWhiteboardLabels } from "../../../components/whiteboard/labels";
 import { PictureButton } from "../../../components/whiteboard/picture-button";
@@ -48,7 +49,8 @@ export function ProjectWhiteboard({ project, readOnly = false }: ProjectWhiteboa
   const onError = (error: Error, kind: ErrorKind) => {
     const [key, english] = ERROR_KEYS[kind];
     const text = t(key, { defaultValue: english });
-    if (error.message) toast.error(text, error.message);
+    const detail = boardErrorDetail(error, kind);
+    if (detail) toast.error(text, detail);
     else toast.error(text);
   };
 

@@ -8,7 +8,7 @@ import { entityId } from "../../../api/records/identity";
 import type { WhiteboardRevision } from "../../../api/records/work";
 import { buttonSecondary, chip, iconButton } from "../../../components/design/recipes";
 import { cn } from "../../../lib/cn";
-import { formatRevisionTime, orDash, revisionTone, type RevisionTone } from "./revision-display";
+import { approvalLine, formatRevisionTime, revisionMeta, revisionTone, type RevisionTone } from "./revision-display";
 import { RevisionPreview } from "./revision-preview";
 
 const TONE_TEXT: Record<RevisionTone, [key: string, english: string]> = {
@@ -45,16 +45,9 @@ const smallButton = cn(buttonSecondary, "h-7 gap-1 px-2 py-0 text-xs");
 
 function ApprovalLine({ revision, tone }: { revision: WhiteboardRevision; tone: RevisionTone }) {
   const { t } = useTranslation("projects");
-  const approval = revision.approval;
-  if (!approval || tone === "draft") return null;
-  const line =
-    tone === "pending"
-      ? t("whiteboardApprovalPending", { date: formatRevisionTime(approval.requested_at) })
-      : t(tone === "approved" ? "whiteboardApprovalApproved" : "whiteboardApprovalRejected", {
-          name: orDash(approval.approver_name),
-          date: formatRevisionTime(approval.decision_at),
-        });
-  return <p className="text-xs text-muted-foreground">{line}</p>;
+  const line = approvalLine(revision, tone);
+  if (!line) return null;
+  return <p className="text-xs text-muted-foreground">{t(line.key, line.values)}</p>;
 }
 
 export function RevisionCard({ projectId, revision, readOnly, previewOpen, onTogglePreview, onRestore, onDelete }: RevisionCardProps) {
@@ -62,6 +55,7 @@ export function RevisionCard({ projectId, revision, readOnly, previewOpen, onTog
   const tone = revisionTone(revision.status);
   const [toneKey, toneEnglish] = TONE_TEXT[tone];
   const comments = revision.approval?.comments;
+  const meta = revisionMeta(revision);
 
   return (
     <li className="flex flex-col gap-1.5 rounded-md border border-border bg-card p-3 text-sm" aria-label={`#${revision.revision_number ?? ""}`}>
@@ -73,9 +67,9 @@ export function RevisionCard({ projectId, revision, readOnly, previewOpen, onTog
         </span>
       </div>
       <p className="text-xs text-muted-foreground">
-        {t("projects:whiteboardRevisionMeta", { elements: revision.element_count ?? 0, author: orDash(revision.created_by_name) })}
+        {[t(`projects:${meta.elements.key}`, meta.elements.values), meta.author].filter(Boolean).join(" · ")}
       </p>
-      <p className="text-xs text-muted-foreground">{formatRevisionTime(revision.created_at)}</p>
+      {revision.created_at ? <p className="text-xs text-muted-foreground">{formatRevisionTime(revision.created_at)}</p> : null}
       {revision.note ? <p className="text-xs whitespace-pre-line text-foreground">{revision.note}</p> : null}
       <ApprovalLine revision={revision} tone={tone} />
       {comments ? <p className="text-xs text-muted-foreground italic">{comments}</p> : null}

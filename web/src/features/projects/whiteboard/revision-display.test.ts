@@ -1,11 +1,14 @@
 import { describe, expect, it } from "vitest";
 
+import type { WhiteboardRevision } from "../../../api/records/work";
 import {
+  approvalLine,
   COLLAPSED_STORAGE_KEY,
   formatRevisionTime,
   previewViewport,
   readCollapsed,
   readRevisionList,
+  revisionMeta,
   revisionTone,
   snapshotRequest,
   writeCollapsed,
@@ -111,5 +114,34 @@ describe("previewViewport", () => {
     ["a drawing without height", { x: 10, y: 10, w: 50, h: 0 }, { x: 0, y: 0, scale: 1 }],
   ])("%s", (_name, bounds, viewport) => {
     expect(previewViewport(bounds, 300, 150)).toEqual(viewport);
+  });
+});
+
+describe("what a revision card says of the revision", () => {
+  const at = "2026-03-04T12:30:00";
+  const shown = "Mar 4, 2026 12:30";
+  it.each([
+    { what: "approved, name and date", status: "approved", approval: { approver_name: "Mila", decision_at: at }, line: { key: "whiteboardApprovalApproved", values: { name: "Mila", date: shown } } },
+    { what: "approved, no name", status: "approved", approval: { approver_name: null, decision_at: at }, line: { key: "whiteboardApprovalApprovedNoName", values: { date: shown } } },
+    { what: "approved, blank name", status: "approved", approval: { approver_name: " ", decision_at: at }, line: { key: "whiteboardApprovalApprovedNoName", values: { date: shown } } },
+    { what: "rejected, no date", status: "rejected", approval: { approver_name: "Mila" }, line: { key: "whiteboardApprovalRejectedNoDate", values: { name: "Mila" } } },
+    { what: "rejected, neither", status: "rejected", approval: {}, line: null },
+    { what: "pending with its date", status: "pending_approval", approval: { requested_at: at }, line: { key: "whiteboardApprovalPending", values: { date: shown } } },
+    { what: "pending without one", status: "pending_approval", approval: {}, line: { key: "whiteboardApprovalPendingNoDate", values: {} } },
+    { what: "a draft", status: "draft", approval: { approver_name: "Mila" }, line: null },
+    { what: "no approval", status: "approved", approval: undefined, line: null },
+  ])("$what", ({ status, approval, line }) => {
+    const revision = { _id: "r", status, approval } as unknown as WhiteboardRevision;
+    expect(approvalLine(revision, revisionTone(status))).toEqual(line);
+  });
+
+  it.each([
+    { element_count: 3, created_by_name: "Georgi Ivanov", meta: { count: 3, author: "Georgi Ivanov" } },
+    { element_count: 1, created_by_name: null, meta: { count: 1, author: null } },
+    { element_count: null, created_by_name: "", meta: { count: 0, author: null } },
+  ])("$element_count elements by $created_by_name", ({ meta, ...fields }) => {
+    const { elements, author } = revisionMeta({ _id: "r", ...fields } as unknown as WhiteboardRevision);
+    expect({ count: elements.values.count, author }).toEqual(meta);
+    expect(elements.key).toBe("whiteboardRevisionElements");
   });
 });

@@ -44,6 +44,38 @@ export function formatRevisionTime(value: string | null | undefined): string {
 
 export const orDash = (value: string | null | undefined): string => (value ? value : EMPTY);
 
+const known = (value: string | null | undefined): string | null => (value && value.trim() !== "" ? value : null);
+
+// A translation key and its values; the card translates it.
+export type RevisionText = { key: string; values: Record<string, string | number> };
+
+// The client's decision as one line, saying only what is known: without a
+// name or a date the line leaves that part out, without both it is left out
+// (the status chip already says it).
+export function approvalLine(revision: WhiteboardRevision, tone: RevisionTone): RevisionText | null {
+  const approval = revision.approval;
+  if (!approval || tone === "draft") return null;
+  if (tone === "pending") {
+    const sent = known(approval.requested_at);
+    return sent ? { key: "whiteboardApprovalPending", values: { date: formatRevisionTime(sent) } } : { key: "whiteboardApprovalPendingNoDate", values: {} };
+  }
+  const stem = tone === "approved" ? "whiteboardApprovalApproved" : "whiteboardApprovalRejected";
+  const name = known(approval.approver_name);
+  const decided = known(approval.decision_at);
+  if (name && decided) return { key: stem, values: { name, date: formatRevisionTime(decided) } };
+  if (name) return { key: `${stem}NoDate`, values: { name } };
+  if (decided) return { key: `${stem}NoName`, values: { date: formatRevisionTime(decided) } };
+  return null;
+}
+
+// How many elements the revision froze and, when known, who froze it.
+export function revisionMeta(revision: WhiteboardRevision): { elements: RevisionText; author: string | null } {
+  return {
+    elements: { key: "whiteboardRevisionElements", values: { count: revision.element_count ?? 0 } },
+    author: known(revision.created_by_name),
+  };
+}
+
 export type SnapshotForm = { title: string; note: string; requestApproval: boolean };
 
 export const EMPTY_SNAPSHOT_FORM: SnapshotForm = { title: "", note: "", requestApproval: false };

@@ -76,7 +76,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
           <div ref={labels} className="overflow-hidden" style={{ height: VISIBLE_HEIGHT }}>
             {lines.map((line) =>
               line.kind === "task" ? (
-                <div key={line.key} className="flex items-center gap-1.5 border-b border-border px-2" style={{ height: ROW_HEIGHT }}>
+                <div key={line.key} data-timeline-label="" className="flex items-center gap-1.5 border-b border-border px-2" style={{ height: ROW_HEIGHT }}>
                   {line.expandable ? (
                     <button type="button" aria-expanded={expanded.has(line.row.id)} aria-label={line.row.title} className="text-muted-foreground" onClick={() => toggle(line.row.id)}>
                       {expanded.has(line.row.id) ? <ChevronDown aria-hidden="true" className="h-4 w-4" /> : <ChevronRight aria-hidden="true" className="h-4 w-4" />}
@@ -84,20 +84,29 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
                   ) : (
                     <span className="w-4" />
                   )}
-                  <button type="button" className="min-w-0 flex-1 truncate text-left text-sm font-medium hover:underline" onClick={() => openTask(line.row)}>
-                    {line.row.title}
-                  </button>
-                  <StatusBadge status={line.row.status_name} color={colorMap[line.row.status_id] ?? colorMap[line.row.status_name.toLowerCase()]} category="taskStatus" size="sm" className="max-w-[64px] px-1.5" />
-                  <PriorityBadge priority={line.row.priority} className="max-w-[22px] px-1.5 [&>span:last-child]:hidden" />
+                  {/* Two lines, so the title gets the column's width and the chips their whole texts. */}
+                  <span className="flex min-w-0 flex-1 flex-col gap-0.5">
+                    <button type="button" title={line.row.title} className="truncate text-left text-sm leading-tight font-medium hover:underline" onClick={() => openTask(line.row)}>
+                      {line.row.title}
+                    </button>
+                    <span className="flex min-w-0 items-center gap-1">
+                      <StatusBadge status={line.row.status_name} color={colorMap[line.row.status_id] ?? colorMap[line.row.status_name.toLowerCase()]} category="taskStatus" size="sm" className="min-w-0 px-1.5 py-0 text-[10px]" />
+                      <PriorityBadge priority={line.row.priority} className="shrink-0 px-1.5 py-0 text-[10px]" />
+                    </span>
+                  </span>
                 </div>
               ) : (
-                <div key={line.key} className="flex items-center gap-1.5 border-b border-border bg-muted/20 pr-2 pl-8 text-xs" style={{ height: ROW_HEIGHT }}>
+                <div key={line.key} data-timeline-label="" className="flex items-center gap-1.5 border-b border-border bg-muted/20 pr-2 pl-8 text-xs" style={{ height: ROW_HEIGHT }}>
                   <input type="checkbox" readOnly checked={line.subtask.is_completed} aria-label={line.subtask.title} className="pointer-events-none" />
-                  <button type="button" className={cn("min-w-0 flex-1 truncate text-left hover:underline", line.subtask.is_completed && "text-muted-foreground line-through")} onClick={() => openSubtask(line.row, line.subtask)}>
-                    {line.subtask.title}
-                  </button>
-                  <StatusBadge status={line.subtask.status_name ?? ""} color={colorMap[String(line.subtask.status_id ?? "")] ?? colorMap[(line.subtask.status_name ?? "").toLowerCase()]} category="taskStatus" size="sm" className="max-w-[64px] px-1.5" />
-                  <PriorityBadge priority={line.subtask.priority} className="max-w-[22px] px-1.5 [&>span:last-child]:hidden" />
+                  <span className="flex min-w-0 flex-1 flex-col gap-0.5">
+                    <button type="button" title={line.subtask.title} className={cn("truncate text-left leading-tight hover:underline", line.subtask.is_completed && "text-muted-foreground line-through")} onClick={() => openSubtask(line.row, line.subtask)}>
+                      {line.subtask.title}
+                    </button>
+                    <span className="flex min-w-0 items-center gap-1">
+                      <StatusBadge status={line.subtask.status_name ?? ""} color={colorMap[String(line.subtask.status_id ?? "")] ?? colorMap[(line.subtask.status_name ?? "").toLowerCase()]} category="taskStatus" size="sm" className="min-w-0 px-1.5 py-0 text-[10px]" />
+                      <PriorityBadge priority={line.subtask.priority} className="shrink-0 px-1.5 py-0 text-[10px]" />
+                    </span>
+                  </span>
                 </div>
               ),
             )}
