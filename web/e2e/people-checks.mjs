@@ -2,7 +2,9 @@
 // against the service double, in English and in Bulgarian. As the team
 // member: the sidebar's profile button opens the drawer, the phone is edited
 // inline and stored, a malformed e-mail is refused and stays in its editor,
-// and every tab is shown. As the owner: the header's search opens an
+// and every tab is shown. As the owner at work: her open drawer turns from
+// offline to the status her timer reports, under her one job title. As the
+// owner: the header's search opens an
 // employee, the manager's card opens the manager in its place, and a team
 // opens its department, whose head opens in turn; a role opens its dialog,
 // and its edit button the role dialog, whose change is stored.
@@ -10,7 +12,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { signedInDashboard } from "./dashboard-session.mjs";
+import { apiAs, openSignedIn, signedInDashboard } from "./dashboard-session.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
@@ -26,6 +28,7 @@ const TEXTS = {
     field: "Search...", employees: "Employees", teams: "Teams", roles: "Roles",
     reportsTo: "Reports To", department: "Department", head: "Department Head", members: "4 members",
     edit: "Edit", description: "Description", updateRole: "Update Role", roleUpdated: "Role updated successfully",
+    productive: "Productive", offline: "Offline",
   },
   bg: {
     profile: "Профил", work: "Работа", personal: "Лични", achievements: "Постижения",
@@ -33,6 +36,7 @@ const TEXTS = {
     field: "Търсене...", employees: "Служители", teams: "Екипи", roles: "Роли",
     reportsTo: "Подчинен на", department: "Отдел", head: "Ръководител на отдела", members: "4 членове",
     edit: "Редактирай", description: "Описание", updateRole: "Обнови ролята", roleUpdated: "Ролята е обновена",
+    productive: "Продуктивен", offline: "Офлайн",
   },
 };
 
@@ -97,6 +101,27 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
           }
         } finally {
           await close();
+        }
+      });
+
+      await check(`profile drawer (${language}): a working owner is shown with the status her timer reports`, async () => {
+        await fetch(`${double.url}/__test/reset`, { method: "POST" });
+        const { context, page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", language, path: "/", viewport: { width: 1280, height: 800 }, realtime: true });
+        try {
+          await page.getByRole("button", { name: texts.profile, exact: true }).click();
+          const head = page.getByRole("dialog", { name: "Elena Marinova" }).locator("header");
+          await head.getByText("Chief Executive Officer", { exact: true }).waitFor();
+          await head.getByText(texts.offline, { exact: true }).waitFor();
+          // Past the refetch of everything that follows the channel's first
+          // connect, so that only the service's push can change what is shown.
+          await page.waitForTimeout(2500);
+          await (await apiAs(double.url, "elena@larkspur.example"))("PATCH", "/employees/me/activity-status", { activity_status: "productive" });
+          await head.getByText(texts.productive, { exact: true }).waitFor();
+          expectEqual(await head.getByText(texts.offline, { exact: true }).count(), 0, "no offline status while she works");
+          expectEqual((await storedEmployee(double.url, "emp-owner")).activity_status, "productive", "stored activity status");
+          await shot(page, `${language}-profile-working-owner`);
+        } finally {
+          await context.close();
         }
       });
 

@@ -23,14 +23,21 @@ import { ToastView } from "../../src/components/frame/toast-view";
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge } from "../../src/native/bridge";
 import { exposeBridgeToBrowserCheck } from "../../src/native/browser-check-hook";
+import { useRealtimeSync } from "../../src/realtime/use-realtime-sync";
 import { useAuthStore } from "../../src/stores/auth-store";
 
 connectBridge();
 exposeBridgeToBrowserCheck();
 
+// The realtime channel, for the checks that ask for it.
+function Realtime() {
+  useRealtimeSync(true);
+  return null;
+}
+
 Object.assign(window, {
   __dashboardCheck: {
-    async signIn(email: string, password: string) {
+    async signIn(email: string, password: string, options: { realtime?: boolean } = {}) {
       await translationsReady;
       await useAuthStore.getState().login(email, password);
       const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
@@ -38,7 +45,13 @@ Object.assign(window, {
         createElement(
           QueryClientProvider,
           { client },
-          createElement(Fragment, null, createElement(DashboardRouter, { pages: DASHBOARD_PAGES }), createElement(ToastView)),
+          createElement(
+            Fragment,
+            null,
+            options.realtime ? createElement(Realtime) : null,
+            createElement(DashboardRouter, { pages: DASHBOARD_PAGES }),
+            createElement(ToastView),
+          ),
         ),
       );
       return useAuthStore.getState().employee?.access_level ?? null;

@@ -11,6 +11,11 @@ export function dateLocale(): Locale {
   return storedLanguage() === "bg" ? bg : enUS;
 }
 
+// The language tag the built-in formatters take for the interface language.
+export function localeTag(): "bg-BG" | "en-US" {
+  return storedLanguage() === "bg" ? "bg-BG" : "en-US";
+}
+
 // A calendar day in the interface language's long date form ("November 6,
 // 2026", "6 ноември 2026 г."). A bare yyyy-MM-dd is that day wherever the
 // user is; a text that is no date is shown as given, none as empty.
@@ -20,6 +25,14 @@ export function formatLongDate(value: unknown): string {
   const day = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);
   const date = day ? new Date(Number(day[1]), Number(day[2]) - 1, Number(day[3])) : new Date(text);
   if (Number.isNaN(date.getTime())) return text;
-  const tag = storedLanguage() === "bg" ? "bg-BG" : "en-US";
-  return new Intl.DateTimeFormat(tag, { dateStyle: "long" }).format(date);
+  return new Intl.DateTimeFormat(localeTag(), { dateStyle: "long" }).format(date);
+}
+
+// An instant in the interface language's usual date-and-time form
+// ("12/8/2026, 12:40:26 AM", "8.12.2026 г., 00:40:26 ч."), in the machine's
+// time zone; an absent or unreadable instant is empty.
+export function formatDateTime(value: unknown): string {
+  if (typeof value !== "string" || value.trim() === "") return "";
+  const date = new Date(value.trim());
+  return Number.isNaN(date.getTime()) ? "" : date.toLocaleString(localeTag());
 }

@@ -84,6 +84,21 @@ describe("realtime pushes", () => {
     });
   });
 
+  it("applies presence to the cached record of that employee alone", () => {
+    const at = "2026-06-10T09:00:00Z";
+    client.setQueryData(["employees", "e7"], { _id: "e7", name: "Elena", activity_status: "offline" });
+    client.setQueryData(["employees", "me"], { id: "e7", activity_status: "offline" });
+    client.setQueryData(["employees", "e8"], { _id: "e8", activity_status: "offline" });
+    client.setQueryData(["employees", "me", "notificationPreferences"], { employee_id: "e7", email: true });
+    client.setQueryData(["teams", "e7"], { _id: "e7", name: "a team that shares the id" });
+    fake.push("presence-update", { employeeId: "e7", status: "productive", at });
+    expect(client.getQueryData(["employees", "e7"])).toEqual({ _id: "e7", name: "Elena", activity_status: "productive", activity_status_updated_at: at });
+    expect(client.getQueryData(["employees", "me"])).toEqual({ id: "e7", activity_status: "productive", activity_status_updated_at: at });
+    expect(client.getQueryData(["employees", "e8"])).toEqual({ _id: "e8", activity_status: "offline" });
+    expect(client.getQueryData(["employees", "me", "notificationPreferences"])).toEqual({ employee_id: "e7", email: true });
+    expect(client.getQueryData(["teams", "e7"])).toEqual({ _id: "e7", name: "a team that shares the id" });
+  });
+
   it("resynchronises everything within 2 s of a connect that was not recovered", () => {
     client.setQueryData(["goals"], []);
     fake.socket.recovered = false;

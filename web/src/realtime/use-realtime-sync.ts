@@ -63,6 +63,12 @@ function replaceMessage(client: QueryClient, message: Msg): void {
   });
 }
 
+function isRecordOf(value: unknown, employeeId: string): boolean {
+  if (!value || typeof value !== "object") return false;
+  const rec = value as Record<string, unknown>;
+  return [rec.id, rec._id].some((v) => v !== undefined && v !== null && String(v) === employeeId);
+}
+
 function applyPresence(client: QueryClient, employeeId: string, status: unknown, at: unknown): void {
   const patch = (r: unknown) => {
     if (!r || typeof r !== "object") return r;
@@ -75,6 +81,10 @@ function applyPresence(client: QueryClient, employeeId: string, status: unknown,
       if (Array.isArray(value)) client.setQueryData(key, value.map(patch));
       else if (value && typeof value === "object" && Array.isArray((value as { data?: unknown }).data)) {
         client.setQueryData(key, { ...(value as object), data: (value as { data: unknown[] }).data.map(patch) });
+      } else if (head === employeeKeys.all && isRecordOf(value, employeeId)) {
+        // One employee's own record (the profile drawer reads it) shows the
+        // new status as the lists do, rather than the one it was read with.
+        client.setQueryData(key, { ...(value as object), activity_status: status, activity_status_updated_at: at });
       }
     }
   }

@@ -11,6 +11,8 @@
 // An employee changes their own profile fields with PATCH /employees/:id;
 // other fields, and other people's records, need access level 3 or higher.
 // A malformed e-mail, date or list is refused with 400.
+// The activity status the timer reports becomes the employee's own and is
+// pushed to the whole company as a presence update, so open pages show it.
 import { ok, refuse } from "../replies.mjs";
 import { AI_EMPLOYEES } from "./approvals-demo.mjs";
 
@@ -23,6 +25,8 @@ const idOf = (row) => String(row._id ?? row.id ?? "");
 const OWN_PROFILE_FIELDS = new Set(["phone", "email", "date_of_birth", "nationality", "address", "emergency_contact", "skills", "languages"]);
 // Fields the service owns, never changed by a PATCH.
 const SERVICE_FIELDS = new Set(["_id", "id", "platform_user_id", "created_at", "updated_at"]);
+// What the timer reports as an employee's activity status.
+const ACTIVITY_STATUSES = new Set(["productive", "idle", "break", "overtime", "off_work", "online", "offline"]);
 
 /** @param {unknown} value */
 const isTextList = (value) => Array.isArray(value) && value.every((v) => typeof v === "string");
@@ -64,7 +68,7 @@ export const peopleArea = {
 
     return {
       employees: [
-        person({ _id: "emp-owner", name: "Elena Marinova", first_name: "Elena", last_name: "Marinova", email: "elena@larkspur.example", job_title: "Founder", access_level: 1, team_id: "team-exec", department_id: "dept-office", role_id: "role-owner", custom_permissions: {}, effective_permissions: {}, employee_number: "LS-001", phone: "+359 88 100 0001", contract_type: "full_time", seniority_level: "principal", hire_date: "2019-04-01", skills: ["Leadership", "Sales"], languages: ["Bulgarian", "English"] }),
+        person({ _id: "emp-owner", name: "Elena Marinova", first_name: "Elena", last_name: "Marinova", email: "elena@larkspur.example", job_title: "Chief Executive Officer", access_level: 1, team_id: "team-exec", department_id: "dept-office", role_id: "role-owner", custom_permissions: {}, effective_permissions: {}, employee_number: "LS-001", phone: "+359 88 100 0001", contract_type: "full_time", seniority_level: "principal", hire_date: "2019-04-01", skills: ["Leadership", "Sales"], languages: ["Bulgarian", "English"] }),
         person({ _id: "emp-manager", name: "Georgi Ivanov", first_name: "Georgi", last_name: "Ivanov", email: "georgi@larkspur.example", job_title: "Delivery Manager", access_level: 3, team_id: "team-product", department_id: "dept-studio", role_id: "role-manager", reports_to: "emp-owner", custom_permissions: managing, effective_permissions: managing, employee_number: "LS-004", phone: "+359 88 100 0004", contract_type: "full_time", seniority_level: "senior", hire_date: "2021-02-15", base_salary: 5200, salary_currency: "EUR", salary_type: "monthly", work_schedule_type: "flexible", skills: ["Planning", "Scrum"] }),
         person({
           _id: "emp-member", name: "Ana Petrova", first_name: "Ana", last_name: "Petrova", email: "ana@larkspur.example", job_title: "Designer", access_level: 5, team_id: "team-product", department_id: "dept-studio", role_id: "role-member", reports_to: "emp-manager",
@@ -121,7 +125,16 @@ export const peopleArea = {
       });
     changeMe("/employees/me", (body) => body);
     changeMe("/employees/me/timezone", (body) => ({ timezone: body.timezone }));
-    changeMe("/employees/me/activity-status", (body) => ({ activity_status: body.activity_status }));
+    router.patch("/employees/me/activity-status", (req, res) => {
+      const employee = ctx.me(req);
+      if (!employee) return refuse(res, 404, "Employee not found");
+      const status = req.body?.activity_status;
+      if (!ACTIVITY_STATUSES.has(status)) return refuse(res, 400, "activity_status must be an activity state, online or offline");
+      const at = new Date(ctx.clock.now()).toISOString();
+      Object.assign(employee, { activity_status: status, activity_status_updated_at: at });
+      ctx.toCompany("presence-update", { employeeId: idOf(employee), status, at });
+      return ok(res, employee);
+    });
     changeMe("/employees/me/acknowledge-monitoring", () => ({ monitoring_acknowledged_at: new Date(ctx.clock.now()).toISOString() }));
 
     router.patch("/employees/:id", (req, res, next) => {

@@ -42,7 +42,7 @@ function portalLog(now) {
 /** @param {Date} now */
 function portalNotes(now) {
   return [
-    { _id: "note-ncp-1", project_id: "proj-portal", content: "Kick-off went well.\nNext: shipment API.", is_customer_visible: false, author_name: "Elena Marinova (Founder)", author_type: "internal", created_at: localAt(now, 3, 10, 0) },
+    { _id: "note-ncp-1", project_id: "proj-portal", content: "Kick-off went well.\nNext: shipment API.", is_customer_visible: false, author_name: "Elena Marinova (Chief Executive Officer)", author_type: "internal", created_at: localAt(now, 3, 10, 0) },
     { _id: "note-ncp-2", project_id: "proj-portal", content: "Claims form waits for the legal text.", is_customer_visible: false, author_name: "Georgi Ivanov", author_type: "internal", created_at: localAt(now, 1, 14, 20) },
     { _id: "note-ncp-3", project_id: "proj-portal", content: "Discovery is done; the first release is planned.", is_customer_visible: true, author_name: "Elena Marinova", author_type: "internal", created_at: localAt(now, 2, 9, 0) },
     { _id: "note-ncp-4", project_id: "proj-portal", content: "Thanks, looks good to us.", is_customer_visible: true, author_name: "Elena Marinova", author_type: "client", created_at: localAt(now, 1, 17, 45) },

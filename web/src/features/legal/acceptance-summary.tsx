@@ -5,12 +5,14 @@ import { useTranslation } from "react-i18next";
 import type { TermsStatus } from "../../api/records/replies";
 import { card } from "../../components/design/recipes";
 import { cn } from "../../lib/cn";
+import { formatLongDate } from "../../lib/date-locale";
 import { acceptedVersion } from "./terms-summary";
 
+// The acceptance day in the interface language's date form; none when the
+// service sent no readable instant.
 function localDate(value: unknown): string | null {
-  if (typeof value !== "string" || value === "") return null;
-  const date = new Date(value);
-  return Number.isNaN(date.getTime()) ? null : date.toLocaleDateString();
+  if (typeof value !== "string" || value === "" || Number.isNaN(new Date(value).getTime())) return null;
+  return formatLongDate(value);
 }
 
 export function AcceptanceSummary({ status }: { status: TermsStatus }) {

@@ -2,6 +2,7 @@
 // as it is typed, the name and scope tags of a connection, the instants it
 // shows, and the address an assistant connects to.
 import { SERVICE_ORIGIN } from "../../../lib/config";
+import { formatDateTime } from "../../../lib/date-locale";
 import type { Connection } from "./api/connections";
 
 export { canVerify, CODE_LENGTH, typedCode } from "../../../lib/two-factor/verification-code";
@@ -30,11 +31,10 @@ export function scopeTags(scope: string | null | undefined): ScopeTag[] {
   return tags;
 }
 
-// The platform's local date and time; an unreadable or absent instant is nothing.
+// The local date and time in the interface language's form; an unreadable or
+// absent instant is nothing.
 export function localInstant(value: string | null | undefined): string {
-  if (!value) return "";
-  const date = new Date(value);
-  return Number.isNaN(date.getTime()) ? "" : date.toLocaleString();
+  return formatDateTime(value);
 }
 
 export function connectorAddress(serviceOrigin: string = SERVICE_ORIGIN): string {

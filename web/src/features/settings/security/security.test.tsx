@@ -14,7 +14,7 @@ import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
 import { buildEmployeeCopy } from "../../../stores/employee-copy";
 import { useToastStore } from "../../../stores/toast-store";
 import { ConnectionsSection, TwoFactorCard } from "./index";
-import { connectionName, connectorAddress, scopeTags, typedCode } from "./security-rules";
+import { connectionName, connectorAddress, localInstant, scopeTags, typedCode } from "./security-rules";
 
 vi.mock("qrcode", () => ({ default: { toDataURL: vi.fn(async () => "data:image/png;base64,AAAA") } }));
 vi.setConfig({ testTimeout: 20_000 });
@@ -94,6 +94,15 @@ describe("security rules", () => {
     ["", ["scopeRead"]],
   ])("tags the scope %j as %o", (scope, tags) => {
     expect(scopeTags(scope)).toEqual(tags);
+  });
+
+  it("writes a connection's instants in the interface language, not the machine's", () => {
+    localStorage.setItem("corvane_language", "bg");
+    try {
+      expect(localInstant(new Date(2026, 11, 8, 0, 40, 26).toISOString())).toBe("8.12.2026 г., 00:40:26 ч.");
+    } finally {
+      localStorage.removeItem("corvane_language");
+    }
   });
 
   it("connects assistants at the service's origin", () => {
