@@ -22,10 +22,19 @@ WEB_STAMPS = build/web-typecheck.stamp build/web-bundle.stamp
 WEB_ENV = build/web-env.txt
 WEB_CONFIG = web/package.json web/package-lock.json web/tsconfig.json web/tsconfig.node.json \
   web/vite.config.ts web/eslint.config.js web/scripts/open-source-notices.mjs
-# Listed only by the make that looks at the stamps.
+# Listed only by the make that looks at the stamps, which also writes the
+# VITE_ settings it was given to WEB_ENV when they differ from the file's, so
+# that the file's time stamp tells the bundle. (Each process counts on a busy
+# machine: this is done without any.)
 ifneq ($(filter $(WEB_STAMPS),$(MAKECMDGOALS)),)
-WEB_SOURCES := $(shell find web/src web/public -type f)
-WEB_E2E := $(shell find web/e2e -type f)
+WEB_FILES := $(shell find web/src web/public web/e2e -type f)
+WEB_SOURCES := $(filter-out web/e2e/%,$(WEB_FILES))
+WEB_E2E := $(filter web/e2e/%,$(WEB_FILES))
+WEB_ENV_TEXT := $(foreach v,$(sort $(filter VITE_%,$(.VARIABLES))),$(if $(filter environment% command%,$(origin $(v))),$(v)=$(value $(v))))
+ifneq ($(wildcard $(WEB_ENV))|$(WEB_ENV_TEXT),$(WEB_ENV)|$(file <$(WEB_ENV)))
+$(if $(wildcard $(dir $(WEB_ENV))),,$(shell mkdir -p $(dir $(WEB_ENV))))
+$(file >$(WEB_ENV),$(WEB_ENV_TEXT))
+endif
 endif
 # Built again when dist/ or the bundle map (for npm run budget) was removed,
 # whatever the stamps say.
@@ -45,18 +54,11 @@ build/web-bundle.stamp: $(WEB_SOURCES) web/index.html $(WEB_CONFIG) $(WEB_ENV) $
 	cd web && npx vite build
 	@mkdir -p $(@D) && touch $@
 
-# Rewritten only when the settings changed, so its time stamp tells the bundle.
-$(WEB_ENV): FORCE
-	@mkdir -p $(@D)
-	@env | grep '^VITE_' | sort > $@.new || true
-	@if cmp -s $@.new $@; then rm $@.new; else mv $@.new $@; fi
-
 # The build folder is configured once; after that ninja configures it again
 # itself when a CMakeLists.txt or the front end's file list changed. One build
 # of a folder at a time: another waits and then finds nothing to do.
 native: web
-	@mkdir -p $(BUILD)
-	@flock $(BUILD) $(MAKE) -r --no-print-directory native-locked
+	@mkdir -p $(BUILD) && flock $(BUILD) $(MAKE) -r --no-print-directory native-locked
 
 .PHONY: native-locked
 native-locked: $(BUILD)/build.ninja
