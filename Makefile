@@ -82,7 +82,7 @@ run: native
 # fails the run, naming itself (tools/test-phases.sh). The sanitizer build and
 # the fuzz runs take the cores the checks leave idle (nice:), so that on two
 # cores the browser and window checks are not starved past their waits. The
-# build phase type-checks the front end (npm run build), so the web phase does
+# build phase type-checks the front end (web's stamps), so the web phase does
 # not again.
 TEST_FIRST = native
 TEST_LANES = "test-native test-address-reader test-window" \
