@@ -1,10 +1,12 @@
 // `check_declarations` with many projects: the input's lines are a pool of
 // texts (names, hosts, programs, keywords), and its first two bytes say how
-// many projects, up to just past the bound, draw their declarations from it,
-// so that many share places. The first lines also stand for the seen places.
+// many projects draw their declarations from it, so that many share places.
+// The first lines also stand for the seen places.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +32,11 @@ std::vector<std::string> lines_of(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvane;
   if (size < 2) return 0;
-  const size_t count = (static_cast<size_t>(data[0]) | static_cast<size_t>(data[1]) << 8) %
-                       (kMaxCheckedProjects + 2);
+  // Up to 500 projects, so that a run tries many inputs; the first two bytes
+  // 0xFEFE take the most one check does, a first byte of 0xFF one past it.
+  size_t count = (static_cast<size_t>(data[0]) << 8 | data[1]) % 501;
+  if (data[0] == 0xFE && data[1] == 0xFE) count = kMaxCheckedProjects;
+  if (data[0] == 0xFF) count = kMaxCheckedProjects + 1;
   const std::vector<std::string> pool = lines_of(fuzz::as_text(data + 2, size - 2));
   const auto pick = [&](size_t i) -> const std::string& { return pool[i % pool.size()]; };
 
@@ -55,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (row.value.empty()) std::abort();
     if ((row.status == "ok") != row.code.empty()) std::abort();
   }
-  (void)declaration_rows_json(*rows);
+  // The reply's writer on the first rows only: answers that name many
+  // sharing projects run to megabytes, and writing them all would leave the
+  // run little time for other inputs.
+  (void)declaration_rows_json(std::span(*rows).first(std::min<size_t>(rows->size(), 100)));
   return 0;
 }
