@@ -72,25 +72,20 @@ FORCE:
 run: native
 	bash tools/run.sh
 
-# The builds first (the front end, then the native program, on every core),
-# then the phases that share nothing side by side, in lanes whose phases run
-# one after another: the native tests, the address reader on a real desktop
-# and the real-window checks (they serve port 3000, so one run at a time); the
-# sanitizer build, its run of the native tests and the fuzz targets; the web
-# units; the browser checks. Each phase's output is printed whole when it ends,
-# with the time it took; the first phase that fails stops the others and
-# fails the run, naming itself (tools/test-phases.sh). The sanitizer build and
-# the fuzz runs take the cores the checks leave idle (nice:), so that on two
-# cores the browser and window checks are not starved past their waits. The
-# build phase type-checks the front end (web's stamps), so the web phase does
-# not again.
-TEST_FIRST = native
-TEST_LANES = "test-native test-address-reader test-window" \
-  "nice:native-sanitize test-sanitize nice:test-fuzz" \
-  "test-web" \
-  "test-browser"
+# The phases in stages (tools/test-phases.sh): the phases of one stage run side
+# by side, each printed whole when it ends with the time it took, and the
+# first that fails stops the others and fails the run, naming itself. The
+# native tests start X servers of their own and the real-window checks wait
+# on the monitor's polls: beside the sanitizer build and a browser per core
+# they miss those starts on a loaded machine, so only the real-window checks
+# and the browser checks share a stage (they share no port or display), and
+# the browser checks run CORVANE_E2E_JOBS groups at a time (2 unless set).
+# The build phase type-checks the front end (web's stamps), so the web phase
+# does not again.
+TEST_STAGES = native -- test-native -- test-web -- test-address-reader -- \
+  test-window test-browser -- test-sanitize -- test-fuzz
 test:
-	@MAKE="$(MAKE)" bash tools/test-phases.sh $(TEST_FIRST) -- $(TEST_LANES)
+	@CORVANE_E2E_JOBS="$${CORVANE_E2E_JOBS:-2}" MAKE="$(MAKE)" bash tools/test-phases.sh $(TEST_STAGES)
 
 test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
