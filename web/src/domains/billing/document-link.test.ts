@@ -1,0 +1,23 @@
+import { describe, expect, it } from "vitest";
+
+import { openableDocumentUrl } from "./document-link";
+
+describe("openableDocumentUrl", () => {
+  it.each<[unknown, string | null]>([
+    ["https://files.example.com/bill.pdf", "https://files.example.com/bill.pdf"],
+    ["  http://example.com/r?id=1 ", "http://example.com/r?id=1"],
+    ["HTTPS://EXAMPLE.COM/x", "https://example.com/x"],
+    ["javascript:alert(1)", null],
+    ["JaVaScRiPt:alert(1)", null],
+    ["data:text/html;base64,PHNjcmlwdD4=", null],
+    ["vbscript:msgbox", null],
+    ["file:///etc/passwd", null],
+    ["mailto:a@example.com", null],
+    ["//example.com/x", null],
+    ["receipt.pdf", null],
+    ["", null],
+    [42, null],
+  ])("%s opens as %s", (value, expected) => {
+    expect(openableDocumentUrl(value)).toBe(expected);
+  });
+});
