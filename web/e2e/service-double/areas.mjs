@@ -4,6 +4,7 @@
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
+import { billingArea } from "./areas/billing.mjs";
 import { boardChannelArea } from "./areas/board-channel.mjs";
 import { classificationArea } from "./areas/classification.mjs";
 import { clientsArea } from "./areas/clients.mjs";
@@ -46,4 +47,5 @@ export const AREAS = [
   projectFilesArea,
   projectMoneyArea,
   projectInvoicesArea,
+  billingArea,
 ];

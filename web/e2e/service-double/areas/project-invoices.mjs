@@ -15,10 +15,13 @@
 // even share of the budget left; time and materials for each role's logged
 // hours not billed yet; each phase at what it has left to bill. `POST
 // /client-invoices` stores a draft put together by hand, with the id and
-// number the service assigns and its projects named from its lines. Team
-// members may neither generate nor create invoices (403).
+// number the service assigns and its projects named from its lines, and is
+// refused with the code BILLING_NOT_READY (409) while the company has no
+// default currency or tax rate. Team members may neither generate nor
+// create invoices (403), unless they hold an edit right on billing.
 import { idText, isoDateAfter, rowId } from "../records.mjs";
 import { ok, page, refuse } from "../replies.mjs";
+import { billingNotReady, mayEdit, SOURCE_COLLECTIONS } from "./billing.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 
@@ -29,16 +32,6 @@ const VAT = 0.2;
 const LIST_CONTROLS = new Set(["page", "limit", "search"]);
 
 const cents = (/** @type {number} */ n) => Math.round(n * 100) / 100;
-
-// Where the records an invoice line bills are kept, by their item type.
-/** @type {Record<string, string>} */
-const SOURCE_COLLECTIONS = {
-  incident: "incidents",
-  change_request: "change-requests",
-  vendor_bill: "vendor-bills",
-  operating_expense: "operating-expenses",
-  asset: "company-assets",
-};
 
 /** @param {Row} invoice @param {string} projectId */
 const namesProject = (invoice, projectId) =>
@@ -199,7 +192,10 @@ export const projectInvoicesArea = {
     // and number, names the client and the projects its lines bill, and
     // marks the records it bills as billed.
     router.post("/client-invoices", (req, res) => {
-      if (Number(ctx.me(req)?.access_level) >= 5) return refuse(res, 403, "You may not create invoices");
+      const me = ctx.me(req);
+      if (Number(me?.access_level) >= 5 && !mayEdit(me, "billing.invoices")) return refuse(res, 403, "You may not create invoices");
+      const settings = ctx.rows("company-settings")[0];
+      if (billingNotReady(settings)) return refuse(res, 409, "Set the company's default currency and tax rate before creating invoices", "BILLING_NOT_READY");
       const body = /** @type {Row} */ (req.body ?? {});
       const clientId = idText(body.client_id);
       const client = ctx.rows("clients").find((c) => rowId(c) === clientId);
@@ -225,6 +221,8 @@ export const projectInvoicesArea = {
         tax_amount: tax,
         amount: cents(subtotal + tax),
         total_amount: cents(subtotal + tax),
+        paid_amount: 0,
+        amount_paid: 0,
         created_at: now,
         updated_at: now,
       };
