@@ -19,6 +19,7 @@ import { ClientFinancialTab } from "./client-financial-tab";
 import { ClientOverviewTab } from "./client-overview-tab";
 import { ClientProjectsTab } from "./client-projects-tab";
 import { ClientSupportTab } from "./client-support-tab";
+import type { ClientPatch } from "./client-view";
 import { tierConfigOf, type TierConfig } from "./tier-config";
 import { useClientDetailData } from "./use-client-detail-data";
 
@@ -39,9 +40,6 @@ const TABS: ReadonlyArray<[TabKey, string]> = [
   ["financial", "tabFinancial"],
   ["support", "tabSupport"],
 ];
-
-// A change of the client: the PATCH of the changed fields with its two toasts.
-export type ClientPatch = (fields: Record<string, unknown>, okKey: string, failKey: string) => Promise<boolean>;
 
 export function ClientDetailModal({ client: given, statusConfigs = [], tierConfigs = [], onClose }: ClientDetailModalProps) {
   const { t } = useTranslation("clients");

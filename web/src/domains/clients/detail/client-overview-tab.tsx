@@ -12,8 +12,7 @@ import { buttonPrimary, buttonSecondary, card, field, iconButton } from "../../.
 import { leadingInitials } from "../../../ui/selects/initials";
 import { EmployeePicker } from "../../people/selects/employee-picker";
 import { Select } from "../../../ui/selects/select";
-import type { ClientPatch } from "./client-detail-modal";
-import { parseTags, primaryContact, type ClientAddress, type ClientView } from "./client-view";
+import { parseTags, primaryContact, type ClientAddress, type ClientPatch, type ClientView } from "./client-view";
 import type { useClientDetailData } from "./use-client-detail-data";
 
 type Data = ReturnType<typeof useClientDetailData>;

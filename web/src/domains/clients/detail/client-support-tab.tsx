@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import { formatMoney } from "../../../lib/money-format";
 import { buttonSecondary, card } from "../../../ui/design/recipes";
 import { Select } from "../../../ui/selects/select";
-import type { ClientPatch } from "./client-detail-modal";
+import type { ClientPatch } from "./client-view";
 import { FreezePeriodsDialog } from "./freeze-periods-dialog";
 import {
   DEFAULT_CHANGE_LEAD_DAYS,

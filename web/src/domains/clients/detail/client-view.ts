@@ -6,6 +6,9 @@ import type { Project } from "../../../api/records/work";
 
 type Loose = Record<string, unknown>;
 
+// A change of the client: the PATCH of the changed fields with its two toasts.
+export type ClientPatch = (fields: Record<string, unknown>, okKey: string, failKey: string) => Promise<boolean>;
+
 const text = (value: unknown): string => (typeof value === "string" ? value : "");
 const obj = (value: unknown): Loose => (value && typeof value === "object" && !Array.isArray(value) ? (value as Loose) : {});
 const num = (value: unknown): number | undefined => (typeof value === "number" && Number.isFinite(value) ? value : undefined);
