@@ -18,7 +18,7 @@ import { FilterBar } from "../../ui/frame/filter-bar";
 import { FilterSearch } from "../../ui/frame/filter-search";
 import { PageHeader } from "../../ui/frame/page-header";
 import { PAGE_WIDTH_CLASS } from "./widgets/small-widgets";
-import { ClientFilter } from "./client-filter";
+import { ClientFilter } from "../../domains/clients/selects/client-filter";
 import { FilterDropdown } from "../../ui/selects/filter-dropdown";
 import { StatusManagerDialog, useApplyStatusListEdits } from "./status-manager";
 import { useToggleOrder } from "../../ui/widgets/use-toggle-order";
