@@ -54,6 +54,7 @@ const DOMAIN_LOWER = {
   clients: ["people", "company", "time", "projects"],
   approvals: ["people", "company"],
   schedule: ["people", "company"],
+  billing: ["people", "company"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the
