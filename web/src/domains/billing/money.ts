@@ -4,6 +4,8 @@
 // the shown balance is never refused by a binary remainder. Amounts of
 // different currencies are never added here: callers group by currency
 // first. Pure functions.
+import { normalizeCurrency, type CurrencyTotals } from "../../lib/money-format";
+
 
 // Whole cents of an amount: times 100, halves going up. Anything that is
 // not a finite number counts as 0.
@@ -33,4 +35,15 @@ export function sumAmounts(amounts: readonly number[]): number {
 // What is left to pay, in cents; never below 0.
 export function balanceCents(amount: number, paid: number): number {
   return Math.max(0, toCents(amount) - toCents(paid));
+}
+
+// Totals per currency, each added in cents, in the order the currencies
+// are first met; written with `formatCurrencyTotals`.
+export function totalsByCurrency<T>(items: readonly T[], amountOf: (item: T) => number, currencyOf: (item: T) => string): CurrencyTotals {
+  const cents: CurrencyTotals = new Map();
+  for (const item of items) {
+    const code = normalizeCurrency(currencyOf(item));
+    cents.set(code, (cents.get(code) ?? 0) + toCents(amountOf(item)));
+  }
+  return new Map([...cents].map(([code, total]) => [code, fromCents(total)]));
 }

@@ -1,4 +1,6 @@
 // Invoices to clients.
+import type { QueryClient } from "@tanstack/react-query";
+
 import type { ClientInvoice } from "../../records/clients";
 import { companyAssetKeys, operatingExpenseKeys, vendorBillKeys } from "../company/finance";
 import { changeHook, listHook, type UpdateVariables } from "../query-factories";
@@ -25,3 +27,12 @@ export const useUpdateClientInvoice = changeHook(
   invoiceSources,
 );
 export const useDeleteClientInvoice = changeHook((id: Id) => clientInvoicesApi.delete(id), invoiceSources);
+
+// A change the service has accepted, put into every cached list of invoices
+// at once: what is computed from an invoice right after (a second payment)
+// starts from it, not from the copy read before.
+export function keepInvoiceChange(queryClient: QueryClient, id: Id, change: Record<string, unknown>): void {
+  queryClient.setQueriesData<ClientInvoice[]>({ queryKey: clientInvoiceKeys.all }, (old) =>
+    Array.isArray(old) ? old.map((row) => (String(row.id ?? row._id ?? "") === String(id) ? { ...row, ...change } : row)) : old,
+  );
+}

@@ -1,0 +1,168 @@
+// `BillableItemDetailModal`: one billable support item (a resolved incident
+// or an implemented change request): how its charge is made up, the VAT on
+// it at the company's rate, where it came from, and writing it off or
+// restoring it. Drawn above every other layer; the opener performs what the
+// user chooses. Nothing is rounded before it is shown.
+import { Banknote, CalendarCheck, Clock, Tag, User } from "lucide-react";
+import { useTranslation } from "react-i18next";
+
+import { buttonDanger, buttonSecondary } from "../../ui/design/recipes";
+import { formatDuration, formatHours } from "../../lib/format-duration";
+import { formatMoney } from "../../lib/money-format";
+import { ACCENT_FILL, AccentBadge, DetailTile, RelatedRow, SectionLabel } from "./modal-parts";
+import { BillingModalShell } from "./billing-modal-shell";
+import { shortDate } from "./dates";
+import { billingStatusStyle, supportItemTypeStyle, type SupportItemType } from "./vocabulary";
+
+// A support ticket as the billing page prices it.
+export type SupportBillableItem = {
+  id: string;
+  type: SupportItemType;
+  ticketNumber: string;
+  title: string;
+  client: string;
+  hours: number;
+  rate: number;
+  amount: number;
+  currency: string;
+  billingStatus: "unbilled" | "billed" | "written_off";
+  closedDate: string;
+};
+
+export type BillableItemDetailModalProps = {
+  open: boolean;
+  onClose: () => void;
+  item: SupportBillableItem | null | undefined;
+  onStatusChange?: (id: string, status: "written_off" | "unbilled") => void;
+  defaultTaxRate?: number;
+  onViewSource?: (item: SupportBillableItem) => void;
+};
+
+export function itemVat(amount: number, defaultTaxRate: number) {
+  const rate = Math.max(0, defaultTaxRate);
+  const vat = (amount * rate) / 100;
+  return { rate, vat, total: amount + vat };
+}
+
+export function BillableItemDetailModal(props: BillableItemDetailModalProps) {
+  if (!props.open || !props.item) return null;
+  return <OpenBillableItem {...props} item={props.item} />;
+}
+
+function OpenBillableItem({ onClose, item, onStatusChange, defaultTaxRate = 0, onViewSource }: BillableItemDetailModalProps & { item: SupportBillableItem }) {
+  const { t } = useTranslation(["support", "common"]);
+  const type = supportItemTypeStyle(item.type);
+  const billing = billingStatusStyle(item.billingStatus);
+  const money = (n: number) => formatMoney(n, item.currency);
+  const { rate, vat, total } = itemVat(item.amount, defaultTaxRate);
+  const incident = item.type !== "change_request";
+  const computation = incident
+    ? `1 × ${money(item.rate)} = ${money(item.amount)}`
+    : `${formatHours(item.hours)} × ${money(item.rate)} = ${money(item.amount)}`;
+  const canAct = onStatusChange && (item.billingStatus === "unbilled" || item.billingStatus === "written_off");
+
+  return (
+    <BillingModalShell
+      onClose={onClose}
+      accent={type.accent}
+      icon={type.icon}
+      number={item.ticketNumber}
+      numberMaxWidth={200}
+      badge={<AccentBadge accent={type.accent}>{t(type.labelKey)}</AccentBadge>}
+      title={item.title}
+      topLayer
+      className="max-h-[85vh] max-w-[36rem]"
+    >
+      <div className="min-h-0 flex-1 space-y-4 overflow-y-auto px-5 py-4">
+        <section>
+          <SectionLabel>{t("sectionBillingBreakdown")}</SectionLabel>
+          <div className="rounded-md border border-border">
+            <div className="grid grid-cols-2 gap-px bg-border">
+              {incident ? (
+                <>
+                  <Cell label={t("quantityShort")} value={`1 ${t("incidentUnitShort")}`} />
+                  <Cell label={t("rateLabel")} value={`${money(item.rate)} / ${t("incidentUnitShort")}`} />
+                </>
+              ) : (
+                <>
+                  <Cell label={t("hoursLabel")} value={formatDuration(item.hours)} />
+                  <Cell label={t("rateLabel")} value={`${money(item.rate)}/h`} />
+                </>
+              )}
+            </div>
+            <dl className="space-y-1 border-t border-border p-3 text-sm">
+              <Line label={t("subtotalText")} value={money(item.amount)} />
+              {rate > 0 ? <Line label={t("vatLabelWithRate", { rate })} value={money(vat)} /> : null}
+              <Line label={t("totalLabel")} value={money(total)} strong />
+            </dl>
+            <div className="flex items-center justify-between gap-2 border-t border-border bg-muted/30 px-3 py-2">
+              <code className="font-mono text-xs text-muted-foreground">{computation}</code>
+              <AccentBadge accent={billing.accent}>{t(billing.labelKey)}</AccentBadge>
+            </div>
+          </div>
+        </section>
+        <section>
+          <SectionLabel>{t("sectionDetails")}</SectionLabel>
+          <div className="grid grid-cols-2 gap-2">
+            <DetailTile icon={User} label={t("clientText")} value={item.client} />
+            <DetailTile icon={CalendarCheck} label={t("closedText")} value={shortDate(item.closedDate)} />
+            {incident ? (
+              <DetailTile icon={Tag} label={t("billingUnitText")} value={t("perIncidentText")} />
+            ) : (
+              <DetailTile icon={Clock} label={t("workTimeText")} value={formatDuration(item.hours)} />
+            )}
+            <DetailTile icon={Banknote} label={t("rateTypeText")} value={incident ? "Incident Support" : "Change Implementation"} />
+          </div>
+        </section>
+        <section>
+          <SectionLabel>{t("sectionWorkSummary")}</SectionLabel>
+          <p className="text-sm break-words whitespace-pre-wrap text-foreground">{item.title}</p>
+        </section>
+        <section>
+          <SectionLabel>{t("sectionSourceTicket")}</SectionLabel>
+          <RelatedRow onClick={onViewSource ? () => onViewSource(item) : undefined}>
+            <span aria-hidden="true" className={`h-2 w-2 shrink-0 rounded-full ${ACCENT_FILL[type.accent]}`} />
+            <span className="min-w-0 flex-1">
+              <span className="block truncate font-mono text-xs text-foreground">{item.ticketNumber}</span>
+              <span className="block text-xs text-muted-foreground">
+                {t(incident ? "viewFullIncidentInSupport" : "viewFullChangeRequestInSupport")}
+              </span>
+            </span>
+          </RelatedRow>
+        </section>
+        {canAct ? (
+          <section>
+            <SectionLabel>{t("sectionActions")}</SectionLabel>
+            {item.billingStatus === "unbilled" ? (
+              <button type="button" className={buttonDanger} onClick={() => onStatusChange(item.id, "written_off")}>
+                {t("writeOffBtn")}
+              </button>
+            ) : (
+              <button type="button" className={buttonSecondary} onClick={() => onStatusChange(item.id, "unbilled")}>
+                {t("restoreToUnbilledBtn")}
+              </button>
+            )}
+          </section>
+        ) : null}
+      </div>
+    </BillingModalShell>
+  );
+}
+
+function Cell({ label, value }: { label: string; value: string }) {
+  return (
+    <div className="bg-card px-3 py-2">
+      <div className="text-[11px] font-semibold tracking-wide text-muted-foreground uppercase">{label}</div>
+      <div className="mt-0.5 text-sm font-medium tabular-nums text-foreground">{value}</div>
+    </div>
+  );
+}
+
+function Line({ label, value, strong = false }: { label: string; value: string; strong?: boolean }) {
+  return (
+    <div className="flex items-baseline justify-between gap-3">
+      <dt className={strong ? "font-semibold text-foreground" : "text-muted-foreground"}>{label}</dt>
+      <dd className={strong ? "text-lg font-semibold tabular-nums text-foreground" : "tabular-nums"}>{value}</dd>
+    </div>
+  );
+}

@@ -1,0 +1,148 @@
+// `TransactionDetailModal`: one ledger entry with its signed amount, the
+// balance after it, its details, the invoice it pays and, while it is
+// pending, the actions that settle or remove it. Drawn above every other
+// layer; the opener performs what the user chooses.
+import { ArrowUpRight, CalendarDays, Copy, CreditCard, FileText, Hash, Wallet, CircleDot } from "lucide-react";
+import { useTranslation } from "react-i18next";
+
+import { buttonDanger, buttonSecondary, iconButton } from "../../ui/design/recipes";
+import { cn } from "../../lib/cn";
+import { dateLocale } from "../../lib/date-locale";
+import { formatMoney } from "../../lib/money-format";
+import { toast } from "../../ui/toast/toast-store";
+import { ACCENT_FILL, AccentBadge, DetailTile, RelatedRow, SectionLabel } from "./modal-parts";
+import { BillingModalShell } from "./billing-modal-shell";
+import type { TransactionView } from "./billing-views";
+import { shortDate } from "./dates";
+import { paymentMethodKey, storedWords, transactionStatusStyle, transactionTypeStyle } from "./vocabulary";
+
+export type TransactionDetailModalProps = {
+  open: boolean;
+  onClose: () => void;
+  transaction: TransactionView | null | undefined;
+  onStatusChange?: (id: string, status: "completed" | "failed") => void;
+  onDelete?: (id: string) => void;
+  onViewInvoice?: (invoiceId: string) => void;
+};
+
+export function TransactionDetailModal(props: TransactionDetailModalProps) {
+  if (!props.open || !props.transaction) return null;
+  return <OpenTransactionDetail {...props} transaction={props.transaction} />;
+}
+
+function OpenTransactionDetail({ onClose, transaction: tx, onStatusChange, onDelete, onViewInvoice }: TransactionDetailModalProps & { transaction: TransactionView }) {
+  const { t } = useTranslation(["billing", "common"]);
+  const type = transactionTypeStyle(tx.type);
+  const status = transactionStatusStyle(tx.status);
+  const methodKey = paymentMethodKey(tx.paymentMethod);
+  const showActions = tx.status === "pending" && Boolean(onStatusChange || onDelete);
+
+  const copyReference = async () => {
+    try {
+      await navigator.clipboard.writeText(tx.reference);
+      toast.success(t("referenceCopiedToast"));
+    } catch {
+      // The clipboard may be refused; nothing was copied, nothing to tell.
+    }
+  };
+
+  return (
+    <BillingModalShell
+      onClose={onClose}
+      accent={type.accent}
+      icon={type.icon}
+      number={tx.reference}
+      numberMaxWidth={200}
+      badge={<AccentBadge accent={type.accent}>{t(type.labelKey)}</AccentBadge>}
+      title={tx.description}
+      topLayer
+      className="max-h-[85vh] max-w-[36rem]"
+    >
+      <div className="min-h-0 flex-1 space-y-4 overflow-y-auto px-5 py-4">
+        <section>
+          <SectionLabel>{t("sectionTransactionSummary")}</SectionLabel>
+          <div className="space-y-2 rounded-md border border-border bg-muted/30 p-3">
+            <div className="flex items-center justify-between gap-3">
+              <span className="flex items-center gap-2 text-sm text-muted-foreground">
+                <Wallet aria-hidden="true" className="h-4 w-4" />
+                {t("amountLabel")}
+              </span>
+              <span className="text-xl font-semibold tabular-nums text-foreground">{`${type.sign}${formatMoney(tx.amount, tx.currency)}`}</span>
+            </div>
+            <div className="flex items-center justify-between gap-3 border-t border-border pt-2 text-sm">
+              <span className="text-muted-foreground">{t("balanceAfterLabel")}</span>
+              <span className="tabular-nums">{formatMoney(tx.balance, tx.currency)}</span>
+            </div>
+          </div>
+        </section>
+        <section>
+          <SectionLabel>{t("sectionDetails")}</SectionLabel>
+          <div className="grid grid-cols-2 gap-2">
+            <DetailTile icon={CalendarDays} label={t("dateLabel")} value={shortDate(tx.date, dateLocale())} />
+            <DetailTile icon={CreditCard} label={t("paymentMethodLabel")} value={methodKey ? t(methodKey) : storedWords(tx.paymentMethod)} />
+            <DetailTile icon={CircleDot} label={t("statusLabel")} value={<AccentBadge accent={status.accent}>{t(status.labelKey)}</AccentBadge>} />
+            <DetailTile
+              icon={Hash}
+              label={t("referenceLabel")}
+              value={
+                <span className="flex items-center gap-1.5">
+                  <span className="min-w-0 truncate font-mono text-xs">{tx.reference}</span>
+                  <button
+                    type="button"
+                    className={cn(iconButton, "h-6 w-6")}
+                    title={t("dialogCopyReferenceTitle")}
+                    aria-label={t("dialogCopyReferenceTitle")}
+                    onClick={() => void copyReference()}
+                  >
+                    <Copy aria-hidden="true" className="h-3 w-3" />
+                  </button>
+                </span>
+              }
+            />
+          </div>
+        </section>
+        <section>
+          <SectionLabel>{t("sectionDescription")}</SectionLabel>
+          <p className="text-sm break-words whitespace-pre-wrap text-foreground">{tx.description}</p>
+        </section>
+        {tx.invoice_id ? (
+          <section>
+            <SectionLabel>{t("sectionRelatedInvoice")}</SectionLabel>
+            <RelatedRow onClick={onViewInvoice ? () => onViewInvoice(tx.invoice_id as string) : undefined}>
+              <span aria-hidden="true" className={cn("h-2 w-2 shrink-0 rounded-full", ACCENT_FILL[type.accent])} />
+              <FileText aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
+              <span className="min-w-0 flex-1">
+                <span className="block truncate font-mono text-xs text-foreground">{tx.invoice_id}</span>
+                <span className="block text-xs text-muted-foreground">{t("paymentLinkedToInvoice")}</span>
+              </span>
+              {onViewInvoice ? <ArrowUpRight aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" /> : null}
+            </RelatedRow>
+          </section>
+        ) : null}
+        {showActions ? (
+          <section>
+            <SectionLabel>{t("sectionActions")}</SectionLabel>
+            <div className="flex flex-wrap gap-2">
+              {onStatusChange ? (
+                <>
+                  <button type="button" className={buttonSecondary} onClick={() => onStatusChange(tx.id, "completed")}>
+                    {t("markCompletedBtn")}
+                  </button>
+                  <button type="button" className={buttonSecondary} onClick={() => onStatusChange(tx.id, "failed")}>
+                    {t("markFailedBtn")}
+                  </button>
+                </>
+              ) : null}
+              {onDelete ? (
+                <button type="button" className={buttonDanger} onClick={() => onDelete(tx.id)}>
+                  {t("common:delete")}
+                </button>
+              ) : null}
+            </div>
+          </section>
+        ) : null}
+      </div>
+    </BillingModalShell>
+  );
+}
+

@@ -1,0 +1,115 @@
+// Every dialog and modal of the billing page, each opened by the page's
+// dialog state and closed by its own close action, which clears what opened
+// it. The detail modals find their record in the full lists, so a link from
+// one finds records outside the period; while a record is briefly missing
+// after a change, the last one found stays shown.
+import { Inbox } from "lucide-react";
+import { useRef } from "react";
+import { useTranslation } from "react-i18next";
+
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
+import { Modal } from "../../ui/dialogs/modal";
+import { ExportDialog } from "../../ui/export/export-dialog";
+import type { InvoiceView, TransactionView } from "../../domains/billing/billing-views";
+import { InvoiceDetailModal } from "../../domains/billing/invoice-detail/invoice-detail-modal";
+import { TransactionDetailModal } from "../../domains/billing/transaction-detail-modal";
+import { exportSetup, type ExportRecords, type ExportTab } from "./billing-export";
+import { InvoiceFormDialog } from "./invoice-form/invoice-form-dialog";
+import { RecordPaymentDialog } from "./invoices/record-payment-dialog";
+import type { useInvoiceHandlers } from "./invoices/use-invoice-handlers";
+import type { BillingData } from "./use-billing-data";
+import type { BillingDialogs } from "./use-billing-dialogs";
+
+export type BillingDialogsHostProps = {
+  data: BillingData;
+  dialogs: BillingDialogs;
+  set: (change: Partial<BillingDialogs>) => void;
+  handlers: ReturnType<typeof useInvoiceHandlers>;
+  canEditInvoices: boolean;
+  exportTab: ExportTab | null;
+  periodRecords: ExportRecords;
+};
+
+// The record with the identifier, or the last one found while it is missing.
+function useKept<T extends { id: string }>(list: readonly T[], id: string | null): T | null {
+  const kept = useRef<T | null>(null);
+  const found = id ? list.find((r) => r.id === id) : undefined;
+  if (!id) kept.current = null;
+  else if (found) kept.current = found;
+  return kept.current;
+}
+
+export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoices, exportTab, periodRecords }: BillingDialogsHostProps) {
+  const { t } = useTranslation(["billing", "common"]);
+  const confirmed = useRef(false);
+  const invoice = useKept<InvoiceView>(data.invoices, dialogs.invoiceId);
+  const transaction = useKept<TransactionView>(data.transactions, dialogs.transactionId);
+  const paying = dialogs.paymentId ? (data.invoices.find((i) => i.id === dialogs.paymentId) ?? null) : null;
+  const edited = dialogs.form?.editData;
+  const confirm = dialogs.confirm;
+  const setup = exportTab ? exportSetup(exportTab, periodRecords, t) : null;
+
+  // A transaction's related invoice, found by identifier or number.
+  const openInvoiceOf = (ref: string) => {
+    const target = data.invoices.find((i) => i.id === ref || i.number === ref);
+    if (target) set({ transactionId: null, invoiceId: target.id });
+  };
+
+  return (
+    <>
+      <InvoiceDetailModal
+        open={Boolean(dialogs.invoiceId)}
+        onClose={() => set({ invoiceId: null })}
+        invoice={invoice}
+        {...(canEditInvoices ? handlers.detail : {})}
+      />
+      <TransactionDetailModal
+        open={Boolean(dialogs.transactionId)}
+        onClose={() => set({ transactionId: null })}
+        transaction={transaction}
+        onViewInvoice={openInvoiceOf}
+      />
+      <RecordPaymentDialog open={Boolean(paying)} invoice={paying} onClose={() => set({ paymentId: null })} onSubmit={handlers.submitPayment} />
+      <InvoiceFormDialog
+        open={dialogs.form !== null}
+        onClose={() => set({ form: null })}
+        onSubmit={handlers.submitForm}
+        {...(dialogs.form?.defaults ? { defaultValues: dialogs.form.defaults } : {})}
+        {...(edited ? { editData: edited } : {})}
+        currency={edited?.currency ?? data.defaults.currency}
+      />
+      <ConfirmDialog
+        open={confirm !== null}
+        title={confirm?.title ?? ""}
+        description={confirm?.description}
+        confirmLabel={confirm?.confirmLabel}
+        variant={confirm?.variant ?? "danger"}
+        onConfirm={() => {
+          confirmed.current = true;
+          confirm?.run();
+        }}
+        onClose={() => {
+          if (!confirmed.current) confirm?.onDismiss?.();
+          confirmed.current = false;
+          set({ confirm: null });
+        }}
+      />
+      <Modal open={dialogs.generator !== null} onClose={() => set({ generator: null })} title={t("generateFromBillableItems")} size="md">
+        <EmptyState icon={Inbox} title={t("tabNotBuiltTitle")} description={t("tabNotBuiltDescription")} />
+      </Modal>
+      {setup ? (
+        <ExportDialog
+          open={dialogs.exporting}
+          onClose={() => set({ exporting: false })}
+          title={setup.title}
+          description={setup.description}
+          data={setup.rows}
+          sections={setup.sections}
+          filename={setup.filename}
+          pdfTitle={setup.pdfTitle}
+        />
+      ) : null}
+    </>
+  );
+}

@@ -1,0 +1,70 @@
+// The two setup notices of the billing page, for users who may edit
+// invoices: what billing settings are missing (nothing while they load or
+// are complete), and whether card payments are set up.
+import { AlertTriangle, ArrowRight, CreditCard, Loader2, Settings } from "lucide-react";
+import { useTranslation } from "react-i18next";
+import { useNavigate } from "react-router";
+
+import { buttonSecondary } from "../../ui/design/recipes";
+import { issueDescriptionKey, issueLabelKey, issueSubTabs, settingsAddress, subTabLabelKey, type BillingReadiness } from "../../domains/billing/readiness";
+import { cn } from "../../lib/cn";
+
+export function BillingReadinessBanner({ readiness, className }: { readiness: BillingReadiness; className?: string }) {
+  const { t } = useTranslation("billing");
+  const navigate = useNavigate();
+  if (readiness.isLoading || readiness.isReady || readiness.issues.length === 0) return null;
+  return (
+    <div role="status" className={cn("flex gap-3 rounded-md border border-amber/35 bg-amber/5 px-4 py-3 text-sm", className)}>
+      <AlertTriangle aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-amber" />
+      <div className="min-w-0 flex-1 space-y-2">
+        <p className="font-semibold text-foreground">{t("billingReadinessTitle")}</p>
+        <p className="text-muted-foreground">{t("billingReadinessDescription")}</p>
+        <ul className="list-disc space-y-0.5 pl-5">
+          {readiness.issues.map((issue) => (
+            <li key={issue.key}>
+              <span className="font-medium text-foreground">{t(issueLabelKey(issue.key))}</span>
+              <span className="text-muted-foreground">{` — ${t(issueDescriptionKey(issue.key))}`}</span>
+            </li>
+          ))}
+        </ul>
+        <div className="flex flex-wrap gap-2">
+          {issueSubTabs(readiness.issues).map((subTab) => (
+            <button key={subTab} type="button" className={cn(buttonSecondary, "h-8 px-3 text-xs")} onClick={() => navigate(settingsAddress(subTab))}>
+              <Settings aria-hidden="true" className="h-3.5 w-3.5" />
+              {t(subTabLabelKey(subTab))}
+              <ArrowRight aria-hidden="true" className="h-3.5 w-3.5" />
+            </button>
+          ))}
+        </div>
+      </div>
+    </div>
+  );
+}
+
+export type StripeConnectStatus = "connected" | "onboarding" | "not_setup";
+
+export function stripeConnectStatus(settings: object | null): StripeConnectStatus {
+  const record = (settings ?? {}) as { stripe_connect_enabled?: unknown; stripe_connect_onboarding_complete?: unknown };
+  if (record.stripe_connect_enabled === true && record.stripe_connect_onboarding_complete === true) return "connected";
+  return record.stripe_connect_enabled === true ? "onboarding" : "not_setup";
+}
+
+export function StripeConnectNotice({ status, loading, className }: { status: StripeConnectStatus; loading: boolean; className?: string }) {
+  const { t } = useTranslation("billing");
+  const navigate = useNavigate();
+  if (loading || status === "connected") return null;
+  const onboarding = status === "onboarding";
+  const Icon = onboarding ? Loader2 : CreditCard;
+  return (
+    <div role="status" className={cn("flex items-center gap-3 rounded-md border border-dusty/40 bg-dusty/10 px-4 py-2 text-sm", className)}>
+      <Icon aria-hidden="true" className={cn("h-4 w-4 shrink-0 text-dusty", onboarding && "animate-spin")} />
+      <p className="min-w-0 flex-1">
+        <span className="font-medium text-foreground">{t("stripeNoticeTitle")}</span>
+        <span className="text-muted-foreground">{` — ${t(onboarding ? "stripeNoticeOnboardingMessage" : "stripeNoticeNotSetupMessage")}`}</span>
+      </p>
+      <button type="button" className={cn(buttonSecondary, "h-8 shrink-0 px-3 text-xs")} onClick={() => navigate(settingsAddress("general"))}>
+        {t(onboarding ? "stripeNoticeOnboardingCta" : "stripeNoticeNotSetupCta")}
+      </button>
+    </div>
+  );
+}

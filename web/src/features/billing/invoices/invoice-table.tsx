@@ -1,0 +1,109 @@
+// The invoices tab's table: one row per invoice with its status and, for
+// users who may edit invoices, its actions; a sticky header and a sticky
+// total row that adds each currency apart.
+import { format } from "date-fns";
+import { Eye } from "lucide-react";
+import { useTranslation } from "react-i18next";
+
+import { ActionsMenu } from "../../../ui/blocks/actions-menu";
+import { iconButton } from "../../../ui/design/recipes";
+import type { InvoiceView } from "../../../domains/billing/billing-views";
+import { AccentBadge } from "../../../domains/billing/modal-parts";
+import { invoiceStatusStyle } from "../../../domains/billing/vocabulary";
+import { calendarDate } from "../../../domains/billing/dates";
+import { cn } from "../../../lib/cn";
+import { dateLocale } from "../../../lib/date-locale";
+import { formatCurrencyTotals, formatMoney } from "../../../lib/money-format";
+import { invoiceActionsFor, type InvoiceActionId } from "./invoice-actions";
+import { openBalance, totalRow } from "./invoice-list";
+
+export type InvoiceRowHandlers = Record<InvoiceActionId, (invoice: InvoiceView) => void>;
+
+export type InvoiceTableProps = {
+  rows: readonly InvoiceView[];
+  canEdit: boolean;
+  onView: (invoice: InvoiceView) => void;
+  handlers: InvoiceRowHandlers;
+};
+
+const GRID = "grid grid-cols-[130px_minmax(150px,1.4fr)_minmax(130px,1fr)_80px_80px_130px_120px_130px_84px] items-center gap-3 px-4";
+
+// "Mar 04" in the interface language.
+function shortDay(text: string): string {
+  const date = calendarDate(text);
+  return date ? format(date, "MMM dd", { locale: dateLocale() }) : text;
+}
+
+export function InvoiceTable({ rows, canEdit, onView, handlers }: InvoiceTableProps) {
+  const { t } = useTranslation("billing");
+  const totals = totalRow(rows);
+  const count = `${rows.length} ${t(rows.length === 1 ? "invoiceSingular" : "invoicePlural")}`;
+  return (
+    <div data-tour="billing-invoices" className="max-h-[calc(100vh-280px)] overflow-auto rounded-md border border-border bg-card">
+      <div role="table" aria-label={t("tabInvoices")} className="min-w-[1140px]">
+        <div role="row" className={cn(GRID, "sticky top-0 z-10 border-b border-border bg-muted py-2 text-[10px] font-semibold tracking-wide text-muted-foreground uppercase")}>
+          <span role="columnheader">{t("invoiceNumberColumn")}</span>
+          <span role="columnheader">{t("columnClientHeader")}</span>
+          <span role="columnheader">{t("columnProjectHeader")}</span>
+          <span role="columnheader">{t("columnIssuedHeader")}</span>
+          <span role="columnheader">{t("columnDueHeader")}</span>
+          <span role="columnheader" className="text-right">{t("columnAmountHeader")}</span>
+          <span role="columnheader" className="text-right">{t("columnBalanceHeader")}</span>
+          <span role="columnheader">{t("columnStatusHeader")}</span>
+          <span role="columnheader" />
+        </div>
+        {rows.length === 0 ? (
+          <p className="px-4 py-10 text-center text-sm text-muted-foreground">{t("noInvoicesMatch")}</p>
+        ) : (
+          rows.map((invoice) => {
+            const style = invoiceStatusStyle(invoice.status);
+            const balance = openBalance(invoice);
+            const actions = invoiceActionsFor(invoice.status).map((action) => ({
+              label: t(action.labelKey),
+              icon: action.icon,
+              onClick: () => handlers[action.id](invoice),
+              ...(action.danger ? { variant: "danger" as const } : {}),
+            }));
+            return (
+              <div role="row" key={invoice.id} className={cn(GRID, "border-b border-border py-2.5 text-sm hover:bg-muted/40")}>
+                <span role="cell" className="truncate font-mono text-xs text-foreground" title={invoice.number}>{invoice.number}</span>
+                <span role="cell" className="truncate">{invoice.client}</span>
+                <span role="cell" className="truncate text-muted-foreground">{invoice.project || "—"}</span>
+                <span role="cell" className="text-muted-foreground">{shortDay(invoice.issueDate)}</span>
+                <span role="cell" className="text-muted-foreground">{shortDay(invoice.dueDate)}</span>
+                <span role="cell" className="text-right font-medium tabular-nums">{formatMoney(invoice.amount, invoice.currency)}</span>
+                <span role="cell" className={cn("text-right tabular-nums", balance > 0 ? "text-idle" : "text-muted-foreground")}>
+                  {balance > 0 ? formatMoney(balance, invoice.currency) : "—"}
+                </span>
+                <span role="cell">
+                  <AccentBadge accent={style.accent}>{t(style.labelKey)}</AccentBadge>
+                </span>
+                <span role="cell" className="flex items-center justify-end gap-1">
+                  <button type="button" className={iconButton} aria-label={t("viewInvoiceLabel", { number: invoice.number })} onClick={() => onView(invoice)}>
+                    <Eye aria-hidden="true" className="h-4 w-4" />
+                  </button>
+                  {canEdit ? <ActionsMenu actions={actions} bordered /> : null}
+                </span>
+              </div>
+            );
+          })
+        )}
+        {rows.length > 0 ? (
+          <div role="row" className={cn(GRID, "sticky bottom-0 border-t border-border bg-muted py-2.5 text-sm font-semibold")}>
+            <span role="cell">{t("totalLabel")}</span>
+            <span role="cell" className="font-normal text-muted-foreground">{count}</span>
+            <span role="cell" />
+            <span role="cell" />
+            <span role="cell" />
+            <span role="cell" className="text-right tabular-nums">{formatCurrencyTotals(totals.amount)}</span>
+            <span role="cell" className={cn("text-right tabular-nums", totals.hasBalance && "text-idle")}>
+              {totals.hasBalance ? formatCurrencyTotals(totals.balance) : "—"}
+            </span>
+            <span role="cell" />
+            <span role="cell" />
+          </div>
+        ) : null}
+      </div>
+    </div>
+  );
+}
