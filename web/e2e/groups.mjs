@@ -29,6 +29,7 @@ export const groups = {
   schedule: async () => (await import("./schedule-checks.mjs")).runScheduleChecks,
   "project-whiteboard": async () => (await import("./project-whiteboard-checks.mjs")).runProjectWhiteboardChecks,
   approvals: async () => (await import("./approvals-checks.mjs")).runApprovalsChecks,
+  billing: async () => (await import("./billing-checks.mjs")).runBillingChecks,
   meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
