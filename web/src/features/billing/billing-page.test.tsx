@@ -169,7 +169,11 @@ describe("BillingPage", () => {
     await userEvent.keyboard("{Escape}");
     await waitFor(() => expect(screen.queryByRole("dialog", { name: "Edit Invoice" })).toBeNull());
     expect(writes()).toEqual([]);
+  });
 
+  it("saves the edit with the shorter sources once the revert is confirmed", async () => {
+    signIn(1);
+    await openInvoices();
     await rowAction("INV-1", "Edit");
     const again = await screen.findByRole("dialog", { name: "Edit Invoice" });
     await userEvent.click(within(again).getByRole("button", { name: "Remove line 2" }));

@@ -9,7 +9,7 @@ import type { InvoiceView } from "../billing-views";
 import { MINUS, unitLabelKey } from "../vocabulary";
 import { balanceOf, lineTotal, shownSubtotal } from "./invoice-figures";
 
-const COLUMNS = "grid grid-cols-[minmax(160px,1fr)_60px_50px_80px_90px] gap-3";
+const COLUMNS = "grid grid-cols-[minmax(160px,1fr)_60px_72px_80px_90px] gap-3";
 
 export function InvoiceLines({ invoice }: { invoice: InvoiceView }) {
   const { t } = useTranslation(["billing", "common"]);
@@ -20,7 +20,7 @@ export function InvoiceLines({ invoice }: { invoice: InvoiceView }) {
       <section>
         <SectionLabel>{t("sectionLineItems")}</SectionLabel>
         <div className="overflow-x-auto rounded-md border border-border">
-          <div role="table" aria-label={t("sectionLineItems")} className="min-w-[520px]">
+          <div role="table" aria-label={t("sectionLineItems")} className="min-w-[540px]">
             <TableHeaderRow size="compact" className={cn(COLUMNS, "px-3")}>
               <span role="columnheader">{t("descriptionText")}</span>
               <span role="columnheader" className="text-right">{t("qtyText")}</span>
@@ -34,7 +34,7 @@ export function InvoiceLines({ invoice }: { invoice: InvoiceView }) {
                 <div role="row" key={index} className={cn(COLUMNS, "border-b border-border px-3 py-2 text-sm last:border-b-0")}>
                   <span role="cell" className="min-w-0 break-words text-foreground">{line.description}</span>
                   <span role="cell" className="text-right tabular-nums">{line.quantity}</span>
-                  <span role="cell" className="text-center text-muted-foreground">{unitKey ? t(unitKey) : (line.unit ?? "")}</span>
+                  <span role="cell" className="truncate text-center text-muted-foreground">{unitKey ? t(unitKey) : (line.unit ?? "")}</span>
                   <span role="cell" className="text-right tabular-nums">{money(line.unit_price)}</span>
                   <span role="cell" className="text-right font-medium tabular-nums">{money(lineTotal(line))}</span>
                 </div>

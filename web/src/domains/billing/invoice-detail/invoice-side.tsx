@@ -84,19 +84,19 @@ export function InvoiceSide({ invoice, projectName, now }: InvoiceSideProps) {
       <section>
         <SectionLabel>{t("sectionDetails")}</SectionLabel>
         <dl className="space-y-1 text-sm">
-          <Figure label={t("itemsLabel")} value={t("lineItemCount", { count: invoice.items })} />
-          {invoice.paymentMethod ? <Figure label={t("methodLabel")} value={titleWords(invoice.paymentMethod)} /> : null}
+          <Figure label={t("itemsLabel")} value={t("lineItemCount", { count: invoice.items })} money={false} />
+          {invoice.paymentMethod ? <Figure label={t("methodLabel")} value={titleWords(invoice.paymentMethod)} money={false} /> : null}
         </dl>
       </section>
     </>
   );
 }
 
-function Figure({ label, value, color }: { label: string; value: string; color?: string }) {
+function Figure({ label, value, color, money = true }: { label: string; value: string; color?: string; money?: boolean }) {
   return (
     <div className="flex items-baseline justify-between gap-2">
       <dt className="text-muted-foreground">{label}</dt>
-      <dd className="tabular-nums" style={color ? { color } : undefined}>
+      <dd className={money ? "tabular-nums" : undefined} style={color ? { color } : undefined}>
         {value}
       </dd>
     </div>

@@ -112,7 +112,7 @@ export function InvoiceFormDialog({ open, onClose, onSubmit, defaultValues, next
       open={sections[id]}
       onOpenChange={(next) => setSections((s) => ({ ...s, [id]: next }))}
     >
-      <div className="px-3 pb-3">{body}</div>
+      <div className="px-3 pt-1 pb-3">{body}</div>
     </CollapsibleGroup>
   );
 

@@ -114,6 +114,7 @@ export function InvoicesTab({
       <div className="@container/filters">
         <FilterBar
           data-tour="billing-invoice-filters"
+          leadMinWidth={180}
           lead={<FilterSearch label={t("searchInvoices")} value={filters.search} onChange={(search) => set({ search })} />}
           items={[
             {
@@ -137,7 +138,7 @@ export function InvoicesTab({
               : []),
             {
               key: "count",
-              node: <span className="text-sm whitespace-nowrap text-muted-foreground tabular-nums">{`${rows.length} ${t(rows.length === 1 ? "invoiceCountSingular" : "invoiceCountPlural")}`}</span>,
+              node: <span className="text-sm whitespace-nowrap text-muted-foreground">{`${rows.length} ${t(rows.length === 1 ? "invoiceCountSingular" : "invoiceCountPlural")}`}</span>,
             },
             ...createButtons,
           ]}

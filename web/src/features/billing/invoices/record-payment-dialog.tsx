@@ -80,10 +80,10 @@ function PaymentForm({ onClose, onSubmit, invoice }: RecordPaymentDialogProps & 
         <dl className="space-y-1.5 rounded-md border border-border bg-muted/30 p-3 text-sm">
           <Line label={t("invoiceText")} value={<span className="font-mono">{invoice.number}</span>} />
           <Line label={t("clientText")} value={invoice.client} />
-          <Line label={t("totalText")} value={money(invoice.amount)} />
-          <Line label={t("paidText")} value={<span className="text-[#4CAF50]">{money(invoice.paid)}</span>} />
+          <Line label={t("totalText")} value={<span className="tabular-nums">{money(invoice.amount)}</span>} />
+          <Line label={t("paidText")} value={<span className="tabular-nums text-[#4CAF50]">{money(invoice.paid)}</span>} />
           <div className="border-t border-border pt-1.5">
-            <Line label={t("balanceDueText")} value={<span className="font-semibold text-[#FFC107]">{money(balance)}</span>} />
+            <Line label={t("balanceDueText")} value={<span className="font-semibold tabular-nums text-[#FFC107]">{money(balance)}</span>} />
           </div>
         </dl>
         <div>
@@ -117,7 +117,7 @@ function Line({ label, value }: { label: string; value: ReactNode }) {
   return (
     <div className="flex items-baseline justify-between gap-3">
       <dt className="text-muted-foreground">{label}</dt>
-      <dd className="tabular-nums">{value}</dd>
+      <dd className="text-right">{value}</dd>
     </div>
   );
 }
