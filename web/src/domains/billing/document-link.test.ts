@@ -1,6 +1,7 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 
-import { openableDocumentUrl } from "./document-link";
+import { registerBrowserCommand } from "../../native/bridge";
+import { openDocumentUrl, openableDocumentUrl } from "./document-link";
 
 describe("openableDocumentUrl", () => {
   it.each<[unknown, string | null]>([
@@ -19,5 +20,21 @@ describe("openableDocumentUrl", () => {
     [42, null],
   ])("%s opens as %s", (value, expected) => {
     expect(openableDocumentUrl(value)).toBe(expected);
+  });
+});
+
+describe("openDocumentUrl", () => {
+  let undo: () => void = () => undefined;
+  afterEach(() => undo());
+
+  it("hands only web addresses to the opener", () => {
+    const opened: unknown[] = [];
+    undo = registerBrowserCommand("plugin:opener|open_url", (args) => {
+      opened.push(args.url);
+      return null;
+    });
+    openDocumentUrl("javascript:alert(1)");
+    openDocumentUrl("https://files.example.com/r.pdf");
+    expect(opened).toEqual(["https://files.example.com/r.pdf"]);
   });
 });

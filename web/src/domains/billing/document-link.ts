@@ -2,7 +2,7 @@
 // `receipt_url`) is free text that anyone with edit rights typed. It is
 // shown as a link and opened only when it is a web address, http or https;
 // `javascript:`, `data:`, `file:` and every other scheme are never followed.
-// Pure.
+import { openExternal } from "../../native/open-external";
 
 export function openableDocumentUrl(value: unknown): string | null {
   if (typeof value !== "string") return null;
@@ -14,4 +14,10 @@ export function openableDocumentUrl(value: unknown): string | null {
   } catch {
     return null;
   }
+}
+
+// Opens a stored document's address in the browser when it may be opened.
+export function openDocumentUrl(value: unknown): void {
+  const url = openableDocumentUrl(value);
+  if (url) openExternal(url);
 }

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 
 import { billingReadiness } from "../../domains/billing/readiness";
 import { badgeCount, blockingIssues, unbilledCount } from "./billing-counts";
+import { billingDefaults } from "./use-billing-data";
 
 describe("unbilledCount", () => {
   it("counts the billable records of every list that still wait for an invoice", () => {
@@ -43,5 +44,16 @@ describe("unbilledCount", () => {
     expect(blockingIssues(billingReadiness(null, true))).toBeNull();
     expect(blockingIssues(billingReadiness({ default_currency: "EUR", default_tax_rate: 0 }, false))).toBeNull();
     expect(blockingIssues(billingReadiness({ default_currency: "EUR" }, false))?.map((i) => i.key)).toEqual(["taxRate"]);
+  });
+});
+
+describe("billingDefaults", () => {
+  it.each<[Record<string, unknown> | null, number, string]>([
+    [{ default_tax_rate: 0, default_currency: "BGN" }, 0, "BGN"],
+    [{ default_tax_rate: 7.5, default_currency: "GBP" }, 7.5, "GBP"],
+    [{ default_tax_rate: null, default_currency: "JPY" }, 20, "EUR"],
+    [null, 20, "EUR"],
+  ])("%j gives %d % in %s", (settings, taxRate, currency) => {
+    expect(billingDefaults(settings)).toEqual({ taxRate, currency });
   });
 });

@@ -27,12 +27,12 @@ const idOf = (r: Raw) => String(r.id ?? r._id ?? "");
 
 export type BillingDefaults = { taxRate: number; currency: string };
 
-// A stored rate of 0 or none gives 20 here, as the billing page's own
-// defaults (the invoice form reads the company's rate itself).
+// The page's defaults: a stored rate of 0 is a 0 % rate, only a missing one
+// gives 20; an unknown or missing currency is the display currency.
 export function billingDefaults(settings: Raw | null): BillingDefaults {
   const rate = settings?.default_tax_rate;
   const currency = typeof settings?.default_currency === "string" ? settings.default_currency : "";
-  return { taxRate: typeof rate === "number" && rate > 0 ? rate : 20, currency: normalizeCurrency(currency || null) };
+  return { taxRate: typeof rate === "number" && Number.isFinite(rate) && rate >= 0 ? rate : 20, currency: normalizeCurrency(currency || null) };
 }
 
 export type BillingData = ReturnType<typeof useBillingData>;
