@@ -178,3 +178,17 @@ export function formatShortDate(value: Date | string | null | undefined): string
   const date = value instanceof Date ? value : dueMoment(value);
   return date ? format(date, "MMM d, yyyy") : "—";
 }
+
+export type AssignmentExportRow = { employee: string; project: string; task: string; status: string };
+
+// One row per task of a member, in the task list's order, for the exports:
+// every assigned task, whatever the view's search, filter or grouping.
+export function assignmentExportRows(members: readonly GroupMember[], projects: readonly GroupProject[], tasks: readonly AssignedTask[]): AssignmentExportRow[] {
+  const dir = directory(members, projects);
+  return memberTasks(tasks, dir).map((task) => ({
+    employee: dir.member(task.assignee_id)?.name ?? "",
+    project: dir.project(task.project_id)?.name || task.project_name || "--",
+    task: task.title || "--",
+    status: task.status_name ? task.status_name.replace(/_/g, " ") : "--",
+  }));
+}

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import {
+  assignmentExportRows,
   directory,
   earliestOpenDueDate,
   filterTasks,
@@ -130,5 +131,21 @@ describe("group figures", () => {
     expect(formatShortDate("2026-10-25T23:59:59")).toBe("Oct 25, 2026");
     const tie = [task("a", { due_date: "2026-05-01T00:00:00" }), task("b", { due_date: "2026-05-01" })];
     expect(earliestOpenDueDate(tie)?.getTime()).toBe(new Date(2026, 4, 1).getTime());
+  });
+});
+
+describe("assignment export rows", () => {
+  it("holds every task of a member in task order, whatever the view shows", () => {
+    const tasks = [
+      task("1", { assignee_id: "m1", project_id: "p1", status_name: "in_review" }),
+      task("2", { assignee_id: "outsider", project_id: "p1" }),
+      task("3", { assignee_id: "m2", project_id: "gone", project_name: "Old portal", title: "" }),
+      task("4", { assignee_id: "m3" }),
+    ];
+    expect(assignmentExportRows(members, projects, tasks)).toEqual([
+      { employee: "Ana Petrova", project: "Web shop", task: "Task 1", status: "in review" },
+      { employee: "Zoya Ilieva", project: "Old portal", task: "--", status: "--" },
+      { employee: "Émile Noor", project: "--", task: "Task 4", status: "--" },
+    ]);
   });
 });
