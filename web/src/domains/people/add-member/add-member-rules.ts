@@ -127,6 +127,16 @@ export function reportsToCandidates<P extends PersonLike>(employees: readonly P[
   return employees.filter((e) => isActivePerson(e) && e.kind !== "ai" && !excluded.has(idOf(e.id)));
 }
 
+// The company's currency from the settings reply: a list of records, an
+// object holding the list or the record under `data`, or the record itself.
+export function companyCurrency(reply: unknown): string {
+  const obj = (v: unknown): Record<string, unknown> | null => (v && typeof v === "object" && !Array.isArray(v) ? (v as Record<string, unknown>) : null);
+  const inner = obj(reply)?.data ?? reply;
+  const record = Array.isArray(inner) ? obj(inner[0]) : obj(inner);
+  const currency = record?.default_currency;
+  return typeof currency === "string" && currency !== "" ? currency : "EUR";
+}
+
 export function credentialsText(email: string, password: string): string {
   return `Email: ${email}\nPassword: ${password}`;
 }

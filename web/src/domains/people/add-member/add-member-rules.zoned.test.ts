@@ -3,6 +3,7 @@ import { describe, expect, it } from "vitest";
 import {
   assignBody,
   assignProblem,
+  companyCurrency,
   createBody,
   createDefaults,
   createProblem,
@@ -99,6 +100,17 @@ describe("assigning and reporting", () => {
     ];
     expect(reportsToCandidates(people).map((p) => p.id)).toEqual(["a", "d", "e"]);
     expect(reportsToCandidates(people, new Set(["d", "e"])).map((p) => p.id)).toEqual(["a"]);
+  });
+
+  it.each([
+    [[{ default_currency: "BGN" }, { default_currency: "USD" }], "BGN"],
+    [{ data: [{ default_currency: "GBP" }] }, "GBP"],
+    [{ data: { default_currency: "USD" } }, "USD"],
+    [{ default_currency: "USD" }, "USD"],
+    [{ default_currency: "" }, "EUR"],
+    [undefined, "EUR"],
+  ])("reads the company currency from %j", (reply, currency) => {
+    expect(companyCurrency(reply)).toBe(currency);
   });
 
   it("copies the credentials as two lines", () => {
