@@ -7,8 +7,8 @@
 // and above), who gets an account with a generated password; and the
 // deletion of a role, refused while active employees hold it.
 // `teamFloorDemo` (used by `withTeamFloor`, demo-variants.mjs) adds a
-// second studio team, tracked time this month for both studio teams and a
-// role nobody holds.
+// second studio team, tracked time this month for both studio teams, a role
+// nobody holds, and the right to add people for the studio's manager.
 import { randomBytes } from "node:crypto";
 
 import { performanceSummary } from "../performance-summary.mjs";
@@ -76,8 +76,12 @@ export function teamFloorDemo(now, collections) {
     team_id: "team-platform",
     ...fields,
   });
+  // The studio's manager may add people to the teams of his department.
+  const adding = { "employees.add.own_team": "edit", "employees.add.own_dept": "edit" };
   const employees = [
-    ...(collections.employees ?? []),
+    ...(collections.employees ?? []).map((e) =>
+      e._id === "emp-manager" ? { ...e, custom_permissions: { ...e.custom_permissions, ...adding }, effective_permissions: { ...e.effective_permissions, ...adding } } : e,
+    ),
     person({ _id: "emp-platform-lead", name: "Boris Kolev", first_name: "Boris", last_name: "Kolev", email: "boris@larkspur.example", job_title: "Platform Lead", access_level: 4, role_id: "role-manager", reports_to: "emp-manager", seniority_level: "lead", hire_date: "2022-05-02" }),
     person({ _id: "emp-platform-dev", name: "Desislava Hristova", first_name: "Desislava", last_name: "Hristova", email: "desi@larkspur.example", job_title: "Developer", access_level: 5, role_id: "role-member", reports_to: "emp-platform-lead", seniority_level: "senior", hire_date: "2023-09-11" }),
     person({ _id: "emp-platform-left", name: "Kalin Georgiev", first_name: "Kalin", last_name: "Georgiev", email: "kalin@larkspur.example", job_title: "Developer", access_level: 5, role_id: "role-member", reports_to: "emp-platform-lead", status: { is_active: false } }),
