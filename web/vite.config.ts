@@ -13,7 +13,7 @@ import { openSourceNotices } from "./scripts/open-source-notices.mjs";
 // into the build (and served by the dev server) under the app's own origin.
 // The files are never committed nor downloaded; a build without them would
 // write Bulgarian text unreadably, so it stops instead.
-// The page asks for them by these names (src/components/export/pdf-fonts.ts).
+// The page asks for them by these names (src/ui/export/pdf-fonts.ts).
 function pdfFonts(): Plugin {
   const systemDir = "/usr/share/fonts/truetype/liberation";
   const outDir = "fonts";

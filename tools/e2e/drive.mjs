@@ -56,6 +56,31 @@ async function stopProcess(child) {
   clearTimeout(timer);
 }
 
+// WebKitWebDriver ends its session without ending the program it launched,
+// and that program, still signed in, would go on flushing into the service
+// double that the next checks start on the same port. So what is left of it
+// is ended here, with the signal a session's end sends, and waited for.
+async function endLeftPrograms(binary) {
+  let pids = [];
+  try {
+    pids = execFileSync("pgrep", ["-x", "-f", `${binary} --automation`], { encoding: "utf8" })
+      .split("\n").map(Number).filter((pid) => pid > 0);
+  } catch {
+    return; // pgrep answers 1 when nothing matches
+  }
+  const alive = (pid) => {
+    try {
+      process.kill(pid, 0);
+      return true;
+    } catch {
+      return false;
+    }
+  };
+  for (const pid of pids) process.kill(pid, "SIGTERM");
+  const until = Date.now() + 5000;
+  while (pids.some(alive) && Date.now() < until) await delay(100);
+  for (const pid of pids.filter(alive)) process.kill(pid, "SIGKILL");
+}
 
 class WebDriver {
   constructor(base) {
@@ -343,6 +368,7 @@ async function main() {
   } finally {
     await driver.stop();
     await stopProcess(webdriver);
+    await endLeftPrograms(options.binary);
   }
   if (wanted("page")) await check("automation is refused without --automation", refusesAutomationWithoutFlag);
   // Programs of their own, each ended by a signal.

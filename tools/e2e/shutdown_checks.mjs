@@ -32,6 +32,13 @@ async function timerFlushes(double) {
     (r.method === "PATCH" || r.method === "PUT") && /^\/time-entries\/[^/]+$/.test(r.path) && r.body?.hours);
 }
 
+// Every flush the double took, for a failure's message: when it came (by the
+// signal), to which entry, and how many seconds it carried.
+async function flushStory(double, signalAt) {
+  const flushes = await timerFlushes(double);
+  return flushes.map((r) => `${((r.at - signalAt) / 1000).toFixed(1)} s ${r.method} ${r.path} ${total(r.body.hours)} s`).join(", ");
+}
+
 async function startDouble() {
   const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
   await waitFor("the service double", () => fetch(`${double.url}/__test/health`).then((r) => r.ok), 5000);
@@ -118,7 +125,11 @@ export async function shutdownChecks({ check, binary, out, WebDriver, freePort }
       const ended = await endWithSigterm(program);
       const final = (await timerFlushes(double)).filter((r) => r.at > last.at).at(-1);
       if (!final) throw new Error(`no flush after the signal; ${ended.log.join(" | ")}`);
-      near(total(final.body.hours), expected, "seconds at the double");
+      try {
+        near(total(final.body.hours), expected, "seconds at the double");
+      } catch (error) {
+        throw new Error(`${error.message}; ${await flushStory(double, ended.sent)}; ${ended.log.join(" | ")}`);
+      }
       if (!(total(final.body.hours) > total(last.body.hours))) throw new Error("the final flush added nothing");
       console.log(`     exited 0 in ${ended.took.toFixed(2)} s; ${total(last.body.hours)} s flushed before, ${total(final.body.hours)} s after (${expected.toFixed(1)} s held)`);
     } finally {

@@ -4,7 +4,7 @@
 // Run with `npm run bench`.
 import { bench, describe } from "vitest";
 
-import { finishStroke } from "../src/lib/whiteboard/simplify";
+import { finishStroke } from "../src/domains/whiteboard/engine/simplify";
 
 const scribble = Array.from({ length: 5000 }, (_, i) => [i * 0.8, (i % 2) * 30 + Math.sin(i / 7) * 20]).flat();
 const curve = Array.from({ length: 5000 }, (_, i) => [Math.cos(i / 800) * 400, Math.sin(i / 800) * 400]).flat();

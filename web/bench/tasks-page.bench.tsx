@@ -8,7 +8,7 @@ import { act, fireEvent, render } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { bench, describe } from "vitest";
 
-import { loadTestTranslations } from "../src/components/testing/test-i18n";
+import { loadTestTranslations } from "../src/test/test-i18n";
 import { TasksPage } from "../src/features/tasks/tasks-page";
 import { useAuthStore } from "../src/stores/auth-store";
 import { buildEmployeeCopy } from "../src/stores/employee-copy";

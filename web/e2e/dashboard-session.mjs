@@ -10,7 +10,7 @@ import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.m
 // Every page's guided tour and the view toggles' reorder hint marked as
 // seen, for the checks of anything else: a tour's veil or the hint's mark
 // takes the clicks they make.
-const TOUR_ROUTES = [...readFileSync(new URL("../src/lib/tours/page-tours.ts", import.meta.url), "utf8").matchAll(/^\s*\[?\s*"(\/[^"]*)",/gm)].map((m) => m[1]);
+const TOUR_ROUTES = [...readFileSync(new URL("../src/guidance/page-tours.ts", import.meta.url), "utf8").matchAll(/^\s*\[?\s*"(\/[^"]*)",/gm)].map((m) => m[1]);
 export const TOURS_SEEN_SCRIPT =
   `localStorage.setItem("corvane_onboarding_tours_completed", ${JSON.stringify(JSON.stringify(Object.fromEntries(TOUR_ROUTES.map((r) => [r, true]))))});` +
   `localStorage.setItem("corvane_toggle_reorder_coachmark", "true");`;

@@ -3,10 +3,10 @@
 // on a 1280 × 800 canvas at pixel ratio 2 (everything in view, and zoomed
 // in so most of the board lies outside), and the topmost hit test at 5,000
 // elements. Hands `run()` to window.__paintBench.
-import { topmostHit } from "../../src/lib/whiteboard/geometry";
-import { renderWhiteboard } from "../../src/lib/whiteboard/render";
-import { DEFAULT_WHITEBOARD_THEME } from "../../src/lib/whiteboard/theme";
-import type { BoardElement, ElementType, Scene } from "../../src/lib/whiteboard/types";
+import { topmostHit } from "../../src/domains/whiteboard/engine/geometry";
+import { renderWhiteboard } from "../../src/domains/whiteboard/engine/render";
+import { DEFAULT_WHITEBOARD_THEME } from "../../src/domains/whiteboard/engine/theme";
+import type { BoardElement, ElementType, Scene } from "../../src/domains/whiteboard/engine/types";
 
 const TYPES: ElementType[] = ["freehand", "rect", "ellipse", "line", "arrow", "text", "note", "rect"];
 

@@ -25,7 +25,7 @@ import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { GoalCelebrationHost } from "../../src/app/goal-celebration-host";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { ToastView } from "../../src/components/frame/toast-view";
+import { ToastView } from "../../src/ui/toast/toast-view";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { ConnectionsSection } from "../../src/features/settings/security/connections-section";
 // @ts-ignore TS6142: a JSX module, bundled by Vite

@@ -17,7 +17,7 @@ import { DashboardRouter } from "../../src/app/dashboard-frame/dashboard-routes"
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { ToastView } from "../../src/components/frame/toast-view";
+import { ToastView } from "../../src/ui/toast/toast-view";
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge } from "../../src/native/bridge";
 import { useRealtimeSync } from "../../src/realtime/use-realtime-sync";

@@ -27,13 +27,13 @@ import { DashboardRouter } from "../../src/app/dashboard-frame/dashboard-routes"
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { ToastView } from "../../src/components/frame/toast-view";
+import { ToastView } from "../../src/ui/toast/toast-view";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { ClientDetailModal } from "../../src/components/client-detail/client-detail-modal";
+import { ClientDetailModal } from "../../src/domains/clients/detail/client-detail-modal";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { PortalDomainSettings } from "../../src/components/portal-domains/portal-domain-settings";
+import { PortalDomainSettings } from "../../src/domains/clients/portal-domains/portal-domain-settings";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { RoleDialog } from "../../src/components/role-dialog/role-dialog";
+import { RoleDialog } from "../../src/domains/people/role-dialog/role-dialog";
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge, registerBrowserCommand } from "../../src/native/bridge";
 import { useAuthStore } from "../../src/stores/auth-store";

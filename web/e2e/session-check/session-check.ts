@@ -12,7 +12,7 @@ import { isNetworkFailure } from "../../src/api/api-error";
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge } from "../../src/native/bridge";
 import { useAuthStore } from "../../src/stores/auth-store";
-import { useConnectivityStore } from "../../src/stores/connectivity-store";
+import { useConnectivityStore } from "../../src/api/connectivity-store";
 
 connectBridge();
 

@@ -23,12 +23,12 @@ import {
 // The check scripts are type-checked without JSX; the components' own types
 // are checked with the application, so these imports are taken as they are.
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { ToastView } from "../../src/components/frame/toast-view";
+import { ToastView } from "../../src/ui/toast/toast-view";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { StatusManagerDialog } from "../../src/components/status-manager/status-manager-dialog";
-import { useApplyStatusListEdits } from "../../src/components/status-manager/use-apply-status-list-edits";
+import { StatusManagerDialog } from "../../src/features/projects/status-manager/status-manager-dialog";
+import { useApplyStatusListEdits } from "../../src/features/projects/status-manager/use-apply-status-list-edits";
 import { i18n, translationsReady } from "../../src/i18n/i18n";
-import { proposalStatusesOrDefault } from "../../src/lib/projects/proposal-pipeline";
+import { proposalStatusesOrDefault } from "../../src/domains/projects/proposal-pipeline";
 import { connectBridge } from "../../src/native/bridge";
 import { useAuthStore } from "../../src/stores/auth-store";
 

@@ -18,13 +18,13 @@ import { timeEntriesApi } from "../../src/api/resources/time/time-entries";
 // The check scripts are type-checked without JSX; the components' own types
 // are checked with the application, so these imports are taken as they are.
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { ToastView } from "../../src/components/frame/toast-view";
+import { ToastView } from "../../src/ui/toast/toast-view";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { TaskTimePanel } from "../../src/components/time-allocation/task-time-panel";
+import { TaskTimePanel } from "../../src/features/performance/task-time/task-time-panel";
 import { i18n, translationsReady } from "../../src/i18n/i18n";
 import { connectBridge } from "../../src/native/bridge";
 import { useAuthStore } from "../../src/stores/auth-store";
-import { useToastStore } from "../../src/stores/toast-store";
+import { useToastStore } from "../../src/ui/toast/toast-store";
 
 connectBridge();
 

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { registerBrowserCommand } from "../native/bridge";
-import { useConnectivityStore } from "../stores/connectivity-store";
+import { useConnectivityStore } from "./connectivity-store";
 import { ApiError, isNetworkFailure, TransportError } from "./api-error";
 import { API_BASE_URL, apiClient, fileNameFromDisposition, uploadMultipart } from "./client";
 import { connectSession, type RefreshOutcome, type SessionSnapshot } from "./session-link";

@@ -6,11 +6,11 @@
 // and tells the connectivity store about every outcome. It keeps no state but
 // the in-flight refresh. All calls run on the page's single event loop.
 import { SERVICE_ORIGIN } from "../lib/config";
-import { markApiReachable, markApiUnreachable } from "../stores/connectivity-store";
+import { markApiReachable, markApiUnreachable } from "./connectivity-store";
 import { ApiError, TransportError } from "./api-error";
 import { bodyText, sendHttp, type HttpRequest, type HttpResponse } from "./http-bridge";
 import { encodeMultipart, type MultipartField } from "./multipart";
-import { snapColorFields } from "./palette";
+import { snapColorFields } from "../lib/palette";
 import { withId, type ListMeta } from "./records/identity";
 import { prepareBody } from "./request-body";
 import { session, type RefreshOutcome } from "./session-link";

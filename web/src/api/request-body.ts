@@ -1,7 +1,7 @@
 // What a request body may carry. POST and PATCH bodies lose the fields the
 // service owns (identity, audit stamps, version), top-level only, and have their
 // colour fields snapped; PUT bodies go as the caller gives them. Pure.
-import { snapColorFields } from "./palette";
+import { snapColorFields } from "../lib/palette";
 
 export const SERVER_OWNED_FIELDS = [
   "_id",

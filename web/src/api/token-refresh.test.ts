@@ -4,7 +4,7 @@ import { connectSession, type RefreshOutcome } from "./session-link";
 import { cancelTokenRefresh, scheduleTokenRefresh } from "./token-refresh";
 
 const inDashboard = vi.hoisted(() => ({ value: false }));
-vi.mock("../stores/window-role", () => ({
+vi.mock("../native/window-role", () => ({
   inDashboardWindow: () => inDashboard.value,
   inTimerWindow: () => !inDashboard.value,
 }));

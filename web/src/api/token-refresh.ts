@@ -3,7 +3,7 @@
 // could not reach the service; a refusal ends the session. In the dashboard
 // window scheduling does nothing. It goes through the same single-flight
 // refresh as the 401 road, so two refreshes never overlap.
-import { inDashboardWindow } from "../stores/window-role";
+import { inDashboardWindow } from "../native/window-role";
 import { refreshOnce } from "./client";
 import { session } from "./session-link";
 

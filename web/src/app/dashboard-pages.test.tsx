@@ -5,8 +5,8 @@ import i18next from "i18next";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { MemoryRouter, useLocation, useNavigate, type NavigateFunction } from "react-router";
 
-import "../components/testing/cleanup";
-import { loadTestTranslations } from "../components/testing/test-i18n";
+import "../test/cleanup";
+import { loadTestTranslations } from "../test/test-i18n";
 import { DashboardRoutes } from "./dashboard-frame/dashboard-routes";
 import { pageAddress } from "./dashboard-frame/page-table";
 import { useSidebarStore } from "./dashboard-frame/sidebar-store";

@@ -30,7 +30,7 @@ import {
 } from "lucide-react";
 
 import type { PageTable } from "./dashboard-frame/page-table";
-import type { PermissionChecks } from "../lib/permissions/permission-checks";
+import type { PermissionChecks } from "../domains/people/permissions/permission-checks";
 
 const atLeastTeamLeader = (p: PermissionChecks) => p.isAtLeast("teamLeader");
 const viewsTasks = (p: PermissionChecks) => p.canManageTasks() || p.hasViewAny("projects.tasks");

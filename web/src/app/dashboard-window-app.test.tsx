@@ -3,19 +3,19 @@ import { QueryClientProvider } from "@tanstack/react-query";
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { createQueryClient } from "../api/query-client";
-import "../components/testing/cleanup";
-import { loadTestTranslations } from "../components/testing/test-i18n";
-import { fake, settle } from "../lib/windows/testing/fake-bridge";
+import "../test/cleanup";
+import { loadTestTranslations } from "../test/test-i18n";
+import { fake, settle } from "../windows/testing/fake-bridge";
 import { useAuthStore } from "../stores/auth-store";
 import { buildEmployeeCopy } from "../stores/employee-copy";
 import { DashboardWindowApp } from "./dashboard-window-app";
 
-vi.mock("../native/bridge", async () => (await import("../lib/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../native/bridge", async () => (await import("../windows/testing/fake-bridge")).bridgeModule);
 const realtime = vi.hoisted(() => ({ enabled: [] as boolean[] }));
 vi.mock("../realtime/use-realtime-sync", () => ({ useRealtimeSync: (enabled: boolean) => realtime.enabled.push(enabled) }));
-vi.mock("../stores/window-role", () => ({ inDashboardWindow: () => true, inTimerWindow: () => false }));
-vi.mock("../lib/windows/window-label", async (importOriginal) => ({
-  ...(await importOriginal<typeof import("../lib/windows/window-label")>()),
+vi.mock("../native/window-role", () => ({ inDashboardWindow: () => true, inTimerWindow: () => false }));
+vi.mock("../native/window-label", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../native/window-label")>()),
   isDashboardWindow: () => true,
   ownWindowLabel: () => "dashboard",
 }));

@@ -3,7 +3,7 @@
 // until the timer window hands it over), the goal celebrations, under the
 // offline gate. The project detail dialog, wherever it opens, shows the
 // projects area's tab views.
-import { ProjectTabViewsContext } from "../components/project-detail/project-tab-views";
+import { ProjectTabViewsContext } from "../domains/projects/detail/project-tab-views";
 import { PROJECT_AREA_TAB_VIEWS } from "../features/projects/project-page/project-tab-views";
 import { DashboardRouter } from "./dashboard-frame/dashboard-routes";
 import { OfflineGate } from "../features/offline/offline-gate";

@@ -2,8 +2,8 @@ import "@testing-library/jest-dom/vitest";
 import { act, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import "../components/testing/cleanup";
-import { loadTestTranslations } from "../components/testing/test-i18n";
+import "../test/cleanup";
+import { loadTestTranslations } from "../test/test-i18n";
 import { emit } from "../native/bridge";
 import { celebrationOf, GoalCelebrationHost } from "./goal-celebration-host";
 

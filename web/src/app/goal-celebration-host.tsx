@@ -6,8 +6,8 @@
 import { Suspense, useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { GoalCelebration } from "../components/celebration/goal-celebration";
-import { field, subscribe } from "../lib/windows/window-events";
+import { GoalCelebration } from "../ui/celebration/goal-celebration";
+import { field, subscribe } from "../windows/window-events";
 
 export type PendingCelebration = { key: string; title: string; completed: boolean; points: number; difficulty: string };
 

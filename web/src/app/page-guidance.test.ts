@@ -5,10 +5,10 @@
 import { createInstance, type i18n as I18n } from "i18next";
 import { beforeAll, describe, expect, it } from "vitest";
 
-import { pageHelpIcon } from "../components/frame/page-help-icons";
-import { PERMISSION_CATALOG } from "../lib/permissions/catalog";
-import { PAGE_HELP } from "../lib/tours/page-help";
-import { PAGE_TOURS } from "../lib/tours/page-tours";
+import { pageHelpIcon } from "../ui/frame/page-help-icons";
+import { PERMISSION_CATALOG } from "../domains/people/permissions/catalog";
+import { PAGE_HELP } from "../guidance/page-help";
+import { PAGE_TOURS } from "../guidance/page-tours";
 import { pageAddress } from "./dashboard-frame/page-table";
 import { DASHBOARD_PAGES } from "./dashboard-pages";
 

@@ -12,8 +12,8 @@ import { StrictMode, type ComponentType } from "react";
 import { createRoot } from "react-dom/client";
 
 import { createQueryClient } from "../api/query-client";
-import { installBrowserWindows } from "../lib/windows/browser-windows";
-import { isDashboardWindow } from "../lib/windows/window-label";
+import { installBrowserWindows } from "../windows/browser-windows";
+import { isDashboardWindow } from "../native/window-label";
 import { i18n, translationsReady } from "../i18n/i18n";
 import { DASHBOARD_FRAME_NAMESPACES } from "../i18n/namespaces";
 import { connectBridge } from "../native/bridge";

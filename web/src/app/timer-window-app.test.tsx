@@ -3,15 +3,15 @@ import { QueryClientProvider } from "@tanstack/react-query";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { createQueryClient } from "../api/query-client";
-import "../components/testing/cleanup";
-import { loadTestTranslations } from "../components/testing/test-i18n";
-import { fake, installFakeWindow, settle } from "../lib/windows/testing/fake-bridge";
-import { stopTopmostGuard } from "../lib/windows/topmost-guard";
+import "../test/cleanup";
+import { loadTestTranslations } from "../test/test-i18n";
+import { fake, installFakeWindow, settle } from "../windows/testing/fake-bridge";
+import { stopTopmostGuard } from "../windows/topmost-guard";
 import { useAuthStore } from "../stores/auth-store";
 import { buildEmployeeCopy } from "../stores/employee-copy";
 import { TimerWindowApp } from "./timer-window-app";
 
-vi.mock("../native/bridge", async () => (await import("../lib/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../native/bridge", async () => (await import("../windows/testing/fake-bridge")).bridgeModule);
 const tracking = vi.hoisted(() => ({ starts: 0, stops: 0 }));
 vi.mock("../work-context/start-tracking", () => ({
   startTimerEngine: () => void tracking.starts++,

@@ -11,7 +11,7 @@ import { useLoginFlow } from "../features/auth/login-flow";
 import { useConnectivityProbe } from "../features/offline/use-connectivity-probe";
 import { TimerBar } from "../features/timer-bar/timer-bar";
 import { startTimerEngine, stopTimerEngine } from "../work-context/start-tracking";
-import { transformToLogin, transformToTimerBar } from "../lib/windows/timer-window";
+import { transformToLogin, transformToTimerBar } from "../windows/timer-window";
 import { useAuthStore } from "../stores/auth-store";
 import { installFinalFlushAnswer } from "../timer/listeners";
 import { beginUpdaterLoop } from "../updater/updater-loop";

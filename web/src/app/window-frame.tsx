@@ -5,11 +5,11 @@
 // ends with the page.
 import { Suspense, useEffect, type ReactNode } from "react";
 
-import { ToastView } from "../components/frame/toast-view";
-import { installWindowEventListeners } from "../lib/windows/window-event-listeners";
-import { ownWindowLabel } from "../lib/windows/window-label";
+import { ToastView } from "../ui/toast/toast-view";
+import { installWindowEventListeners } from "../windows/window-event-listeners";
+import { ownWindowLabel } from "../native/window-label";
 import { invoke } from "../native/bridge";
-import { listenConnectivity } from "../stores/connectivity-store";
+import { listenConnectivity } from "../api/connectivity-store";
 import { themeClass, useThemeStore } from "../stores/theme-store";
 import { dismissSplash } from "./splash";
 

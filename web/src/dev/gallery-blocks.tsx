@@ -3,17 +3,17 @@
 // tooltips and the row menu.
 import { Clock, Edit, FolderKanban, Inbox, Trash2, TrendingUp, Users } from "lucide-react";
 
-import { ActionsMenu } from "../components/blocks/actions-menu";
-import { ChartPlaceholder } from "../components/blocks/chart-placeholder";
-import { CollapsibleGroup } from "../components/blocks/collapsible-group";
-import { EmptyState } from "../components/blocks/empty-state";
-import { LoadingState } from "../components/blocks/loading-state";
-import { PlainTextBlocks } from "../components/blocks/plain-text-blocks";
-import { StatCard, StatGrid } from "../components/blocks/stat-grid";
-import { TableHeaderRow } from "../components/blocks/table-header-row";
-import { Tooltip } from "../components/blocks/tooltip";
-import { buttonSecondary } from "../components/design/recipes";
-import { toast } from "../stores/toast-store";
+import { ActionsMenu } from "../ui/blocks/actions-menu";
+import { ChartPlaceholder } from "../ui/blocks/chart-placeholder";
+import { CollapsibleGroup } from "../ui/blocks/collapsible-group";
+import { EmptyState } from "../ui/blocks/empty-state";
+import { LoadingState } from "../ui/blocks/loading-state";
+import { PlainTextBlocks } from "../ui/blocks/plain-text-blocks";
+import { StatCard, StatGrid } from "../ui/blocks/stat-grid";
+import { TableHeaderRow } from "../ui/blocks/table-header-row";
+import { Tooltip } from "../ui/blocks/tooltip";
+import { buttonSecondary } from "../ui/design/recipes";
+import { toast } from "../ui/toast/toast-store";
 import { Row, Section } from "./gallery-section";
 
 const NOTE = "Steps: - Open the file. - Save it.\n\n3) Check in\n4) Check out\nDone:";

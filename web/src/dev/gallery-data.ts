@@ -1,6 +1,6 @@
 // Made-up records for the gallery.
-import type { ExportRow, ExportSection } from "../components/export/export-columns";
-import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../components/selects/org-records";
+import type { ExportRow, ExportSection } from "../ui/export/export-columns";
+import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../domains/people/selects/org-records";
 
 export const departments: OrgDepartment[] = [
   { id: "d-board", name: "Board", head_id: "e-ceo" },

@@ -1,10 +1,10 @@
 // Modal, ConfirmDialog and the export dialog over the gallery's hours.
 import { useState } from "react";
 
-import { buttonPrimary, buttonSecondary } from "../components/design/recipes";
-import { ConfirmDialog } from "../components/dialogs/confirm-dialog";
-import { Modal } from "../components/dialogs/modal";
-import { ExportDialog } from "../components/export/export-dialog";
+import { buttonPrimary, buttonSecondary } from "../ui/design/recipes";
+import { ConfirmDialog } from "../ui/dialogs/confirm-dialog";
+import { Modal } from "../ui/dialogs/modal";
+import { ExportDialog } from "../ui/export/export-dialog";
 import { exportRows, exportSections } from "./gallery-data";
 import { Row, Section } from "./gallery-section";
 

@@ -4,17 +4,17 @@
 import { Download, Filter, FolderKanban, Plus, Tag, Trash2, Users } from "lucide-react";
 import { useState } from "react";
 
-import { buttonSecondary, field } from "../components/design/recipes";
-import { ErrorBoundary } from "../components/frame/error-boundary";
-import { FilterBar } from "../components/frame/filter-bar";
-import { OverflowToolbar } from "../components/frame/overflow-toolbar";
-import { PageHeader } from "../components/frame/page-header";
-import { Tabs } from "../components/frame/tabs";
-import { TrackedTimeLabel } from "../components/frame/tracked-time-label";
-import { FilterDropdown } from "../components/selects/filter-dropdown";
-import { GroupedMultiSelect } from "../components/selects/grouped-multi-select";
-import { ClientFilterView } from "../components/selects/client-filter-view";
-import { toast } from "../stores/toast-store";
+import { buttonSecondary, field } from "../ui/design/recipes";
+import { ErrorBoundary } from "../ui/frame/error-boundary";
+import { FilterBar } from "../ui/frame/filter-bar";
+import { OverflowToolbar } from "../ui/frame/overflow-toolbar";
+import { PageHeader } from "../ui/frame/page-header";
+import { Tabs } from "../ui/frame/tabs";
+import { TrackedTimeLabel } from "../ui/frame/tracked-time-label";
+import { FilterDropdown } from "../ui/selects/filter-dropdown";
+import { GroupedMultiSelect } from "../ui/selects/grouped-multi-select";
+import { ClientFilterView } from "../domains/clients/selects/client-filter-view";
+import { toast } from "../ui/toast/toast-store";
 import { clientStatuses, clients } from "./gallery-data";
 import { Row, Section } from "./gallery-section";
 

@@ -1,15 +1,15 @@
 // Duration formats and the calendar panels.
 import { useState } from "react";
 
-import { DatePicker } from "../components/pickers/date-picker";
-import { DayPicker } from "../components/pickers/day-picker";
-import { MonthPicker } from "../components/pickers/month-picker";
-import { QuarterPicker } from "../components/pickers/quarter-picker";
-import { QuarterSelector, type Quarter } from "../components/pickers/quarter-selector";
-import { WeekPicker } from "../components/pickers/week-picker";
-import { YearNavigator } from "../components/pickers/year-navigator";
-import { YearPicker } from "../components/pickers/year-picker";
-import { card } from "../components/design/recipes";
+import { DatePicker } from "../ui/pickers/date-picker";
+import { DayPicker } from "../ui/pickers/day-picker";
+import { MonthPicker } from "../ui/pickers/month-picker";
+import { QuarterPicker } from "../ui/pickers/quarter-picker";
+import { QuarterSelector, type Quarter } from "../ui/pickers/quarter-selector";
+import { WeekPicker } from "../ui/pickers/week-picker";
+import { YearNavigator } from "../ui/pickers/year-navigator";
+import { YearPicker } from "../ui/pickers/year-picker";
+import { card } from "../ui/design/recipes";
 import { formatDaysHours, formatDuration, formatHours, formatHoursMinutes, formatYearsMonths } from "../lib/format-duration";
 import { Row, Section } from "./gallery-section";
 

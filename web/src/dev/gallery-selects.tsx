@@ -2,15 +2,15 @@
 import { Flag, Users } from "lucide-react";
 import { useState } from "react";
 
-import { ClientFilterView } from "../components/selects/client-filter-view";
-import { EmployeePicker } from "../components/selects/employee-picker";
-import { FilterDropdown } from "../components/selects/filter-dropdown";
-import { GroupedMultiSelect } from "../components/selects/grouped-multi-select";
-import { SearchableSelect } from "../components/selects/searchable-select";
-import { Select } from "../components/selects/select";
-import { TeamPicker } from "../components/selects/team-picker";
-import { TimezoneSelect } from "../components/selects/timezone-select";
-import { PRIORITY_STYLES } from "../components/status/status-styles";
+import { ClientFilterView } from "../domains/clients/selects/client-filter-view";
+import { EmployeePicker } from "../domains/people/selects/employee-picker";
+import { FilterDropdown } from "../ui/selects/filter-dropdown";
+import { GroupedMultiSelect } from "../ui/selects/grouped-multi-select";
+import { SearchableSelect } from "../ui/selects/searchable-select";
+import { Select } from "../ui/selects/select";
+import { TeamPicker } from "../domains/people/selects/team-picker";
+import { TimezoneSelect } from "../ui/selects/timezone-select";
+import { PRIORITY_STYLES } from "../ui/status/status-styles";
 import { clientStatuses, clients, departments, employees, roles, teams } from "./gallery-data";
 import { Section } from "./gallery-section";
 

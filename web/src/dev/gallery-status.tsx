@@ -1,15 +1,15 @@
 // The chips of statuses, presence, AI employees, priorities and sources.
 import { Briefcase } from "lucide-react";
 
-import { AiBetaChip, AiEmployeeChip } from "../components/status/ai-chips";
-import { AiStateBadge } from "../components/status/ai-state-badge";
-import { BlockedChip } from "../components/status/blocked-chip";
-import { IconTile } from "../components/status/icon-tile";
-import { PresenceBadge } from "../components/status/presence-badge";
-import { PriorityBadge } from "../components/status/priority-badge";
-import { StatusBadge } from "../components/status/status-badge";
-import { TeamPresenceSummary } from "../components/status/team-presence-summary";
-import { TimeSourceBadge } from "../components/status/time-source-badge";
+import { AiBetaChip, AiEmployeeChip } from "../ui/status/ai-chips";
+import { AiStateBadge } from "../ui/status/ai-state-badge";
+import { BlockedChip } from "../ui/status/blocked-chip";
+import { IconTile } from "../ui/status/icon-tile";
+import { PresenceBadge } from "../ui/status/presence-badge";
+import { PriorityBadge } from "../ui/status/priority-badge";
+import { StatusBadge } from "../domains/projects/status-badge";
+import { TeamPresenceSummary } from "../ui/status/team-presence-summary";
+import { TimeSourceBadge } from "../ui/status/time-source-badge";
 import { Row, Section } from "./gallery-section";
 
 const STATUSES = ["active", "In Progress", "planning", "pending", "paid", "overdue", "completed", "frozen"];

@@ -18,7 +18,7 @@ import {
   segmentedActive,
   segmentedOption,
   segmentedTrack,
-} from "../components/design/recipes";
+} from "../ui/design/recipes";
 import tokensCss from "../styles/tokens.css?raw";
 import { Row, Section } from "./gallery-section";
 

@@ -2,9 +2,9 @@
 import { CalendarRange, Columns3, List } from "lucide-react";
 import { useState } from "react";
 
-import { ToggleSwitch } from "../components/widgets/toggle-switch";
-import { useToggleOrder } from "../components/widgets/use-toggle-order";
-import { ViewToggle } from "../components/widgets/view-toggle";
+import { ToggleSwitch } from "../ui/widgets/toggle-switch";
+import { useToggleOrder } from "../ui/widgets/use-toggle-order";
+import { ViewToggle } from "../ui/widgets/view-toggle";
 import { Row, Section } from "./gallery-section";
 
 const OPTIONS = [

@@ -6,11 +6,11 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { MemoryRouter } from "react-router";
 
-import { buttonSecondary } from "../components/design/recipes";
-import { PageGuidanceContext, type PageGuidance } from "../components/frame/page-guidance";
-import { PageHeader } from "../components/frame/page-header";
-import { ToastView } from "../components/frame/toast-view";
-import { toast } from "../stores/toast-store";
+import { buttonSecondary } from "../ui/design/recipes";
+import { PageGuidanceContext, type PageGuidance } from "../ui/frame/page-guidance";
+import { PageHeader } from "../ui/frame/page-header";
+import { ToastView } from "../ui/toast/toast-view";
+import { toast } from "../ui/toast/toast-store";
 import { BlocksSection } from "./gallery-blocks";
 import { DialogsSection } from "./gallery-dialogs";
 import { FrameSection } from "./gallery-frame";

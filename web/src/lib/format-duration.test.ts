@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, it } from "vitest";
 
-import { loadTestTranslations } from "../components/testing/test-i18n";
+import { loadTestTranslations } from "../test/test-i18n";
 import {
   formatDays,
   formatDaysHours,

@@ -3,7 +3,7 @@
 // tally of seen programs and hosts, and the declaration check over it with
 // the native side's findings in a simpler form. Inside the shell these
 // registrations are never used. Single event loop.
-import { keywordTokens } from "../lib/projects/detection";
+import { keywordTokens } from "./detection";
 import type { DeclarationCheckRow, DeclarationField, DeclaredInput, SeenPlace } from "./attribution-places";
 import { registerBrowserCommand } from "./bridge";
 

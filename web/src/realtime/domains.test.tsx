@@ -8,12 +8,12 @@ import { connectSession } from "../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp } from "../api/testing/fake-http";
 import { REALTIME_DOMAIN_KEYS } from "./domains";
 
-// Every data hook of the resource modules and of the features' and the shared
-// components' own api/ folders. Rendering one without arguments puts its query
+// Every data hook of the resource modules and of the features', the domains'
+// and the frame's own api/ folders. Rendering one without arguments puts its query
 // in the cache (a disabled one too), so the cache then holds a key of every
 // read hook.
 const modules = import.meta.glob<Record<string, unknown>>(
-  ["../api/resources/**/*.ts", "!../api/resources/**/*.test.ts", "../features/**/api/*.ts", "../components/**/api/*.ts"],
+  ["../api/resources/**/*.ts", "!../api/resources/**/*.test.ts", "../features/**/api/*.ts", "../domains/**/api/*.ts", "../app/**/api/*.ts"],
   { eager: true },
 );
 

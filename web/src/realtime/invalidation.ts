@@ -3,7 +3,7 @@
 // nothing more. Different domains never delay each other. Single event loop.
 import type { QueryClient } from "@tanstack/react-query";
 
-import { sendWindowEvent } from "../lib/windows/window-events";
+import { sendWindowEvent } from "../windows/window-events";
 import { ACTIVE_ONLY_KEYS, REALTIME_DOMAIN_KEYS } from "./domains";
 
 const WINDOW_MS = 500;

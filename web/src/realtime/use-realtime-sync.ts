@@ -7,7 +7,7 @@
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
 
-import { sendWindowEvent } from "../lib/windows/window-events";
+import { sendWindowEvent } from "../windows/window-events";
 import { chatKeys } from "../api/resources/communication/chat";
 import { notificationKeys } from "../api/resources/communication/notifications";
 import { aiEmployeeKeys } from "../api/resources/people/ai-employees";

@@ -7,7 +7,7 @@ import { emit, invoke, listen, registerBrowserCommand } from "../native/bridge";
 import { TIMER_WINDOW_ANSWER_MS, useAuthStore } from "./auth-store";
 import { buildEmployeeCopy } from "./employee-copy";
 
-vi.mock("./window-role", () => ({ inDashboardWindow: () => true, inTimerWindow: () => false }));
+vi.mock("../native/window-role", () => ({ inDashboardWindow: () => true, inTimerWindow: () => false }));
 
 afterEach(() => localStorage.clear());
 

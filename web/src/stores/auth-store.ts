@@ -30,7 +30,7 @@ import {
   readKeptSession,
   TENANT_KEY,
 } from "./session-keeping";
-import { inTimerWindow } from "./window-role";
+import { inTimerWindow } from "../native/window-role";
 
 export type { EmployeeCopy } from "./employee-copy";
 

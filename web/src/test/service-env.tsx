@@ -8,11 +8,11 @@ import type { ReactNode } from "react";
 import { afterEach, beforeAll, beforeEach } from "vitest";
 
 import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../api/testing/fake-http";
-import "../components/testing/cleanup";
-import { loadTestTranslations } from "../components/testing/test-i18n";
+import "./cleanup";
+import { loadTestTranslations } from "./test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../stores/auth-store";
 import { buildEmployeeCopy } from "../stores/employee-copy";
-import { useToastStore } from "../stores/toast-store";
+import { useToastStore } from "../ui/toast/toast-store";
 import { connectTestSession } from "./test-session";
 
 export type Route = (request: FakeRequest) => FakeReply | Promise<FakeReply>;

@@ -8,7 +8,7 @@
 import type { HoursMap } from "../api/records/time";
 import { invoke, listen } from "../native/bridge";
 import type { NativeEventName, NativeEventPayload } from "../native/native-events";
-import { field, subscribe } from "../lib/windows/window-events";
+import { field, subscribe } from "../windows/window-events";
 import { timerEmployee } from "./employee";
 import { env } from "./environment";
 import { useTimerStore } from "./timer-store";

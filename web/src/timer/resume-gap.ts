@@ -5,7 +5,7 @@
 // one after another on the engine's chain with the settling flag raised; one
 // queued under an earlier run gives up. Single event loop.
 import { apiClient } from "../api/client";
-import { sendWindowEvent } from "../lib/windows/window-events";
+import { sendWindowEvent } from "../windows/window-events";
 import { employeeZone, timerEmployee } from "./employee";
 import { env } from "./environment";
 import { flushTimer, writeOtherDay } from "./flush";

@@ -5,7 +5,7 @@
 // state: the settlement chain, the flush interval and the waits a stop must
 // cut short. Single event loop.
 import { employeesApi } from "../api/resources/people/organisation";
-import { sendWindowEvent } from "../lib/windows/window-events";
+import { sendWindowEvent } from "../windows/window-events";
 import { invoke } from "../native/bridge";
 import { employeeZone } from "./employee";
 import type { EngineState } from "./engine-state";

@@ -2,7 +2,7 @@
 // and answers the next state and the writes to make, which the runner makes
 // in order once the store holds the new state. A write is plain data, so a
 // step can be checked without a service, a storage or a native side.
-import type { WindowEventName, WindowEventPayloads } from "../lib/windows/window-events";
+import type { WindowEventName, WindowEventPayloads } from "../windows/window-events";
 import type { EngineState } from "./engine-state";
 import type { HoursMap } from "./hours-map";
 

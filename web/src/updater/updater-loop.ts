@@ -8,7 +8,7 @@
 // Everything runs on the window's event loop; the in-flight and installing
 // flags keep checks and installs from overlapping.
 import { invoke } from "../native/bridge";
-import { sendWindowEvent, subscribe, type WindowEventName } from "../lib/windows/window-events";
+import { sendWindowEvent, subscribe, type WindowEventName } from "../windows/window-events";
 import { useUpdaterStore, type UpdaterFields } from "../stores/updater-store";
 import { useTimerStore } from "../timer/timer-store";
 import { startTimerEngine, stopTimerEngine } from "../work-context/start-tracking";

@@ -8,8 +8,8 @@ import { i18n } from "../i18n/i18n";
 import { listen } from "../native/bridge";
 import { openTimerSocket } from "../realtime/timer-socket";
 import { useAuthStore } from "../stores/auth-store";
-import { useConnectivityStore } from "../stores/connectivity-store";
-import { subscribe } from "../lib/windows/window-events";
+import { useConnectivityStore } from "../api/connectivity-store";
+import { subscribe } from "../windows/window-events";
 import { syncWorkContext } from "./sync";
 
 const EVERY_MS = 300_000;

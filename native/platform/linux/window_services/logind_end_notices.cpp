@@ -1,5 +1,7 @@
 #include "platform/linux/window_services/logind_end_notices.h"
 
+#include "platform/linux/window_services/gio_calls.h"
+
 #include <unistd.h>
 
 #include <cstring>
@@ -15,12 +17,6 @@ constexpr const char* kLogind = "org.freedesktop.login1";
 constexpr const char* kManagerPath = "/org/freedesktop/login1";
 constexpr const char* kManager = "org.freedesktop.login1.Manager";
 
-std::string take_message(GError* error) {
-  std::string text = error != nullptr ? error->message : "unknown error";
-  g_clear_error(&error);
-  return text;
-}
-
 std::optional<std::string> call_for_path(GDBusConnection* bus, const char* method, GVariant* args,
                                          std::string& why) {
   GError* error = nullptr;
@@ -28,7 +24,7 @@ std::optional<std::string> call_for_path(GDBusConnection* bus, const char* metho
                                                 G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
                                                 kCallTimeoutMs, nullptr, &error);
   if (reply == nullptr) {
-    why = std::string(method) + " failed: " + take_message(error);
+    why = std::string(method) + " failed: " + take_gerror_message(error);
     return std::nullopt;
   }
   const gchar* path = nullptr;
@@ -76,16 +72,7 @@ void LogindEndNotices::stop() {
     std::lock_guard<std::mutex> guard(mu_);
     if (loop_ == nullptr) return;
     // Quits from inside the loop, so a stop that comes before it runs is not lost.
-    GSource* idle = g_idle_source_new();
-    g_source_set_callback(
-        idle,
-        [](gpointer loop) -> gboolean {
-          g_main_loop_quit(static_cast<GMainLoop*>(loop));
-          return G_SOURCE_REMOVE;
-        },
-        g_main_loop_ref(loop_), reinterpret_cast<GDestroyNotify>(&g_main_loop_unref));
-    g_source_attach(idle, context_);
-    g_source_unref(idle);
+    quit_loop_inside(loop_, context_);
   }
   if (thread_.joinable()) thread_.join();
   std::lock_guard<std::mutex> guard(mu_);
@@ -97,19 +84,10 @@ void LogindEndNotices::stop() {
 }
 
 Status LogindEndNotices::subscribe() {
-  GError* error = nullptr;
   private_bus_ = !buses_.system.empty();
-  if (private_bus_) {
-    bus_ = g_dbus_connection_new_for_address_sync(
-        buses_.system.c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, &error);
-  } else {
-    bus_ = g_bus_get_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
-  }
-  if (bus_ == nullptr) return make_error("[shutdown] no system bus: " + take_message(error));
   std::string why;
+  bus_ = connect_bus(G_BUS_TYPE_SYSTEM, buses_.system, why);
+  if (bus_ == nullptr) return make_error("[shutdown] no system bus: " + why);
   std::optional<std::string> path = call_for_path(
       bus_, "GetSessionByPID", g_variant_new("(u)", static_cast<guint32>(getpid())), why);
   // A process outside any session belongs to the user's display session.

@@ -1,5 +1,7 @@
 #include "platform/linux/window_services/logind_session_notices.h"
 
+#include "platform/linux/window_services/gio_calls.h"
+
 #include <unistd.h>
 
 #include <cstring>
@@ -12,31 +14,6 @@ constexpr const char* kLogind = "org.freedesktop.login1";
 constexpr const char* kSessionInterface = "org.freedesktop.login1.Session";
 constexpr const char* kScreenSaver = "org.freedesktop.ScreenSaver";
 
-std::string take_message(GError* error) {
-  std::string text = error != nullptr ? error->message : "unknown error";
-  g_clear_error(&error);
-  return text;
-}
-
-// The shared standard bus, or a private connection to `address`.
-GDBusConnection* connect(GBusType type, const std::string& address, std::string& why) {
-  GError* error = nullptr;
-  GDBusConnection* conn = nullptr;
-  if (address.empty()) {
-    conn = g_bus_get_sync(type, nullptr, &error);
-    if (conn == nullptr) why = "g_bus_get_sync failed: " + take_message(error);
-    return conn;
-  }
-  conn = g_dbus_connection_new_for_address_sync(
-      address.c_str(),
-      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, nullptr, &error);
-  if (conn == nullptr)
-    why = "g_dbus_connection_new_for_address_sync failed: " + take_message(error);
-  return conn;
-}
-
 // The object path of one of logind's Manager calls, or none with `why`.
 std::optional<std::string> session_path(GDBusConnection* conn, const char* method, GVariant* args,
                                         std::string& why, bool& logind_absent) {
@@ -47,7 +24,7 @@ std::optional<std::string> session_path(GDBusConnection* conn, const char* metho
   if (reply == nullptr) {
     logind_absent = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
                     g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
-    why = std::string(method) + " failed: " + take_message(error);
+    why = std::string(method) + " failed: " + take_gerror_message(error);
     return std::nullopt;
   }
   const gchar* path = nullptr;
@@ -90,7 +67,7 @@ Status LogindSessionNotices::open() {
 }
 
 Status LogindSessionNotices::open_logind(std::string& why) {
-  GDBusConnection* conn = connect(G_BUS_TYPE_SYSTEM, buses_.system, why);
+  GDBusConnection* conn = connect_bus(G_BUS_TYPE_SYSTEM, buses_.system, why);
   if (conn == nullptr) return make_error(why);
   connections_.push_back({conn, !buses_.system.empty()});
   bool absent = false;
@@ -117,7 +94,7 @@ Status LogindSessionNotices::open_logind(std::string& why) {
 
 Status LogindSessionNotices::open_screensaver() {
   std::string why;
-  GDBusConnection* conn = connect(G_BUS_TYPE_SESSION, buses_.session, why);
+  GDBusConnection* conn = connect_bus(G_BUS_TYPE_SESSION, buses_.session, why);
   if (conn == nullptr) return make_error(why);
   connections_.push_back({conn, !buses_.session.empty()});
   source_ = kScreenSaver;
@@ -146,16 +123,7 @@ void LogindSessionNotices::stop() {
 void LogindSessionNotices::stop_locked() {
   // Quits from inside the loop, so a stop that comes before the loop runs is
   // not lost.
-  GSource* idle = g_idle_source_new();
-  g_source_set_callback(
-      idle,
-      [](gpointer loop) -> gboolean {
-        g_main_loop_quit(static_cast<GMainLoop*>(loop));
-        return G_SOURCE_REMOVE;
-      },
-      g_main_loop_ref(loop_), reinterpret_cast<GDestroyNotify>(&g_main_loop_unref));
-  g_source_attach(idle, context_);
-  g_source_unref(idle);
+  quit_loop_inside(loop_, context_);
 }
 
 void LogindSessionNotices::tell(bool locked) {

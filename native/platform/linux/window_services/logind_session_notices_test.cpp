@@ -2,6 +2,7 @@
 // screen saver) owns its name there and sends the signals a real session
 // sends; under Xvfb with openbox the unlock puts the timer bar back on top.
 #include "platform/linux/window_services/logind_session_notices.h"
+#include "platform/linux/window_services/logind_end_notices.h"
 
 #include <gio/gio.h>
 #include <gmock/gmock.h>
@@ -61,6 +62,9 @@ class BusStandIn {
     g_variant_builder_add(&changed, "{sv}", "LockedHint", g_variant_new_boolean(locked));
     emit(kLogindName, kSessionPath, "org.freedesktop.DBus.Properties", "PropertiesChanged",
          g_variant_new("(sa{sv}as)", "org.freedesktop.login1.Session", &changed, nullptr));
+  }
+  void manager_signal(const char* name, GVariant* params) {
+    emit(kLogindName, "/org/freedesktop/login1", "org.freedesktop.login1.Manager", name, params);
   }
   void screensaver_active(bool active) {
     emit(kSaverName, "/org/freedesktop/ScreenSaver", kSaverName, "ActiveChanged",
@@ -325,6 +329,55 @@ TEST(LogindSessionNotices, WithoutABusTheThreadEndsWithOneLine) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_THAT(lines[0],
               ::testing::StartsWith("[SESSION] g_dbus_connection_new_for_address_sync failed: "));
+}
+
+// The end notices from the same stand-in: a shutdown that starts and the
+// removal of this process's session end the program; a shutdown called off
+// and another session's removal do not.
+TEST_F(PrivateBus, LogindEndNoticesTellAShutdownAndTheEndOfThisSessionOnly) {
+  BusStandIn logind(address_, StandIn::kLogind);
+  ASSERT_TRUE(logind.ok());
+  struct Case {
+    const char* signal;
+    GVariant* (*params)();
+    std::vector<EndReason> told;
+  };
+  const Case cases[] = {
+      {"PrepareForShutdown", [] { return g_variant_new("(b)", TRUE); }, {EndReason::kSystemShutdown}},
+      {"PrepareForShutdown", [] { return g_variant_new("(b)", FALSE); }, {}},
+      {"SessionRemoved", [] { return g_variant_new("(so)", "7", kSessionPath); }, {EndReason::kSessionEnd}},
+      {"SessionRemoved", [] { return g_variant_new("(so)", "8", "/org/freedesktop/login1/session/_8"); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signal);
+    std::mutex mu;
+    std::vector<EndReason> told;
+    LogindEndNotices notices(BusAddresses{address_, ""});
+    ASSERT_TRUE(notices.start([&](EndReason reason) {
+      std::lock_guard<std::mutex> guard(mu);
+      told.push_back(reason);
+    }));
+    EXPECT_EQ(notices.session_path(), kSessionPath);
+    logind.manager_signal(c.signal, c.params());
+    // A signal that ends nothing is followed by one that does, so that the
+    // wait ends on a delivery rather than on a time.
+    logind.manager_signal("PrepareForShutdown", g_variant_new("(b)", TRUE));
+    std::vector<EndReason> expected = c.told;
+    expected.push_back(EndReason::kSystemShutdown);
+    ASSERT_TRUE(wait_until([&] {
+      std::lock_guard<std::mutex> guard(mu);
+      return told.size() >= expected.size();
+    }));
+    notices.stop();
+    EXPECT_EQ(told, expected);
+  }
+}
+
+TEST(LogindEndNotices, WithoutABusStartFailsAndNamesIt) {
+  LogindEndNotices notices(BusAddresses{"unix:path=/nonexistent/system_bus_socket", ""});
+  const Status started = notices.start([](EndReason) { ADD_FAILURE() << "told without a bus"; });
+  ASSERT_FALSE(started);
+  EXPECT_THAT(started.error(), ::testing::StartsWith("[shutdown] no system bus: "));
 }
 
 }  // namespace

@@ -6,12 +6,12 @@ import type { ReactElement } from "react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { MemoryRouter } from "react-router";
 
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { withSearchParam } from "../../lib/kept-search-param";
-import { windowRoleOf } from "../../lib/windows/window-label";
+import { windowRoleOf } from "../../native/window-label";
 import { DashboardRouter, DashboardRoutes } from "./dashboard-routes";
 import type { PageTable } from "./page-table";
 import { chatBadgeText, isItemActive, sidebarInitials } from "./sidebar-items";

@@ -7,8 +7,8 @@ import { useState } from "react";
 import { Navigate, unstable_HistoryRouter as HistoryRouter, useRoutes, type RouteObject } from "react-router";
 
 import { historyKeepingParam } from "../../lib/kept-search-param";
-import { usePermissions } from "../../lib/permissions/use-permissions";
-import { DASHBOARD_WINDOW, WINDOW_ROLE_PARAM } from "../../lib/windows/window-label";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
+import { DASHBOARD_WINDOW, WINDOW_ROLE_PARAM } from "../../native/window-label";
 import { DashboardLayout } from "./dashboard-layout";
 import { PageChunk } from "./page-chunk";
 import { pageAdmits, type PageRow, type PageTable } from "./page-table";

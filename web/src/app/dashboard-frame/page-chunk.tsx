@@ -6,7 +6,7 @@
 import i18n from "i18next";
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
 
-import { ErrorBoundary } from "../../components/frame/error-boundary";
+import { ErrorBoundary } from "../../ui/frame/error-boundary";
 import type { PageLoader } from "./page-table";
 
 type Chunk = { page: LazyExoticComponent<ComponentType>; failed: boolean };

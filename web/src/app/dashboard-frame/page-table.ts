@@ -8,7 +8,7 @@
 import type { LucideIcon } from "lucide-react";
 import type { ComponentType } from "react";
 
-import type { PermissionChecks } from "../../lib/permissions/permission-checks";
+import type { PermissionChecks } from "../../domains/people/permissions/permission-checks";
 
 export const SIDEBAR_SECTIONS = ["groupWork", "groupOrganization", "groupBusiness"] as const;
 export type SidebarSection = (typeof SIDEBAR_SECTIONS)[number];

@@ -3,8 +3,8 @@
 import { Hourglass } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { EmptyState } from "../../components/blocks/empty-state";
-import { PageHeader } from "../../components/frame/page-header";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { PageHeader } from "../../ui/frame/page-header";
 
 export type PendingPageProps = { titleKey: string };
 

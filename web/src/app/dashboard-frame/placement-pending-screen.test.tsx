@@ -5,8 +5,8 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 
 import { connectSession } from "../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { PLACEMENT_POLL_MS, PlacementPendingScreen } from "./placement-pending-screen";

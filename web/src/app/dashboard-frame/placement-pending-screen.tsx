@@ -9,7 +9,7 @@ import { CheckCircle2, Hourglass } from "lucide-react";
 import { useCallback, useEffect, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, card } from "../../components/design/recipes";
+import { buttonPrimary, card } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
 

@@ -1,7 +1,7 @@
 // The pure rules of the sidebar: which item is active for a path, the chat
 // badge text and the footer's initials. The items themselves come from the
 // page table (page-table.ts).
-import type { AccessLevelName } from "../../lib/permissions/access-levels";
+import type { AccessLevelName } from "../../domains/people/permissions/access-levels";
 
 export function isItemActive(itemPath: string, currentPath: string): boolean {
   if (itemPath === "/") return currentPath === "/";

@@ -8,10 +8,10 @@ import { useTranslation } from "react-i18next";
 import { useLocation, useNavigate } from "react-router";
 
 import { useChatUnreadCount } from "../../api/resources/communication/chat";
-import { Tooltip } from "../../components/blocks/tooltip";
-import { ProfileDrawer } from "../../components/people/profile-drawer";
+import { Tooltip } from "../../ui/blocks/tooltip";
+import { ProfileDrawer } from "../../domains/people/profile-drawer";
 import { cn } from "../../lib/cn";
-import { usePermissions } from "../../lib/permissions/use-permissions";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
 import { useSidebarStore } from "./sidebar-store";
 import { UpdateButton } from "./update-button";

@@ -2,8 +2,8 @@ import { act, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { listen } from "../../native/bridge";
 import { INITIAL_UPDATER, useUpdaterStore } from "../../stores/updater-store";
 import { UpdateButton } from "./update-button";

@@ -6,9 +6,9 @@ import { Download, Loader2 } from "lucide-react";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { Tooltip } from "../../components/blocks/tooltip";
-import { buttonPrimary } from "../../components/design/recipes";
-import { ConfirmDialog } from "../../components/dialogs/confirm-dialog";
+import { Tooltip } from "../../ui/blocks/tooltip";
+import { buttonPrimary } from "../../ui/design/recipes";
+import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
 import { cn } from "../../lib/cn";
 import { emitTo } from "../../native/bridge";
 import { useUpdaterStore } from "../../stores/updater-store";

@@ -14,15 +14,15 @@ import {
   useTakeOverApproval,
 } from "../../api/resources/communication/approval-requests";
 import { useEmployeeNameLookup } from "../../api/resources/people/organisation";
-import { ApprovalRequestDialog, requestIdOf } from "../../components/approvals/approval-request-dialog";
-import { UndoApprovalDialog } from "../../components/approvals/undo-approval-dialog";
-import { EmptyState } from "../../components/blocks/empty-state";
-import { buttonSecondary, iconButton } from "../../components/design/recipes";
-import type { ApprovalHold, ApprovalRecord } from "../../lib/approvals/approval-record";
-import { holdReasonKey, holdScopeKey, isUndoable, openAiDecisions, recentAiDecisions } from "../../lib/approvals/vocabulary";
+import { ApprovalRequestDialog, requestIdOf } from "./approval-request-dialog";
+import { UndoApprovalDialog } from "./undo-approval-dialog";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { buttonSecondary, iconButton } from "../../ui/design/recipes";
+import type { ApprovalHold, ApprovalRecord } from "./approval-record";
+import { holdReasonKey, holdScopeKey, isUndoable, openAiDecisions, recentAiDecisions } from "./vocabulary";
 import { cn } from "../../lib/cn";
-import { formatDateTime } from "../../lib/projects/formatters";
-import { toast } from "../../stores/toast-store";
+import { formatDateTime } from "../../domains/projects/formatters";
+import { toast } from "../../ui/toast/toast-store";
 
 const messageOr = (error: unknown, fallback: string) => (error instanceof ApiError && error.message ? error.message : fallback);
 

@@ -1,9 +1,9 @@
 // The export of the approvals list: approval requests only, never time off.
 import type { TFunction } from "i18next";
 
-import type { ExportSection } from "../../components/export/export-columns";
-import { relativeTime } from "../../lib/approvals/english-time";
-import { humanizeKey } from "../../lib/approvals/vocabulary";
+import type { ExportSection } from "../../ui/export/export-columns";
+import { relativeTime } from "./english-time";
+import { humanizeKey } from "./vocabulary";
 
 export function approvalExportSections(t: TFunction, now: number): ExportSection[] {
   return [

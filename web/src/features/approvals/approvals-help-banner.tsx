@@ -5,8 +5,8 @@ import { Info, X } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { iconButton } from "../../components/design/recipes";
-import { usePermissions } from "../../lib/permissions/use-permissions";
+import { iconButton } from "../../ui/design/recipes";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { helpLeadKey } from "./approval-entries";
 
 export const HELP_DISMISSED_KEY = "corvane_approvals_help_dismissed";

@@ -15,19 +15,19 @@ import {
 } from "../../api/resources/communication/approval-requests";
 import { useEmployees } from "../../api/resources/people/organisation";
 import { useAllTimeOffRequests } from "../../api/resources/time/leave";
-import { ApprovalRequestDialog } from "../../components/approvals/approval-request-dialog";
-import { EmptyState } from "../../components/blocks/empty-state";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { ExportDialog } from "../../components/export/export-dialog";
-import { PageHeader } from "../../components/frame/page-header";
-import { Tabs } from "../../components/frame/tabs";
-import { Select } from "../../components/selects/select";
+import { ApprovalRequestDialog } from "./approval-request-dialog";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { ExportDialog } from "../../ui/export/export-dialog";
+import { PageHeader } from "../../ui/frame/page-header";
+import { Tabs } from "../../ui/frame/tabs";
+import { Select } from "../../ui/selects/select";
 import { entityId } from "../../api/records/identity";
-import { listItems, type ApprovalRecord } from "../../lib/approvals/approval-record";
-import { usePendingDecisionsCount } from "../../lib/approvals/pending-decisions";
-import { rowApproveOpensDialog } from "../../lib/approvals/vocabulary";
+import { listItems, type ApprovalRecord } from "./approval-record";
+import { usePendingDecisionsCount } from "../../domains/approvals/pending-decisions";
+import { rowApproveOpensDialog } from "./vocabulary";
 import { cn } from "../../lib/cn";
-import { usePermissions } from "../../lib/permissions/use-permissions";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
 import { AiDecisionsPanel } from "./ai-decisions-panel";
 import {
@@ -45,7 +45,7 @@ import { ApprovalsHelpBanner } from "./approvals-help-banner";
 import { LeaveRequestDetailDialog } from "./leave-request-dialog";
 import { ApprovalRequestRow, LeaveRequestRow, ROW_GRID, useRequestTexts } from "./request-rows";
 import { TransfersTab, useTransferLists } from "./transfers-tab";
-import { transferTurn } from "../../lib/approvals/transfers";
+import { transferTurn } from "./transfers";
 import { useRequestDecisions } from "./use-request-decisions";
 
 export function ApprovalsPage() {

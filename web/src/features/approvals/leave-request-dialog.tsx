@@ -2,9 +2,9 @@
 import { useTranslation } from "react-i18next";
 
 import type { TimeOffRequest } from "../../api/records/time";
-import { statusText } from "../../components/approvals/accent-chip";
-import { Modal } from "../../components/dialogs/modal";
-import { leaveDateRange, relativeTime } from "../../lib/approvals/english-time";
+import { statusText } from "./accent-chip";
+import { Modal } from "../../ui/dialogs/modal";
+import { leaveDateRange, relativeTime } from "./english-time";
 import { useRequestTexts } from "./request-rows";
 
 type LeaveRecord = TimeOffRequest & { createdAt?: string; created_at?: string; reason?: string; comments?: string };

@@ -5,11 +5,11 @@ import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { TimeOffRequest } from "../../api/records/time";
-import { AccentChip, entityIcon, statusText } from "../../components/approvals/accent-chip";
-import { iconButton } from "../../components/design/recipes";
-import type { ApprovalRecord } from "../../lib/approvals/approval-record";
-import { leaveDateRange, relativeTime } from "../../lib/approvals/english-time";
-import { displayLabel, humanizeKey, payloadSubtitle, statusAccent } from "../../lib/approvals/vocabulary";
+import { AccentChip, entityIcon, statusText } from "./accent-chip";
+import { iconButton } from "../../ui/design/recipes";
+import type { ApprovalRecord } from "./approval-record";
+import { leaveDateRange, relativeTime } from "./english-time";
+import { displayLabel, humanizeKey, payloadSubtitle, statusAccent } from "./vocabulary";
 import { cn } from "../../lib/cn";
 
 export const ROW_GRID =

@@ -3,9 +3,9 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonDanger, buttonSecondary, dialogCard } from "../../components/design/recipes";
-import { RejectionReasonField } from "../../components/approvals/rejection-reason-field";
-import { DialogLayer } from "../../components/dialogs/dialog-layer";
+import { buttonDanger, buttonSecondary, dialogCard } from "../../ui/design/recipes";
+import { RejectionReasonField } from "./rejection-reason-field";
+import { DialogLayer } from "../../ui/dialogs/dialog-layer";
 import { cn } from "../../lib/cn";
 
 export type TransferRejectDialogProps = {

@@ -12,16 +12,16 @@ import {
   useRejectTransferRequest,
   useTransferRequests,
 } from "../../api/resources/people/transfer-requests";
-import { AccentChip } from "../../components/approvals/accent-chip";
-import { TransferRequestDialog, useTransferStatus } from "../../components/approvals/transfer-request-dialog";
-import { EmptyState } from "../../components/blocks/empty-state";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { listItems, type TransferRecord } from "../../lib/approvals/approval-record";
-import { relativeTime } from "../../lib/approvals/english-time";
-import { isCancellable, isOwnTransfer, mergeTransfers, transferKey, transferTurn } from "../../lib/approvals/transfers";
+import { AccentChip } from "./accent-chip";
+import { TransferRequestDialog, useTransferStatus } from "./transfer-request-dialog";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { listItems, type TransferRecord } from "./approval-record";
+import { relativeTime } from "./english-time";
+import { isCancellable, isOwnTransfer, mergeTransfers, transferKey, transferTurn } from "./transfers";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { RowButton } from "./request-rows";
 import { TransferRejectDialog } from "./transfer-reject-dialog";
 

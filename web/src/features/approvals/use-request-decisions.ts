@@ -11,10 +11,10 @@ import {
   useRejectRequest,
 } from "../../api/resources/communication/approval-requests";
 import { useDeleteTimeOffRequest, useUpdateTimeOffRequest } from "../../api/resources/time/leave";
-import type { ApprovalRecord } from "../../lib/approvals/approval-record";
-import type { ApproveArgs, RejectArgs } from "../../lib/approvals/dialog-rules";
+import type { ApprovalRecord } from "./approval-record";
+import type { ApproveArgs, RejectArgs } from "./dialog-rules";
 import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { leaveId } from "./approval-entries";
 
 function conflictMessage(error: unknown): string {

@@ -4,10 +4,10 @@
 import { Download } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
+import { buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
-import { toast } from "../../stores/toast-store";
-import { saveBackupCodes } from "../../lib/two-factor/backup-codes-file";
+import { toast } from "../../ui/toast/toast-store";
+import { saveBackupCodes } from "../../domains/two-factor/rules/backup-codes-file";
 import { useLoginFlow } from "./login-flow";
 import { ScreenHeading } from "./login-parts";
 import { failureText, LOGIN_TOAST_MS } from "./login-rules";

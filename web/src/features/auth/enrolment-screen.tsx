@@ -7,11 +7,11 @@ import { useEffect, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { authApi } from "../../api/resources/auth";
-import { buttonPrimary, buttonSecondary, focusRing } from "../../components/design/recipes";
+import { buttonPrimary, buttonSecondary, focusRing } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
-import { otpauthQrImage } from "../../lib/two-factor/qr-image";
+import { otpauthQrImage } from "../../domains/two-factor/rules/qr-image";
 import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { useLoginFlow } from "./login-flow";
 import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
 import { acceptCodeInput, canSubmitEnrolment, failureText, LOGIN_TOAST_MS, withoutWhiteSpace } from "./login-rules";

@@ -6,9 +6,9 @@ import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { authApi } from "../../api/resources/auth";
-import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
+import { buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { useLoginFlow } from "./login-flow";
 import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
 import { failureText, LOGIN_TOAST_MS } from "./login-rules";

@@ -4,10 +4,10 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi, type Mock }
 
 import { ApiError } from "../../api/api-error";
 import { authApi } from "../../api/resources/auth";
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { useAuthStore, type AuthState } from "../../stores/auth-store";
-import { useToastStore } from "../../stores/toast-store";
+import { useToastStore } from "../../ui/toast/toast-store";
 import { useLoginFlow } from "./login-flow";
 import { LoginPage } from "./login-page";
 import { REMEMBERED_EMAIL_KEY } from "./login-rules";

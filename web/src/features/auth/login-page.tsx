@@ -5,7 +5,7 @@
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { holdToastSlot } from "../../components/frame/toast-slot";
+import { holdToastSlot } from "../../ui/toast/toast-slot";
 import { invoke } from "../../native/bridge";
 import { BackupCodesScreen } from "./backup-codes-screen";
 import { EnrolmentScreen } from "./enrolment-screen";

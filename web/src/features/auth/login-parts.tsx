@@ -3,7 +3,7 @@
 import { Loader2 } from "lucide-react";
 import { useId, type InputHTMLAttributes, type ReactNode } from "react";
 
-import { field, fieldError } from "../../components/design/recipes";
+import { field, fieldError } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 
 // Screens with more to show (the QR code, the backup codes) take a smaller

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { ApiError, TransportError } from "../../api/api-error";
-import { backupCodesText } from "../../lib/two-factor/backup-codes-file";
+import { backupCodesText } from "../../domains/two-factor/rules/backup-codes-file";
 import {
   acceptCodeInput,
   canSubmitEnrolment,

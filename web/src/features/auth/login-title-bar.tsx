@@ -4,7 +4,7 @@
 import { Minus, X } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { focusRing } from "../../components/design/recipes";
+import { focusRing } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { invoke } from "../../native/bridge";
 

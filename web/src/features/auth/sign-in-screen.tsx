@@ -5,12 +5,12 @@
 import { useState, type FormEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, focusRing } from "../../components/design/recipes";
+import { buttonPrimary, focusRing } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
 import { forgetLocal, keepLocal, readLocal } from "../../stores/session-keeping";
-import { toast } from "../../stores/toast-store";
-import { legalDocumentUrl, openLegalDocument, type LegalSlug } from "../../lib/legal/legal-site";
+import { toast } from "../../ui/toast/toast-store";
+import { legalDocumentUrl, openLegalDocument, type LegalSlug } from "../../domains/legal/legal-site";
 import { useLoginFlow } from "./login-flow";
 import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
 import {

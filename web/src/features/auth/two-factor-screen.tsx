@@ -3,10 +3,10 @@
 import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, focusRing } from "../../components/design/recipes";
+import { buttonPrimary, buttonSecondary, focusRing } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { useLoginFlow } from "./login-flow";
 import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
 import {

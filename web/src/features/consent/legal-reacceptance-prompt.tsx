@@ -7,14 +7,14 @@ import { useTranslation } from "react-i18next";
 
 import type { TermsStatus } from "../../api/records/replies";
 import { useAcceptTerms } from "../../api/resources/communication/legal";
-import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
-import { Modal } from "../../components/dialogs/modal";
-import { TermsChangesList } from "../../components/legal/terms-changes-list";
+import { buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
+import { Modal } from "../../ui/dialogs/modal";
+import { TermsChangesList } from "../../domains/legal/terms-changes-list";
 import { errorMessage } from "../../api/api-error";
-import { openLegalDocument } from "../../lib/legal/legal-site";
-import { termsChanges } from "../../lib/legal/terms-changes";
-import { askTimerWindowToSignOut } from "../../lib/windows/window-event-listeners";
-import { toast } from "../../stores/toast-store";
+import { openLegalDocument } from "../../domains/legal/legal-site";
+import { termsChanges } from "../../domains/legal/terms-changes";
+import { askTimerWindowToSignOut } from "../../windows/window-event-listeners";
+import { toast } from "../../ui/toast/toast-store";
 
 function DocLink({ slug, children }: { slug: string; children: ReactNode }) {
   return (

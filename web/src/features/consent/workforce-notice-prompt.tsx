@@ -5,12 +5,12 @@ import { useTranslation } from "react-i18next";
 
 import type { WorkforceNotice } from "../../api/records/communication";
 import { useAcknowledgeWorkforceNotice } from "../../api/resources/communication/workforce-notices";
-import { buttonPrimary, buttonSecondary, chip } from "../../components/design/recipes";
-import { Modal } from "../../components/dialogs/modal";
+import { buttonPrimary, buttonSecondary, chip } from "../../ui/design/recipes";
+import { Modal } from "../../ui/dialogs/modal";
 import { cn } from "../../lib/cn";
-import { SafeMarkdown } from "../../components/markdown/safe-markdown";
-import { askTimerWindowToSignOut } from "../../lib/windows/window-event-listeners";
-import { toast } from "../../stores/toast-store";
+import { SafeMarkdown } from "../../ui/markdown/safe-markdown";
+import { askTimerWindowToSignOut } from "../../windows/window-event-listeners";
+import { toast } from "../../ui/toast/toast-store";
 
 function field(notice: WorkforceNotice, name: string): string {
   const value = notice[name];

@@ -6,7 +6,7 @@ import { usePayrollComponents, usePayrollSettings } from "../../api/resources/co
 import { useDepartments, useEmployees } from "../../api/resources/people/organisation";
 import { useShiftTemplates } from "../../api/resources/time/shifts";
 import { listOf } from "../../api/resources/rest-resource";
-import type { ChecklistFacts } from "../../stores/onboarding/checklist-items";
+import type { ChecklistFacts } from "../../guidance/checklist-items";
 import { useProjects } from "./api/dashboard-queries";
 
 export type FactCounts = {

@@ -3,7 +3,7 @@
 import type { LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 
-import { card } from "../../components/design/recipes";
+import { card } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 
 export type DashboardCardProps = {

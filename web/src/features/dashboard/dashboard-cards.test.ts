@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { accessLevelName } from "../../lib/permissions/access-levels";
+import { accessLevelName } from "../../domains/people/permissions/access-levels";
 import { dashboardCards } from "./dashboard-cards";
 
 // Levels as the employee record carries them; none and nonsense count as a team member.

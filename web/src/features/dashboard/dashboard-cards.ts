@@ -2,7 +2,7 @@
 // signed-in employee without a level sees the team member's cards. The
 // setup card is offered to every level; it shows itself only while the
 // onboarding checklist is due. Pure data.
-import type { AccessLevelName } from "../../lib/permissions/access-levels";
+import type { AccessLevelName } from "../../domains/people/permissions/access-levels";
 
 export type DashboardCardId =
   | "companySetup"

@@ -4,12 +4,12 @@
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { chip, chipText } from "../../components/design/recipes";
-import { PageHeader } from "../../components/frame/page-header";
-import { BadgeDot } from "../../components/status/badge-dot";
-import { usePermissions } from "../../lib/permissions/use-permissions";
+import { chip, chipText } from "../../ui/design/recipes";
+import { PageHeader } from "../../ui/frame/page-header";
+import { BadgeDot } from "../../ui/status/badge-dot";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
-import { SetupChecklist } from "../../components/setup-checklist/setup-checklist";
+import { SetupChecklist } from "../../domains/company/setup-checklist/setup-checklist";
 import { dashboardCards, dashboardLevel, ROLE_LABEL_KEYS, type DashboardCardId } from "./dashboard-cards";
 import { EmployeeStatCards } from "./employee-stat-cards";
 import { DepartmentTeamsCard, ExecutiveStatCards, ProjectsOverviewCard, TeamHeadcountCard } from "./executive-cards";

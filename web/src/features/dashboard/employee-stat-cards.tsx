@@ -3,7 +3,7 @@
 import { CalendarDays, CheckSquare, Clock, Target } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { StatCard, StatGrid } from "../../components/blocks/stat-grid";
+import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { employeeStats, hoursAndMinutes } from "./employee-stats";
 import { useMyGoals, useMyTasks, useMyTimeEntries } from "./my-work";
 

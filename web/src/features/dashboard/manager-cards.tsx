@@ -4,8 +4,8 @@ import { Activity, BarChart3, FolderKanban, Gauge, Layers, Users } from "lucide-
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
-import { StatCard, StatGrid } from "../../components/blocks/stat-grid";
-import { StatusBadge } from "../../components/status/status-badge";
+import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
+import { StatusBadge } from "../../domains/projects/status-badge";
 import { cn } from "../../lib/cn";
 import { useCompanyLists } from "./company-reads";
 import { CardNote, DashboardCard } from "./dashboard-card";

@@ -4,8 +4,8 @@ import { ListChecks } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
-import { PriorityBadge } from "../../components/status/priority-badge";
-import { StatusBadge } from "../../components/status/status-badge";
+import { PriorityBadge } from "../../ui/status/priority-badge";
+import { StatusBadge } from "../../domains/projects/status-badge";
 import { CardNote, DashboardCard } from "./dashboard-card";
 import { dayOf } from "./local-dates";
 import { useMyTasks } from "./my-work";

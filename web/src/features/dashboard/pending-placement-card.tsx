@@ -8,10 +8,10 @@ import { usePendingPlacement } from "../../api/resources/people/organisation";
 import { entityId } from "../../api/records/identity";
 import type { Employee } from "../../api/records/people";
 import { listOf } from "../../api/resources/rest-resource";
-import { buttonPrimary, card, chip } from "../../components/design/recipes";
+import { buttonPrimary, card, chip } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
-import { usePermissions } from "../../lib/permissions/use-permissions";
-import { PlaceMemberDialog } from "../../components/placement/place-member-dialog";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
+import { PlaceMemberDialog } from "../../domains/people/placement/place-member-dialog";
 import { placementList } from "./placement-list";
 
 export function PendingPlacementCard() {

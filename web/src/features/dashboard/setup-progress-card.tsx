@@ -4,9 +4,9 @@ import { CheckCircle2, ChevronRight, Circle, X } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
-import { card, iconButton } from "../../components/design/recipes";
+import { card, iconButton } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
-import { useOnboarding } from "../../stores/onboarding/use-onboarding";
+import { useOnboarding } from "../../guidance/use-onboarding";
 import { useChecklistFacts } from "./checklist-facts";
 
 export function SetupProgressCard() {

@@ -7,9 +7,9 @@ import { useEmployees } from "../../api/resources/people/organisation";
 import { entityId, idText } from "../../api/records/identity";
 import type { Employee } from "../../api/records/people";
 import { listOf } from "../../api/resources/rest-resource";
-import { StatCard, StatGrid } from "../../components/blocks/stat-grid";
-import { initialsOf } from "../../components/selects/initials";
-import { PresenceBadge } from "../../components/status/presence-badge";
+import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
+import { initialsOf } from "../../ui/selects/initials";
+import { PresenceBadge } from "../../ui/status/presence-badge";
 import { useAuthStore } from "../../stores/auth-store";
 import { CardNote, DashboardCard } from "./dashboard-card";
 

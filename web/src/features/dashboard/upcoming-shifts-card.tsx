@@ -4,8 +4,8 @@ import { CalendarClock } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
-import { chip, chipText } from "../../components/design/recipes";
-import { BadgeDot } from "../../components/status/badge-dot";
+import { chip, chipText } from "../../ui/design/recipes";
+import { BadgeDot } from "../../ui/status/badge-dot";
 import { CardNote, DashboardCard } from "./dashboard-card";
 import { useMyShifts } from "./my-work";
 import { shiftDay, shiftTimes, upcomingShifts } from "./shift-days";

@@ -3,7 +3,7 @@
 import { useTranslation } from "react-i18next";
 
 import type { TermsStatus } from "../../api/records/replies";
-import { card } from "../../components/design/recipes";
+import { card } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { formatLongDate } from "../../lib/date-locale";
 import { acceptedVersion } from "./terms-summary";

@@ -4,8 +4,8 @@
 import { ArrowRight, ExternalLink } from "lucide-react";
 import type { ReactNode } from "react";
 
-import { focusRing } from "../../components/design/recipes";
-import { Tooltip } from "../../components/blocks/tooltip";
+import { focusRing } from "../../ui/design/recipes";
+import { Tooltip } from "../../ui/blocks/tooltip";
 import { cn } from "../../lib/cn";
 import type { AcceptanceDot } from "./terms-summary";
 

@@ -7,10 +7,10 @@ import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { legalApi } from "../../api/resources/communication/legal";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { buttonPrimary, buttonSecondary } from "../../components/design/recipes";
-import { Modal } from "../../components/dialogs/modal";
-import { SafeMarkdown } from "../../components/markdown/safe-markdown";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
+import { Modal } from "../../ui/dialogs/modal";
+import { SafeMarkdown } from "../../ui/markdown/safe-markdown";
 
 export type LegalDocumentDialogProps = {
   open: boolean;

@@ -7,11 +7,11 @@ import { MemoryRouter } from "react-router";
 
 import { connectSession } from "../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../api/testing/fake-http";
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { useToastStore } from "../../stores/toast-store";
+import { useToastStore } from "../../ui/toast/toast-store";
 import { LegalPage } from "./legal-page";
 
 vi.setConfig({ testTimeout: 20_000 });

@@ -14,18 +14,18 @@ import {
   useAcknowledgeWorkforceNotice,
   usePublishedWorkforceNotices,
 } from "../../api/resources/communication/workforce-notices";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { buttonSecondary, card, chip } from "../../components/design/recipes";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { buttonSecondary, card, chip } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
-import { LEGAL_DOCUMENTS, LEGAL_VERSIONS, type LegalDocument } from "../../lib/legal/legal-documents";
+import { LEGAL_DOCUMENTS, LEGAL_VERSIONS, type LegalDocument } from "../../api/records/legal-documents";
 import {
   LEGAL_CONTACT_EMAIL,
   openLegalDocument,
   openMailTo,
   PRIVACY_CONTACT_EMAIL,
-} from "../../lib/legal/legal-site";
-import { usePermissions } from "../../lib/permissions/use-permissions";
-import { toast } from "../../stores/toast-store";
+} from "../../domains/legal/legal-site";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
+import { toast } from "../../ui/toast/toast-store";
 import { DocumentRow } from "./document-row";
 import { LegalDocumentDialog, type LegalDocumentDialogProps } from "./legal-document-dialog";
 import { OPEN_SOURCE_NOTICES } from "./open-source-notices";

@@ -8,17 +8,17 @@ import { useTranslation } from "react-i18next";
 
 import { flattenMessagePages } from "../../api/resources/communication/chat";
 import { useMeetingMessages, useSendMeetingMessage } from "../../api/resources/communication/meetings";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { MentionList, useMentionOptions } from "../../components/chat/mentions";
-import { MESSAGE_MAX_LENGTH } from "../../components/chat/message-edit-box";
-import { MessageRow } from "../../components/chat/message-row";
-import { useGrowingTextArea } from "../../components/chat/use-growing-text-area";
-import { buttonSecondary, card, focusRing, iconButton } from "../../components/design/recipes";
-import { isCoarsePointer } from "../../lib/chat/conversation-kinds";
-import { messageLines, type MentionCandidate } from "../../lib/chat/message-parts";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { MentionList, useMentionOptions } from "./chat/mentions";
+import { MESSAGE_MAX_LENGTH } from "./chat/message-edit-box";
+import { MessageRow } from "./chat/message-row";
+import { useGrowingTextArea } from "./chat/use-growing-text-area";
+import { buttonSecondary, card, focusRing, iconButton } from "../../ui/design/recipes";
+import { isCoarsePointer } from "./chat/conversation-kinds";
+import { messageLines, type MentionCandidate } from "./chat/message-parts";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 
 export type MeetingLiveNotesProps = {
   session: { id: string; conversation_id?: unknown; status?: string };

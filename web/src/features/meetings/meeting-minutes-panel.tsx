@@ -9,11 +9,11 @@ import { Link } from "react-router";
 
 import type { MeetingSession } from "../../api/records/time";
 import { useSaveMeetingMinutes } from "../../api/resources/communication/meetings";
-import { buttonPrimary, buttonSecondary, card, field, iconButton } from "../../components/design/recipes";
-import { SafeMarkdown } from "../../components/markdown/safe-markdown";
+import { buttonPrimary, buttonSecondary, card, field, iconButton } from "../../ui/design/recipes";
+import { SafeMarkdown } from "../../ui/markdown/safe-markdown";
 import { cn } from "../../lib/cn";
 import { dateLocale } from "../../lib/date-locale";
-import { MEETING_MINUTES_LIMITS } from "../../lib/meetings/meeting-keys";
+import { MEETING_MINUTES_LIMITS } from "../../domains/schedule/meeting-keys";
 import {
   actionItemHref,
   assigneeChoices,
@@ -24,8 +24,8 @@ import {
   type MeetingMinutes,
   type MeetingPerson,
   type MinutesDraft,
-} from "../../lib/meetings/minutes";
-import { toast } from "../../stores/toast-store";
+} from "./minutes";
+import { toast } from "../../ui/toast/toast-store";
 
 export type MeetingMinutesPanelProps = {
   session: MeetingSession | null | undefined;

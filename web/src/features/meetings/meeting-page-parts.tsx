@@ -4,13 +4,13 @@
 import { Eye, Info, MessagesSquare, Repeat } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { Tooltip } from "../../components/blocks/tooltip";
-import { buttonSecondary, buttonWarning, card } from "../../components/design/recipes";
-import { Modal } from "../../components/dialogs/modal";
-import { AiEmployeeChip } from "../../components/status/ai-chips";
+import { Tooltip } from "../../ui/blocks/tooltip";
+import { buttonSecondary, buttonWarning, card } from "../../ui/design/recipes";
+import { Modal } from "../../ui/dialogs/modal";
+import { AiEmployeeChip } from "../../ui/status/ai-chips";
 import { cn } from "../../lib/cn";
-import type { MeetingItemView, MeetingSessionView, MeetingView } from "../../lib/meetings/meeting-view";
-import type { MeetingPerson } from "../../lib/meetings/minutes";
+import type { MeetingItemView, MeetingSessionView, MeetingView } from "./meeting-view";
+import type { MeetingPerson } from "./minutes";
 import { formatMeetingTime, MeetingStatusBadge, MeetingTypeBadge } from "./meeting-parts";
 
 export function MeetingSubtitle({ item, session, view }: { item: MeetingItemView; session: MeetingSessionView | undefined; view: MeetingView }) {

@@ -12,13 +12,13 @@ import { useEvent } from "../../api/resources/time/events";
 import { useEmployees } from "../../api/resources/people/organisation";
 import { listOf } from "../../api/resources/rest-resource";
 import { useEndMeeting, useMeetings, useMeetingSession, useStartMeeting } from "../../api/resources/communication/meetings";
-import { EmptyState } from "../../components/blocks/empty-state";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { focusRing } from "../../components/design/recipes";
-import { PageHeader } from "../../components/frame/page-header";
-import { AppBarContent } from "../../components/widgets/app-bar";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { focusRing } from "../../ui/design/recipes";
+import { PageHeader } from "../../ui/frame/page-header";
+import { AppBarContent } from "../../ui/widgets/app-bar";
 import { cn } from "../../lib/cn";
-import { parseMeetingKey } from "../../lib/meetings/meeting-keys";
+import { parseMeetingKey } from "../../domains/schedule/meeting-keys";
 import {
   findOccurrence,
   meetingPageState,
@@ -29,9 +29,9 @@ import {
   type MeetingEventView,
   type MeetingItemView,
   type MeetingSessionView,
-} from "../../lib/meetings/meeting-view";
+} from "./meeting-view";
 import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { MeetingLiveNotes } from "./meeting-live-notes";
 import { MeetingMinutesPanel } from "./meeting-minutes-panel";
 import { EndMeetingDialog, MeetingNotices, MeetingPeopleChips, MeetingSubtitle, NotStartedPanel } from "./meeting-page-parts";

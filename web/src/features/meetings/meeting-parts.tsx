@@ -4,7 +4,7 @@ import { format } from "date-fns";
 import { Bot } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { Tooltip } from "../../components/blocks/tooltip";
+import { Tooltip } from "../../ui/blocks/tooltip";
 import { dateLocale } from "../../lib/date-locale";
 import { cn } from "../../lib/cn";
 import {
@@ -15,8 +15,8 @@ import {
   type MeetingListItem,
   type MeetingSessionSummary,
   type MeetingStatusKind,
-} from "../../lib/meetings/meeting-list";
-import type { MeetingPerson } from "../../lib/meetings/minutes";
+} from "./meeting-list";
+import type { MeetingPerson } from "./minutes";
 
 const badge = "inline-flex shrink-0 items-center gap-1.5 rounded-md border px-2 py-0.5 text-xs font-semibold whitespace-nowrap";
 

@@ -8,14 +8,14 @@ import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
 import { useMeetings } from "../../api/resources/communication/meetings";
-import { EmptyState } from "../../components/blocks/empty-state";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { focusRing } from "../../components/design/recipes";
-import { PageHeader } from "../../components/frame/page-header";
-import { Tabs } from "../../components/frame/tabs";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { focusRing } from "../../ui/design/recipes";
+import { PageHeader } from "../../ui/frame/page-header";
+import { Tabs } from "../../ui/frame/tabs";
 import { cn } from "../../lib/cn";
-import { meetingOccurrencePath } from "../../lib/meetings/meeting-keys";
-import { meetingItemPath, meetingLists, meetingPeople, type MeetingListItem } from "../../lib/meetings/meeting-list";
+import { meetingOccurrencePath } from "../../domains/schedule/meeting-keys";
+import { meetingItemPath, meetingLists, meetingPeople, type MeetingListItem } from "./meeting-list";
 import { formatMeetingTime, LiveDot, MeetingStatusBadge, MeetingTypeBadge, PeopleAvatars } from "./meeting-parts";
 
 type MeetingsTab = "upcoming" | "past";

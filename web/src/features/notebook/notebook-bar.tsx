@@ -5,7 +5,7 @@ import { ArrowLeft, Eye, FolderKanban, ListChecks, Minus, PenLine, Pencil, Plus,
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
-import { buttonSecondary, iconButton } from "../../components/design/recipes";
+import { buttonSecondary, iconButton } from "../../ui/design/recipes";
 import { useRemoveNotebookLink, useUpdateNotebook, type Notebook } from "../../api/resources/work/notebooks";
 import { cn } from "../../lib/cn";
 import { CoverSwatch, showFailure } from "./notebook-dialogs";

@@ -7,20 +7,20 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 
 import { ActionsMenuButton } from "./notebook-menu";
-import { boardErrorDetail } from "../../components/whiteboard/board-error-toast";
-import { uploadWhiteboardImage, fetchWhiteboardImage } from "../../components/whiteboard/board-images";
-import { createBoardTransport } from "../../components/whiteboard/board-transport";
-import { projectWhiteboardLabels } from "../../components/whiteboard/labels";
-import { PictureButton } from "../../components/whiteboard/picture-button";
-import { useWhiteboardImageDrop } from "../../components/whiteboard/use-whiteboard-image-drop";
-import { Whiteboard, type WhiteboardHandle } from "../../components/whiteboard/whiteboard";
+import { boardErrorDetail } from "../../domains/whiteboard/board-error-toast";
+import { uploadWhiteboardImage, fetchWhiteboardImage } from "../../domains/whiteboard/board-images";
+import { createBoardTransport } from "../../domains/whiteboard/board-transport";
+import { projectWhiteboardLabels } from "../../domains/whiteboard/labels";
+import { PictureButton } from "../../domains/whiteboard/picture-button";
+import { useWhiteboardImageDrop } from "../../domains/whiteboard/use-whiteboard-image-drop";
+import { Whiteboard, type WhiteboardHandle } from "../../domains/whiteboard/whiteboard";
 import { notebookKeys, notebooksApi } from "../../api/resources/work/notebooks";
-import type { ErrorKind } from "../../lib/whiteboard/engine";
-import { WHITEBOARD_THEME_VARS } from "../../lib/whiteboard/theme";
-import { STANDARD_PAGE } from "../../lib/whiteboard/types";
-import { readElements } from "../../lib/whiteboard/wire";
+import type { ErrorKind } from "../../domains/whiteboard/engine/engine";
+import { WHITEBOARD_THEME_VARS } from "../../domains/whiteboard/engine/theme";
+import { STANDARD_PAGE } from "../../domains/whiteboard/engine/types";
+import { readElements } from "../../domains/whiteboard/engine/wire";
 import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { exportNotebook, NothingToExport, type ExportFormat } from "./notebook-export";
 
 export type NotebookCanvasProps = {

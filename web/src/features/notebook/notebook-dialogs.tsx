@@ -6,10 +6,10 @@ import { Check, RotateCcw, Trash2 } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { EmptyState } from "../../components/blocks/empty-state";
-import { buttonPrimary, buttonSecondary, field, iconButton } from "../../components/design/recipes";
-import { ConfirmDialog } from "../../components/dialogs/confirm-dialog";
-import { Modal } from "../../components/dialogs/modal";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { buttonPrimary, buttonSecondary, field, iconButton } from "../../ui/design/recipes";
+import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
+import { Modal } from "../../ui/dialogs/modal";
 import {
   useCreateNotebook,
   useNotebookTrash,
@@ -20,7 +20,7 @@ import {
 } from "../../api/resources/work/notebooks";
 import { cn } from "../../lib/cn";
 
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { TINTS, tintColor, tintOf, type Tint } from "./notebook-look";
 
 export function showFailure(error: unknown, title: string): void {

@@ -1,9 +1,9 @@
 // The notebook's PNG and PDF exports: the canvas as the service holds it,
 // rasterised, offered through the save dialog under the notebook's name.
 // The PDF writer is loaded only when the first PDF is made.
-import { saveExport } from "../../components/export/save-export";
-import { rasterizeBoard, pdfPlacement } from "../../lib/whiteboard/rasterize";
-import type { BoardElement } from "../../lib/whiteboard/types";
+import { saveExport } from "../../ui/export/save-export";
+import { rasterizeBoard, pdfPlacement } from "./rasterize";
+import type { BoardElement } from "../../domains/whiteboard/engine/types";
 import { notebookFileName } from "./notebook-look";
 
 export type ExportFormat = "png" | "pdf";

@@ -4,9 +4,9 @@ import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../components/design/recipes";
-import { Modal } from "../../components/dialogs/modal";
-import { Tabs } from "../../components/frame/tabs";
+import { field } from "../../ui/design/recipes";
+import { Modal } from "../../ui/dialogs/modal";
+import { Tabs } from "../../ui/frame/tabs";
 import { apiClient } from "../../api/client";
 import { listOf } from "../../api/resources/rest-resource";
 import { useAddNotebookLink, type Notebook } from "../../api/resources/work/notebooks";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
-import { pdfPlacement, rasterPlan } from "../../lib/whiteboard/rasterize";
-import { element } from "../../lib/whiteboard/testing";
+import { pdfPlacement, rasterPlan } from "./rasterize";
+import { element } from "../../domains/whiteboard/engine/testing";
 import { clampPages, notebookFileName, tintColor } from "./notebook-look";
 
 describe("export file names", () => {

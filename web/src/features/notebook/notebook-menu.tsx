@@ -1,9 +1,9 @@
 // A tool-bar button that opens a short menu beneath it (the export choices).
 import type { LucideIcon } from "lucide-react";
 
-import { FloatingPanel } from "../../components/layers/floating-panel";
-import { usePopupLayer } from "../../components/layers/use-popup-layer";
-import { boardButton } from "../../components/whiteboard/whiteboard-toolbar";
+import { FloatingPanel } from "../../ui/layers/floating-panel";
+import { usePopupLayer } from "../../ui/layers/use-popup-layer";
+import { boardButton } from "../../domains/whiteboard/whiteboard-toolbar";
 import { cn } from "../../lib/cn";
 
 const MENU_WIDTH = 200;

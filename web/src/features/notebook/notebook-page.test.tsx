@@ -3,12 +3,12 @@ import { act, fireEvent, render, screen, waitFor, within } from "@testing-librar
 import { MemoryRouter, useLocation, useNavigate, type NavigateFunction } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { connectSession } from "../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../api/testing/fake-http";
-import { recordingContext } from "../../lib/whiteboard/testing-canvas";
-import { useToastStore } from "../../stores/toast-store";
+import { recordingContext } from "../../domains/whiteboard/engine/testing-canvas";
+import { useToastStore } from "../../ui/toast/toast-store";
 import { NotebookPage } from "./notebook-page";
 
 vi.mock("../../realtime/socket", () => {

@@ -5,9 +5,9 @@ import { Check, Eye, PenLine, X } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field, segmentedActive, segmentedOption, segmentedTrack } from "../../components/design/recipes";
-import { Modal } from "../../components/dialogs/modal";
-import { leadingInitials } from "../../components/selects/initials";
+import { field, segmentedActive, segmentedOption, segmentedTrack } from "../../ui/design/recipes";
+import { Modal } from "../../ui/dialogs/modal";
+import { leadingInitials } from "../../ui/selects/initials";
 import { useEmployees } from "../../api/resources/people/organisation";
 import { useShareNotebook, useUnshareNotebook, type Notebook } from "../../api/resources/work/notebooks";
 import { cn } from "../../lib/cn";

@@ -4,9 +4,9 @@
 import { BookOpen, ChevronsLeft, ChevronsRight, Eye, PenLine, Pin, Plus, Search, Trash2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { ActionsMenu } from "../../components/blocks/actions-menu";
-import { EmptyState } from "../../components/blocks/empty-state";
-import { buttonPrimary, field, iconButton } from "../../components/design/recipes";
+import { ActionsMenu } from "../../ui/blocks/actions-menu";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { buttonPrimary, field, iconButton } from "../../ui/design/recipes";
 import { useNotebookSearch, type Notebook, type NotebookSearchHit } from "../../api/resources/work/notebooks";
 import { cn } from "../../lib/cn";
 import { CoverSwatch } from "./notebook-dialogs";

@@ -8,10 +8,10 @@ import { RefreshCw, WifiOff } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, layer } from "../../components/design/recipes";
+import { buttonPrimary, layer } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { dateLocale } from "../../lib/date-locale";
-import { useConnectivityStore } from "../../stores/connectivity-store";
+import { useConnectivityStore } from "../../api/connectivity-store";
 import { probeApi } from "./probe";
 
 export const TITLE_BAR_HEIGHT_PX = 41;

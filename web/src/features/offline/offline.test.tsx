@@ -3,9 +3,9 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
-import { useConnectivityStore } from "../../stores/connectivity-store";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
+import { useConnectivityStore } from "../../api/connectivity-store";
 import { OfflineGate } from "./offline-gate";
 import { probeApi } from "./probe";
 

@@ -3,7 +3,7 @@
 // a request that got no answer means it is not. Never throws.
 import { isNetworkFailure } from "../../api/api-error";
 import { apiClient } from "../../api/client";
-import { markApiReachable, markApiUnreachable } from "../../stores/connectivity-store";
+import { markApiReachable, markApiUnreachable } from "../../api/connectivity-store";
 
 export const PROBE_INTERVAL_MS = 60_000;
 export const PROBE_PATH = "/time/now";

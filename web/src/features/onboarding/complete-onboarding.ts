@@ -5,7 +5,7 @@
 // the wizard here; the service's flag stays false, so the next sign-in shows
 // it again.
 import { employeesApi } from "../../api/resources/people/organisation";
-import { sendWindowEvent } from "../../lib/windows/window-events";
+import { sendWindowEvent } from "../../windows/window-events";
 import { useAuthStore } from "../../stores/auth-store";
 import { useOnboardingStore } from "../../stores/onboarding/onboarding-store";
 

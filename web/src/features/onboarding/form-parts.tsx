@@ -4,9 +4,9 @@
 import { Info } from "lucide-react";
 import type { InputHTMLAttributes, ReactNode } from "react";
 
-import { EmphasisedText } from "../../components/blocks/emphasised-text";
-import { LabelledField, inputClass } from "../../components/company-settings/company-settings-controls";
-import { field } from "../../components/design/recipes";
+import { EmphasisedText } from "../../ui/blocks/emphasised-text";
+import { LabelledField, inputClass } from "../../domains/company/settings/company-settings-controls";
+import { field } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 
 export type TextFieldProps = Omit<InputHTMLAttributes<HTMLInputElement>, "onChange" | "value" | "id"> & {

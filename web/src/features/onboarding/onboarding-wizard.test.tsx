@@ -5,13 +5,13 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 
 import { connectSession } from "../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../api/testing/fake-http";
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { listen } from "../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { loadOnboardingState, useOnboardingStore, type WizardData } from "../../stores/onboarding/onboarding-store";
-import { useToastStore } from "../../stores/toast-store";
+import { useToastStore } from "../../ui/toast/toast-store";
 import { OnboardingWizard } from "./onboarding-wizard";
 
 // Every step view renders here; a loaded machine needs the time.

@@ -7,7 +7,7 @@ import { alreadyAccepted } from "./steps/terms-acceptance-step";
 import { invitableRoles, invitableTeams } from "./steps/invite-members-step";
 import { isOperationalTeam } from "./steps/team-step";
 import { roleBody, roleTypeText } from "./steps/role-step";
-import { ACCESS_LEVEL_BY_NUMBER } from "../../lib/permissions/access-levels";
+import { ACCESS_LEVEL_BY_NUMBER } from "../../domains/people/permissions/access-levels";
 
 describe("names and addresses", () => {
   it.each([

@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
 import { errorMessage } from "../../api/api-error";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { isDuplicateName } from "./create-rules";
 
 export type CreateRun<R> = {

@@ -1,7 +1,7 @@
 // The frame of one panel of the performance page: a titled section.
 import type { ReactNode } from "react";
 
-import { card } from "../../components/design/recipes";
+import { card } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 
 export type PanelProps = { title: ReactNode; children: ReactNode; className?: string };

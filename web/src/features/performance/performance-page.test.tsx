@@ -6,13 +6,13 @@ import { MemoryRouter, Route, Routes, useLocation } from "react-router";
 
 import { connectSession } from "../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
-import { isoDate, periodFileKey } from "../../components/performance/performance-period";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
+import { isoDate, periodFileKey } from "./performance-period";
 import { registerBrowserCommand } from "../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { useToastStore } from "../../stores/toast-store";
+import { useToastStore } from "../../ui/toast/toast-store";
 import { PerformancePage } from "./performance-page";
 
 vi.setConfig({ testTimeout: 20_000 });

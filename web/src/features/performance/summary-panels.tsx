@@ -4,10 +4,10 @@
 import { useTranslation } from "react-i18next";
 import { Cell, Pie, PieChart, ResponsiveContainer } from "recharts";
 
-import { STATE_COLORS } from "../../components/performance/chart-style";
-import { SUMMARY_STATES, type PerformanceSummary, type SummaryState } from "../../components/performance/performance-summary";
-import type { PerformancePeriod } from "../../components/performance/performance-period";
-import { floorToMinute, formatHoursValue } from "../../lib/hour-chart";
+import { STATE_COLORS } from "./chart-style";
+import { SUMMARY_STATES, type PerformanceSummary, type SummaryState } from "./performance-summary";
+import type { PerformancePeriod } from "./performance-period";
+import { floorToMinute, formatHoursValue } from "./hour-chart";
 import { activeHourText, rating, shares } from "./metrics";
 import { Panel } from "./panel";
 

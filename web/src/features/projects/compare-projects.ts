@@ -1,7 +1,7 @@
 // The order of the projects list: one comparison per column key, ties broken
 // by name, and the sort state's toggle. Pure.
 import { entityId } from "../../api/records/identity";
-import { proposalStatusName } from "../../lib/projects/proposal-pipeline";
+import { proposalStatusName } from "../../domains/projects/proposal-pipeline";
 import type { RegisterProject, TaskCounts } from "./projects-register";
 import { budgetParts } from "./projects-register";
 

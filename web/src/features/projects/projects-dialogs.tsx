@@ -5,9 +5,9 @@ import { Fragment } from "react";
 import { useTranslation } from "react-i18next";
 
 import { translateSystemLabel } from "../../api/records/system-labels";
-import { Modal } from "../../components/dialogs/modal";
+import { Modal } from "../../ui/dialogs/modal";
 import { cn } from "../../lib/cn";
-import { PROPOSAL_PIPELINE } from "../../lib/projects/proposal-pipeline";
+import { PROPOSAL_PIPELINE } from "../../domains/projects/proposal-pipeline";
 
 export function DescriptionDialog({ shown, onClose }: { shown: { name: string; text: string } | null; onClose: () => void }) {
   const { t } = useTranslation("projects");

@@ -1,8 +1,8 @@
 // The export of the shown projects: basic info, budget, timeline and client.
 import { useTranslation } from "react-i18next";
 
-import { ExportDialog } from "../../components/export/export-dialog";
-import type { ExportSection } from "../../components/export/export-columns";
+import { ExportDialog } from "../../ui/export/export-dialog";
+import type { ExportSection } from "../../ui/export/export-columns";
 import type { RegisterProject } from "./projects-register";
 
 export const progressCell = (value: unknown) => `${typeof value === "number" && Number.isFinite(value) ? value : 0}%`;

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import type { Task, WorkStatus } from "../../api/records/work";
-import { buildStatusCategoryMap } from "../../lib/projects/status-categories";
+import { buildStatusCategoryMap } from "../../domains/projects/status-categories";
 import {
   groupCounts,
   initialGroup,

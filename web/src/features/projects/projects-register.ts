@@ -4,8 +4,8 @@
 // counts and the projects by status. Pure.
 import { entityId } from "../../api/records/identity";
 import type { Project, ProjectAssignment, Subtask, Task, WorkStatus } from "../../api/records/work";
-import { categoryOfItem, type StatusCategoryMap } from "../../lib/projects/status-categories";
-import { DEFAULT_PROPOSAL_STATUSES, PROPOSAL_CATEGORY, isProjectOverdue, projectGroup, type ProjectGroup } from "../../lib/projects/proposal-pipeline";
+import { categoryOfItem, type StatusCategoryMap } from "../../domains/projects/status-categories";
+import { DEFAULT_PROPOSAL_STATUSES, PROPOSAL_CATEGORY, isProjectOverdue, projectGroup, type ProjectGroup } from "../../domains/projects/proposal-pipeline";
 
 export type MilestoneSummary = { id?: string; _id?: string; name?: string; status_name?: string; due_date?: string; completed_date?: string | null };
 

@@ -7,10 +7,10 @@ import { ApiError } from "../../api/api-error";
 import { entityId } from "../../api/records/identity";
 import type { WorkStatus } from "../../api/records/work";
 import { useUpdateProject } from "../../api/resources/work/projects";
-import { archivedClientLockMessage } from "../../lib/approval-gate/archived-client-lock";
-import { useClientDecisionGuard } from "../../lib/projects/client-decision-guard";
-import type { ProjectGroup } from "../../lib/projects/proposal-pipeline";
-import { toast } from "../../stores/toast-store";
+import { archivedClientLockMessage } from "../../domains/people/approval-gate/archived-client-lock";
+import { useClientDecisionGuard } from "./client-decision-guard";
+import type { ProjectGroup } from "../../domains/projects/proposal-pipeline";
+import { toast } from "../../ui/toast/toast-store";
 
 const messageOf = (error: unknown) => (error instanceof ApiError || error instanceof Error ? error.message : "");
 

@@ -13,7 +13,7 @@ import { useProjects } from "../../api/resources/work/projects";
 import { useSubtasks } from "../../api/resources/work/subtasks";
 import { useTasks } from "../../api/resources/work/tasks";
 import { useMilestoneStatuses, useProjectStatuses, useSubtaskStatuses, useTaskStatuses } from "../../api/resources/work/work-statuses";
-import { buildStatusCategoryMap } from "../../lib/projects/status-categories";
+import { buildStatusCategoryMap } from "../../domains/projects/status-categories";
 import { byOrder, memberCounts, projectActuals, projectTaskCounts, splitProjectStatuses, type Figures, type RegisterProject } from "./projects-register";
 
 type Named = { _id?: string; id?: string; name?: string };

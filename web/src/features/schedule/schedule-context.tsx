@@ -3,7 +3,7 @@
 import { createContext, useContext } from "react";
 
 import type { CompanyHoliday } from "../../api/records/time";
-import type { DepartmentGroup, TeamWithMembers } from "../../lib/schedule/entries";
+import type { DepartmentGroup, TeamWithMembers } from "./entries";
 
 export type ScheduleEmployee = { id: string; name: string; team_id: string };
 

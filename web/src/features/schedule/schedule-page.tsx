@@ -16,15 +16,15 @@ import { useCompanyHolidays } from "../../api/resources/time/company-holidays";
 import { useEvents } from "../../api/resources/time/events";
 import { useLeaveTypes, useTimeOffRequests } from "../../api/resources/time/leave";
 import { useAssignedShifts, useShiftTemplates } from "../../api/resources/time/shifts";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { ShiftsReadinessBanner } from "../../components/blocks/shifts-readiness-banner";
-import { Tooltip } from "../../components/blocks/tooltip";
-import { ExportDialog } from "../../components/export/export-dialog";
-import { PageHeader } from "../../components/frame/page-header";
-import { Tabs } from "../../components/frame/tabs";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { ShiftsReadinessBanner } from "./shifts/shifts-readiness-banner";
+import { Tooltip } from "../../ui/blocks/tooltip";
+import { ExportDialog } from "../../ui/export/export-dialog";
+import { PageHeader } from "../../ui/frame/page-header";
+import { Tabs } from "../../ui/frame/tabs";
 import { dateLocale } from "../../lib/date-locale";
-import { usePermissionScope } from "../../lib/permissions/permission-scope";
-import { usePermissions } from "../../lib/permissions/use-permissions";
+import { usePermissionScope } from "./permission-scope";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import {
   breakEntries,
   buildShiftBands,
@@ -40,9 +40,9 @@ import {
   type ScheduleEntry,
   type ScheduleTab,
   type Visibility,
-} from "../../lib/schedule/entries";
-import { loadedWindow, stepPeriod, type ScheduleView } from "../../lib/schedule/time-format";
-import { useShiftsReadiness } from "../../lib/shifts-readiness";
+} from "./entries";
+import { loadedWindow, stepPeriod, type ScheduleView } from "./time-format";
+import { useShiftsReadiness } from "./shifts/shifts-readiness";
 import { useAuthStore } from "../../stores/auth-store";
 import { ScheduleDialogs, type ScheduleDialog } from "./dialogs/schedule-dialogs";
 import { eventKindStyle, HOLIDAY_ROSE, tint } from "./grids/event-kinds";

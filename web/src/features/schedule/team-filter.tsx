@@ -4,10 +4,10 @@ import { ChevronDown, Search } from "lucide-react";
 import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary } from "../../components/design/recipes";
-import { useDismissLayer } from "../../components/layers/use-popup-layer";
+import { buttonSecondary } from "../../ui/design/recipes";
+import { useDismissLayer } from "../../ui/layers/use-popup-layer";
 import { cn } from "../../lib/cn";
-import type { DepartmentGroup } from "../../lib/schedule/entries";
+import type { DepartmentGroup } from "./entries";
 
 export function filterTeamGroups(groups: readonly DepartmentGroup[], search: string): DepartmentGroup[] {
   const q = search.trim().toLowerCase();

@@ -5,8 +5,8 @@ import { Info, Loader2, RefreshCw } from "lucide-react";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary } from "../../components/design/recipes";
-import { sendWindowEvent } from "../../lib/windows/window-events";
+import { buttonSecondary } from "../../ui/design/recipes";
+import { sendWindowEvent } from "../../windows/window-events";
 import { invoke } from "../../native/bridge";
 import { useUpdaterStore, type UpdaterFields } from "../../stores/updater-store";
 import { ChangelogDialog } from "./changelog-dialog";

@@ -9,11 +9,11 @@ import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
 import { useClassificationRules } from "../../api/resources/work/classification-rules";
-import { Tooltip } from "../../components/blocks/tooltip";
-import { buttonSecondary } from "../../components/design/recipes";
-import { Select } from "../../components/selects/select";
-import { ToggleSwitch } from "../../components/widgets/toggle-switch";
-import { toast } from "../../stores/toast-store";
+import { Tooltip } from "../../ui/blocks/tooltip";
+import { buttonSecondary } from "../../ui/design/recipes";
+import { Select } from "../../ui/selects/select";
+import { ToggleSwitch } from "../../ui/widgets/toggle-switch";
+import { toast } from "../../ui/toast/toast-store";
 import { useTimerStore, type TrackingMode } from "../../timer/timer-store";
 import { activeEmployerRules } from "./classification/active-rules";
 import { ClassificationInfoDialog } from "./classification/classification-info-dialog";

@@ -7,10 +7,10 @@ import { useTranslation } from "react-i18next";
 
 import { ApiError } from "../../api/api-error";
 import { useUpdateMe } from "../../api/resources/people/organisation";
-import { buttonPrimary, field } from "../../components/design/recipes";
-import { Select } from "../../components/selects/select";
+import { buttonPrimary, field } from "../../ui/design/recipes";
+import { Select } from "../../ui/selects/select";
 import { cn } from "../../lib/cn";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { useMyRecord } from "./api/my-record";
 
 export const ADDRESS_FORM_MAX = 60;

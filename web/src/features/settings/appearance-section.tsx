@@ -3,7 +3,7 @@
 import { Check, Monitor, Moon, Palette, Sun, type LucideIcon } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { focusRing } from "../../components/design/recipes";
+import { focusRing } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { useThemeStore, type Theme } from "../../stores/theme-store";
 import { SettingsSection } from "./settings-section";

@@ -5,9 +5,9 @@ import { format, isValid, parseISO } from "date-fns";
 import { useTranslation } from "react-i18next";
 
 import { useChangelog } from "../../api/resources/communication/changelog";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { Modal } from "../../components/dialogs/modal";
-import { SafeMarkdown } from "../../components/markdown/safe-markdown";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { Modal } from "../../ui/dialogs/modal";
+import { SafeMarkdown } from "../../ui/markdown/safe-markdown";
 import { dateLocale } from "../../lib/date-locale";
 
 export type ChangelogDialogProps = { open: boolean; onClose: () => void; installedVersion: string | null };

@@ -3,9 +3,9 @@
 import { Building2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { AiCompleteOwnSetting, AiPlanningObserverSetting, AiScoutSetting } from "../../components/company-settings/ai-settings";
-import { CompanySettingsForm } from "../../components/company-settings/company-settings-form";
-import { usePermissions } from "../../lib/permissions/use-permissions";
+import { AiCompleteOwnSetting, AiPlanningObserverSetting, AiScoutSetting } from "./company/ai-settings";
+import { CompanySettingsForm } from "./company/company-settings-form";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { SettingsSection } from "./settings-section";
 
 export function CompanySection() {

@@ -3,10 +3,10 @@
 // label was wrong, which teaches the on-device classifier.
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary } from "../../components/design/recipes";
+import { buttonSecondary } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { invoke } from "../../native/bridge";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { useTimerStore } from "../../timer/timer-store";
 import { categoryText, windowText } from "./activity-text";
 

@@ -11,9 +11,9 @@ import {
   useNotificationPreferences,
   useUpdateNotificationPreferences,
 } from "../../api/resources/people/organisation";
-import { LoadingState } from "../../components/blocks/loading-state";
-import { ToggleSwitch } from "../../components/widgets/toggle-switch";
-import { toast } from "../../stores/toast-store";
+import { LoadingState } from "../../ui/blocks/loading-state";
+import { ToggleSwitch } from "../../ui/widgets/toggle-switch";
+import { toast } from "../../ui/toast/toast-store";
 import { categoriesEnabled, CATEGORY_SWITCHES, MASTER_SWITCH, shownOn, toggledField, type NotificationSwitch } from "./notification-switches";
 import { SettingRow, SettingsSection } from "./settings-section";
 

@@ -6,12 +6,12 @@ import { MemoryRouter } from "react-router";
 
 import { connectSession } from "../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../api/testing/fake-http";
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { listen, registerBrowserCommand } from "../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
-import { useToastStore } from "../../stores/toast-store";
+import { useToastStore } from "../../ui/toast/toast-store";
 import { INITIAL_UPDATER, useUpdaterStore } from "../../stores/updater-store";
 import { useTimerStore } from "../../timer/timer-store";
 import { SettingsPage } from "./settings-page";

@@ -4,7 +4,7 @@
 import { useId, type ComponentType } from "react";
 import { useTranslation } from "react-i18next";
 
-import { PageHeader } from "../../components/frame/page-header";
+import { PageHeader } from "../../ui/frame/page-header";
 import { AboutSection } from "./about-section";
 import { ActivityDetectionSection } from "./activity-detection-section";
 import { AppearanceSection } from "./appearance-section";

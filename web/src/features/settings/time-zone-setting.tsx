@@ -7,11 +7,11 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { employeesApi } from "../../api/resources/people/organisation";
-import { TimezoneSelect } from "../../components/selects/timezone-select";
-import { deviceTimezone } from "../../components/selects/timezones";
-import { sendWindowEvent } from "../../lib/windows/window-events";
+import { TimezoneSelect } from "../../ui/selects/timezone-select";
+import { deviceTimezone } from "../../ui/selects/timezones";
+import { sendWindowEvent } from "../../windows/window-events";
 import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 
 export function TimeZoneSetting() {
   const { t } = useTranslation("settings");

@@ -4,9 +4,9 @@ import { format } from "date-fns";
 import type { TFunction } from "i18next";
 import { useTranslation } from "react-i18next";
 
-import { Tooltip } from "../../components/blocks/tooltip";
-import { AssigneeDetails, useHoverPlacement } from "../../components/work-item/work-item-assignee";
-import { initialsOf } from "../../components/work-item/work-item-figures";
+import { Tooltip } from "../../ui/blocks/tooltip";
+import { AssigneeDetails, useHoverPlacement } from "../../domains/projects/work-item/work-item-assignee";
+import { initialsOf } from "../../domains/projects/work-item/work-item-figures";
 import { cn } from "../../lib/cn";
 import { dateLocale } from "../../lib/date-locale";
 import { calendarDay } from "./task-dates";

@@ -6,9 +6,9 @@ import { useTranslation } from "react-i18next";
 
 import { useUpdateTask } from "../../api/resources/work/tasks";
 import { edgeScrollStep } from "../../lib/board/edge-scroll";
-import { archivedClientLockMessage } from "../../lib/approval-gate/archived-client-lock";
+import { archivedClientLockMessage } from "../../domains/people/approval-gate/archived-client-lock";
 import { cn } from "../../lib/cn";
-import { toast } from "../../stores/toast-store";
+import { toast } from "../../ui/toast/toast-store";
 import { statusLabel } from "./task-bits";
 import { TaskCard, cardHeight } from "./task-card";
 import { boardMovable, dropMove } from "./task-moves";

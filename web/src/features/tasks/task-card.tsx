@@ -4,9 +4,9 @@ import { ChevronDown, ChevronRight, Maximize2 } from "lucide-react";
 import { memo } from "react";
 import { useTranslation } from "react-i18next";
 
-import { BlockedChip } from "../../components/status/blocked-chip";
-import { PriorityBadge } from "../../components/status/priority-badge";
-import { initialsOf } from "../../components/work-item/work-item-figures";
+import { BlockedChip } from "../../ui/status/blocked-chip";
+import { PriorityBadge } from "../../ui/status/priority-badge";
+import { initialsOf } from "../../domains/projects/work-item/work-item-figures";
 import { cn } from "../../lib/cn";
 import { formatTenthHours } from "../../lib/format-duration";
 import { AssigneeChip, DescriptionPreview, DueDate, ProgressBar } from "./task-bits";

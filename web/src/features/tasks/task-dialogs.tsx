@@ -4,8 +4,8 @@
 // every render, so a saved change shows once the lists are read again.
 import type { Project, Subtask, Task } from "../../api/records/work";
 import { entityId } from "../../api/records/identity";
-import { WorkItemDialog } from "../../components/work-item/work-item-dialog";
-import type { BudgetPhase, ResourceLine } from "../../components/work-item/work-item-figures";
+import { WorkItemDialog } from "../../domains/projects/work-item/work-item-dialog";
+import type { BudgetPhase, ResourceLine } from "../../domains/projects/work-item/work-item-figures";
 import type { TaskRow } from "./task-rows";
 import { trackedMinutes } from "./task-view-rules";
 import { useTasksContext } from "./tasks-context";

@@ -3,11 +3,11 @@
 import { ArrowUpDown, Filter, Flag, FolderKanban } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { FilterBar } from "../../components/frame/filter-bar";
-import { FilterSearch } from "../../components/frame/filter-search";
-import { FilterDropdown } from "../../components/selects/filter-dropdown";
-import type { ToggleOrder } from "../../components/widgets/use-toggle-order";
-import { ViewToggle } from "../../components/widgets/view-toggle";
+import { FilterBar } from "../../ui/frame/filter-bar";
+import { FilterSearch } from "../../ui/frame/filter-search";
+import { FilterDropdown } from "../../ui/selects/filter-dropdown";
+import type { ToggleOrder } from "../../ui/widgets/use-toggle-order";
+import { ViewToggle } from "../../ui/widgets/view-toggle";
 import { statusLabel } from "./task-bits";
 import type { TaskRow } from "./task-rows";
 import { ALL, SORT_FIELDS, distinctInOrder, type SortField, type TaskScope } from "./task-view-rules";

@@ -6,10 +6,10 @@ import { ArrowDown, ArrowUp, ChevronDown, ChevronRight } from "lucide-react";
 import { memo, useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { SidewaysScroller } from "../../components/frame/sideways-overflow";
-import { TrackedTimeLabel } from "../../components/frame/tracked-time-label";
-import { BlockedChip } from "../../components/status/blocked-chip";
-import { PriorityBadge } from "../../components/status/priority-badge";
+import { SidewaysScroller } from "../../ui/frame/sideways-overflow";
+import { TrackedTimeLabel } from "../../ui/frame/tracked-time-label";
+import { BlockedChip } from "../../ui/status/blocked-chip";
+import { PriorityBadge } from "../../ui/status/priority-badge";
 import { cn } from "../../lib/cn";
 import { formatTenthHours } from "../../lib/format-duration";
 import { AssigneeChip, DescriptionPreview, DueDate, ProgressBar, statusLabel } from "./task-bits";

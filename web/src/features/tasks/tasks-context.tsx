@@ -2,7 +2,7 @@
 import { createContext, useContext } from "react";
 
 import type { Project } from "../../api/records/work";
-import type { EmployeeDetails } from "../../components/work-item/work-item-assignee";
+import type { EmployeeDetails } from "../../domains/projects/work-item/work-item-assignee";
 import type { Actor } from "./task-moves";
 import type { RollupMinutes, StatusEntry, SubtaskItem, TaskRow, Tracked } from "./task-rows";
 import type { Today } from "./task-dates";

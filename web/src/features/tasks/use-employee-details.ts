@@ -3,8 +3,8 @@
 import { useCallback, useMemo } from "react";
 
 import { entityId } from "../../api/records/identity";
-import { useRoleList } from "../../components/work-item/work-item-queries";
-import type { EmployeeDetails } from "../../components/work-item/work-item-assignee";
+import { useRoleList } from "../../domains/projects/work-item/work-item-queries";
+import type { EmployeeDetails } from "../../domains/projects/work-item/work-item-assignee";
 import { listOf } from "../../api/resources/rest-resource";
 
 type Named = { _id?: string; id?: string; name?: string };

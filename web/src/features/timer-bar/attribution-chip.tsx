@@ -5,7 +5,7 @@
 import { AppWindow, CircleDashed, CircleHelp, Pin, Target, type LucideIcon } from "lucide-react";
 
 import { cn } from "../../lib/cn";
-import { TIMER_BAR_TOKENS } from "../../lib/timer-bar/bar-style";
+import { TIMER_BAR_TOKENS } from "../../domains/time/timer-bar/bar-style";
 import type { ChipIcon, ChipView } from "./chip-view";
 import "./timer-bar.css";
 

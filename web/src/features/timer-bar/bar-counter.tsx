@@ -3,8 +3,8 @@
 // every second; its text goes in as a new node each time (TickingText).
 import { memo, useSyncExternalStore } from "react";
 
-import { TickingText } from "../../components/widgets/ticking-text";
-import { TIMER_BAR_TOKENS as T } from "../../lib/timer-bar/bar-style";
+import { TickingText } from "../../ui/widgets/ticking-text";
+import { TIMER_BAR_TOKENS as T } from "../../domains/time/timer-bar/bar-style";
 import { formatClock } from "../../lib/clock-format";
 import type { SecondsCell } from "./seconds-cell";
 

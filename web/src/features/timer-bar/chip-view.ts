@@ -3,7 +3,7 @@
 // nothing. Also which entries the task panel offers for each case. Pure; the
 // texts come through the caller's translation function.
 import type { TimerState } from "../../timer/timer-store";
-import { ATTRIBUTION_COLORS } from "../../lib/timer-bar/bar-style";
+import { ATTRIBUTION_COLORS } from "../../domains/time/timer-bar/bar-style";
 
 export type ChipFacts = Pick<
   TimerState,

@@ -7,8 +7,8 @@ import { Check, Trophy } from "lucide-react";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field, subscribe } from "../../lib/windows/window-events";
-import { ATTRIBUTION_COLORS } from "../../lib/timer-bar/bar-style";
+import { field, subscribe } from "../../windows/window-events";
+import { ATTRIBUTION_COLORS } from "../../domains/time/timer-bar/bar-style";
 import "./timer-bar.css";
 
 export const GOAL_TOAST_MS = 6_000;

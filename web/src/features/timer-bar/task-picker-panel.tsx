@@ -10,7 +10,7 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../lib/cn";
 import { useTimerStore } from "../../timer/timer-store";
 import type { PickerEntry } from "../../work-context/build-context";
-import { ATTRIBUTION_COLORS, TIMER_BAR_TOKENS } from "../../lib/timer-bar/bar-style";
+import { ATTRIBUTION_COLORS, TIMER_BAR_TOKENS } from "../../domains/time/timer-bar/bar-style";
 import { searchLists, type PanelLists } from "./picker-filter";
 
 export const PANEL_HEIGHT_PX = 240;

@@ -1,10 +1,10 @@
 import { act, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, expect, it, vi } from "vitest";
 
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
-import { fake, installFakeWindow } from "../../lib/windows/testing/fake-bridge";
-import { stopTopmostGuard } from "../../lib/windows/topmost-guard";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
+import { fake, installFakeWindow } from "../../windows/testing/fake-bridge";
+import { stopTopmostGuard } from "../../windows/topmost-guard";
 import { useAuthStore } from "../../stores/auth-store";
 import { setTimerEnvironment } from "../../timer/environment";
 import { setUpEngine, tearDownEngine } from "../../timer/testing/engine-fixture";
@@ -13,7 +13,7 @@ import { useTimerStore } from "../../timer/timer-store";
 import { usePickerLists } from "../../work-context/sync";
 import { TimerBar } from "./timer-bar";
 
-vi.mock("../../native/bridge", async () => (await import("../../lib/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../../native/bridge", async () => (await import("../../windows/testing/fake-bridge")).bridgeModule);
 vi.mock("../../work-context/start-tracking", () => ({
   startTimerEngine: () => undefined,
   stopTimerEngine: async () => undefined,

@@ -1,19 +1,19 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import "../../components/testing/cleanup";
-import { loadTestTranslations } from "../../components/testing/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { useAuthStore } from "../../stores/auth-store";
 import { setTimerEnvironment } from "../../timer/environment";
 import { setUpEngine, tearDownEngine } from "../../timer/testing/engine-fixture";
 import { zeroTotals, type ActivityState } from "../../timer/hours-map";
 import { useTimerStore } from "../../timer/timer-store";
-import { fake, installFakeWindow, type FakeWindow } from "../../lib/windows/testing/fake-bridge";
-import { stopTopmostGuard } from "../../lib/windows/topmost-guard";
+import { fake, installFakeWindow, type FakeWindow } from "../../windows/testing/fake-bridge";
+import { stopTopmostGuard } from "../../windows/topmost-guard";
 import { usePickerLists } from "../../work-context/sync";
 import { TimerBar } from "./timer-bar";
 
-vi.mock("../../native/bridge", async () => (await import("../../lib/windows/testing/fake-bridge")).bridgeModule);
+vi.mock("../../native/bridge", async () => (await import("../../windows/testing/fake-bridge")).bridgeModule);
 const service = vi.hoisted(() => ({ posts: [] as Array<{ path: string; body: unknown }>, celebrations: [] as unknown[] }));
 vi.mock("../../api/client", async (importOriginal) => {
   const real = await importOriginal<typeof import("../../api/client")>();
@@ -155,7 +155,7 @@ describe("the bar's states", () => {
   });
 
   it("marks the bar offline while the service is unreachable", async () => {
-    const { useConnectivityStore } = await import("../../stores/connectivity-store");
+    const { useConnectivityStore } = await import("../../api/connectivity-store");
     running("productive", 0);
     act(() => useConnectivityStore.setState({ apiReachable: false }));
     render(<TimerBar />);

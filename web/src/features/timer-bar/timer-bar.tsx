@@ -13,10 +13,10 @@ import { useShallow } from "zustand/react/shallow";
 
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
-import { useConnectivityStore } from "../../stores/connectivity-store";
+import { useConnectivityStore } from "../../api/connectivity-store";
 import { useTimerStore, type TrackingMode } from "../../timer/timer-store";
-import { openDashboardWindow } from "../../lib/windows/dashboard-window";
-import { signOutFromTimerWindow, isSigningOut } from "../../lib/windows/sign-out";
+import { openDashboardWindow } from "../../windows/dashboard-window";
+import { signOutFromTimerWindow, isSigningOut } from "../../windows/sign-out";
 import {
   animateTimerBarWidth,
   collapseTimerBar,
@@ -24,14 +24,14 @@ import {
   isLoginLayout,
   setTimerPanelHeight,
   timerBarWidth,
-} from "../../lib/windows/timer-window";
-import { sendWindowEvent } from "../../lib/windows/window-events";
+} from "../../windows/timer-window";
+import { sendWindowEvent } from "../../windows/window-events";
 import type { PickerEntry } from "../../work-context/build-context";
 import { usePickerLists } from "../../work-context/sync";
 import { AttributionChip } from "./attribution-chip";
 import { BarCounter } from "./bar-counter";
-import { barStateColor, OFFLINE_COLOR, STATE_COLORS, TIMER_BAR_TOKENS as T } from "../../lib/timer-bar/bar-style";
-import { breakButton, showsCounter, stateCell, STATE_LABEL_KEYS, STATE_ORDER } from "../../lib/timer-bar/bar-view";
+import { barStateColor, OFFLINE_COLOR, STATE_COLORS, TIMER_BAR_TOKENS as T } from "../../domains/time/timer-bar/bar-style";
+import { breakButton, showsCounter, stateCell, STATE_LABEL_KEYS, STATE_ORDER } from "../../domains/time/timer-bar/bar-view";
 import { chipView, panelCandidates } from "./chip-view";
 import { chooseTask, unpinTask } from "./choose-task";
 import { GoalCompletedToast } from "./goal-toast";

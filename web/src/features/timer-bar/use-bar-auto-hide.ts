@@ -5,12 +5,12 @@
 // check interval at most, cleared when the bar goes away.
 import { useEffect } from "react";
 
-import { isSigningOut } from "../../lib/windows/sign-out";
-import { isLoginLayout } from "../../lib/windows/timer-window";
-import { reassertTopmost } from "../../lib/windows/topmost-guard";
-import { windowCalls } from "../../lib/windows/window-calls";
-import { field, subscribe } from "../../lib/windows/window-events";
-import { DASHBOARD_WINDOW } from "../../lib/windows/window-label";
+import { isSigningOut } from "../../windows/sign-out";
+import { isLoginLayout } from "../../windows/timer-window";
+import { reassertTopmost } from "../../windows/topmost-guard";
+import { windowCalls } from "../../windows/window-calls";
+import { field, subscribe } from "../../windows/window-events";
+import { DASHBOARD_WINDOW } from "../../native/window-label";
 
 export const DASHBOARD_WATCH_MS = 1_000;
 

@@ -6,9 +6,9 @@
 // apart. Single event loop; one window move in flight, the latest wins.
 import { useCallback, useEffect, useRef, type PointerEvent as ReactPointerEvent } from "react";
 
-import { horizontalBounds, keptOnScreenX, type HorizontalBounds } from "../../lib/windows/timer-geometry";
-import { windowCalls } from "../../lib/windows/window-calls";
-import { sendWindowEvent } from "../../lib/windows/window-events";
+import { horizontalBounds, keptOnScreenX, type HorizontalBounds } from "../../windows/timer-geometry";
+import { windowCalls } from "../../windows/window-calls";
+import { sendWindowEvent } from "../../windows/window-events";
 
 export const DRAG_THRESHOLD_PX = 3;
 

@@ -9,11 +9,11 @@ import { useEffect, useRef } from "react";
 
 import { goalsApi } from "../../api/resources/people/goals";
 import { useAuthStore } from "../../stores/auth-store";
-import { openDashboardWindow } from "../../lib/windows/dashboard-window";
-import { isSigningOut } from "../../lib/windows/sign-out";
-import { isLoginLayout } from "../../lib/windows/timer-window";
-import { reassertTopmost } from "../../lib/windows/topmost-guard";
-import { sendWindowEvent } from "../../lib/windows/window-events";
+import { openDashboardWindow } from "../../windows/dashboard-window";
+import { isSigningOut } from "../../windows/sign-out";
+import { isLoginLayout } from "../../windows/timer-window";
+import { reassertTopmost } from "../../windows/topmost-guard";
+import { sendWindowEvent } from "../../windows/window-events";
 
 export const GOAL_REFRESH_MS = 300_000;
 

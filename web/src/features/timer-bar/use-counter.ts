@@ -10,7 +10,7 @@ import { useEffect, useState } from "react";
 
 import { env } from "../../timer/environment";
 import { useTimerStore } from "../../timer/timer-store";
-import { sendWindowEvent } from "../../lib/windows/window-events";
+import { sendWindowEvent } from "../../windows/window-events";
 import { createCounter } from "./counter";
 import { startCounterLoop, type LoopHost } from "./counter-loop";
 import { createSecondsCell, type SecondsCell } from "./seconds-cell";

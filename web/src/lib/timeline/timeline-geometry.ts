@@ -4,7 +4,7 @@
 // date under the pointer. Days are counted from the Unix epoch on the
 // calendar day of a `yyyy-MM-dd` text, so a chart is the same in every time
 // zone. Pure.
-import { dayNumberOf } from "../project-budget/calendar-days";
+import { dayNumberOf } from "../calendar-days";
 
 export const DEFAULT_DAY_WIDTH = 12;
 export const MIN_DAY_WIDTH = 1.6;

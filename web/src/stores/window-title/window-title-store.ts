@@ -10,7 +10,7 @@ import i18next from "i18next";
 import { create, type StoreApi, type UseBoundStore } from "zustand";
 
 import { invoke } from "../../native/bridge";
-import { isDashboardWindow } from "../../lib/windows/window-label";
+import { isDashboardWindow } from "../../native/window-label";
 import { routeSegmentOf, routeSurfaceOf } from "./route-surfaces";
 
 export type SurfaceEntityType = "task" | "subtask" | "incident" | "change";

@@ -6,7 +6,7 @@ import { apiClient } from "../../client";
 import type { TermsStatus } from "../../records/replies";
 import { seg } from "../../url";
 import type { ReadOptions } from "../query-factories";
-import { LEGAL_VERSIONS } from "../../../lib/legal/legal-documents";
+import { LEGAL_VERSIONS } from "../../records/legal-documents";
 
 export const legalKeys = {
   all: ["legal"],

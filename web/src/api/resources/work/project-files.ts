@@ -5,7 +5,7 @@ import i18n from "i18next";
 
 import { apiClient, uploadMultipart, type Download } from "../../client";
 import type { MultipartField } from "../../multipart";
-import { chooseSavePath, writeBytes, type FileFilter } from "../../platform-files";
+import { chooseSavePath, writeBytes, type FileFilter } from "../../../native/platform-files";
 import { withId, type ListMeta } from "../../records/identity";
 import type { ProjectFile, ProjectFolder } from "../../records/work";
 import { seg, type QueryParams } from "../../url";

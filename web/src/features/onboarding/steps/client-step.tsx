@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 import type { Client } from "../../../api/records/clients";
 import { listOf } from "../../../api/resources/rest-resource";
 import { useClients, useCreateClient } from "../../../api/resources/clients/clients";
-import { VALUE_MARK } from "../../../components/blocks/emphasised-text";
+import { VALUE_MARK } from "../../../ui/blocks/emphasised-text";
 import { appended, isEmail, nameTooShort } from "../create-rules";
 import { CreatedBox, TextField } from "../form-parts";
 import type { StepProps } from "../step-props";

@@ -12,7 +12,7 @@ import { useTranslation } from "react-i18next";
 import type { CompanySettings } from "../../../api/records/time";
 import { errorMessage } from "../../../api/api-error";
 import { useUpdateCompanySettings } from "../../../api/resources/company/company-settings";
-import { ChoiceField, DayToggles, LabelledField, inputClass } from "../../../components/company-settings/company-settings-controls";
+import { ChoiceField, DayToggles, LabelledField, inputClass } from "../../../domains/company/settings/company-settings-controls";
 import {
   COMMON_TIMEZONES,
   COMPANY_SETTINGS_DEFAULTS,
@@ -24,10 +24,10 @@ import {
   companySettingsSchema,
   companySettingsValues,
   type CompanySettingsValues,
-} from "../../../components/company-settings/company-settings-fields";
-import { useCompanySettingsRecord } from "../../../components/company-settings/use-company-settings-record";
-import { deviceTimezone } from "../../../components/selects/timezones";
-import { toast } from "../../../stores/toast-store";
+} from "../../../domains/company/settings/company-settings-fields";
+import { useCompanySettingsRecord } from "../../../domains/company/settings/use-company-settings-record";
+import { deviceTimezone } from "../../../ui/selects/timezones";
+import { toast } from "../../../ui/toast/toast-store";
 import type { StepProps } from "../step-props";
 
 type NumberField = "default_tax_rate" | "standard_hours_per_day" | "standard_hours_per_week" | "break_required_after_hours" | "break_duration_minutes";

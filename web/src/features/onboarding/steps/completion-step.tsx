@@ -2,8 +2,8 @@
 // company-setup checklist, read-only and shown even when complete.
 import { useTranslation } from "react-i18next";
 
-import { card } from "../../../components/design/recipes";
-import { SetupChecklist } from "../../../components/setup-checklist/setup-checklist";
+import { card } from "../../../ui/design/recipes";
+import { SetupChecklist } from "../../../domains/company/setup-checklist/setup-checklist";
 import { cn } from "../../../lib/cn";
 import type { WizardData } from "../../../stores/onboarding/onboarding-store";
 import type { StepProps } from "../step-props";

@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 import { listOf } from "../../../api/resources/rest-resource";
 import { useCreateDepartment, useDepartments } from "../../../api/resources/people/organisation";
 import type { Department } from "../../../api/records/people";
-import { EmphasisedText } from "../../../components/blocks/emphasised-text";
+import { EmphasisedText } from "../../../ui/blocks/emphasised-text";
 import { nameTooShort } from "../create-rules";
 import { Note, TextAreaField, TextField } from "../form-parts";
 import type { StepProps } from "../step-props";

@@ -6,10 +6,10 @@ import { useEffect, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { employeesApi } from "../../../api/resources/people/organisation";
-import { EmphasisedText } from "../../../components/blocks/emphasised-text";
-import { focusRing } from "../../../components/design/recipes";
+import { EmphasisedText } from "../../../ui/blocks/emphasised-text";
+import { focusRing } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
-import { openLegalDocument } from "../../../lib/legal/legal-site";
+import { openLegalDocument } from "../../../domains/legal/legal-site";
 import type { StepProps } from "../step-props";
 
 const NOT_ITEMS = ["screenshots", "audioVideo", "keystrokes", "contents", "browsing", "files"] as const;

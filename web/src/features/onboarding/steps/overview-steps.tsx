@@ -3,7 +3,7 @@
 import { CalendarDays, CheckSquare, Clock, FolderKanban, Target, TrendingUp, Trophy, type LucideIcon } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { card } from "../../../components/design/recipes";
+import { card } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import type { StepProps } from "../step-props";
 

@@ -6,11 +6,11 @@ import { useTranslation } from "react-i18next";
 import { entityId } from "../../../api/records/identity";
 import { listOf } from "../../../api/resources/rest-resource";
 import { usePayrollSettings, useUpdatePayrollSettings } from "../../../api/resources/company/payroll";
-import { Select } from "../../../components/selects/select";
+import { Select } from "../../../ui/selects/select";
 import { errorMessage } from "../../../api/api-error";
-import { toast } from "../../../stores/toast-store";
+import { toast } from "../../../ui/toast/toast-store";
 import { TextField } from "../form-parts";
-import { LabelledField } from "../../../components/company-settings/company-settings-controls";
+import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
 import type { StepProps } from "../step-props";
 
 export type PayrollValues = { pay_frequency: string; monthly_pay_day: string; fiscal_year_start: string; show_employer_costs: boolean };

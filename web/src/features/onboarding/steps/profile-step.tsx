@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import { employeesApi } from "../../../api/resources/people/organisation";
 import { errorMessage } from "../../../api/api-error";
 import { useAuthStore } from "../../../stores/auth-store";
-import { toast } from "../../../stores/toast-store";
+import { toast } from "../../../ui/toast/toast-store";
 import { TextField } from "../form-parts";
 import type { StepProps } from "../step-props";
 import type { WizardVariant } from "../wizard-steps";

@@ -9,11 +9,11 @@ import { listOf } from "../../../api/resources/rest-resource";
 import { useClients } from "../../../api/resources/clients/clients";
 import { useClientStatuses } from "../../../api/resources/clients/client-statuses";
 import { useCreateProject, useProjects } from "../../../api/resources/work/projects";
-import { VALUE_MARK } from "../../../components/blocks/emphasised-text";
-import { Select } from "../../../components/selects/select";
+import { VALUE_MARK } from "../../../ui/blocks/emphasised-text";
+import { Select } from "../../../ui/selects/select";
 import { appended, nameTooShort } from "../create-rules";
 import { CreatedBox, TextAreaField, TextField } from "../form-parts";
-import { LabelledField } from "../../../components/company-settings/company-settings-controls";
+import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
 import type { StepProps } from "../step-props";
 import { useCreateStep } from "../use-create-step";
 

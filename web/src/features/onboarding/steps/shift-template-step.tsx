@@ -6,13 +6,13 @@ import { useTranslation } from "react-i18next";
 
 import { listOf } from "../../../api/resources/rest-resource";
 import { useCreateShiftTemplate, useShiftTemplates } from "../../../api/resources/time/shifts";
-import { VALUE_MARK } from "../../../components/blocks/emphasised-text";
-import { field } from "../../../components/design/recipes";
+import { VALUE_MARK } from "../../../ui/blocks/emphasised-text";
+import { field } from "../../../ui/design/recipes";
 import { formatHoursMinutes } from "../../../lib/format-duration";
 import { appended } from "../create-rules";
 import { CreatedBox, TextField } from "../form-parts";
 import { SHIFT_DEFAULTS, shiftErrors, shiftMinutes, shiftPreview, shiftTemplateBody, suggestedBreak, type ShiftValues } from "../shift-rules";
-import { LabelledField } from "../../../components/company-settings/company-settings-controls";
+import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
 import type { StepProps } from "../step-props";
 import { useCreateStep } from "../use-create-step";
 

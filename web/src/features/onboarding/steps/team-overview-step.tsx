@@ -6,8 +6,8 @@ import { entityId } from "../../../api/records/identity";
 import type { Department } from "../../../api/records/people";
 import { listOf } from "../../../api/resources/rest-resource";
 import { useDepartments, useTeam, useTeamMembers } from "../../../api/resources/people/organisation";
-import { LoadingState } from "../../../components/blocks/loading-state";
-import { card } from "../../../components/design/recipes";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { card } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import { useAuthStore } from "../../../stores/auth-store";
 

@@ -8,7 +8,7 @@ import { entityId } from "../../../api/records/identity";
 import type { Department, Team } from "../../../api/records/people";
 import { listOf } from "../../../api/resources/rest-resource";
 import { useCreateTeam, useDepartments, useTeams } from "../../../api/resources/people/organisation";
-import { EmphasisedText, VALUE_MARK } from "../../../components/blocks/emphasised-text";
+import { EmphasisedText, VALUE_MARK } from "../../../ui/blocks/emphasised-text";
 import { appended, nameTooShort } from "../create-rules";
 import { CreatedBox, Note, TextAreaField, TextField } from "../form-parts";
 import type { StepProps } from "../step-props";

@@ -6,13 +6,13 @@ import { useTranslation } from "react-i18next";
 
 import type { TermsStatus } from "../../../api/records/replies";
 import { useAcceptTerms, useTermsStatus } from "../../../api/resources/communication/legal";
-import { buttonSecondary, focusRing } from "../../../components/design/recipes";
-import { TermsChangesList } from "../../../components/legal/terms-changes-list";
+import { buttonSecondary, focusRing } from "../../../ui/design/recipes";
+import { TermsChangesList } from "../../../domains/legal/terms-changes-list";
 import { cn } from "../../../lib/cn";
 import { errorMessage } from "../../../api/api-error";
-import { openLegalDocument } from "../../../lib/legal/legal-site";
-import { termsChanges } from "../../../lib/legal/terms-changes";
-import { toast } from "../../../stores/toast-store";
+import { openLegalDocument } from "../../../domains/legal/legal-site";
+import { termsChanges } from "../../../domains/legal/terms-changes";
+import { toast } from "../../../ui/toast/toast-store";
 import type { StepProps } from "../step-props";
 
 export function alreadyAccepted(status: TermsStatus | undefined): boolean {

@@ -6,8 +6,8 @@ import { useEffect, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { employeesApi } from "../../../api/resources/people/organisation";
-import { TimezoneSelect } from "../../../components/selects/timezone-select";
-import { deviceTimezone } from "../../../components/selects/timezones";
+import { TimezoneSelect } from "../../../ui/selects/timezone-select";
+import { deviceTimezone } from "../../../ui/selects/timezones";
 import { emit } from "../../../native/bridge";
 import { useAuthStore } from "../../../stores/auth-store";
 import type { StepProps } from "../step-props";

@@ -9,13 +9,13 @@ import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { authApi } from "../../../api/resources/auth";
-import { buttonPrimary, focusRing } from "../../../components/design/recipes";
-import { BackupCodesPanel } from "../../../components/two-factor/backup-codes-panel";
-import { EnrolmentForm } from "../../../components/two-factor/enrolment-form";
+import { buttonPrimary, focusRing } from "../../../ui/design/recipes";
+import { BackupCodesPanel } from "../../../domains/two-factor/backup-codes-panel";
+import { EnrolmentForm } from "../../../domains/two-factor/enrolment-form";
 import { cn } from "../../../lib/cn";
 import { errorMessage } from "../../../api/api-error";
-import { otpauthQrImage, QR_SIZE_PX } from "../../../lib/two-factor/qr-image";
-import { toast } from "../../../stores/toast-store";
+import { otpauthQrImage, QR_SIZE_PX } from "../../../domains/two-factor/rules/qr-image";
+import { toast } from "../../../ui/toast/toast-store";
 import type { StepProps } from "../step-props";
 
 type Status = { enabled: boolean; required: boolean };

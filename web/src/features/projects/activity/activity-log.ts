@@ -3,8 +3,8 @@
 // and a search leave, the day groups and the export rows. Pure.
 import { format, isValid } from "date-fns";
 
-import type { ActivityEntry } from "../../../lib/projects/activity-text";
-import { exportTimestamp } from "../../../lib/projects/export-rows";
+import type { ActivityEntry } from "../activity-text";
+import { exportTimestamp } from "../export-rows";
 
 export type ActivityTone = "sage" | "amber" | "plum" | "dusty" | "teal" | "terracotta" | "rose" | "slate";
 export type ActivityKind = "task" | "milestone" | "budget" | "team" | "comment" | "project" | "other";

@@ -1,7 +1,7 @@
 // Runs under several time zones (see scripts/test-zones.mjs).
 import { describe, expect, it } from "vitest";
 
-import { projectExportName, exportTimestamp } from "../../../lib/projects/export-rows";
+import { projectExportName, exportTimestamp } from "../export-rows";
 import { activityExportRows, dayGroups, logEntries } from "./activity-log";
 
 const local = (y: number, m: number, d: number, h: number, min: number) => new Date(y, m - 1, d, h, min).toISOString();

@@ -3,9 +3,9 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 
 import type { Project } from "../../../api/records/work";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import { saveToggleOrder, TOGGLE_ORDER_KEY } from "../../../components/widgets/toggle-order";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
+import { saveToggleOrder, TOGGLE_ORDER_KEY } from "../../../ui/widgets/toggle-order";
 import { ProjectActivityTab } from "./project-activity-tab";
 
 beforeAll(() => loadTestTranslations("en"));

@@ -6,17 +6,17 @@ import { Search } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../../components/design/recipes";
-import { ExportButton } from "../../../components/export/export-button";
-import { ExportDialog } from "../../../components/export/export-dialog";
-import type { ExportSection } from "../../../components/export/export-columns";
-import type { ProjectActivityTabProps } from "../../../components/project-detail/project-tab-views";
-import { useToggleOrder } from "../../../components/widgets/use-toggle-order";
-import { ViewToggle } from "../../../components/widgets/view-toggle";
+import { field } from "../../../ui/design/recipes";
+import { ExportButton } from "../../../ui/export/export-button";
+import { ExportDialog } from "../../../ui/export/export-dialog";
+import type { ExportSection } from "../../../ui/export/export-columns";
+import type { ProjectActivityTabProps } from "../../../domains/projects/detail/project-tab-views";
+import { useToggleOrder } from "../../../ui/widgets/use-toggle-order";
+import { ViewToggle } from "../../../ui/widgets/view-toggle";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
-import { activityActor, activityEntriesOf, activityText, quotedRuns } from "../../../lib/projects/activity-text";
-import { projectExportName } from "../../../lib/projects/export-rows";
+import { activityActor, activityEntriesOf, activityText, quotedRuns } from "../activity-text";
+import { projectExportName } from "../export-rows";
 import {
   ACTIVITY_FILTER_IDS,
   ACTIVITY_FILTERS,

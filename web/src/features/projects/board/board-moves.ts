@@ -1,7 +1,7 @@
 // What a card dropped on the projects board does: which columns take it,
 // where its columns are and which one the pointer is over, and the outcome
 // of a drop. Pure but for reading the columns' places off the page.
-import { canMoveProposal } from "../../../lib/projects/proposal-pipeline";
+import { canMoveProposal } from "../../../domains/projects/proposal-pipeline";
 
 export type ColumnRect = { name: string; left: number; top: number; right: number; bottom: number };
 

@@ -11,12 +11,12 @@ import {
   ProjectProgressBar,
   ProposalStageDots,
   TagChips,
-} from "../../../components/project-widgets/project-badges";
-import { ProposalActions } from "../../../components/project-widgets/proposal-actions";
-import { PriorityBadge } from "../../../components/status/priority-badge";
+} from "../widgets/project-badges";
+import { ProposalActions } from "../widgets/proposal-actions";
+import { PriorityBadge } from "../../../ui/status/priority-badge";
 import { cn } from "../../../lib/cn";
 import { formatMoneyCompact } from "../../../lib/money-format";
-import { formatShortYearDate, isProjectLate, projectCurrency } from "../../../lib/projects/badge-texts";
+import { formatShortYearDate, isProjectLate, projectCurrency } from "../badge-texts";
 import { budgetParts, type RegisterProject } from "../projects-register";
 
 export type ProjectBoardCardProps = {

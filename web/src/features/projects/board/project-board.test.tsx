@@ -3,9 +3,9 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { WorkStatus } from "../../../api/records/work";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import { useToastStore } from "../../../stores/toast-store";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
+import { useToastStore } from "../../../ui/toast/toast-store";
 import type { RegisterProject } from "../projects-register";
 import { ProjectBoard } from "./project-board";
 

@@ -2,8 +2,8 @@
 // right of its header, and a small information button with its tooltip.
 import type { ReactNode } from "react";
 
-import { InfoTip as SharedInfoTip } from "../../../components/blocks/info-tip";
-import { card } from "../../../components/design/recipes";
+import { InfoTip as SharedInfoTip } from "../../../ui/blocks/info-tip";
+import { card } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 
 export type BudgetCardProps = { title: ReactNode; actions?: ReactNode; children: ReactNode; className?: string; label?: string };

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import type { ResourceLine } from "../../../lib/project-budget/budget-record";
+import type { ResourceLine } from "./budget-record";
 import { barWidth, clampHours, costUsage, hoursUsage, lineTotals, readSeats, showsHoursPerDay, usedLines } from "./budget-figures";
 
 const line = (role: string, rate: number, estimated: number, actual: number): ResourceLine => ({

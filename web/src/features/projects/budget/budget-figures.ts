@@ -2,7 +2,7 @@
 // table: how much of the estimate the tracked work has used, what is left,
 // and the pace per day. Pure.
 import type { Task } from "../../../api/records/work";
-import { numberOr, type ResourceLine } from "../../../lib/project-budget/budget-record";
+import { numberOr, type ResourceLine } from "./budget-record";
 
 export const percentOf = (part: number, whole: number): number => (whole > 0 ? Math.round((part / whole) * 100) : 0);
 export const barWidth = (percent: number): number => Math.max(0, Math.min(100, percent));

@@ -6,13 +6,13 @@ import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Project } from "../../../api/records/work";
-import { buttonPrimary, buttonSecondary } from "../../../components/design/recipes";
-import type { LiveBudget } from "../../../components/project-detail/project-figures";
+import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import type { LiveBudget } from "../../../domains/projects/detail/project-figures";
 import { formatDuration } from "../../../lib/format-duration";
-import { budgetRecordOf, budgetTexts, estimatedCostOf, manualRateOf, projectHours } from "../../../lib/project-budget/budget-record";
-import { withSummary } from "../../../lib/project-budget/budget-writes";
-import { useBudgetWriter } from "../../../lib/project-budget/use-budget-writer";
-import { toast } from "../../../stores/toast-store";
+import { budgetRecordOf, budgetTexts, estimatedCostOf, manualRateOf, projectHours } from "./budget-record";
+import { withSummary } from "./budget-writes";
+import { useBudgetWriter } from "./use-budget-writer";
+import { toast } from "../../../ui/toast/toast-store";
 import { clampHours, readNumber } from "./budget-figures";
 import { BudgetCard, numberField } from "./budget-card";
 

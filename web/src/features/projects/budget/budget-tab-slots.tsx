@@ -2,8 +2,8 @@
 import { entityId } from "../../../api/records/identity";
 import type { Project, Task } from "../../../api/records/work";
 import { useTasks } from "../../../api/resources/work/tasks";
-import type { LiveBudget } from "../../../components/project-detail/project-figures";
-import type { BudgetType } from "../../../lib/project-budget/budget-record";
+import type { LiveBudget } from "../../../domains/projects/detail/project-figures";
+import type { BudgetType } from "./budget-record";
 import { BillingSettingsCard } from "../invoices/billing-settings-card";
 import { ProjectInvoicesCard } from "../invoices/project-invoices-card";
 

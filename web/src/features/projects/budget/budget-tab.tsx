@@ -9,8 +9,8 @@ import { useTranslation } from "react-i18next";
 import { entityId } from "../../../api/records/identity";
 import { useClientInvoices } from "../../../api/resources/clients/client-invoices";
 import { useMilestones } from "../../../api/resources/work/milestones";
-import { buttonPrimary } from "../../../components/design/recipes";
-import type { ProjectBudgetTabProps } from "../../../components/project-detail/project-tab-views";
+import { buttonPrimary } from "../../../ui/design/recipes";
+import type { ProjectBudgetTabProps } from "../../../domains/projects/detail/project-tab-views";
 import {
   budgetCurrencyOf,
   budgetRecordOf,
@@ -22,11 +22,11 @@ import {
   projectHours,
   proposedBudgetAmount,
   proposedBudgetCurrency,
-} from "../../../lib/project-budget/budget-record";
-import { withEstimatedCost } from "../../../lib/project-budget/budget-writes";
-import { billedMilestones, billedPhases, projectInvoices, type BillingInvoice } from "../../../lib/project-budget/invoice-facts";
-import { useBudgetWriter } from "../../../lib/project-budget/use-budget-writer";
-import { toast } from "../../../stores/toast-store";
+} from "./budget-record";
+import { withEstimatedCost } from "./budget-writes";
+import { billedMilestones, billedPhases, projectInvoices, type BillingInvoice } from "./invoice-facts";
+import { useBudgetWriter } from "./use-budget-writer";
+import { toast } from "../../../ui/toast/toast-store";
 import { BudgetSummaryCard } from "./budget-summary-card";
 import { BillingSettingsSlot, ProjectInvoicesSlot } from "./budget-tab-slots";
 import { BudgetUsageCards } from "./budget-usage-cards";

@@ -3,11 +3,11 @@
 // hours, each with a bar, what is left and the pace per day.
 import { useTranslation } from "react-i18next";
 
-import { ProgressBar } from "../../../components/project-widgets/small-widgets";
-import type { LiveBudget } from "../../../components/project-detail/project-figures";
+import { ProgressBar } from "../widgets/small-widgets";
+import type { LiveBudget } from "../../../domains/projects/detail/project-figures";
 import { formatDuration } from "../../../lib/format-duration";
-import type { BudgetTexts, BudgetType } from "../../../lib/project-budget/budget-record";
-import type { PhaseHours } from "../../../lib/project-budget/phase-hours";
+import type { BudgetTexts, BudgetType } from "./budget-record";
+import type { PhaseHours } from "../../../domains/projects/budget/phase-hours";
 import { barWidth, costUsage, hoursUsage, showsHoursPerDay } from "./budget-figures";
 import { BudgetCard, InfoTip } from "./budget-card";
 

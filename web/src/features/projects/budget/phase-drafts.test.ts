@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import type { BudgetPhase } from "../../../lib/project-budget/budget-record";
+import type { BudgetPhase } from "./budget-record";
 import { draftFromPhase, emptyPhaseDraft, phaseDraftError, phaseFromDraft, type PhaseDraft } from "./phase-drafts";
 
 const STORED: BudgetPhase = {

@@ -1,8 +1,8 @@
 // The phase editor's draft: what opens it, how it is checked, and the
 // budget phase it becomes. Dates are `yyyy-MM-dd` texts compared as text.
 // Pure.
-import type { BudgetPhase, PhaseBudgetKind } from "../../../lib/project-budget/budget-record";
-import { newPhaseId } from "../../../lib/project-budget/phase-ids";
+import type { BudgetPhase, PhaseBudgetKind } from "./budget-record";
+import { newPhaseId } from "../../../domains/projects/budget/phase-ids";
 
 export type PhaseResourceDraft = { role: string; rate: number; hours: number; quantity: number };
 

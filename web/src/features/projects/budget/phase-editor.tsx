@@ -5,12 +5,12 @@ import { Plus, Trash2 } from "lucide-react";
 import { useId } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, field, iconButton } from "../../../components/design/recipes";
-import { DatePicker } from "../../../components/pickers/date-picker";
+import { buttonPrimary, buttonSecondary, field, iconButton } from "../../../ui/design/recipes";
+import { DatePicker } from "../../../ui/pickers/date-picker";
 import { formatHours } from "../../../lib/format-duration";
-import { calendarDaysInclusive } from "../../../lib/project-budget/calendar-days";
-import { HOURS_PER_CALENDAR_DAY } from "../../../lib/project-budget/phase-hours";
-import type { PhaseBudgetKind } from "../../../lib/project-budget/budget-record";
+import { calendarDaysInclusive } from "../../../lib/calendar-days";
+import { HOURS_PER_CALENDAR_DAY } from "../../../domains/projects/budget/phase-hours";
+import type { PhaseBudgetKind } from "./budget-record";
 import { clampHours, readNumber, readSeats } from "./budget-figures";
 import { numberField } from "./budget-card";
 import { RateInput } from "./rate-input";

@@ -6,14 +6,14 @@ import { format } from "date-fns";
 import { ArrowRight, CalendarDays, Receipt } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { parseIsoDay } from "../../../components/pickers/calendar-math";
-import { buttonSecondary } from "../../../components/design/recipes";
-import { ProgressBar } from "../../../components/project-widgets/small-widgets";
+import { parseIsoDay } from "../../../ui/pickers/calendar-math";
+import { buttonSecondary } from "../../../ui/design/recipes";
+import { ProgressBar } from "../widgets/small-widgets";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { formatHours } from "../../../lib/format-duration";
-import type { BudgetPhase, BudgetTexts } from "../../../lib/project-budget/budget-record";
-import { showsDivergence, type PhaseBilling } from "../../../lib/project-budget/invoice-facts";
+import type { BudgetPhase, BudgetTexts } from "./budget-record";
+import { showsDivergence, type PhaseBilling } from "./invoice-facts";
 import { barWidth, percentOf } from "./budget-figures";
 import { RowActions } from "./row-actions";
 

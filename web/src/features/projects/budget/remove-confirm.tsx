@@ -3,7 +3,7 @@
 // remain so the card saves them.
 import { useTranslation } from "react-i18next";
 
-import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
+import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
 
 export type RemoveConfirmProps<T> = {
   rows: readonly T[];

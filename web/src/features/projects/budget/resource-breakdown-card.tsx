@@ -7,9 +7,9 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Project, Task } from "../../../api/records/work";
-import { buttonSecondary } from "../../../components/design/recipes";
-import type { LiveBudget } from "../../../components/project-detail/project-figures";
-import { ProgressBar } from "../../../components/project-widgets/small-widgets";
+import { buttonSecondary } from "../../../ui/design/recipes";
+import type { LiveBudget } from "../../../domains/projects/detail/project-figures";
+import { ProgressBar } from "../widgets/small-widgets";
 import { formatDuration, formatHours } from "../../../lib/format-duration";
 import {
   budgetCurrencyOf,
@@ -19,12 +19,12 @@ import {
   resourceLinesOf,
   type BudgetTexts,
   type ResourceLine,
-} from "../../../lib/project-budget/budget-record";
-import { resourceLineFromDraft, withResourceLines, type ResourceDraft } from "../../../lib/project-budget/budget-writes";
-import { calendarDaysInclusive } from "../../../lib/project-budget/calendar-days";
-import { HOURS_PER_CALENDAR_DAY } from "../../../lib/project-budget/phase-hours";
-import { useBudgetWriter } from "../../../lib/project-budget/use-budget-writer";
-import { toast } from "../../../stores/toast-store";
+} from "./budget-record";
+import { resourceLineFromDraft, withResourceLines, type ResourceDraft } from "./budget-writes";
+import { calendarDaysInclusive } from "../../../lib/calendar-days";
+import { HOURS_PER_CALENDAR_DAY } from "../../../domains/projects/budget/phase-hours";
+import { useBudgetWriter } from "./use-budget-writer";
+import { toast } from "../../../ui/toast/toast-store";
 import { barWidth, lineTotals, usedLines, type UsedLine } from "./budget-figures";
 import { BudgetCard } from "./budget-card";
 import { RemoveConfirm } from "./remove-confirm";

@@ -5,10 +5,10 @@ import { Check, X } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { iconButton } from "../../../components/design/recipes";
+import { iconButton } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import { formatHours } from "../../../lib/format-duration";
-import type { ResourceDraft } from "../../../lib/project-budget/budget-writes";
+import type { ResourceDraft } from "./budget-writes";
 import { clampHours, readNumber, readSeats } from "./budget-figures";
 import { numberField } from "./budget-card";
 import { RateInput } from "./rate-input";

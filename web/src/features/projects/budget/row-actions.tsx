@@ -3,7 +3,7 @@
 import { Pencil, Trash2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { iconButton } from "../../../components/design/recipes";
+import { iconButton } from "../../../ui/design/recipes";
 
 export type RowActionsProps = { name: string; onEdit: () => void; onRemove: () => void };
 

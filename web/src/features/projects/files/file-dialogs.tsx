@@ -5,10 +5,10 @@ import { Folder, Home } from "lucide-react";
 import { useState, type FormEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, field } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
+import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
-import { toast } from "../../../stores/toast-store";
+import { toast } from "../../../ui/toast/toast-store";
 import { splitExtension } from "./file-kinds";
 import { moveTargetBlock } from "./file-listing";
 import { ROOT_PATH, type FolderNode } from "./folder-model";

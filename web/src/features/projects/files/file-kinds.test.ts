@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { formatFileSize } from "../../../lib/projects/file-size";
+import { formatFileSize } from "./file-size";
 import { fileIconKind, parseCsv, previewKind, splitExtension } from "./file-kinds";
 
 describe("formatFileSize", () => {

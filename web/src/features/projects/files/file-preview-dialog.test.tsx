@@ -5,8 +5,8 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 import type { ProjectFile } from "../../../api/records/work";
 import { connectSession } from "../../../api/session-link";
 import { installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
 import { FilePreviewDialog } from "./file-preview-dialog";
 
 vi.setConfig({ testTimeout: 20_000 });

@@ -7,10 +7,10 @@ import { useTranslation } from "react-i18next";
 
 import { apiClient } from "../../../api/client";
 import type { ProjectFile } from "../../../api/records/work";
-import { buttonPrimary, buttonSecondary } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
+import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
-import { formatFileSize } from "../../../lib/projects/file-size";
+import { formatFileSize } from "./file-size";
 import { CsvPreviewTable } from "./csv-preview-table";
 import { parseCsv, PREVIEW_SIZE_CAP, previewKind } from "./file-kinds";
 import { fileDisplayName } from "./folder-model";

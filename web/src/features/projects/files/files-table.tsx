@@ -25,7 +25,7 @@ import { useTranslation } from "react-i18next";
 
 import type { ProjectFile } from "../../../api/records/work";
 import { cn } from "../../../lib/cn";
-import { formatFileSize } from "../../../lib/projects/file-size";
+import { formatFileSize } from "./file-size";
 import { fileIconKind, formatFileDate, type FileIconKind } from "./file-kinds";
 import type { FileSort, ListItem, SortKey } from "./file-listing";
 import { fileDisplayName, fileFolder, isInternalFile, ROOT_PATH, type FolderNode, type FolderStats } from "./folder-model";

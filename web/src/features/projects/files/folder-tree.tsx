@@ -4,7 +4,7 @@ import { ChevronDown, ChevronRight, Folder, FolderOpen, Home } from "lucide-reac
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
-import { formatFileSize } from "../../../lib/projects/file-size";
+import { formatFileSize } from "./file-size";
 import { childFolders, ROOT_PATH, type FolderNode } from "./folder-model";
 
 // 5 GiB: what the storage bar measures against; nothing limits uploads here.

@@ -19,7 +19,7 @@ import {
   useSetProjectFileClientVisible,
   useUploadProjectFile,
 } from "../../../api/resources/work/project-files";
-import { toast } from "../../../stores/toast-store";
+import { toast } from "../../../ui/toast/toast-store";
 import { planMove, reduceSelection } from "./file-listing";
 import { childPath, fileDisplayName, folderName, isInternalFile, parentFolderPath, ROOT_PATH, zipFileName, type FolderNode } from "./folder-model";
 

@@ -7,14 +7,14 @@ import { useMemo, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Project } from "../../../api/records/work";
-import { LoadingState } from "../../../components/blocks/loading-state";
-import type { LiveBudget } from "../../../components/project-detail/project-figures";
-import { EditButton, FIELD_INPUT_CLASS, FIELD_LABEL_CLASS, SaveCancelButtons, SectionCard } from "../../../components/sections/section-widgets";
-import { Select } from "../../../components/selects/select";
-import { ToggleSwitch } from "../../../components/widgets/toggle-switch";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import type { LiveBudget } from "../../../domains/projects/detail/project-figures";
+import { EditButton, FIELD_INPUT_CLASS, FIELD_LABEL_CLASS, SaveCancelButtons, SectionCard } from "../../../ui/sections/section-widgets";
+import { Select } from "../../../ui/selects/select";
+import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
 import { cn } from "../../../lib/cn";
 import { roundTo } from "../../../lib/format-duration";
-import { budgetRecordOf, budgetTexts, estimatedCostOf, isRecord, projectHours } from "../../../lib/project-budget/budget-record";
+import { budgetRecordOf, budgetTexts, estimatedCostOf, isRecord, projectHours } from "../budget/budget-record";
 import {
   applyBillingDraft,
   billingDraftFrom,
@@ -27,10 +27,10 @@ import {
   normalizeInvoiceFrequency,
   type BillingDraft,
   type BillingPart,
-} from "../../../lib/project-budget/billing-settings";
-import { safeRatio } from "../../../lib/project-budget/phase-hours";
-import { useBudgetWriter } from "../../../lib/project-budget/use-budget-writer";
-import { toast } from "../../../stores/toast-store";
+} from "./billing-settings";
+import { safeRatio } from "../../../domains/projects/budget/phase-hours";
+import { useBudgetWriter } from "../budget/use-budget-writer";
+import { toast } from "../../../ui/toast/toast-store";
 import { Dot, InfoTip } from "./invoice-dialog-parts";
 import { useBillingCorrection } from "./use-billing-correction";
 import { failureText } from "./failure-text";

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { EMPTY_RESOURCE_TM, type PhaseBillingRow, type ResourceTM } from "../../../lib/project-budget/invoice-figures";
+import { EMPTY_RESOURCE_TM, type PhaseBillingRow, type ResourceTM } from "./invoice-figures";
 import {
   generationRequest,
   initialMilestoneMode,

@@ -1,7 +1,7 @@
 // What each create-invoice dialog lets the user do: which of its two ways to
 // bill are open, what the selected items would charge and what stays held
 // back, and whether Create may be pressed. Pure; the dialogs only render it.
-import { roundCents, type PhaseBillingRow, type ResourceTM } from "../../../lib/project-budget/invoice-figures";
+import { roundCents, type PhaseBillingRow, type ResourceTM } from "./invoice-figures";
 
 export type InvoiceMode = "whole" | "milestones" | "tm_actuals" | "phases";
 

@@ -5,7 +5,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../../api/records/work";
 import { envelope, listPage, type FakeReply } from "../../../api/testing/fake-http";
-import { useToastStore } from "../../../stores/toast-store";
+import { useToastStore } from "../../../ui/toast/toast-store";
 import { served, serviceTestEnv } from "../../../test/service-env";
 import { BillingSettingsCard } from "./billing-settings-card";
 import { CreateInvoiceDialog } from "./create-invoice-dialog";

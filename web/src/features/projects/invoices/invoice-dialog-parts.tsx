@@ -6,10 +6,10 @@ import { Loader2, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { COLOR_PALETTE_BY_ID } from "../../../api/palette";
-import { InfoTip as SharedInfoTip, type InfoTipProps } from "../../../components/blocks/info-tip";
-import { buttonPrimary, buttonSecondary, focusRing } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
+import { COLOR_PALETTE_BY_ID } from "../../../lib/palette";
+import { InfoTip as SharedInfoTip, type InfoTipProps } from "../../../ui/blocks/info-tip";
+import { buttonPrimary, buttonSecondary, focusRing } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
 
 export const themeColor = (id: keyof typeof COLOR_PALETTE_BY_ID): string => COLOR_PALETTE_BY_ID[id].hex;

@@ -6,7 +6,7 @@ import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Id } from "../../../api/resources/rest-resource";
-import { moneyFormatter } from "../../../lib/project-budget/budget-reads";
+import { moneyFormatter } from "../../../domains/projects/budget/budget-reads";
 import { toggled } from "../../../lib/toggled";
 import { generationRequest, initialMilestoneMode, milestoneAllowance, type InvoiceMilestone, type InvoiceMode } from "./invoice-allowances";
 import { AmberNote, BilledMark, HeldBackNote, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";

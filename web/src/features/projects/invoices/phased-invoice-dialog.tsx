@@ -6,8 +6,8 @@ import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Id } from "../../../api/resources/rest-resource";
-import { moneyFormatter } from "../../../lib/project-budget/budget-reads";
-import type { PhaseBillingRow } from "../../../lib/project-budget/invoice-figures";
+import { moneyFormatter } from "../../../domains/projects/budget/budget-reads";
+import type { PhaseBillingRow } from "./invoice-figures";
 import { toggled } from "../../../lib/toggled";
 import { generationRequest, initialPhasedMode, phasedAllowance, type InvoiceMode } from "./invoice-allowances";
 import { BilledMark, Dot, HeldBackNote, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";

@@ -9,13 +9,13 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Project, Task } from "../../../api/records/work";
-import { LoadingState } from "../../../components/blocks/loading-state";
-import { Tooltip } from "../../../components/blocks/tooltip";
-import { buttonPrimary } from "../../../components/design/recipes";
-import type { LiveBudget } from "../../../components/project-detail/project-figures";
-import { SectionCard } from "../../../components/sections/section-widgets";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { Tooltip } from "../../../ui/blocks/tooltip";
+import { buttonPrimary } from "../../../ui/design/recipes";
+import type { LiveBudget } from "../../../domains/projects/detail/project-figures";
+import { SectionCard } from "../../../ui/sections/section-widgets";
 import { dateLocale } from "../../../lib/date-locale";
-import { budgetTexts } from "../../../lib/project-budget/budget-record";
+import { budgetTexts } from "../budget/budget-record";
 import {
   INVOICE_STATUSES,
   invoiceChipText,
@@ -24,7 +24,7 @@ import {
   invoiceTotals,
   isAlreadyInvoiced,
   type ProjectInvoice,
-} from "../../../lib/project-budget/invoice-figures";
+} from "./invoice-figures";
 import { CreateInvoiceDialog } from "./create-invoice-dialog";
 import { AmberNote, Dot, InfoTip, themeColor } from "./invoice-dialog-parts";
 import { useProjectInvoiceData } from "./use-project-invoice-data";

@@ -8,15 +8,15 @@ import { useEffect, useMemo, useRef } from "react";
 
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
-import { budgetRecordOf, isRecord } from "../../../lib/project-budget/budget-record";
+import { budgetRecordOf, isRecord } from "../budget/budget-record";
 import {
   applyBillingCorrection,
   billingCorrection,
   correctionKey,
   type BillingCorrection,
   type BillingPart,
-} from "../../../lib/project-budget/billing-settings";
-import type { BudgetWriter } from "../../../lib/project-budget/use-budget-writer";
+} from "./billing-settings";
+import type { BudgetWriter } from "../budget/use-budget-writer";
 import type { ProjectInvoiceData } from "./use-project-invoice-data";
 
 export function useBillingCorrection(

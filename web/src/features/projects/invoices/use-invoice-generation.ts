@@ -4,7 +4,7 @@ import { useTranslation } from "react-i18next";
 
 import type { Id } from "../../../api/resources/rest-resource";
 import { useGenerateProjectInvoices } from "../../../api/resources/work/projects";
-import { toast } from "../../../stores/toast-store";
+import { toast } from "../../../ui/toast/toast-store";
 import { failureText } from "./failure-text";
 import { NOTHING_GENERATED_KEYS, type GenerationRequest } from "./invoice-allowances";
 

@@ -8,8 +8,8 @@ import type { Project, Task } from "../../../api/records/work";
 import { useClientInvoices } from "../../../api/resources/clients/client-invoices";
 import { useMilestones } from "../../../api/resources/work/milestones";
 import { useSubtasks } from "../../../api/resources/work/subtasks";
-import { budgetRecordOf, effectiveBudgetType, estimatedCostOf, type BudgetType } from "../../../lib/project-budget/budget-record";
-import { invoiceKind, projectInvoices } from "../../../lib/project-budget/invoice-facts";
+import { budgetRecordOf, effectiveBudgetType, estimatedCostOf, type BudgetType } from "../budget/budget-record";
+import { invoiceKind, projectInvoices } from "../budget/invoice-facts";
 import {
   invoiceFacts,
   phaseBillingRows,
@@ -19,7 +19,7 @@ import {
   type PhaseBillingRow,
   type ProjectInvoice,
   type ResourceTM,
-} from "../../../lib/project-budget/invoice-figures";
+} from "./invoice-figures";
 import type { InvoiceMilestone } from "./invoice-allowances";
 
 export type ProjectInvoiceData = {

@@ -4,8 +4,8 @@
 import { useRef, useState, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 
-import { layer } from "../../../components/design/recipes";
-import { useCloseOnScroll } from "../../../components/layers/use-close-on-scroll";
+import { layer } from "../../../ui/design/recipes";
+import { useCloseOnScroll } from "../../../ui/layers/use-close-on-scroll";
 import { cn } from "../../../lib/cn";
 import { hoverTipPlace, leadCardPlace } from "./tip-math";
 

@@ -1,6 +1,6 @@
 // The columns of the projects list per group: header key, sort key and grid
 // track. Team-member-level users get no budget column. Pure.
-import type { ProjectGroup } from "../../../lib/projects/proposal-pipeline";
+import type { ProjectGroup } from "../../../domains/projects/proposal-pipeline";
 import type { SortKey } from "../compare-projects";
 
 export type ColumnId =

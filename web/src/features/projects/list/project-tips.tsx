@@ -5,10 +5,10 @@ import { enUS } from "date-fns/locale";
 import { useTranslation } from "react-i18next";
 
 import type { Employee } from "../../../api/records/people";
-import { leadingInitials } from "../../../components/selects/initials";
+import { leadingInitials } from "../../../ui/selects/initials";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
-import { currencySymbolFor } from "../../../lib/project-budget/budget-reads";
+import { currencySymbolFor } from "../../../domains/projects/budget/budget-reads";
 import { readDay } from "../../../lib/timeline/timeline-geometry";
 import { budgetParts, type RegisterProject } from "../projects-register";
 import { TipBar, TipRow } from "./hover-tip";

@@ -9,20 +9,20 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import { useCreateProjectNote, useDeleteProjectNote, useProjectNotes } from "../../../api/resources/work/projects";
-import { LoadingState } from "../../../components/blocks/loading-state";
-import { buttonPrimary, focusRing, segmentedActive, segmentedOption, segmentedTrack } from "../../../components/design/recipes";
-import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
-import type { ExportSection } from "../../../components/export/export-columns";
-import { ExportButton } from "../../../components/export/export-button";
-import { ExportDialog } from "../../../components/export/export-dialog";
-import type { ProjectNotesTabProps } from "../../../components/project-detail/project-tab-views";
-import { initialsOf } from "../../../components/work-item/work-item-figures";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { buttonPrimary, focusRing, segmentedActive, segmentedOption, segmentedTrack } from "../../../ui/design/recipes";
+import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
+import type { ExportSection } from "../../../ui/export/export-columns";
+import { ExportButton } from "../../../ui/export/export-button";
+import { ExportDialog } from "../../../ui/export/export-dialog";
+import type { ProjectNotesTabProps } from "../../../domains/projects/detail/project-tab-views";
+import { initialsOf } from "../../../domains/projects/work-item/work-item-figures";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
-import { projectExportName } from "../../../lib/projects/export-rows";
+import { projectExportName } from "../export-rows";
 import { useAuthStore } from "../../../stores/auth-store";
-import { failureText as failure } from "../../../lib/projects/failure-text";
-import { toast } from "../../../stores/toast-store";
+import { failureText as failure } from "../failure-text";
+import { toast } from "../../../ui/toast/toast-store";
 import { audienceCounts, isOwnNote, noteExportRows, notesOf, notesOfAudience, type Note, type NoteAudience } from "./project-notes";
 
 function noteDay(value: string | undefined): string {

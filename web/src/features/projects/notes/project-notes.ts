@@ -1,7 +1,7 @@
 // A project's notes as the notes tab shows them: the two audiences, which
 // notes are the user's own, the day separators and the export rows. Pure.
 import type { ProjectNote } from "../../../api/records/work";
-import { exportTimestamp } from "../../../lib/projects/export-rows";
+import { exportTimestamp } from "../export-rows";
 
 export type NoteAudience = "internal" | "client";
 

@@ -10,8 +10,8 @@ import type { TFunction } from "i18next";
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { useProjects } from "../../../api/resources/work/projects";
-import { Tooltip } from "../../../components/blocks/tooltip";
-import { DetectionField, isDetectionHint } from "../../../components/detection/detection-field";
+import { Tooltip } from "../../../ui/blocks/tooltip";
+import { DetectionField, isDetectionHint } from "../detection-field";
 import { cn } from "../../../lib/cn";
 import {
   checkKey,
@@ -20,10 +20,10 @@ import {
   parseDeclaredList,
   type DeclarationCheckRow,
   type DeclarationField,
-} from "../../../lib/projects/detection";
+} from "../../../native/detection";
 import { recentPlaces, type RecentPlaces } from "../../../native/attribution-commands";
-import { failureText as failure } from "../../../lib/projects/failure-text";
-import { toast } from "../../../stores/toast-store";
+import { failureText as failure } from "../failure-text";
+import { toast } from "../../../ui/toast/toast-store";
 import { OverviewCard } from "./overview-card";
 import { storedDeclarations, useProjectDeclarationCheck, type Declarations } from "./use-project-declaration-check";
 

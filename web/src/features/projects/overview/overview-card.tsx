@@ -4,7 +4,7 @@ import { Pencil } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, card } from "../../../components/design/recipes";
+import { buttonPrimary, buttonSecondary, card } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 
 export type OverviewCardProps = {

@@ -6,17 +6,17 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
-import { Tooltip } from "../../../components/blocks/tooltip";
-import { field } from "../../../components/design/recipes";
-import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../../../components/selects/org-records";
-import { EmployeePicker } from "../../../components/selects/employee-picker";
-import { Select } from "../../../components/selects/select";
-import { initialsOf } from "../../../components/work-item/work-item-figures";
+import { Tooltip } from "../../../ui/blocks/tooltip";
+import { field } from "../../../ui/design/recipes";
+import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../../../domains/people/selects/org-records";
+import { EmployeePicker } from "../../../domains/people/selects/employee-picker";
+import { Select } from "../../../ui/selects/select";
+import { initialsOf } from "../../../domains/projects/work-item/work-item-figures";
 import { translateSystemLabel } from "../../../api/records/system-labels";
-import type { useApprovalGate } from "../../../lib/approval-gate/use-approval-gate";
+import type { useApprovalGate } from "../../../domains/people/approval-gate/use-approval-gate";
 import { dateLocale } from "../../../lib/date-locale";
-import { failureText as failure } from "../../../lib/projects/failure-text";
-import { toast } from "../../../stores/toast-store";
+import { failureText as failure } from "../failure-text";
+import { toast } from "../../../ui/toast/toast-store";
 import { OverviewCard } from "./overview-card";
 import { detailsChange, detailsDraftOf, scheduleProblem, tagsOf, toDateInputValue, type DayFigures, type DetailsDraft } from "./overview-figures";
 

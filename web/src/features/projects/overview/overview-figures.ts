@@ -4,7 +4,7 @@
 import { differenceInDays, isValid, parseISO } from "date-fns";
 
 import type { Project } from "../../../api/records/work";
-import { projectBudget } from "../../../lib/project-budget/budget-reads";
+import { projectBudget } from "../../../domains/projects/budget/budget-reads";
 
 const numberOf = (value: unknown): number => {
   const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;

@@ -7,7 +7,7 @@ import { useEffect, useRef, useState } from "react";
 
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
-import { checkResultsFor, type CheckResults, type DeclaredInput } from "../../../lib/projects/detection";
+import { checkResultsFor, type CheckResults, type DeclaredInput } from "../../../native/detection";
 import { checkDeclarations } from "../../../native/attribution-commands";
 
 const NO_RESULTS: CheckResults = new Map();

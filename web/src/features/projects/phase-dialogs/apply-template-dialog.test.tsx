@@ -3,7 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { envelope, type FakeReply } from "../../../api/testing/fake-http";
-import { useToastStore } from "../../../stores/toast-store";
+import { useToastStore } from "../../../ui/toast/toast-store";
 import { list, serviceTestEnv } from "../../../test/service-env";
 import { ApplyTemplateDialog, type ApplyTemplateDialogProps } from "./apply-template-dialog";
 

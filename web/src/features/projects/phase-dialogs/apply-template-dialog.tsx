@@ -8,10 +8,10 @@ import { useTranslation } from "react-i18next";
 
 import type { ProjectPreset } from "../../../api/records/work";
 import { useApplyProjectPreset, useProjectPresets } from "../../../api/resources/work/project-presets";
-import { buttonPrimary, buttonSecondary } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
-import { placePresetOnWindow } from "../../../lib/projects/presets";
-import { toast } from "../../../stores/toast-store";
+import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
+import { placePresetOnWindow } from "../presets";
+import { toast } from "../../../ui/toast/toast-store";
 import {
   applyBody,
   mayContinue,

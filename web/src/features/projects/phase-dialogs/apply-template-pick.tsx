@@ -5,12 +5,12 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { ProjectPreset } from "../../../api/records/work";
-import { LoadingState } from "../../../components/blocks/loading-state";
-import { focusRing } from "../../../components/design/recipes";
-import { DatePicker } from "../../../components/pickers/date-picker";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { focusRing } from "../../../ui/design/recipes";
+import { DatePicker } from "../../../ui/pickers/date-picker";
 import { cn } from "../../../lib/cn";
-import { isPresetCategory, PRESET_CATEGORY_LABELS, presetDurationWeeks, presetTaskCount } from "../../../lib/projects/presets";
-import { presetIcon } from "../../../lib/projects/presets-icons";
+import { isPresetCategory, PRESET_CATEGORY_LABELS, presetDurationWeeks, presetTaskCount } from "../presets";
+import { presetIcon } from "../presets-icons";
 import { hasWindow, presetCategories, type TemplateProject, type TemplateWindow } from "./apply-template";
 
 export type ApplyTemplatePickProps = {

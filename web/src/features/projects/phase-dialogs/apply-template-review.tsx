@@ -5,11 +5,11 @@ import { Clock, X } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field, iconButton } from "../../../components/design/recipes";
-import { DatePicker } from "../../../components/pickers/date-picker";
+import { field, iconButton } from "../../../ui/design/recipes";
+import { DatePicker } from "../../../ui/pickers/date-picker";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
-import { milestoneCapacity } from "../../../lib/projects/presets";
+import { milestoneCapacity } from "../presets";
 import { overCapacityCount, reviewCounts, type ReviewMilestone, type ReviewRows, type ReviewTask } from "./apply-template";
 
 export type ApplyTemplateReviewProps = { rows: ReviewRows; onRows: (rows: ReviewRows) => void };

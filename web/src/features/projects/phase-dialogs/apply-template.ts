@@ -4,7 +4,7 @@
 // built from the reviewed rows. Dates are `yyyy-MM-dd` texts. Pure.
 import { entityId } from "../../../api/records/identity";
 import type { ProjectPreset } from "../../../api/records/work";
-import { milestoneCapacity, presetEndDate, type WizardMilestone, type WizardTask } from "../../../lib/projects/presets";
+import { milestoneCapacity, presetEndDate, type WizardMilestone, type WizardTask } from "../presets";
 
 export type TemplateProject = {
   projectId: string;

@@ -12,15 +12,15 @@ import { useTranslation } from "react-i18next";
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { useCreateMilestone, useUpdateMilestone } from "../../../api/resources/work/milestones";
-import { buttonPrimary, buttonSecondary, field } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
-import { parseIsoDay } from "../../../components/pickers/calendar-math";
-import { DatePicker } from "../../../components/pickers/date-picker";
-import { projectDateText } from "../../../components/project-detail/project-dates";
+import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
+import { parseIsoDay } from "../../../ui/pickers/calendar-math";
+import { DatePicker } from "../../../ui/pickers/date-picker";
+import { projectDateText } from "../../../domains/projects/detail/project-dates";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
-import { useBudgetWriter } from "../../../lib/project-budget/use-budget-writer";
-import { toast } from "../../../stores/toast-store";
+import { useBudgetWriter } from "../budget/use-budget-writer";
+import { toast } from "../../../ui/toast/toast-store";
 import {
   budgetWithPhase,
   emptyPhaseForm,

@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
 import { formatMoney } from "../../../lib/money-format";
-import { field, iconButton, segmentedActive, segmentedOption, segmentedTrack } from "../../../components/design/recipes";
+import { field, iconButton, segmentedActive, segmentedOption, segmentedTrack } from "../../../ui/design/recipes";
 import { EMPTY_RESOURCE_ROW, phaseTotal, type PhaseBudgetType, type PhaseForm, type ResourceRow } from "./phase-budget";
 
 export type PhaseCostFieldsProps = {

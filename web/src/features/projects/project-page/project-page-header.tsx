@@ -5,20 +5,20 @@
 import { Trash2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { COLOR_PALETTE_BY_ID } from "../../../api/palette";
+import { COLOR_PALETTE_BY_ID } from "../../../lib/palette";
 import { entityId } from "../../../api/records/identity";
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { Project, WorkStatus } from "../../../api/records/work";
-import { iconButton } from "../../../components/design/recipes";
-import { ChipMenu, type ChipChoice } from "../../../components/project-detail/chip-menu";
-import { CompletionBar } from "../../../components/project-detail/project-detail-header";
-import { projectDateText } from "../../../components/project-detail/project-dates";
-import { ProposalActions } from "../../../components/project-widgets/proposal-actions";
-import { PriorityBadge } from "../../../components/status/priority-badge";
-import { StatusBadge } from "../../../components/status/status-badge";
-import { statusColorOf } from "../../../components/status/status-styles";
+import { iconButton } from "../../../ui/design/recipes";
+import { ChipMenu, type ChipChoice } from "../../../domains/projects/detail/chip-menu";
+import { CompletionBar } from "../../../domains/projects/detail/project-detail-header";
+import { projectDateText } from "../../../domains/projects/detail/project-dates";
+import { ProposalActions } from "../widgets/proposal-actions";
+import { PriorityBadge } from "../../../ui/status/priority-badge";
+import { StatusBadge } from "../../../domains/projects/status-badge";
+import { statusColorOf } from "../../../ui/status/status-styles";
 import { cn } from "../../../lib/cn";
-import { dayNumberOf } from "../../../lib/project-budget/calendar-days";
+import { dayNumberOf } from "../../../lib/calendar-days";
 import { statusMenuEntries } from "./project-status-menu";
 
 // The menu's own labels: these four are written the same in every language.

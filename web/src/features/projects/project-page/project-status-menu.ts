@@ -4,8 +4,8 @@
 // enabled, so choosing it again is harmless). Pure.
 import { entityId } from "../../../api/records/identity";
 import type { Project, WorkStatus } from "../../../api/records/work";
-import { statusChoicesFor } from "../../../components/project-detail/project-detail-header";
-import { PROPOSAL_CATEGORY, proposalTargets } from "../../../lib/projects/proposal-pipeline";
+import { statusChoicesFor } from "../../../domains/projects/detail/project-detail-header";
+import { PROPOSAL_CATEGORY, proposalTargets } from "../../../domains/projects/proposal-pipeline";
 
 export type StatusMenuEntry = { status: WorkStatus; reachable: boolean };
 

@@ -5,8 +5,8 @@
 // dashboard's first chunk nor the login window carries it.
 import { lazy, Suspense, type ComponentType } from "react";
 
-import { LoadingState } from "../../../components/blocks/loading-state";
-import { PLAIN_PROJECT_TAB_VIEWS, type ProjectTabViews } from "../../../components/project-detail/project-tab-views";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { PLAIN_PROJECT_TAB_VIEWS, type ProjectTabViews } from "../../../domains/projects/detail/project-tab-views";
 
 function lazyView<P extends object>(load: () => Promise<ComponentType<P>>): ComponentType<P> {
   const Chunk = lazy(async () => ({ default: await load() }));

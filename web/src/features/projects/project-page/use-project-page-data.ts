@@ -3,7 +3,7 @@
 // nothing is asked twice).
 import type { Id } from "../../../api/resources/rest-resource";
 import { useProject } from "../../../api/resources/work/projects";
-import { useProjectDetailData } from "../../../components/project-detail/use-project-detail-data";
+import { useProjectDetailData } from "../../../domains/projects/detail/use-project-detail-data";
 
 export function useProjectPageData(projectId: Id | undefined) {
   const read = useProject(projectId);

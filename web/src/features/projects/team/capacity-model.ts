@@ -4,7 +4,7 @@
 // split over the phase's roles, the progress rule both cards draw, and the
 // choices the member dialog offers. Pure.
 import type { ProjectAssignment } from "../../../api/records/work";
-import { isRecord, numberOr, textOf } from "../../../lib/project-budget/budget-record";
+import { isRecord, numberOr, textOf } from "../budget/budget-record";
 import type { BudgetRole, ProjectMember } from "./team-model";
 import { NO_ROLE, roundToMinute } from "./team-model";
 

@@ -5,8 +5,8 @@ import { AlertTriangle, Check, ChevronDown, ChevronRight, Layers, Plus, X } from
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary } from "../../../components/design/recipes";
-import { SectionCard } from "../../../components/sections/section-widgets";
+import { buttonSecondary } from "../../../ui/design/recipes";
+import { SectionCard } from "../../../ui/sections/section-widgets";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { formatDuration } from "../../../lib/format-duration";

@@ -3,7 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { envelope, listPage } from "../../../api/testing/fake-http";
-import { useToastStore } from "../../../stores/toast-store";
+import { useToastStore } from "../../../ui/toast/toast-store";
 import { list, served, serviceTestEnv } from "../../../test/service-env";
 import type { PhaseOption } from "./capacity-model";
 import { ProjectMemberDialog, type ProjectMemberDialogProps } from "./project-member-dialog";

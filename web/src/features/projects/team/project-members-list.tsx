@@ -5,7 +5,7 @@ import { format } from "date-fns";
 import { AlertTriangle, Info, Pencil, Trash2, UserPlus } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, iconButton } from "../../../components/design/recipes";
+import { buttonPrimary, buttonSecondary, iconButton } from "../../../ui/design/recipes";
 import { formatDuration } from "../../../lib/format-duration";
 import { agoText } from "./activity-ago";
 import { Badge, DotSeparator, InitialsBadge, Tip } from "./team-bits";

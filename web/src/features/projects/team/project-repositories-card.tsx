@@ -14,17 +14,17 @@ import { useAiLevers, useSetProjectAlwaysAsk } from "../../../api/resources/comm
 import { integrationKeys, integrationsApi } from "../../../api/resources/integrations/github";
 import { markStale } from "../../../api/resources/query-factories";
 import { projectKeys, useUpdateProject } from "../../../api/resources/work/projects";
-import { buttonPrimary, field, iconButton } from "../../../components/design/recipes";
-import { MonitorDot } from "../../../components/project-widgets/small-widgets";
-import { LinkRepositoryDialog } from "../../../components/repositories/repository-picker";
-import { SectionCard } from "../../../components/sections/section-widgets";
-import { ToggleSwitch } from "../../../components/widgets/toggle-switch";
-import { aiLeverKey } from "../../../lib/approvals/ai-lever-key";
+import { buttonPrimary, field, iconButton } from "../../../ui/design/recipes";
+import { MonitorDot } from "../widgets/small-widgets";
+import { LinkRepositoryDialog } from "../repositories/repository-picker";
+import { SectionCard } from "../../../ui/sections/section-widgets";
+import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
+import { aiLeverKey } from "./ai-lever-key";
 import { cn } from "../../../lib/cn";
-import { usePermissions } from "../../../lib/permissions/use-permissions";
-import { openExternal } from "../../../lib/open-external";
-import { formatDate } from "../../../lib/projects/formatters";
-import { toast } from "../../../stores/toast-store";
+import { usePermissions } from "../../../domains/people/permissions/use-permissions";
+import { openExternal } from "../../../native/open-external";
+import { formatDate } from "../../../domains/projects/formatters";
+import { toast } from "../../../ui/toast/toast-store";
 import { isPlainInternal, type TeamProject } from "./project-types";
 import {
   liveUrlsWith,

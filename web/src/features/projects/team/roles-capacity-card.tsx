@@ -5,7 +5,7 @@ import { AlertTriangle, Briefcase } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { SectionCard } from "../../../components/sections/section-widgets";
+import { SectionCard } from "../../../ui/sections/section-widgets";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
 import { offBudgetListText, progressOf, type OffBudgetRole, type RoleCoverage } from "./capacity-model";

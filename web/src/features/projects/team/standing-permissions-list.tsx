@@ -7,10 +7,10 @@ import { idText } from "../../../api/records/identity";
 import { useRevokeStandingGrant, useStandingGrants } from "../../../api/resources/communication/approval-requests";
 import { useEmployeeNameLookup } from "../../../api/resources/people/organisation";
 import { listOf } from "../../../api/resources/rest-resource";
-import { buttonDanger } from "../../../components/design/recipes";
+import { buttonDanger } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
-import { formatDate } from "../../../lib/projects/formatters";
-import { toast } from "../../../stores/toast-store";
+import { formatDate } from "../../../domains/projects/formatters";
+import { toast } from "../../../ui/toast/toast-store";
 
 export const STANDING_LAPSE_KEYS: Readonly<Record<string, string>> = {
   granter_inactive: "team:standingLapsedGranterInactive",

@@ -3,7 +3,7 @@
 // bar coloured by the progress rule.
 import type { ReactNode } from "react";
 
-import { Tooltip } from "../../../components/blocks/tooltip";
+import { Tooltip } from "../../../ui/blocks/tooltip";
 import { cn } from "../../../lib/cn";
 import type { ProgressTone } from "./capacity-model";
 

@@ -5,8 +5,8 @@
 import { entityId, idText } from "../../../api/records/identity";
 import type { Employee } from "../../../api/records/people";
 import type { Project, ProjectAssignment, Subtask, Task } from "../../../api/records/work";
-import { initialsOf } from "../../../components/work-item/work-item-figures";
-import { isRecord, numberOr, textOf } from "../../../lib/project-budget/budget-record";
+import { initialsOf } from "../../../domains/projects/work-item/work-item-figures";
+import { isRecord, numberOr, textOf } from "../budget/budget-record";
 
 export const NO_ROLE = "—";
 

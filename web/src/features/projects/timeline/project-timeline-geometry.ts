@@ -1,6 +1,6 @@
 // The projects timeline on paper: its range, each project's bar and colour,
 // and the milestone diamonds on it. Pure.
-import { isProjectLate, isProposal } from "../../../lib/projects/proposal-pipeline";
+import { isProjectLate, isProposal } from "../../../domains/projects/proposal-pipeline";
 import { MIN_BAR_WIDTH, OPEN_BAR_WIDTH, monthRange, rangeOfDays, readDay, type TimelineRange } from "../../../lib/timeline/timeline-geometry";
 import type { MilestoneSummary, RegisterProject } from "../projects-register";
 

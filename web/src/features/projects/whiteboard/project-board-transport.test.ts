@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import type { TransportHandlers } from "../../../lib/whiteboard/transport";
+import type { TransportHandlers } from "../../../domains/whiteboard/engine/transport";
 
 const fake = vi.hoisted(() => {
   const listeners = new Map<string, Set<(...args: unknown[]) => void>>();

@@ -1,9 +1,9 @@
 // The project's board on the service and on the realtime channel: the
 // shared board transport addressed by the project, and the identity the
 // signed-in employee draws under.
-import { createBoardTransport } from "../../../components/whiteboard/board-transport";
+import { createBoardTransport } from "../../../domains/whiteboard/board-transport";
 import type { EmployeeCopy } from "../../../stores/auth-store";
-import type { BoardSelf, WhiteboardTransport } from "../../../lib/whiteboard/transport";
+import type { BoardSelf, WhiteboardTransport } from "../../../domains/whiteboard/engine/transport";
 
 export const FALLBACK_ACTOR_NAME = "Teammate";
 

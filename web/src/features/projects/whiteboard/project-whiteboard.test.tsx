@@ -4,8 +4,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project, WhiteboardRevision } from "../../../api/records/work";
 import { envelope, type FakeReply } from "../../../api/testing/fake-http";
-import { recordingContext } from "../../../lib/whiteboard/testing-canvas";
-import { useToastStore } from "../../../stores/toast-store";
+import { recordingContext } from "../../../domains/whiteboard/engine/testing-canvas";
+import { useToastStore } from "../../../ui/toast/toast-store";
 import { served, serviceTestEnv } from "../../../test/service-env";
 import { COLLAPSED_STORAGE_KEY } from "./revision-display";
 import { ProjectWhiteboard } from "./project-whiteboard";

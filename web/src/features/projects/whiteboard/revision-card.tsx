@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { WhiteboardRevision } from "../../../api/records/work";
-import { buttonSecondary, chip, iconButton } from "../../../components/design/recipes";
+import { buttonSecondary, chip, iconButton } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import { approvalLine, formatRevisionTime, revisionMeta, revisionTone, type RevisionTone } from "./revision-display";
 import { RevisionPreview } from "./revision-preview";

@@ -5,8 +5,8 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { WhiteboardRevision } from "../../../api/records/work";
-import { buttonPrimary, buttonSecondary, buttonWarning, field } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
+import { buttonPrimary, buttonSecondary, buttonWarning, field } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
 import { EMPTY_SNAPSHOT_FORM, NOTE_MAX, TITLE_MAX, type SnapshotForm } from "./revision-display";
 import { RevisionPreview } from "./revision-preview";

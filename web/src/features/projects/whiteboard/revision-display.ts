@@ -5,7 +5,7 @@ import { format, isValid, parseISO } from "date-fns";
 
 import type { WhiteboardRevision } from "../../../api/records/work";
 import { dateLocale } from "../../../lib/date-locale";
-import type { Rect, Viewport } from "../../../lib/whiteboard/types";
+import type { Rect, Viewport } from "../../../domains/whiteboard/engine/types";
 
 export const REVISION_LIST_PARAMS = { limit: 50 } as const;
 

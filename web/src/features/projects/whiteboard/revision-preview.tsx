@@ -7,11 +7,11 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useWhiteboardRevision } from "../../../api/resources/work/project-whiteboard";
-import { elementsBounds } from "../../../lib/whiteboard/geometry";
-import { renderWhiteboard } from "../../../lib/whiteboard/render";
-import { DEFAULT_WHITEBOARD_THEME, readWhiteboardTheme, WHITEBOARD_THEME_VARS } from "../../../lib/whiteboard/theme";
-import type { WhiteboardTheme } from "../../../lib/whiteboard/types";
-import { readElements } from "../../../lib/whiteboard/wire";
+import { elementsBounds } from "../../../domains/whiteboard/engine/geometry";
+import { renderWhiteboard } from "../../../domains/whiteboard/engine/render";
+import { DEFAULT_WHITEBOARD_THEME, readWhiteboardTheme, WHITEBOARD_THEME_VARS } from "../../../domains/whiteboard/engine/theme";
+import type { WhiteboardTheme } from "../../../domains/whiteboard/engine/types";
+import { readElements } from "../../../domains/whiteboard/engine/wire";
 import { previewViewport } from "./revision-display";
 
 export type RevisionPreviewProps = { projectId: string; revisionId: string; height: number };

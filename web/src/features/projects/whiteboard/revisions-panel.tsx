@@ -14,12 +14,12 @@ import {
   useRestoreWhiteboardRevision,
   useWhiteboardRevisions,
 } from "../../../api/resources/work/project-whiteboard";
-import { LoadingState } from "../../../components/blocks/loading-state";
-import { buttonPrimary, iconButton } from "../../../components/design/recipes";
-import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
-import type { WhiteboardHandle } from "../../../components/whiteboard/whiteboard";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { buttonPrimary, iconButton } from "../../../ui/design/recipes";
+import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
+import type { WhiteboardHandle } from "../../../domains/whiteboard/whiteboard";
 import { cn } from "../../../lib/cn";
-import { toast } from "../../../stores/toast-store";
+import { toast } from "../../../ui/toast/toast-store";
 import { RevisionCard } from "./revision-card";
 import { RestoreDialog, SnapshotDialog } from "./revision-dialogs";
 import { readCollapsed, readRevisionList, REVISION_LIST_PARAMS, snapshotRequest, writeCollapsed, type SnapshotForm } from "./revision-display";

@@ -2,8 +2,8 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
 import type { DeclarationCheckRow, DeclaredInput, RecentPlaces } from "../../../native/attribution-places";
 import { DetectionFields } from "./detection-fields";
 import { openedWizardState, type WizardState, type WizardUpdate } from "./wizard-state";

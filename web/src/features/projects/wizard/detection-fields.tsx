@@ -6,7 +6,7 @@ import { ChevronDown, ChevronRight } from "lucide-react";
 import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
-import { DetectionField } from "../../../components/detection/detection-field";
+import { DetectionField } from "../detection-field";
 import {
   checkRowMessage,
   fieldIssues,
@@ -15,7 +15,7 @@ import {
   type DeclarationCheckRow,
   type DeclarationField,
   type DeclaredInput,
-} from "../../../lib/projects/detection";
+} from "../../../native/detection";
 import { useDeclarationCheck } from "./use-declaration-check";
 import type { WizardState, WizardUpdate } from "./wizard-state";
 

@@ -1,8 +1,8 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
 import { ProjectCreationWizard } from "./project-creation-wizard";
 import type { WizardData, WizardRights } from "./use-wizard-data";
 
@@ -23,7 +23,7 @@ vi.mock("../../../api/resources/work/project-presets", () => ({
 vi.mock("./use-apply-wizard-repository", () => ({ useApplyWizardRepository: () => async () => undefined }));
 vi.mock("../../../api/resources/integrations/github", () => ({ useGithubInstallations: () => ({ isLoading: false, isError: false, data: [] }) }));
 vi.mock("../../../native/attribution-commands", () => ({ recentPlaces: async () => ({ apps: [], hosts: [] }), checkDeclarations: async () => [] }));
-vi.mock("../../../stores/toast-store", () => ({
+vi.mock("../../../ui/toast/toast-store", () => ({
   toast: {
     success: (m: string) => env.toasts.push(["success", m]),
     error: (m: string) => env.toasts.push(["error", m]),

@@ -7,11 +7,11 @@ import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useCreateProjectPreset, useInstantiateProjectPreset } from "../../../api/resources/work/project-presets";
-import { buttonPrimary, buttonSecondary } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
+import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
 import { formatMoney, normalizeCurrency } from "../../../lib/money-format";
-import { wizardBudgetTotal } from "../../../lib/projects/wizard-budget";
+import { wizardBudgetTotal } from "../wizard-budget";
 import { useStructureFollowUp } from "./structure/use-structure-follow-up";
 import { useWizardData, useWizardRights } from "./use-wizard-data";
 import { adoptsCompanyCurrency, FALLBACK_CURRENCY } from "./wizard-basics";

@@ -2,7 +2,7 @@ import { renderHook } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
 
 import { envelope } from "../../../api/testing/fake-http";
-import { useToastStore } from "../../../stores/toast-store";
+import { useToastStore } from "../../../ui/toast/toast-store";
 import { served, serviceTestEnv } from "../../../test/service-env";
 import { useApplyWizardRepository } from "./use-apply-wizard-repository";
 import type { RepositoryChoice } from "./wizard-state";

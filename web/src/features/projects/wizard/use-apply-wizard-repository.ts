@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import { integrationKeys, integrationsApi } from "../../../api/resources/integrations/github";
 import { markStale } from "../../../api/resources/query-factories";
 import { projectKeys } from "../../../api/resources/work/projects";
-import { toast } from "../../../stores/toast-store";
+import { toast } from "../../../ui/toast/toast-store";
 import type { RepositoryChoice } from "./wizard-state";
 
 const asId = (value: string): string | number => (/^\d+$/.test(value) ? Number(value) : value);

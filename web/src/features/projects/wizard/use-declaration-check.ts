@@ -5,7 +5,7 @@
 import { useEffect, useRef, useState } from "react";
 
 import { checkDeclarations, recentPlaces, type RecentPlaces } from "../../../native/attribution-commands";
-import { checkResultsFor, NEW_PROJECT_CHECK_ID, type CheckResults, type DeclaredInput } from "../../../lib/projects/detection";
+import { checkResultsFor, NEW_PROJECT_CHECK_ID, type CheckResults, type DeclaredInput } from "../../../native/detection";
 
 const NO_PLACES: RecentPlaces = { apps: [], hosts: [] };
 const NO_RESULTS: CheckResults = new Map();

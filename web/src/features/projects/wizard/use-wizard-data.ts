@@ -14,9 +14,9 @@ import { listOf } from "../../../api/resources/rest-resource";
 import { useProjectRoles } from "../../../api/resources/work/project-roles";
 import { useProjects } from "../../../api/resources/work/projects";
 import { useProjectStatuses } from "../../../api/resources/work/work-statuses";
-import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../../../components/selects/org-records";
-import { declaredInputsOf, type DeclaredInput } from "../../../lib/projects/detection";
-import { usePermissions } from "../../../lib/permissions/use-permissions";
+import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../../../domains/people/selects/org-records";
+import { declaredInputsOf, type DeclaredInput } from "../../../native/detection";
+import { usePermissions } from "../../../domains/people/permissions/use-permissions";
 import { companyCurrency, type WizardClient } from "./wizard-basics";
 
 export type WizardRights = {

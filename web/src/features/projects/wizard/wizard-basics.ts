@@ -4,7 +4,7 @@
 import type { Client } from "../../../api/records/clients";
 import { idText } from "../../../api/records/identity";
 import type { WorkStatus } from "../../../api/records/work";
-import { sortStatusesForDisplay } from "../../../components/selects/status-order";
+import { sortStatusesForDisplay } from "../../../ui/selects/status-order";
 import type { RoleRate, WizardErrors, WizardState } from "./wizard-state";
 
 export const FALLBACK_CURRENCY = "EUR";

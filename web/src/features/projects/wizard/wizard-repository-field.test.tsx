@@ -6,8 +6,8 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 
 import { connectSession } from "../../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
 import { buildEmployeeCopy } from "../../../stores/employee-copy";
 import { WizardRepositoryField } from "./wizard-repository-field";

@@ -5,10 +5,10 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useGithubInstallations } from "../../../api/resources/integrations/github";
-import { buttonSecondary } from "../../../components/design/recipes";
-import { RepositoryPicker } from "../../../components/repositories/repository-picker";
+import { buttonSecondary } from "../../../ui/design/recipes";
+import { RepositoryPicker } from "../repositories/repository-picker";
 import { cn } from "../../../lib/cn";
-import { usePermissions } from "../../../lib/permissions/use-permissions";
+import { usePermissions } from "../../../domains/people/permissions/use-permissions";
 import type { RepositoryChoice, WizardProjectType } from "./wizard-state";
 
 export type WizardRepositoryFieldProps = {

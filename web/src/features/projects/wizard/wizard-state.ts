@@ -1,7 +1,7 @@
 // The creation wizard's one state record. Every value stays local until the
 // submission; each opening of the dialog starts again from `WIZARD_DEFAULTS`.
 import type { TaskPriority } from "../../../api/records/work";
-import type { PresetCategory, ProjectPreset, WizardMilestone, WizardTask } from "../../../lib/projects/presets";
+import type { PresetCategory, ProjectPreset, WizardMilestone, WizardTask } from "../presets";
 import {
   emptyPhase,
   emptyResourceRow,
@@ -11,11 +11,11 @@ import {
   type RoleRate,
   type WizardPhase,
   type WizardProjectType,
-} from "../../../lib/projects/wizard-budget";
+} from "../wizard-budget";
 
-export type { WizardMilestone, WizardTask } from "../../../lib/projects/presets";
+export type { WizardMilestone, WizardTask } from "../presets";
 
-export type { BillingFrequency, PhaseBudgetType, ResourceRow, RoleRate, WizardPhase, WizardProjectType } from "../../../lib/projects/wizard-budget";
+export type { BillingFrequency, PhaseBudgetType, ResourceRow, RoleRate, WizardPhase, WizardProjectType } from "../wizard-budget";
 export type WizardPriority = TaskPriority;
 export type WizardBudgetType = BudgetType;
 

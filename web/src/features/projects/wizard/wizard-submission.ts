@@ -5,9 +5,9 @@
 import type { TFunction } from "i18next";
 
 import { idText } from "../../../api/records/identity";
-import { newPhaseId } from "../../../lib/project-budget/phase-ids";
-import { budgetRequestFields } from "../../../lib/projects/wizard-budget";
-import { toast } from "../../../stores/toast-store";
+import { newPhaseId } from "../../../domains/projects/budget/phase-ids";
+import { budgetRequestFields } from "../wizard-budget";
+import { toast } from "../../../ui/toast/toast-store";
 import { presetSaveBody } from "./presets/preset-save";
 import { structureRequest } from "./structure/structure-plan";
 import type { WizardData, WizardRights } from "./use-wizard-data";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import type { WorkStatus } from "../../../api/records/work";
-import type { ProjectPreset } from "../../../lib/projects/presets";
+import type { ProjectPreset } from "../presets";
 import { presetChoice } from "./presets/preset-choice";
 import { presetSaveBody } from "./presets/preset-save";
 import { openedWizardState, UNASSIGNED_BUCKET, type WizardMilestone, type WizardState, type WizardTask } from "./wizard-state";

@@ -4,7 +4,7 @@
 // own steps' rules and handed in. Pure.
 import { entityId } from "../../../api/records/identity";
 import type { WorkStatus } from "../../../api/records/work";
-import { parseDeclaredList } from "../../../lib/projects/detection";
+import { parseDeclaredList } from "../../../native/detection";
 import { wizardRecordId } from "./wizard-basics";
 import type { WizardMilestone, WizardState } from "./wizard-state";
 

@@ -7,9 +7,9 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Subtask, Task } from "../../../api/records/work";
-import { focusRing } from "../../../components/design/recipes";
-import { BlockedChip } from "../../../components/status/blocked-chip";
-import { PriorityBadge } from "../../../components/status/priority-badge";
+import { focusRing } from "../../../ui/design/recipes";
+import { BlockedChip } from "../../../ui/status/blocked-chip";
+import { PriorityBadge } from "../../../ui/status/priority-badge";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
 import { DeleteButton, ViewButton, actionButton } from "./list-rows";

@@ -5,11 +5,11 @@
 // the caller's.
 import { type ReactNode } from "react";
 
-import { BadgeDot } from "../../../components/status/badge-dot";
-import { focusRing } from "../../../components/design/recipes";
-import { FloatingPanel } from "../../../components/layers/floating-panel";
-import { popoverPosition } from "../../../components/layers/placement";
-import { usePopupLayer } from "../../../components/layers/use-popup-layer";
+import { BadgeDot } from "../../../ui/status/badge-dot";
+import { focusRing } from "../../../ui/design/recipes";
+import { FloatingPanel } from "../../../ui/layers/floating-panel";
+import { popoverPosition } from "../../../ui/layers/placement";
+import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
 import { cn } from "../../../lib/cn";
 
 export type ItemMenuItem = { key: string; label: string; color?: string };

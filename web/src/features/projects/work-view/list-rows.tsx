@@ -6,9 +6,9 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Subtask, Task } from "../../../api/records/work";
-import { Tooltip } from "../../../components/blocks/tooltip";
-import { focusRing } from "../../../components/design/recipes";
-import { BlockedChip } from "../../../components/status/blocked-chip";
+import { Tooltip } from "../../../ui/blocks/tooltip";
+import { focusRing } from "../../../ui/design/recipes";
+import { BlockedChip } from "../../../ui/status/blocked-chip";
 import { cn } from "../../../lib/cn";
 import { AssigneeSlot, DatesSlot, DescriptionSlot, HoursSlot, PrioritySlot } from "./row-slots";
 import { SubtaskStatusMenu, TaskStatusMenu } from "./status-menus";

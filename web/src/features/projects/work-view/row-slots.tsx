@@ -6,11 +6,11 @@ import { Calendar, Clock, Plus } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import type { Milestone, Subtask, Task } from "../../../api/records/work";
-import { Tooltip } from "../../../components/blocks/tooltip";
-import { focusRing } from "../../../components/design/recipes";
-import { TrackedTimeLabel } from "../../../components/frame/tracked-time-label";
-import { leadingInitials } from "../../../components/selects/initials";
-import { PriorityBadge } from "../../../components/status/priority-badge";
+import { Tooltip } from "../../../ui/blocks/tooltip";
+import { focusRing } from "../../../ui/design/recipes";
+import { TrackedTimeLabel } from "../../../ui/frame/tracked-time-label";
+import { leadingInitials } from "../../../ui/selects/initials";
+import { PriorityBadge } from "../../../ui/status/priority-badge";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
 import { AssigneeHoverCard } from "./assignee/assignee-hover-card";

@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 import { entityId } from "../../../api/records/identity";
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { Milestone, Subtask, Task, WorkStatus } from "../../../api/records/work";
-import { StatusBadge } from "../../../components/status/status-badge";
+import { StatusBadge } from "../../../domains/projects/status-badge";
 import { ItemMenu, type ItemMenuItem } from "./item-menu";
 import type { ChosenStatus } from "./status-cascade";
 import { useWorkView } from "./work-view-context";

@@ -10,7 +10,7 @@ import { listOf } from "../../../api/resources/rest-resource";
 import { useMilestones } from "../../../api/resources/work/milestones";
 import { useSubtasks } from "../../../api/resources/work/subtasks";
 import { useMilestoneStatuses, useSubtaskStatuses, useTaskStatuses } from "../../../api/resources/work/work-statuses";
-import { buildStatusCategoryMap } from "../../../lib/projects/status-categories";
+import { buildStatusCategoryMap } from "../../../domains/projects/status-categories";
 import { localToday } from "./use-work-view-data";
 import { buildWorkTree, workFigures } from "./work-model";
 

@@ -9,8 +9,8 @@ import type { Subtask, Task } from "../../../api/records/work";
 import { useUpdateMilestone } from "../../../api/resources/work/milestones";
 import { useUpdateSubtask } from "../../../api/resources/work/subtasks";
 import { useUpdateTask } from "../../../api/resources/work/tasks";
-import { archivedClientLockMessage } from "../../../lib/approval-gate/archived-client-lock";
-import { toast } from "../../../stores/toast-store";
+import { archivedClientLockMessage } from "../../../domains/people/approval-gate/archived-client-lock";
+import { toast } from "../../../ui/toast/toast-store";
 import {
   planDecision,
   planMilestoneStatusChange,

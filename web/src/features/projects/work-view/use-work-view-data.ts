@@ -15,7 +15,7 @@ import { useMilestones } from "../../../api/resources/work/milestones";
 import { useProjectAssignments } from "../../../api/resources/work/project-assignments";
 import { useSubtasks } from "../../../api/resources/work/subtasks";
 import { useMilestoneStatuses, useSubtaskStatuses, useTaskStatuses } from "../../../api/resources/work/work-statuses";
-import { buildStatusCategoryMap } from "../../../lib/projects/status-categories";
+import { buildStatusCategoryMap } from "../../../domains/projects/status-categories";
 import {
   budgetShapeOf,
   buildWorkTree,

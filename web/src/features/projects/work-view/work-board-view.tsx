@@ -9,7 +9,7 @@ import { useTranslation } from "react-i18next";
 import { entityId } from "../../../api/records/identity";
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { Milestone, Task } from "../../../api/records/work";
-import { layer } from "../../../components/design/recipes";
+import { layer } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
 import { BoardCard } from "./board-card";

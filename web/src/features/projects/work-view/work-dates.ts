@@ -5,7 +5,7 @@ import { format } from "date-fns";
 import type { TFunction } from "i18next";
 
 import { dateLocale } from "../../../lib/date-locale";
-import { dayNumberOf } from "../../../lib/project-budget/calendar-days";
+import { dayNumberOf } from "../../../lib/calendar-days";
 
 // The calendar day of a date text in the pattern, or the text itself when
 // it names no day; "--" when there is none.

@@ -2,13 +2,13 @@
 // what to do with a milestone's open work when it is completed.
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary } from "../../../components/design/recipes";
-import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
-import { Modal } from "../../../components/dialogs/modal";
+import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
+import { Modal } from "../../../ui/dialogs/modal";
 import { useDeleteMilestone } from "../../../api/resources/work/milestones";
 import { useDeleteSubtask } from "../../../api/resources/work/subtasks";
 import { useDeleteTask } from "../../../api/resources/work/tasks";
-import { toast } from "../../../stores/toast-store";
+import { toast } from "../../../ui/toast/toast-store";
 import { openWorkSentence, type PendingDecision } from "./status-cascade";
 import type { WorkKind } from "./work-model";
 

@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Milestone, Task } from "../../../api/records/work";
-import { buttonSecondary, focusRing } from "../../../components/design/recipes";
+import { buttonSecondary, focusRing } from "../../../ui/design/recipes";
 import { formatDuration } from "../../../lib/format-duration";
 import { AddButton, DeleteButton, TaskRow, ViewButton } from "./list-rows";
 import { DatesSlot, HoursBar } from "./row-slots";

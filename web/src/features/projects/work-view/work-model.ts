@@ -3,8 +3,8 @@
 // status colours and the project's budget shape. Pure.
 import { entityId, idText } from "../../../api/records/identity";
 import type { Milestone, Project, ProjectAssignment, Subtask, Task, WorkStatus } from "../../../api/records/work";
-import type { BudgetPhase, ResourceLine } from "../../../components/work-item/work-item-figures";
-import type { StatusCategoryMap } from "../../../lib/projects/status-categories";
+import type { BudgetPhase, ResourceLine } from "../../../domains/projects/work-item/work-item-figures";
+import type { StatusCategoryMap } from "../../../domains/projects/status-categories";
 
 export type WorkKind = "task" | "subtask" | "milestone";
 

@@ -4,7 +4,7 @@
 import { lazy, Suspense } from "react";
 
 import { entityId } from "../../../api/records/identity";
-import { LoadingState } from "../../../components/blocks/loading-state";
+import { LoadingState } from "../../../ui/blocks/loading-state";
 import { useWorkView } from "./work-view-context";
 
 const GanttTimeline = lazy(async () => ({ default: (await import("./gantt/gantt-timeline")).GanttTimeline }));

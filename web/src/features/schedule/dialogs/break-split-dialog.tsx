@@ -2,10 +2,10 @@
 // breaks, keep it whole, or go back.
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
-import type { BandBreak } from "../../../lib/schedule/entries";
-import { splitAroundBreaks } from "../../../lib/schedule/event-rules";
+import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
+import type { BandBreak } from "../entries";
+import { splitAroundBreaks } from "../event-rules";
 
 export type BreakSplitDialogProps = {
   startTime: string;

@@ -4,13 +4,13 @@ import { format, isSameDay, parseISO } from "date-fns";
 import { Palmtree, Plus } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
+import { buttonPrimary } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
-import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
-import { hoursSpan, layoutColumns } from "../../../lib/schedule/layout";
-import { formatHourLabel, formatTimeRange, isWeekend } from "../../../lib/schedule/time-format";
+import type { ScheduleEntry, ShiftBand } from "../entries";
+import { hoursSpan, layoutColumns } from "../layout";
+import { formatHourLabel, formatTimeRange, isWeekend } from "../time-format";
 import { entryBoxStyle, PENDING_STYLE } from "../grids/event-kinds";
 import { memberItems } from "../grids/grid-geometry";
 import { NowLine, ShiftBandOverlay, useEntryTitle } from "../grids/grid-parts";

@@ -5,10 +5,10 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 
 import { connectSession } from "../../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
-import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
-import { useToastStore } from "../../../stores/toast-store";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
+import type { ScheduleEntry, ShiftBand } from "../entries";
+import { useToastStore } from "../../../ui/toast/toast-store";
 import { ScheduleContext, type ScheduleContextValue } from "../schedule-context";
 import { ScheduleDialogs, type ScheduleDialog } from "./schedule-dialogs";
 

@@ -7,13 +7,13 @@ import { AlertTriangle, BookOpen, Coffee, ListChecks, MoreHorizontal, Users } fr
 import { useRef, useState, type ComponentType } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, field } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
-import { DatePicker } from "../../../components/pickers/date-picker";
+import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
+import { DatePicker } from "../../../ui/pickers/date-picker";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { formatDuration } from "../../../lib/format-duration";
-import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
+import type { ScheduleEntry, ShiftBand } from "../entries";
 import {
   BREAK_PRESETS,
   blocks,
@@ -27,9 +27,9 @@ import {
   parseClock,
   type EditableKind,
   type EventFormValues,
-} from "../../../lib/schedule/event-rules";
-import { parseRRule, type RecurrenceRule, type RecurrenceScope } from "../../../lib/schedule/recurrence";
-import { formatTimeRange } from "../../../lib/schedule/time-format";
+} from "../event-rules";
+import { parseRRule, type RecurrenceRule, type RecurrenceScope } from "../recurrence";
+import { formatTimeRange } from "../time-format";
 import { eventKindStyle, kindBoxStyle } from "../grids/event-kinds";
 import { useScheduleContext } from "../schedule-context";
 import { BreakSplitDialog } from "./break-split-dialog";

@@ -5,8 +5,8 @@ import { useTranslation } from "react-i18next";
 import { useDepartments, useEmployees, useTeams } from "../../../api/resources/people/organisation";
 import { useRoles } from "../../../api/resources/people/roles";
 import { listOf } from "../../../api/resources/rest-resource";
-import { EmployeePicker } from "../../../components/selects/employee-picker";
-import { idOf, isActive, type OrgDepartment, type OrgEmployee, type OrgRole, type OrgTeam } from "../../../components/selects/org-records";
+import { EmployeePicker } from "../../../domains/people/selects/employee-picker";
+import { idOf, isActive, type OrgDepartment, type OrgEmployee, type OrgRole, type OrgTeam } from "../../../domains/people/selects/org-records";
 import { useScheduleContext } from "../schedule-context";
 
 export type EventEmployeeFieldProps = { value: string; onChange: (id: string) => void; label?: string };

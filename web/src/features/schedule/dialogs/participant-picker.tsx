@@ -9,15 +9,15 @@ import { idText } from "../../../api/records/identity";
 import { useDepartments, useEmployees, useTeamAiSeats, useTeams } from "../../../api/resources/people/organisation";
 import { useRoles } from "../../../api/resources/people/roles";
 import { listOf } from "../../../api/resources/rest-resource";
-import { field } from "../../../components/design/recipes";
-import { InitialsCircle } from "../../../components/selects/field-trigger";
-import { EmptyRow, GroupHeading, OptionRow, ThinSeparator } from "../../../components/selects/list-parts";
-import { idOf, type OrgDepartment, type OrgEmployee, type OrgRole } from "../../../components/selects/org-records";
-import { SearchListPanel } from "../../../components/selects/search-list-panel";
-import { useSearchPanel } from "../../../components/selects/use-search-panel";
+import { field } from "../../../ui/design/recipes";
+import { InitialsCircle } from "../../../ui/selects/field-trigger";
+import { EmptyRow, GroupHeading, OptionRow, ThinSeparator } from "../../../ui/selects/list-parts";
+import { idOf, type OrgDepartment, type OrgEmployee, type OrgRole } from "../../../domains/people/selects/org-records";
+import { SearchListPanel } from "../../../ui/selects/search-list-panel";
+import { useSearchPanel } from "../../../ui/selects/use-search-panel";
 import { cn } from "../../../lib/cn";
-import { isCompanyExecutive, participantGroups, type ParticipantTeam } from "../../../lib/schedule/participants";
-import { initialsOf } from "../../../lib/schedule/time-format";
+import { isCompanyExecutive, participantGroups, type ParticipantTeam } from "../participants";
+import { initialsOf } from "../time-format";
 import { useScheduleContext } from "../schedule-context";
 
 export type ParticipantPickerProps = {

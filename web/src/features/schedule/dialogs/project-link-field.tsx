@@ -13,13 +13,13 @@ import { useProjects } from "../../../api/resources/work/projects";
 import { useSubtasks } from "../../../api/resources/work/subtasks";
 import { useTasks } from "../../../api/resources/work/tasks";
 import { useProjectStatuses } from "../../../api/resources/work/work-statuses";
-import { field } from "../../../components/design/recipes";
-import { FieldTrigger } from "../../../components/selects/field-trigger";
-import { EmptyRow, GroupHeading, OptionRow } from "../../../components/selects/list-parts";
-import { SearchListPanel } from "../../../components/selects/search-list-panel";
-import { useSearchPanel } from "../../../components/selects/use-search-panel";
+import { field } from "../../../ui/design/recipes";
+import { FieldTrigger } from "../../../ui/selects/field-trigger";
+import { EmptyRow, GroupHeading, OptionRow } from "../../../ui/selects/list-parts";
+import { SearchListPanel } from "../../../ui/selects/search-list-panel";
+import { useSearchPanel } from "../../../ui/selects/use-search-panel";
 import { cn } from "../../../lib/cn";
-import { linkableProjects, projectLinkGroups } from "../../../lib/schedule/project-link";
+import { linkableProjects, projectLinkGroups } from "../project-link";
 
 export type ProjectLink = { projectId?: string; taskId?: string; subtaskId?: string };
 

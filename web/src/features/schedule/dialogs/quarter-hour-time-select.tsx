@@ -1,9 +1,9 @@
 // A clock time in quarter hours: an hour and a minute select.
 import { useId } from "react";
 
-import { field } from "../../../components/design/recipes";
+import { field } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
-import { clockText, parseClock } from "../../../lib/schedule/event-rules";
+import { clockText, parseClock } from "../event-rules";
 
 export type QuarterHourTimeSelectProps = { label?: string; value: string; onChange: (value: string) => void };
 

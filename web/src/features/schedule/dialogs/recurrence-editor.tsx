@@ -5,7 +5,7 @@ import { Repeat } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../../components/design/recipes";
+import { field } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import {
@@ -20,7 +20,7 @@ import {
   type RecurrenceEnds,
   type RecurrenceFreq,
   type RecurrenceRule,
-} from "../../../lib/schedule/recurrence";
+} from "../recurrence";
 
 export type RecurrenceEditorProps = {
   value: RecurrenceRule | undefined;

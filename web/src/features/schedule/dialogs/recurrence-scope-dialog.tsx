@@ -1,10 +1,10 @@
 // Which occurrences of a repeating event a change or a deletion applies to.
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
+import { buttonSecondary } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
-import type { RecurrenceScope } from "../../../lib/schedule/recurrence";
+import type { RecurrenceScope } from "../recurrence";
 
 export type RecurrenceScopeDialogProps = {
   open: boolean;

@@ -2,7 +2,7 @@
 // day tints every grid uses.
 import type { CSSProperties } from "react";
 
-import type { ScheduleEntry } from "../../../lib/schedule/entries";
+import type { ScheduleEntry } from "../entries";
 
 export type KindStyle = { key: string; labelKey: string; pluralKey: string; color: string };
 

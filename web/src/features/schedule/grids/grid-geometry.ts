@@ -1,7 +1,7 @@
 // Placement rules of the grids that do not need the page: the day pop-over's
 // place on screen, the items a month or team cell shows and how many it
 // hides, and whose items belong to a member.
-import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
+import type { ScheduleEntry, ShiftBand } from "../entries";
 
 export type AnchorRect = { left: number; top: number; bottom: number };
 

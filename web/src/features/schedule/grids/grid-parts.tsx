@@ -6,17 +6,17 @@ import { Briefcase, ChevronLeft, ChevronRight } from "lucide-react";
 import { useEffect, useRef, useState, type CSSProperties } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary, iconButton } from "../../../components/design/recipes";
-import { OverflowToolbar } from "../../../components/frame/overflow-toolbar";
-import { useDismissLayer } from "../../../components/layers/use-popup-layer";
-import { DayPicker } from "../../../components/pickers/day-picker";
-import { MonthPicker } from "../../../components/pickers/month-picker";
-import { Popover } from "../../../components/pickers/popover";
-import { WeekPicker } from "../../../components/pickers/week-picker";
+import { buttonSecondary, iconButton } from "../../../ui/design/recipes";
+import { OverflowToolbar } from "../../../ui/frame/overflow-toolbar";
+import { useDismissLayer } from "../../../ui/layers/use-popup-layer";
+import { DayPicker } from "../../../ui/pickers/day-picker";
+import { MonthPicker } from "../../../ui/pickers/month-picker";
+import { Popover } from "../../../ui/pickers/popover";
+import { WeekPicker } from "../../../ui/pickers/week-picker";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
-import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
-import { formatHourLabel, formatPeriodLabel, formatTimeRange, initialsOf, type ScheduleView } from "../../../lib/schedule/time-format";
+import type { ScheduleEntry, ShiftBand } from "../entries";
+import { formatHourLabel, formatPeriodLabel, formatTimeRange, initialsOf, type ScheduleView } from "../time-format";
 import { bandColor, EVENT_KINDS, eventKindStyle, tint } from "./event-kinds";
 import { dayPopoverPosition, dayPopoverSize, type AnchorRect } from "./grid-geometry";
 

@@ -5,12 +5,12 @@ import { format, isSameDay } from "date-fns";
 
 import { useTranslation } from "react-i18next";
 
-import { scrollIntoViewOnce } from "../../../components/frame/scroll-into-view-once";
+import { scrollIntoViewOnce } from "../../../ui/frame/scroll-into-view-once";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
-import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
-import { DAY_GRID, gridBox, hoursSpan, layoutColumns, stackOrder, WEEK_GRID, type HourGrid } from "../../../lib/schedule/layout";
-import { formatHourLabel, formatTimeRange, isWeekend, weekDays } from "../../../lib/schedule/time-format";
+import type { ScheduleEntry, ShiftBand } from "../entries";
+import { DAY_GRID, gridBox, hoursSpan, layoutColumns, stackOrder, WEEK_GRID, type HourGrid } from "../layout";
+import { formatHourLabel, formatTimeRange, isWeekend, weekDays } from "../time-format";
 import { useScheduleContext } from "../schedule-context";
 import { entryBoxStyle, eventKindStyle, HOLIDAY_ROSE, tint } from "./event-kinds";
 import { NowLine, ShiftBandOverlay, useEntryTitle } from "./grid-parts";

@@ -4,8 +4,8 @@ import { format, isSameDay, isSameMonth } from "date-fns";
 import { useState } from "react";
 
 import { cn } from "../../../lib/cn";
-import type { ScheduleEntry, ShiftBand } from "../../../lib/schedule/entries";
-import { formatHourLabel, isWeekend, monthGridDays } from "../../../lib/schedule/time-format";
+import type { ScheduleEntry, ShiftBand } from "../entries";
+import { formatHourLabel, isWeekend, monthGridDays } from "../time-format";
 import { useScheduleContext } from "../schedule-context";
 import { bandColor, entryBoxStyle, HOLIDAY_ROSE, tint } from "./event-kinds";
 import { byStart, cellLayout, type AnchorRect } from "./grid-geometry";

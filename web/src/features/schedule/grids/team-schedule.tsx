@@ -6,12 +6,12 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
-import { scrollIntoViewOnce } from "../../../components/frame/scroll-into-view-once";
+import { scrollIntoViewOnce } from "../../../ui/frame/scroll-into-view-once";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
-import type { ScheduleEntry, ShiftBand, TeamWithMembers } from "../../../lib/schedule/entries";
-import { layoutLanes } from "../../../lib/schedule/layout";
-import { formatHourLabel, isWeekend, monthGridDays, weekDays, type ScheduleView } from "../../../lib/schedule/time-format";
+import type { ScheduleEntry, ShiftBand, TeamWithMembers } from "../entries";
+import { layoutLanes } from "../layout";
+import { formatHourLabel, isWeekend, monthGridDays, weekDays, type ScheduleView } from "../time-format";
 import { useScheduleContext, type ScheduleEmployee } from "../schedule-context";
 import { bandColor, entryBoxStyle, eventKindStyle, HOLIDAY_ROSE, PENDING_STYLE, tint } from "./event-kinds";
 import { cellLayout, memberItems, type AnchorRect } from "./grid-geometry";

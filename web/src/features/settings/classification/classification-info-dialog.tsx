@@ -6,8 +6,8 @@ import { Search } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
+import { field } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
 import { catalogueLists, EMPTY_CATALOG, isEmpty, type CatalogueEntry, type EmployerRule } from "./catalogue-lists";
 import { AttributionNow, ExplainerPart, RightNow } from "./explainer-now";

@@ -6,10 +6,10 @@ import { useId, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { ClassificationRule } from "../../../api/records/work";
-import { buttonPrimary, buttonSecondary, field } from "../../../components/design/recipes";
-import { Modal } from "../../../components/dialogs/modal";
-import { Select } from "../../../components/selects/select";
-import { ToggleSwitch } from "../../../components/widgets/toggle-switch";
+import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
+import { Select } from "../../../ui/selects/select";
+import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
 import { canSubmitRule, MATCH_TYPES, MIN_PATTERN_LENGTH, RULE_LABELS, ruleFormOf, submittedRule, type RuleForm } from "./rule-form";
 
 export type ClassificationRuleDialogProps = {

@@ -6,10 +6,10 @@ import { MemoryRouter } from "react-router";
 
 import { connectSession } from "../../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp } from "../../../api/testing/fake-http";
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
 import { registerBrowserCommand } from "../../../native/bridge";
-import { useToastStore } from "../../../stores/toast-store";
+import { useToastStore } from "../../../ui/toast/toast-store";
 import { ClassificationRulesPage } from "./classification-rules-page";
 
 vi.setConfig({ testTimeout: 20_000 });

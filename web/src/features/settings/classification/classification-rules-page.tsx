@@ -16,13 +16,13 @@ import {
   useDeleteClassificationRule,
   useUpdateClassificationRule,
 } from "../../../api/resources/work/classification-rules";
-import { EmptyState } from "../../../components/blocks/empty-state";
-import { LoadingState } from "../../../components/blocks/loading-state";
-import { buttonPrimary, buttonSecondary, field } from "../../../components/design/recipes";
-import { ConfirmDialog } from "../../../components/dialogs/confirm-dialog";
-import { PageHeader } from "../../../components/frame/page-header";
+import { EmptyState } from "../../../ui/blocks/empty-state";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
+import { PageHeader } from "../../../ui/frame/page-header";
 import { cn } from "../../../lib/cn";
-import { toast } from "../../../stores/toast-store";
+import { toast } from "../../../ui/toast/toast-store";
 import { activeEmployerRules } from "./active-rules";
 import { ClassificationInfoDialog } from "./classification-info-dialog";
 import { ClassificationRuleDialog } from "./classification-rule-dialog";

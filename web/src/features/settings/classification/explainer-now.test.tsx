@@ -1,8 +1,8 @@
 import { render } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 
-import "../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../components/testing/test-i18n";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
 import { useTimerStore, type TimerState } from "../../../timer/timer-store";
 import { AttributionNow, RightNow } from "./explainer-now";
 

@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { ClassificationRule } from "../../../api/records/work";
-import { ActionsMenu } from "../../../components/blocks/actions-menu";
+import { ActionsMenu } from "../../../ui/blocks/actions-menu";
 import { cn } from "../../../lib/cn";
 import { isMatchType } from "./rule-form";
 

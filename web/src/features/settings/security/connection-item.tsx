@@ -5,10 +5,10 @@ import { Loader2 } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonDanger, buttonSecondary, chip } from "../../../components/design/recipes";
+import { buttonDanger, buttonSecondary, chip } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
-import { confirmOnPlatform } from "../../../lib/platform-confirm";
-import { toast } from "../../../stores/toast-store";
+import { confirmOnPlatform } from "../../../native/platform-confirm";
+import { toast } from "../../../ui/toast/toast-store";
 import { useConnectionActivity, useRevokeConnection, type Connection } from "./api/connections";
 import { connectionName, failureText, localInstant, scopeTags } from "./security-rules";
 

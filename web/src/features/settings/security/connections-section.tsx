@@ -5,11 +5,11 @@ import { Check, Copy, Loader2 } from "lucide-react";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary, card } from "../../../components/design/recipes";
-import { ToggleSwitch } from "../../../components/widgets/toggle-switch";
+import { buttonSecondary, card } from "../../../ui/design/recipes";
+import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
 import { cn } from "../../../lib/cn";
-import { confirmOnPlatform } from "../../../lib/platform-confirm";
-import { toast } from "../../../stores/toast-store";
+import { confirmOnPlatform } from "../../../native/platform-confirm";
+import { toast } from "../../../ui/toast/toast-store";
 import { useConnections, useConnectionsPolicy, useSetConnectionsPolicy } from "./api/connections";
 import { ConnectionItem } from "./connection-item";
 import { connectorAddress, failureText } from "./security-rules";

@@ -5,7 +5,7 @@ import { SERVICE_ORIGIN } from "../../../lib/config";
 import { formatDateTime } from "../../../lib/date-locale";
 import type { Connection } from "./api/connections";
 
-export { canVerify, CODE_LENGTH, typedCode } from "../../../lib/two-factor/verification-code";
+export { canVerify, CODE_LENGTH, typedCode } from "../../../domains/two-factor/rules/verification-code";
 export { errorMessage as failureText } from "../../../api/api-error";
 
 function hostOf(url: string | null | undefined): string {

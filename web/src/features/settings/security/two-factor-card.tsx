@@ -9,13 +9,13 @@ import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { authApi } from "../../../api/resources/auth";
-import { buttonDanger, buttonPrimary, buttonSecondary, card, field } from "../../../components/design/recipes";
+import { buttonDanger, buttonPrimary, buttonSecondary, card, field } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
-import { confirmOnPlatform } from "../../../lib/platform-confirm";
-import { BackupCodesPanel } from "../../../components/two-factor/backup-codes-panel";
-import { EnrolmentForm } from "../../../components/two-factor/enrolment-form";
-import { otpauthQrImage, QR_SIZE_PX } from "../../../lib/two-factor/qr-image";
-import { toast } from "../../../stores/toast-store";
+import { confirmOnPlatform } from "../../../native/platform-confirm";
+import { BackupCodesPanel } from "../../../domains/two-factor/backup-codes-panel";
+import { EnrolmentForm } from "../../../domains/two-factor/enrolment-form";
+import { otpauthQrImage, QR_SIZE_PX } from "../../../domains/two-factor/rules/qr-image";
+import { toast } from "../../../ui/toast/toast-store";
 import { failureText } from "./security-rules";
 
 

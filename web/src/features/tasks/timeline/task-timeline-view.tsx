@@ -4,12 +4,12 @@ import { ChevronDown, ChevronRight, ZoomIn, ZoomOut } from "lucide-react";
 import { useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { EmptyState } from "../../../components/blocks/empty-state";
-import { buttonSecondary, iconButton } from "../../../components/design/recipes";
-import { PriorityBadge } from "../../../components/status/priority-badge";
-import { headerHeightFor } from "../../../components/timeline/timeline-scale";
-import { useTimelineZoom } from "../../../components/timeline/use-timeline-zoom";
-import { StatusBadge } from "../../../components/status/status-badge";
+import { EmptyState } from "../../../ui/blocks/empty-state";
+import { buttonSecondary, iconButton } from "../../../ui/design/recipes";
+import { PriorityBadge } from "../../../ui/status/priority-badge";
+import { headerHeightFor } from "../../../ui/timeline/timeline-scale";
+import { useTimelineZoom } from "../../../ui/timeline/use-timeline-zoom";
+import { StatusBadge } from "../../../domains/projects/status-badge";
 import { cn } from "../../../lib/cn";
 import { formatTenthHours } from "../../../lib/format-duration";
 import { ROW_HEIGHT, VISIBLE_HEIGHT, dayNumber } from "../../../lib/timeline/timeline-geometry";

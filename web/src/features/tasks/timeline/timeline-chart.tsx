@@ -2,7 +2,7 @@
 // timeline scale (month and day header, grid, weekend shading, today).
 import { useTranslation } from "react-i18next";
 
-import { TimelineScale } from "../../../components/timeline/timeline-scale";
+import { TimelineScale } from "../../../ui/timeline/timeline-scale";
 import { ROW_HEIGHT, type TimelineRange } from "../../../lib/timeline/timeline-geometry";
 import { formatDay } from "../task-bits";
 import type { SubtaskItem, TaskRow } from "../task-rows";

@@ -2,7 +2,7 @@
 // under its field, in the interface language.
 import type { TFunction } from "i18next";
 
-import { budgetConfigErrors } from "../../../../lib/projects/wizard-budget";
+import { budgetConfigErrors } from "../../wizard-budget";
 import type { WizardErrors, WizardState } from "../wizard-state";
 
 export function budgetStepErrors(state: WizardState, t: TFunction): WizardErrors {

@@ -5,9 +5,9 @@
 // replaces the text.
 import { useState, type ReactNode } from "react";
 
-import { inputNumber } from "../../../../lib/projects/wizard-budget";
+import { inputNumber } from "../../wizard-budget";
 import { cn } from "../../../../lib/cn";
-import { field, fieldError } from "../../../../components/design/recipes";
+import { field, fieldError } from "../../../../ui/design/recipes";
 
 export type NumberFieldProps = {
   value: number;

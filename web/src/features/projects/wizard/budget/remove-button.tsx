@@ -2,7 +2,7 @@
 // what it removes.
 import { Trash2 } from "lucide-react";
 
-import { iconButton } from "../../../../components/design/recipes";
+import { iconButton } from "../../../../ui/design/recipes";
 
 export type RemoveButtonProps = { label: string; disabled?: boolean; onClick: () => void };
 

@@ -5,10 +5,10 @@ import { Plus } from "lucide-react";
 import { useId } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary, field } from "../../../../components/design/recipes";
+import { buttonSecondary, field } from "../../../../ui/design/recipes";
 import { cn } from "../../../../lib/cn";
 import { formatMoney } from "../../../../lib/money-format";
-import { resourceRowCost, type HourLimits, type ResourceField, type ResourceRow } from "../../../../lib/projects/wizard-budget";
+import { resourceRowCost, type HourLimits, type ResourceField, type ResourceRow } from "../../wizard-budget";
 import { NumberField } from "./number-field";
 import { RemoveButton } from "./remove-button";
 

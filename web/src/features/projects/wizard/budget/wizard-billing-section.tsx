@@ -4,9 +4,9 @@
 import { useEffect, useId } from "react";
 import { useTranslation } from "react-i18next";
 
-import { Select } from "../../../../components/selects/select";
-import { ToggleSwitch } from "../../../../components/widgets/toggle-switch";
-import { card } from "../../../../components/design/recipes";
+import { Select } from "../../../../ui/selects/select";
+import { ToggleSwitch } from "../../../../ui/widgets/toggle-switch";
+import { card } from "../../../../ui/design/recipes";
 import { cn } from "../../../../lib/cn";
 import {
   billingFrequencyOptions,
@@ -15,7 +15,7 @@ import {
   settleBilling,
   type BillingFrequency,
   type BudgetType,
-} from "../../../../lib/projects/wizard-budget";
+} from "../../wizard-budget";
 import type { WizardSetState, WizardState } from "../wizard-state";
 
 export type WizardBillingSectionProps = {

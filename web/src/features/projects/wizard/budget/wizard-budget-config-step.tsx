@@ -4,7 +4,7 @@
 import { useEffect, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { LabelledField } from "../../../../components/company-settings/company-settings-controls";
+import { LabelledField } from "../../../../domains/company/settings/company-settings-controls";
 import { formatMoney } from "../../../../lib/money-format";
 import {
   addResourceRow,
@@ -15,7 +15,7 @@ import {
   resourceHourLimits,
   resourceRowCost,
   updateResourceRow,
-} from "../../../../lib/projects/wizard-budget";
+} from "../../wizard-budget";
 import { newWizardRowId, type WizardErrors, type WizardSetState, type WizardState, type WizardUpdate } from "../wizard-state";
 import { NumberField } from "./number-field";
 import { ResourceRowsEditor } from "./resource-rows-editor";

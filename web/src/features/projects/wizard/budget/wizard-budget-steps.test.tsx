@@ -3,9 +3,9 @@ import i18next from "i18next";
 import { useState } from "react";
 import { beforeAll, describe, expect, it, vi } from "vitest";
 
-import "../../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../../components/testing/test-i18n";
-import { emptyPhase, emptyResourceRow } from "../../../../lib/projects/wizard-budget";
+import "../../../../test/cleanup";
+import { loadTestTranslations } from "../../../../test/test-i18n";
+import { emptyPhase, emptyResourceRow } from "../../wizard-budget";
 import { stepErrors } from "../wizard-step-body";
 import { newWizardRowId, WIZARD_DEFAULTS, type WizardErrors, type WizardSetState, type WizardState, type WizardUpdate } from "../wizard-state";
 import { WizardBudgetConfigStep } from "./wizard-budget-config-step";

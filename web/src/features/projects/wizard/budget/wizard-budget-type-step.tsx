@@ -3,9 +3,9 @@
 import { Check, Layers, Users, Wallet, type LucideIcon } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { card, focusRing } from "../../../../components/design/recipes";
+import { card, focusRing } from "../../../../ui/design/recipes";
 import { cn } from "../../../../lib/cn";
-import { BUDGET_TYPES, type BudgetType } from "../../../../lib/projects/wizard-budget";
+import { BUDGET_TYPES, type BudgetType } from "../../wizard-budget";
 import type { WizardState } from "../wizard-state";
 
 export type WizardBudgetTypeStepProps = {

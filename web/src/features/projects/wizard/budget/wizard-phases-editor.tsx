@@ -4,8 +4,8 @@
 import { ChevronDown, ChevronRight, Plus } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary, card, field, iconButton, segmentedActive, segmentedOption, segmentedTrack } from "../../../../components/design/recipes";
-import { DatePicker } from "../../../../components/pickers/date-picker";
+import { buttonSecondary, card, field, iconButton, segmentedActive, segmentedOption, segmentedTrack } from "../../../../ui/design/recipes";
+import { DatePicker } from "../../../../ui/pickers/date-picker";
 import { cn } from "../../../../lib/cn";
 import { formatMoney } from "../../../../lib/money-format";
 import {
@@ -23,7 +23,7 @@ import {
   type PhaseBudgetType,
   type RoleRate,
   type WizardPhase,
-} from "../../../../lib/projects/wizard-budget";
+} from "../../wizard-budget";
 import { newWizardRowId } from "../wizard-state";
 import { NumberField } from "./number-field";
 import { ResourceRowsEditor } from "./resource-rows-editor";

@@ -1,7 +1,7 @@
 // Choosing blank or a preset on the Start step. The preset is a copy taken
 // now; later edits of it never reach this wizard. Pure.
 import { entityId } from "../../../../api/records/identity";
-import { presetEndDate, type ProjectPreset } from "../../../../lib/projects/presets";
+import { presetEndDate, type ProjectPreset } from "../../presets";
 import { withStructureDiscarded, type WizardState } from "../wizard-state";
 
 const choiceId = (preset: ProjectPreset | null) => (preset ? entityId(preset) : null);

@@ -1,7 +1,7 @@
 // The preset a wizard run saves from its structure: the titled milestones
 // and their tasks turned back into fractions of the project's dates, with
 // the tasks without a milestone given to the first one. Pure.
-import { nominalDurationDays, presetFromStructure, type PresetMilestone } from "../../../../lib/projects/presets";
+import { nominalDurationDays, presetFromStructure, type PresetMilestone } from "../../presets";
 import { UNASSIGNED_BUCKET, type WizardState } from "../wizard-state";
 
 export type PresetSaveBody = {

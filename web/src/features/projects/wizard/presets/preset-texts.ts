@@ -2,7 +2,7 @@
 // line of milestones, tasks and usual length.
 import type { TFunction } from "i18next";
 
-import { isPresetCategory, PRESET_CATEGORY_LABELS, presetDurationWeeks, presetTaskCount, type ProjectPreset } from "../../../../lib/projects/presets";
+import { isPresetCategory, PRESET_CATEGORY_LABELS, presetDurationWeeks, presetTaskCount, type ProjectPreset } from "../../presets";
 
 export function presetCategoryLabel(category: string, t: TFunction): string {
   if (!isPresetCategory(category)) return category;

@@ -7,12 +7,12 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../../api/records/identity";
 import { useDeleteProjectPreset, useProjectPresets, useResetProjectPresets, useUpdateProjectPreset } from "../../../../api/resources/work/project-presets";
-import { buttonPrimary, buttonSecondary, field, iconButton } from "../../../../components/design/recipes";
-import { ConfirmDialog } from "../../../../components/dialogs/confirm-dialog";
-import { Modal } from "../../../../components/dialogs/modal";
-import type { ProjectPreset } from "../../../../lib/projects/presets";
-import { presetIcon } from "../../../../lib/projects/presets-icons";
-import { toast } from "../../../../stores/toast-store";
+import { buttonPrimary, buttonSecondary, field, iconButton } from "../../../../ui/design/recipes";
+import { ConfirmDialog } from "../../../../ui/dialogs/confirm-dialog";
+import { Modal } from "../../../../ui/dialogs/modal";
+import type { ProjectPreset } from "../../presets";
+import { presetIcon } from "../../presets-icons";
+import { toast } from "../../../../ui/toast/toast-store";
 import { presetCategories, presetCategoryLabel, presetStructureLine } from "./preset-texts";
 
 export type ProjectPresetsManagerProps = { open: boolean; onClose: () => void };

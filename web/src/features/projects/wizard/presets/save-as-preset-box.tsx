@@ -4,9 +4,9 @@
 import { useId } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../../../components/design/recipes";
-import { Select } from "../../../../components/selects/select";
-import { PRESET_CATEGORIES, PRESET_CATEGORY_LABELS, type PresetCategory } from "../../../../lib/projects/presets";
+import { field } from "../../../../ui/design/recipes";
+import { Select } from "../../../../ui/selects/select";
+import { PRESET_CATEGORIES, PRESET_CATEGORY_LABELS, type PresetCategory } from "../../presets";
 import type { WizardState, WizardUpdate } from "../wizard-state";
 
 export type SaveAsPresetBoxProps = { state: WizardState; update: WizardUpdate };

@@ -7,8 +7,8 @@ import { useTranslation } from "react-i18next";
 import { entityId } from "../../../../api/records/identity";
 import { useProjectPresets } from "../../../../api/resources/work/project-presets";
 import { cn } from "../../../../lib/cn";
-import type { ProjectPreset } from "../../../../lib/projects/presets";
-import { presetIcon } from "../../../../lib/projects/presets-icons";
+import type { ProjectPreset } from "../../presets";
+import { presetIcon } from "../../presets-icons";
 import type { WizardState } from "../wizard-state";
 import { presetCategories, presetCategoryLabel, presetStructureLine, presetWeeksText } from "./preset-texts";
 

@@ -4,13 +4,13 @@
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { card, field } from "../../../../components/design/recipes";
-import { DatePicker } from "../../../../components/pickers/date-picker";
+import { card, field } from "../../../../ui/design/recipes";
+import { DatePicker } from "../../../../ui/pickers/date-picker";
 import { cn } from "../../../../lib/cn";
 import { formatMoney } from "../../../../lib/money-format";
-import { formatDate } from "../../../../lib/projects/formatters";
-import type { WizardMilestone } from "../../../../lib/projects/presets";
-import type { SpanBounds } from "../../../../lib/projects/wizard-budget";
+import { formatDate } from "../../../../domains/projects/formatters";
+import type { WizardMilestone } from "../../presets";
+import type { SpanBounds } from "../../wizard-budget";
 import type { MilestoneField } from "./structure-plan";
 import { RemoveButton } from "../budget/remove-button";
 

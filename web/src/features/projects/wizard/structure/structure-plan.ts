@@ -4,15 +4,15 @@
 // phases change; edited on the Structure step; checked on "Next"; and turned
 // into the `milestones` and `unassigned_tasks` of the create request.
 // Dates are `yyyy-MM-dd` texts counted as calendar days. Pure.
-import { dayNumberOf } from "../../../../lib/project-budget/calendar-days";
+import { dayNumberOf } from "../../../../lib/calendar-days";
 import {
   milestoneCapacity,
   placePresetOnWindow,
   remapDatesToWindow,
   type WizardMilestone,
   type WizardTask,
-} from "../../../../lib/projects/presets";
-import { addDays, inputNumber, phaseCost, type NewId } from "../../../../lib/projects/wizard-budget";
+} from "../../presets";
+import { addDays, inputNumber, phaseCost, type NewId } from "../../wizard-budget";
 import { UNASSIGNED_BUCKET, type StructureTasks, type WizardPhase, type WizardState } from "../wizard-state";
 
 export type StructureRights = { canCreateMilestones: boolean; canCreateTasks: boolean };

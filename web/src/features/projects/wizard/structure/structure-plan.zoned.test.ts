@@ -2,8 +2,8 @@
 // tasks are placed and moved on calendar dates, whatever the machine's zone.
 import { describe, expect, it } from "vitest";
 
-import type { ProjectPreset, WizardMilestone, WizardTask } from "../../../../lib/projects/presets";
-import { emptyPhase, emptyResourceRow } from "../../../../lib/projects/wizard-budget";
+import type { ProjectPreset, WizardMilestone, WizardTask } from "../../presets";
+import { emptyPhase, emptyResourceRow } from "../../wizard-budget";
 import { UNASSIGNED_BUCKET, WIZARD_DEFAULTS, type WizardPhase, type WizardState } from "../wizard-state";
 import {
   addTask,

@@ -4,12 +4,12 @@
 import type { TFunction } from "i18next";
 import { ChevronDown, ChevronRight, Plus } from "lucide-react";
 
-import { field, focusRing } from "../../../../components/design/recipes";
-import { Select } from "../../../../components/selects/select";
-import { COLOR_PALETTE_BY_ID } from "../../../../api/palette";
+import { field, focusRing } from "../../../../ui/design/recipes";
+import { Select } from "../../../../ui/selects/select";
+import { COLOR_PALETTE_BY_ID } from "../../../../lib/palette";
 import { cn } from "../../../../lib/cn";
 import { formatDuration, formatHours } from "../../../../lib/format-duration";
-import type { WizardTask } from "../../../../lib/projects/presets";
+import type { WizardTask } from "../../presets";
 import { NumberField } from "../budget/number-field";
 import type { TaskField } from "./structure-plan";
 import { RemoveButton } from "../budget/remove-button";

@@ -3,10 +3,10 @@ import i18next from "i18next";
 import { useState } from "react";
 import { beforeAll, describe, expect, it } from "vitest";
 
-import "../../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../../components/testing/test-i18n";
-import type { ProjectPreset } from "../../../../lib/projects/presets";
-import { emptyPhase } from "../../../../lib/projects/wizard-budget";
+import "../../../../test/cleanup";
+import { loadTestTranslations } from "../../../../test/test-i18n";
+import type { ProjectPreset } from "../../presets";
+import { emptyPhase } from "../../wizard-budget";
 import { stepErrors } from "../wizard-step-body";
 import { newWizardRowId, UNASSIGNED_BUCKET, WIZARD_DEFAULTS, type WizardErrors, type WizardSetState, type WizardState } from "../wizard-state";
 import { useStructureFollowUp } from "./use-structure-follow-up";

@@ -6,10 +6,10 @@ import { Plus } from "lucide-react";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary, card } from "../../../../components/design/recipes";
+import { buttonSecondary, card } from "../../../../ui/design/recipes";
 import { cn } from "../../../../lib/cn";
-import { milestoneCapacityHours } from "../../../../lib/projects/presets";
-import { sequenceDateBounds } from "../../../../lib/projects/wizard-budget";
+import { milestoneCapacityHours } from "../../presets";
+import { sequenceDateBounds } from "../../wizard-budget";
 import { newWizardRowId, UNASSIGNED_BUCKET, type WizardErrors, type WizardSetState, type WizardState } from "../wizard-state";
 import { StructureMilestoneCard } from "./structure-milestone-card";
 import {

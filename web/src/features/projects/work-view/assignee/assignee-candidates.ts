@@ -5,9 +5,9 @@
 // department and team. Rows of a role group carry the person's load against
 // the role's seat budget. Pure.
 import { entityId } from "../../../../api/records/identity";
-import type { BudgetPhase, ResourceLine } from "../../../../components/work-item/work-item-figures";
-import { isSystemDepartment, type OrgDepartment, type OrgEmployee, type OrgRole, type OrgTeam } from "../../../../components/selects/org-records";
-import { assignedHoursForRole, type RoleWorkItem } from "../../../../lib/projects/assigned-hours";
+import type { BudgetPhase, ResourceLine } from "../../../../domains/projects/work-item/work-item-figures";
+import { isSystemDepartment, type OrgDepartment, type OrgEmployee, type OrgRole, type OrgTeam } from "../../../../domains/people/selects/org-records";
+import { assignedHoursForRole, type RoleWorkItem } from "../assigned-hours";
 
 export type PickerEmployee = OrgEmployee & { job_title?: string; position?: string };
 export type PickerAssignment = { employee_id?: string | null; role_name?: string; phase_name?: string };

@@ -5,10 +5,10 @@ import { Fragment, useRef, useState, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 
-import { chip, layer } from "../../../../components/design/recipes";
-import { useCloseOnScroll } from "../../../../components/layers/use-close-on-scroll";
-import type { EmployeeDetails } from "../../../../components/work-item/work-item-assignee";
-import { initialsOf } from "../../../../components/work-item/work-item-figures";
+import { chip, layer } from "../../../../ui/design/recipes";
+import { useCloseOnScroll } from "../../../../ui/layers/use-close-on-scroll";
+import type { EmployeeDetails } from "../../../../domains/projects/work-item/work-item-assignee";
+import { initialsOf } from "../../../../domains/projects/work-item/work-item-figures";
 import { cn } from "../../../../lib/cn";
 import { HOVER_CARD_WIDTH, hoverCardPlace, type HoverCardPlace } from "./hover-card-placement";
 

@@ -6,12 +6,12 @@ import { Users } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import type { ResourceLine } from "../../../../components/work-item/work-item-figures";
-import { field } from "../../../../components/design/recipes";
-import { Modal } from "../../../../components/dialogs/modal";
+import type { ResourceLine } from "../../../../domains/projects/work-item/work-item-figures";
+import { field } from "../../../../ui/design/recipes";
+import { Modal } from "../../../../ui/dialogs/modal";
 import { cn } from "../../../../lib/cn";
-import type { RoleWorkItem } from "../../../../lib/projects/assigned-hours";
-import { toast } from "../../../../stores/toast-store";
+import type { RoleWorkItem } from "../assigned-hours";
+import { toast } from "../../../../ui/toast/toast-store";
 import { failureText, useWorkItemUpdate } from "../edits/work-item-update";
 import {
   generalCandidates,

@@ -5,8 +5,8 @@
 import { Users } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { chip } from "../../../../components/design/recipes";
-import { initialsOf } from "../../../../components/work-item/work-item-figures";
+import { chip } from "../../../../ui/design/recipes";
+import { initialsOf } from "../../../../domains/projects/work-item/work-item-figures";
 import { cn } from "../../../../lib/cn";
 import { formatDuration, roundTo } from "../../../../lib/format-duration";
 import { seatLoadTexts, type GeneralSections, type PersonRow, type RoleGroup } from "./assignee-candidates";

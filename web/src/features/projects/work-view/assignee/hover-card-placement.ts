@@ -2,7 +2,7 @@
 // when the avatar sits low enough in the window, else below; its right edge
 // on the avatar's, but never closer than the card's width plus a margin to
 // the window's right side. Pure.
-import { HOVER_ABOVE_MIN_PX } from "../../../../components/work-item/work-item-assignee";
+import { HOVER_ABOVE_MIN_PX } from "../../../../domains/projects/work-item/work-item-assignee";
 
 export const HOVER_CARD_WIDTH = 260;
 const GAP = 8;

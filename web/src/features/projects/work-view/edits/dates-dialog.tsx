@@ -5,11 +5,11 @@ import { CalendarDays } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { Modal } from "../../../../components/dialogs/modal";
-import { DatePicker } from "../../../../components/pickers/date-picker";
-import { parseIsoDay } from "../../../../components/pickers/calendar-math";
+import { Modal } from "../../../../ui/dialogs/modal";
+import { DatePicker } from "../../../../ui/pickers/date-picker";
+import { parseIsoDay } from "../../../../ui/pickers/calendar-math";
 import { dateLocale } from "../../../../lib/date-locale";
-import { toast } from "../../../../stores/toast-store";
+import { toast } from "../../../../ui/toast/toast-store";
 import { dateLimits, datesBody, dayOf, mayChangeDates, startAfterDue, type DateBounds, type DatedKind } from "./date-edits";
 import { EditDialogFooter } from "./edit-dialog-footer";
 import { failureText, useWorkItemUpdate } from "./work-item-update";

@@ -3,10 +3,10 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../../../components/design/recipes";
-import { Modal } from "../../../../components/dialogs/modal";
+import { field } from "../../../../ui/design/recipes";
+import { Modal } from "../../../../ui/dialogs/modal";
 import { cn } from "../../../../lib/cn";
-import { toast } from "../../../../stores/toast-store";
+import { toast } from "../../../../ui/toast/toast-store";
 import { EditDialogFooter } from "./edit-dialog-footer";
 import { failureText, useWorkItemUpdate } from "./work-item-update";
 

@@ -2,7 +2,7 @@
 // while the write runs, and is held too while the entry cannot be saved.
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary } from "../../../../components/design/recipes";
+import { buttonPrimary, buttonSecondary } from "../../../../ui/design/recipes";
 
 export type EditDialogFooterProps = { pending: boolean; blocked?: boolean; onCancel: () => void; onSave: () => void };
 

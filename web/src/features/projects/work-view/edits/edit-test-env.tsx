@@ -8,9 +8,9 @@ import { afterEach, beforeAll, beforeEach } from "vitest";
 
 import { connectSession } from "../../../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeReply, type FakeRequest } from "../../../../api/testing/fake-http";
-import "../../../../components/testing/cleanup";
-import { loadTestTranslations } from "../../../../components/testing/test-i18n";
-import { useToastStore } from "../../../../stores/toast-store";
+import "../../../../test/cleanup";
+import { loadTestTranslations } from "../../../../test/test-i18n";
+import { useToastStore } from "../../../../ui/toast/toast-store";
 
 export type EditEnv = {
   http: FakeHttp;

@@ -14,8 +14,8 @@ vi.setConfig({ testTimeout: 20_000 });
 
 // The allocation dialog books time through its own reads and writes; here it
 // only has to report a finished allocation.
-vi.mock("../../../../components/time-allocation/task-time-allocation-dialog", async (importOriginal) => {
-  const original = await importOriginal<typeof import("../../../../components/time-allocation/task-time-allocation-dialog")>();
+vi.mock("../../../../domains/time/task-time-allocation-dialog", async (importOriginal) => {
+  const original = await importOriginal<typeof import("../../../../domains/time/task-time-allocation-dialog")>();
   return {
     ...original,
     TaskTimeAllocationDialog: (props: { open: boolean; windowLabel?: string; onAllocated?: (m: number) => unknown; onClose: () => void }) =>

@@ -7,13 +7,13 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useAttributionBreakdown } from "../../../../api/resources/time/time-entries";
-import { buttonSecondary } from "../../../../components/design/recipes";
-import { Modal } from "../../../../components/dialogs/modal";
-import { formatMinutesAmount, TaskTimeAllocationDialog } from "../../../../components/time-allocation/task-time-allocation-dialog";
+import { buttonSecondary } from "../../../../ui/design/recipes";
+import { Modal } from "../../../../ui/dialogs/modal";
+import { formatMinutesAmount, TaskTimeAllocationDialog } from "../../../../domains/time/task-time-allocation-dialog";
 import { cn } from "../../../../lib/cn";
 import { formatDuration } from "../../../../lib/format-duration";
 import { DEFAULT_RANGE_DAYS, lastDaysRange, type DateRange } from "../../../../lib/period-range";
-import { toast } from "../../../../stores/toast-store";
+import { toast } from "../../../../ui/toast/toast-store";
 import { hoursProgress } from "./hours-progress";
 import { failureText, useWorkItemUpdate } from "./work-item-update";
 

@@ -3,9 +3,9 @@
 // inside stay out of the row around it.
 import { useTranslation } from "react-i18next";
 
-import { ChipMenu } from "../../../../components/project-detail/chip-menu";
-import { PriorityBadge } from "../../../../components/status/priority-badge";
-import { priorityStyleOf } from "../../../../components/status/status-styles";
+import { ChipMenu } from "../../../../domains/projects/detail/chip-menu";
+import { PriorityBadge } from "../../../../ui/status/priority-badge";
+import { priorityStyleOf } from "../../../../ui/status/status-styles";
 import { PRIORITIES, type WorkPriority } from "./priority-write";
 
 const MARKER: Record<WorkPriority, string> = { critical: "#D32F2F", high: "#FB923C", medium: "#FFC107", low: "#888888" };

@@ -6,7 +6,7 @@
 import { useRef } from "react";
 import { useTranslation } from "react-i18next";
 
-import { toast } from "../../../../stores/toast-store";
+import { toast } from "../../../../ui/toast/toast-store";
 import { failureText, useWorkItemUpdate } from "./work-item-update";
 
 export const PRIORITIES = ["critical", "high", "medium", "low"] as const;

@@ -10,7 +10,7 @@ import type { Milestone, Subtask, Task } from "../../../../api/records/work";
 import { useDepartments, useEmployees, useTeams } from "../../../../api/resources/people/organisation";
 import { useRoles } from "../../../../api/resources/people/roles";
 import { listOf } from "../../../../api/resources/rest-resource";
-import type { EmployeeDetails } from "../../../../components/work-item/work-item-assignee";
+import type { EmployeeDetails } from "../../../../domains/projects/work-item/work-item-assignee";
 import type { PickerPeople } from "../assignee/assignee-candidates";
 import { useWorkView, WorkViewContext, type WorkViewContextValue } from "../work-view-context";
 import type { DateBounds } from "./date-edits";

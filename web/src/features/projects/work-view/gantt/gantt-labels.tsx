@@ -4,9 +4,9 @@
 import { ChevronDown, ChevronRight } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { focusRing } from "../../../../components/design/recipes";
-import { PriorityBadge } from "../../../../components/status/priority-badge";
-import { StatusBadge } from "../../../../components/status/status-badge";
+import { focusRing } from "../../../../ui/design/recipes";
+import { PriorityBadge } from "../../../../ui/status/priority-badge";
+import { StatusBadge } from "../../../../domains/projects/status-badge";
 import { cn } from "../../../../lib/cn";
 import { ROW_HEIGHT } from "../../../../lib/timeline/timeline-geometry";
 import { colorOf, type ColorMap } from "../work-model";

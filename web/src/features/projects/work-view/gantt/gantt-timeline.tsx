@@ -9,10 +9,10 @@ import { useMemo, useRef, type MouseEvent as ReactMouseEvent, type PointerEvent 
 import { useTranslation } from "react-i18next";
 
 import type { Milestone, Subtask, Task } from "../../../../api/records/work";
-import { TimelineColumns } from "../../../../components/timeline/timeline-columns";
-import { TimelineScale, headerHeightFor } from "../../../../components/timeline/timeline-scale";
-import { TimelineZoomBar } from "../../../../components/timeline/timeline-zoom-bar";
-import { useTimelineZoom } from "../../../../components/timeline/use-timeline-zoom";
+import { TimelineColumns } from "../../../../ui/timeline/timeline-columns";
+import { TimelineScale, headerHeightFor } from "../../../../ui/timeline/timeline-scale";
+import { TimelineZoomBar } from "../../../../ui/timeline/timeline-zoom-bar";
+import { useTimelineZoom } from "../../../../ui/timeline/use-timeline-zoom";
 import { HEADER_HEIGHT, ROW_HEIGHT, VISIBLE_HEIGHT, readDay, todayOffset } from "../../../../lib/timeline/timeline-geometry";
 import type { ColorMap } from "../work-model";
 import { GanttBarView } from "./gantt-bar";

@@ -4,7 +4,7 @@
 import { useCallback, useState, type PointerEvent as ReactPointerEvent, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 
-import { layer } from "../../../../components/design/recipes";
+import { layer } from "../../../../ui/design/recipes";
 
 const OFFSET_X = 12;
 const OFFSET_Y = 8;

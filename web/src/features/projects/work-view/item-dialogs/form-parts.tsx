@@ -7,8 +7,8 @@ import type { ReactNode } from "react";
 import { translateSystemLabel, type SystemLabelGroup } from "../../../../api/records/system-labels";
 import { entityId } from "../../../../api/records/identity";
 import type { WorkStatus } from "../../../../api/records/work";
-import { field } from "../../../../components/design/recipes";
-import { Select } from "../../../../components/selects/select";
+import { field } from "../../../../ui/design/recipes";
+import { Select } from "../../../../ui/selects/select";
 
 export function FieldCaption({ htmlFor, required = false, children }: { htmlFor?: string; required?: boolean; children: ReactNode }) {
   return (

@@ -10,11 +10,11 @@ import { entityId } from "../../../../api/records/identity";
 import { listOf } from "../../../../api/resources/rest-resource";
 import { useCreateMilestone, useMilestones } from "../../../../api/resources/work/milestones";
 import { useMilestoneStatuses } from "../../../../api/resources/work/work-statuses";
-import { buttonPrimary, buttonSecondary, field } from "../../../../components/design/recipes";
-import { Modal } from "../../../../components/dialogs/modal";
-import { DatePicker } from "../../../../components/pickers/date-picker";
+import { buttonPrimary, buttonSecondary, field } from "../../../../ui/design/recipes";
+import { Modal } from "../../../../ui/dialogs/modal";
+import { DatePicker } from "../../../../ui/pickers/date-picker";
 import { cn } from "../../../../lib/cn";
-import { toast } from "../../../../stores/toast-store";
+import { toast } from "../../../../ui/toast/toast-store";
 import { failureText } from "../edits/work-item-update";
 import { ErrorLine, FieldCaption, StatusField } from "./form-parts";
 import {

@@ -5,7 +5,7 @@
 import { format } from "date-fns";
 import { enUS } from "date-fns/locale";
 
-import { parseIsoDay } from "../../../../components/pickers/calendar-math";
+import { parseIsoDay } from "../../../../ui/pickers/calendar-math";
 
 export type MilestoneFormValues = {
   title: string;

@@ -5,11 +5,11 @@ import { useTranslation } from "react-i18next";
 
 import type { Department, Employee, Role, Team } from "../../../../api/records/people";
 import { entityId } from "../../../../api/records/identity";
-import { Select } from "../../../../components/selects/select";
-import { EmployeePicker } from "../../../../components/selects/employee-picker";
-import type { OrgEmployee } from "../../../../components/selects/org-records";
+import { Select } from "../../../../ui/selects/select";
+import { EmployeePicker } from "../../../../domains/people/selects/employee-picker";
+import type { OrgEmployee } from "../../../../domains/people/selects/org-records";
 import { formatDuration } from "../../../../lib/format-duration";
-import type { RoleWorkItem } from "../../../../lib/projects/assigned-hours";
+import type { RoleWorkItem } from "../assigned-hours";
 import { FieldCaption, HintLine, WarningLine } from "./form-parts";
 import { enteredEstimate, remainingHours, seatHint, type RoleMode, type TaskFormValues } from "./task-form";
 

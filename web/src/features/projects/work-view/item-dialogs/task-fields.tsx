@@ -3,10 +3,10 @@
 // keywords of a task.
 import { useTranslation } from "react-i18next";
 
-import { COLOR_PALETTE_BY_ID, type PaletteColorId } from "../../../../api/palette";
-import { field } from "../../../../components/design/recipes";
-import { Select } from "../../../../components/selects/select";
-import type { RoleWorkItem } from "../../../../lib/projects/assigned-hours";
+import { COLOR_PALETTE_BY_ID, type PaletteColorId } from "../../../../lib/palette";
+import { field } from "../../../../ui/design/recipes";
+import { Select } from "../../../../ui/selects/select";
+import type { RoleWorkItem } from "../assigned-hours";
 import { ErrorLine, FieldCaption, HintLine, WarningLine } from "./form-parts";
 import {
   ESTIMATE_STEP,

@@ -2,10 +2,10 @@
 // project's budget: whether the item takes a resource role, the hours left
 // in each role, the warnings about a role's or a seat's budget, the estimate
 // that the dates suggest and the body that is sent. Pure.
-import { dayNumberOf } from "../../../../lib/project-budget/calendar-days";
-import { assignedHoursForRole, hoursPerUnit, type RoleWorkItem } from "../../../../lib/projects/assigned-hours";
-import { keywordsCoveredByText, parseTaskKeywords, TASK_KEYWORDS_MAX_ENTRIES } from "../../../../lib/projects/detection";
-import { countBusinessDays, countCalendarDays } from "../../../../lib/projects/wizard-budget";
+import { dayNumberOf } from "../../../../lib/calendar-days";
+import { assignedHoursForRole, hoursPerUnit, type RoleWorkItem } from "../assigned-hours";
+import { keywordsCoveredByText, parseTaskKeywords, TASK_KEYWORDS_MAX_ENTRIES } from "../../../../native/detection";
+import { countBusinessDays, countCalendarDays } from "../../wizard-budget";
 
 export const PRIORITIES = ["critical", "high", "medium", "low"] as const;
 export type Priority = (typeof PRIORITIES)[number];

@@ -2,7 +2,7 @@
 // (system ones and a custom "Review"/"Done" beside them) and builders of
 // tasks, subtasks and milestones.
 import type { Milestone, Subtask, Task, WorkStatus } from "../../../../api/records/work";
-import { buildStatusCategoryMap } from "../../../../lib/projects/status-categories";
+import { buildStatusCategoryMap } from "../../../../domains/projects/status-categories";
 import type { CascadeInput } from "../status-cascade";
 import { buildWorkTree, type WorkCategories } from "../work-model";
 

@@ -1,0 +1,126 @@
+// The client filter drawn from clients and statuses it is given: "all"
+// first, then the clients grouped by status with a dot, an upper-case label
+// and a count each.
+import { ChevronDown, Users } from "lucide-react";
+import { useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { translateSystemLabel } from "../../../api/records/system-labels";
+import { cn } from "../../../lib/cn";
+import { Tooltip } from "../../../ui/blocks/tooltip";
+import { focusRing } from "../../../ui/design/recipes";
+import { useInFilterOverflow } from "../../../ui/frame/filter-overflow";
+import { FloatingPanel } from "../../../ui/layers/floating-panel";
+import { filterListLeft } from "../../../ui/layers/placement";
+import { clientGroups, type ClientLike, type ClientStatusLike } from "./client-groups";
+import { GroupHeading, OptionRow, useListClosing } from "../../../ui/selects/list-parts";
+
+export type ClientFilterViewProps = {
+  clients: readonly ClientLike[];
+  statuses: readonly ClientStatusLike[];
+  value: string;
+  onChange: (value: string) => void;
+  allLabel?: string;
+  ariaLabel?: string;
+  minWidth?: number;
+  extraClients?: Readonly<Record<string, string>>;
+  excludeArchived?: boolean;
+  "data-tour"?: string;
+};
+
+export function ClientFilterView({
+  clients,
+  statuses,
+  value,
+  onChange,
+  allLabel,
+  ariaLabel,
+  minWidth = 170,
+  extraClients,
+  excludeArchived = true,
+  "data-tour": dataTour,
+}: ClientFilterViewProps) {
+  const { t } = useTranslation("common");
+  const [open, setOpen] = useState(false);
+  const triggerRef = useRef<HTMLButtonElement | null>(null);
+  const panelRef = useRef<HTMLDivElement | null>(null);
+  const inOverflow = useInFilterOverflow();
+  const close = () => setOpen(false);
+  useListClosing(open, [triggerRef, panelRef], close);
+
+  const groups = clientGroups(clients, statuses, { excludeArchived, extraClients });
+  const all = allLabel ?? t("allClients");
+  const chosenGroup = groups.find((g) => g.clients.some((c) => c.id === value));
+  const chosen = chosenGroup?.clients.find((c) => c.id === value);
+  const neutral = value === "all" || !chosen;
+  const groupLabel = (name: string | undefined) => (name ? translateSystemLabel(name, "status") : t("otherGroup"));
+  const choose = (id: string) => {
+    onChange(id);
+    close();
+  };
+
+  return (
+    <>
+      <Tooltip content={chosen?.name ?? ariaLabel ?? all} delay={200} triggerClassName={inOverflow ? "flex w-full" : "inline-flex"}>
+        <button
+          ref={triggerRef}
+          type="button"
+          data-filter-trigger=""
+          data-tour={dataTour}
+          aria-label={ariaLabel ?? all}
+          aria-haspopup="listbox"
+          aria-expanded={open}
+          style={{ minWidth }}
+          className={cn(
+            focusRing,
+            "inline-flex h-9 items-center gap-2 rounded-md border px-3 text-sm whitespace-nowrap transition-colors",
+            !inOverflow && "@max-[1100px]/filters:w-9 @max-[1100px]/filters:min-w-0! @max-[1100px]/filters:justify-center @max-[1100px]/filters:px-0",
+            neutral ? "border-border bg-card text-muted-foreground hover:bg-muted" : "border-primary/50 bg-primary/10 text-primary",
+            inOverflow && "w-full",
+          )}
+          onClick={() => setOpen((v) => !v)}
+        >
+          <Users aria-hidden="true" className="h-4 w-4 shrink-0" />
+          <span className={cn("flex min-w-0 flex-1 items-center gap-2", !inOverflow && "@max-[1100px]/filters:hidden")}>
+            {!neutral && chosenGroup ? (
+              <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: chosenGroup.color }} />
+            ) : null}
+            <span className="truncate">{chosen?.name ?? all}</span>
+            <ChevronDown aria-hidden="true" className={cn("ml-auto h-3.5 w-3.5 shrink-0 transition-transform", open && "rotate-180")} />
+          </span>
+        </button>
+      </Tooltip>
+      {open ? (
+        <FloatingPanel
+          anchorRef={triggerRef}
+          panelRef={panelRef}
+          role="listbox"
+          aria-label={ariaLabel ?? all}
+          className="overflow-y-auto"
+          prepare={(trigger, vp) => ({ minWidth: Math.max(trigger.width, 240), maxHeight: Math.min(420, vp.height - 80) })}
+          place={(trigger, size, vp) => ({ top: trigger.bottom + 4, left: filterListLeft(trigger, size.width, vp) })}
+        >
+          <OptionRow chosen={value === "all"} onClick={() => choose("all")}>
+            {all}
+          </OptionRow>
+          <hr role="separator" className="my-1 border-border" />
+          {groups.map((group) => (
+            <div key={group.key} role="group" aria-label={groupLabel(group.status?.name)}>
+              <GroupHeading count={group.clients.length}>
+                <span className="inline-flex items-center gap-1.5">
+                  <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ backgroundColor: group.color }} />
+                  {groupLabel(group.status?.name)}
+                </span>
+              </GroupHeading>
+              {group.clients.map((client) => (
+                <OptionRow key={client.id} chosen={client.id === value} className="pl-6" onClick={() => choose(client.id)}>
+                  <span className="min-w-0 flex-1 truncate">{client.name}</span>
+                </OptionRow>
+              ))}
+            </div>
+          ))}
+        </FloatingPanel>
+      ) : null}
+    </>
+  );
+}

@@ -1,0 +1,29 @@
+// A status chip: a dot in the status colour and the translated status text,
+// which is also the tooltip. Follows the interface language.
+import { useTranslation } from "react-i18next";
+
+import { translateSystemLabel, type SystemLabelGroup } from "../../api/records/system-labels";
+import { cn } from "../../lib/cn";
+import { chip, chipText } from "../../ui/design/recipes";
+import { BadgeDot } from "../../ui/status/badge-dot";
+import { statusColorOf } from "../../ui/status/status-styles";
+
+export type StatusBadgeProps = {
+  status: string;
+  color?: string | null;
+  size?: "sm" | "md";
+  category?: SystemLabelGroup;
+  className?: string;
+};
+
+export function StatusBadge({ status, color, size = "md", category = "status", className }: StatusBadgeProps) {
+  // Subscribing re-renders the chip when the interface language changes.
+  useTranslation("systemLabels");
+  const label = translateSystemLabel(status, category);
+  return (
+    <span className={cn(chip[size], className)} title={label}>
+      <BadgeDot color={statusColorOf(status, color)} size={size} />
+      <span className={chipText}>{label}</span>
+    </span>
+  );
+}

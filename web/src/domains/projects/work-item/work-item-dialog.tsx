@@ -1,0 +1,408 @@
+// `WorkItemDialog`: one task, subtask or milestone, looked at and edited
+// field by field. Every confirmed field is its own partial update of the
+// item, followed by a toast; for tasks it also shows the blockers, the
+// team's notes and the user's linked notebooks. Opened by the tasks page and
+// by the pages of other areas.
+import { format } from "date-fns";
+import { Trash2 } from "lucide-react";
+import { useEffect, useMemo, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { entityId } from "../../../api/records/identity";
+import type { Milestone, Subtask, Task } from "../../../api/records/work";
+import { useDepartments, useEmployees, useTeams } from "../../../api/resources/people/organisation";
+import { listOf } from "../../../api/resources/rest-resource";
+import { useAttributionBreakdown, useAttributionRollup } from "../../../api/resources/time/time-entries";
+import { useDeleteMilestone, useUpdateMilestone } from "../../../api/resources/work/milestones";
+import { useProjectAssignments } from "../../../api/resources/work/project-assignments";
+import { useDeleteSubtask, useUpdateSubtask } from "../../../api/resources/work/subtasks";
+import { useDeleteTask, useUpdateTask } from "../../../api/resources/work/tasks";
+import { useMilestoneStatuses, useSubtaskStatuses, useTaskStatuses } from "../../../api/resources/work/work-statuses";
+import { dateLocale } from "../../../lib/date-locale";
+import { useAuthStore } from "../../../stores/auth-store";
+import { toast } from "../../../ui/toast/toast-store";
+import { buttonDanger, buttonSecondary, iconButton } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
+import { isActive, type OrgEmployee } from "../../people/selects/org-records";
+import { WorkItemAssignee, type EmployeeDetails } from "./work-item-assignee";
+import { WorkItemBlockers } from "./work-item-blockers";
+import { budgetHints, roleLines, shownFigures, type BudgetPhase, type ResourceLine, type WorkItemType } from "./work-item-figures";
+import { WorkItemHeader, WorkItemHours, WorkItemLinks, WorkItemPriority, WorkItemStatus } from "./work-item-parts";
+import { WorkItemNotes } from "./work-item-notes";
+import { useTaskRecord, useRoleList } from "./work-item-queries";
+import { useWorkItemSurface } from "./work-item-surface";
+import { InlineField } from "./inline-field";
+import { TaskTimeAllocationDialog } from "../../time/task-time-allocation-dialog";
+import { DateField, estimateCeiling, localCopyOf, type LocalCopy } from "./work-item-fields";
+
+export type WorkItemDialogProps = {
+  open: boolean;
+  onClose: () => void;
+  type: WorkItemType;
+  task?: Task | null;
+  subtask?: Subtask | null;
+  milestone?: Milestone | null;
+  statusColorMap?: Readonly<Record<string, string>>;
+  getEmployeeDetails?: (id: string) => EmployeeDetails | undefined;
+  parentStartDate?: string;
+  parentDueDate?: string;
+  aggregatedEstimatedHours?: number;
+  aggregatedActualHours?: number;
+  projectId?: string;
+  budgetStructureType?: string;
+  byResource?: readonly ResourceLine[];
+  byPhase?: readonly BudgetPhase[];
+  phaseName?: string;
+  allTasks?: readonly Task[];
+  allSubtasks?: readonly Subtask[];
+  onDelete?: () => void;
+  onHoursUpdated?: (type: WorkItemType, id: string, title: string, actualHours: number, estimatedHours: number) => void;
+  onStatusChanged?: (type: WorkItemType, id: string, statusName: string) => void;
+  readOnly?: boolean;
+};
+
+export function WorkItemDialog(props: WorkItemDialogProps) {
+  const item = props.type === "task" ? props.task : props.type === "subtask" ? props.subtask : props.milestone;
+  if (!props.open || !item) return null;
+  return <OpenWorkItemDialog {...props} item={item} />;
+}
+
+type FieldName = "title" | "description" | "start_date" | "due_date" | "estimated_hours" | "actual_hours";
+
+const ALLOCATION_DAYS = 30;
+
+function useUpdater(type: WorkItemType) {
+  const task = useUpdateTask();
+  const subtask = useUpdateSubtask();
+  const milestone = useUpdateMilestone();
+  return type === "task" ? task : type === "subtask" ? subtask : milestone;
+}
+
+function useDeleter(type: WorkItemType) {
+  const task = useDeleteTask();
+  const subtask = useDeleteSubtask();
+  const milestone = useDeleteMilestone();
+  return type === "task" ? task : type === "subtask" ? subtask : milestone;
+}
+
+function useStatuses(type: WorkItemType) {
+  const task = useTaskStatuses(undefined, { enabled: type === "task" });
+  const subtask = useSubtaskStatuses(undefined, { enabled: type === "subtask" });
+  const milestone = useMilestoneStatuses(undefined, { enabled: type === "milestone" });
+  return (type === "task" ? task : type === "subtask" ? subtask : milestone).data ?? [];
+}
+
+const isoDay = (d: Date) => format(d, "yyyy-MM-dd");
+
+function OpenWorkItemDialog(props: WorkItemDialogProps & { item: Task | Subtask | Milestone }) {
+  const { type, item, readOnly = false } = props;
+  const { t } = useTranslation("tasks");
+  const id = entityId(item);
+  const [local, setLocal] = useState<LocalCopy>(() => localCopyOf(type, item));
+  useEffect(() => setLocal(localCopyOf(type, item)), [type, item]);
+  const [confirmingDelete, setConfirmingDelete] = useState(false);
+  const [savingStatus, setSavingStatus] = useState(false);
+  const [savingPriority, setSavingPriority] = useState(false);
+  const [allocating, setAllocating] = useState(false);
+  const editable = !readOnly;
+  const isWork = type !== "milestone";
+
+  const update = useUpdater(type);
+  const remove = useDeleter(type);
+  const statuses = useStatuses(type);
+  const platformUserId = useAuthStore((s) => s.employee?.platform_user_id ?? null);
+  const employeesQuery = useEmployees(undefined, { enabled: isWork });
+  const departments = listOf<never>(useDepartments(undefined, { enabled: isWork }).data);
+  const teams = listOf<never>(useTeams(undefined, { enabled: isWork }).data);
+  const roles = listOf<never>(useRoleList(undefined, { enabled: isWork }).data);
+  const assignments = useProjectAssignments(props.projectId ? { project_id: props.projectId } : undefined, {
+    enabled: isWork && Boolean(props.projectId),
+  }).data;
+  const rollup = useAttributionRollup({ ids: id });
+  const taskRecord = useTaskRecord(type === "task" ? id : null);
+  const today = new Date();
+  const allocationFrom = isoDay(new Date(today.getFullYear(), today.getMonth(), today.getDate() - (ALLOCATION_DAYS - 1)));
+  const allocationTo = isoDay(today);
+  const breakdown = useAttributionBreakdown({
+    user_id: isWork && editable ? local.assigneeId : "",
+    date_from: allocationFrom,
+    date_to: allocationTo,
+  });
+
+  const employees = useMemo(() => listOf<OrgEmployee>(employeesQuery.data).filter(isActive), [employeesQuery.data]);
+  const projectAssignments = useMemo(() => listOf<never>(assignments) as import("../../../api/records/work").ProjectAssignment[], [assignments]);
+
+  useWorkItemSurface(
+    type === "milestone"
+      ? null
+      : {
+          type,
+          id,
+          label: local.title,
+          projectId: (type === "task" ? String((item as Task).project_id ?? "") : "") || props.projectId || null,
+        },
+  );
+
+  const lines = roleLines(props.budgetStructureType, props.byResource, props.byPhase, props.phaseName);
+  const aggregated = (props.aggregatedEstimatedHours ?? 0) > 0;
+  const rollupMinutes = rollup.data?.minutes?.[id] ?? 0;
+  const figures = shownFigures({
+    type,
+    estimatedHours: local.estimatedHours,
+    ownActualHours: local.actualHours,
+    aggregatedEstimatedHours: props.aggregatedEstimatedHours,
+    aggregatedActualHours: props.aggregatedActualHours,
+    rollupMinutes,
+  });
+  const ceiling = estimateCeiling(local.startDate, local.dueDate);
+  const hints = isWork
+    ? budgetHints(
+        { id, resourceRole: local.resourceRole, assigneeId: local.assigneeId, assigneeName: local.assigneeName, estimatedHours: local.estimatedHours },
+        lines,
+        props.allTasks ?? [],
+        props.allSubtasks ?? [],
+      )
+    : [];
+
+  const saveField = async (name: FieldName, raw: string | number) => {
+    let value = raw;
+    if (name === "estimated_hours") {
+      const hours = Number(raw) || 0;
+      value = ceiling !== null && hours > ceiling ? ceiling : hours;
+    }
+    setLocal((current) => ({ ...current, ...localPatch(name, value) }));
+    const body: Record<string, unknown> = {};
+    if (typeof value === "number" || value !== "") body[name] = value;
+    try {
+      await update.mutateAsync({ id, data: body });
+      toast.success(t("workItem.updated"));
+      if (name === "actual_hours") {
+        props.onHoursUpdated?.(type, id, local.title, typeof value === "number" ? value : 0, local.estimatedHours);
+      }
+    } catch {
+      toast.error(t("workItem.updateFailed"));
+    }
+  };
+
+  const saveStatus = async (statusId: string) => {
+    const status = statuses.find((s) => entityId(s) === statusId);
+    if (!status || savingStatus) return;
+    const name = status.name ?? "";
+    setLocal((current) => ({ ...current, statusId, statusName: name }));
+    setSavingStatus(true);
+    try {
+      await update.mutateAsync({ id, data: { status_id: statusId, status_name: name } });
+      toast.success(t("workItem.statusUpdated"));
+      props.onStatusChanged?.(type, id, name);
+    } catch {
+      toast.error(t("workItem.statusUpdateFailed"));
+    } finally {
+      setSavingStatus(false);
+    }
+  };
+
+  const savePriority = async (priority: string) => {
+    if (savingPriority) return;
+    setLocal((current) => ({ ...current, priority }));
+    setSavingPriority(true);
+    try {
+      await update.mutateAsync({ id, data: { priority } });
+      toast.success(t("workItem.priorityUpdated"));
+    } catch {
+      toast.error(t("workItem.priorityUpdateFailed"));
+    } finally {
+      setSavingPriority(false);
+    }
+  };
+
+  const saveAssignee = async (change: { assigneeId: string; assigneeName: string; resourceRole: string }) => {
+    setLocal((current) => ({ ...current, ...change, resourceRole: change.resourceRole || current.resourceRole }));
+    const body: Record<string, unknown> = { assignee_name: change.assigneeName };
+    if (change.assigneeId) body.assignee_id = change.assigneeId;
+    if (lines.length > 0 && change.resourceRole) body.resource_role = change.resourceRole;
+    try {
+      await update.mutateAsync({ id, data: body });
+      toast.success(t("workItem.assigneeUpdated"));
+    } catch {
+      toast.error(t("workItem.assigneeUpdateFailed"));
+    }
+  };
+
+  const deleteItem = () => {
+    if (remove.isPending) return;
+    remove.mutate(id, {
+      onSuccess: () => {
+        toast.success(t(`workItem.deleted.${type}`));
+        props.onDelete?.();
+        props.onClose();
+      },
+      onError: () => toast.error(t(`workItem.deleteFailed.${type}`)),
+    });
+  };
+
+  const locale = dateLocale();
+  const stamp = (value: string | undefined) => {
+    const date = value ? new Date(value) : null;
+    return date && !Number.isNaN(date.getTime()) ? format(date, "MMM d, yyyy", { locale }) : "";
+  };
+  const created = stamp((item as Task).created_at);
+  const updated = stamp((item as Task).updated_at);
+  const unassignedMinutes = breakdown.data?.unassigned_minutes ?? 0;
+
+  return (
+    <Modal
+      open
+      onClose={props.onClose}
+      size="xl"
+      title={local.title || t(`workItem.kind.${type}`)}
+      header={<WorkItemHeader type={type} title={local.title} figures={figures} />}
+      headerActions={
+        editable ? (
+          confirmingDelete ? (
+            <>
+              <button type="button" className={`${buttonDanger} h-8 px-3 text-xs`} disabled={remove.isPending} onClick={deleteItem}>
+                {remove.isPending ? t("workItem.deleting") : t("common:delete")}
+              </button>
+              <button type="button" className={`${buttonSecondary} h-8 px-3 text-xs`} disabled={remove.isPending} onClick={() => setConfirmingDelete(false)}>
+                {t("common:cancel")}
+              </button>
+            </>
+          ) : (
+            <button type="button" className={iconButton} aria-label={t(`workItem.deleteKind.${type}`)} onClick={() => setConfirmingDelete(true)}>
+              <Trash2 aria-hidden="true" className="h-4 w-4" />
+            </button>
+          )
+        ) : null
+      }
+      footer={
+        created || updated ? (
+          <div className="flex w-full justify-between text-xs text-muted-foreground">
+            <span>{created ? t("workItem.created", { date: created }) : ""}</span>
+            <span>{updated ? t("workItem.updatedAt", { date: updated }) : ""}</span>
+          </div>
+        ) : undefined
+      }
+    >
+      <div className="space-y-5">
+        <Labelled label={t("workItem.title")}>
+          <InlineField label={t("workItem.title")} value={local.title} display={local.title} readOnly={readOnly} onSave={(v) => saveField("title", v)} />
+        </Labelled>
+        <Labelled label={t("workItem.description")}>
+          <InlineField
+            label={t("workItem.description")}
+            value={local.description}
+            multiline
+            display={local.description ? <span className="whitespace-pre-wrap">{local.description}</span> : <span className="text-muted-foreground">{t("workItem.noDescription")}</span>}
+            readOnly={readOnly}
+            onSave={(v) => saveField("description", v)}
+          />
+        </Labelled>
+        <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
+          <Labelled label={t("workItem.status")}>
+            <WorkItemStatus
+              type={type}
+              statuses={statuses}
+              statusId={local.statusId}
+              statusName={local.statusName}
+              colorMap={props.statusColorMap}
+              readOnly={readOnly}
+              saving={savingStatus}
+              onChange={(v) => void saveStatus(v)}
+            />
+          </Labelled>
+          {isWork ? (
+            <Labelled label={t("workItem.priority")}>
+              <WorkItemPriority priority={local.priority} readOnly={readOnly} saving={savingPriority} onChange={(v) => void savePriority(v)} />
+            </Labelled>
+          ) : null}
+          <Labelled label={t("workItem.startDate")}>
+            <DateField value={local.startDate} min={props.parentStartDate} max={props.parentDueDate} readOnly={readOnly} label={t("workItem.startDate")} onSave={(v) => saveField("start_date", v)} />
+          </Labelled>
+          <Labelled label={t("workItem.dueDate")}>
+            <DateField value={local.dueDate} min={props.parentStartDate} max={props.parentDueDate} readOnly={readOnly} label={t("workItem.dueDate")} onSave={(v) => saveField("due_date", v)} />
+          </Labelled>
+        </div>
+        {isWork ? (
+          <Labelled label={t("workItem.assignee")}>
+            <WorkItemAssignee
+              editable={editable}
+              assigneeId={local.assigneeId}
+              assigneeName={local.assigneeName}
+              resourceRole={local.resourceRole}
+              roleLines={lines}
+              phased={props.budgetStructureType === "phased"}
+              phaseName={props.phaseName}
+              employees={employees}
+              departments={departments}
+              teams={teams}
+              roles={roles}
+              assignments={projectAssignments}
+              getEmployeeDetails={props.getEmployeeDetails}
+              onSave={saveAssignee}
+            />
+          </Labelled>
+        ) : null}
+        <WorkItemHours
+          type={type}
+          aggregated={aggregated}
+          figures={figures}
+          estimatedHours={local.estimatedHours}
+          rollupMinutes={rollupMinutes}
+          ceiling={ceiling}
+          readOnly={readOnly}
+          hints={hints}
+          allocation={
+            editable && isWork && local.assigneeId && !aggregated ? { unassignedMinutes, days: ALLOCATION_DAYS, onOpen: () => setAllocating(true) } : null
+          }
+          onSaveEstimate={(v) => saveField("estimated_hours", v)}
+        />
+        {allocating && isWork ? (
+          <TaskTimeAllocationDialog
+            open
+            onClose={() => setAllocating(false)}
+            userId={local.assigneeId}
+            dateFrom={allocationFrom}
+            dateTo={allocationTo}
+            target={{ kind: type, id, title: local.title }}
+            windowLabel={t("workItem.allocationCaption", { days: ALLOCATION_DAYS })}
+            // Once time is booked to the item, its tracked time comes from the roll-up alone.
+            onAllocated={() => (local.actualHours > 0 ? saveField("actual_hours", 0) : undefined)}
+          />
+        ) : null}
+        {type === "task" && id ? (
+          <>
+            {taskRecord.data ? <WorkItemBlockers task={taskRecord.data} taskId={id} editable={editable} /> : null}
+            <WorkItemNotes taskId={id} editable={editable} platformUserId={platformUserId} />
+            <WorkItemLinks taskId={id} />
+          </>
+        ) : null}
+      </div>
+    </Modal>
+  );
+}
+
+function localPatch(name: FieldName, value: string | number): Partial<LocalCopy> {
+  switch (name) {
+    case "title":
+      return { title: String(value) };
+    case "description":
+      return { description: String(value) };
+    case "start_date":
+      return { startDate: String(value) };
+    case "due_date":
+      return { dueDate: String(value) };
+    case "estimated_hours":
+      return { estimatedHours: Number(value) || 0 };
+    case "actual_hours":
+      return { actualHours: Number(value) || 0 };
+  }
+}
+
+function Labelled({ label, children }: { label: string; children: React.ReactNode }) {
+  return (
+    <div>
+      <div className="mb-1 text-xs font-semibold tracking-wide text-muted-foreground uppercase">{label}</div>
+      {children}
+    </div>
+  );
+}

@@ -1,0 +1,125 @@
+// Saves a performance summary as a CSV file or a PDF report, with the
+// summary totals, the per-bucket breakdown, or both. The choices start from
+// their defaults at every opening.
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { toast } from "../../../ui/toast/toast-store";
+import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { Modal } from "../../../ui/dialogs/modal";
+import { ExportFormatChoice, type ExportFormat } from "../../../ui/export/export-format-choice";
+import { saveExport } from "../../../ui/export/save-export";
+import type { PerformancePeriod } from "../performance-period";
+import type { PerformanceSummary } from "../performance-summary";
+import { exportFileName, performanceCsv, type ExportChoices } from "./performance-export-content";
+
+export type PerformanceExportFormat = ExportFormat;
+
+export type PerformanceExportDialogProps = {
+  open: boolean;
+  onClose: () => void;
+  data: PerformanceSummary;
+  period: PerformancePeriod;
+  dateLabel: string;
+  selectedDate?: Date | null;
+  entityName?: string;
+};
+
+const PERIOD_KEYS = { day: "periodDay", week: "periodWeek", month: "periodMonth", year: "periodYear" } as const;
+const BREAKDOWN_KEYS = { day: "hourlyBreakdown", week: "dailyBreakdown", month: "dailyBreakdown", year: "monthlyBreakdown" } as const;
+const DEFAULT_CHOICES: ExportChoices = { summary: true, breakdown: true };
+
+export function PerformanceExportDialog(props: PerformanceExportDialogProps) {
+  if (!props.open) return null;
+  return <OpenExportDialog {...props} />;
+}
+
+function OpenExportDialog({ onClose, data, period, dateLabel, selectedDate, entityName }: PerformanceExportDialogProps) {
+  const { t } = useTranslation("performance");
+  const [format, setFormat] = useState<PerformanceExportFormat>("csv");
+  const [choices, setChoices] = useState<ExportChoices>(DEFAULT_CHOICES);
+  const [running, setRunning] = useState(false);
+  const periodName = t(PERIOD_KEYS[period]);
+
+  const run = async () => {
+    setRunning(true);
+    try {
+      const filters =
+        format === "csv"
+          ? [{ name: t("csvFilesLabel"), extensions: ["csv"] }]
+          : [{ name: t("pdfFilesLabel"), extensions: ["pdf"] }];
+      const written = await saveExport(
+        exportFileName(period, selectedDate ?? null, entityName, format),
+        [...filters, { name: t("allFilesLabel"), extensions: ["*"] }],
+        async () => {
+          if (format === "csv") return new TextEncoder().encode(performanceCsv(data, choices));
+          const { renderPerformancePdf } = await import("./performance-pdf");
+          return renderPerformancePdf({ summary: data, choices, period, dateLabel });
+        },
+      );
+      if (!written) return;
+      toast.success(t("performanceDataExportedSuccessfullyToast"));
+      onClose();
+    } catch (error) {
+      console.error("[PerformanceExport] export failed:", error);
+      toast.error(t("failedToExportPerformanceDataToast"));
+    } finally {
+      setRunning(false);
+    }
+  };
+
+  const choice = (key: keyof ExportChoices, label: string) => (
+    <label className="flex items-center gap-2 text-sm text-foreground">
+      <input
+        type="checkbox"
+        className="h-4 w-4 accent-[var(--color-primary)]"
+        checked={choices[key]}
+        onChange={(e) => setChoices((prev) => ({ ...prev, [key]: e.target.checked }))}
+      />
+      {label}
+    </label>
+  );
+
+  return (
+    <Modal
+      open
+      onClose={onClose}
+      title={t("dialogExportPerformanceDataTitle")}
+      description={t("exportDesc", { period: periodName, dateLabel })}
+      size="sm"
+      footer={
+        <>
+          <button type="button" className={buttonSecondary} onClick={onClose}>
+            {t("common:cancel")}
+          </button>
+          <button
+            type="button"
+            className={buttonPrimary}
+            disabled={running || (!choices.summary && !choices.breakdown)}
+            onClick={() => void run()}
+          >
+            {running ? t("common:exportExporting") : t("common:exportAction", { format: format.toUpperCase() })}
+          </button>
+        </>
+      }
+    >
+      <div className="flex flex-col gap-5">
+        <ExportFormatChoice label={t("exportFormatLabel")} format={format} onChange={setFormat} />
+        <section className="flex flex-col gap-2">
+          <h3 className="text-xs font-semibold tracking-wide text-muted-foreground uppercase">{t("includeDataLabel")}</h3>
+          {choice("summary", t("summaryTotalsText"))}
+          {choice("breakdown", t(BREAKDOWN_KEYS[period]))}
+        </section>
+        <div className="rounded-md border border-border bg-muted/50 px-3 py-2 text-xs text-muted-foreground">
+          <p>
+            {t("exportPeriodLabel")}: <span className="text-foreground">{`${periodName} · ${dateLabel}`}</span>
+          </p>
+          <p>
+            {t("common:exportFormatLabel")}:{" "}
+            <span className="text-foreground">{format === "csv" ? t("exportCsvDesc") : t("exportPdfDesc")}</span>
+          </p>
+        </div>
+      </div>
+    </Modal>
+  );
+}

@@ -1,0 +1,135 @@
+// Small stateless pieces the project pages share with the later pages: a
+// labelled line of a detail list, a code chip, a plain progress bar, the
+// dot and chip of an uptime monitor, and the two page-layout class sets.
+import type { ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+
+import type { Monitor } from "../../../api/records/clients";
+import { cn } from "../../../lib/cn";
+import {
+  formatDateTime,
+  MONITOR_STATUS_COLORS,
+  MONITOR_STATUS_ENGLISH,
+  MONITOR_STATUS_KEYS,
+  monitorStatus,
+} from "../../../domains/projects/formatters";
+
+// The register's tables need every pixel of a small window, so the column
+// is not held to a reading width.
+export const PAGE_WIDTH_CLASS =
+  "mx-auto w-full max-w-[1800px] @min-[1100px]/page:flex-1 @min-[1100px]/page:flex @min-[1100px]/page:flex-col";
+export const PAGE_FILL_CLASS = "@min-[1100px]/page:flex-1 @min-[1100px]/page:flex @min-[1100px]/page:flex-col";
+
+export function LabeledValue({
+  label,
+  value,
+  mono = false,
+  detail,
+}: {
+  label: ReactNode;
+  value: ReactNode;
+  mono?: boolean;
+  detail?: ReactNode;
+}) {
+  return (
+    <div className="border-b border-border py-2 last:border-b-0">
+      <div className="flex items-start justify-between gap-3">
+        <span className="shrink-0 text-[11px] font-medium tracking-wide text-muted-foreground uppercase">{label}</span>
+        <span className={cn("min-w-0 text-right break-words text-foreground", mono ? "font-mono text-xs" : "text-sm")}>
+          {value}
+        </span>
+      </div>
+      {detail ? <div className="mt-1 w-full">{detail}</div> : null}
+    </div>
+  );
+}
+
+export function CodeChip({ children }: { children: ReactNode }) {
+  return (
+    <code className="inline-block max-w-full truncate rounded bg-muted px-1.5 py-0.5 align-middle font-mono text-[11px] text-foreground">
+      {children}
+    </code>
+  );
+}
+
+// Literal class names, so the style build sees every colour.
+const TONE_FILL: Record<string, string> = {
+  primary: "bg-primary",
+  sage: "bg-sage",
+  amber: "bg-amber",
+  terracotta: "bg-terracotta",
+  slate: "bg-slate",
+  dusty: "bg-dusty",
+  plum: "bg-plum",
+  teal: "bg-teal",
+};
+
+export function progressPercent(value: unknown, max: unknown): number {
+  const v = typeof value === "number" && Number.isFinite(value) ? value : 0;
+  const m = typeof max === "number" && Number.isFinite(max) ? max : 0;
+  if (m <= 0) return 0;
+  return Math.min(100, Math.max(0, (v / m) * 100));
+}
+
+export function ProgressBar({ value, max, tone = "primary" }: { value: number; max: number; tone?: string }) {
+  const percent = progressPercent(value, max);
+  return (
+    <div
+      role="progressbar"
+      aria-valuemin={0}
+      aria-valuemax={100}
+      aria-valuenow={Math.round(percent)}
+      className="h-2 w-full overflow-hidden rounded-full bg-muted"
+    >
+      <div
+        className={cn("h-full rounded-full transition-[width] duration-300", TONE_FILL[tone] ?? TONE_FILL.primary)}
+        style={{ width: `${percent}%` }}
+      />
+    </div>
+  );
+}
+
+const DOT_FILL: Record<string, string> = { sage: "bg-sage", terracotta: "bg-terracotta", slate: "bg-slate" };
+
+function useMonitorLabel() {
+  const { t } = useTranslation("projects");
+  return (monitor: Pick<Monitor, "status"> | null | undefined) => {
+    const status = monitorStatus(monitor);
+    return t(MONITOR_STATUS_KEYS[status], { defaultValue: MONITOR_STATUS_ENGLISH[status] });
+  };
+}
+
+export function useMonitorSummary(monitor: Monitor | null | undefined): string {
+  const { t } = useTranslation("projects");
+  const labelOf = useMonitorLabel();
+  if (!monitor) return "";
+  const parts = [labelOf(monitor)];
+  if (monitor.since) parts.push(t("monitorSince", { date: formatDateTime(monitor.since), defaultValue: "since {{date}}" }));
+  if (monitor.detail) parts.push(monitor.detail);
+  return parts.join(" · ");
+}
+
+export function MonitorDot({ check, className }: { check: Monitor | null | undefined; className?: string }) {
+  const summary = useMonitorSummary(check);
+  if (!check) return null;
+  const colour = MONITOR_STATUS_COLORS[monitorStatus(check)];
+  return (
+    <span title={summary} className={cn("inline-flex shrink-0", className)}>
+      <span aria-hidden="true" className={cn("h-2 w-2 rounded-full", DOT_FILL[colour])} />
+      <span className="sr-only">{summary}</span>
+    </span>
+  );
+}
+
+export function MonitorChip({ check }: { check: Monitor }) {
+  const summary = useMonitorSummary(check);
+  const labelOf = useMonitorLabel();
+  const colour = MONITOR_STATUS_COLORS[monitorStatus(check)];
+  return (
+    <span title={summary} className="inline-flex max-w-full items-center gap-1.5 rounded-full border border-border px-2 py-0.5 text-xs">
+      <span aria-hidden="true" className={cn("h-1.5 w-1.5 shrink-0 rounded-full", DOT_FILL[colour])} />
+      <span className="min-w-0 truncate text-foreground">{check.label || check.target}</span>
+      <span className="shrink-0 text-muted-foreground">{labelOf(check)}</span>
+    </span>
+  );
+}

@@ -1,0 +1,40 @@
+// Translations for component tests: the real locale files, loaded into the
+// shared i18next instance that the components and formatters use.
+import i18next, { type Resource } from "i18next";
+import { initReactI18next } from "react-i18next";
+
+const files = import.meta.glob<{ default: Record<string, unknown> }>("../../public/locales/*/*.json", {
+  eager: true,
+});
+
+function resources(): Resource {
+  const out: Resource = {};
+  for (const [path, file] of Object.entries(files)) {
+    const match = /locales\/([^/]+)\/([^/]+)\.json$/.exec(path);
+    if (!match) continue;
+    const [, lng, ns] = match as unknown as [string, string, string];
+    out[lng] ??= {};
+    out[lng][ns] = file.default;
+  }
+  return out;
+}
+
+export async function loadTestTranslations(language: "en" | "bg" = "en"): Promise<void> {
+  if (!i18next.isInitialized) {
+    await i18next.use(initReactI18next).init({
+      resources: resources(),
+      lng: language,
+      fallbackLng: "en",
+      defaultNS: "common",
+      fallbackNS: ["common"],
+      interpolation: { escapeValue: false },
+    });
+    return;
+  }
+  // The application's own set-up may have started the instance first, with
+  // only its start strings: every file is put in beside them.
+  for (const [lng, namespaces] of Object.entries(resources())) {
+    for (const [ns, strings] of Object.entries(namespaces)) i18next.addResourceBundle(lng, ns, strings, true, true);
+  }
+  if (i18next.language !== language) await i18next.changeLanguage(language);
+}
