@@ -62,7 +62,8 @@ function dayHours(seconds) {
  * @param {Date} now @param {Record<string, Row[]>} collections
  */
 export function teamFloorDemo(now, collections) {
-  const person = (/** @type {Row} */ fields) => ({
+  /** @param {Row} fields @returns {Row} */
+  const person = (fields) => ({
     platform_user_id: `user-${fields._id}`,
     timezone: "Europe/Sofia",
     custom_permissions: {},

@@ -32,7 +32,7 @@ export function ExpandArrow({ expanded }: { expanded: boolean }) {
   const { t } = useTranslation("team");
   return (
     <span className="flex h-6 w-6 items-center justify-center text-muted-foreground" aria-label={t(expanded ? "collapseRow" : "expandRow")}>
-      <ChevronRight aria-hidden="true" className={cn("h-4 w-4 transition-transform", expanded && "rotate-90")} />
+      <ChevronRight aria-hidden="true" className={cn("h-4 w-4", expanded && "rotate-90")} />
     </span>
   );
 }
