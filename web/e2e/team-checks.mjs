@@ -79,6 +79,8 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
             await page.getByText(en ? "Team Productivity" : "Продуктивност на екипа").waitFor();
             await chartsDrawn(page);
             await page.screenshot({ path: join(shotDir, `team-performance-${language}-${size}.png`), fullPage: true });
+            await page.locator("[data-tour='team-categories']").scrollIntoViewIfNeeded();
+            await page.screenshot({ path: join(shotDir, `team-categories-${language}-${size}.png`) });
             await page.getByRole("tab", { name: en ? /^Assignments/ : /^Задачи/ }).click();
             await page.getByRole("row").filter({ hasText: "Georgi Ivanov" }).first().click();
             await page.screenshot({ path: join(shotDir, `team-assignments-${language}-${size}.png`) });
@@ -98,6 +100,8 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
             await page.getByText(en ? "Team Performance (2)" : "Представяне на екипите (2)").waitFor();
             await chartsDrawn(page);
             await page.screenshot({ path: join(shotDir, `team-department-${language}-${size}.png`), fullPage: true });
+            await page.locator("[data-tour='dept-team-perf']").scrollIntoViewIfNeeded();
+            await page.screenshot({ path: join(shotDir, `team-department-cards-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
           } finally {
             await context.close();
