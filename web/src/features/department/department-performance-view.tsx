@@ -1,7 +1,7 @@
 // `DepartmentPerformanceView`: the department's period in four key figures,
 // its teams compared, the split between the states, the breakdown of the
 // period summed over the teams, the time per state and one card per team.
-import { useMemo } from "react";
+import { memo, useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
@@ -37,10 +37,7 @@ export type DepartmentPerformanceViewProps = {
 export function DepartmentPerformanceView({ teams, members, teamPerformanceMap, isLoading, failedTeams = 0, onRetry, period, selectedDate }: DepartmentPerformanceViewProps) {
   const { t } = useTranslation(["department", "common"]);
   const labels = useStateLabels("department");
-  const teamIds = useMemo(() => teams.map(entityId), [teams]);
-  const breakdown = useTeamPerformanceSummaries(teamIds, summaryDate(selectedDate), period);
   const figures = useMemo(() => departmentKeyFigures(teamPerformanceMap, members), [teamPerformanceMap, members]);
-  const buckets = useMemo(() => breakdownBuckets(breakdown.replies, period, selectedDate), [breakdown.replies, period, selectedDate]);
   const compared = useMemo<HoursBar[]>(
     () =>
       teams.map((team, i) => {
@@ -50,9 +47,9 @@ export function DepartmentPerformanceView({ teams, members, teamPerformanceMap, 
     [teams, teamPerformanceMap],
   );
 
+  const totals = useMemo(() => floorHours(stateHours(figures.totals)), [figures]);
   if (isLoading) return <LoadingState message={t("loadingPerformanceData")} />;
 
-  const totals = floorHours(stateHours(figures.totals));
   const total = figures.totals.total;
   return (
     <div className="flex flex-col gap-4">
@@ -91,17 +88,7 @@ export function DepartmentPerformanceView({ teams, members, teamPerformanceMap, 
           />
         </FigureCard>
       </div>
-      {hasTrackedBucket(buckets) ? (
-        <FigureCard title={t(breakdownTitleKey(period))}>
-          <HoursBarChart
-            bars={breakdownBars(buckets, period, t)}
-            stateLabels={labels}
-            ariaLabel={t(breakdownTitleKey(period))}
-            interval={axisInterval(period)}
-            barCategoryGap="20%"
-          />
-        </FigureCard>
-      ) : null}
+      <DepartmentBreakdown teams={teams} period={period} selectedDate={selectedDate} />
       <FigureCard title={t("timeCategories")} data-tour="dept-categories">
         <TimeCategories hours={totals} totalHours={total} totalLabel={t("total")} emptyText={t("noTimeDataForPeriod")} stateLabels={labels} withIcons />
       </FigureCard>
@@ -109,3 +96,20 @@ export function DepartmentPerformanceView({ teams, members, teamPerformanceMap, 
     </div>
   );
 }
+
+// The breakdown reads its own summary per team, so their replies redraw this
+// card alone; it shows only when some bucket holds time.
+const DepartmentBreakdown = memo(function DepartmentBreakdown({ teams, period, selectedDate }: { teams: readonly Team[]; period: TeamPeriod; selectedDate: Date }) {
+  const { t } = useTranslation(["department", "common"]);
+  const labels = useStateLabels("department");
+  const teamIds = useMemo(() => teams.map(entityId), [teams]);
+  const breakdown = useTeamPerformanceSummaries(teamIds, summaryDate(selectedDate), period);
+  const buckets = useMemo(() => breakdownBuckets(breakdown.replies, period, selectedDate), [breakdown.replies, period, selectedDate]);
+  const bars = useMemo(() => breakdownBars(buckets, period, t), [buckets, period, t]);
+  if (!hasTrackedBucket(buckets)) return null;
+  return (
+    <FigureCard title={t(breakdownTitleKey(period))}>
+      <HoursBarChart bars={bars} stateLabels={labels} ariaLabel={t(breakdownTitleKey(period))} interval={axisInterval(period)} barCategoryGap="20%" />
+    </FigureCard>
+  );
+});

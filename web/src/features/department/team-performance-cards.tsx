@@ -2,6 +2,7 @@
 // productivity, and a bar of its states, each card topped by a colour of
 // its own.
 import { Users } from "lucide-react";
+import { memo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
@@ -15,7 +16,7 @@ import { card } from "../../ui/design/recipes";
 
 export type TeamPerformanceCardsProps = { teams: readonly Team[]; map: TeamPerformanceMap };
 
-export function TeamPerformanceCards({ teams, map }: TeamPerformanceCardsProps) {
+export const TeamPerformanceCards = memo(function TeamPerformanceCards({ teams, map }: TeamPerformanceCardsProps) {
   const { t } = useTranslation("department");
   return (
     <section className="flex flex-col gap-3" data-tour="dept-team-perf" aria-label={t("teamPerformanceCount", { count: teams.length })}>
@@ -31,7 +32,7 @@ export function TeamPerformanceCards({ teams, map }: TeamPerformanceCardsProps) 
       )}
     </section>
   );
-}
+});
 
 function TeamCard({ team, position, map }: { team: Team; position: number; map: TeamPerformanceMap }) {
   const { t } = useTranslation("department");

@@ -2,6 +2,7 @@
 // hours axis of round steps; the tooltip names the bar and lists each state
 // floored to whole minutes. Used for the member and team comparisons and the
 // breakdown of a period.
+import { memo } from "react";
 import { Bar, BarChart, CartesianGrid, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 
 import { formatHoursValue, hourAxisTicks } from "../../../lib/hour-chart";
@@ -24,7 +25,7 @@ const stackOf = (bar: StateHours) => bar.productive + bar.idle + bar.break + bar
 
 const AXIS_TICK = { fill: "var(--color-chart-axis)", fontSize: 11 } as const;
 
-export function HoursBarChart({ bars, stateLabels, ariaLabel, interval = 0, maxBarSize = 40, barCategoryGap, height = 260 }: HoursBarChartProps) {
+export const HoursBarChart = memo(function HoursBarChart({ bars, stateLabels, ariaLabel, interval = 0, maxBarSize = 40, barCategoryGap, height = 260 }: HoursBarChartProps) {
   const ticks = hourAxisTicks(Math.max(0, ...bars.map(stackOf)));
   return (
     <div style={{ height }} role="img" aria-label={ariaLabel}>
@@ -57,7 +58,7 @@ export function HoursBarChart({ bars, stateLabels, ariaLabel, interval = 0, maxB
       </ResponsiveContainer>
     </div>
   );
-}
+});
 
 type HoursTooltipProps = {
   stateLabels: Record<(typeof STATES)[number], string>;

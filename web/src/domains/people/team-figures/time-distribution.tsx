@@ -1,5 +1,6 @@
 // The split of the period's time between the states with time, as a
 // doughnut with the total in its middle and each state's share below it.
+import { memo } from "react";
 import { Cell, Pie, PieChart, ResponsiveContainer } from "recharts";
 
 import { ChartPlaceholder } from "../../../ui/blocks/chart-placeholder";
@@ -15,7 +16,7 @@ export type TimeDistributionProps = {
   ariaLabel: string;
 };
 
-export function TimeDistribution({ hours, centreText, totalLabel, emptyText, stateLabels, ariaLabel }: TimeDistributionProps) {
+export const TimeDistribution = memo(function TimeDistribution({ hours, centreText, totalLabel, emptyText, stateLabels, ariaLabel }: TimeDistributionProps) {
   const slices = distributionSlices(hours);
   if (slices.length === 0) return <ChartPlaceholder title={emptyText} heightClass="h-[300px]" />;
   return (
@@ -55,4 +56,4 @@ export function TimeDistribution({ hours, centreText, totalLabel, emptyText, sta
       </ul>
     </div>
   );
-}
+});

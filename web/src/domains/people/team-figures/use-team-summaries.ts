@@ -1,7 +1,9 @@
 // The summaries of several teams side by side, one cached query per team
 // under the same keys the team page reads one team with, so the team and
-// department pages share what either has fetched.
-import { useQueries } from "@tanstack/react-query";
+// department pages share what either has fetched. A refetch that brings the
+// same figures leaves the combined result as it was, so the frame's regular
+// refresh of forty teams redraws nothing.
+import { useQueries, useQueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 
 import { teamActivitySummaryQuery, teamPerformanceSummaryQuery } from "../../../api/resources/time/time-entries";
@@ -22,25 +24,22 @@ function useSummaries(
   query: typeof teamActivitySummaryQuery,
   date: string,
   period: TeamPeriod,
-): TeamSummaries & { ids: string[]; stamp: string } {
+): TeamSummaries & { ids: string[] } {
+  const client = useQueryClient();
   const ids = uniqueIds(teamIds);
+  const queries = ids.map((id) => query(id, date, period));
   const combined = useQueries({
-    queries: ids.map((id) => query(id, date, period)),
+    queries,
     combine: (results) => ({
       replies: results.map((r) => r.data),
       isLoading: results.some((r) => r.isLoading),
       failedCount: results.filter((r) => r.isError).length,
-      refetchers: results.map((r) => r.refetch),
-      stamp: results.map((r) => r.dataUpdatedAt).join(","),
     }),
   });
   return {
     ids,
-    replies: combined.replies,
-    isLoading: combined.isLoading,
-    failedCount: combined.failedCount,
-    stamp: combined.stamp,
-    retry: () => combined.refetchers.forEach((refetch) => void refetch()),
+    ...combined,
+    retry: () => queries.forEach((q) => void client.refetchQueries({ queryKey: q.queryKey, exact: true })),
   };
 }
 
@@ -49,10 +48,10 @@ export type TeamActivitySummaries = TeamSummaries & { teamPerformanceMap: TeamPe
 // A team whose summary failed has no entry and counts as a team without time.
 export function useTeamActivitySummaries(teamIds: readonly (string | null | undefined)[], date: string, period: TeamPeriod): TeamActivitySummaries {
   const summaries = useSummaries(teamIds, teamActivitySummaryQuery, date, period);
-  const { ids, replies, stamp } = summaries;
+  const { ids, replies } = summaries;
+  const key = ids.join("|");
   // Rebuilt only when the teams or a reply change, not on every render.
-  const key = `${date}|${period}|${ids.join("|")}#${stamp}`;
-  const map = useMemo(() => buildMap(ids, (id) => replies[ids.indexOf(id)]), [key]);
+  const map = useMemo(() => buildMap(key === "" ? [] : key.split("|"), (id) => replies[ids.indexOf(id)]), [key, replies]);
   return { ...summaries, teamPerformanceMap: map, isLoadingPerf: summaries.isLoading };
 }
 
