@@ -86,3 +86,16 @@ describe("the department page", () => {
     await waitFor(() => expect(address).toBe("/department?tab=performance"));
   });
 });
+
+describe("a department whose teams cannot be read", () => {
+  it("says so and reads them again on request", async () => {
+    lead();
+    let fail = true;
+    routes["GET /teams"] = () => (fail ? { status: 500, body: { message: "down" } } : list([{ _id: "t1", name: "Product", department_id: "d1" }])());
+    render();
+    expect(await screen.findByText("The department could not be loaded.")).toBeInTheDocument();
+    fail = false;
+    await userEvent.click(screen.getByRole("button", { name: "Try Again" }));
+    expect(await screen.findByText("Team Performance (1)")).toBeInTheDocument();
+  });
+});

@@ -16,6 +16,7 @@ import type { TeamPeriod } from "../../domains/people/team-figures/team-period";
 import { TeamPeriodSelector } from "../../domains/people/team-figures/team-period-selector";
 import { useAuthStore } from "../../stores/auth-store";
 import { EmptyState } from "../../ui/blocks/empty-state";
+import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { ExportDialog } from "../../ui/export/export-dialog";
 import { PageHeader } from "../../ui/frame/page-header";
@@ -105,7 +106,9 @@ function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
         onTabChange={(id) => setParams(addressForView(params, id as DepartmentView), { replace: true })}
       />
       <div data-tour="dept-content">
-        {view === "performance" ? (
+        {view === "performance" && data.teamsQuery.isError ? (
+          <LoadFailedState message={t("departmentLoadFailed")} onRetry={() => void data.teamsQuery.refetch()} />
+        ) : view === "performance" ? (
           <DepartmentPerformanceView
             teams={teams}
             members={members}
