@@ -32,6 +32,7 @@ export const groups = {
   billing: async () => (await import("./billing-checks.mjs")).runBillingChecks,
   meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
+  team: async () => (await import("./team-checks.mjs")).runTeamChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
   "project-overview": async () => (await import("./project-overview-checks.mjs")).runProjectOverviewChecks,
   "project-files": async () => (await import("./project-files-checks.mjs")).runProjectFilesChecks,

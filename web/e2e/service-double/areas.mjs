@@ -28,6 +28,7 @@ import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
+import { teamsArea } from "./areas/teams.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
 import { workArea } from "./areas/work.mjs";
@@ -35,7 +36,7 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  accountsArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

@@ -4,6 +4,7 @@
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
+import { teamFloorDemo } from "./areas/teams.mjs";
 import { demoCompany } from "./demo-company.mjs";
 
 /** @typedef {(now: Date, collections: import("./area.mjs").DemoState["collections"]) => import("./area.mjs").DemoState["collections"]} DemoRows */
@@ -20,3 +21,6 @@ export const withMoneyProjects = companyWith(projectMoneyDemo, projectInvoicesDe
 
 /** The roles, repositories and live addresses the team tab shows. */
 export const withTeamProjects = companyWith(projectTeamDemo);
+
+/** A second studio team, the studio's tracked time this month and a role nobody holds. */
+export const withTeamFloor = companyWith(teamFloorDemo);

@@ -1,7 +1,7 @@
 // Tracked time and the service clock: the team member's tracked days of this
 // week before today (today's entry is the timer's to create), the
-// performance summaries computed from the entries, the team activity summary
-// and attribution figures (empty), where a user's time went in a range of
+// performance summary computed from the entries (the team summaries are in
+// teams.mjs), attribution figures (empty), where a user's time went in a range of
 // days (worked out from the stored entries), the bulk change of a user's
 // hours, and `/time/now` on the double's clock.
 import { performanceSummary } from "../performance-summary.mjs";
@@ -90,13 +90,6 @@ export const timeArea = {
       const entries = ctx.rows("time-entries").filter((e) => e.user_id === user_id);
       return ok(res, performanceSummary(entries, String(date ?? ""), String(period ?? "day")));
     });
-    router.get("/time-entries/team-performance-summary", (req, res) => {
-      const { team_id, date, period } = /** @type {Record<string, string>} */ (req.query);
-      const members = new Set(ctx.rows("employees").filter((e) => e.team_id === team_id).map((e) => e._id));
-      const entries = ctx.rows("time-entries").filter((e) => e.team_id === team_id || members.has(e.user_id));
-      return ok(res, performanceSummary(entries, String(date ?? ""), String(period ?? "day")));
-    });
-    router.get("/time-entries/team-activity-summary", (_req, res) => ok(res, []));
     router.get("/time-entries/attribution-rollup", (_req, res) => ok(res, { minutes: {} }));
     router.get("/time-entries/attribution-breakdown", (req, res) => {
       const { user_id, date_from, date_to } = /** @type {Record<string, string | undefined>} */ (req.query);

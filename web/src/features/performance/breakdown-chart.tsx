@@ -4,7 +4,7 @@
 import { useTranslation } from "react-i18next";
 import { Bar, CartesianGrid, ComposedChart, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 
-import { floorToMinute, formatHoursValue, formatTooltipHours, hourAxisTicks } from "./hour-chart";
+import { floorToMinute, formatHoursValue, formatTooltipHours, hourAxisTicks } from "../../lib/hour-chart";
 import { axisTick, CHART_GRID, CHART_TEXT, STATE_COLORS, tooltipBox } from "./chart-style";
 import { SUMMARY_STATES, type BucketRow, type SummaryState } from "./performance-summary";
 

@@ -8,7 +8,7 @@ import { useTranslation } from "react-i18next";
 
 import { usePerformanceSummary, useTeamPerformanceSummary } from "../../api/resources/time/time-entries";
 import { dateLocale } from "../../lib/date-locale";
-import { floorToMinute, formatHoursValue } from "./hour-chart";
+import { floorToMinute, formatHoursValue } from "../../lib/hour-chart";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { buttonSecondary } from "../../ui/design/recipes";

@@ -23,7 +23,7 @@ import { TaskTimePanel } from "./task-time/task-time-panel";
 import { usePerformanceSummary } from "../../api/resources/time/time-entries";
 import { dateLocale } from "../../lib/date-locale";
 import { useFinanceReadiness } from "../../domains/company/finance-readiness";
-import { floorToMinute, formatHoursValue } from "./hour-chart";
+import { floorToMinute, formatHoursValue } from "../../lib/hour-chart";
 import { useAuthStore } from "../../stores/auth-store";
 import { CategoriesPanel, DistributionPanel, MetricsPanel } from "./summary-panels";
 import { Panel } from "./panel";

@@ -7,7 +7,7 @@ import { Cell, Pie, PieChart, ResponsiveContainer } from "recharts";
 import { STATE_COLORS } from "./chart-style";
 import { SUMMARY_STATES, type PerformanceSummary, type SummaryState } from "./performance-summary";
 import type { PerformancePeriod } from "./performance-period";
-import { floorToMinute, formatHoursValue } from "./hour-chart";
+import { floorToMinute, formatHoursValue } from "../../lib/hour-chart";
 import { activeHourText, rating, shares } from "./metrics";
 import { Panel } from "./panel";
 

@@ -1,6 +1,6 @@
 // Tracked time: the day's entries (the timer's writes carry x-timer-agent),
 // the performance and activity summaries and where the time went.
-import { useQuery } from "@tanstack/react-query";
+import { queryOptions, useQuery } from "@tanstack/react-query";
 
 import { apiClient } from "../../client";
 import type { AttributionBreakdown, PeriodRow } from "../../records/replies";
@@ -52,20 +52,30 @@ export function usePerformanceSummary(userId: string | null | undefined, date?: 
   });
 }
 
-export function useTeamActivitySummary(teamId: string | null | undefined, date?: string | null, period?: string | null) {
-  return useQuery({
+// One team's summaries as query options, so a page that reads several teams
+// side by side shares the cache with one that reads a single team.
+export function teamActivitySummaryQuery(teamId: string | null | undefined, date?: string | null, period?: string | null) {
+  return queryOptions({
     queryKey: [...teamActivitySummaryKeys.all, teamId, date, period],
     queryFn: () => timeEntriesApi.getTeamActivitySummary(given({ team_id: teamId, date, period })),
     enabled: Boolean(teamId),
   });
 }
 
-export function useTeamPerformanceSummary(teamId: string | null | undefined, date?: string | null, period?: string | null) {
-  return useQuery({
+export function teamPerformanceSummaryQuery(teamId: string | null | undefined, date?: string | null, period?: string | null) {
+  return queryOptions({
     queryKey: [...teamPerformanceSummaryKeys.all, teamId, date, period],
     queryFn: () => timeEntriesApi.getTeamPerformanceSummary(given({ team_id: teamId, date, period })),
     enabled: Boolean(teamId),
   });
+}
+
+export function useTeamActivitySummary(teamId: string | null | undefined, date?: string | null, period?: string | null) {
+  return useQuery(teamActivitySummaryQuery(teamId, date, period));
+}
+
+export function useTeamPerformanceSummary(teamId: string | null | undefined, date?: string | null, period?: string | null) {
+  return useQuery(teamPerformanceSummaryQuery(teamId, date, period));
 }
 
 function isoDaysAgo(days: number, now: Date = new Date()): string {

@@ -1,7 +1,7 @@
 // The arithmetic of charts that show tracked time in hours: values floored
 // to whole minutes (so a bar never shows a minute that was not tracked), the
 // tick steps of an hours axis, and the texts of values and hour slots. Pure.
-import { formatDuration, formatHoursMinutes } from "../../lib/format-duration";
+import { formatDuration, formatHoursMinutes } from "./format-duration";
 
 // The float error of hours × 60 must not drop a whole minute (0.35 h × 60 is
 // 20.999…).

@@ -1,0 +1,280 @@
+// Browser checks of the team, department and roles pages against the
+// service double's team floor company (withTeamFloor), in Debian's Chromium.
+// As the studio's manager: the team page switches to week and month and
+// exports; an unassigned person is placed in the team and a new one created,
+// whose credentials are copied; the department page shows both studio teams.
+// As a team member: the own team's figures, no pay and no add button, and no
+// roles page. As the owner: a role is duplicated and the delete guard met.
+// Screenshots in English and Bulgarian at 1280x800 and 1100x680 land in
+// build/e2e/team-*.png.
+import { join, resolve } from "node:path";
+
+import { serveCheckPage } from "./check-page.mjs";
+import { openSignedIn } from "./dashboard-session.mjs";
+import { catchSaves, savedText } from "./saved-files.mjs";
+import { withTeamFloor } from "./service-double/demo-variants.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ * @typedef {import("playwright-core").Page} Page
+ * @typedef {import("playwright-core").Browser} Browser
+ * @typedef {Record<string, any>} Row
+ */
+
+const MANAGER = "georgi@larkspur.example";
+const MEMBER = "ana@larkspur.example";
+const OWNER = "elena@larkspur.example";
+const WIDE = { width: 1280, height: 800 };
+const NARROW = { width: 1100, height: 680 };
+
+/** @param {Page} page @param {string} text */
+const toast = (page, text) => page.getByRole("alert").filter({ hasText: text }).first().waitFor();
+
+/** Every drawn chart has its svg. @param {Page} page */
+const chartsDrawn = (page) =>
+  page.waitForFunction(() => [...document.querySelectorAll(".recharts-responsive-container")].every((c) => c.querySelector("svg")));
+
+/** The header's action, or its entry in the dots menu. @param {Page} page @param {string} name @param {string} more */
+async function headerAction(page, name, more) {
+  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
+  const button = header.getByRole("button", { name, exact: true });
+  if (await button.isVisible()) return button.click();
+  await header.getByRole("button", { name: more }).click();
+  await page.getByRole("menuitem", { name }).click();
+}
+
+/**
+ * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runTeamChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const double = await startServiceDouble({ quiet: true, company: withTeamFloor });
+  const shotDir = resolve(webDir, "../build/e2e");
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
+  /** @param {string} name @returns {Promise<Row[]>} */
+  const collection = async (name) => /** @type {Row[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
+  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  /** @returns {Promise<Row[]>} */
+  const requests = async () => {
+    const body = await (await fetch(`${double.url}/__test/requests`)).json();
+    return body.data ?? body;
+  };
+  try {
+    served = await serveCheckPage({ webDir, freePort, dir: "team-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
+    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
+    /** @param {string} email @param {string} path @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
+    const open = (email, path, how = {}) => openSignedIn(browser, { pageUrl, email, path, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
+
+    for (const language of ["en", "bg"]) {
+      await check(`team: the manager's team, department and roles pages in ${language}`, async () => {
+        await reset();
+        const en = language === "en";
+        for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
+          const { context, page, errors } = await open(MANAGER, "/team", { language, viewport });
+          try {
+            await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
+            await page.getByRole("radio", { name: en ? "Month" : "Месец" }).click();
+            await page.getByText(en ? "Team Productivity" : "Продуктивност на екипа").waitFor();
+            await chartsDrawn(page);
+            await page.screenshot({ path: join(shotDir, `team-performance-${language}-${size}.png`), fullPage: true });
+            await page.locator("[data-tour='team-categories']").scrollIntoViewIfNeeded();
+            await page.screenshot({ path: join(shotDir, `team-categories-${language}-${size}.png`) });
+            await page.getByRole("tab", { name: en ? /^Assignments/ : /^Задачи/ }).click();
+            await page.getByRole("row").filter({ hasText: "Georgi Ivanov" }).first().click();
+            await page.screenshot({ path: join(shotDir, `team-assignments-${language}-${size}.png`) });
+            await page.getByRole("tab", { name: en ? /^Members/ : /^Членове/ }).click();
+            await page.getByRole("button", { name: en ? "Add Member" : "Добави член" }).click();
+            await page.getByRole("dialog").waitFor();
+            await page.screenshot({ path: join(shotDir, `team-add-member-${language}-${size}.png`) });
+            await page.keyboard.press("Escape");
+
+            await page.evaluate(() => {
+              history.pushState({}, "", "/department");
+              dispatchEvent(new PopStateEvent("popstate"));
+            });
+            await page.getByRole("heading", { level: 1, name: "Studio" }).waitFor();
+            await page.getByRole("radio", { name: en ? "Month" : "Месец" }).click();
+            await page.getByText(en ? "Daily Breakdown" : "Разбивка по дни").waitFor();
+            await page.getByText(en ? "Team Performance (2)" : "Представяне на екипите (2)").waitFor();
+            await chartsDrawn(page);
+            await page.screenshot({ path: join(shotDir, `team-department-${language}-${size}.png`), fullPage: true });
+            await page.locator("[data-tour='dept-team-perf']").scrollIntoViewIfNeeded();
+            await page.screenshot({ path: join(shotDir, `team-department-cards-${language}-${size}.png`) });
+            expectEqual(errors, [], "page errors");
+          } finally {
+            await context.close();
+          }
+        }
+        const owner = await open(OWNER, "/roles", { language });
+        try {
+          await owner.page.getByRole("cell", { name: "Manager" }).first().waitFor();
+          await owner.page.screenshot({ path: join(shotDir, `team-roles-${language}.png`) });
+          expectEqual(owner.errors, [], "page errors (roles)");
+        } finally {
+          await owner.context.close();
+        }
+      });
+    }
+
+    await check("team: the manager switches to week and month and exports the performance", async () => {
+      await reset();
+      const { context, page, errors } = await open(MANAGER, "/team");
+      try {
+        await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
+        await page.getByText("Hourly Breakdown").waitFor();
+        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await page.getByRole("radio", { name: "Week" }).click();
+        await page.getByText("Daily Breakdown").waitFor();
+        await page.getByRole("radio", { name: "Month" }).click();
+        const month = new Date().toLocaleString("en-US", { month: "long", year: "numeric" });
+        await page.getByRole("button", { name: month }).waitFor();
+        await page.getByText("Daily Breakdown").waitFor();
+        const asked = (await requests()).filter((r) => r.path.endsWith("/team-activity-summary")).map((r) => r.query.period);
+        expectEqual(asked, ["week", "month"], "activity periods asked");
+        expectEqual(await page.getByRole("button", { name: "Next period" }).isDisabled(), true, "next on today");
+        await page.getByRole("button", { name: "Previous period" }).click();
+        expectEqual(await page.getByRole("button", { name: "Next period" }).isDisabled(), false, "next on last month");
+
+        await catchSaves(page);
+        await headerAction(page, "Export", "More actions");
+        const dialog = page.getByRole("dialog", { name: "Export Performance" });
+        await dialog.getByRole("button", { name: "Export CSV" }).click();
+        const file = await savedText(page);
+        expectEqual(file.name, "team-performance.csv", "file name");
+        const [header, ...rows] = file.text.trim().split(/\r?\n/);
+        expectEqual(header, "Employee,Team,Total Hours,Productive,Idle,Break,Overtime,Productivity %", "header");
+        if (!rows.some((r) => r.startsWith("Georgi Ivanov,Product,"))) throw new Error(`rows: ${rows.join(" | ")}`);
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("team: the manager places an unassigned person and creates one, copying the credentials", async () => {
+      await reset();
+      const { context, page, errors } = await open(MANAGER, "/team");
+      await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+      try {
+        await page.getByRole("tab", { name: /^Members/ }).click();
+        await page.getByRole("button", { name: "Add Member" }).click();
+        let dialog = page.getByRole("dialog", { name: "Add Team Member" });
+        await dialog.getByRole("button", { name: "Select an employee..." }).click();
+        await page.getByRole("option", { name: /Ivo Stoyanov/ }).click();
+        await dialog.getByRole("button", { name: "Assign to Team" }).click();
+        await toast(page, "Employee assigned to team");
+        const ivo = (await collection("employees")).find((e) => e._id === "emp-newcomer");
+        expectEqual([ivo?.team_id, ivo?.department_id, ivo?.reports_to], ["team-product", "dept-studio", "emp-manager"], "placed");
+
+        await page.getByRole("button", { name: "Add Member" }).click();
+        dialog = page.getByRole("dialog", { name: "Add Team Member" });
+        await dialog.getByRole("tab", { name: "Create New" }).click();
+        await dialog.getByRole("textbox", { name: /First Name/ }).fill("Mila");
+        await dialog.getByRole("textbox", { name: /Last Name/ }).fill("Ruseva");
+        await dialog.getByRole("textbox", { name: /Email/ }).fill("mila@larkspur.example");
+        await dialog.getByRole("button", { name: "Role" }).click();
+        await page.getByRole("option", { name: "Team Member" }).click();
+        expectEqual(await dialog.getByRole("spinbutton", { name: /Compensation/ }).inputValue(), "12.5", "role pay");
+        await dialog.getByRole("button", { name: "Create & Add Member" }).click();
+        const credentials = page.getByRole("dialog", { name: "Account created" });
+        await credentials.waitFor();
+        await page.screenshot({ path: join(shotDir, "team-credentials-en.png") });
+        await credentials.getByRole("button", { name: "Copy credentials" }).click();
+        await credentials.getByRole("button", { name: "Copied" }).waitFor();
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        const account = /** @type {any} */ ((await fetch(`${double.url}/__test/collections/employees`).then((r) => r.json())) || []).find((/** @type {Row} */ e) => e.email === "mila@larkspur.example");
+        expectEqual(account?.team_id, "team-product", "created in the team");
+        const password = /Password: (\S+)$/.exec(copied)?.[1] ?? "";
+        expectEqual(copied, `Email: mila@larkspur.example\nPassword: ${password}`, "clipboard");
+        const login = await fetch(`${double.url}/api/v1/auth/login`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ email: "mila@larkspur.example", password }) });
+        expectEqual(login.status, 200, "the new account signs in");
+        await credentials.getByRole("button", { name: "Done" }).click();
+        await credentials.waitFor({ state: "detached" });
+        await page.getByText("Mila Ruseva").waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("team: a team member sees the own team's figures, no pay, no add button and no roles page", async () => {
+      await reset();
+      const { context, page, errors } = await open(MEMBER, "/team");
+      try {
+        await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
+        await page.getByText("Team Productivity").waitFor();
+        await page.getByRole("tab", { name: /^Members/ }).click();
+        await page.getByText("Nikola Dimitrov").waitFor();
+        expectEqual(await page.getByRole("button", { name: "Add Member" }).count(), 0, "add button");
+        const text = await page.locator("main").innerText();
+        if (/[€£$]|lv\d/.test(text)) throw new Error(`pay shown: ${text}`);
+        const teams = new Set((await requests()).filter((r) => r.path.includes("/time-entries/team-")).map((r) => r.query.team_id));
+        expectEqual([...teams], ["team-product"], "teams asked");
+        await page.evaluate(() => {
+          history.pushState({}, "", "/roles");
+          dispatchEvent(new PopStateEvent("popstate"));
+        });
+        await page.waitForFunction(() => location.pathname === "/");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("team: the department page as the studio's manager", async () => {
+      await reset();
+      const { context, page, errors } = await open(MANAGER, "/department?tab=teams&team=team-product");
+      try {
+        await page.getByRole("heading", { level: 1, name: "Studio" }).waitFor();
+        const subtitle = page.locator("header p:not([aria-hidden])");
+        await subtitle.getByText("6 members").waitFor();
+        await subtitle.getByText("2 teams").waitFor();
+        await page.getByRole("tab", { name: /^Performance/ }).click();
+        await page.waitForFunction(() => {
+          const params = new URLSearchParams(location.search);
+          return params.get("tab") === "performance" && !params.has("team");
+        });
+        await page.getByText("Team Performance (2)").waitFor();
+        await page.getByText("Platform and I...").waitFor();
+        await page.getByRole("tab", { name: /^Assignments/ }).waitFor();
+        const asked = new Set((await requests()).filter((r) => r.path.endsWith("/team-activity-summary")).map((r) => r.query.team_id));
+        expectEqual([...asked].sort(), ["team-platform", "team-product"], "teams summarised");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("team: the owner duplicates a role and meets the delete guard", async () => {
+      await reset();
+      const { context, page, errors } = await open(OWNER, "/roles");
+      try {
+        const row = (/** @type {string} */ name) => page.getByRole("row", { name: new RegExp(`^${name} `) });
+        await row("Manager").getByRole("button", { name: "Actions" }).click();
+        await page.getByRole("menuitem", { name: "Duplicate Role" }).click();
+        await toast(page, 'Role duplicated as "Copy of Manager"');
+        await row("Copy of Manager").waitFor();
+        const copy = (await collection("roles")).find((r) => r.name === "Copy of Manager");
+        expectEqual([copy?.type, copy?.access_level, copy?.currency], ["management", 3, "EUR"], "duplicate");
+
+        await row("Team Member").getByRole("button", { name: "Actions" }).click();
+        await page.getByRole("menuitem", { name: "Delete Role" }).click();
+        await toast(page, 'Cannot delete "Team Member" because 3 employees are still assigned.');
+        expectEqual(await page.getByRole("alertdialog").count(), 0, "no confirmation for a held role");
+
+        await row("Copy of Manager").getByRole("button", { name: "Actions" }).click();
+        await page.getByRole("menuitem", { name: "Delete Role" }).click();
+        await page.getByRole("alertdialog").getByRole("button", { name: "Delete" }).click();
+        await toast(page, 'Role "Copy of Manager" deleted');
+        await row("Copy of Manager").waitFor({ state: "detached" });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+  } finally {
+    await served?.close();
+    await double.close();
+  }
+}

@@ -1,0 +1,102 @@
+// The breakdown of a period into hours, weekdays, days of the month or
+// months, from the team performance summaries (minutes per bucket, one reply
+// per team): every bucket of the period, a bucket a reply lacks at zero, the
+// values summed over the replies and floored to whole minutes; and how the
+// buckets are labelled. Pure apart from the texts passed in.
+import { getDaysInMonth } from "date-fns";
+import type { TFunction } from "i18next";
+
+import { floorToMinute, hourSlotLabel } from "../../../lib/hour-chart";
+import { replyRows } from "./member-activity";
+import { STATES, type StateHours } from "./performance-figures";
+import type { TeamPeriod } from "./team-period";
+
+export const WEEKDAY_KEYS = ["dayMon", "dayTue", "dayWed", "dayThu", "dayFri", "daySat", "daySun"] as const;
+export const MONTH_KEYS = [
+  "monthJan",
+  "monthFeb",
+  "monthMar",
+  "monthApr",
+  "monthMayShort",
+  "monthJun",
+  "monthJul",
+  "monthAug",
+  "monthSep",
+  "monthOct",
+  "monthNov",
+  "monthDec",
+] as const;
+
+export function bucketCount(period: TeamPeriod, date: Date): number {
+  if (period === "day") return 24;
+  if (period === "week") return 7;
+  if (period === "month") return getDaysInMonth(date);
+  return 12;
+}
+
+function minutes(value: unknown): number {
+  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : 0;
+  return Number.isFinite(n) && n > 0 ? n : 0;
+}
+
+export type HourBucket = StateHours & { index: number };
+
+export function breakdownBuckets(replies: readonly unknown[], period: TeamPeriod, date: Date): HourBucket[] {
+  const sums = Array.from({ length: bucketCount(period, date) }, () => ({ productive: 0, idle: 0, break: 0, overtime: 0 }));
+  for (const reply of replies) {
+    for (const row of replyRows(reply)) {
+      const index = Number(row.period);
+      const bucket = Number.isInteger(index) ? sums[index] : undefined;
+      if (!bucket) continue;
+      for (const state of STATES) bucket[state] += minutes(row[state]);
+    }
+  }
+  return sums.map((sum, index) => ({
+    index,
+    productive: floorToMinute(sum.productive / 60),
+    idle: floorToMinute(sum.idle / 60),
+    break: floorToMinute(sum.break / 60),
+    overtime: floorToMinute(sum.overtime / 60),
+  }));
+}
+
+export function hasTrackedBucket(buckets: readonly HourBucket[]): boolean {
+  return buckets.some((b) => STATES.some((s) => b[s] > 0));
+}
+
+export function bucketLabel(period: TeamPeriod, index: number, t: TFunction): string {
+  if (period === "day") return String(index);
+  if (period === "week") return t(`common:${WEEKDAY_KEYS[index] ?? "dayMon"}`);
+  if (period === "month") return String(index + 1);
+  return t(`common:${MONTH_KEYS[index] ?? "monthJan"}`);
+}
+
+export function bucketHeading(period: TeamPeriod, index: number, t: TFunction): string {
+  return period === "day" ? hourSlotLabel(index) : bucketLabel(period, index, t);
+}
+
+// Which axis labels show: all of a week or a year, every fifth day of a
+// month (1, 6, 11, ...), and of a day as many hours as fit, the first and
+// the last always kept.
+export function axisInterval(period: TeamPeriod): number | "preserveStartEnd" {
+  if (period === "day") return "preserveStartEnd";
+  if (period === "month") return 4;
+  return 0;
+}
+
+export const floorHours = (hours: StateHours): StateHours => ({
+  productive: floorToMinute(hours.productive),
+  idle: floorToMinute(hours.idle),
+  break: floorToMinute(hours.break),
+  overtime: floorToMinute(hours.overtime),
+});
+
+export function breakdownTitleKey(period: TeamPeriod): "hourlyBreakdown" | "monthlyBreakdown" | "dailyBreakdown" {
+  if (period === "day") return "hourlyBreakdown";
+  if (period === "year") return "monthlyBreakdown";
+  return "dailyBreakdown";
+}
+
+export function breakdownBars(buckets: readonly HourBucket[], period: TeamPeriod, t: TFunction) {
+  return buckets.map((b) => ({ ...b, key: String(b.index), label: bucketLabel(period, b.index, t), heading: bucketHeading(period, b.index, t) }));
+}

@@ -1,0 +1,48 @@
+// What the department page reads once for all its views: the viewer's
+// department, its teams and members, all projects and tasks, and each
+// team's activity in the chosen period.
+import { useMemo } from "react";
+
+import { entityId } from "../../api/records/identity";
+import type { Department, Employee, Team } from "../../api/records/people";
+import type { Project, Task } from "../../api/records/work";
+import { useDepartment, useEmployees, useTeams } from "../../api/resources/people/organisation";
+import { listOf } from "../../api/resources/rest-resource";
+import { useProjects } from "../../api/resources/work/projects";
+import { useTasks } from "../../api/resources/work/tasks";
+import { summaryDate, type TeamPeriod } from "../../domains/people/team-figures/team-period";
+import { useTeamActivitySummaries } from "../../domains/people/team-figures/use-team-summaries";
+
+const listed = <T extends { id?: unknown; _id?: unknown }>(reply: unknown): T[] => listOf<T>(reply).map((r) => ({ ...r, id: entityId(r) }));
+
+// A reply without `name` whose `data` has one is read as that `data`.
+function departmentName(reply: unknown): string {
+  const record = reply && typeof reply === "object" ? (reply as Department & { data?: Department }) : null;
+  return record?.name || record?.data?.name || "";
+}
+
+export function useDepartmentPageData(departmentId: string, date: Date, period: TeamPeriod) {
+  const department = useDepartment(departmentId);
+  const teams = useTeams({ department_id: departmentId });
+  const members = useEmployees({ department_id: departmentId });
+  const projects = useProjects();
+  const tasks = useTasks();
+
+  const teamList = useMemo(() => listed<Team>(teams.data), [teams.data]);
+  const memberList = useMemo(() => listed<Employee>(members.data), [members.data]);
+  const projectList = useMemo(() => listed<Project>(projects.data), [projects.data]);
+  const taskList = useMemo(() => listed<Task>(tasks.data), [tasks.data]);
+  const teamIds = useMemo(() => teamList.map(entityId), [teamList]);
+  const activity = useTeamActivitySummaries(teamIds, summaryDate(date), period);
+
+  return {
+    name: departmentName(department.data),
+    departmentQuery: department,
+    teams: teamList,
+    teamsQuery: teams,
+    members: memberList,
+    projects: projectList,
+    tasks: taskList,
+    activity,
+  };
+}

@@ -1,0 +1,137 @@
+// `TeamAssignmentsView`: every task assigned to a member of the team as a
+// tree by person or by project, narrowed by a search and a status filter.
+import { ClipboardList, Search } from "lucide-react";
+import { useMemo, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { entityId } from "../../../api/records/identity";
+import type { EmployeeProfile } from "../../../api/records/people";
+import type { Project, Task } from "../../../api/records/work";
+import {
+  directory,
+  filterTasks,
+  groupTasksByPerson,
+  groupTasksByProject,
+  memberTasks,
+  STATUS_FILTERS,
+  type StatusFilter,
+} from "../../../domains/people/assignments/task-groups";
+import { ProjectDetailModal } from "../../../domains/projects/detail/project-detail-modal";
+import { WorkItemDialog } from "../../../domains/projects/work-item/work-item-dialog";
+import { cn } from "../../../lib/cn";
+import { EmptyState } from "../../../ui/blocks/empty-state";
+import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { buttonSecondary, field } from "../../../ui/design/recipes";
+import { Select } from "../../../ui/selects/select";
+import { useToggleOrder } from "../../../ui/widgets/use-toggle-order";
+import { ViewToggle } from "../../../ui/widgets/view-toggle";
+import { AssignmentTree, type Grouping } from "./assignment-tree";
+
+const FILTER_LABELS: Record<StatusFilter, string> = {
+  all: "statusFilterAll",
+  not_started: "statusFilterNotStarted",
+  in_progress: "statusFilterInProgress",
+  completed: "statusFilterCompleted",
+};
+const GROUPINGS = ["person", "project"] as const;
+
+export type TeamAssignmentsViewProps = {
+  projects: readonly Project[];
+  members: readonly EmployeeProfile[];
+  tasks: readonly Task[];
+  isLoading: boolean;
+  isError?: boolean;
+  onRetry?: () => void;
+};
+
+export function TeamAssignmentsView({ projects, members, tasks, isLoading, isError = false, onRetry }: TeamAssignmentsViewProps) {
+  const { t } = useTranslation("team");
+  const [search, setSearch] = useState("");
+  const [filter, setFilter] = useState<StatusFilter>("all");
+  const toggle = useToggleOrder("team.groupBy", GROUPINGS);
+  const [grouping, setGrouping] = useState<Grouping>((toggle.first as Grouping | undefined) ?? "person");
+  const [openProject, setOpenProject] = useState<Project | null>(null);
+  const [openTask, setOpenTask] = useState<Task | null>(null);
+
+  const dir = useMemo(() => directory(members.map((m) => ({ ...m, id: entityId(m) })), projects.map((p) => ({ ...p, id: entityId(p) }))), [members, projects]);
+  const assigned = useMemo(() => memberTasks(tasks, dir), [tasks, dir]);
+  const shown = useMemo(() => filterTasks(assigned, filter, search, dir), [assigned, filter, search, dir]);
+  const byPerson = useMemo(() => (grouping === "person" ? groupTasksByPerson(shown, dir) : []), [grouping, shown, dir]);
+  const byProject = useMemo(() => (grouping === "project" ? groupTasksByProject(shown, dir) : []), [grouping, shown, dir]);
+
+  if (isLoading) return <LoadingState message={t("loadingTeamProjects")} />;
+  if (isError) return <LoadFailedState message={t("assignmentsLoadFailed")} onRetry={() => onRetry?.()} />;
+  if (assigned.length === 0) return <EmptyState icon={ClipboardList} title={t("noAssignmentsTitle")} description={t("noAssignmentsDescription")} />;
+
+  const clear = () => {
+    setSearch("");
+    setFilter("all");
+  };
+  return (
+    <div className="flex flex-col gap-3" data-tour="team-project-list">
+      <div className="flex flex-wrap items-center gap-2">
+        <label className="relative min-w-[220px] flex-1 sm:max-w-[320px]">
+          <Search aria-hidden="true" className="pointer-events-none absolute left-2.5 top-1/2 h-4 w-4 -translate-y-1/2 text-muted-foreground" />
+          <input
+            type="search"
+            className={cn(field, "pl-8")}
+            placeholder={t("searchAssignmentsPlaceholder")}
+            aria-label={t("searchAssignmentsPlaceholder")}
+            value={search}
+            onChange={(e) => setSearch(e.target.value)}
+          />
+        </label>
+        <Select
+          aria-label={t("statusFilterLabel")}
+          className="w-44"
+          value={filter}
+          onChange={(v) => setFilter(v as StatusFilter)}
+          options={STATUS_FILTERS.map((value) => ({ value, label: t(FILTER_LABELS[value]) }))}
+        />
+        <div className="ml-auto">
+          <ViewToggle
+            groupId="team.groupBy"
+            ariaLabel={t("groupByLabel")}
+            value={grouping}
+            onChange={(id) => setGrouping(id as Grouping)}
+            options={[
+              { id: "person", label: t("groupByPersonOption") },
+              { id: "project", label: t("groupByProjectOption") },
+            ]}
+            order={toggle.order}
+            onOrderChange={toggle.setOrder}
+            size="sm"
+          />
+        </div>
+      </div>
+      <div className="overflow-auto rounded-md border border-border bg-card">
+        <AssignmentTree
+          key={grouping}
+          grouping={grouping}
+          byPerson={byPerson}
+          byProject={byProject}
+          onOpenProject={setOpenProject}
+          onOpenTask={setOpenTask}
+          empty={
+            <div className="flex flex-col items-center gap-2 px-6 py-8 text-center text-sm text-muted-foreground">
+              <p>{t("noMatchingAssignmentsTitle")}</p>
+              <button type="button" className={buttonSecondary} onClick={clear}>
+                {t("clearFiltersBtn")}
+              </button>
+            </div>
+          }
+        />
+      </div>
+      <ProjectDetailModal open={openProject !== null} onClose={() => setOpenProject(null)} project={openProject} />
+      <WorkItemDialog
+        open={openTask !== null}
+        onClose={() => setOpenTask(null)}
+        type="task"
+        task={openTask}
+        projectId={openTask?.project_id ? String(openTask.project_id) : undefined}
+        readOnly
+      />
+    </div>
+  );
+}
