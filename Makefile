@@ -83,8 +83,8 @@ run: native
 # browser checks, CORVANE_E2E_JOBS groups at a time (half the cores unless
 # set). Every check waits for what it needs, not for a fixed time, so a
 # loaded machine slows it down without failing it.
-# The build phase type-checks the front end (web's stamps), so the web phase
-# does not again.
+# The first phase, web, type-checks and builds the front end (its stamps),
+# so test-web does not type-check again.
 TEST_STAGES = web -- "native test-native test-window" \
   "nice:native-sanitize test-sanitize nice:test-fuzz" "test-web test-address-reader" test-browser
 E2E_JOBS = $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) / 2 : 1 )))
