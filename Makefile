@@ -72,20 +72,24 @@ FORCE:
 run: native
 	bash tools/run.sh
 
-# The phases in stages (tools/test-phases.sh): the phases of one stage run side
-# by side, each printed whole when it ends with the time it took, and the
-# first that fails stops the others and fails the run, naming itself. The
-# native tests start X servers of their own and the real-window checks wait
-# on the monitor's polls: beside the sanitizer build and a browser per core
-# they miss those starts on a loaded machine, so only the real-window checks
-# and the browser checks share a stage (they share no port or display), and
-# the browser checks run CORVANE_E2E_JOBS groups at a time (2 unless set).
-# The build phase type-checks the front end (web's stamps), so the web phase
-# does not again.
-TEST_STAGES = native -- test-native -- test-web -- test-address-reader -- \
-  test-window test-browser -- test-sanitize -- test-fuzz
+# The phases in stages (tools/test-phases.sh): the lanes of one stage run side
+# by side, the phases of a lane (a quoted list) one after another, each printed
+# whole when it ends with the time it took, and the first that fails stops the
+# others and fails the run, naming itself. Once the front end is built, four
+# lanes share nothing but the cores: the native build, its tests and the
+# real-window checks (the only phase on port 3000); the sanitizer build, its
+# tests and the fuzz targets, at a lower priority so that they take the cores
+# the checks leave idle; the web units and the address reader check; and the
+# browser checks, CORVANE_E2E_JOBS groups at a time (half the cores unless
+# set). Every check waits for what it needs, not for a fixed time, so a
+# loaded machine slows it down without failing it.
+# The first phase, web, type-checks and builds the front end (its stamps),
+# so test-web does not type-check again.
+TEST_STAGES = web -- "native test-native test-window" \
+  "nice:native-sanitize test-sanitize nice:test-fuzz" "test-web test-address-reader" test-browser
+E2E_JOBS = $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) / 2 : 1 )))
 test:
-	@CORVANE_E2E_JOBS="$${CORVANE_E2E_JOBS:-2}" MAKE="$(MAKE)" bash tools/test-phases.sh $(TEST_STAGES)
+	@CORVANE_E2E_JOBS="$${CORVANE_E2E_JOBS:-$(E2E_JOBS)}" MAKE="$(MAKE)" bash tools/test-phases.sh $(TEST_STAGES)
 
 test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

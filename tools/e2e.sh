@@ -38,15 +38,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the given fd.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself and writes its number to the given fd once
+# it listens; it is waited for as long as it is alive. -noreset: the server
+# would otherwise reset when its last client leaves, and a readiness probe
+# leaving just as the window manager connects dropped the window manager.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
+until [ -s "$work/display" ]; do
   kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "e2e: Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
+  sleep 0.05
 done
-[ -s "$work/display" ] || { echo "e2e: Xvfb did not report a display" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
 # A home of its own, so the test neither reads nor leaves the user's data.
@@ -57,11 +58,13 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # A window manager, so that window states (always on top, out of the taskbar)
 # take effect as they do on a desktop.
 command -v openbox >/dev/null || { echo "e2e: openbox is not installed (tools/install-deps.sh)" >&2; exit 1; }
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# openbox runs its startup command once it manages the display; until then
+# it drops map requests, so the checks start only after that.
+openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
+until [ -e "$work/wm-ready" ]; do
+  kill -0 "$wm_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; echo "e2e: openbox did not start" >&2; exit 1; }
+  sleep 0.05
 done
 
 echo "e2e: display $DISPLAY, program $BIN"

@@ -96,7 +96,7 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
 
     await road.whileSignedIn();
     await barInterestCheck({ driver, check, waitFor, expectEqual });
-    await sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary });
+    await sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, out });
 
     await check("signing out from the bar gives the login form its shape back", async () => {
       await click(driver, "button[aria-label='Logout']");

@@ -425,13 +425,18 @@ async function pageChecks(driver) {
     // WebKitGTK's W3C screenshot waits for a compositing frame that never
     // comes once compositing is off (as the shell sets it without a GPU), so
     // the window's area is captured from the X display instead.
-    await delay(500);
+    // Shot until drawn: a busy machine may take a while to paint.
     const rect = await driver.call("GET", driver.s("/window/rect"));
     const file = join(options.out, "main-window.png");
     const crop = `${rect.width}x${rect.height}+${rect.x}+${rect.y}`;
-    execFileSync("import", ["-window", "root", "-crop", crop, "+repage", file]);
-    const colours = colourCount(file);
-    if (!(colours > 1)) throw new Error(`${file} has ${colours} colour(s)`);
+    const shot = () => {
+      execFileSync("import", ["-window", "root", "-crop", crop, "+repage", file]);
+      return colourCount(file);
+    };
+    let colours = 0;
+    await waitFor("the window drawn", () => (colours = shot()) > 1, 15000).catch(() => {
+      throw new Error(`${file} has ${colours} colour(s)`);
+    });
     console.log(`     ${file}: ${crop}, ${colours} colours`);
   });
 }

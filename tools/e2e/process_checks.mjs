@@ -93,16 +93,16 @@ function colours(file, xWindowByTitle) {
 
 // While signed in, with the bar up: the dashboard joins the bar's web
 // process, and once it is closed the bar keeps counting.
-export async function sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary }) {
+export async function sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, out }) {
   await check("the dashboard opens in the bar's web process and, closed, leaves the bar counting", async () => {
     const before = webProcesses(binary);
     expectEqual(before.length, 1, "web processes with the bar alone");
     await answer(driver, "plugin:webview|create_webview_window", DASHBOARD, "created");
-    // The page starts loading as the window is made: a process of its own
-    // would be there well within this time.
+    // Once its page is painted, whatever process draws it is there.
     await waitFor("the dashboard among the windows", async () =>
       (await answer(driver, "plugin:window|get_all_windows", {})).includes("dashboard"), 10000);
-    await new Promise((r) => setTimeout(r, 15000));
+    const painted = join(out, "dashboard-shared.png");
+    await waitFor("the dashboard painted", () => colours(painted, xWindowByTitle) > 50, 60000);
     expectEqual(webProcesses(binary), before, "web processes with the dashboard open");
     await answer(driver, "plugin:window|close", { label: "dashboard" });
     await waitFor("the dashboard to go", () => !xWindowByTitle(DASHBOARD_TITLES), 10000);

@@ -332,7 +332,10 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects", viewport: { width: 1280, height: 800 }, reorderHint: true, timeout: 30000 });
       try {
         const hint = page.getByRole("dialog", { name: "Тези могат да се пренареждат" });
-        await hint.waitFor({ timeout: 6000 });
+        // The hint comes a moment after the page is up, which on a busy
+        // machine is some time after the frame.
+        await page.locator("[data-tour='project-stats']").waitFor();
+        await hint.waitFor({ timeout: 8000 });
         await page.screenshot({ path: join(shotDir, "projects-reorder-hint-bg.png") });
         await page.keyboard.press("Escape");
         await hint.waitFor({ state: "detached" });

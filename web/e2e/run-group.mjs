@@ -23,6 +23,25 @@ const chromiumArgs = [
   "--disable-background-networking",
 ];
 
+// A navigation waits for the page's load event, which a fresh renderer on a
+// loaded machine reaches only once it has compiled the page's whole bundle:
+// every page of the group is given this long for it, whatever shorter time
+// its check sets for what the page then shows.
+const NAVIGATION_MS = 30000;
+
+/** @param {import("playwright-core").Browser} browser */
+function givingNavigationsTime(browser) {
+  const newContext = browser.newContext.bind(browser);
+  /** @param {import("playwright-core").BrowserContextOptions} [options] */
+  browser.newContext = async (options) => {
+    const context = await newContext(options);
+    context.setDefaultNavigationTimeout(NAVIGATION_MS);
+    context.on("page", (page) => page.setDefaultNavigationTimeout(NAVIGATION_MS));
+    return context;
+  };
+  return browser;
+}
+
 /** @type {{ name: string; ok: boolean }[]} */
 const results = [];
 
@@ -64,7 +83,9 @@ async function main(name) {
     process.exit(1);
   }
   const run = await load();
-  const browser = await chromium.launch({ executablePath: chromiumPath, args: chromiumArgs, headless: true });
+  const browser = givingNavigationsTime(
+    await chromium.launch({ executablePath: chromiumPath, args: chromiumArgs, headless: true }),
+  );
   try {
     await run({ browser, check, expectEqual, webDir, freePort });
   } finally {

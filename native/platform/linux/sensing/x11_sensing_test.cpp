@@ -168,30 +168,28 @@ void mark_active(const Client& c, Window w) {
 
 TEST(X11Sensing, ActiveWindowGivesItsTitleAndProgram) {
   START_XVFB(server);
-  const std::optional<std::string> openbox = find_program("openbox");
-  if (!openbox) GTEST_SKIP() << "openbox is not installed; no window manager to activate windows";
-  Child wm(*openbox, {"--sm-disable"}, {"DISPLAY=" + server.display()});
+  if (!find_program("openbox")) GTEST_SKIP() << "openbox is not installed; no window manager to activate windows";
+  Child wm;
+  ASSERT_TRUE(testing_x::start_openbox(wm, server.display())) << "openbox did not take over the display";
   Client client(server.display());
   ASSERT_NE(client.get(), nullptr);
   XSelectInput(client.get(), client.root(), PropertyChangeMask);
-  ASSERT_TRUE(client.wait_until(milliseconds(10000), [&] {
-    return client.has_property(client.root(), "_NET_CLIENT_LIST");
-  })) << "openbox did not take over the display";
 
   const std::string title = "Quarterly plan \xE2\x80\x94 \xC3\x9C" "berblick";
   const Window w = open_window(client, {title, "Quarterly plan", getpid()});
-  // openbox sets its root properties a little before it reads map requests
-  // and drops one that comes in between, so ask again until it is mapped.
+  // Asked again when unanswered, each time waiting twice as long, as
+  // testing_x::map_until_viewable does on XCB.
   const auto viewable = [&] {
     XWindowAttributes attrs;
     return XGetWindowAttributes(client.get(), w, &attrs) && attrs.map_state == IsViewable;
   };
   bool mapped = false;
-  for (int attempt = 0; attempt < 20 && !mapped; ++attempt) {
+  milliseconds wait(250);
+  for (int attempt = 0; attempt < 8 && !mapped; ++attempt, wait *= 2) {
     XUnmapWindow(client.get(), w);
     XMapWindow(client.get(), w);
     XSync(client.get(), False);
-    mapped = client.wait_until(milliseconds(250), viewable);
+    mapped = client.wait_until(wait, viewable);
   }
   ASSERT_TRUE(mapped) << "openbox never mapped the window";
   // Ask for activation the way a pager does, in case focus-new is off.

@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 extern char** environ;
@@ -63,6 +64,13 @@ Child& Child::operator=(Child&& other) noexcept {
 
 Child::~Child() { stop(); }
 
+bool Child::running() {
+  if (pid_ <= 0) return false;
+  if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
+  pid_ = -1;
+  return false;
+}
+
 void Child::stop() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
@@ -87,11 +95,14 @@ bool map_until_viewable(xcb_connection_t* conn, xcb_window_t window) {
     std::free(a);
     return shown;
   };
-  for (int attempt = 0; attempt < 20; ++attempt) {
+  // Each request is given twice the time of the one before: asking again
+  // sooner than a busy window manager answers would only undo its work.
+  milliseconds wait(250);
+  for (int attempt = 0; attempt < 8; ++attempt, wait *= 2) {
     xcb_unmap_window(conn, window);
     xcb_map_window(conn, window);
     xcb_flush(conn);
-    if (wait_until(viewable, milliseconds(250))) return true;
+    if (wait_until(viewable, wait)) return true;
   }
   return false;
 }
@@ -111,8 +122,10 @@ std::string start_xvfb(Child& server, const std::string& screen,
   args.insert(args.end(), extra_args.begin(), extra_args.end());
   server = Child(*program, args, {}, fds[1]);
   close(fds[1]);
+  // Read until Xvfb writes its number or ends (closing the pipe); the limit
+  // only ends a start that hangs.
   std::string number;
-  const auto deadline = steady_clock::now() + milliseconds(10000);
+  const auto deadline = steady_clock::now() + milliseconds(120000);
   while (number.find('\n') == std::string::npos) {
     const auto left = std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
     pollfd p{fds[0], POLLIN, 0};
@@ -127,38 +140,29 @@ std::string start_xvfb(Child& server, const std::string& screen,
   return ":" + number.substr(0, number.find('\n'));
 }
 
-namespace {
-
-// Whether the window manager keeps its list of clients on the root window yet.
-bool wm_running(const std::string& display) {
-  xcb_connection_t* conn = xcb_connect(display.c_str(), nullptr);
-  bool running = false;
-  if (!xcb_connection_has_error(conn)) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
-    const char name[] = "_NET_CLIENT_LIST";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 1, sizeof name - 1, name), nullptr);
-    if (atom != nullptr && atom->atom != XCB_ATOM_NONE) {
-      xcb_get_property_reply_t* p = xcb_get_property_reply(
-          conn, xcb_get_property(conn, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-      running = p != nullptr && p->type != XCB_ATOM_NONE;
-      std::free(p);
-    }
-    std::free(atom);
-  }
-  xcb_disconnect(conn);
-  return running;
+bool start_openbox(Child& wm, const std::string& display) {
+  const std::optional<std::string> openbox = find_program("openbox");
+  if (!openbox) return false;
+  std::string folder = (std::filesystem::temp_directory_path() / "corvane-wm-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) return false;
+  const std::filesystem::path ready = std::filesystem::path(folder) / "ready";
+  // openbox runs its startup command once it has taken over the display and
+  // handles map requests; its root properties come earlier, while a map
+  // request can still be dropped.
+  wm = Child(*openbox, {"--sm-disable", "--startup", "touch " + ready.string()}, {"DISPLAY=" + display});
+  // Waited for while openbox runs; the limit only ends a start that hangs.
+  const bool started = wait_until([&] { return std::filesystem::exists(ready) || !wm.running(); },
+                                  milliseconds(120000)) &&
+                       std::filesystem::exists(ready);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  if (!started) wm.stop();
+  return started;
 }
-
-}  // namespace
 
 XSession::XSession() {
   const std::string display = start_xvfb(server_, "1920x1080x24");
-  if (display.empty()) return;
-  const std::optional<std::string> openbox = find_program("openbox");
-  if (!openbox) return;
-  wm_ = Child(*openbox, {"--sm-disable"}, {"DISPLAY=" + display});
-  if (!wait_until([&] { return wm_running(display); }, milliseconds(10000))) return;
+  if (display.empty() || !start_openbox(wm_, display)) return;
   display_ = display;
 }
 

@@ -28,6 +28,8 @@ class Child {
   ~Child();
 
   bool started() const { return pid_ > 0; }
+  // Whether it still runs; one that ended is reaped.
+  bool running();
   void stop();
 
  private:
@@ -38,14 +40,18 @@ class Child {
 bool wait_until(const std::function<bool()>& done,
                 std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
-// Maps `window` and waits until the window manager shows it. openbox drops a
-// map request that comes just as it starts, so the request is repeated.
+// Maps `window` and waits until the window manager shows it, asking again
+// (each time waiting longer) when the request went unanswered.
 bool map_until_viewable(xcb_connection_t* conn, xcb_window_t window);
 
 // Starts Xvfb on a free display with one screen of `screen` ("WxHxD") and
 // `extra_args`; answers the display (":N"), empty when it did not come up.
 std::string start_xvfb(Child& server, const std::string& screen,
                        const std::vector<std::string>& extra_args = {});
+
+// Starts openbox on `display` and waits until it manages it; false when it
+// is missing or ended first.
+bool start_openbox(Child& wm, const std::string& display);
 
 // Xvfb on a free display (1920 x 1080) with openbox as its window manager.
 // `display()` is empty when either could not be started.

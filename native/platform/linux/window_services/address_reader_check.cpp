@@ -209,7 +209,20 @@ int read_addresses(const Options& options, const std::string& display) {
     }
     title = shown->second;
     ++(next_tab ? tally.tab_switches : tally.page_changes);
-    std::this_thread::sleep_for(milliseconds(300));
+    // The browser updates its accessible document some time after the title,
+    // later the busier the machine: the reads are counted once it shows the
+    // new page's address at all.
+    const std::optional<int> shown_page = page_in(title, title_page);
+    if (!testing_x::wait_until(
+            [&] {
+              const auto address = read_once(shown->first);
+              return address && *address && page_in(**address, address_page) == shown_page;
+            },
+            milliseconds(30000))) {
+      ++tally.lost;
+      say("the address never followed the window to \"" + title + "\"");
+      continue;
+    }
     for (int k = 0; k < kReadsPerPage; ++k) {
       const auto read_start = steady_clock::now();
       const std::optional<std::optional<std::string>> answer = read_once(shown->first);
