@@ -1,8 +1,7 @@
 // A tool-bar button that opens a short menu beneath it (the export choices).
 import type { LucideIcon } from "lucide-react";
 
-import { FloatingPanel } from "../../ui/layers/floating-panel";
-import { usePopupLayer } from "../../ui/layers/use-popup-layer";
+import { MenuButton } from "../../ui/layers/menu-button";
 import { boardButton } from "../../domains/whiteboard/whiteboard-toolbar";
 import { cn } from "../../lib/cn";
 
@@ -11,46 +10,32 @@ const MENU_WIDTH = 200;
 export type MenuButtonProps = { label: string; icon: LucideIcon; busy?: boolean; items: { label: string; onClick: () => void }[] };
 
 export function ActionsMenuButton({ label, icon: Icon, busy, items }: MenuButtonProps) {
-  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
   return (
-    <>
-      <button
-        ref={buttonRef}
-        type="button"
-        aria-label={label}
-        title={label}
-        aria-haspopup="menu"
-        aria-expanded={open}
-        disabled={busy}
-        className={boardButton}
-        onClick={toggle}
-      >
-        <Icon aria-hidden="true" className={cn("h-4 w-4", busy && "animate-spin")} />
-      </button>
-      {open ? (
-        <FloatingPanel
-          anchorRef={buttonRef}
-          panelRef={panelRef}
-          role="menu"
-          style={{ width: MENU_WIDTH }}
-          place={(button, _size, vp) => ({ left: Math.max(8, Math.min(button.right - MENU_WIDTH, vp.width - MENU_WIDTH - 8)), top: button.bottom + 4 })}
-        >
-          {items.map((item) => (
-            <button
-              key={item.label}
-              type="button"
-              role="menuitem"
-              className="flex w-full items-center rounded-md px-2.5 py-2 text-left text-sm text-foreground hover:bg-muted"
-              onClick={() => {
-                close();
-                item.onClick();
-              }}
-            >
-              {item.label}
-            </button>
-          ))}
-        </FloatingPanel>
-      ) : null}
-    </>
+    <MenuButton
+      trigger={<Icon aria-hidden="true" className={cn("h-4 w-4", busy && "animate-spin")} />}
+      label={label}
+      title={label}
+      disabled={busy}
+      className={boardButton}
+      menuStyle={{ width: MENU_WIDTH }}
+      place={(button, _size, vp) => ({ left: Math.max(8, Math.min(button.right - MENU_WIDTH, vp.width - MENU_WIDTH - 8)), top: button.bottom + 4 })}
+    >
+      {(close) =>
+        items.map((item) => (
+          <button
+            key={item.label}
+            type="button"
+            role="menuitem"
+            className="flex w-full items-center rounded-md px-2.5 py-2 text-left text-sm text-foreground hover:bg-muted"
+            onClick={() => {
+              close();
+              item.onClick();
+            }}
+          >
+            {item.label}
+          </button>
+        ))
+      }
+    </MenuButton>
   );
 }

@@ -5,9 +5,8 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../design/recipes";
-import { FloatingPanel } from "../layers/floating-panel";
+import { MenuButton } from "../layers/menu-button";
 import { actionsMenuAbove, rightAlignedLeft } from "../layers/placement";
-import { usePopupLayer } from "../layers/use-popup-layer";
 
 export type RowAction = {
   label: string;
@@ -26,67 +25,48 @@ const MENU_WIDTH = 220;
 
 export function ActionsMenu({ actions, bordered = false, className }: ActionsMenuProps) {
   const { t } = useTranslation("common");
-  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
   if (actions.length === 0) return null;
 
   return (
-    <>
-      <button
-        ref={buttonRef}
-        type="button"
-        aria-label={t("rowActions")}
-        aria-haspopup="menu"
-        aria-expanded={open}
-        className={cn(
-          focusRing,
-          "inline-flex h-8 w-8 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground",
-          bordered && "border border-border bg-card",
-          className,
-        )}
-        onPointerDown={(e) => e.stopPropagation()}
-        onClick={(e) => {
-          e.stopPropagation();
-          toggle();
-        }}
-      >
-        <MoreHorizontal aria-hidden="true" className="h-4 w-4" />
-      </button>
-      {open ? (
-        <FloatingPanel
-          anchorRef={buttonRef}
-          panelRef={panelRef}
-          role="menu"
-          style={{ width: MENU_WIDTH }}
-          onPointerDown={(e) => e.stopPropagation()}
-          onClick={(e) => e.stopPropagation()}
-          place={(button, size, vp) => ({
-            left: rightAlignedLeft(button, MENU_WIDTH, vp),
-            top: actionsMenuAbove(button, actions.length, vp) ? Math.max(8, button.top - 4 - size.height) : button.bottom + 4,
-          })}
-        >
-          {actions.map((action) => {
-            const Icon = action.icon;
-            return (
-              <button
-                key={action.label}
-                type="button"
-                role="menuitem"
-                className={cn(
-                  "flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm hover:bg-muted",
-                  action.variant === "danger" ? "text-destructive" : "text-foreground",
-                )}
-                onClick={() => {
-                  close();
-                  action.onClick();
-                }}
-              >
-                {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
-                {action.label}
-              </button>
-            );
-          })}
-        </FloatingPanel>
-      ) : null}
-    </>
+    <MenuButton
+      trigger={<MoreHorizontal aria-hidden="true" className="h-4 w-4" />}
+      label={t("rowActions")}
+      isolated
+      className={cn(
+        focusRing,
+        "inline-flex h-8 w-8 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground",
+        bordered && "border border-border bg-card",
+        className,
+      )}
+      menuStyle={{ width: MENU_WIDTH }}
+      place={(button, size, vp) => ({
+        left: rightAlignedLeft(button, MENU_WIDTH, vp),
+        top: actionsMenuAbove(button, actions.length, vp) ? Math.max(8, button.top - 4 - size.height) : button.bottom + 4,
+      })}
+    >
+      {(close) =>
+        actions.map((action) => {
+          const Icon = action.icon;
+          return (
+            <button
+              key={action.label}
+              type="button"
+              role="menuitem"
+              className={cn(
+                "flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm hover:bg-muted",
+                action.variant === "danger" ? "text-destructive" : "text-foreground",
+              )}
+              onClick={() => {
+                close();
+                action.onClick();
+              }}
+            >
+              {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
+              {action.label}
+            </button>
+          );
+        })
+      }
+    </MenuButton>
   );
 }

@@ -8,9 +8,8 @@ import { useLocation } from "react-router";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../design/recipes";
-import { FloatingPanel } from "../layers/floating-panel";
+import { MenuButton } from "../layers/menu-button";
 import { rightAlignedLeft } from "../layers/placement";
-import { usePopupLayer } from "../layers/use-popup-layer";
 import { ActionBadge, type ActionItem } from "./action-item";
 import { PageHelpDialog } from "./page-help-dialog";
 import { useBuiltinActions } from "./use-builtin-actions";
@@ -39,59 +38,45 @@ const MENU_MIN_WIDTH = 220;
 
 function DotsMenu({ entries }: { entries: ActionItem[] }) {
   const { t } = useTranslation("common");
-  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
 
   return (
-    <>
-      <button
-        ref={buttonRef}
-        type="button"
-        aria-label={t("moreActions")}
-        aria-haspopup="menu"
-        aria-expanded={open}
-        className={cn(
-          focusRing,
-          "inline-flex h-9 w-9 shrink-0 items-center justify-center rounded-md border border-border bg-card text-muted-foreground hover:bg-muted hover:text-foreground",
-        )}
-        onClick={toggle}
-      >
-        <MoreVertical aria-hidden="true" className="h-4 w-4" />
-      </button>
-      {open ? (
-        <FloatingPanel
-          anchorRef={buttonRef}
-          panelRef={panelRef}
-          role="menu"
-          prepare={() => ({ minWidth: MENU_MIN_WIDTH })}
-          place={(button, size, vp) => ({ top: button.bottom + 6, left: rightAlignedLeft(button, size.width, vp) })}
-        >
-          {entries.map((item) => {
-            const Icon = item.icon;
-            return (
-              <div key={item.key}>
-                {item.separatorAbove ? <hr className="my-1 border-border" /> : null}
-                <button
-                  type="button"
-                  role="menuitem"
-                  disabled={item.disabled}
-                  className={cn(
-                    "flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm hover:bg-muted disabled:pointer-events-none disabled:opacity-50",
-                    item.destructive ? "text-destructive" : item.primary ? "font-medium text-primary" : "text-foreground",
-                  )}
-                  onClick={() => {
-                    close();
-                    item.onClick();
-                  }}
-                >
-                  {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
-                  <span className="flex-1">{item.label}</span>
-                  {item.badge !== undefined && item.badge !== null ? <ActionBadge>{item.badge}</ActionBadge> : null}
-                </button>
-              </div>
-            );
-          })}
-        </FloatingPanel>
-      ) : null}
-    </>
+    <MenuButton
+      trigger={<MoreVertical aria-hidden="true" className="h-4 w-4" />}
+      label={t("moreActions")}
+      className={cn(
+        focusRing,
+        "inline-flex h-9 w-9 shrink-0 items-center justify-center rounded-md border border-border bg-card text-muted-foreground hover:bg-muted hover:text-foreground",
+      )}
+      prepare={() => ({ minWidth: MENU_MIN_WIDTH })}
+      place={(button, size, vp) => ({ top: button.bottom + 6, left: rightAlignedLeft(button, size.width, vp) })}
+    >
+      {(close) =>
+        entries.map((item) => {
+          const Icon = item.icon;
+          return (
+            <div key={item.key}>
+              {item.separatorAbove ? <hr className="my-1 border-border" /> : null}
+              <button
+                type="button"
+                role="menuitem"
+                disabled={item.disabled}
+                className={cn(
+                  "flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm hover:bg-muted disabled:pointer-events-none disabled:opacity-50",
+                  item.destructive ? "text-destructive" : item.primary ? "font-medium text-primary" : "text-foreground",
+                )}
+                onClick={() => {
+                  close();
+                  item.onClick();
+                }}
+              >
+                {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
+                <span className="flex-1">{item.label}</span>
+                {item.badge !== undefined && item.badge !== null ? <ActionBadge>{item.badge}</ActionBadge> : null}
+              </button>
+            </div>
+          );
+        })
+      }
+    </MenuButton>
   );
 }

@@ -6,8 +6,7 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing, segmentedActive, segmentedOption, segmentedTrack } from "../design/recipes";
-import { FloatingPanel } from "../layers/floating-panel";
-import { usePopupLayer } from "../layers/use-popup-layer";
+import { MenuButton } from "../layers/menu-button";
 import { MONTH_MENU_KEYS } from "./calendar-texts";
 
 export type Quarter = "Q1" | "Q2" | "Q3" | "Q4" | "full";
@@ -83,55 +82,45 @@ function MonthMenu({
   onMonthChange: (month: number | null) => void;
 }) {
   const { t } = useTranslation("common");
-  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
   const label = month ? t(MONTH_MENU_KEYS[month - 1]!) : t("monthLabel");
   const entries: (number | null)[] = [null, ...monthsOfQuarter(quarter)];
 
   return (
-    <>
-      <button
-        ref={buttonRef}
-        type="button"
-        aria-haspopup="menu"
-        aria-expanded={open}
-        className={cn(segmentedTrack, focusRing, "items-center gap-1.5 px-3 text-xs font-medium", month ? "text-foreground" : "text-muted-foreground")}
-        onClick={toggle}
-      >
-        {label}
-        <ChevronDown aria-hidden="true" className={cn("h-3.5 w-3.5 transition-transform", open && "rotate-180")} />
-      </button>
-      {open ? (
-        <FloatingPanel
-          anchorRef={buttonRef}
-          panelRef={panelRef}
-          role="menu"
-          prepare={() => ({ minWidth: 140 })}
-          place={(anchor, size, vp) => ({
-            top: anchor.bottom + 4,
-            left: Math.max(8, Math.min(anchor.left, vp.width - 8 - size.width)),
-          })}
-        >
-          {entries.map((m) => {
-            const chosen = m === month;
-            return (
-              <button
-                key={m ?? "none"}
-                type="button"
-                role="menuitemradio"
-                aria-checked={chosen}
-                className="flex w-full items-center justify-between gap-3 rounded-md px-2.5 py-1.5 text-left text-sm text-foreground hover:bg-muted"
-                onClick={() => {
-                  onMonthChange(m);
-                  close();
-                }}
-              >
-                {m ? t(MONTH_MENU_KEYS[m - 1]!) : t("monthLabel")}
-                {chosen ? <Check aria-hidden="true" className="h-3.5 w-3.5 text-primary" /> : null}
-              </button>
-            );
-          })}
-        </FloatingPanel>
-      ) : null}
-    </>
+    <MenuButton
+      trigger={(open) => (
+        <>
+          {label}
+          <ChevronDown aria-hidden="true" className={cn("h-3.5 w-3.5 transition-transform", open && "rotate-180")} />
+        </>
+      )}
+      className={cn(segmentedTrack, focusRing, "items-center gap-1.5 px-3 text-xs font-medium", month ? "text-foreground" : "text-muted-foreground")}
+      prepare={() => ({ minWidth: 140 })}
+      place={(anchor, size, vp) => ({
+        top: anchor.bottom + 4,
+        left: Math.max(8, Math.min(anchor.left, vp.width - 8 - size.width)),
+      })}
+    >
+      {(close) =>
+        entries.map((m) => {
+          const chosen = m === month;
+          return (
+            <button
+              key={m ?? "none"}
+              type="button"
+              role="menuitemradio"
+              aria-checked={chosen}
+              className="flex w-full items-center justify-between gap-3 rounded-md px-2.5 py-1.5 text-left text-sm text-foreground hover:bg-muted"
+              onClick={() => {
+                onMonthChange(m);
+                close();
+              }}
+            >
+              {m ? t(MONTH_MENU_KEYS[m - 1]!) : t("monthLabel")}
+              {chosen ? <Check aria-hidden="true" className="h-3.5 w-3.5 text-primary" /> : null}
+            </button>
+          );
+        })
+      }
+    </MenuButton>
   );
 }

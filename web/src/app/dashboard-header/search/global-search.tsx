@@ -23,7 +23,9 @@ import { idText } from "../../../api/records/identity";
 import type { Project, Task } from "../../../api/records/work";
 import { ClientDetailModal } from "../../../domains/clients/detail/client-detail-modal";
 import { PeopleDetailDialogs, type PeopleRecord } from "../../../domains/people/people-detail-dialogs";
+import { MenuButton } from "../../../ui/layers/menu-button";
 import { useEscapeLayer } from "../../../ui/layers/use-escape-layer";
+import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
 import { ProjectDetailModal } from "../../../domains/projects/detail/project-detail-modal";
 import { WorkItemDialog } from "../../../domains/projects/work-item/work-item-dialog";
 import { cn } from "../../../lib/cn";
@@ -79,7 +81,10 @@ export function GlobalSearch() {
   const [text, setText] = useState("");
   const [chosen, setChosen] = useState<SearchChoice>("all");
   const [focused, setFocused] = useState(false);
-  const [menuOpen, setMenuOpen] = useState(false);
+  // The category menu; a press in it is no press outside the search box.
+  const menu = usePopupLayer();
+  const menuOpen = menu.open;
+  const setMenuOpen = menu.setOpen;
   const [highlight, setHighlight] = useState<number | null>(null);
   const [opened, setOpened] = useState<Opened>(null);
   const [person, setPerson] = useState<PeopleRecord | null>(null);
@@ -94,7 +99,7 @@ export function GlobalSearch() {
   useEffect(() => {
     if (!focused && !menuOpen) return;
     const onPress = (event: PointerEvent) => {
-      if (boxRef.current && !boxRef.current.contains(event.target as Node)) {
+      if (boxRef.current && !boxRef.current.contains(event.target as Node) && !menu.panelRef.current?.contains(event.target as Node)) {
         setFocused(false);
         setMenuOpen(false);
       }
@@ -165,17 +170,42 @@ export function GlobalSearch() {
   return (
     <div ref={boxRef} className="relative h-6 w-full max-w-[460px]">
       <div className="flex h-6 items-center rounded-md border border-border bg-background text-xs">
-        <button
-          type="button"
+        <MenuButton
+          layer={menu}
+          trigger={
+            <>
+              <ChoiceIcon aria-hidden="true" className="h-3.5 w-3.5" />
+              <span>{t(CHOICE_LABEL_KEYS[search.choice])}</span>
+              <ChevronDown aria-hidden="true" className="h-3 w-3" />
+            </>
+          }
           className="flex h-full shrink-0 items-center gap-1 border-r border-border px-2 text-muted-foreground hover:text-foreground"
-          aria-haspopup="menu"
-          aria-expanded={menuOpen}
-          onClick={() => setMenuOpen((v) => !v)}
+          menuClassName="min-w-[180px] py-1 text-xs"
+          place={(anchor) => ({ top: anchor.bottom + 4, left: anchor.left })}
         >
-          <ChoiceIcon aria-hidden="true" className="h-3.5 w-3.5" />
-          <span>{t(CHOICE_LABEL_KEYS[search.choice])}</span>
-          <ChevronDown aria-hidden="true" className="h-3 w-3" />
-        </button>
+          {(close) =>
+            (["all", ...search.offered] as SearchChoice[]).map((c) => {
+              const Icon = ICONS[c];
+              return (
+                <button
+                  key={c}
+                  type="button"
+                  role="menuitemradio"
+                  aria-checked={c === search.choice}
+                  className={cn("flex w-full items-center gap-2 px-3 py-1.5 text-left hover:bg-muted", c === search.choice && "font-medium")}
+                  onClick={() => {
+                    setChosen(c);
+                    close();
+                    fieldRef.current?.focus();
+                  }}
+                >
+                  <Icon aria-hidden="true" className="h-3.5 w-3.5" />
+                  {t(CHOICE_LABEL_KEYS[c])}
+                </button>
+              );
+            })
+          }
+        </MenuButton>
         <input
           ref={fieldRef}
           type="search"
@@ -207,30 +237,6 @@ export function GlobalSearch() {
           </button>
         )}
       </div>
-      {menuOpen && (
-        <div role="menu" className="absolute left-0 top-7 z-50 min-w-[180px] rounded-md border border-border bg-popover py-1 text-xs shadow-lg">
-          {(["all", ...search.offered] as SearchChoice[]).map((c) => {
-            const Icon = ICONS[c];
-            return (
-              <button
-                key={c}
-                type="button"
-                role="menuitemradio"
-                aria-checked={c === search.choice}
-                className={cn("flex w-full items-center gap-2 px-3 py-1.5 text-left hover:bg-muted", c === search.choice && "font-medium")}
-                onClick={() => {
-                  setChosen(c);
-                  setMenuOpen(false);
-                  fieldRef.current?.focus();
-                }}
-              >
-                <Icon aria-hidden="true" className="h-3.5 w-3.5" />
-                {t(CHOICE_LABEL_KEYS[c])}
-              </button>
-            );
-          })}
-        </div>
-      )}
       {showList && (
         <div
           id="global-search-results"

@@ -6,9 +6,8 @@ import { type ReactNode } from "react";
 import { cn } from "../../../lib/cn";
 import { focusRing } from "../../../ui/design/recipes";
 import { BadgeDot } from "../../../ui/status/badge-dot";
-import { FloatingPanel } from "../../../ui/layers/floating-panel";
+import { MenuButton } from "../../../ui/layers/menu-button";
 import { popoverPosition } from "../../../ui/layers/placement";
-import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
 
 // A choice that is shown but cannot be taken says why in its hint.
 export type ChipChoice = { key: string; label: string; color: string; disabled?: boolean; hint?: string };
@@ -26,50 +25,35 @@ export type ChipMenuProps = {
 };
 
 export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, menuClassName = "min-w-[12rem]", onChoose }: ChipMenuProps) {
-  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
-
   if (!editable) return <>{chip}</>;
   return (
-    <>
-      <button
-        ref={buttonRef}
-        type="button"
-        aria-label={menuLabel}
-        aria-haspopup="menu"
-        aria-expanded={open}
-        className={cn(focusRing, "inline-flex cursor-pointer rounded-full")}
-        onClick={toggle}
-      >
-        {chip}
-      </button>
-      {open ? (
-        <FloatingPanel
-          anchorRef={buttonRef}
-          panelRef={panelRef}
-          role="menu"
-          aria-label={menuLabel}
-          className={menuClassName}
-          place={(anchor, size, vp) => popoverPosition(anchor, size, vp)}
-        >
-          {choices.map((choice) => (
-            <button
-              key={choice.key}
-              type="button"
-              role="menuitem"
-              disabled={busy || choice.disabled}
-              title={choice.hint}
-              className="flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm text-foreground hover:bg-muted disabled:opacity-50"
-              onClick={() => {
-                close();
-                onChoose(choice.key);
-              }}
-            >
-              <BadgeDot color={choice.color} size="sm" />
-              {choice.label}
-            </button>
-          ))}
-        </FloatingPanel>
-      ) : null}
-    </>
+    <MenuButton
+      trigger={chip}
+      label={menuLabel}
+      className={cn(focusRing, "inline-flex cursor-pointer rounded-full")}
+      menuLabel={menuLabel}
+      menuClassName={menuClassName}
+      place={(anchor, size, vp) => popoverPosition(anchor, size, vp)}
+    >
+      {(close) =>
+        choices.map((choice) => (
+          <button
+            key={choice.key}
+            type="button"
+            role="menuitem"
+            disabled={busy || choice.disabled}
+            title={choice.hint}
+            className="flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm text-foreground hover:bg-muted disabled:opacity-50"
+            onClick={() => {
+              close();
+              onChoose(choice.key);
+            }}
+          >
+            <BadgeDot color={choice.color} size="sm" />
+            {choice.label}
+          </button>
+        ))
+      }
+    </MenuButton>
   );
 }

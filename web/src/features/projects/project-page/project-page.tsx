@@ -4,31 +4,28 @@
 // header, deletes the project (directly or through an approval request) and
 // names the project in the window title while it shows it.
 import { ChevronLeft, FolderX } from "lucide-react";
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate, useParams } from "react-router";
 
 import { entityId } from "../../../api/records/identity";
 import type { WorkStatus } from "../../../api/records/work";
-import { useDeleteProject, useUpdateProject } from "../../../api/resources/work/projects";
+import { useUpdateProject } from "../../../api/resources/work/projects";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
 import { focusRing } from "../../../ui/design/recipes";
 import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
 import { Tabs } from "../../../ui/frame/tabs";
-import { projectDetailFlags } from "../../../domains/projects/detail/project-flags";
+import { ProjectHeader } from "../../../domains/projects/detail/project-header";
 import { ProjectTabViewsContext, type ProjectTabKey } from "../../../domains/projects/detail/project-tab-views";
 import { PROJECT_TABS, ProjectTabBody, projectTabItems } from "../../../domains/projects/detail/project-tabs";
 import { useProjectFigures } from "../../../domains/projects/detail/use-project-detail-data";
+import { activeTabOf, DeleteProjectButton, useProjectDeletion, useProjectFrame } from "../../../domains/projects/detail/use-project-frame";
 import { archivedClientLockMessage } from "../../../domains/people/approval-gate/archived-client-lock";
-import { useApprovalGate } from "../../../domains/people/approval-gate/use-approval-gate";
 import { cn } from "../../../lib/cn";
-import { usePermissions } from "../../../domains/people/permissions/use-permissions";
 import { useClientDecisionGuard } from "../client-decision-guard";
-import { useAuthStore } from "../../../stores/auth-store";
 import { toast } from "../../../ui/toast/toast-store";
-import { useWindowTitleStore } from "../../../stores/window-title/window-title-store";
-import { ProjectPageHeader } from "./project-page-header";
+import { ProposalActions } from "../widgets/proposal-actions";
 import { PROJECT_AREA_TAB_VIEWS } from "./project-tab-views";
 import { useProjectPageData } from "./use-project-page-data";
 
@@ -41,30 +38,18 @@ export function ProjectPage() {
   const data = useProjectPageData(projectId);
   const { project, id } = data;
   const figures = useProjectFigures(data);
-  const employee = useAuthStore((s) => s.employee);
-  const checks = usePermissions();
-  const [tab, setTab] = useState<ProjectTabKey>("overview");
+  const { tab, setTab, flags, leadName: lead } = useProjectFrame(data, true);
   const [confirming, setConfirming] = useState(false);
   const update = useUpdateProject();
-  const remove = useDeleteProject();
-  const gate = useApprovalGate({ entityType: "project", action: "delete" });
+  const toProjects = () => navigate(PROJECTS_ADDRESS);
+  const deletion = useProjectDeletion(id, project, toProjects, {
+    deleted: t("projectDeletedSuccessfullyToast"),
+    failed: t("failedToDeleteProjectToast"),
+  });
   const { guard, confirmDialog } = useClientDecisionGuard();
 
-  // Another project starts on its overview.
-  useEffect(() => setTab("overview"), [projectId]);
-
-  const name = project?.name ?? "";
-  useEffect(() => {
-    if (!id || !name) return;
-    const key = `project:${id}`;
-    useWindowTitleStore.getState().pushTitle(key, name);
-    return () => useWindowTitleStore.getState().popEntity(key);
-  }, [id, name]);
-
-  const toProjects = () => navigate(PROJECTS_ADDRESS);
-
   if (data.projectLoading) return <LoadingState message={t("common:loading")} />;
-  if (!project) {
+  if (!project || !flags) {
     return (
       <EmptyState
         icon={FolderX}
@@ -76,13 +61,12 @@ export function ProjectPage() {
     );
   }
 
-  const flags = projectDetailFlags(checks, employee?.id, project.manager_id);
   const showBudget = flags.showBudget && project.project_type !== "internal";
   const shownTabs = PROJECT_TABS.map(([key]) => key).filter((key) => key !== "budget" || showBudget);
-  const activeTab = shownTabs.includes(tab) ? tab : "overview";
-  const leadName = data.employees.find((e) => entityId(e) === String(project.manager_id ?? ""))?.name ?? "";
+  const activeTab = activeTabOf(tab, shownTabs);
+  const leadName = lead ?? "";
   const busy = update.isPending;
-  const approval = gate.requiresApproval;
+  const { approval } = deletion;
 
   const changeStatus = (status: WorkStatus) => {
     if (!flags.details) return;
@@ -105,24 +89,9 @@ export function ProjectPage() {
   };
 
   const confirmDelete = async () => {
-    if (!flags.manage) return;
-    if (gate.band === "hidden" && !gate.hasPermission) {
-      toast.error(t("common:noPermission"));
-      return;
-    }
-    if (approval) {
-      if (await gate.requestApproval(id, { project_name: project.name ?? "" }, `DELETE /projects/${id}`)) toProjects();
-      return;
-    }
-    try {
-      await remove.mutateAsync(id);
-      toast.success(t("projectDeletedSuccessfullyToast"));
-      toProjects();
-    } catch {
-      toast.error(t("failedToDeleteProjectToast"));
-    }
+    if (flags.manage) await deletion.confirmDelete();
   };
-  const deleteTitle = approval ? gate.requestLabel : t("deleteProjectTitle");
+  const deleteTitle = approval ? deletion.requestLabel : t("deleteProjectTitle");
 
   return (
     <ProjectTabViewsContext.Provider value={PROJECT_AREA_TAB_VIEWS}>
@@ -138,7 +107,8 @@ export function ProjectPage() {
           </button>
           <span className="min-w-0 truncate text-sm font-medium text-foreground">{project.name}</span>
         </div>
-        <ProjectPageHeader
+        <ProjectHeader
+          frame="page"
           project={project}
           statuses={data.projectStatuses}
           leadName={leadName}
@@ -148,9 +118,12 @@ export function ProjectPage() {
           busy={busy}
           onStatus={changeStatus}
           onPriority={changePriority}
-          deleteLabel={flags.manage ? t("deleteProjectTitle") : undefined}
-          deleting={remove.isPending || gate.isPending}
-          onDelete={() => setConfirming(true)}
+          extras={<ProposalActions project={project} />}
+          trailing={
+            flags.manage ? (
+              <DeleteProjectButton label={t("deleteProjectTitle")} disabled={deletion.deleting} onClick={() => setConfirming(true)} />
+            ) : null
+          }
         />
         <Tabs
           tabs={projectTabItems(shownTabs, figures, t)}

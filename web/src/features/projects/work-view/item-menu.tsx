@@ -7,9 +7,8 @@ import { type ReactNode } from "react";
 
 import { BadgeDot } from "../../../ui/status/badge-dot";
 import { focusRing } from "../../../ui/design/recipes";
-import { FloatingPanel } from "../../../ui/layers/floating-panel";
+import { MenuButton } from "../../../ui/layers/menu-button";
 import { popoverPosition } from "../../../ui/layers/placement";
-import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
 import { cn } from "../../../lib/cn";
 
 export type ItemMenuItem = { key: string; label: string; color?: string };
@@ -23,52 +22,34 @@ export type ItemMenuProps = {
 };
 
 export function ItemMenu({ trigger, label, items, onSelect, className }: ItemMenuProps) {
-  const { open, toggle, close, buttonRef, panelRef } = usePopupLayer();
   return (
-    <>
-      <button
-        ref={buttonRef}
-        type="button"
-        aria-label={label}
-        aria-haspopup="menu"
-        aria-expanded={open}
-        className={cn(focusRing, "inline-flex max-w-full cursor-pointer rounded-full", className)}
-        onClick={(e) => {
-          e.stopPropagation();
-          toggle();
-        }}
-        onPointerDown={(e) => e.stopPropagation()}
-      >
-        {trigger}
-      </button>
-      {open ? (
-        <FloatingPanel
-          anchorRef={buttonRef}
-          panelRef={panelRef}
-          role="menu"
-          aria-label={label}
-          className="min-w-[140px] overflow-y-auto"
-          style={{ maxHeight: 240 }}
-          place={(anchor, size, vp) => popoverPosition(anchor, size, vp)}
-          onClick={(e) => e.stopPropagation()}
-        >
-          {items.map((item) => (
-            <button
-              key={item.key}
-              type="button"
-              role="menuitem"
-              className="flex w-full items-center gap-2 rounded-md px-2.5 py-1.5 text-left text-sm text-foreground hover:bg-muted"
-              onClick={() => {
-                close();
-                onSelect(item.key);
-              }}
-            >
-              {item.color ? <BadgeDot color={item.color} size="sm" /> : null}
-              <span className="min-w-0 truncate">{item.label}</span>
-            </button>
-          ))}
-        </FloatingPanel>
-      ) : null}
-    </>
+    <MenuButton
+      trigger={trigger}
+      label={label}
+      isolated
+      className={cn(focusRing, "inline-flex max-w-full cursor-pointer rounded-full", className)}
+      menuLabel={label}
+      menuClassName="min-w-[140px] overflow-y-auto"
+      menuStyle={{ maxHeight: 240 }}
+      place={(anchor, size, vp) => popoverPosition(anchor, size, vp)}
+    >
+      {(close) =>
+        items.map((item) => (
+          <button
+            key={item.key}
+            type="button"
+            role="menuitem"
+            className="flex w-full items-center gap-2 rounded-md px-2.5 py-1.5 text-left text-sm text-foreground hover:bg-muted"
+            onClick={() => {
+              close();
+              onSelect(item.key);
+            }}
+          >
+            {item.color ? <BadgeDot color={item.color} size="sm" /> : null}
+            <span className="min-w-0 truncate">{item.label}</span>
+          </button>
+        ))
+      }
+    </MenuButton>
   );
 }
