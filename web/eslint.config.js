@@ -55,6 +55,8 @@ const DOMAIN_LOWER = {
   approvals: ["people", "company"],
   schedule: ["people", "company"],
   billing: ["people", "company"],
+  chat: ["people", "company"],
+  "ai-employees": ["people", "company", "time", "projects"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the

@@ -5,6 +5,7 @@
 import { accountsArea } from "./areas/accounts.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
+import { chatArea } from "./areas/chat.mjs";
 import { boardChannelArea } from "./areas/board-channel.mjs";
 import { classificationArea } from "./areas/classification.mjs";
 import { clientsArea } from "./areas/clients.mjs";
@@ -49,4 +50,5 @@ export const AREAS = [
   projectMoneyArea,
   projectInvoicesArea,
   billingArea,
+  chatArea,
 ];

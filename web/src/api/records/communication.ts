@@ -9,6 +9,8 @@ export type ConversationParticipant = {
   contact_id?: ServiceId;
   name?: string;
   role_label?: string;
+  // AI employees carry their handle and running state.
+  ai?: { handle?: string; is_active?: boolean; state?: string; session_reason?: string | null } | null;
 };
 
 export type Conversation = Identified & {
@@ -37,6 +39,8 @@ export type ChatMessage = {
   edited_at?: string | null;
   deleted_at?: string | null;
   created_at?: string;
+  // In an AI team thread: the AI employees a person's message woke.
+  woken_ai_ids?: ServiceId[];
 };
 
 export type ChatMessagePage = { data: ChatMessage[]; has_more?: boolean };

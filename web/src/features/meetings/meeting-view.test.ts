@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import type { ChatMessage } from "../../api/records/communication";
-import { messageLines } from "./chat/message-parts";
+import { messageLines } from "../../domains/chat/message-parts";
 import { parseMeetingKey } from "../../domains/schedule/meeting-keys";
 import { findOccurrence, meetingPageState, meetingTarget, meetingView, occurrenceWindow, type MeetingItemView, type MeetingViewInput } from "./meeting-view";
 

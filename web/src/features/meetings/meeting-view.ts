@@ -3,7 +3,7 @@
 // can mention and the one who writes the minutes, the observers, the
 // planning horizon and AI turns, the agenda and title, and whether the page
 // is still loading or has nothing to show. Pure.
-import type { MentionCandidate } from "./chat/message-parts";
+import type { MentionCandidate } from "../../domains/chat/message-parts";
 import type { MeetingKey } from "../../domains/schedule/meeting-keys";
 import { meetingPeople, type MeetingListItem } from "./meeting-list";
 import type { MeetingPerson } from "./minutes";

@@ -3,7 +3,7 @@
 // menu opens, and the title a conversation shows.
 import type { TFunction } from "i18next";
 
-import type { ChatMessage, Conversation } from "../../../api/records/communication";
+import type { ChatMessage, Conversation } from "../../api/records/communication";
 import { CHAT_REACTION_EMOJIS, conversationKind, conversationTitle } from "./conversations";
 
 export type MentionCandidate = { name: string; handle: string };

@@ -2,7 +2,7 @@
 // gets a plain speech bubble.
 import { Bot, Building2, Lock, MessageSquare, Siren, User, Users, type LucideIcon } from "lucide-react";
 
-import type { ConversationKind } from "../../../api/records/communication";
+import type { ConversationKind } from "../../api/records/communication";
 
 export const CONVERSATION_KIND_ICONS: Readonly<Record<ConversationKind, LucideIcon>> = {
   client: Building2,

@@ -4,10 +4,10 @@
 import { useRef, type ReactNode } from "react";
 
 import { anchoredMenuPosition } from "./message-parts";
-import { cn } from "../../../lib/cn";
-import { FloatingPanel } from "../../../ui/layers/floating-panel";
-import { useEscapeLayer } from "../../../ui/layers/use-escape-layer";
-import { useOutsidePress } from "../../../ui/layers/use-outside-press";
+import { cn } from "../../lib/cn";
+import { FloatingPanel } from "../../ui/layers/floating-panel";
+import { useEscapeLayer } from "../../ui/layers/use-escape-layer";
+import { useOutsidePress } from "../../ui/layers/use-outside-press";
 
 export type AnchoredMenuProps = {
   anchor: HTMLElement;

@@ -8,13 +8,13 @@ import { EyeOff, MoreHorizontal } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import type { ChatMessage } from "../../../api/records/communication";
+import type { ChatMessage } from "../../api/records/communication";
 import { CHAT_REACTION_EMOJIS } from "./conversations";
 import { groupReactions, messageMenuHeight } from "./message-parts";
-import { cn } from "../../../lib/cn";
-import { focusRing } from "../../../ui/design/recipes";
-import { SafeMarkdown } from "../../../ui/markdown/safe-markdown";
-import { AiEmployeeChip } from "../../../ui/status/ai-chips";
+import { cn } from "../../lib/cn";
+import { focusRing } from "../../ui/design/recipes";
+import { SafeMarkdown } from "../../ui/markdown/safe-markdown";
+import { AiEmployeeChip } from "../../ui/status/ai-chips";
 import { AnchoredMenu } from "./anchored-menu";
 import { MessageEditBox } from "./message-edit-box";
 

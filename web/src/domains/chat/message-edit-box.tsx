@@ -6,8 +6,8 @@ import { useEffect, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { isCoarsePointer } from "./conversation-kinds";
-import { cn } from "../../../lib/cn";
-import { focusRing, iconButton } from "../../../ui/design/recipes";
+import { cn } from "../../lib/cn";
+import { focusRing, iconButton } from "../../ui/design/recipes";
 import { useGrowingTextArea } from "./use-growing-text-area";
 
 export const MESSAGE_MAX_LENGTH = 4000;

@@ -5,9 +5,9 @@ import { useMemo, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 
 import { applyMention, mentionOptions, type MentionCandidate } from "./message-parts";
-import { cn } from "../../../lib/cn";
-import { focusRing } from "../../../ui/design/recipes";
-import { AiEmployeeChip } from "../../../ui/status/ai-chips";
+import { cn } from "../../lib/cn";
+import { focusRing } from "../../ui/design/recipes";
+import { AiEmployeeChip } from "../../ui/status/ai-chips";
 
 export function useMentionOptions<T extends MentionCandidate>(
   text: string,

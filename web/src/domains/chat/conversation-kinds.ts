@@ -1,7 +1,7 @@
 // How each kind of conversation is presented in the chat: its label, the
 // colour of its mark and the title it falls back to, and the keys of the
 // role labels the service gives client-side participants in English.
-import type { ConversationKind } from "../../../api/records/communication";
+import type { ConversationKind } from "../../api/records/communication";
 
 export const CONVERSATION_KIND_LABELS: Readonly<Record<ConversationKind, string>> = {
   client: "chat:kindClient",

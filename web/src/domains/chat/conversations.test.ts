@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import type { Conversation } from "../../../api/records/communication";
+import type { Conversation } from "../../api/records/communication";
 import { CHAT_REACTION_EMOJIS, conversationKind, conversationTitle } from "./conversations";
 
 const ana = { kind: "employee", employee_id: "ana", name: "Ana Dimitrova" };

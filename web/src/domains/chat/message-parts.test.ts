@@ -1,7 +1,7 @@
 import i18next from "i18next";
 import { beforeAll, describe, expect, it } from "vitest";
 
-import { loadTestTranslations } from "../../../test/test-i18n";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { anchoredMenuPosition, applyMention, conversationDisplayTitle, groupReactions, mentionOptions, mentionQuery, messageMenuHeight } from "./message-parts";
 
 const anna = { name: "Anna", handle: "anna" };

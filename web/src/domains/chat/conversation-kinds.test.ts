@@ -1,8 +1,8 @@
 import { Bot, Building2, Lock, MessageSquare, Siren, User, Users } from "lucide-react";
 import { describe, expect, it } from "vitest";
 
-import bg from "../../../../public/locales/bg/chat.json";
-import en from "../../../../public/locales/en/chat.json";
+import bg from "../../../public/locales/bg/chat.json";
+import en from "../../../public/locales/en/chat.json";
 import { conversationKindIcon } from "./conversation-kind-icons";
 import { CLIENT_ROLE_LABEL_KEYS, CONVERSATION_KIND_COLORS, CONVERSATION_KIND_LABELS, isConversationKind } from "./conversation-kinds";
 

@@ -3,9 +3,9 @@ import userEvent from "@testing-library/user-event";
 import { useRef, useState } from "react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
-import type { ChatMessage } from "../../../api/records/communication";
-import "../../../test/cleanup";
-import { loadTestTranslations } from "../../../test/test-i18n";
+import type { ChatMessage } from "../../api/records/communication";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { AnchoredMenu } from "./anchored-menu";
 import { MentionList, useMentionOptions } from "./mentions";
 import { MessageRow, type MessageRowProps } from "./message-row";

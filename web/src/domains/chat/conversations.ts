@@ -1,7 +1,7 @@
 // What chat pages share about a conversation: the reactions offered on a
 // message, its kind and the title it is listed under.
-import type { Conversation, ConversationKind } from "../../../api/records/communication";
-import { idText } from "../../../api/records/identity";
+import type { Conversation, ConversationKind } from "../../api/records/communication";
+import { idText } from "../../api/records/identity";
 
 export const CHAT_REACTION_EMOJIS = ["👍", "❤️", "😄", "🎉", "👀", "✅"] as const;
 
