@@ -57,6 +57,7 @@ const DOMAIN_LOWER = {
   billing: ["people", "company"],
   chat: ["people", "company"],
   "ai-employees": ["people", "company", "time", "projects"],
+  support: ["people", "company"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the

@@ -29,6 +29,7 @@ import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
+import { supportArea } from "./areas/support.mjs";
 import { teamsArea } from "./areas/teams.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
@@ -51,4 +52,5 @@ export const AREAS = [
   projectInvoicesArea,
   billingArea,
   chatArea,
+  supportArea,
 ];

@@ -4,6 +4,7 @@
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
+import { supportDeskDemo } from "./areas/support.mjs";
 import { teamFloorDemo } from "./areas/teams.mjs";
 import { demoCompany } from "./demo-company.mjs";
 
@@ -24,3 +25,6 @@ export const withTeamProjects = companyWith(projectTeamDemo);
 
 /** A second studio team, the studio's tracked time this month and a role nobody holds. */
 export const withTeamFloor = companyWith(teamFloorDemo);
+
+/** The support desk: incidents over two pages, tiers with service levels, war rooms. */
+export const withSupportDesk = companyWith(supportDeskDemo);

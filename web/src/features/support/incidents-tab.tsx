@@ -1,0 +1,78 @@
+// `IncidentsTab`: every incident of the workspace with four headline counts,
+// the shared filter bar with saved views, and the table with SLA standing.
+// The list is read whole (every page of /incidents) and normalised once.
+import { AlertTriangle, CheckCircle2, Shield, ShieldAlert } from "lucide-react";
+import { useEffect, useMemo, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { useIncidents } from "../../api/resources/clients/support";
+import { useAuthStore } from "../../stores/auth-store";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { LoadFailedState } from "../../ui/blocks/load-failed-state";
+import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
+import { filterIncidents, incidentStats, INCIDENT_DEFAULT_SORT } from "../../domains/support/incident-list";
+import { normalizeIncident, recordsOf, type SupportIncident } from "../../domains/support/incident-record";
+import { SlaReferenceGuide } from "../../domains/support/sla-reference-guide";
+import { useListFilters } from "../../domains/support/use-list-filters";
+import { IncidentFilterBar } from "./incident-filter-bar";
+import { IncidentsTable } from "./incidents-table";
+
+export type IncidentsTabProps = {
+  crossNavId: string | null;
+  onClearCrossNav: () => void;
+  onFilteredDataChange: (rows: SupportIncident[]) => void;
+  initialClientFilter?: readonly string[];
+};
+
+export function useSupportIncidents() {
+  const query = useIncidents();
+  const rows = useMemo(() => recordsOf(query.data).map((r) => normalizeIncident(r)), [query.data]);
+  return { query, rows };
+}
+
+export function IncidentsTab({ crossNavId, onClearCrossNav, onFilteredDataChange, initialClientFilter }: IncidentsTabProps) {
+  const { t } = useTranslation("support");
+  const { query, rows } = useSupportIncidents();
+  const me = useAuthStore((s) => s.employee?.id ?? null);
+  const list = useListFilters("incidents", INCIDENT_DEFAULT_SORT, initialClientFilter);
+  const [selectedId, setSelectedId] = useState<string | null>(null);
+  const [guideOpen, setGuideOpen] = useState(false);
+  const shown = useMemo(() => filterIncidents(rows, list.filters, me), [rows, list.filters, me]);
+  const stats = useMemo(() => incidentStats(rows), [rows]);
+
+  useEffect(() => onFilteredDataChange(shown), [shown, onFilteredDataChange]);
+
+  // A request to open a record waits for the list, then is dropped whether
+  // or not the list holds it.
+  useEffect(() => {
+    if (!crossNavId || rows.length === 0) return;
+    if (rows.some((r) => r.id === crossNavId)) setSelectedId(crossNavId);
+    onClearCrossNav();
+  }, [crossNavId, rows, onClearCrossNav]);
+
+  // The detail follows the list: a refetch without the incident closes it.
+  const selected = selectedId ? rows.find((r) => r.id === selectedId) ?? null : null;
+
+  return (
+    <div className="flex flex-col gap-4">
+      <StatGrid data-tour="support-incident-stats">
+        <StatCard title={t("statOpen")} value={stats.open} icon={AlertTriangle} variant="warning" />
+        <StatCard title={t("statCriticalP1P2")} value={stats.critical} icon={ShieldAlert} variant="danger" />
+        <StatCard title={t("statResolvedToday")} value={stats.resolvedToday} icon={CheckCircle2} variant="success" />
+        <StatCard title={t("statSlaBreached")} value={stats.breached} icon={Shield} variant="danger" />
+      </StatGrid>
+      <IncidentFilterBar list={list} incidents={rows} onOpenGuide={() => setGuideOpen(true)} />
+      <div className="text-sm text-muted-foreground" aria-live="polite">
+        {t("incidentCount", { count: shown.length })}
+      </div>
+      {query.isError ? (
+        <LoadFailedState message={t("incidentsLoadFailed")} onRetry={() => void query.refetch()} />
+      ) : shown.length === 0 ? (
+        <EmptyState icon={AlertTriangle} title={t("noIncidentsFound")} description={t("noIncidentsFoundDesc")} />
+      ) : (
+        <IncidentsTable rows={shown} sort={list.filters} onSort={list.sortBy} onSelect={setSelectedId} selectedId={selected?.id ?? null} />
+      )}
+      <SlaReferenceGuide open={guideOpen} onClose={() => setGuideOpen(false)} />
+    </div>
+  );
+}

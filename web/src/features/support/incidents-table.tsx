@@ -1,0 +1,91 @@
+// The incidents table: one row button per incident with its SLA standing.
+// Titles and descriptions come from clients and the portal and are drawn
+// as text only.
+import { Building2 } from "lucide-react";
+import { memo } from "react";
+import { useTranslation } from "react-i18next";
+
+import { cn } from "../../lib/cn";
+import { focusRing } from "../../ui/design/recipes";
+import { SidewaysScroller } from "../../ui/frame/sideways-overflow";
+import { AssigneeCell, ListPriorityBadge, SlaCell, SortHeader } from "../../domains/support/list-cells";
+import { formatSupportDate, formatTimeAgo } from "../../domains/support/list-format";
+import { badgeOf, isClosedForList, LIST_INCIDENT_STATUS_BADGES } from "../../domains/support/list-vocabulary";
+import { shortDescription } from "../../domains/support/incident-list";
+import type { SupportIncident } from "../../domains/support/incident-record";
+import type { ListFilterState } from "../../domains/support/list-filters";
+
+export const INCIDENT_GRID = "grid grid-cols-[130px_56px_160px_minmax(120px,1fr)_100px_115px_130px_100px_100px_70px] items-center gap-3 px-3";
+
+type Props = { rows: readonly SupportIncident[]; sort: Pick<ListFilterState, "sortField" | "sortDir">; onSort: (field: string) => void; onSelect: (id: string) => void; selectedId: string | null };
+
+export function IncidentsTable({ rows, sort, onSort, onSelect, selectedId }: Props) {
+  const { t } = useTranslation("support");
+  const header = (label: string, field?: string) =>
+    field ? <SortHeader label={label} field={field} current={sort.sortField} dir={sort.sortDir} onSort={onSort} /> : <span className="text-[11px] font-semibold uppercase tracking-wide">{label}</span>;
+  return (
+    <SidewaysScroller className="rounded-md border border-border bg-card">
+      <div className="min-w-[1400px]" data-tour="support-incident-table" role="table" aria-label={t("tabIncidents")}>
+        <div role="row" className={cn(INCIDENT_GRID, "h-9 border-b border-border bg-muted/40 text-muted-foreground")}>
+          {header(t("columnId"))}
+          {header(t("columnPrio"), "priority")}
+          {header(t("columnTitle"), "title")}
+          {header(t("columnDescription"))}
+          {header(t("columnClient"), "client")}
+          {header(t("columnStatus"), "status")}
+          {header(t("columnAssignee"), "assignee")}
+          {header(t("columnResponse"), "sla_response")}
+          {header(t("columnResolution"), "sla_resolution")}
+          <span className="text-right">{header(t("columnCreated"), "created")}</span>
+        </div>
+        {rows.map((r) => (
+          <IncidentRow key={r.id} row={r} onSelect={onSelect} selected={r.id === selectedId} />
+        ))}
+      </div>
+    </SidewaysScroller>
+  );
+}
+
+const IncidentRow = memo(function IncidentRow({ row, onSelect, selected }: { row: SupportIncident; onSelect: (id: string) => void; selected: boolean }) {
+  const { t } = useTranslation("support");
+  const status = badgeOf(LIST_INCIDENT_STATUS_BADGES, row.status, t);
+  const closed = isClosedForList(row.status);
+  return (
+    <button
+      type="button"
+      role="row"
+      data-incident={row.incident_number}
+      aria-current={selected || undefined}
+      className={cn(focusRing, INCIDENT_GRID, "h-14 w-full border-b border-border/60 text-left text-sm hover:bg-muted/50", selected && "bg-primary/10")}
+      onClick={() => onSelect(row.id)}
+    >
+      <span role="cell" className="truncate font-mono text-xs">{row.incident_number}</span>
+      <span role="cell"><ListPriorityBadge priority={row.priority} /></span>
+      <span role="cell" className="truncate font-medium">{row.title}</span>
+      <span role="cell" className="truncate text-muted-foreground">{row.description ? shortDescription(row.description) : <span className="opacity-50">--</span>}</span>
+      <span role="cell" className="flex min-w-0 items-center gap-1">
+        {row.client_name ? (
+          <>
+            <Building2 aria-hidden="true" className="h-3 w-3 shrink-0 text-muted-foreground" />
+            <span className="truncate">{row.client_name}</span>
+          </>
+        ) : (
+          <span className="text-muted-foreground/70">{t("internalLabel")}</span>
+        )}
+      </span>
+      <span role="cell">
+        <span className="inline-flex items-center gap-1.5 rounded-full border border-border px-2 py-0.5 text-xs whitespace-nowrap" data-status={row.status}>
+          <span aria-hidden="true" className="h-1.5 w-1.5 rounded-full" style={{ backgroundColor: status.color }} />
+          {status.label}
+        </span>
+      </span>
+      <span role="cell" className="min-w-0"><AssigneeCell name={row.assigned_to_name} /></span>
+      <span role="cell"><SlaCell due={row.sla_response_due} breached={row.sla_response_breached} isClosed={closed} /></span>
+      <span role="cell"><SlaCell due={row.sla_resolution_due} breached={row.sla_resolution_breached} isClosed={closed} /></span>
+      <span role="cell" className="flex flex-col text-right leading-tight">
+        <span className="text-xs">{formatTimeAgo(row.created_at)}</span>
+        <span className="text-[11px] text-muted-foreground">{formatSupportDate(row.created_at, "MMM d, HH:mm")}</span>
+      </span>
+    </button>
+  );
+});

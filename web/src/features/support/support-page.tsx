@@ -1,0 +1,95 @@
+// `SupportPage`, the route `support`: the support desk's incidents, change
+// requests and war rooms in three tabs with their counts. Links from
+// elsewhere (notifications, approvals, a client's page) arrive in the
+// address and open a tab and a record; the export takes the active tab's rows.
+import { Download, GitPullRequest, Siren } from "lucide-react";
+import { useCallback, useMemo, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { useChangeRequests } from "../../api/resources/clients/support";
+import { useWarRooms } from "../../api/resources/clients/war-rooms";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { ExportDialog } from "../../ui/export/export-dialog";
+import type { ExportRow } from "../../ui/export/export-columns";
+import { PageHeader } from "../../ui/frame/page-header";
+import { Tabs } from "../../ui/frame/tabs";
+import type { SupportTab } from "../../domains/support/deep-link";
+import { recordsOf, type SupportIncident } from "../../domains/support/incident-record";
+import { IncidentsTab, useSupportIncidents } from "./incidents-tab";
+import { supportExport } from "./support-export";
+import { useSupportAddress } from "./use-support-address";
+
+const TAB_KEYS: Readonly<Record<SupportTab, string>> = { incidents: "tabIncidents", changes: "tabChanges", warrooms: "tabWarRooms" };
+
+type Opening = { incident: string | null; change: string | null; warRoom: string | null };
+
+export function SupportPage() {
+  const { t } = useTranslation("support");
+  const [opening, setOpening] = useState<Opening>({ incident: null, change: null, warRoom: null });
+  const [tabChoice, setTabChoice] = useState<SupportTab | null>(null);
+  const address = useSupportAddress((open) => {
+    setTabChoice(open.tab);
+    setOpening((o) => ({
+      ...o,
+      ...(open.kind === "incident" ? { incident: open.id } : open.kind === "change_request" ? { change: open.id } : { warRoom: open.id }),
+    }));
+  });
+  const tab = tabChoice ?? address.tab;
+  const [exporting, setExporting] = useState(false);
+  const [reported, setReported] = useState<{ incidents: SupportIncident[] }>({ incidents: [] });
+
+  const incidents = useSupportIncidents();
+  const changes = useChangeRequests();
+  const warRooms = useWarRooms();
+  const rooms = useMemo(() => recordsOf(warRooms.data) as ExportRow[], [warRooms.data]);
+  const counts: Record<SupportTab, number> = {
+    incidents: incidents.rows.length,
+    changes: recordsOf(changes.data).length,
+    warrooms: rooms.filter((r) => r.status === "open").length,
+  };
+
+  const onIncidentsReported = useCallback((rows: SupportIncident[]) => setReported((r) => ({ ...r, incidents: rows })), []);
+  const clearIncident = useCallback(() => setOpening((o) => ({ ...o, incident: null })), []);
+  const setup = supportExport(tab, t, { incidents: reported.incidents, changes: [], warRooms: rooms });
+
+  return (
+    <div className="flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
+      <PageHeader
+        title={t("pageTitle")}
+        subtitle={t("pageSubtitle")}
+        overflowItems={[{ key: "export", label: t("exportBtn"), icon: Download, onClick: () => setExporting(true) }]}
+      />
+      <Tabs
+        pageTop
+        data-tour="support-tabs"
+        tabs={(Object.keys(TAB_KEYS) as SupportTab[]).map((id) => ({ id, label: t(TAB_KEYS[id]), count: counts[id] }))}
+        activeTab={tab}
+        onTabChange={(id) => setTabChoice(id as SupportTab)}
+      />
+      <div data-tour="support-content">
+        {tab === "incidents" ? (
+          <IncidentsTab
+            crossNavId={opening.incident}
+            onClearCrossNav={clearIncident}
+            onFilteredDataChange={onIncidentsReported}
+            initialClientFilter={address.client}
+          />
+        ) : tab === "changes" ? (
+          <EmptyState icon={GitPullRequest} title={t("noChangesYet")} description={t("noChangesYetDesc")} />
+        ) : (
+          <EmptyState icon={Siren} title={t("noWarRoomsYet")} description={t("noWarRoomsYetDesc")} />
+        )}
+      </div>
+      <ExportDialog
+        open={exporting}
+        onClose={() => setExporting(false)}
+        title={t("exportTitle", { title: setup.title })}
+        data={setup.rows}
+        sections={setup.sections}
+        filename={setup.filename}
+        pdfTitle={setup.pdfTitle}
+        pdfSubtitle={setup.pdfSubtitle}
+      />
+    </div>
+  );
+}
