@@ -55,6 +55,7 @@ const DOMAIN_LOWER = {
   approvals: ["people", "company"],
   schedule: ["people", "company"],
   billing: ["people", "company"],
+  payroll: ["people", "company"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the
