@@ -23,7 +23,7 @@ export function idOf(record: { id?: unknown; _id?: unknown } | null | undefined)
 }
 
 export function dismissedDepartmentIds(departments: readonly Department[]): Set<string> {
-  return new Set(departments.filter((d) => (d as { system_type?: string }).system_type === "dismissed").map(idOf));
+  return new Set(departments.filter((d) => d.system_type === "dismissed").map(idOf));
 }
 
 export function eligibleEmployees<E extends Employee>(employees: readonly E[], departments: readonly Department[]): E[] {
@@ -37,7 +37,7 @@ export function eligibleEmployees<E extends Employee>(employees: readonly E[], d
 }
 
 export function activeDepartments(departments: readonly Department[]): Department[] {
-  return departments.filter((d) => (d as { system_type?: string }).system_type !== "dismissed");
+  return departments.filter((d) => d.system_type !== "dismissed");
 }
 
 export function monthsPayslips<P extends Payslip>(payslips: readonly P[], year: number, month: number): P[] {
