@@ -1,6 +1,7 @@
 // Demo companies for the checks of one area: the plain demo company with an
 // area's own rows added. They stay out of the plain company, whose projects
 // and budgets the other pages' checks count and edit as they know them.
+import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
@@ -24,3 +25,6 @@ export const withTeamProjects = companyWith(projectTeamDemo);
 
 /** A second studio team, the studio's tracked time this month and a role nobody holds. */
 export const withTeamFloor = companyWith(teamFloorDemo);
+
+/** Salaries, payroll components and pay rates, a paid run of two months ago, last month's shifts. */
+export const withPayroll = companyWith(payrollDemo);
