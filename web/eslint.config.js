@@ -58,6 +58,7 @@ const DOMAIN_LOWER = {
   chat: ["people", "company"],
   "ai-employees": ["people", "company", "time", "projects"],
   support: ["people", "company"],
+  payroll: ["people", "company"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the

@@ -17,6 +17,7 @@ import { legalArea } from "./areas/legal.mjs";
 import { meetingsArea } from "./areas/meetings.mjs";
 import { notebooksArea } from "./areas/notebooks.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
+import { payrollArea } from "./areas/payroll.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
 import { projectNotesArea } from "./areas/project-notes.mjs";
@@ -53,4 +54,5 @@ export const AREAS = [
   billingArea,
   chatArea,
   supportArea,
+  payrollArea,
 ];

@@ -1,6 +1,7 @@
 // Demo companies for the checks of one area: the plain demo company with an
 // area's own rows added. They stay out of the plain company, whose projects
 // and budgets the other pages' checks count and edit as they know them.
+import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
@@ -28,3 +29,5 @@ export const withTeamFloor = companyWith(teamFloorDemo);
 
 /** The support desk: incidents over two pages, tiers with service levels, war rooms. */
 export const withSupportDesk = companyWith(supportDeskDemo);
+/** Salaries, payroll components and pay rates, a paid run of two months ago, last month's shifts. */
+export const withPayroll = companyWith(payrollDemo);

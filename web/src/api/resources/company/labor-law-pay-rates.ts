@@ -1,6 +1,6 @@
 // The pay rates labour law sets for overtime, nights and holidays.
 import type { LaborLawPayRate } from "../../records/time";
-import { crudHooks } from "../query-factories";
+import { crudHooks, listHook } from "../query-factories";
 import { pagedResource } from "../rest-resource";
 
 export const laborLawPayRateKeys = { all: ["laborLawPayRates"] } as const;
@@ -11,3 +11,5 @@ const payRates = crudHooks(laborLawPayRateKeys.all, laborLawPayRatesApi);
 export const useCreateLaborLawPayRate = payRates.useCreate;
 export const useUpdateLaborLawPayRate = payRates.useUpdate;
 export const useDeleteLaborLawPayRate = payRates.useDelete;
+
+export const useLaborLawPayRates = listHook(laborLawPayRateKeys.all, laborLawPayRatesApi.getAll);
