@@ -18,6 +18,7 @@ import { notebooksArea } from "./areas/notebooks.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
+import { profitArea } from "./areas/profit.mjs";
 import { projectNotesArea } from "./areas/project-notes.mjs";
 import { projectFilesArea } from "./areas/project-files.mjs";
 import { projectMoneyArea } from "./areas/project-money.mjs";
@@ -49,4 +50,5 @@ export const AREAS = [
   projectMoneyArea,
   projectInvoicesArea,
   billingArea,
+  profitArea,
 ];
