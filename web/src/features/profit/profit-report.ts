@@ -5,28 +5,12 @@
 // from the texts it is given.
 import type { TFunction } from "i18next";
 
+import type { ProfitAndLoss } from "../../api/records/replies";
 import { isKnownCurrency, type CurrencyCode } from "../../lib/money-currency";
 import { firstWord, formatPeriodLabel, periodLabelOf, type ProfitPeriod } from "./profit-period";
 import { oneDecimal, roundHalfUp, shareOf } from "./profit-numbers";
 
-export type ProfitAndLossReport = {
-  summary?: { total_revenue?: number; total_costs?: number; net_profit?: number; profit_margin?: number };
-  revenue?: {
-    by_period?: { period: string; amount: number }[];
-    by_client?: { client_id: string; client_name?: string | null; amount: number }[];
-    by_project?: { project_id: string; project_name?: string | null; amount: number }[];
-  };
-  costs?: {
-    payroll?: number;
-    operating_expenses?: number;
-    vendor_bills?: number;
-    total?: number;
-    by_period?: { period: string; payroll?: number; operating?: number; vendor?: number }[];
-  };
-  trends?: { period: string; revenue: number; costs: number; profit: number }[];
-  currency?: string;
-  currency_breakdown?: unknown[];
-};
+export type ProfitAndLossReport = ProfitAndLoss;
 
 export type Trend = "up" | "down" | "stable";
 
