@@ -20,6 +20,7 @@ import { onboardingArea } from "./areas/onboarding.mjs";
 import { payrollArea } from "./areas/payroll.mjs";
 import { peopleArea } from "./areas/people.mjs";
 import { preferencesArea } from "./areas/preferences.mjs";
+import { profitArea } from "./areas/profit.mjs";
 import { projectNotesArea } from "./areas/project-notes.mjs";
 import { projectFilesArea } from "./areas/project-files.mjs";
 import { projectMoneyArea } from "./areas/project-money.mjs";
@@ -55,4 +56,5 @@ export const AREAS = [
   chatArea,
   supportArea,
   payrollArea,
+  profitArea,
 ];

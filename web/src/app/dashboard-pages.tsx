@@ -167,7 +167,14 @@ export const DASHBOARD_PAGES: PageTable = [
   },
   { path: "payroll", titleKey: "payroll", guard: (p) => p.canViewPayroll(), sidebar: { section: "groupBusiness", icon: Wallet } },
   { path: "expenses", titleKey: "expenses", guard: (p) => p.canViewExpenses(), sidebar: { section: "groupBusiness", icon: PiggyBank } },
-  { path: "profit", titleKey: "profit", guard: (p) => p.canViewProfit(), sidebar: { section: "groupBusiness", icon: BarChart3 } },
+  {
+    path: "profit",
+    titleKey: "profit",
+    guard: (p) => p.canViewProfit(),
+    sidebar: { section: "groupBusiness", icon: BarChart3 },
+    load: () => import("../features/profit/profit-page").then((m) => m.ProfitPage),
+    namespaces: ["profit"],
+  },
   // Reached from the sidebar's footer, not from its sections.
   {
     path: "settings",

@@ -1,8 +1,8 @@
-// The company's settings and books: company settings (EUR), payroll
-// settings, and six months of revenue and profit for the profit-and-loss
-// report. Company settings are changed by the owner and executives only
-// (access level 2 or lower), with the service's own checks of the values;
-// each change is pushed as `invalidate {domain: "settings"}` to the company.
+// The company's settings: company settings (EUR) and payroll settings (the
+// profit-and-loss report is the profit area's). Company settings are changed
+// by the owner and executives only (access level 2 or lower), with the
+// service's own checks of the values; each change is pushed as
+// `invalidate {domain: "settings"}` to the company.
 import { rowId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
 
@@ -22,15 +22,6 @@ function settingsRefusal(change) {
   if ("standard_hours_per_week" in change && !within(change.standard_hours_per_week, 1, 168)) return "standard_hours_per_week must be between 1 and 168";
   if ("work_days" in change && (!Array.isArray(change.work_days) || change.work_days.length === 0)) return "work_days must name at least one day";
   return null;
-}
-
-/** @param {Date} now */
-function lastSixMonths(now) {
-  const figures = [[18400, 3900], [21250, 5100], [19800, 4300], [24600, 6800], [26100, 7450], [12300, 2900]];
-  return figures.map(([revenue, profit], i) => {
-    const month = new Date(Date.UTC(now.getUTCFullYear(), now.getUTCMonth() - 5 + i, 1));
-    return { period: month.toISOString().slice(0, 7), revenue, profit };
-  });
 }
 
 /** @type {import("../area.mjs").Area} */
@@ -60,7 +51,6 @@ export const companyArea = {
         },
       ],
       "payroll-settings": [{ _id: "payroll-settings-1", default_currency: "EUR", pay_frequency: "monthly" }],
-      "profit-and-loss": lastSixMonths(now),
     };
   },
 
@@ -77,16 +67,6 @@ export const companyArea = {
       Object.assign(row, change, { updated_at: new Date(ctx.clock.now()).toISOString() });
       ctx.toCompany("invalidate", { domain: "settings" });
       return ok(res, row);
-    });
-    // Months whose first day lies in the asked period, summed and listed by month.
-    router.get("/reports/profit-and-loss", (req, res) => {
-      const from = String(req.query.period_start ?? "").slice(0, 7);
-      const to = String(req.query.period_end ?? "9999-12").slice(0, 7);
-      const trends = ctx.rows("profit-and-loss").filter((m) => m.period >= from && m.period <= to);
-      const total_revenue = trends.reduce((sum, m) => sum + m.revenue, 0);
-      const net_profit = trends.reduce((sum, m) => sum + m.profit, 0);
-      const profit_margin = total_revenue > 0 ? Math.round((net_profit / total_revenue) * 1000) / 10 : 0;
-      return ok(res, { summary: { total_revenue, net_profit, profit_margin }, trends });
     });
   },
 };

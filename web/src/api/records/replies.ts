@@ -19,9 +19,26 @@ export type AttributionBreakdown = {
   days?: { date: string; unassigned_minutes: number }[];
 };
 
+// A period is "yyyy-MM" for a month or "yyyy-Qn" for a quarter. Every
+// amount is in `currency`; `currency_breakdown` lists the currencies the
+// tenant holds records in.
 export type ProfitAndLoss = {
-  summary?: { total_revenue?: number; net_profit?: number; profit_margin?: number };
-  trends?: { period: string; revenue: number; profit: number }[];
+  summary?: { total_revenue?: number; total_costs?: number; net_profit?: number; profit_margin?: number };
+  revenue?: {
+    by_period?: { period: string; amount: number }[];
+    by_client?: { client_id: string; client_name?: string | null; amount: number }[];
+    by_project?: { project_id: string; project_name?: string | null; amount: number }[];
+  };
+  costs?: {
+    payroll?: number;
+    operating_expenses?: number;
+    vendor_bills?: number;
+    total?: number;
+    by_period?: { period: string; payroll?: number; operating?: number; vendor?: number }[];
+  };
+  trends?: { period: string; revenue: number; costs?: number; profit: number }[];
+  currency?: string;
+  currency_breakdown?: unknown[];
 };
 
 export type ChangelogEntry = { version: string; date: string; notes: string };

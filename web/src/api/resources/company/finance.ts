@@ -22,6 +22,9 @@ export const reportsApi = {
   getProfitAndLoss: (params?: QueryParams) => apiClient.get<ProfitAndLoss>("/reports/profit-and-loss", params),
 };
 
+// Cached per period and grouping, so a period seen before shows at once.
+export const useProfitAndLoss = listHook(profitAndLossKeys.all, reportsApi.getProfitAndLoss);
+
 export const useTransactions = listHook(transactionKeys.all, transactionsApi.getAll);
 const transactions = crudHooks(transactionKeys.all, transactionsApi);
 export const useCreateTransaction = transactions.useCreate;
