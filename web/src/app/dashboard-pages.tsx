@@ -113,6 +113,14 @@ export const DASHBOARD_PAGES: PageTable = [
     namespaces: ["support"],
   },
   { path: "chat", titleKey: "chat", sidebar: { section: "groupWork", icon: MessageSquare } },
+  { path: "support", titleKey: "support", sidebar: { section: "groupWork", icon: LifeBuoy } },
+  {
+    path: "chat",
+    titleKey: "chat",
+    sidebar: { section: "groupWork", icon: MessageSquare },
+    load: () => import("../features/chat/chat-page").then((m) => m.ChatPage),
+    namespaces: ["chat", "team"],
+  },
   { path: "goals", titleKey: "goals", guard: (p) => p.canViewGoals(), sidebar: { section: "groupWork", icon: Target } },
   { path: "awards", titleKey: "awards", sidebar: { section: "groupWork", icon: Award } },
   {
