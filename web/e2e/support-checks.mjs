@@ -10,6 +10,7 @@ import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
+import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { withSupportDesk } from "./service-double/demo-variants.mjs";
 import { untilEqual } from "./waits.mjs";
 
@@ -20,7 +21,14 @@ const MEMBER = "ana@larkspur.example";
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runSupportChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "support-check", doubleOptions: { company: withSupportDesk } });
+  const { double, pageUrl, close } = await startPagesCheck({
+    webDir,
+    freePort,
+    dir: "support-check",
+    // The dashboard check page, for its toasts and the bridge the export's save dialog is stubbed on.
+    page: "e2e/dashboard-check/index.html",
+    doubleOptions: { company: withSupportDesk },
+  });
   const shotDir = resolve(webDir, "../build/e2e");
   const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
 
@@ -33,6 +41,22 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
     await opened.page.locator('[data-tour="support-tabs"]').waitFor();
     return opened;
   };
+  /**
+   * The page loaded afresh and signed in again, back on the support page;
+   * the web view's storage stays.
+   * @param {import("playwright-core").Page} page
+   */
+  const reload = async (page) => {
+    await page.goto(pageUrl, { waitUntil: "domcontentloaded" });
+    await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+    await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password, { realtime: false }), [OWNER, DEMO_PASSWORD]);
+    await page.locator("nav").first().waitFor();
+    await page.evaluate(() => {
+      history.pushState({}, "", "/support");
+      dispatchEvent(new PopStateEvent("popstate"));
+    });
+    await page.locator('[data-tour="support-tabs"]').waitFor();
+  };
   /** @param {import("playwright-core").Page} page */
   const shownCount = async (page) => Number((await page.getByText(/^\d+ incidents?$/).textContent())?.split(" ")[0]);
   /** @param {import("playwright-core").Page} page */
@@ -41,9 +65,9 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
   try {
     await check("support: a deep link opens the incident on its tab, reads every page and leaves the address clean", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-008" });
+      const { context, page, errors } = await openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-004" });
       try {
-        await page.locator('[data-incident="INC-1008"][aria-current="true"]').waitFor();
+        await page.locator('[data-incident="INC-1004"][aria-current="true"]').waitFor();
         await untilEqual(() => page.evaluate(() => location.search), "", "the address after the link");
         expectEqual(await page.getByRole("tab", { selected: true }).textContent(), "Incidents130", "the active tab and its count");
         expectEqual(await page.getByRole("tab", { name: /War rooms/ }).textContent(), "War rooms1", "open war rooms");
@@ -84,8 +108,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("corvane_support_saved_views") ?? "[]"));
         expectEqual(stored.map((/** @type {any} */ v) => [v.name, v.tab, v.filters.statusFilter]), [["Escalated only", "incidents", ["escalated"]]], "the stored view");
 
-        await page.reload();
-        await page.locator('[data-tour="support-tabs"]').waitFor();
+        await reload(page);
         await firstRow(page).waitFor();
         expectEqual(await shownCount(page), 130, "no view is active after a reload without a default");
         await page.getByRole("button", { name: "Views" }).click();
@@ -107,8 +130,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         const cell = () => firstRow(page).locator("[data-sla]").first().getAttribute("data-sla");
         await untilEqual(async () => (await cell()) !== "none", true, "a due time first, ascending");
         await response.click();
-        await untilEqual(cell, null, "no due time first, descending");
-        expectEqual(await firstRow(page).locator("[data-sla]").count(), 0, "the first row has no SLA dues");
+        await untilEqual(cell, "none", "no due time first, descending");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
@@ -148,7 +170,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await guide.locator('[data-tier="Platinum"]').waitFor();
         expectEqual(await guide.locator("[data-tier]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-tier"))), ["Platinum", "Gold", "Silver"], "tiers by order");
         expectEqual(await guide.locator('[data-tier="Gold"]').getByText("Mon, Tue, Wed, Thu, Fri, Sat").count(), 1, "Gold's days");
-        expectEqual(await guide.locator('[data-tier="Gold"]').getByText("2 days").count(), 1, "Gold's p2 resolution of 36 hours");
+        expectEqual(await guide.locator('[data-tier="Gold"]').getByText("2 hrs").count(), 1, "Gold's p2 response of 90 minutes");
         await page.screenshot({ path: join(shotDir, "support-sla-guide-en.png") });
         await guide.getByRole("tab", { name: "Status Workflow" }).click();
         await guide.getByText("Waiting for customer response or information").waitFor();

@@ -77,7 +77,7 @@ export type SlaCellProps = { due: string | null | undefined; breached: boolean; 
 export function SlaCell({ due, breached, isClosed }: SlaCellProps) {
   const { t } = useTranslation("support");
   const state = slaCellState(due, breached, isClosed);
-  if (state.kind === "none") return <span className="text-muted-foreground/60">—</span>;
+  if (state.kind === "none") return <span data-sla="none" className="text-muted-foreground/60">—</span>;
   let line;
   if (state.kind === "met") line = { Icon: CheckCircle2, text: t("slaMetLabel"), cls: "text-[var(--color-sage)]" };
   else if (state.kind === "breached") line = { Icon: AlertTriangle, text: t("slaBreachedLabel"), cls: "text-[var(--color-terracotta)]" };

@@ -14,6 +14,9 @@ import { badgeOf, isClosedForList, LIST_INCIDENT_STATUS_BADGES } from "../../dom
 import { shortDescription } from "../../domains/support/incident-list";
 import type { SupportIncident } from "../../domains/support/incident-record";
 import type { ListFilterState } from "../../domains/support/list-filters";
+import { useRowWindow } from "../../domains/support/use-row-window";
+
+const ROW_PX = 56;
 
 export const INCIDENT_GRID = "grid grid-cols-[130px_56px_160px_minmax(120px,1fr)_100px_115px_130px_100px_100px_70px] items-center gap-3 px-3";
 
@@ -21,6 +24,7 @@ type Props = { rows: readonly SupportIncident[]; sort: Pick<ListFilterState, "so
 
 export function IncidentsTable({ rows, sort, onSort, onSelect, selectedId }: Props) {
   const { t } = useTranslation("support");
+  const shown = useRowWindow(rows.length, ROW_PX);
   const header = (label: string, field?: string) =>
     field ? <SortHeader label={label} field={field} current={sort.sortField} dir={sort.sortDir} onSort={onSort} /> : <span className="text-[11px] font-semibold uppercase tracking-wide">{label}</span>;
   return (
@@ -38,9 +42,11 @@ export function IncidentsTable({ rows, sort, onSort, onSelect, selectedId }: Pro
           {header(t("columnResolution"), "sla_resolution")}
           <span className="text-right">{header(t("columnCreated"), "created")}</span>
         </div>
-        {rows.map((r) => (
-          <IncidentRow key={r.id} row={r} onSelect={onSelect} selected={r.id === selectedId} />
-        ))}
+        <div ref={shown.ref} style={{ paddingTop: shown.start * ROW_PX, paddingBottom: (rows.length - shown.end) * ROW_PX }}>
+          {rows.slice(shown.start, shown.end).map((r) => (
+            <IncidentRow key={r.id} row={r} onSelect={onSelect} selected={r.id === selectedId} />
+          ))}
+        </div>
       </div>
     </SidewaysScroller>
   );
