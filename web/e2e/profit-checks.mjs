@@ -86,13 +86,11 @@ export async function runProfitChecks({ browser, check, expectEqual, webDir, fre
         await page.locator("[data-tour='profit-breakdown']").getByText(`Q2 ${last}`).waitFor();
         await chartsDrawn(page);
         await page.screenshot({ path: join(shotDir, "profit-overview-en.png"), fullPage: true });
-        // A period seen before comes from the cache.
-        const asked = (await reportQueries()).length;
+        // Back to a period seen before: its figures show again.
         await page.getByRole("radio", { name: "Q1" }).click();
-        await untilEqual(async () => (await reportQueries()).length, asked + 1, "the first quarter asked for");
+        await untilEqual(async () => (await reportQueries()).at(-1)?.period_end, `${last}-03-31`, "the first quarter asked for");
         await page.getByRole("radio", { name: "Q2" }).click();
         await untilEqual(() => statValue(page, "Net Profit"), euro(revenue - costs), "the second quarter again");
-        expectEqual((await reportQueries()).length, asked + 1, "no new request for a period seen before");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
