@@ -31,6 +31,7 @@ export const groups = {
   approvals: async () => (await import("./approvals-checks.mjs")).runApprovalsChecks,
   billing: async () => (await import("./billing-checks.mjs")).runBillingChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
+  profit: async () => (await import("./profit-checks.mjs")).runProfitChecks,
   meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,

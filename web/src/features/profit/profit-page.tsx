@@ -45,7 +45,7 @@ export function ProfitPage() {
   const setup = exporting ? profitExport(tab, view, period, t) : null;
 
   return (
-    <div className="flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
+    <div className="@container/page flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
       <PageHeader
         title={t("pageTitle")}
         subtitle={t("pageSubtitle")}
