@@ -112,8 +112,6 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/support/support-page").then((m) => m.SupportPage),
     namespaces: ["support"],
   },
-  { path: "chat", titleKey: "chat", sidebar: { section: "groupWork", icon: MessageSquare } },
-  { path: "support", titleKey: "support", sidebar: { section: "groupWork", icon: LifeBuoy } },
   {
     path: "chat",
     titleKey: "chat",
