@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { plAxisReach, plChartHeight, segmentShares, sparkline, stackedColumns } from "./chart-geometry";
+import { thousandTicks } from "./profit-format";
 
 const seg = (amount: number, name = "Revenue") => ({ name, amount, color: "red" });
 
@@ -49,5 +50,15 @@ describe("profit-and-loss bars", () => {
 
   it.each([[0, 280], [4, 280], [12, 768]])("with %i months stand %i px high", (count, height) => {
     expect(plChartHeight(count)).toBe(height);
+  });
+});
+
+describe("thousandTicks", () => {
+  it.each([
+    [0, [0, 1000]],
+    [2900, [0, 1000, 2000, 3000]],
+    [26100, [0, 7000, 14000, 21000, 28000]],
+  ])("for a largest amount of %d stand at %j", (max, ticks) => {
+    expect(thousandTicks(max)).toEqual(ticks);
   });
 });

@@ -6,7 +6,7 @@ import { CartesianGrid, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YA
 import { cn } from "../../lib/cn";
 import { formatMoney } from "../../lib/money-format";
 import { FillBar, ProfitDialogFrame, SummaryBlock } from "./profit-dialog-frame";
-import { formatThousands } from "./profit-format";
+import { formatThousands, thousandTicks } from "./profit-format";
 import { COLORS, axisTick, figures } from "./profit-colors";
 import { oneDecimalText, shareOf } from "./profit-numbers";
 import { SectionLabel, TintedPill } from "./profit-pieces";
@@ -20,6 +20,7 @@ export function CostCategoryDialog({ category, totalCosts, currency, onClose }: 
   const { t } = useTranslation("profit");
   if (!category) return null;
   const money = (value: number) => formatMoney(value, currency);
+  const ticks = thousandTicks(Math.max(0, ...category.monthlyTrend.map((m) => m.amount)));
   const share = oneDecimalText(shareOf(category.amount, totalCosts));
   return (
     <ProfitDialogFrame
@@ -39,7 +40,7 @@ export function CostCategoryDialog({ category, totalCosts, currency, onClose }: 
               <span className="min-w-0 flex-1 truncate">{s.name}</span>
               <FillBar percent={s.percentage} color={COLORS.costs} className="h-1.5 w-16 shrink-0" />
               <span className={cn("w-12 shrink-0 text-right text-xs text-muted-foreground", figures)}>{s.percentage}%</span>
-              <span className={figures}>{money(s.amount)}</span>
+              <span className={cn("w-28 shrink-0 text-right", figures)}>{money(s.amount)}</span>
             </li>
           ))}
         </ul>
@@ -74,7 +75,7 @@ export function CostCategoryDialog({ category, totalCosts, currency, onClose }: 
             <LineChart data={category.monthlyTrend} margin={{ top: 6, right: 6, bottom: 0, left: 0 }}>
               <CartesianGrid vertical={false} stroke={COLORS.grid} strokeDasharray="3 3" />
               <XAxis dataKey="month" tick={axisTick} tickLine={false} axisLine={false} />
-              <YAxis tick={axisTick} tickLine={false} axisLine={false} width={40} tickFormatter={(v: number) => formatThousands(v)} />
+              <YAxis tick={axisTick} tickLine={false} axisLine={false} width={40} ticks={ticks} domain={[0, ticks[ticks.length - 1] ?? 1000]} tickFormatter={(v: number) => formatThousands(v)} />
               <Tooltip formatter={(value) => [money(Number(value)), t("costTooltip")]} />
               <Line type="monotone" dataKey="amount" stroke={COLORS.costs} strokeWidth={2} dot={{ r: 3, fill: COLORS.costs }} activeDot={{ r: 5 }} />
             </LineChart>

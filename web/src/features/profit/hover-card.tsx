@@ -9,10 +9,10 @@ const ROOM_ABOVE = 200;
 
 export type HoverPlacement = { left: number; top: number; above: boolean };
 
-// Where the card stands for an element's box and the pointer's x. Pure.
-export function hoverPlacement(box: { top: number; bottom: number }, pointerX: number, width: number, windowWidth: number): HoverPlacement {
+// Where the card stands for an element's box, centred on it. Pure.
+export function hoverPlacement(box: { top: number; bottom: number; left: number; right: number }, width: number, windowWidth: number): HoverPlacement {
   const half = width / 2;
-  const left = Math.min(Math.max(pointerX, half + GAP), windowWidth - half - GAP);
+  const left = Math.min(Math.max((box.left + box.right) / 2, half + GAP), windowWidth - half - GAP);
   const above = box.top > ROOM_ABOVE;
   return { left: left - half, top: above ? box.top - GAP : box.bottom + GAP, above };
 }
@@ -22,9 +22,10 @@ export type HoverCardProps = { content: ReactNode; width?: number; block?: boole
 export function HoverCard({ content, width = 220, block = false, children, className, style }: HoverCardProps) {
   const [place, setPlace] = useState<HoverPlacement | null>(null);
   const Wrapper = block ? "div" : "span";
+  // Measured again on every move: the page may have scrolled beneath the pointer.
   const follow = (event: React.PointerEvent<HTMLElement>) => {
     const box = event.currentTarget.getBoundingClientRect();
-    setPlace(hoverPlacement(box, event.clientX, width, window.innerWidth));
+    setPlace(hoverPlacement(box, width, window.innerWidth));
   };
   return (
     <Wrapper className={className} style={style} onPointerEnter={follow} onPointerMove={follow} onPointerLeave={() => setPlace(null)}>

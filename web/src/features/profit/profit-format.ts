@@ -21,3 +21,12 @@ export function formatProfitShort(value: number, currency?: string | null): stri
 export function formatThousands(value: number): string {
   return `${Math.round(value / 1000)}k`;
 }
+
+// Axis ticks on whole thousands, at most five steps from 0, so that no two
+// ticks read alike once written in thousands.
+export function thousandTicks(max: number): number[] {
+  const thousands = Math.max(1, Math.ceil(max / 1000));
+  const step = Math.ceil(thousands / 4) * 1000;
+  const top = Math.ceil((thousands * 1000) / step) * step;
+  return Array.from({ length: top / step + 1 }, (_, i) => i * step);
+}

@@ -6,7 +6,7 @@ import { Bar, BarChart, CartesianGrid, ResponsiveContainer, Tooltip, XAxis, YAxi
 import { cn } from "../../lib/cn";
 import { formatMoney } from "../../lib/money-format";
 import { FillBar, ProfitDialogFrame, SummaryBlock } from "./profit-dialog-frame";
-import { formatThousands } from "./profit-format";
+import { formatThousands, thousandTicks } from "./profit-format";
 import { COLORS, TREND_STYLES, axisTick, figures } from "./profit-colors";
 import { oneDecimalText, shareOf } from "./profit-numbers";
 import { SectionLabel, TintedPill } from "./profit-pieces";
@@ -18,6 +18,7 @@ export function RevenueSourceDialog({ source, totalRevenue, currency, onClose }:
   const { t } = useTranslation("profit");
   if (!source) return null;
   const money = (value: number) => formatMoney(value, currency);
+  const ticks = thousandTicks(Math.max(0, ...source.monthlyBreakdown.map((m) => m.amount)));
   const trend = TREND_STYLES[source.trend];
   const pill = (
     <TintedPill color={trend.color}>
@@ -40,7 +41,7 @@ export function RevenueSourceDialog({ source, totalRevenue, currency, onClose }:
             <BarChart data={source.monthlyBreakdown} margin={{ top: 4, right: 4, bottom: 0, left: 0 }}>
               <CartesianGrid vertical={false} stroke={COLORS.grid} strokeDasharray="3 3" />
               <XAxis dataKey="month" tick={axisTick} tickLine={false} axisLine={false} />
-              <YAxis tick={axisTick} tickLine={false} axisLine={false} width={40} tickFormatter={(v: number) => formatThousands(v)} />
+              <YAxis tick={axisTick} tickLine={false} axisLine={false} width={40} ticks={ticks} domain={[0, ticks[ticks.length - 1] ?? 1000]} tickFormatter={(v: number) => formatThousands(v)} />
               <Tooltip formatter={(value) => [money(Number(value)), t("revenueLabel")]} cursor={{ fill: "var(--color-hover)" }} />
               <Bar dataKey="amount" fill={COLORS.revenue} maxBarSize={28} radius={[4, 4, 0, 0]} />
             </BarChart>
@@ -55,7 +56,7 @@ export function RevenueSourceDialog({ source, totalRevenue, currency, onClose }:
               <span className="min-w-0 flex-1 truncate">{c.name}</span>
               <FillBar percent={c.percentage} color={COLORS.revenue} className="h-1.5 w-20 shrink-0" />
               <span className={cn("w-12 shrink-0 text-right text-xs text-muted-foreground", figures)}>{c.percentage}%</span>
-              <span className={cn("shrink-0", figures)}>{money(c.amount)}</span>
+              <span className={cn("w-28 shrink-0 text-right", figures)}>{money(c.amount)}</span>
             </li>
           ))}
         </ul>
