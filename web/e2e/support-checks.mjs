@@ -65,10 +65,11 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
   try {
     await check("support: a deep link opens the incident on its tab, reads every page and leaves the address clean", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-004" });
+      const { context, page, errors } = await openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-049" });
       try {
-        await page.locator('[data-incident="INC-1004"][aria-current="true"]').waitFor();
-        await untilEqual(() => page.evaluate(() => location.search), "", "the address after the link");
+        await page.locator('[data-incident="INC-1049"][aria-current="true"]').waitFor();
+        // The check page keeps its own window parameter; the link's are gone.
+        await untilEqual(() => page.evaluate(() => [...new URLSearchParams(location.search).keys()].filter((k) => k !== "window")), [], "the address after the link");
         expectEqual(await page.getByRole("tab", { selected: true }).textContent(), "Incidents130", "the active tab and its count");
         expectEqual(await page.getByRole("tab", { name: /War rooms/ }).textContent(), "War rooms1", "open war rooms");
         // The client of the link filters the list.
