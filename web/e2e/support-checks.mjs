@@ -74,7 +74,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         expectEqual(await page.getByRole("tab", { name: /War rooms/ }).textContent(), "War rooms1", "open war rooms");
         // The client of the link filters the list.
         await page.locator('[data-tour="support-incident-filters"]').getByRole("button", { name: "Harbor Foods", exact: true }).waitFor();
-        expectEqual(await page.locator("[data-incident]").count(), 44, "Harbor Foods' incidents");
+        expectEqual(await shownCount(page), 44, "Harbor Foods' incidents");
         const pages = (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path === "/api/v1/incidents").map((r) => r.query.page);
         expectEqual(pages.includes("2"), true, "the second page of incidents was read");
         await page.screenshot({ path: join(shotDir, "support-deep-link-en.png") });
@@ -155,7 +155,9 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         const formula = lines.find((l) => l.startsWith("INC-1001,"));
         expectEqual(formula?.split(",")[1], `"'=HYPERLINK(""http://example.invalid""`, "the formula title starts with a quote");
         // Markup in a title is drawn as text.
+        await page.getByRole("textbox", { name: "Search incidents..." }).fill("on fire");
         await page.getByText("<b>Printer</b> on fire").waitFor();
+        expectEqual(await page.locator("[data-incident] b").count(), 0, "no markup drawn");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
