@@ -75,7 +75,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         // The client of the link filters the list.
         await page.locator('[data-tour="support-incident-filters"]').getByRole("button", { name: "Harbor Foods", exact: true }).waitFor();
         expectEqual(await shownCount(page), 44, "Harbor Foods' incidents");
-        const pages = (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path === "/api/v1/incidents").map((r) => r.query.page);
+        const pages = (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path.endsWith("/incidents")).map((r) => String(r.query?.page));
         expectEqual(pages.includes("2"), true, "the second page of incidents was read");
         await page.screenshot({ path: join(shotDir, "support-deep-link-en.png") });
         // A change request link lands on its tab, which shows its empty state.
