@@ -65,16 +65,17 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
   try {
     await check("support: a deep link opens the incident on its tab, reads every page and leaves the address clean", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-004" });
+      const { context, page, errors } = await openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-049" });
       try {
-        await page.locator('[data-incident="INC-1004"][aria-current="true"]').waitFor();
-        await untilEqual(() => page.evaluate(() => location.search), "", "the address after the link");
+        await page.locator('[data-incident="INC-1049"][aria-current="true"]').waitFor();
+        // The check page keeps its own window parameter; the link's are gone.
+        await untilEqual(() => page.evaluate(() => [...new URLSearchParams(location.search).keys()].filter((k) => k !== "window")), [], "the address after the link");
         expectEqual(await page.getByRole("tab", { selected: true }).textContent(), "Incidents130", "the active tab and its count");
         expectEqual(await page.getByRole("tab", { name: /War rooms/ }).textContent(), "War rooms1", "open war rooms");
         // The client of the link filters the list.
         await page.locator('[data-tour="support-incident-filters"]').getByRole("button", { name: "Harbor Foods", exact: true }).waitFor();
-        expectEqual(await page.locator("[data-incident]").count(), 44, "Harbor Foods' incidents");
-        const pages = (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path === "/api/v1/incidents").map((r) => r.query.page);
+        expectEqual(await shownCount(page), 44, "Harbor Foods' incidents");
+        const pages = (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path.endsWith("/incidents")).map((r) => String(r.query?.page));
         expectEqual(pages.includes("2"), true, "the second page of incidents was read");
         await page.screenshot({ path: join(shotDir, "support-deep-link-en.png") });
         // A change request link lands on its tab, which shows its empty state.
@@ -154,7 +155,9 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         const formula = lines.find((l) => l.startsWith("INC-1001,"));
         expectEqual(formula?.split(",")[1], `"'=HYPERLINK(""http://example.invalid""`, "the formula title starts with a quote");
         // Markup in a title is drawn as text.
+        await page.getByRole("textbox", { name: "Search incidents..." }).fill("on fire");
         await page.getByText("<b>Printer</b> on fire").waitFor();
+        expectEqual(await page.locator("[data-incident] b").count(), 0, "no markup drawn");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

@@ -53,7 +53,7 @@ function incidents(now) {
   const rows = [];
   for (let i = 0; i < 130; i += 1) {
     const status = STATUSES[i % STATUSES.length];
-    const priority = PRIORITIES[Math.floor(i / 3) % PRIORITIES.length];
+    const priority = PRIORITIES[(i + Math.floor(i / 12)) % PRIORITIES.length];
     const closed = CLOSED.has(status);
     const created = at(now, -(i * 97 + 30));
     // Response dues walk from 1 day late to 2 days ahead; every 11th has none.
