@@ -1,8 +1,8 @@
 // The address reader on a real desktop: Xvfb with openbox, a session bus
 // with the accessibility bus on, and Chromium with accessibility showing
 // local pages in three tabs. The check moves on, by keys as a user would, to
-// the next page of a tab or to the next tab, waits for the window's title to
-// name the new page, and reads the front window's address a few times; every
+// the next page of a tab or to the next tab, waits for the window's title and
+// then the address read to name the new page, and reads it a few times; every
 // read must answer the page the title names, and one that answers none or
 // another page is lost. As in the program, this process runs GTK's main loop
 // on its main thread (with GTK's accessibility bridge on the same buses)
@@ -45,7 +45,12 @@ constexpr int kExitSkipped = 77;
 
 struct Options {
   int reads = 200;
-  int max_seconds = 300;
+  int max_seconds = 0;  // 0: no limit of time; the check ends by its steps
+  // Page or tab changes after which the check gives up (0: three times as
+  // many as the reads need). Each step waits for what it needs, however long
+  // a busy machine takes, so a count ends the check where a time would fail
+  // it only for being slow.
+  int max_steps = 0;
 };
 
 struct Tally {
@@ -187,8 +192,12 @@ int read_addresses(const Options& options, const std::string& display) {
   std::string title = foreground_page()->second;
   for (int step = 0; tally.settled < options.reads || tally.page_changes < 10 || tally.tab_switches < 5;
        ++step) {
-    if (steady_clock::now() - start > std::chrono::seconds(options.max_seconds)) {
+    if (options.max_seconds > 0 && steady_clock::now() - start > std::chrono::seconds(options.max_seconds)) {
       say("out of time");
+      break;
+    }
+    if (step >= options.max_steps) {
+      say("gave up after " + std::to_string(step) + " page and tab changes");
       break;
     }
     // Two pages on, then the next tab.
@@ -264,7 +273,9 @@ int run(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--reads") == 0) options.reads = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--max-seconds") == 0) options.max_seconds = std::atoi(argv[i + 1]);
+    if (std::strcmp(argv[i], "--max-steps") == 0) options.max_steps = std::atoi(argv[i + 1]);
   }
+  if (options.max_steps <= 0) options.max_steps = 3 * (options.reads / kReadsPerPage + 1);
   const std::optional<std::string> chromium = testing_x::find_program("chromium");
   for (const char* tool : {"Xvfb", "openbox", "dbus-daemon", "xdotool"}) {
     if (!testing_x::find_program(tool)) {
