@@ -30,6 +30,7 @@ export const groups = {
   "project-whiteboard": async () => (await import("./project-whiteboard-checks.mjs")).runProjectWhiteboardChecks,
   approvals: async () => (await import("./approvals-checks.mjs")).runApprovalsChecks,
   billing: async () => (await import("./billing-checks.mjs")).runBillingChecks,
+  payroll: async () => (await import("./payroll-checks.mjs")).runPayrollChecks,
   meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,

@@ -11,6 +11,7 @@ import { useTranslation } from "react-i18next";
 import { usePayslips } from "../../api/resources/company/payroll";
 import { localDateOf } from "../../domains/payroll/dates";
 import { usePayrollReadiness } from "../../domains/payroll/use-payroll-readiness";
+import { useAuthStore } from "../../stores/auth-store";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { ExportDialog } from "../../ui/export/export-dialog";
 import type { ExportRow, ExportSection } from "../../ui/export/export-columns";
@@ -63,8 +64,10 @@ export function PayrollPage() {
   const [exporting, setExporting] = useState(false);
   const [exportsByTab, setExports] = useState<Partial<Record<TabId, PayrollExportConfig>>>({});
   const readiness = usePayrollReadiness();
-  // Only those with the full view read the company's payslips.
-  const slips = usePayslips(undefined, { enabled: fullView });
+  // Only those with the full view read the company's payslips; anyone else
+  // finds the latest month among their own.
+  const me = useAuthStore((st) => st.employee?.id);
+  const slips = usePayslips(fullView ? undefined : { employee_id: me ?? "" }, { enabled: fullView || Boolean(me) });
 
   useEffect(() => {
     if (moved.current || !slips.data || slips.data.length === 0) return;

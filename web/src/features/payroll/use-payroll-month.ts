@@ -12,8 +12,12 @@ export function usePayrollMonth(year: number, month: number) {
   const departmentsQuery = useDepartments();
   const teamsQuery = useTeams();
   const slipsQuery = usePayslips();
-  const employees = (employeesQuery.data ?? []) as PayrollEmployee[];
+  const employees = useMemo(() => (employeesQuery.data ?? []) as PayrollEmployee[], [employeesQuery.data]);
+  const teams = useMemo(() => teamsQuery.data ?? [], [teamsQuery.data]);
   const departments = useMemo(() => departmentsQuery.data ?? [], [departmentsQuery.data]);
+  // Kept stable between renders: the tabs register their exports from these.
+  const active = useMemo(() => activeDepartments(departments), [departments]);
+  const dismissed = useMemo(() => dismissedDepartmentIds(departments), [departments]);
   const eligible = useMemo(() => eligibleEmployees(employees, departments), [employees, departments]);
   const slips = useMemo(() => (slipsQuery.data ?? []) as PayslipRecord[], [slipsQuery.data]);
   const monthSlips = useMemo(() => monthsPayslips(slips, year, month), [slips, year, month]);
@@ -23,9 +27,9 @@ export function usePayrollMonth(year: number, month: number) {
     employees,
     eligible,
     departments,
-    active: activeDepartments(departments),
-    dismissed: dismissedDepartmentIds(departments),
-    teams: teamsQuery.data ?? [],
+    active,
+    dismissed,
+    teams,
     slips,
     monthSlips,
     employeeById,

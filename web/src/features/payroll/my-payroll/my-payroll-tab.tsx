@@ -30,7 +30,7 @@ export function MyPayrollTab({ selectedDate }: { selectedDate: Date }) {
   const me = useAuthStore((s) => s.employee?.id);
   const employeeQuery = useEmployee(me);
   const slipsQuery = usePayslips(me ? { employee_id: me } : undefined, { enabled: Boolean(me) });
-  const slips = (slipsQuery.data ?? []) as PayslipRecord[];
+  const slips = useMemo(() => (slipsQuery.data ?? []) as PayslipRecord[], [slipsQuery.data]);
   const employee = employeeQuery.data as PayrollEmployee | undefined;
   const slip = useMemo(() => monthsPayslip(slips, selectedDate.getFullYear(), selectedDate.getMonth()), [slips, selectedDate]);
   const locale = dateLocale();

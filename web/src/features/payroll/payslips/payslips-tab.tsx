@@ -34,9 +34,9 @@ export function PayslipsTab({ onExportConfigReady }: { onExportConfigReady: OnEx
   const employeesQuery = useEmployees();
   const departmentsQuery = useDepartments();
   const readiness = usePayrollReadiness();
-  const slips = (slipsQuery.data ?? []) as PayslipRecord[];
+  const slips = useMemo(() => (slipsQuery.data ?? []) as PayslipRecord[], [slipsQuery.data]);
   const runs = useMemo(() => sortRunsNewestFirst(runsQuery.data ?? []), [runsQuery.data]);
-  const employees = (employeesQuery.data ?? []) as PayrollEmployee[];
+  const employees = useMemo(() => (employeesQuery.data ?? []) as PayrollEmployee[], [employeesQuery.data]);
   const eligible = useMemo(() => eligibleEmployees(employees, departmentsQuery.data ?? []), [employees, departmentsQuery.data]);
   const employeeById = useMemo(() => new Map(employees.map((e) => [idOf(e), e])), [employees]);
   const actions = useRunActions(runs, eligible, slips);
