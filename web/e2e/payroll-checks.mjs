@@ -57,11 +57,11 @@ export async function runPayrollChecks({ browser, check, expectEqual, webDir, fr
         await page.screenshot({ path: `${shotDir}/payroll-runs-en-1280.png`, fullPage: true });
         const card = page.getByTestId("payroll-run-card").filter({ hasText: String(created?.name) });
         await card.getByRole("button", { name: "Approve" }).click();
-        await page.getByRole("dialog").getByRole("button", { name: "Approve" }).click();
+        await page.getByRole("alertdialog").getByRole("button", { name: "Approve" }).click();
         await untilEqual(async () => (await collection("payroll-runs")).find((r) => r._id === created?._id)?.status, "approved", "the run is approved");
         await card.getByRole("button", { name: "Mark as Paid" }).click();
-        await page.getByRole("dialog").getByText("Are you sure you want to mark as paid this payroll run?").waitFor();
-        await page.getByRole("dialog").getByRole("button", { name: "Mark as Paid" }).click();
+        await page.getByRole("alertdialog").getByText("Are you sure you want to mark as paid this payroll run?").waitFor();
+        await page.getByRole("alertdialog").getByRole("button", { name: "Mark as Paid" }).click();
         await untilEqual(async () => (await collection("payroll-runs")).find((r) => r._id === created?._id)?.status, "paid", "the run is paid");
 
         // The same month again is refused before anything is written.
