@@ -164,7 +164,7 @@ export const DASHBOARD_PAGES: PageTable = [
     titleKey: "payroll",
     sidebar: { section: "groupBusiness", icon: Wallet },
     load: () => import("../features/payroll/payroll-page").then((m) => m.PayrollPage),
-    namespaces: ["payroll"],
+    namespaces: ["payroll", "systemLabels"],
   },
   { path: "expenses", titleKey: "expenses", guard: (p) => p.canViewExpenses(), sidebar: { section: "groupBusiness", icon: PiggyBank } },
   { path: "profit", titleKey: "profit", guard: (p) => p.canViewProfit(), sidebar: { section: "groupBusiness", icon: BarChart3 } },
