@@ -32,6 +32,7 @@ export const groups = {
   billing: async () => (await import("./billing-checks.mjs")).runBillingChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
   profit: async () => (await import("./profit-checks.mjs")).runProfitChecks,
+  payroll: async () => (await import("./payroll-checks.mjs")).runPayrollChecks,
   meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,

@@ -70,10 +70,12 @@ const SECTIONS: Array<[level: number, groups: Record<string, string[]>]> = [
   [4, {
     groupWork: ["dashboard", "performance", "shifts", "schedule", "meetings", "projects", "tasks", "notebook", "support", "chat", "goals", "awards"],
     groupOrganization: ["team", "department", "organization", "roles", "approvals"],
+    groupBusiness: ["payroll"],
   }],
   [5, {
     groupWork: ["dashboard", "performance", "shifts", "schedule", "meetings", "projects", "tasks", "notebook", "support", "chat", "goals", "awards"],
     groupOrganization: ["team", "department", "organization", "approvals"],
+    groupBusiness: ["payroll"],
   }],
 ];
 
@@ -95,14 +97,16 @@ describe("the page table's guards and sidebar entries per access level", () => {
     }
   });
 
-  it("leaves out a group with nothing to show, and hides tasks and their address without any task rights", () => {
+  // Business keeps only Payroll, which every employee opens for their own pay.
+  it("leaves out what a group has nothing of, and hides tasks and their address without any task rights", () => {
     useAuthStore.setState({
       isAuthenticated: true,
       employee: buildEmployeeCopy({ id: "e1", name: "Mira", access_level: 5, onboarding_completed: true, effective_permissions: { "x.y.own_team": "view" } }),
     });
     renderAt("/tasks");
     expect(address()).toBe("/");
-    expect(within(sidebar()).getAllByRole("region").map((s) => s.getAttribute("aria-label"))).toEqual(["Work", "Organization"]);
+    expect(within(sidebar()).getAllByRole("region").map((s) => s.getAttribute("aria-label"))).toEqual(["Work", "Organization", "Business"]);
+    expect(within(sidebar()).queryByRole("button", { name: "Billing" })).toBeNull();
     expect(within(sidebar()).queryByRole("button", { name: "Tasks" })).toBeNull();
   });
 });
@@ -116,7 +120,7 @@ describe("route guards per level", () => {
     ["/clients/c-1", 3, "/clients/c-1"],
     ["/billing", 4, "/"],
     ["/billing", 3, "/billing"],
-    ["/payroll", 5, "/"],
+    ["/payroll", 5, "/payroll"],
     ["/payroll", 3, "/payroll"],
     ["/expenses", 4, "/"],
     ["/profit", 3, "/"],

@@ -171,7 +171,14 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/billing/billing-page").then((m) => m.BillingPage),
     namespaces: ["billing", "support"],
   },
-  { path: "payroll", titleKey: "payroll", guard: (p) => p.canViewPayroll(), sidebar: { section: "groupBusiness", icon: Wallet } },
+  // Every employee may open their own payroll; the company's tabs need the payroll right.
+  {
+    path: "payroll",
+    titleKey: "payroll",
+    sidebar: { section: "groupBusiness", icon: Wallet },
+    load: () => import("../features/payroll/payroll-page").then((m) => m.PayrollPage),
+    namespaces: ["payroll", "systemLabels"],
+  },
   { path: "expenses", titleKey: "expenses", guard: (p) => p.canViewExpenses(), sidebar: { section: "groupBusiness", icon: PiggyBank } },
   {
     path: "profit",

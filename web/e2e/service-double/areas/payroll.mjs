@@ -63,6 +63,14 @@ export function payrollDemo(now, collections) {
   for (let d = new Date(last.first); d.getUTCMonth() === last.first.getUTCMonth(); d = new Date(d.getTime() + 86_400_000)) {
     if (d.getUTCDay() !== 0 && d.getUTCDay() !== 6) weekdays.push(isoDate(d));
   }
+  const payslips = [
+    slip("emp-owner", "Elena Marinova", 6100, "EUR"),
+    slip("emp-manager", "Georgi Ivanov", 5300, "EUR"),
+    slip("emp-member", "Ana Petrova", 3720, "EUR", { overtime: 5, total_premium_pay: 100 }),
+    slip("emp-secure", "Nikola Dimitrov", 3124, "BGN"),
+  ];
+  // As the service sums them: plain numbers over every currency.
+  const sum = (/** @type {string} */ field) => Math.round(payslips.reduce((s, p) => s + (Number(/** @type {Row} */ (p)[field]) || 0), 0) * 100) / 100;
   return {
     employees,
     "payroll-components": [
@@ -83,16 +91,15 @@ export function payrollDemo(now, collections) {
     "payroll-runs": [
       {
         _id: "run-paid", name: "Paid run", status: "paid", period_start: paid.start, period_end: paid.end, pay_date: paid.end,
-        summary: { total_employees: 4, payslips_generated: 4, payslips_approved: 0, payslips_paid: 0, total_gross_salary: 0, total_deductions: 0, total_net_salary: 0, total_employer_costs: 0, total_cost_to_company: 0, currency: "EUR" },
+        summary: {
+          total_employees: 4, payslips_generated: 4, payslips_approved: 0, payslips_paid: 0,
+          total_gross_salary: sum("gross_salary"), total_deductions: sum("total_deductions"), total_net_salary: sum("net_salary"),
+          total_employer_costs: sum("total_employer_costs"), total_cost_to_company: sum("total_cost_to_company"), currency: "EUR",
+        },
         created_at: `${paid.end}T10:00:00.000Z`,
       },
     ],
-    payslips: [
-      slip("emp-owner", "Elena Marinova", 6100, "EUR"),
-      slip("emp-manager", "Georgi Ivanov", 5300, "EUR"),
-      slip("emp-member", "Ana Petrova", 3720, "EUR", { overtime: 5, total_premium_pay: 100 }),
-      slip("emp-secure", "Nikola Dimitrov", 3124, "BGN"),
-    ],
+    payslips,
   };
 }
 
