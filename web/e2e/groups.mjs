@@ -31,6 +31,7 @@ export const groups = {
   approvals: async () => (await import("./approvals-checks.mjs")).runApprovalsChecks,
   billing: async () => (await import("./billing-checks.mjs")).runBillingChecks,
   meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
+  chat: async () => (await import("./chat-checks.mjs")).runChatChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
