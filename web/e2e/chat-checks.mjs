@@ -88,7 +88,7 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/chat?c=conv-ai" });
       try {
         await page.getByRole("log").getByText("Here is the summary.").waitFor();
-        const bad = page.getByText("Open the report");
+        const bad = page.getByRole("log").getByText("Open the report", { exact: true });
         expectEqual(await bad.evaluate((el) => el.closest("a")?.getAttribute("href") ?? null), null, "the javascript: link keeps no address");
         expectEqual(await page.getByRole("link", { name: "the plan" }).getAttribute("href"), "https://plans.example/spring", "an https link stays");
         expectEqual(await page.getByRole("link", { name: "the plan" }).getAttribute("rel"), "noopener noreferrer", "rel on links");

@@ -21,6 +21,7 @@ import { ok, page, refuse } from "../replies.mjs";
 /** @typedef {import("../area.mjs").Row} Row */
 
 const PRIVATE = new Set(["internal", "dm", "war_room", "ai", "ai_team"]);
+/** @type {Record<string, string>} */
 const HANDLES = { [AI_LEAD]: "orion", [AI_DEV]: "vega" };
 
 /** @param {Row} e */
@@ -32,7 +33,7 @@ const aiOf = (e) => ({ handle: e.ai?.handle, is_active: e.status?.is_active !== 
 function demo(now, collections) {
   const employees = collections.employees ?? [];
   for (const e of employees) {
-    if (e.kind === "ai" && e.ai && !e.ai.handle) Object.assign(e.ai, { handle: HANDLES[idText(e._id)] ?? idText(e._id), session_reason: "chat", tier: "mid", template_key: "team_coordinator", monthly_cap_cents: 64900 });
+    if (e.kind === "ai" && e.ai && !e.ai.handle) e.ai = Object.assign({ ...e.ai }, { handle: HANDLES[idText(e._id)] ?? idText(e._id), session_reason: "chat", tier: "mid", template_key: "team_coordinator", monthly_cap_cents: 64900 });
   }
   const by = (/** @type {string} */ id) => employees.find((e) => idText(e._id) === id) ?? { _id: id, name: id };
   const at = (/** @type {number} */ minutesAgo) => new Date(now.getTime() - minutesAgo * 60_000).toISOString();
