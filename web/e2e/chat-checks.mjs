@@ -92,8 +92,13 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
         expectEqual(await bad.evaluate((el) => el.closest("a")?.getAttribute("href") ?? null), null, "the javascript: link keeps no address");
         expectEqual(await page.getByRole("link", { name: "the plan" }).getAttribute("href"), "https://plans.example/spring", "an https link stays");
         expectEqual(await page.getByRole("link", { name: "the plan" }).getAttribute("rel"), "noopener noreferrer", "rel on links");
-        await emit("chat-message", { message: { _id: "msg-pushed", conversation_id: "conv-ai", author_kind: "ai", author_id: "user-emp-ai-orion", author_employee_id: "emp-ai-orion", author_name: "Orion", body: "A pushed follow-up", created_at: new Date().toISOString() } });
-        await page.getByRole("log").getByText("A pushed follow-up").waitFor();
+        const pushed = { _id: "msg-pushed", conversation_id: "conv-ai", author_kind: "ai", author_id: "user-emp-ai-orion", author_employee_id: "emp-ai-orion", author_name: "Orion", body: "A pushed follow-up", created_at: new Date().toISOString() };
+        // The push is repeated until the channel has connected; the cache
+        // holds each message once, so a repeat adds nothing.
+        await untilEqual(async () => {
+          await emit("chat-message", { message: pushed });
+          return page.getByRole("log").getByText("A pushed follow-up").count();
+        }, 1, "the pushed message in place");
         await page.screenshot({ path: join(shotDir, "chat-ai-en-1280.png") });
         expectEqual(errors, [], "page errors");
       } finally {
@@ -143,6 +148,13 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
           await rail.getByRole("button", { name: /Spring relaunch/ }).click();
           await page.getByText("Kick-off notes are in the project.").waitFor();
           await page.screenshot({ path: join(shotDir, `chat-member-${language}-${viewport.width}.png`) });
+          if (viewport.width < 1280) {
+            // The list and the conversation take turns on a narrow page; the
+            // back step returns to the list through the history.
+            await page.getByRole("button", { name: language === "bg" ? "Към разговорите" : "Back to conversations" }).click();
+            await rail.getByRole("button", { name: /Spring relaunch/ }).waitFor();
+            expectEqual(await page.evaluate(() => location.search), "", "back to the list");
+          }
           expectEqual(errors, [], "page errors");
         } finally {
           await context.close();
