@@ -85,7 +85,7 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
 
     await check("chat: a message the service pushes appears in place, and an AI reply's javascript: link is harmless", async () => {
       await reset();
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/chat?c=conv-ai" });
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/chat?c=conv-ai", realtime: true });
       try {
         await page.getByRole("log").getByText("Here is the summary.").waitFor();
         const bad = page.getByRole("log").getByText("Open the report", { exact: true });
@@ -146,7 +146,7 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
           const titles = await rail.getByRole("listitem").count();
           expectEqual(titles, 2, "the group and the direct message only");
           await rail.getByRole("button", { name: /Spring relaunch/ }).click();
-          await page.getByText("Kick-off notes are in the project.").waitFor();
+          await page.getByRole("log").getByText("Kick-off notes are in the project.").waitFor();
           await page.screenshot({ path: join(shotDir, `chat-member-${language}-${viewport.width}.png`) });
           if (viewport.width < 1280) {
             // The list and the conversation take turns on a narrow page; the
