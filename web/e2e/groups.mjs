@@ -34,6 +34,7 @@ export const groups = {
   profit: async () => (await import("./profit-checks.mjs")).runProfitChecks,
   payroll: async () => (await import("./payroll-checks.mjs")).runPayrollChecks,
   meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
+  chat: async () => (await import("./chat-checks.mjs")).runChatChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,

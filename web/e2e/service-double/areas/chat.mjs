@@ -15,12 +15,14 @@
 // `chat-message-updated {message}`; every change of a conversation as
 // `invalidate {domain: "chat"}`.
 import { idText, newId } from "../records.mjs";
+import { AI_DEV, AI_LEAD } from "./approvals-demo.mjs";
 import { ok, page, refuse } from "../replies.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 
 const PRIVATE = new Set(["internal", "dm", "war_room", "ai", "ai_team"]);
-const HANDLES = { "emp-ai-lead": "orion", "emp-ai-dev": "vega" };
+/** @type {Record<string, string>} */
+const HANDLES = { [AI_LEAD]: "orion", [AI_DEV]: "vega" };
 
 /** @param {Row} e */
 const staff = (e) => ({ kind: "employee", employee_id: idText(e._id), name: e.name, role_label: "Team member", ...(e.kind === "ai" ? { ai: aiOf(e) } : {}) });
@@ -31,7 +33,7 @@ const aiOf = (e) => ({ handle: e.ai?.handle, is_active: e.status?.is_active !== 
 function demo(now, collections) {
   const employees = collections.employees ?? [];
   for (const e of employees) {
-    if (e.kind === "ai" && e.ai && !e.ai.handle) Object.assign(e.ai, { handle: HANDLES[/** @type {keyof HANDLES} */ (idText(e._id))] ?? idText(e._id), session_reason: "chat", tier: "mid", template_key: "team_coordinator", monthly_cap_cents: 64900 });
+    if (e.kind === "ai" && e.ai && !e.ai.handle) e.ai = Object.assign({ ...e.ai }, { handle: HANDLES[idText(e._id)] ?? idText(e._id), session_reason: "chat", tier: "mid", template_key: "team_coordinator", monthly_cap_cents: 64900 });
   }
   const by = (/** @type {string} */ id) => employees.find((e) => idText(e._id) === id) ?? { _id: id, name: id };
   const at = (/** @type {number} */ minutesAgo) => new Date(now.getTime() - minutesAgo * 60_000).toISOString();
@@ -49,7 +51,7 @@ function demo(now, collections) {
       ...extra,
     });
   };
-  const owner = by("emp-owner"), manager = by("emp-manager"), member = by("emp-member"), orion = by("emp-ai-lead"), vega = by("emp-ai-dev");
+  const owner = by("emp-owner"), manager = by("emp-manager"), member = by("emp-member"), orion = by(AI_LEAD), vega = by(AI_DEV);
   const maria = { _id: "contact-maria", kind: "contact", name: "Maria Georgieva" };
   for (let i = 0; i < 120; i += 1) {
     const author = i % 3 === 0 ? maria : i % 3 === 1 ? manager : owner;

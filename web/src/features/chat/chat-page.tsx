@@ -101,6 +101,7 @@ export function ChatPage() {
               fallbackTitle={current ? conversationDisplayTitle(current, ownId, t) : undefined}
               fallbackKind={current ? conversationKind(current) : undefined}
               onBack={back}
+              showBack={!wide}
             />
           </div>
         ) : wide ? (

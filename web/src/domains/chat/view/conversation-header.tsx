@@ -34,6 +34,7 @@ export type HeaderProps = {
   onCancelRename: () => void;
   renamePending: boolean;
   onBack: () => void;
+  showBack: boolean;
   onParticipants: () => void;
   onDeleteConversation: () => void;
 };
@@ -84,9 +85,11 @@ export function ConversationHeader(props: HeaderProps) {
 
   return (
     <header className="@container/header flex items-center gap-2 border-b border-border px-3 py-2">
-      <button type="button" className={cn(iconButton, "min-[900px]:hidden")} aria-label={t("backToList")} title={t("backToList")} onClick={props.onBack}>
-        <ChevronLeft className="h-4 w-4" />
-      </button>
+      {props.showBack ? (
+        <button type="button" className={iconButton} aria-label={t("backToList")} title={t("backToList")} onClick={props.onBack}>
+          <ChevronLeft className="h-4 w-4" />
+        </button>
+      ) : null}
       <div className="relative shrink-0">
         <span className="flex h-9 w-9 items-center justify-center rounded-full bg-muted text-xs font-semibold">{title ? chatInitials(title) : "…"}</span>
         <Icon aria-hidden="true" className={cn("absolute -bottom-0.5 -right-0.5 h-3.5 w-3.5 rounded-full bg-card", color)} />

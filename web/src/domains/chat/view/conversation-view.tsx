@@ -27,6 +27,8 @@ export type ConversationViewProps = {
   fallbackTitle?: string;
   fallbackKind?: string;
   onBack: () => void;
+  // The back button shows where the list is not beside the conversation.
+  showBack?: boolean;
 };
 
 function Placeholders() {
@@ -39,7 +41,7 @@ function Placeholders() {
   );
 }
 
-export function ConversationView({ conversationId, fallbackTitle, fallbackKind, onBack }: ConversationViewProps) {
+export function ConversationView({ conversationId, fallbackTitle, fallbackKind, onBack, showBack = true }: ConversationViewProps) {
   const { t } = useTranslation("chat");
   const me = useAuthStore((s) => s.employee);
   const ownId = me?.id ?? "";
@@ -139,6 +141,7 @@ export function ConversationView({ conversationId, fallbackTitle, fallbackKind, 
         onCancelRename={changes.cancelRename}
         renamePending={changes.renamePending}
         onBack={onBack}
+        showBack={showBack}
         onParticipants={() => setParticipantsOpen(true)}
         onDeleteConversation={changes.askDeleteConversation}
       />

@@ -1,0 +1,167 @@
+// Browser checks of the chat page against the service double: Harbor Foods'
+// client chat opens on its newest 50 messages and pages back twice to all of
+// them, a message is sent, edited and reacted to and the chat marked read; a
+// group and an AI thread are started from the New chat menu; a message the
+// service pushes appears in place; an AI reply's `javascript:` link renders
+// without its address; a team member sees only his own conversations. The
+// page in both languages at the two window sizes lands in build/e2e/chat-*.png.
+import { join, resolve } from "node:path";
+
+import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { untilEqual } from "./waits.mjs";
+
+const OWNER = "elena@larkspur.example";
+const MEMBER = "ana@larkspur.example";
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runChatChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "chat-check" });
+  const shotDir = resolve(webDir, "../build/e2e");
+  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const emit = (/** @type {string} */ event, /** @type {unknown} */ payload) =>
+    fetch(`${double.url}/__test/emit`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ event, payload }) });
+  /** @param {import("playwright-core").Page} page */
+  const shown = (page) => page.locator("[data-message-id]").count();
+  /** @param {string} method @param {string} path */
+  const bodies = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path === path);
+
+  try {
+    await check("chat: a client chat pages back from its newest messages, takes a message, an edit and a reaction, and is marked read", async () => {
+      await reset();
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", viewport: { width: 1280, height: 800 }, path: "/chat" });
+      try {
+        await page.getByRole("heading", { level: 1, name: "Chat" }).waitFor();
+        const rail = page.getByRole("navigation", { name: "Conversations" });
+        await rail.getByRole("button", { name: /Harbor Foods/ }).first().waitFor();
+        await page.screenshot({ path: join(shotDir, "chat-rail-en-1280.png") });
+        await rail.getByRole("button", { name: /^HF.*Harbor Foods/ }).click();
+        await page.getByText("Checkout update 120").waitFor();
+        expectEqual(await page.evaluate(() => new URLSearchParams(location.search).get("c")), "conv-harbor", "selected in the address");
+        expectEqual(await shown(page), 50, "the newest 50 messages");
+        const earlier = page.getByRole("button", { name: "Load earlier messages" });
+        await earlier.click();
+        await untilEqual(() => shown(page), 100, "a second page");
+        await earlier.click();
+        await untilEqual(() => shown(page), 121, "every message");
+        expectEqual(await earlier.count(), 0, "nothing earlier left");
+        const pages = (await bodies("GET", "/chat/conversations/conv-harbor/messages")).map((r) => Boolean(r.query.before));
+        expectEqual(pages, [false, true, true], "pages asked by before");
+        await untilEqual(async () => (await bodies("POST", "/chat/conversations/conv-harbor/read")).length, 1, "one read mark");
+
+        const composer = page.getByRole("textbox", { name: "Write a message to the client..." });
+        await composer.fill("Spring order confirmed");
+        await composer.press("Enter");
+        await page.getByText("Spring order confirmed").waitFor();
+        expectEqual(await composer.inputValue(), "", "the composer empties");
+        expectEqual((await bodies("POST", "/chat/conversations/conv-harbor/messages")).map((r) => r.body), [{ body: "Spring order confirmed", visibility: "client" }], "sent client-visible");
+
+        await composer.fill("Keep this text #refuse");
+        await composer.press("Enter");
+        await page.getByText("Messages with #refuse are not accepted here").waitFor();
+        expectEqual(await composer.inputValue(), "Keep this text #refuse", "a refused send keeps the text");
+        await composer.fill("");
+
+        const mine = page.locator("[data-message-id]").filter({ hasText: "Spring order confirmed" });
+        await mine.hover();
+        await mine.getByRole("button", { name: "Message actions" }).click();
+        await page.getByRole("menuitem", { name: "Edit" }).click();
+        const editor = mine.getByRole("textbox");
+        await editor.fill("Spring order confirmed for Monday");
+        await mine.getByRole("button", { name: "Save changes" }).click();
+        await page.getByText("Spring order confirmed for Monday").waitFor();
+
+        await mine.hover();
+        await mine.getByRole("button", { name: "Message actions" }).click();
+        await page.getByRole("menuitem", { name: /👍/ }).first().click();
+        await untilEqual(async () => (await bodies("POST", (await bodies("POST", "/chat/conversations/conv-harbor/messages"))[0] ? `/chat/conversations/conv-harbor/messages/${await mine.getAttribute("data-message-id")}/reactions` : "")).length, 1, "one reaction request");
+        await page.screenshot({ path: join(shotDir, "chat-conversation-en-1280.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("chat: a message the service pushes appears in place, and an AI reply's javascript: link is harmless", async () => {
+      await reset();
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/chat?c=conv-ai", realtime: true });
+      try {
+        await page.getByRole("log").getByText("Here is the summary.").waitFor();
+        const bad = page.getByRole("log").getByText("Open the report", { exact: true });
+        expectEqual(await bad.evaluate((el) => el.closest("a")?.getAttribute("href") ?? null), null, "the javascript: link keeps no address");
+        expectEqual(await page.getByRole("link", { name: "the plan" }).getAttribute("href"), "https://plans.example/spring", "an https link stays");
+        expectEqual(await page.getByRole("link", { name: "the plan" }).getAttribute("rel"), "noopener noreferrer", "rel on links");
+        const pushed = { _id: "msg-pushed", conversation_id: "conv-ai", author_kind: "ai", author_id: "user-emp-ai-orion", author_employee_id: "emp-ai-orion", author_name: "Orion", body: "A pushed follow-up", created_at: new Date().toISOString() };
+        // The push is repeated until the channel has connected; the cache
+        // holds each message once, so a repeat adds nothing.
+        await untilEqual(async () => {
+          await emit("chat-message", { message: pushed });
+          return page.getByRole("log").getByText("A pushed follow-up").count();
+        }, 1, "the pushed message in place");
+        await page.screenshot({ path: join(shotDir, "chat-ai-en-1280.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("chat: a group and an AI thread are started from the New chat menu", async () => {
+      await reset();
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/chat" });
+      try {
+        await page.getByRole("heading", { level: 1, name: "Chat" }).waitFor();
+        await page.getByRole("button", { name: "New chat" }).first().click();
+        await page.getByRole("menuitem", { name: "New group" }).click();
+        const dialog = page.getByRole("dialog", { name: "New group chat" });
+        await dialog.getByRole("button", { name: /Harbor Foods/ }).click();
+        await dialog.getByPlaceholder("e.g. Website relaunch").fill("Autumn menu");
+        await dialog.getByRole("button", { name: /Ana Petrova/ }).click();
+        await dialog.getByRole("button", { name: /Maria Georgieva/ }).click();
+        await page.screenshot({ path: join(shotDir, "chat-new-group-en-1280.png") });
+        await dialog.getByRole("button", { name: "Create group" }).click();
+        await page.getByRole("heading", { level: 2, name: "Autumn menu" }).waitFor();
+        const [group] = (await bodies("POST", "/chat/groups")).map((r) => r.body);
+        expectEqual(group, { client_id: "client-harbor", title: "Autumn menu", employee_ids: ["emp-member"], contact_ids: ["contact-maria"] }, "the group's body");
+
+        await page.getByRole("button", { name: "New chat" }).first().click();
+        await page.getByRole("menuitem", { name: "AI employee" }).click();
+        const ai = page.getByRole("dialog", { name: "Message an AI employee" });
+        await ai.getByRole("button", { name: /Vega/ }).click();
+        await page.getByRole("heading", { level: 2, name: "Vega" }).waitFor();
+        expectEqual((await bodies("POST", "/chat/ai")).map((r) => r.body), [{ employee_id: "emp-ai-vega" }], "the AI thread's body");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("chat: a team member sees only his conversations; both languages at both sizes", async () => {
+      await reset();
+      for (const [language, viewport] of /** @type {const} */ ([["en", { width: 1100, height: 680 }], ["bg", { width: 1280, height: 800 }], ["bg", { width: 1100, height: 680 }]])) {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language, viewport, path: "/chat" });
+        try {
+          const rail = page.getByRole("navigation", { name: language === "bg" ? "Разговори" : "Conversations" });
+          await rail.getByRole("button", { name: /Spring relaunch/ }).waitFor();
+          const titles = await rail.getByRole("listitem").count();
+          expectEqual(titles, 2, "the group and the direct message only");
+          await rail.getByRole("button", { name: /Spring relaunch/ }).click();
+          await page.getByRole("log").getByText("Kick-off notes are in the project.").waitFor();
+          await page.screenshot({ path: join(shotDir, `chat-member-${language}-${viewport.width}.png`) });
+          if (viewport.width < 1280) {
+            // The list and the conversation take turns on a narrow page; the
+            // back step returns to the list through the history.
+            await page.getByRole("button", { name: language === "bg" ? "Към разговорите" : "Back to conversations" }).click();
+            await rail.getByRole("button", { name: /Spring relaunch/ }).waitFor();
+            expectEqual(await page.evaluate(() => location.search), "", "back to the list");
+          }
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      }
+    });
+  } finally {
+    await close();
+  }
+}
