@@ -23,10 +23,7 @@ const AWAITING_THEIR_PAGES: QueryKey[] = [
   ["attributionSignals"],
   ["projectRoleCategories"],
   ["taskAssignments"],
-  ["aiEmployeeActivity"],
   ["projectWhiteboard"],
-  ["aiEmployees"],
-  ["aiEmployeeLedger"],
   ["defaultClientRates"],
 ];
 
