@@ -6,7 +6,8 @@ import { creditGap } from "./resume-gap";
 import { splitGapAtShiftEdges, windowsToIntervals } from "./shift-windows";
 import type { Instant } from "./step";
 import { zonedTimeToInstant } from "./time-zone";
-import { beginRun, classify, sessionLocked, sessionUnlocked, toggleBreak, type ActivityRecord } from "./transitions";
+import { beginRun, classify, type ActivityRecord } from "./transitions";
+import { sessionLocked, sessionUnlocked, toggleBreak } from "./choice-steps";
 
 // The engine's own steps, run without a store, a service or a clock: the
 // tables of timer-store.test.ts and flush.test.ts as state in, state and

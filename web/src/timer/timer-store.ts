@@ -18,28 +18,8 @@ import type { SystemResumedPayload } from "./resume-gap";
 import { queueSettlement, startRun, stopRun } from "./run";
 import { createEngineHandle } from "./runner";
 import type { Transition } from "./step";
-import {
-  adoptHours,
-  adoptTrackingMode,
-  applyAttributionEnabled,
-  classify,
-  displaySeconds,
-  rebaseAnchors,
-  reset,
-  sessionLocked,
-  sessionUnlocked,
-  setActivity,
-  setAttributionEnabled,
-  setManualState,
-  setPinnedTask,
-  setTrackingMode,
-  TASK_ATTRIBUTION_KEY,
-  tick,
-  toggleBreak,
-  TRACKING_MODE_KEY,
-  type ActivityRecord,
-  type PinChoice,
-} from "./transitions";
+import { classify, displaySeconds, rebaseAnchors, reset, TASK_ATTRIBUTION_KEY, tick, TRACKING_MODE_KEY, type ActivityRecord, type PinChoice } from "./transitions";
+import { adoptHours, adoptTrackingMode, applyAttributionEnabled, sessionLocked, sessionUnlocked, setActivity, setAttributionEnabled, setManualState, setPinnedTask, setTrackingMode, toggleBreak } from "./choice-steps";
 import { setJumpHandler, trustedNow } from "./trusted-clock";
 
 // The types the bar and the work context read the engine by.

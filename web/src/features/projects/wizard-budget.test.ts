@@ -4,11 +4,8 @@ import {
   billingFrequencyOptions,
   billingTextKeys,
   budgetConfigErrors,
-  budgetRequestFields,
-  budgetTypeChoice,
   emptyPhase,
   emptyResourceRow,
-  estimatedBudgetHours,
   inputNumber,
   latestDate,
   earliestDate,
@@ -24,6 +21,7 @@ import {
   type WizardBudgetState,
   type WizardPhase,
 } from "./wizard-budget";
+import { budgetRequestFields, budgetTypeChoice, estimatedBudgetHours } from "./wizard-budget-request";
 
 const ids = () => {
   let n = 0;

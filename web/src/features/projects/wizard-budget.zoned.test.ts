@@ -8,11 +8,11 @@ import {
   countCalendarDays,
   defaultPhases,
   emptyPhase,
-  estimatedBudgetHours,
   resourceHourLimits,
   sequenceDateBounds,
   type WizardPhase,
 } from "./wizard-budget";
+import { estimatedBudgetHours } from "./wizard-budget-request";
 
 const ids = () => {
   let n = 0;

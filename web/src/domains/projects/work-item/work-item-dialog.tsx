@@ -13,11 +13,7 @@ import type { Milestone, Subtask, Task } from "../../../api/records/work";
 import { useDepartments, useEmployees, useTeams } from "../../../api/resources/people/organisation";
 import { listOf } from "../../../api/resources/rest-resource";
 import { useAttributionBreakdown, useAttributionRollup } from "../../../api/resources/time/time-entries";
-import { useDeleteMilestone, useUpdateMilestone } from "../../../api/resources/work/milestones";
 import { useProjectAssignments } from "../../../api/resources/work/project-assignments";
-import { useDeleteSubtask, useUpdateSubtask } from "../../../api/resources/work/subtasks";
-import { useDeleteTask, useUpdateTask } from "../../../api/resources/work/tasks";
-import { useMilestoneStatuses, useSubtaskStatuses, useTaskStatuses } from "../../../api/resources/work/work-statuses";
 import { dateLocale } from "../../../lib/date-locale";
 import { useAuthStore } from "../../../stores/auth-store";
 import { toast } from "../../../ui/toast/toast-store";
@@ -34,6 +30,7 @@ import { useWorkItemSurface } from "./work-item-surface";
 import { InlineField } from "./inline-field";
 import { TaskTimeAllocationDialog } from "../../time/task-time-allocation-dialog";
 import { DateField, estimateCeiling, localCopyOf, type LocalCopy } from "./work-item-fields";
+import { localPatch, useDeleter, useStatuses, useUpdater, type FieldName } from "./work-item-kinds";
 
 export type WorkItemDialogProps = {
   open: boolean;
@@ -67,30 +64,7 @@ export function WorkItemDialog(props: WorkItemDialogProps) {
   return <OpenWorkItemDialog {...props} item={item} />;
 }
 
-type FieldName = "title" | "description" | "start_date" | "due_date" | "estimated_hours" | "actual_hours";
-
 const ALLOCATION_DAYS = 30;
-
-function useUpdater(type: WorkItemType) {
-  const task = useUpdateTask();
-  const subtask = useUpdateSubtask();
-  const milestone = useUpdateMilestone();
-  return type === "task" ? task : type === "subtask" ? subtask : milestone;
-}
-
-function useDeleter(type: WorkItemType) {
-  const task = useDeleteTask();
-  const subtask = useDeleteSubtask();
-  const milestone = useDeleteMilestone();
-  return type === "task" ? task : type === "subtask" ? subtask : milestone;
-}
-
-function useStatuses(type: WorkItemType) {
-  const task = useTaskStatuses(undefined, { enabled: type === "task" });
-  const subtask = useSubtaskStatuses(undefined, { enabled: type === "subtask" });
-  const milestone = useMilestoneStatuses(undefined, { enabled: type === "milestone" });
-  return (type === "task" ? task : type === "subtask" ? subtask : milestone).data ?? [];
-}
 
 const isoDay = (d: Date) => format(d, "yyyy-MM-dd");
 
@@ -379,23 +353,6 @@ function OpenWorkItemDialog(props: WorkItemDialogProps & { item: Task | Subtask 
       </div>
     </Modal>
   );
-}
-
-function localPatch(name: FieldName, value: string | number): Partial<LocalCopy> {
-  switch (name) {
-    case "title":
-      return { title: String(value) };
-    case "description":
-      return { description: String(value) };
-    case "start_date":
-      return { startDate: String(value) };
-    case "due_date":
-      return { dueDate: String(value) };
-    case "estimated_hours":
-      return { estimatedHours: Number(value) || 0 };
-    case "actual_hours":
-      return { actualHours: Number(value) || 0 };
-  }
 }
 
 function Labelled({ label, children }: { label: string; children: React.ReactNode }) {

@@ -2,7 +2,7 @@
 // on "Next". Steps without a check pass at once.
 import type { TFunction } from "i18next";
 
-import { budgetTypeChoice } from "../wizard-budget";
+import { budgetTypeChoice } from "../wizard-budget-request";
 import { budgetStepErrors } from "./budget/budget-step-checks";
 import { WizardBudgetConfigStep } from "./budget/wizard-budget-config-step";
 import { WizardBudgetTypeStep } from "./budget/wizard-budget-type-step";

@@ -6,7 +6,7 @@ import type { TFunction } from "i18next";
 
 import { idText } from "../../../api/records/identity";
 import { newPhaseId } from "../../../domains/projects/budget/phase-ids";
-import { budgetRequestFields } from "../wizard-budget";
+import { budgetRequestFields } from "../wizard-budget-request";
 import { toast } from "../../../ui/toast/toast-store";
 import { presetSaveBody } from "./presets/preset-save";
 import { structureRequest } from "./structure/structure-plan";

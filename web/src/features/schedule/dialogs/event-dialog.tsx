@@ -3,8 +3,7 @@
 // dialog stays open until the page reports the save went through, so a
 // failed save keeps everything typed.
 import { format, parseISO } from "date-fns";
-import { AlertTriangle, BookOpen, Coffee, ListChecks, MoreHorizontal, Users } from "lucide-react";
-import { useRef, useState, type ComponentType } from "react";
+import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
@@ -15,7 +14,6 @@ import { dateLocale } from "../../../lib/date-locale";
 import { formatDuration } from "../../../lib/format-duration";
 import type { ScheduleEntry, ShiftBand } from "../entries";
 import {
-  BREAK_PRESETS,
   blocks,
   clockText,
   durationHours,
@@ -29,8 +27,7 @@ import {
   type EventFormValues,
 } from "../event-rules";
 import { parseRRule, type RecurrenceRule, type RecurrenceScope } from "../recurrence";
-import { formatTimeRange } from "../time-format";
-import { eventKindStyle, kindBoxStyle } from "../grids/event-kinds";
+import { eventKindStyle } from "../grids/event-kinds";
 import { useScheduleContext } from "../schedule-context";
 import { BreakSplitDialog } from "./break-split-dialog";
 import { EventEmployeeField } from "./event-employee-field";
@@ -39,6 +36,7 @@ import { ProjectLinkField } from "./project-link-field";
 import { QuarterHourTimeSelect } from "./quarter-hour-time-select";
 import { RecurrenceEditor } from "./recurrence-editor";
 import { RecurrenceScopeDialog } from "./recurrence-scope-dialog";
+import { BreakPresets, KindTiles, labelClass, MeetingFormatField, OverlapNotices } from "./event-dialog-sections";
 
 export type EventDialogValues = EventFormValues & { recurrence?: RecurrenceRule; scope?: RecurrenceScope };
 
@@ -64,14 +62,6 @@ export type EventDialogProps = {
   allEvents: readonly ScheduleEntry[];
 };
 
-type KindTile = { kind: EditableKind; icon: ComponentType<{ className?: string }>; label: string; desc: string };
-const KIND_TILES: KindTile[] = [
-  { kind: "meeting", icon: Users, label: "eventTypeMeetingLabel", desc: "eventTypeMeetingDesc" },
-  { kind: "training", icon: BookOpen, label: "eventTypeTrainingLabel", desc: "eventTypeTrainingDesc" },
-  { kind: "task", icon: ListChecks, label: "eventTypeTaskLabel", desc: "eventTypeTaskDesc" },
-  { kind: "break", icon: Coffee, label: "eventTypeBreakLabel", desc: "eventTypeBreakDesc" },
-  { kind: "other", icon: MoreHorizontal, label: "eventTypeOtherLabel", desc: "eventTypeOtherDesc" },
-];
 
 const PLACEHOLDERS: Record<string, string> = {
   task: "formPlaceholderTask",
@@ -81,7 +71,6 @@ const PLACEHOLDERS: Record<string, string> = {
   other: "formPlaceholderOther",
 };
 
-const labelClass = "text-sm font-medium text-foreground";
 const todayText = () => format(new Date(), "yyyy-MM-dd");
 
 function initialValues(event: ScheduleEntry | undefined, prefillDate: string | undefined, employeeId: string): EventDialogValues {
@@ -212,50 +201,16 @@ export function EventDialog({ event, prefillDate, prefillEmployeeId, onClose, on
         footer={footer}
       >
         <div className="flex flex-col gap-4">
-          <fieldset className="flex flex-col gap-2">
-            <legend className={cn(labelClass, "mb-2")}>{t("formEventType")}</legend>
-            <div className="grid grid-cols-5 gap-2">
-              {KIND_TILES.map((tile) => {
-                const Icon = tile.icon;
-                const chosen = kind === tile.kind;
-                return (
-                  <button
-                    key={tile.kind}
-                    type="button"
-                    aria-pressed={chosen}
-                    onClick={() => changeKind(tile.kind)}
-                    style={chosen ? kindBoxStyle(tile.kind) : undefined}
-                    className={cn("flex flex-col items-center gap-1 rounded-lg border p-2 text-center", !chosen && "border-border hover:bg-muted")}
-                  >
-                    <Icon className="h-5 w-5" />
-                    <span className="text-sm font-medium">{t(tile.label)}</span>
-                    <span className="text-xs text-muted-foreground">{t(tile.desc)}</span>
-                  </button>
-                );
-              })}
-            </div>
-          </fieldset>
+          <KindTiles kind={kind} onChange={changeKind} />
 
           {kind === "break" && (
-            <div className="flex flex-col gap-2">
-              <span className={labelClass}>{t("formQuickPresets")}</span>
-              <div className="flex gap-2">
-                {BREAK_PRESETS.map((preset) => (
-                  <button
-                    key={preset.key}
-                    type="button"
-                    aria-pressed={values.title === preset.label}
-                    className={cn(buttonSecondary, values.title === preset.label && "border-primary text-primary")}
-                    onClick={() => {
-                      set({ title: preset.label, endTime: endForPreset(values.startTime, preset.minutes) });
-                      setTitleFilled(true);
-                    }}
-                  >
-                    {t(preset.key)} · {preset.minutes} min
-                  </button>
-                ))}
-              </div>
-            </div>
+            <BreakPresets
+              title={values.title}
+              onPick={(preset) => {
+                set({ title: preset.label, endTime: endForPreset(values.startTime, preset.minutes) });
+                setTitleFilled(true);
+              }}
+            />
           )}
 
           {kind === "task" && (
@@ -303,65 +258,9 @@ export function EventDialog({ event, prefillDate, prefillEmployeeId, onClose, on
 
           <RecurrenceEditor value={values.recurrence} onChange={(recurrence) => set({ recurrence })} start={start} labelClass={labelClass} />
 
-          {breaks.length > 0 && (
-            <div role="status" className="flex gap-2 rounded-md border border-amber-500/40 bg-amber-500/10 p-3 text-sm">
-              <AlertTriangle className="h-4 w-4 shrink-0 text-amber-600" />
-              <div>
-                <p className="font-medium">{t("breakOverlapDetected")}</p>
-                <p>{t("breakOverlapDesc", { breaks: breaks.map((b) => b.label).join(", ") })}</p>
-              </div>
-            </div>
-          )}
+          <OverlapNotices breaks={breaks} conflicts={conflicts} blocked={blocked} />
 
-          {conflicts.length > 0 && (
-            <div
-              role="alert"
-              className={cn(
-                "flex gap-2 rounded-md border p-3 text-sm",
-                blocked ? "border-destructive/40 bg-destructive/10" : "border-amber-500/40 bg-amber-500/10",
-              )}
-            >
-              <AlertTriangle className={cn("h-4 w-4 shrink-0", blocked ? "text-destructive" : "text-amber-600")} />
-              <div>
-                <p className="font-medium">{t(blocked ? "timeConflict" : "overlappingEvent")}</p>
-                <ul>
-                  {conflicts.map(({ entry, rule }) => {
-                    const time = formatTimeRange(entry.startHour, entry.startMinute, entry.endHour, entry.endMinute);
-                    return (
-                      <li key={entry.id}>
-                        {rule === "block"
-                          ? `${t("conflictsWith", { title: entry.title, time })} — ${t("changeTimeToProceed")}`
-                          : t("overlapsWith", { title: entry.title, time })}
-                      </li>
-                    );
-                  })}
-                </ul>
-              </div>
-            </div>
-          )}
-
-          {kind === "meeting" && (
-            <div className="flex flex-col gap-1">
-              <span className={labelClass}>{t("formMeetingFormat")}</span>
-              {values.meetingFormat === "planning" ? (
-                <span className="w-fit rounded-full border border-border px-3 py-1 text-sm">{t("meetingFormatPlanning")}</span>
-              ) : (
-                <div className="flex gap-2">
-                  {(["discussion", "standup"] as const).map((f) => (
-                    <button
-                      key={f}
-                      type="button"
-                      aria-pressed={values.meetingFormat === f}
-                      className={cn(buttonSecondary, values.meetingFormat === f && "border-primary text-primary")}
-                      onClick={() => set({ meetingFormat: f })}
-                    >
-                      {t(f === "discussion" ? "meetingFormatDiscussion" : "meetingFormatStandup")}
-                    </button>
-                  ))}
-                </div>
-              )}
-            </div>
-          )}
+          {kind === "meeting" && <MeetingFormatField value={values.meetingFormat} onChange={(meetingFormat) => set({ meetingFormat })} />}
 
           {withPeople && (
             <>
