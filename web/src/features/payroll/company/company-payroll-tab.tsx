@@ -1,6 +1,8 @@
 // `CompanyPayrollTab`: what the company pays in the month: four figures,
-// the last six months, and every eligible employee by department and team,
-// each payslip opening its breakdown.
+// the month's cost split, the last six months, and every eligible employee by
+// department and team, each payslip opening its breakdown. Amounts of several
+// currencies are never added together: the figures are per currency, and the
+// charts draw the payslips of the display currency.
 import { addMonths, format, startOfMonth } from "date-fns";
 import { ChevronDown, DollarSign, Minus, TrendingUp, Users } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
@@ -9,7 +11,7 @@ import { useTranslation } from "react-i18next";
 import { useDisplayCurrency } from "../../../domains/company/display-currency-hooks";
 import { inMonth } from "../../../domains/payroll/dates";
 import { PayslipBreakdownDialog } from "../../../domains/payroll/payslip-breakdown-dialog";
-import { amountOf, idOf, initialsOf, sumField, type PayslipRecord } from "../../../domains/payroll/vocabulary";
+import { amountOf, idOf, initialsOf, payslipCurrency, sumField, sumFieldByCurrency, type PayslipRecord } from "../../../domains/payroll/vocabulary";
 import { dateLocale } from "../../../lib/date-locale";
 import { formatCurrencyTotals, formatMoney, sumByCurrency } from "../../../lib/money-format";
 import { EmptyState } from "../../../ui/blocks/empty-state";
@@ -21,8 +23,13 @@ import { PayBarsChart } from "../my-payroll/pay-bars-chart";
 import type { OnExportConfigReady } from "../payroll-page";
 import { usePayrollMonth } from "../use-payroll-month";
 import { companyGroups } from "./company-groups";
+import { costSplit } from "./cost-split";
+import { CostSplitPie } from "./cost-split-pie";
 
 const plural = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
+// The trend's six months end with the current month, whatever month is chosen.
+const sixMonthsBack = () => startOfMonth(addMonths(new Date(), -5));
+const inRange = (p: PayslipRecord, from: Date) => String(p.period_start ?? "").slice(0, 10) >= format(from, "yyyy-MM-dd");
 
 export function CompanyPayrollTab({ month, year, onExportConfigReady }: { month: number; year: number; onExportConfigReady: OnExportConfigReady }) {
   const { t, i18n } = useTranslation("payroll");
@@ -36,16 +43,22 @@ export function CompanyPayrollTab({ month, year, onExportConfigReady }: { month:
     () => companyGroups(data.active, data.teams, data.eligible, data.monthSlips, collator.compare),
     [data.active, data.teams, data.eligible, data.monthSlips, collator],
   );
+  const slipCurrency = useMemo(() => {
+    const byId = new Map(data.eligible.map((e) => [idOf(e), e]));
+    return (p: PayslipRecord) => payslipCurrency(p, byId.get(String(p.employee_id ?? "")));
+  }, [data.eligible]);
+  const charted = useMemo(() => data.slips.filter((p) => slipCurrency(p) === display), [data.slips, slipCurrency, display]);
+  const otherCurrencies = data.slips.some((p) => slipCurrency(p) !== display && inRange(p, sixMonthsBack()));
   const trend = useMemo(() => {
-    const first = startOfMonth(addMonths(new Date(), -5));
+    const first = sixMonthsBack();
     return Array.from({ length: 6 }, (_, i) => {
       const m = addMonths(first, i);
-      const of = data.slips.filter((p) => inMonth(p.period_start, m.getFullYear(), m.getMonth()));
+      const of = charted.filter((p) => inMonth(p.period_start, m.getFullYear(), m.getMonth()));
       const premium = of.reduce((s, p) => s + amountOf(p, "total_premium_pay") + amountOf(p, "additional_pay"), 0);
       const gross = sumField(of, "gross_salary");
       return { label: format(m, "MMM yyyy", { locale }), premium, base: gross - premium > 0 ? gross - premium : 0, deductions: sumField(of, "total_deductions"), net: sumField(of, "net_salary") };
     });
-  }, [data.slips, locale]);
+  }, [charted, locale]);
 
   useEffect(() => {
     const money = (v: unknown) => formatMoney(Number(v) || 0, display);
@@ -76,21 +89,33 @@ export function CompanyPayrollTab({ month, year, onExportConfigReady }: { month:
 
   if (data.loading) return <LoadingState message={t("loadingPayrollData")} />;
   const month$ = data.monthSlips;
+  // One total per currency: the stored amounts are of the payslips' own currencies.
+  const totalOf = (field: string) => {
+    const totals = sumFieldByCurrency(month$, field, slipCurrency);
+    return totals.size === 0 ? formatMoney(0, display) : formatCurrencyTotals(totals);
+  };
   // The dialog keeps its payslip when the list is read again without it.
   const shown = opened ? (data.slips.find((p) => idOf(p) === opened.id) ?? opened.last) : null;
   const openPay = (pay: EmployeePay) => pay.slip && setOpened({ id: idOf(pay.slip), name: pay.employee.name ?? "", last: pay.slip });
   return (
     <div className="space-y-4">
       <StatGrid cols={4} data-tour="payroll-company-stats">
-        <StatCard title={t("totalGross")} value={formatMoney(sumField(month$, "gross_salary"), display)} subtitle={t("thisPeriod")} icon={DollarSign} />
-        <StatCard title={t("totalDeductions")} value={formatMoney(sumField(month$, "total_deductions"), display)} subtitle={t("employeeDeductions")} icon={Minus} />
-        <StatCard title={t("totalNet")} value={formatMoney(sumField(month$, "net_salary"), display)} subtitle={t("takeHomePay")} icon={TrendingUp} />
+        <StatCard title={t("totalGross")} value={totalOf("gross_salary")} subtitle={t("thisPeriod")} icon={DollarSign} />
+        <StatCard title={t("totalDeductions")} value={totalOf("total_deductions")} subtitle={t("employeeDeductions")} icon={Minus} />
+        <StatCard title={t("totalNet")} value={totalOf("net_salary")} subtitle={t("takeHomePay")} icon={TrendingUp} />
         <StatCard title={t("headcount")} value={data.eligible.length} subtitle={t("activeEmployees")} icon={Users} />
       </StatGrid>
-      <section className="rounded-lg border border-border bg-card p-4">
-        <h2 className="mb-2 font-semibold">{t("monthlyPayrollTrend")}</h2>
-        <PayBarsChart data={trend} currency={display} height={280} barSize={36} decimals={0} />
-      </section>
+      <div className="grid gap-4 lg:grid-cols-2">
+        <section className="rounded-lg border border-border bg-card p-4">
+          <h2 className="mb-2 font-semibold">{t("payrollCostBreakdown")}</h2>
+          <CostSplitPie slices={costSplit(month$.filter((p) => slipCurrency(p) === display))} currency={display} />
+        </section>
+        <section className="rounded-lg border border-border bg-card p-4">
+          <h2 className="mb-2 font-semibold">{t("monthlyPayrollTrend")}</h2>
+          <PayBarsChart data={trend} currency={display} height={280} barSize={36} decimals={0} stacked />
+        </section>
+      </div>
+      {otherCurrencies || month$.some((p) => slipCurrency(p) !== display) ? <p className="text-xs text-muted-foreground">{t("chartsInOneCurrency", { currency: display })}</p> : null}
       <section className="space-y-2" data-tour="payroll-company-table">
         <h2 className="font-semibold">{t("companyPayrollTitle")}</h2>
         {departments.length === 0 ? <EmptyState title={t("noPayrollData")} description={t("noPayrollDataDesc")} /> : null}

@@ -1,5 +1,6 @@
 // Four bars per group (base, premium, deductions, net) in the payroll
-// colours, with amounts in one currency; the value axis in thousands.
+// colours, with amounts in one currency; the value axis in thousands. With
+// `stacked` base and premium stand in one bar, as parts of the gross.
 import { Bar, BarChart, CartesianGrid, Legend, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { useTranslation } from "react-i18next";
 
@@ -8,7 +9,7 @@ import { formatMoney } from "../../../lib/money-format";
 
 export type PayBar = { label: string; base: number; premium: number; deductions: number; net: number };
 
-export function PayBarsChart({ data, currency, height, barSize, decimals }: { data: readonly PayBar[]; currency: string; height: number; barSize: number; decimals: 0 | 1 }) {
+export function PayBarsChart({ data, currency, height, barSize, decimals, stacked = false }: { data: readonly PayBar[]; currency: string; height: number; barSize: number; decimals: 0 | 1; stacked?: boolean }) {
   const { t } = useTranslation("payroll");
   const series = [
     { key: "base", name: t("chartBaseSalary"), color: PAYROLL_CHART_COLORS.base },
@@ -26,7 +27,7 @@ export function PayBarsChart({ data, currency, height, barSize, decimals }: { da
           <Tooltip formatter={(value) => formatMoney(Number(value) || 0, currency)} />
           <Legend wrapperStyle={{ fontSize: 12 }} />
           {series.map((s) => (
-            <Bar key={s.key} dataKey={s.key} name={s.name} fill={s.color} maxBarSize={barSize} />
+            <Bar key={s.key} dataKey={s.key} name={s.name} fill={s.color} maxBarSize={barSize} {...(stacked && (s.key === "base" || s.key === "premium") ? { stackId: "gross" } : {})} />
           ))}
         </BarChart>
       </ResponsiveContainer>
