@@ -53,7 +53,8 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
         const composer = page.getByRole("textbox", { name: "Write a message to the client..." });
         await composer.fill("Spring order confirmed");
         await composer.press("Enter");
-        await page.getByText("Spring order confirmed").waitFor();
+        // The rail repeats the newest message, so the message is looked for among the messages.
+        await page.locator("[data-message-id]").filter({ hasText: "Spring order confirmed" }).waitFor();
         expectEqual(await composer.inputValue(), "", "the composer empties");
         expectEqual((await bodies("POST", "/chat/conversations/conv-harbor/messages")).map((r) => r.body), [{ body: "Spring order confirmed", visibility: "client" }], "sent client-visible");
 
@@ -70,7 +71,7 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
         const editor = mine.getByRole("textbox");
         await editor.fill("Spring order confirmed for Monday");
         await mine.getByRole("button", { name: "Save changes" }).click();
-        await page.getByText("Spring order confirmed for Monday").waitFor();
+        await mine.getByText("Spring order confirmed for Monday", { exact: true }).waitFor();
 
         await mine.hover();
         await mine.getByRole("button", { name: "Message actions" }).click();

@@ -23,10 +23,11 @@ import { startServiceDouble } from "./service-double/server.mjs";
 // The double's non-owner accounts carry an explicit two-key permission map
 // (task rights only), so that map, not their level's preset, decides: the
 // manager differs from the team member only by the level-guarded Roles item.
+// Everyone sees Business, which holds at least their own payroll.
 const ACCOUNTS = [
   { who: "owner", email: "elena@larkspur.example", groups: ["Work", "Organization", "Business"], roles: true },
-  { who: "manager", email: "georgi@larkspur.example", groups: ["Work", "Organization"], roles: true },
-  { who: "employee", email: "ana@larkspur.example", groups: ["Work", "Organization"], roles: false },
+  { who: "manager", email: "georgi@larkspur.example", groups: ["Work", "Organization", "Business"], roles: true },
+  { who: "employee", email: "ana@larkspur.example", groups: ["Work", "Organization", "Business"], roles: false },
 ];
 
 /**
