@@ -8,7 +8,9 @@ import { useCloseOnScroll } from "./use-close-on-scroll";
 import { useEscapeLayer } from "./use-escape-layer";
 import { useOutsidePress } from "./use-outside-press";
 
-export type DismissOptions = { sparePanels?: boolean };
+// `closeOnScroll: false` keeps a panel open while the page under it scrolls,
+// for a panel in the fixed header, whose place no scroll of the page moves.
+export type DismissOptions = { sparePanels?: boolean; closeOnScroll?: boolean };
 
 export function useDismissLayer(
   open: boolean,
@@ -17,7 +19,7 @@ export function useDismissLayer(
   options: DismissOptions = {},
 ): void {
   useOutsidePress(open, inside, close, options);
-  useCloseOnScroll(open, close);
+  useCloseOnScroll(open && options.closeOnScroll !== false, close);
   useEscapeLayer(open, close);
 }
 

@@ -82,7 +82,9 @@ export function GlobalSearch() {
   const [chosen, setChosen] = useState<SearchChoice>("all");
   const [focused, setFocused] = useState(false);
   // The category menu; a press in it is no press outside the search box.
-  const menu = usePopupLayer();
+  // The pages below load and scroll themselves while the menu is open; the
+  // header does not move with them, so neither does the menu.
+  const menu = usePopupLayer({ closeOnScroll: false });
   const menuOpen = menu.open;
   const setMenuOpen = menu.setOpen;
   const [highlight, setHighlight] = useState<number | null>(null);
