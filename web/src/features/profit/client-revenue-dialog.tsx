@@ -7,7 +7,7 @@ import { formatMoney } from "../../lib/money-format";
 import { FillBar, ProfitDialogFrame, SummaryBlock } from "./profit-dialog-frame";
 import { COLORS, figures } from "./profit-colors";
 import { shareOf, upToOneDecimalText } from "./profit-numbers";
-import { SectionLabel } from "./profit-pieces";
+import { SectionLabel } from "./profit-widgets";
 import type { ClientRevenue } from "./profit-report";
 
 export type ClientRevenueDialogProps = { client: ClientRevenue | null; totalRevenue: number; currency: string; onClose: () => void };

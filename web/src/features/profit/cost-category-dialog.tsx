@@ -9,7 +9,7 @@ import { FillBar, ProfitDialogFrame, SummaryBlock } from "./profit-dialog-frame"
 import { formatThousands, thousandTicks } from "./profit-format";
 import { COLORS, axisTick, figures } from "./profit-colors";
 import { oneDecimalText, shareOf } from "./profit-numbers";
-import { SectionLabel, TintedPill } from "./profit-pieces";
+import { SectionLabel, TintedPill } from "./profit-widgets";
 import type { CostCategory } from "./profit-report";
 
 export type CostCategoryDialogProps = { category: CostCategory | null; totalCosts: number; currency: string; onClose: () => void };

@@ -8,7 +8,7 @@ import { card, focusRing } from "../../ui/design/recipes";
 import { HoverCard } from "./hover-card";
 import { figures, seriesColor } from "./profit-colors";
 import { oneDecimalText, shareOf } from "./profit-numbers";
-import { ProfitPanel } from "./profit-pieces";
+import { ProfitPanel } from "./profit-widgets";
 import type { CostCategory, ProfitReportView } from "./profit-report";
 import { TrendSparkline } from "./trend-sparkline";
 

@@ -7,7 +7,7 @@ import { formatMoney } from "../../lib/money-format";
 import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { formatProfitShort } from "./profit-format";
 import { COLORS } from "./profit-colors";
-import { LegendSwatch, MonthHighlightCard, ProfitPanel } from "./profit-pieces";
+import { LegendSwatch, MonthHighlightCard, ProfitPanel } from "./profit-widgets";
 import { ProfitLossBarChart } from "./profit-loss-bar-chart";
 import type { ProfitReportView } from "./profit-report";
 

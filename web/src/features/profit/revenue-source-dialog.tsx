@@ -9,7 +9,7 @@ import { FillBar, ProfitDialogFrame, SummaryBlock } from "./profit-dialog-frame"
 import { formatThousands, thousandTicks } from "./profit-format";
 import { COLORS, TREND_STYLES, axisTick, figures } from "./profit-colors";
 import { oneDecimalText, shareOf } from "./profit-numbers";
-import { SectionLabel, TintedPill } from "./profit-pieces";
+import { SectionLabel, TintedPill } from "./profit-widgets";
 import type { RevenueSource } from "./profit-report";
 
 export type RevenueSourceDialogProps = { source: RevenueSource | null; totalRevenue: number; currency: string; onClose: () => void };

@@ -10,7 +10,7 @@ import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { MonthlyStackedColumns } from "./monthly-stacked-columns";
 import { formatProfitShort } from "./profit-format";
 import { COLORS, figures, seriesColor } from "./profit-colors";
-import { ProfitPanel } from "./profit-pieces";
+import { ProfitPanel } from "./profit-widgets";
 import type { ClientRevenue, ProfitReportView, RevenueSource } from "./profit-report";
 import { RevenueSourcesTable } from "./revenue-sources-table";
 import { revenueFigures } from "./revenue-figures";

@@ -9,7 +9,7 @@ import { firstWord } from "./profit-period";
 import { formatProfitShort } from "./profit-format";
 import { marginText, roundHalfUp } from "./profit-numbers";
 import { COLORS, figures } from "./profit-colors";
-import { LegendSwatch, MonthHighlightCard, ProfitPanel } from "./profit-pieces";
+import { LegendSwatch, MonthHighlightCard, ProfitPanel } from "./profit-widgets";
 import { marginIsNegative, type MonthFigures, type ProfitReportView } from "./profit-report";
 import { ProfitTrendChart } from "./profit-trend-chart";
 

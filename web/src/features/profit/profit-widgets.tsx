@@ -1,4 +1,4 @@
-// Small pieces of the profit screens: the month highlight card, legend
+// Small widgets of the profit screens: the month highlight card, legend
 // swatches, a tinted pill, a section label and the titled panel.
 import type { LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
