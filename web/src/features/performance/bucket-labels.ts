@@ -3,24 +3,9 @@
 // month from 1 (a month), the short month (a year).
 import type { TFunction } from "i18next";
 
+import { MONTH_SHORT_KEYS as MONTH_KEYS, WEEKDAY_KEYS } from "../../ui/pickers/calendar-texts";
 import type { BucketLabel } from "./performance-summary";
 import type { PerformancePeriod } from "./performance-period";
-
-const WEEKDAY_KEYS = ["dayMon", "dayTue", "dayWed", "dayThu", "dayFri", "daySat", "daySun"] as const;
-const MONTH_KEYS = [
-  "monthJan",
-  "monthFeb",
-  "monthMar",
-  "monthApr",
-  "monthMayShort",
-  "monthJun",
-  "monthJul",
-  "monthAug",
-  "monthSep",
-  "monthOct",
-  "monthNov",
-  "monthDec",
-] as const;
 
 export function bucketLabeler(period: PerformancePeriod, t: TFunction): BucketLabel {
   if (period === "day") return (i) => String(i);

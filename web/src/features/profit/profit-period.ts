@@ -5,16 +5,12 @@
 import type { TFunction } from "i18next";
 
 import { isoDay } from "../../lib/period-range";
+import { MONTH_MENU_KEYS as MONTH_KEYS } from "../../ui/pickers/calendar-texts";
 import type { Quarter } from "../../ui/pickers/quarter-selector";
 
 export type ProfitPeriod = { year: number; quarter: Quarter };
 
 export type ProfitPeriodRange = { period_start: string; period_end: string };
-
-const MONTH_KEYS = [
-  "monthJan", "monthFeb", "monthMar", "monthApr", "monthMay", "monthJun",
-  "monthJul", "monthAug", "monthSep", "monthOct", "monthNov", "monthDec",
-] as const;
 
 // First and last month (0-11) of a quarter, or of the year for `full`.
 function monthSpan(quarter: Quarter): [number, number] {

@@ -7,25 +7,11 @@ import { getDaysInMonth } from "date-fns";
 import type { TFunction } from "i18next";
 
 import { floorToMinute, hourSlotLabel } from "../../../lib/hour-chart";
+import { MONTH_SHORT_KEYS as MONTH_KEYS, WEEKDAY_KEYS } from "../../../ui/pickers/calendar-texts";
 import { replyRows } from "./member-activity";
 import { STATES, type StateHours } from "./performance-figures";
 import type { TeamPeriod } from "./team-period";
 
-export const WEEKDAY_KEYS = ["dayMon", "dayTue", "dayWed", "dayThu", "dayFri", "daySat", "daySun"] as const;
-export const MONTH_KEYS = [
-  "monthJan",
-  "monthFeb",
-  "monthMar",
-  "monthApr",
-  "monthMayShort",
-  "monthJun",
-  "monthJul",
-  "monthAug",
-  "monthSep",
-  "monthOct",
-  "monthNov",
-  "monthDec",
-] as const;
 
 export function bucketCount(period: TeamPeriod, date: Date): number {
   if (period === "day") return 24;
