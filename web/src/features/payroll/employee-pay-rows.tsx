@@ -2,11 +2,32 @@
 // eligible employee with their payslip of the month, or dimmed without one.
 import { initialsOf, amountOf, employeeCurrency, payslipCurrency, COMPANY_PAYSLIP_STATUS_COLORS, type PayrollEmployee, type PayslipRecord } from "../../domains/payroll/vocabulary";
 import { PayChip } from "../../domains/payroll/pay-chip";
+import { useTranslation } from "react-i18next";
+
 import { formatMoney } from "../../lib/money-format";
+import { TableHeaderRow } from "../../ui/blocks/table-header-row";
 
 export type EmployeePay = { employee: PayrollEmployee; slip: PayslipRecord | null };
 
 export const EMPLOYEE_COLS = "grid grid-cols-[minmax(160px,1fr)_repeat(5,95px)_70px] items-center gap-2 px-3";
+
+// The column heads over employee pay rows; `trailing` leaves room for a
+// column of the caller's own after the status.
+export function EmployeePayHeader({ className = EMPLOYEE_COLS, trailing = false }: { className?: string; trailing?: boolean }) {
+  const { t } = useTranslation("payroll");
+  return (
+    <TableHeaderRow className={className}>
+      <span>{t("colEmployee")}</span>
+      <span>{t("colBase")}</span>
+      <span>{t("colPremium")}</span>
+      <span>{t("colGross")}</span>
+      <span>{t("colDeductions")}</span>
+      <span>{t("colNetPay")}</span>
+      <span>{t("colStatus")}</span>
+      {trailing ? <span /> : null}
+    </TableHeaderRow>
+  );
+}
 
 // `baseFrom` "employee" shows the salary on record, "payslip" the payslip's.
 export function EmployeePayRow({ pay, baseFrom, onOpen }: { pay: EmployeePay; baseFrom: "employee" | "payslip"; onOpen: (pay: EmployeePay) => void }) {

@@ -17,8 +17,7 @@ import { formatCurrencyTotals, formatMoney, sumByCurrency } from "../../../lib/m
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
 import { StatCard, StatGrid } from "../../../ui/blocks/stat-grid";
-import { TableHeaderRow } from "../../../ui/blocks/table-header-row";
-import { EMPLOYEE_COLS, EmployeePayRow, type EmployeePay } from "../employee-pay-rows";
+import { EmployeePayHeader, EmployeePayRow, type EmployeePay } from "../employee-pay-rows";
 import { PayBarsChart } from "../my-payroll/pay-bars-chart";
 import type { OnExportConfigReady } from "../payroll-page";
 import { usePayrollMonth } from "../use-payroll-month";
@@ -149,9 +148,7 @@ export function CompanyPayrollTab({ month, year, onExportConfigReady }: { month:
                             {g.team.name} <span className="text-muted-foreground">{g.employees.length}</span>
                           </div>
                         ) : null}
-                        <TableHeaderRow className={EMPLOYEE_COLS}>
-                          <span>{t("colEmployee")}</span><span>{t("colBase")}</span><span>{t("colPremium")}</span><span>{t("colGross")}</span><span>{t("colDeductions")}</span><span>{t("colNetPay")}</span><span>{t("colStatus")}</span>
-                        </TableHeaderRow>
+                        <EmployeePayHeader />
                         {g.employees.map((pay) => (
                           <EmployeePayRow key={idOf(pay.employee)} pay={pay} baseFrom="employee" onOpen={openPay} />
                         ))}

@@ -14,8 +14,8 @@ import { PAYSLIP_STATUS_COLORS, amountOf, idOf, sumField, sumFieldByCurrency, ty
 import { dateLocale } from "../../../lib/date-locale";
 import { formatCurrencyTotals, formatMoney } from "../../../lib/money-format";
 import { EmptyState } from "../../../ui/blocks/empty-state";
-import { TableHeaderRow } from "../../../ui/blocks/table-header-row";
 import { FilterDropdown } from "../../../ui/selects/filter-dropdown";
+import { EmployeePayHeader } from "../employee-pay-rows";
 import { PAYROLL_RUN_STATUS_COLORS, runStatusOf } from "./run-rules";
 
 export const PAYSLIP_STATUS_FILTERS = [
@@ -76,16 +76,7 @@ export function PayslipList({ rows, runs, runFilter, statusFilter, onRunFilter, 
       ) : (
         <div className="overflow-x-auto rounded-lg border border-border">
           <div className="min-w-[800px]">
-            <TableHeaderRow className={COLS}>
-              <span>{t("colEmployee")}</span>
-              <span>{t("colBase")}</span>
-              <span>{t("colPremium")}</span>
-              <span>{t("colGross")}</span>
-              <span>{t("colDeductions")}</span>
-              <span>{t("colNetPay")}</span>
-              <span>{t("colStatus")}</span>
-              <span />
-            </TableHeaderRow>
+            <EmployeePayHeader className={COLS} trailing />
             {rows.map((p) => {
               const id = idOf(p);
               const cur = currencyOf(p);

@@ -6,9 +6,8 @@ import { useTranslation } from "react-i18next";
 import { PayslipBreakdownDialog } from "../../../domains/payroll/payslip-breakdown-dialog";
 import { amountOf, employeeCurrency, payslipCurrency, sumField } from "../../../domains/payroll/vocabulary";
 import { formatCurrencyTotals, sumByCurrency } from "../../../lib/money-format";
-import { TableHeaderRow } from "../../../ui/blocks/table-header-row";
 import { Modal } from "../../../ui/dialogs/modal";
-import { EMPLOYEE_COLS, EmployeePayRow, type EmployeePay } from "../employee-pay-rows";
+import { EMPLOYEE_COLS, EmployeePayHeader, EmployeePayRow, type EmployeePay } from "../employee-pay-rows";
 
 export function TeamPayrollDialog({ open, onClose, teamName, employees }: { open: boolean; onClose: () => void; teamName: string; employees: readonly EmployeePay[] }) {
   const { t } = useTranslation("payroll");
@@ -20,15 +19,7 @@ export function TeamPayrollDialog({ open, onClose, teamName, employees }: { open
     <Modal open={open} onClose={onClose} size="xl" title={t("teamPayrollTitle", { team: teamName })} description={t("employeeCount", { count: employees.length })}>
       <div className="overflow-x-auto">
         <div className="min-w-[720px]">
-          <TableHeaderRow className={EMPLOYEE_COLS}>
-            <span>{t("colEmployee")}</span>
-            <span>{t("colBase")}</span>
-            <span>{t("colPremium")}</span>
-            <span>{t("colGross")}</span>
-            <span>{t("colDeductions")}</span>
-            <span>{t("colNetPay")}</span>
-            <span>{t("colStatus")}</span>
-          </TableHeaderRow>
+          <EmployeePayHeader />
           {employees.map((pay) => (
             <EmployeePayRow key={String(pay.employee.id)} pay={pay} baseFrom="payslip" onOpen={setOpened} />
           ))}
