@@ -3,6 +3,12 @@
 
 /** @typedef {import("playwright-core").Page} Page */
 
+// The first screen after signing in loads and compiles the frame's and the
+// page's own chunks in a browser context that holds none of them yet: the
+// same work a navigation waits for, so it is given a navigation's time
+// (run-group.mjs). What the page shows after that keeps each check's limit.
+export const FIRST_SCREEN_MS = 30000;
+
 /**
  * Waits for a page to come to rest, for the checks that measure it or take
  * its picture: its fonts loaded, its transitions and entrance animations run
