@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 
 import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
-import { FIRST_SCREEN_MS } from "./waits.mjs";
+import { FIRST_SCREEN_MS, pageArrived } from "./waits.mjs";
 
 // Every page's guided tour and the view toggles' reorder hint marked as
 // seen, for the checks of anything else: a tour's veil or the hint's mark
@@ -102,6 +102,7 @@ export async function openSignedIn(browser, options) {
     history.pushState({}, "", to);
     dispatchEvent(new PopStateEvent("popstate"));
   }, options.path);
+  await pageArrived(opened.page);
   return opened;
 }
 

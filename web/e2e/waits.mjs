@@ -10,6 +10,26 @@
 export const FIRST_SCREEN_MS = 30000;
 
 /**
+ * Waits, for as long as a first screen may take, until the frame shows the
+ * page at its address instead of the loading state it holds in its place
+ * while the page's chunk arrives and compiles. A page that keeps that place
+ * longer is left to the check's own waits, which say what is missing.
+ * @param {Page} page
+ */
+export async function pageArrived(page) {
+  await page
+    .waitForFunction(
+      () => {
+        const main = document.querySelector("main");
+        return main !== null && main.childElementCount > 0 && main.querySelector(":scope > [role='status']") === null;
+      },
+      null,
+      { timeout: FIRST_SCREEN_MS },
+    )
+    .catch(() => undefined);
+}
+
+/**
  * Waits for a page to come to rest, for the checks that measure it or take
  * its picture: its fonts loaded, its transitions and entrance animations run
  * to their end, its scrolling stopped, and two frames drawn since. Animations
