@@ -29,6 +29,19 @@ const chromiumArgs = [
 // its check sets for what the page then shows.
 const NAVIGATION_MS = 30000;
 
+// A picture of the page is drawn by the processor (there is no graphics
+// card), as a whole frame at the page's size: on a loaded machine that alone
+// can take longer than a check waits for what it looks for, so a picture
+// whose check sets no time of its own is given a navigation's.
+const PICTURE_MS = NAVIGATION_MS;
+
+/** @param {import("playwright-core").Page} page */
+function givingPicturesTime(page) {
+  const screenshot = page.screenshot.bind(page);
+  /** @param {import("playwright-core").PageScreenshotOptions} [options] */
+  page.screenshot = (options) => screenshot({ timeout: PICTURE_MS, ...options });
+}
+
 /** @param {import("playwright-core").Browser} browser */
 function givingNavigationsTime(browser) {
   const newContext = browser.newContext.bind(browser);
@@ -36,7 +49,10 @@ function givingNavigationsTime(browser) {
   browser.newContext = async (options) => {
     const context = await newContext(options);
     context.setDefaultNavigationTimeout(NAVIGATION_MS);
-    context.on("page", (page) => page.setDefaultNavigationTimeout(NAVIGATION_MS));
+    context.on("page", (page) => {
+      page.setDefaultNavigationTimeout(NAVIGATION_MS);
+      givingPicturesTime(page);
+    });
     return context;
   };
   return browser;
