@@ -16,6 +16,7 @@ import { QuarterSelector } from "../../ui/pickers/quarter-selector";
 import { YearNavigator } from "../../ui/pickers/year-navigator";
 import { issueLabelKey } from "../../domains/billing/readiness";
 import { useBillingReadiness } from "../../domains/billing/use-billing-readiness";
+import { useDisplayCurrency } from "../../domains/company/display-currency-hooks";
 import { companySettingsRecord } from "../../domains/company/finance-readiness";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { blockingIssues } from "./billing-counts";
@@ -23,6 +24,7 @@ import { BillingDialogsHost } from "./billing-dialogs-host";
 import { BillingReadinessBanner, StripeConnectNotice, stripeConnectStatus } from "./billing-notices";
 import { inPeriod, initialPeriod, periodBounds, periodLabel, withMonth, withQuarter, type BillingPeriod } from "./billing-period";
 import { InvoicesTab } from "./invoices/invoices-tab";
+import { BillingOverviewTab } from "./overview/billing-overview-tab";
 import { SupportBillingTab } from "./support/support-billing-tab";
 import { useSupportBilling } from "./support/use-support-billing";
 import { useInvoiceHandlers } from "./invoices/use-invoice-handlers";
@@ -40,6 +42,7 @@ export function BillingPage() {
   const data = useBillingData(t("deletedClientLabel"));
   const readiness = useBillingReadiness();
   const settingsQuery = useCompanySettings();
+  const displayCurrency = useDisplayCurrency();
   const [tab, setTab] = useState<Tab>("overview");
   const [period, setPeriod] = useState<BillingPeriod>(() => initialPeriod());
   const { dialogs, set } = useBillingDialogs();
@@ -109,6 +112,8 @@ export function BillingPage() {
           unbilledCount={data.unbilled}
           readinessBlockedReason={blockedReason}
         />
+      ) : tab === "overview" ? (
+        <BillingOverviewTab invoices={invoices} transactions={transactions} displayCurrency={displayCurrency} />
       ) : tab === "support" ? (
         <SupportBillingTab
           supportItems={support.period}
