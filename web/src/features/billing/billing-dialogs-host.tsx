@@ -22,6 +22,8 @@ import { RecordPaymentDialog } from "./invoices/record-payment-dialog";
 import type { useInvoiceHandlers } from "./invoices/use-invoice-handlers";
 import { GenerateSupportInvoicesDialog } from "./support-generator/generate-support-invoices-dialog";
 import type { SupportBilling } from "./support/use-support-billing";
+import { TransactionFormDialog } from "./transactions/transaction-form-dialog";
+import type { useTransactionHandlers } from "./transactions/use-transaction-handlers";
 import type { BillingData } from "./use-billing-data";
 import type { BillingDialogs } from "./use-billing-dialogs";
 
@@ -35,6 +37,8 @@ export type BillingDialogsHostProps = {
   periodRecords: ExportRecords;
   support: SupportBilling;
   periodLabel: string;
+  // The ledger's actions, for those who may edit transactions.
+  ledger: ReturnType<typeof useTransactionHandlers> | null;
 };
 
 // The record with the identifier, or the last one found while it is missing.
@@ -46,7 +50,7 @@ function useKept<T extends { id: string }>(list: readonly T[], id: string | null
   return kept.current;
 }
 
-export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoices, exportTab, periodRecords, support, periodLabel }: BillingDialogsHostProps) {
+export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoices, exportTab, periodRecords, support, periodLabel, ledger }: BillingDialogsHostProps) {
   const { t } = useTranslation(["billing", "common"]);
   const confirmed = useRef(false);
   const invoice = useKept<InvoiceView>(data.invoices, dialogs.invoiceId);
@@ -76,7 +80,11 @@ export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoic
         onClose={() => set({ transactionId: null })}
         transaction={transaction}
         onViewInvoice={openInvoiceOf}
+        {...(ledger ? ledger.detail : {})}
       />
+      {ledger ? (
+        <TransactionFormDialog open={dialogs.transactionForm} onClose={() => set({ transactionForm: false })} onSubmit={ledger.submit} defaultCurrency={data.defaults.currency} />
+      ) : null}
       <RecordPaymentDialog open={Boolean(paying)} invoice={paying} onClose={() => set({ paymentId: null })} onSubmit={handlers.submitPayment} />
       <InvoiceFormDialog
         open={dialogs.form !== null}

@@ -25,6 +25,8 @@ import { BillingReadinessBanner, StripeConnectNotice, stripeConnectStatus } from
 import { inPeriod, initialPeriod, periodBounds, periodLabel, withMonth, withQuarter, type BillingPeriod } from "./billing-period";
 import { InvoicesTab } from "./invoices/invoices-tab";
 import { BillingOverviewTab } from "./overview/billing-overview-tab";
+import { TransactionsTab } from "./transactions/transactions-tab";
+import { useTransactionHandlers } from "./transactions/use-transaction-handlers";
 import { SupportBillingTab } from "./support/support-billing-tab";
 import { useSupportBilling } from "./support/use-support-billing";
 import { useInvoiceHandlers } from "./invoices/use-invoice-handlers";
@@ -47,6 +49,8 @@ export function BillingPage() {
   const [period, setPeriod] = useState<BillingPeriod>(() => initialPeriod());
   const { dialogs, set } = useBillingDialogs();
   const handlers = useInvoiceHandlers({ data, canEdit: canEditInvoices, dialogs, set });
+  const canEditTransactions = permissions.hasEditAny("billing.transactions");
+  const ledger = useTransactionHandlers({ ask: (confirm) => set({ confirm }), closeDetail: () => set({ transactionId: null }) });
 
   const { start, end } = periodBounds(period);
   const invoices = useMemo(() => data.invoices.filter((i) => inPeriod(i.issueDate, { start, end })), [data.invoices, start, end]);
@@ -114,6 +118,15 @@ export function BillingPage() {
         />
       ) : tab === "overview" ? (
         <BillingOverviewTab invoices={invoices} transactions={transactions} displayCurrency={displayCurrency} />
+      ) : tab === "transactions" ? (
+        <TransactionsTab
+          transactions={transactions}
+          transactionActionHandlers={ledger.rowHandlers}
+          onViewTransaction={(tx) => set({ transactionId: tx.id })}
+          canEdit={canEditTransactions}
+          onCreateTransaction={() => set({ transactionForm: true })}
+          displayCurrency={displayCurrency}
+        />
       ) : tab === "support" ? (
         <SupportBillingTab
           supportItems={support.period}
@@ -136,6 +149,7 @@ export function BillingPage() {
         exportTab={tab === "overview" ? null : tab}
         periodRecords={{ invoices, transactions, support: support.period }}
         support={support}
+        ledger={canEditTransactions ? ledger : null}
         periodLabel={periodLabel(period, i18n.language)}
       />
     </div>

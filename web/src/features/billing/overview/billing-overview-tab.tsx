@@ -14,7 +14,7 @@ import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { COLOR_PALETTE } from "../../../lib/palette";
 import { currencySymbol, formatCurrencyTotals, formatMoney } from "../../../lib/money-format";
-import { monthBuckets, monthChange, overviewCards, revenueByClient, statusSlices } from "./overview-figures";
+import { monthBuckets, monthChange, overviewCards, revenueByClient, statusSlices, thousandsTick } from "./overview-figures";
 
 export type BillingOverviewTabProps = {
   invoices: readonly InvoiceView[];
@@ -22,7 +22,7 @@ export type BillingOverviewTabProps = {
   displayCurrency: string;
 };
 
-const tick = (symbol: string) => (v: number) => `${symbol}${(v / 1000).toFixed(0)}k`;
+const tick = (symbol: string) => (v: number) => thousandsTick(symbol, v);
 
 function ChartCard({ title, subtitle, tour, children, className }: { title: string; subtitle: string; tour: string; children: React.ReactNode; className?: string }) {
   return (

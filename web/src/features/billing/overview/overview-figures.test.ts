@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import type { InvoiceView, TransactionView } from "../../../domains/billing/billing-views";
-import { monthBuckets, monthChange, overviewCards, revenueByClient, statusSlices } from "./overview-figures";
+import { monthBuckets, monthChange, overviewCards, revenueByClient, statusSlices, thousandsTick } from "./overview-figures";
 
 const inv = (status: string, amount: number, paid = 0, fields: Partial<InvoiceView> = {}) => ({ status, amount, paid, currency: "EUR", client: "Harbor Foods", ...fields }) as InvoiceView;
 const tx = (type: TransactionView["type"], amount: number, date: string, fields: Partial<TransactionView> = {}) => ({ type, amount, date, currency: "EUR", status: "completed", ...fields }) as TransactionView;
@@ -24,8 +24,12 @@ describe("overviewCards", () => {
     expect(overviewCards(invoices, "EUR").collectionRate).toBe(0);
   });
 
-  it("keeps each currency apart and rates the display currency only", () => {
-    const cards = overviewCards([inv("paid", 100, 100), inv("paid", 50, 50, { currency: "USD" }), inv("sent", 100)], "EUR");
+  it.each([[0, "€0k"], [250, "€0.3k"], [2000, "€2k"]])("writes the tick %d as %s", (v, text) => {
+    expect(thousandsTick("€", v)).toBe(text);
+  });
+
+  it("keeps each currency apart, leaves unpaid currencies out of revenue and rates the display currency only", () => {
+    const cards = overviewCards([inv("paid", 100, 100), inv("paid", 50, 50, { currency: "USD" }), inv("sent", 100), inv("sent", 70, 0, { currency: "GBP" })], "EUR");
     expect([...cards.revenue]).toEqual([["EUR", 100], ["USD", 50]]);
     expect(cards.collectionRate).toBe(50);
   });

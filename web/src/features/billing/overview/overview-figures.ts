@@ -27,7 +27,7 @@ export function overviewCards(invoices: readonly InvoiceView[], displayCurrency:
   const billedCents = own.reduce((sum, i) => sum + toCents(i.amount), 0);
   const collectedCents = own.reduce((sum, i) => sum + toCents(paidPart(i)), 0);
   return {
-    revenue: totalsByCurrency(invoices, paidPart, cur),
+    revenue: totalsByCurrency(invoices.filter((i) => toCents(paidPart(i)) !== 0), paidPart, cur),
     outstanding: totalsByCurrency(outstanding, (o) => o.amount, (o) => o.currency),
     overdue: totalsByCurrency(overdue, (i) => i.amount, cur),
     overdueCount: overdue.length,
@@ -36,6 +36,13 @@ export function overviewCards(invoices: readonly InvoiceView[], displayCurrency:
 }
 
 export type MonthBucket = { key: string; label: string; income: number; expenses: number };
+
+// A value axis tick in thousands: whole thousands plainly, others with one
+// decimal, so a scale below 1,000 does not read 1k three times.
+export function thousandsTick(symbol: string, value: number): string {
+  const k = value / 1000;
+  return `${symbol}${Number.isInteger(k) ? k.toFixed(0) : k.toFixed(1)}k`;
+}
 
 // The current month and the five before it, oldest first.
 export function monthBuckets(transactions: readonly TransactionView[], displayCurrency: string, now: Date, locale?: Locale): MonthBucket[] {
