@@ -5,7 +5,8 @@
 // and restored without one; the support generator makes one invoice per
 // chargeable client, a refused client's group fails while the other's
 // invoice is made and its tickets marked billed, and a second run offers
-// only what is still unbilled; the tab in both languages at the two window
+// only what is still unbilled; a new ledger entry is checked and stored
+// pending, and a pending one is marked completed; the tabs in both languages at the two window
 // sizes, with the overview beside it. Screenshots land in build/e2e/billing-ledger-*.png.
 import { join, resolve } from "node:path";
 
@@ -138,6 +139,44 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
       }
     });
 
+    await check("billing-ledger: a new entry is refused until complete, stored pending, and a pending one is marked completed", async () => {
+      await reset();
+      const { context, page, errors } = await openSupport();
+      try {
+        await page.getByRole("tab", { name: /Transactions/ }).click();
+        await page.getByText("FEE-0424").waitFor();
+        await page.getByRole("button", { name: "New Transaction" }).click();
+        const form = page.getByRole("dialog", { name: "New Transaction" });
+        await form.getByRole("button", { name: "Create Transaction" }).click();
+        await form.getByText("Invoice is required").waitFor();
+        await form.getByText("Description must be at least 3 characters").waitFor();
+        await form.locator("#tx-invoice").click();
+        await page.getByRole("option", { name: "INV-5101" }).click();
+        await form.locator("#tx-client").click();
+        await page.getByRole("option", { name: "Harbor Foods" }).click();
+        await form.locator("#tx-type").click();
+        await page.getByRole("option", { name: "Refund" }).click();
+        await form.locator("#tx-description").fill("Courier refund");
+        await form.locator("#tx-amount").fill("24");
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "billing-ledger-transaction-form-en.png") });
+        await form.getByRole("button", { name: "Create Transaction" }).click();
+        await page.getByText(/Transaction TXN-\d{4} recorded/).waitFor();
+        const [created] = (await bodiesOf("POST", /^\/transactions$/)).map((r) => r.body);
+        expectEqual(
+          [created?.invoice_id, created?.client_id, created?.type, created?.amount, created?.status, created?.payment_method],
+          ["inv-bill-draft", "client-harbor", "refund", 24, "pending", "bank_transfer"],
+          "the stored entry",
+        );
+        await row(page, "FEE-0424").getByRole("button", { name: "Mark Completed" }).click();
+        await page.getByText("Transaction marked as completed").waitFor();
+        expectEqual((await bodiesOf("PATCH", /^\/transactions\//)).map((r) => [r.path, r.body]), [["/transactions/txn-bill-fee", { status: "completed" }]], "one status patch");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`billing-ledger: the support tab in ${language} at ${viewport.width}x${viewport.height}`, async () => {
@@ -150,6 +189,10 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
             await page.locator("[data-tour=billing-month-summary]").waitFor();
             await settled(page);
             await page.screenshot({ path: join(shotDir, `billing-ledger-overview-${language}-${viewport.width}.png`) });
+            await page.getByRole("tab", { name: language === "bg" ? /Трансакции/ : /Transactions/ }).click();
+            await page.getByText("FEE-0424").waitFor();
+            await settled(page);
+            await page.screenshot({ path: join(shotDir, `billing-ledger-transactions-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
           } finally {
             await context.close();
