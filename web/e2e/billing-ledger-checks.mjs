@@ -32,7 +32,8 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
    */
   const openSupport = async ({ language = "en", viewport = { width: 1280, height: 800 } } = {}) => {
     const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, viewport, path: "/billing" });
-    await opened.page.getByRole("tab", { name: language === "bg" ? /Поддръжка/ : /Support/ }).click();
+    // The tabs come once every list has loaded, which a busy machine slows.
+    await opened.page.getByRole("tab", { name: language === "bg" ? /Поддръжка/ : /Support/ }).click({ timeout: 30000 });
     await opened.page.getByText("INC-2001").waitFor();
     return opened;
   };

@@ -52,7 +52,11 @@ function OpenForm({ onClose, onSubmit, defaultCurrency }: TransactionFormDialogP
   const invoices = listOf<Raw>(useClientInvoices().data);
   const clients = listOf<Raw>(useClients().data);
   const currency = normalizeCurrency(defaultCurrency);
-  const set = (change: Partial<TransactionFormValues>) => setValues((v) => ({ ...v, ...change }));
+  // A changed field drops its message; the next submit checks it again.
+  const set = (change: Partial<TransactionFormValues>) => {
+    setValues((v) => ({ ...v, ...change }));
+    setErrors((e) => Object.fromEntries(Object.entries(e).filter(([key]) => !(key in change))));
+  };
 
   const submit = async () => {
     const found = formErrors(values);
@@ -96,7 +100,7 @@ function OpenForm({ onClose, onSubmit, defaultCurrency }: TransactionFormDialogP
             <Select id="tx-client" value={values.clientId} placeholder={t("actionSelectClient")} onChange={(clientId) => set({ clientId })}
               options={[{ value: "", label: t("actionSelectClient") }, ...clients.map((c) => ({ value: text(c.id) || text(c._id), label: text(c.name) || "Unknown" }))]} />
           </Field>
-          <Field id="tx-type" label={t("common:type")} error={errors.type}>
+          <Field id="tx-type" label={t("columnTypeHeader")} error={errors.type}>
             <Select id="tx-type" value={values.type} onChange={(type) => set({ type: type as TransactionFormValues["type"] })}
               options={Object.entries(TYPE_KEYS).map(([value, key]) => ({ value, label: t(key) }))} />
           </Field>
