@@ -99,10 +99,10 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
         const preview = page.getByRole("dialog", { name: /Invoice preview — Harbor Foods/ });
         await preview.getByText("CHG-302: Hotfix for the card terminal").waitFor();
         await settled(page);
-        await page.screenshot({ path: join(shotDir, "billing-ledger-preview-en.png") });
+        await page.screenshot({ path: join(shotDir, "billing-ledger-preview-en.png"), timeout: 30000 });
         await preview.getByText("Close", { exact: true }).click();
         await settled(page);
-        await page.screenshot({ path: join(shotDir, "billing-ledger-generator-en.png") });
+        await page.screenshot({ path: join(shotDir, "billing-ledger-generator-en.png"), timeout: 30000 });
         await dialog.getByRole("button", { name: "Generate 2 invoices" }).click();
         await page.getByText("1 created, 1 failed").waitFor();
         await page.getByText(/Invoices created: INV-/).waitFor();

@@ -72,8 +72,8 @@ export function BillingOverviewTab({ invoices, transactions, displayCurrency }: 
               <YAxis tickFormatter={tick(symbol)} tick={{ fontSize: 11 }} width={48} />
               <Tooltip formatter={(value) => money(Number(value) || 0)} />
               <Legend wrapperStyle={{ fontSize: 12 }} />
-              <Area type="monotone" dataKey="income" name={t("chartIncome")} stroke="var(--color-productive)" strokeWidth={2.5} fill="url(#billing-income)" dot={{ r: 3.5 }} />
-              <Area type="monotone" dataKey="expenses" name={t("chartExpenses")} stroke="var(--color-break)" strokeWidth={2} fill="url(#billing-expenses)" dot={{ r: 3 }} />
+              <Area isAnimationActive={false} type="monotone" dataKey="income" name={t("chartIncome")} stroke="var(--color-productive)" strokeWidth={2.5} fill="url(#billing-income)" dot={{ r: 3.5 }} />
+              <Area isAnimationActive={false} type="monotone" dataKey="expenses" name={t("chartExpenses")} stroke="var(--color-break)" strokeWidth={2} fill="url(#billing-expenses)" dot={{ r: 3 }} />
             </AreaChart>
           </ResponsiveContainer>
         </div>
@@ -84,7 +84,7 @@ export function BillingOverviewTab({ invoices, transactions, displayCurrency }: 
             <div className="relative h-[180px] w-[180px] shrink-0">
               <ResponsiveContainer width="100%" height="100%">
                 <PieChart>
-                  <Pie data={slices} dataKey="count" nameKey="name" innerRadius={55} outerRadius={82} paddingAngle={3} cornerRadius={4}>
+                  <Pie isAnimationActive={false} data={slices} dataKey="count" nameKey="name" innerRadius={55} outerRadius={82} paddingAngle={3} cornerRadius={4}>
                     {slices.map((s) => <Cell key={s.status} fill={`var(--color-${s.accent ?? "slate"})`} />)}
                   </Pie>
                   <Tooltip formatter={(value) => `${String(value)} invoices`} />
@@ -117,7 +117,7 @@ export function BillingOverviewTab({ invoices, transactions, displayCurrency }: 
                   <XAxis type="number" tickFormatter={tick(symbol)} tick={{ fontSize: 11 }} />
                   <YAxis type="category" dataKey="name" width={110} tick={{ fontSize: 11 }} />
                   <Tooltip formatter={(value) => [money(Number(value) || 0), t("revenue")]} />
-                  <Bar dataKey="revenue" maxBarSize={22} radius={[0, 4, 4, 0]}>
+                  <Bar isAnimationActive={false} dataKey="revenue" maxBarSize={22} radius={[0, 4, 4, 0]}>
                     {clients.map((c, at) => <Cell key={c.name} fill={COLOR_PALETTE[at % Math.min(8, COLOR_PALETTE.length)]?.hex} />)}
                   </Bar>
                 </BarChart>

@@ -104,8 +104,8 @@ export function TransactionsTab({ transactions, transactionActionHandlers, onVie
               <YAxis tickFormatter={(v: number) => thousandsTick(symbol, v)} tick={{ fontSize: 11 }} width={48} />
               <Tooltip formatter={(value) => formatMoney(Number(value) || 0, displayCurrency)} />
               <Legend wrapperStyle={{ fontSize: 12 }} />
-              <Line type="monotone" dataKey="income" name="Income" stroke="var(--color-productive)" strokeWidth={2.5} dot={{ r: 4 }} />
-              <Line type="monotone" dataKey="expenses" name="Expenses" stroke="var(--color-break)" strokeWidth={2.5} dot={{ r: 4 }} />
+              <Line isAnimationActive={false} type="monotone" dataKey="income" name="Income" stroke="var(--color-productive)" strokeWidth={2.5} dot={{ r: 4 }} />
+              <Line isAnimationActive={false} type="monotone" dataKey="expenses" name="Expenses" stroke="var(--color-break)" strokeWidth={2.5} dot={{ r: 4 }} />
             </LineChart>
           </ResponsiveContainer>
         </div>
