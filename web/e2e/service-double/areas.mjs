@@ -5,6 +5,7 @@
 import { accountsArea } from "./areas/accounts.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
+import { billingLedgerArea } from "./areas/billing-ledger.mjs";
 import { chatArea } from "./areas/chat.mjs";
 import { boardChannelArea } from "./areas/board-channel.mjs";
 import { classificationArea } from "./areas/classification.mjs";
@@ -51,6 +52,7 @@ export const AREAS = [
   boardChannelArea,
   projectFilesArea,
   projectMoneyArea,
+  billingLedgerArea,
   projectInvoicesArea,
   billingArea,
   chatArea,
