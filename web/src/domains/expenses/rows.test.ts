@@ -125,7 +125,7 @@ describe("totals never add currencies under one symbol", () => {
 describe("detail figures", () => {
   it("gives a bill's balance and paid share", () => {
     expect(billFigures({ amount: 100, vat_amount: 20, paid_amount: 50 })).toMatchObject({ total: 120, balance: 70 });
-    expect(Math.floor(billFigures({ amount: 100, vat_amount: 20, paid_amount: 50 }).paidPercent)).toBe(41);
+    expect(Math.round(billFigures({ amount: 100, vat_amount: 20, paid_amount: 50 }).paidPercent)).toBe(42);
     expect(billFigures({}).paidPercent).toBe(0);
   });
 
