@@ -1,6 +1,7 @@
 // Demo companies for the checks of one area: the plain demo company with an
 // area's own rows added. They stay out of the plain company, whose projects
 // and budgets the other pages' checks count and edit as they know them.
+import { expensesDemo } from "./areas/expenses.mjs";
 import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
@@ -31,3 +32,5 @@ export const withTeamFloor = companyWith(teamFloorDemo);
 export const withSupportDesk = companyWith(supportDeskDemo);
 /** Salaries, payroll components and pay rates, a paid run of two months ago, last month's shifts. */
 export const withPayroll = companyWith(payrollDemo);
+/** Vendor bills, operating expenses and assets of every status, in two currencies, over the year. */
+export const withExpenses = companyWith(expensesDemo);
