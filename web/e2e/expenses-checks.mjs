@@ -49,9 +49,9 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
     await button.click();
     await page.getByRole("menuitem", { name: action, exact: true }).click();
   };
-  /** @param {import("playwright-core").Page} page @param {import("playwright-core").Locator} form @param {string} label @param {string} option */
-  const choose = async (page, form, label, option) => {
-    await form.getByText(label, { exact: true }).locator("..").getByRole("button").first().click();
+  /** @param {import("playwright-core").Page} page @param {import("playwright-core").Locator} form @param {string} field @param {string} option */
+  const choose = async (page, form, field, option) => {
+    await form.locator(field).click();
     await page.getByRole("option", { name: option, exact: true }).click();
   };
   /** @param {import("playwright-core").Page} page @param {import("playwright-core").Locator} form */
@@ -69,7 +69,7 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
         const form = page.getByRole("dialog", { name: "New Vendor Bill" });
         await form.getByRole("button", { name: "Bill Details" }).click();
         await form.getByLabel(/Vendor Name/).fill("Printworks");
-        await choose(page, form, "Category", "Software");
+        await choose(page, form, "#vb-category", "Software");
         await form.getByLabel(/Net Amount/).fill("100");
         await form.getByLabel(/VAT Rate/).fill("20");
         await form.getByTestId("bill-total").filter({ hasText: "€120.00" }).waitFor();
@@ -92,11 +92,11 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("button", { name: "Add New Expense" }).click();
         const form = page.getByRole("dialog", { name: "New Operating Expense" });
         await form.getByRole("button", { name: "Expense Details" }).click();
-        await choose(page, form, "Category", "Travel");
+        await choose(page, form, "#oe-category", "Travel");
         await form.getByLabel(/Description/).fill("Taxi to the print shop");
         await form.getByLabel(/Amount/).fill("18.40");
         await form.getByRole("button", { name: "Employee" }).click();
-        await form.getByText("Submitted By", { exact: true }).locator("..").getByRole("button").first().click();
+        await form.getByText("Select employee...").click();
         await page.getByRole("option").first().click();
         await form.getByRole("button", { name: "Create Expense" }).click();
         await form.waitFor({ state: "detached" });
@@ -120,7 +120,7 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("button", { name: "Add New Asset" }).click();
         const form = page.getByRole("dialog", { name: "New Company Asset" });
         await form.getByRole("button", { name: "Asset Information" }).click();
-        await choose(page, form, "Asset Type", "Hardware");
+        await choose(page, form, "#as-type", "Hardware");
         await form.getByLabel(/Description/).fill("Colour proof printer");
         await form.getByRole("button", { name: "Financial Details" }).click();
         await form.getByLabel(/Purchase Price/).fill("2500");
@@ -189,6 +189,8 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
             await settled(page);
             await page.screenshot({ path: join(shotDir, `expenses-bills-${language}-${viewport.width}.png`) });
             const actions = row(page, "CN-1001").getByRole("button", { name: /Actions|Действия/ });
+            await actions.scrollIntoViewIfNeeded();
+            await settled(page);
             await actions.click();
             await page.getByRole("menuitem").first().click();
             await page.getByRole("dialog").first().waitFor();

@@ -30,8 +30,9 @@ export function AssetInfoFields({ register, setValue, values, errors }: AssetFie
   return (
     <>
       <FieldRow cols={2}>
-        <Field label={t("assetTypeLabel")} required error={message("assetType")}>
+        <Field label={t("assetTypeLabel")} htmlFor="as-type" required error={message("assetType")}>
           <Select
+            id="as-type"
             value={values.assetType}
             onChange={(v) => setValue("assetType", v, { shouldValidate: formSubmitted(errors) })}
             options={ASSET_TYPES.map((c) => ({ value: c.value, label: t(c.labelKey) }))}

@@ -36,8 +36,9 @@ export function BillDetailsFields({ register, setValue, values, errors }: BillDe
         </Field>
       </FieldRow>
       <FieldRow cols={2}>
-        <Field label={t("categoryLabel")} required error={message("category")}>
+        <Field label={t("categoryLabel")} htmlFor="vb-category" required error={message("category")}>
           <Select
+            id="vb-category"
             value={values.category}
             onChange={(v) => setValue("category", v, { shouldValidate: formSubmitted(errors) })}
             options={VENDOR_BILL_CATEGORIES.map((c) => ({ value: c.value, label: t(c.labelKey) }))}

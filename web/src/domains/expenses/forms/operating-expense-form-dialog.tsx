@@ -72,8 +72,9 @@ export function OperatingExpenseFormDialog({ open, onClose, onSubmit, editData }
             <Field label={t("expenseDateLabel")} required error={message("expenseDate")}>
               <DatePicker value={values.expenseDate} onChange={(v) => setValue("expenseDate", v, revalidate)} invalid={Boolean(errors.expenseDate)} />
             </Field>
-            <Field label={t("categoryLabel")} required error={message("category")}>
+            <Field label={t("categoryLabel")} htmlFor="oe-category" required error={message("category")}>
               <Select
+                id="oe-category"
                 value={values.category}
                 onChange={(v) => setValue("category", v, revalidate)}
                 options={OPERATING_EXPENSE_CATEGORIES.map((c) => ({ value: c.value, label: t(c.labelKey) }))}
