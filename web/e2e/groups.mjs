@@ -34,6 +34,7 @@ export const groups = {
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
   profit: async () => (await import("./profit-checks.mjs")).runProfitChecks,
   payroll: async () => (await import("./payroll-checks.mjs")).runPayrollChecks,
+  expenses: async () => (await import("./expenses-checks.mjs")).runExpensesChecks,
   meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
   chat: async () => (await import("./chat-checks.mjs")).runChatChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,

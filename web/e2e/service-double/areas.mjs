@@ -12,6 +12,7 @@ import { classificationArea } from "./areas/classification.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
 import { connectionsArea } from "./areas/connections.mjs";
+import { expensesArea } from "./areas/expenses.mjs";
 import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
 import { legalArea } from "./areas/legal.mjs";
@@ -59,4 +60,5 @@ export const AREAS = [
   supportArea,
   payrollArea,
   profitArea,
+  expensesArea,
 ];

@@ -2,6 +2,7 @@
 // area's own rows added. They stay out of the plain company, whose projects
 // and budgets the other pages' checks count and edit as they know them.
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
+import { expensesDemo } from "./areas/expenses.mjs";
 import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
@@ -34,3 +35,5 @@ export const withSupportDesk = companyWith(supportDeskDemo);
 export const withPayroll = companyWith(payrollDemo);
 /** Support tickets priced by tier and by the company's support prices, one billed, one written off. */
 export const withBillingLedger = companyWith(billingLedgerDemo);
+/** Vendor bills, operating expenses and assets of every status, in two currencies, over the year. */
+export const withExpenses = companyWith(expensesDemo);

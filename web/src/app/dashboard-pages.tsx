@@ -179,7 +179,14 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/payroll/payroll-page").then((m) => m.PayrollPage),
     namespaces: ["payroll", "systemLabels"],
   },
-  { path: "expenses", titleKey: "expenses", guard: (p) => p.canViewExpenses(), sidebar: { section: "groupBusiness", icon: PiggyBank } },
+  {
+    path: "expenses",
+    titleKey: "expenses",
+    guard: (p) => p.canViewExpenses(),
+    sidebar: { section: "groupBusiness", icon: PiggyBank },
+    load: () => import("../features/expenses/expenses-page").then((m) => m.ExpensesPage),
+    namespaces: ["expenses", "billing", "systemLabels"],
+  },
   {
     path: "profit",
     titleKey: "profit",
