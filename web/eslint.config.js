@@ -59,6 +59,7 @@ const DOMAIN_LOWER = {
   "ai-employees": ["people", "company", "time", "projects"],
   support: ["people", "company"],
   payroll: ["people", "company"],
+  shifts: ["people", "company"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the
