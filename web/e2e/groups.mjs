@@ -30,6 +30,7 @@ export const groups = {
   "project-whiteboard": async () => (await import("./project-whiteboard-checks.mjs")).runProjectWhiteboardChecks,
   approvals: async () => (await import("./approvals-checks.mjs")).runApprovalsChecks,
   billing: async () => (await import("./billing-checks.mjs")).runBillingChecks,
+  shifts: async () => (await import("./shifts-checks.mjs")).runShiftsChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
   profit: async () => (await import("./profit-checks.mjs")).runProfitChecks,
   payroll: async () => (await import("./payroll-checks.mjs")).runPayrollChecks,

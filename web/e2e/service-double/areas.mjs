@@ -30,6 +30,7 @@ import { projectTeamArea } from "./areas/project-team.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
+import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
 import { teamsArea } from "./areas/teams.mjs";
@@ -57,4 +58,5 @@ export const AREAS = [
   supportArea,
   payrollArea,
   profitArea,
+  shiftsArea,
 ];

@@ -5,6 +5,7 @@ import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
+import { shiftsFloorDemo } from "./areas/shifts.mjs";
 import { supportDeskDemo } from "./areas/support.mjs";
 import { teamFloorDemo } from "./areas/teams.mjs";
 import { demoCompany } from "./demo-company.mjs";
@@ -31,3 +32,5 @@ export const withTeamFloor = companyWith(teamFloorDemo);
 export const withSupportDesk = companyWith(supportDeskDemo);
 /** Salaries, payroll components and pay rates, a paid run of two months ago, last month's shifts. */
 export const withPayroll = companyWith(payrollDemo);
+/** A planned fortnight of shifts, leave that clashes with them, holidays of each kind, balances beyond one page. */
+export const withShiftsFloor = companyWith(shiftsFloorDemo);
