@@ -10,7 +10,7 @@ import { useShiftsPageContext } from "../../../domains/shifts/shifts-page-contex
 import { leaveStyle, leaveText } from "../../../domains/shifts/shift-widgets";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
-import { scrollIntoViewOnce } from "../../../ui/frame/scroll-into-view-once";
+import { centreTodayOnce } from "./centre-today";
 import { dayShade, saturdayEdge } from "./day-shading";
 import { HolidayChip } from "./holidays";
 import { NowLine } from "./now-markers";
@@ -26,14 +26,14 @@ export function ShiftWeekCalendar({ weekStart, shifts, onShiftClick }: { weekSta
   const { holidays, companyPolicy, leaveByEmployee, currentUserId } = useShiftsPageContext();
   const days = weekDates(weekStart);
   return (
-    <div data-tour="shifts-calendar" data-testid="shift-week" className="overflow-x-auto rounded-lg border border-border bg-card">
+    <div data-tour="shifts-calendar" data-testid="shift-week" data-sideways-scroller className="overflow-x-auto rounded-lg border border-border bg-card">
       <div className="min-w-[760px]">
         <div className="sticky top-0 z-20 grid grid-cols-[64px_repeat(7,minmax(96px,1fr))] border-b border-border bg-card">
           <div />
           {days.map((d) => {
             const holiday = findHolidayOnDate(dayKey(d), holidays);
             return (
-              <div key={dayKey(d)} ref={isToday(d) ? scrollIntoViewOnce : undefined} className={cn("flex min-w-0 flex-col items-center gap-0.5 px-1 py-1.5", saturdayEdge(d), dayShade(d, holidays, companyPolicy, "head"))}>
+              <div key={dayKey(d)} ref={isToday(d) ? centreTodayOnce : undefined} className={cn("flex min-w-0 flex-col items-center gap-0.5 px-1 py-1.5", saturdayEdge(d), dayShade(d, holidays, companyPolicy, "head"))}>
                 <span className="text-[11px] uppercase text-muted-foreground">{format(d, "EEE", { locale: dateLocale() })}</span>
                 <span className={cn("flex h-7 w-7 items-center justify-center rounded-full text-sm font-semibold", isToday(d) && "bg-primary text-primary-foreground")}>{format(d, "d")}</span>
                 {holiday ? <HolidayChip holiday={holiday} size="sm" /> : null}

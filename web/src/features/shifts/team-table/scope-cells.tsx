@@ -13,7 +13,7 @@ import { InitialsAvatar, LeaveDayBadge } from "../../../domains/shifts/shift-wid
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
 import { Tooltip } from "../../../ui/blocks/tooltip";
-import { scrollIntoViewOnce } from "../../../ui/frame/scroll-into-view-once";
+import { centreTodayOnce } from "../calendar/centre-today";
 import { dayShade, saturdayEdge } from "../calendar/day-shading";
 import { HolidayChip } from "../calendar/holidays";
 import { ShiftHoverCard } from "../calendar/hover-card";
@@ -55,7 +55,7 @@ export function DayHead({ date, faded }: { date: Date; faded?: boolean }) {
   const { holidays, companyPolicy } = useShiftsPageContext();
   const holiday = findHolidayOnDate(dayKey(date), holidays);
   return (
-    <div ref={isToday(date) ? scrollIntoViewOnce : undefined} className={cn("flex min-w-0 flex-col items-center gap-0.5 px-1 py-1 text-[11px]", saturdayEdge(date), dayShade(date, holidays, companyPolicy, "head"), faded && "opacity-40")}>
+    <div ref={isToday(date) ? centreTodayOnce : undefined} className={cn("flex min-w-0 flex-col items-center gap-0.5 px-1 py-1 text-[11px]", saturdayEdge(date), dayShade(date, holidays, companyPolicy, "head"), faded && "opacity-40")}>
       <span className="uppercase text-muted-foreground">{format(date, "EEE")}</span>
       <span className={cn("flex h-5 w-5 items-center justify-center rounded-full font-semibold", isToday(date) && "bg-primary text-primary-foreground")}>{format(date, "d")}</span>
       {holiday ? <HolidayChip holiday={holiday} size="sm" /> : null}

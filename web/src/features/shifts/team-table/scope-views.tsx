@@ -44,7 +44,7 @@ export function MonthView({ monthStart, ...props }: ViewProps & { monthStart: Da
   const weeks = monthGridWeeks(monthStart);
   const many = props.groups.length > 1;
   const teamCard = (team: { id: string; name: string; members: RosterMember[] }) => (
-    <div key={team.id || "members"} className="overflow-x-auto rounded-lg border border-border bg-card">
+    <div key={team.id || "members"} data-sideways-scroller className="overflow-x-auto rounded-lg border border-border bg-card">
       {team.name ? <GroupHeader dot name={team.name} count={team.members.length} /> : null}
       <div className="min-w-[860px]">
         {weeks.map((week) => (
@@ -108,7 +108,7 @@ export function WeekDayView({ zoom, date, ...props }: ViewProps & { zoom: "week"
   }
   const holiday = findHolidayOnDate(dayKey(date), holidays);
   return (
-    <div className="overflow-x-auto rounded-lg border border-border bg-card">
+    <div data-sideways-scroller className="overflow-x-auto rounded-lg border border-border bg-card">
       <div className="min-w-[860px]">
         <div className={cn("sticky top-0 z-10 grid bg-card", columns)}>
           <div className="px-2 py-2 text-xs font-semibold text-muted-foreground">{t("employeeColumnHeader")}</div>
