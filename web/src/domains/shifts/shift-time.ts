@@ -1,7 +1,7 @@
 // Times of day and calendar days as the shift views read them. Times of day
 // are wall-clock texts ("09:00") never converted between zones; calendar
 // days are "yyyy-MM-dd" texts read as local days, weeks run Monday to Sunday.
-import { addDays, format, isValid, parse, startOfWeek } from "date-fns";
+import { addDays, isValid, startOfWeek } from "date-fns";
 
 export type CalendarHolidayCategory = "publicHoliday" | "religiousHoliday" | "companyHoliday" | "observance";
 export type CalendarHoliday = { id: string; name: string; date: string; category: CalendarHolidayCategory | string };
@@ -53,12 +53,17 @@ export function isWeekendDay(date: Date, weekendDays: readonly number[] = [0, 6]
 }
 
 // Local calendar days.
-export const dayKey = (date: Date): string => format(date, "yyyy-MM-dd");
+// Built by hand: the grids call this for every cell, and the general
+// formatter is far slower.
+export const dayKey = (date: Date): string =>
+  `${date.getFullYear()}-${String(date.getMonth() + 1).padStart(2, "0")}-${String(date.getDate()).padStart(2, "0")}`;
 
 export function parseDay(day: string | null | undefined): Date | null {
   if (!day) return null;
-  const date = parse(String(day).slice(0, 10), "yyyy-MM-dd", new Date());
-  return isValid(date) ? date : null;
+  const match = /^(\d{4})-(\d{2})-(\d{2})/.exec(String(day));
+  if (!match) return null;
+  const date = new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]));
+  return isValid(date) && dayKey(date) === match[0] ? date : null;
 }
 
 export const nextDay = (day: string): string => {

@@ -128,8 +128,16 @@ export function buildShiftList({ shifts, templates, employeeNames, today, t }: S
   const byId = new Map(templates.map((tpl) => [tpl.id, tpl]));
   const todayKey = dayKey(today);
   const views = shifts.map((record) => buildShiftView(record, byId, employeeNames, todayKey));
+  // The rules only compare an employee's own shifts, so each shift is checked
+  // against its employee's list rather than the whole company's.
+  const byEmployee = new Map<string, ShiftView[]>();
+  for (const view of views) {
+    const own = byEmployee.get(view.employee_id);
+    if (own) own.push(view);
+    else byEmployee.set(view.employee_id, [view]);
+  }
   const checked = views.map((view) =>
-    view.status === "cancelled" ? view : { ...view, violations: shiftViolations(view, views, DEFAULT_SHIFT_POLICY, t) },
+    view.status === "cancelled" ? view : { ...view, violations: shiftViolations(view, byEmployee.get(view.employee_id) ?? [], DEFAULT_SHIFT_POLICY, t) },
   );
   const continuations = checked.filter((s) => s.status !== "cancelled" && s.end_hour <= s.start_hour).map(continuationOf);
   return [...checked, ...continuations];

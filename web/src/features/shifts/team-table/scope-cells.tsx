@@ -71,8 +71,24 @@ function cellShade(date: Date, employeeId: string, ctx: ReturnType<typeof useShi
   return dayShade(date, ctx.holidays, ctx.companyPolicy, "body");
 }
 
-export function shiftsOfDay(all: readonly ShiftView[], employeeId: string, key: string) {
-  return all.filter((s) => s.employee_id === employeeId && s.date === key && s.status !== "cancelled").sort((a, b) => a.start_hour - b.start_hour);
+// One look-up per cell instead of a pass over every shift of the company.
+const indexes = new WeakMap<readonly ShiftView[], Map<string, ShiftView[]>>();
+
+export function shiftsOfDay(all: readonly ShiftView[], employeeId: string, key: string): ShiftView[] {
+  let index = indexes.get(all);
+  if (!index) {
+    index = new Map();
+    for (const s of all) {
+      if (s.status === "cancelled") continue;
+      const at = `${s.employee_id}|${s.date}`;
+      const list = index.get(at);
+      if (list) list.push(s);
+      else index.set(at, [s]);
+    }
+    for (const list of index.values()) list.sort((a, b) => a.start_hour - b.start_hour);
+    indexes.set(all, index);
+  }
+  return index.get(`${employeeId}|${key}`) ?? [];
 }
 
 function Conflict({ withText }: { withText?: boolean }) {

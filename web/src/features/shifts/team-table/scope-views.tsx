@@ -13,7 +13,7 @@ import { HolidayChip } from "../calendar/holidays";
 import { NowColumnMarker } from "../calendar/now-markers";
 import { monthGridWeeks, weekDates } from "../calendar/shift-geometry";
 import { shiftNetHours } from "../shift-figures";
-import { DayHead, DayRowCell, EmployeeCell, MonthCell, WeekCell } from "./scope-cells";
+import { DayHead, DayRowCell, EmployeeCell, MonthCell, shiftsOfDay, WeekCell } from "./scope-cells";
 import type { RowGroup } from "./scope-model";
 
 export type ViewProps = {
@@ -35,10 +35,8 @@ function GroupHeader({ letter, name, count, dot }: { letter?: string; name: stri
   );
 }
 
-const weekHoursOf = (shifts: readonly ShiftView[], id: string, days: readonly Date[]) => {
-  const keys = new Set(days.map(dayKey));
-  return shifts.filter((s) => s.employee_id === id && !s._isContinuation && s.status !== "cancelled" && keys.has(s.date)).reduce((sum, s) => sum + shiftNetHours(s), 0);
-};
+const weekHoursOf = (shifts: readonly ShiftView[], id: string, days: readonly Date[]) =>
+  days.reduce((sum, d) => sum + shiftsOfDay(shifts, id, dayKey(d)).filter((s) => !s._isContinuation).reduce((n, s) => n + shiftNetHours(s), 0), 0);
 
 export function MonthView({ monthStart, ...props }: ViewProps & { monthStart: Date }) {
   const weeks = monthGridWeeks(monthStart);
