@@ -60,6 +60,7 @@ const DOMAIN_LOWER = {
   support: ["people", "company"],
   payroll: ["people", "company"],
   expenses: ["people", "company", "billing"],
+  shifts: ["people", "company"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the

@@ -31,6 +31,7 @@ export const groups = {
   approvals: async () => (await import("./approvals-checks.mjs")).runApprovalsChecks,
   billing: async () => (await import("./billing-checks.mjs")).runBillingChecks,
   "billing-ledger": async () => (await import("./billing-ledger-checks.mjs")).runBillingLedgerChecks,
+  shifts: async () => (await import("./shifts-checks.mjs")).runShiftsChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
   profit: async () => (await import("./profit-checks.mjs")).runProfitChecks,
   payroll: async () => (await import("./payroll-checks.mjs")).runPayrollChecks,

@@ -32,6 +32,7 @@ import { projectTeamArea } from "./areas/project-team.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
+import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
 import { teamsArea } from "./areas/teams.mjs";
@@ -61,4 +62,5 @@ export const AREAS = [
   payrollArea,
   profitArea,
   expensesArea,
+  shiftsArea,
 ];

@@ -7,6 +7,7 @@ import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
+import { shiftsFloorDemo } from "./areas/shifts.mjs";
 import { supportDeskDemo } from "./areas/support.mjs";
 import { teamFloorDemo } from "./areas/teams.mjs";
 import { demoCompany } from "./demo-company.mjs";
@@ -37,3 +38,5 @@ export const withPayroll = companyWith(payrollDemo);
 export const withBillingLedger = companyWith(billingLedgerDemo);
 /** Vendor bills, operating expenses and assets of every status, in two currencies, over the year. */
 export const withExpenses = companyWith(expensesDemo);
+/** A planned fortnight of shifts, leave that clashes with them, holidays of each kind, balances beyond one page. */
+export const withShiftsFloor = companyWith(shiftsFloorDemo);
