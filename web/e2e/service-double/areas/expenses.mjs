@@ -67,6 +67,7 @@ export const expensesArea = {
         if (!mayEdit(ctx.me(req), kind.right)) return refuse(res, 403, "You may not add these records");
         const body = /** @type {Row} */ (req.body ?? {});
         if (kind.amount && !(Number(body[kind.amount]) > 0)) return refuse(res, 400, "amount must be above 0");
+        /** @type {Row} */
         const row = { billing_status: "unbilled", ...body, _id: newId(kind.prefix), created_at: stamp(), updated_at: stamp() };
         if (kind.collection === "vendor-bills" && !row.bill_number) row.bill_number = `VB-${String(ctx.rows(kind.collection).length + 1001)}`;
         if (kind.collection === "company-assets" && row.current_value === undefined) row.current_value = row.purchase_price;
