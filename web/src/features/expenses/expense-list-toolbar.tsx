@@ -1,11 +1,12 @@
 // `ExpenseListToolbar`: the bar over each expense list, a search field,
 // the list's filter dropdowns, its own extra actions and the add button.
 // It holds nothing: the list owns the texts, values and actions.
-import { Plus, Search, type LucideIcon } from "lucide-react";
+import { Plus, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 
 import { buttonPrimary } from "../../ui/design/recipes";
 import { FilterBar, type FilterItem } from "../../ui/frame/filter-bar";
+import { FilterSearch } from "../../ui/frame/filter-search";
 import { FilterDropdown, type FilterOption } from "../../ui/selects/filter-dropdown";
 
 export type ToolbarFilter = {
@@ -51,19 +52,7 @@ export function ExpenseListToolbar({ searchValue, onSearchChange, searchPlacehol
   }
   return (
     <FilterBar
-      lead={
-        <label className="flex h-9 w-full items-center gap-2 rounded-md border border-border bg-card px-3 focus-within:border-primary">
-          <Search aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
-          <input
-            type="search"
-            aria-label={searchPlaceholder}
-            placeholder={searchPlaceholder}
-            value={searchValue}
-            onChange={(e) => onSearchChange(e.target.value)}
-            className="min-w-0 flex-1 bg-transparent text-sm outline-none placeholder:text-muted-foreground"
-          />
-        </label>
-      }
+      lead={<FilterSearch label={searchPlaceholder} value={searchValue} onChange={onSearchChange} />}
       items={items}
     />
   );
