@@ -12,6 +12,7 @@ import { chromium } from "playwright-core";
 
 import { groups } from "./groups.mjs";
 import { chromiumPath, freePort } from "./setup.mjs";
+import { NAVIGATION_MS } from "./waits.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
@@ -22,12 +23,6 @@ const chromiumArgs = [
   "--no-first-run",
   "--disable-background-networking",
 ];
-
-// A navigation waits for the page's load event, which a fresh renderer on a
-// loaded machine reaches only once it has compiled the page's whole bundle:
-// every page of the group is given this long for it, whatever shorter time
-// its check sets for what the page then shows.
-const NAVIGATION_MS = 30000;
 
 // A picture of the page is drawn by the processor (there is no graphics
 // card), as a whole frame at the page's size: on a loaded machine that alone
