@@ -156,4 +156,19 @@ describe("ActionsMenu", () => {
     expect(screen.queryByRole("menu")).toBeNull();
     expect(onRow).not.toHaveBeenCalled();
   });
+
+  it("stays open on a scroll that leaves its button in place and closes on one that moves it", async () => {
+    const user = userEvent.setup();
+    render(<ActionsMenu actions={[{ label: "Edit", onClick: () => {} }]} />);
+    const button = screen.getByRole("button", { name: "Actions" });
+    let top = 100;
+    vi.spyOn(button, "getBoundingClientRect").mockImplementation(() => new DOMRect(40, top, 24, 24));
+    await user.click(button);
+    // The scroll that brought the button into view arrives after the press.
+    fireEvent.scroll(document);
+    expect(screen.getByRole("menu")).toBeInTheDocument();
+    top = 60;
+    fireEvent.scroll(document);
+    expect(screen.queryByRole("menu")).toBeNull();
+  });
 });

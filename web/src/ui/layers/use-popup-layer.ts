@@ -10,7 +10,9 @@ import { useOutsidePress } from "./use-outside-press";
 
 // `closeOnScroll: false` keeps a panel open while the page under it scrolls,
 // for a panel in the fixed header, whose place no scroll of the page moves.
-export type DismissOptions = { sparePanels?: boolean; closeOnScroll?: boolean };
+// `anchor` names the element the panel is placed against: a scroll then
+// closes the panel only when it moved that element.
+export type DismissOptions = { sparePanels?: boolean; closeOnScroll?: boolean; anchor?: RefObject<HTMLElement | null> };
 
 export function useDismissLayer(
   open: boolean,
@@ -19,7 +21,7 @@ export function useDismissLayer(
   options: DismissOptions = {},
 ): void {
   useOutsidePress(open, inside, close, options);
-  useCloseOnScroll(open && options.closeOnScroll !== false, close);
+  useCloseOnScroll(open && options.closeOnScroll !== false, close, options.anchor);
   useEscapeLayer(open, close);
 }
 
@@ -38,6 +40,6 @@ export function usePopupLayer(options: DismissOptions = {}): PopupLayer {
   const panelRef = useRef<HTMLDivElement | null>(null);
   const close = () => setOpen(false);
   const toggle = () => setOpen((v) => !v);
-  useDismissLayer(open, [buttonRef, panelRef], close, options);
+  useDismissLayer(open, [buttonRef, panelRef], close, { ...options, anchor: buttonRef });
   return { open, setOpen, toggle, close, buttonRef, panelRef };
 }
