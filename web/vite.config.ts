@@ -105,11 +105,20 @@ export default defineConfig({
     strictPort: true,
   },
   test: {
-    environment: "jsdom",
-    setupFiles: ["./src/test/setup.ts"],
-    include: ["src/**/*.test.{ts,tsx}"],
     // A busy machine (the browser and window checks run beside the suites)
     // slows rendering well past the defaults without anything being wrong.
     testTimeout: 20_000,
+    // Building a document for each file costs more than most rules' tests
+    // take: plain-logic suites (*.test.ts) run without one, and a suite that
+    // needs the browser's globals says so in its first line
+    // (`// @vitest-environment jsdom`). Components' suites (*.test.tsx)
+    // always get a document and the DOM matchers.
+    projects: [
+      { extends: true, test: { name: "logic", environment: "node", include: ["src/**/*.test.ts"], benchmark: { include: ["bench/**/*.bench.ts"] } } },
+      {
+        extends: true,
+        test: { name: "dom", environment: "jsdom", setupFiles: ["./src/test/setup.ts"], include: ["src/**/*.test.tsx"], benchmark: { include: ["bench/**/*.bench.tsx"] } },
+      },
+    ],
   },
 });

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 // The boot page's inline script runs before any of our modules, so it is
 // checked here as the page carries it.
 import { readFileSync } from "node:fs";

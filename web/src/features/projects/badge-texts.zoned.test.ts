@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 // Runs under several time zones (see scripts/test-zones.mjs).
 import type { TFunction } from "i18next";
 import { afterEach, describe, expect, it } from "vitest";
