@@ -160,13 +160,19 @@ describe("deleting", () => {
 });
 
 describe("ItemMenu", () => {
-  it("closes on a press outside and on a scroll outside it, but not on a scroll inside", async () => {
+  it("closes on a press outside and on a scroll outside it that moves its button, but not on a scroll inside", async () => {
     renderView();
     const cal = await row("t-cal");
-    await userEvent.click(within(cal).getByRole("button", { name: "Status" }));
+    const status = within(cal).getByRole("button", { name: "Status" });
+    let top = 200;
+    vi.spyOn(status, "getBoundingClientRect").mockImplementation(() => new DOMRect(0, top, 20, 20));
+    await userEvent.click(status);
     const menu = await screen.findByRole("menu");
     fireEvent.scroll(menu);
     expect(screen.getByRole("menu")).toBeInTheDocument();
+    fireEvent.scroll(document);
+    expect(screen.getByRole("menu")).toBeInTheDocument();
+    top = 120;
     fireEvent.scroll(document);
     await waitFor(() => expect(screen.queryByRole("menu")).not.toBeInTheDocument());
     await userEvent.click(within(cal).getByRole("button", { name: "Status" }));
