@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../session-link";
+import { connectTestSession } from "../../test/test-session";
 import { envelope, installFakeHttp, listPage, type FakeHttp } from "../testing/fake-http";
 import { approvalRequestsApi } from "./communication/approval-requests";
 import { changelogApi } from "./communication/changelog";
@@ -15,11 +15,7 @@ import { projectsApi } from "./work/projects";
 let http: FakeHttp;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   http = installFakeHttp(() => ({ status: 204 }));
 });
 

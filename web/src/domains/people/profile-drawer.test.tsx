@@ -3,7 +3,7 @@ import { act, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../api/session-link";
+import { connectTestSession } from "../../test/test-session";
 import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply } from "../../api/testing/fake-http";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
@@ -37,11 +37,7 @@ const pathOf = (path: string) => path.replace(/^.*\/api\/v1/, "");
 const patches = () => http.requests.filter((r) => r.method === "PATCH").map((r) => ({ path: pathOf(r.path), body: r.json }));
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   refuseChanges = false;
   stored = { ...ME };
   http = installFakeHttp((r): FakeReply => {

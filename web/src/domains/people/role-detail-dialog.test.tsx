@@ -4,7 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Role } from "../../api/records/people";
-import { connectSession } from "../../api/session-link";
+import { connectTestSession } from "../../test/test-session";
 import { installFakeHttp, listPage, type FakeHttp } from "../../api/testing/fake-http";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
@@ -30,11 +30,7 @@ let http: FakeHttp;
 let client: QueryClient;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   http = installFakeHttp(() => listPage([{ _id: "e1", name: "Ana", role_id: "r1" }], 1, 100, 1));
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });

@@ -5,7 +5,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
-import { connectSession } from "../../api/session-link";
+import { connectTestSession } from "../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../api/testing/fake-http";
 import { recordingContext } from "../../domains/whiteboard/engine/testing-canvas";
 import { useToastStore } from "../../ui/toast/toast-store";
@@ -35,11 +35,7 @@ function answer(request: FakeRequest) {
 beforeAll(() => loadTestTranslations("en"));
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   http = installFakeHttp(answer);
   saveDialogs = 0;
   useToastStore.setState({ toasts: [] });

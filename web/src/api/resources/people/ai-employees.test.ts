@@ -1,17 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../../session-link";
+import { connectTestSession } from "../../../test/test-session";
 import { installFakeHttp, type FakeHttp } from "../../testing/fake-http";
 import { aiEmployeesApi } from "./ai-employees";
 
 let http: FakeHttp;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   http = installFakeHttp(() => ({ status: 204 }));
 });
 

@@ -3,7 +3,7 @@ import { act, renderHook, waitFor } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../../session-link";
+import { connectTestSession } from "../../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp } from "../../testing/fake-http";
 import { notebooksApi, useNotebookSearch, useNotebooks, useShareNotebook } from "./notebooks";
 
@@ -11,11 +11,7 @@ let http: FakeHttp;
 let client: QueryClient;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   http = installFakeHttp(() => envelope([]));
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });

@@ -4,7 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
 import { normaliseDomain } from "../../../api/resources/clients/portal";
-import { connectSession } from "../../../api/session-link";
+import { connectTestSession } from "../../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
@@ -29,11 +29,7 @@ const overview = {
 };
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   routes = { "GET /portal-domains": () => envelope(overview) };
   http = installFakeHttp((r) => routes[served(r)]?.(r) ?? envelope({}));
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });

@@ -4,7 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../../api/session-link";
+import { connectTestSession } from "../../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
 import { listen } from "../../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
@@ -50,11 +50,7 @@ let stopListening: () => void;
 const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => `${r.method} ${r.path.replace("/api/v1", "")}`);
 
 beforeEach(async () => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   entries = ENTRIES();
   colleague = { _id: "e2", name: "Ana Petrova", team_id: "team-b", activity_status: "offline" };
   route = () => undefined;

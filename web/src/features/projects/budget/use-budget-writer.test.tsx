@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
 import type { Project } from "../../../api/records/work";
 import { projectKeys } from "../../../api/resources/work/projects";
-import { connectSession } from "../../../api/session-link";
+import { connectTestSession } from "../../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { withEstimatedCost, withSummary } from "./budget-writes";
@@ -22,11 +22,7 @@ const patches = () => http.requests.filter((r) => r.method === "PATCH").map((r) 
 const cachedBudget = (key: readonly unknown[]) => (client.getQueryData<Project>(key) ?? ({} as Project)).budget;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   patchReply = async () => envelope({});
   http = installFakeHttp((r) => (r.method === "PATCH" ? patchReply() : envelope(NEWER)));
   client = new QueryClient({ defaultOptions: { queries: { retry: false, staleTime: Infinity } } });

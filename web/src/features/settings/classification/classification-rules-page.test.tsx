@@ -4,7 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../../api/session-link";
+import { connectTestSession } from "../../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
@@ -23,11 +23,7 @@ let refuseCreate: string | null;
 const stops: Array<() => void> = [];
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   rules = [
     { _id: "r1", pattern: "figma", match_type: "app", label: "productive", is_active: true },
     { _id: "r2", pattern: "youtube.com", match_type: "domain", label: "idle", is_active: true },
