@@ -1,17 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { connectTestSession } from "../../test/test-session";
-import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope } from "../../api/testing/fake-http";
 import { boardBasePath, fetchWhiteboardImage, uploadWhiteboardImage } from "./board-images";
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(() => envelope({ image_key: "nb/k1", mime: "image/png" }));
 
-beforeEach(() => {
-  connectTestSession();
-  http = installFakeHttp(() => envelope({ image_key: "nb/k1", mime: "image/png" }));
-});
-
-afterEach(() => http.restore());
 
 describe("board pictures", () => {
   it.each([

@@ -1,5 +1,4 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { MemoryRouter, useLocation, useNavigate, type NavigateFunction } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
@@ -10,6 +9,7 @@ import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../.
 import { recordingContext } from "../../domains/whiteboard/engine/testing-canvas";
 import { useToastStore } from "../../ui/toast/toast-store";
 import { NotebookPage } from "./notebook-page";
+import { renderWithQueries } from "../../test/render-with-queries";
 
 vi.mock("../../realtime/socket", () => {
   const socket = { connected: false, on: () => socket, off: () => socket, emit: () => socket, connect: () => socket };
@@ -57,14 +57,11 @@ function Where() {
 }
 
 function openPage(entries: string[]) {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter initialEntries={entries} initialIndex={entries.length - 1}>
-        <NotebookPage />
-        <Where />
-      </MemoryRouter>
-    </QueryClientProvider>,
+  return renderWithQueries(
+    <MemoryRouter initialEntries={entries} initialIndex={entries.length - 1}>
+      <NotebookPage />
+      <Where />
+    </MemoryRouter>,
   );
 }
 

@@ -1,17 +1,10 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { connectTestSession } from "../../../test/test-session";
-import { installFakeHttp, type FakeHttp } from "../../testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
 import { aiEmployeesApi } from "./ai-employees";
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(() => ({ status: 204 }));
 
-beforeEach(() => {
-  connectTestSession();
-  http = installFakeHttp(() => ({ status: 204 }));
-});
-
-afterEach(() => http.restore());
 
 const sent = () => http.requests.map((r) => `${r.method} ${r.path}${r.query.size ? `?${r.query}` : ""}`);
 
