@@ -49,11 +49,7 @@ export function FilterBar({ lead, leadMinWidth = 132, items, className, "data-to
         </div>
       ) : null}
       {inRow.map((item, i) => (
-        <div
-          key={item.key}
-          ref={itemRef(item.key)}
-          className={cn("shrink-0", i === firstEnd && "ml-auto")}
-        >
+        <div key={item.key} ref={itemRef(item.key)} className={cn("shrink-0", i === firstEnd && "ml-auto")}>
           {item.node}
         </div>
       ))}

@@ -27,11 +27,7 @@ export function OverflowToolbar({ items, className }: OverflowToolbarProps) {
   return (
     <div ref={rootRef} className={cn("flex min-w-0 items-center gap-3 overflow-hidden", className)}>
       {items.slice(0, shown).map((item) => (
-        <div
-          key={item.key}
-          ref={itemRef(item.key)}
-          className="shrink-0"
-        >
+        <div key={item.key} ref={itemRef(item.key)} className="shrink-0">
           {item.node}
         </div>
       ))}
