@@ -4,7 +4,7 @@ import type { ReactNode } from "react";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 
 import { createQueryClient } from "../api/query-client";
-import { connectSession } from "../api/session-link";
+import { connectTestSession } from "../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp } from "../api/testing/fake-http";
 import { REALTIME_DOMAIN_KEYS } from "./domains";
 
@@ -33,11 +33,7 @@ let http: FakeHttp;
 let client: QueryClient;
 
 beforeAll(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   http = installFakeHttp(() => envelope([]));
   client = createQueryClient();
   const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;

@@ -3,14 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { setUpEngine, tearDownEngine, type EngineFixture } from "./testing/engine-fixture";
 
-const fake = await vi.hoisted(async () => (await import("./testing/fake-service")).createFakeService());
-vi.mock("../api/resources/time/time-entries", () => ({ timeEntriesApi: fake.api.timeEntriesApi }));
-vi.mock("../api/resources/time/shifts", () => ({
-  assignedShiftsApi: fake.api.assignedShiftsApi,
-  shiftTemplatesApi: fake.api.shiftTemplatesApi,
-}));
-vi.mock("../api/resources/people/organisation", () => ({ employeesApi: fake.api.employeesApi }));
-vi.mock("../api/client", () => ({ apiClient: fake.api.apiClient }));
+const fake = await vi.hoisted(async () => (await import("./testing/fake-service")).mockEngineServices());
 
 const { useTimerStore } = await import("./timer-store");
 const { zonedTimeToInstant } = await import("./time-zone");

@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp } from "../testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope, listPage } from "../testing/fake-http";
 import { approvalRequestsApi } from "./communication/approval-requests";
 import { changelogApi } from "./communication/changelog";
 import { meetingsApi } from "./communication/meetings";
@@ -13,18 +13,8 @@ import { timeEntriesApi } from "./time/time-entries";
 import { projectFilesApi } from "./work/project-files";
 import { projectsApi } from "./work/projects";
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(() => ({ status: 204 }));
 
-beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp(() => ({ status: 204 }));
-});
-
-afterEach(() => http.restore());
 
 const sentUrls = () => http.requests.map((r) => `${r.method} ${r.path}${r.query.size ? `?${r.query}` : ""}`);
 

@@ -1,7 +1,5 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, render, screen } from "@testing-library/react";
+import { act, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter } from "react-router";
 
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
@@ -12,6 +10,7 @@ import { useTimerStore } from "../../timer/timer-store";
 import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
 import { DashboardRoutes } from "./dashboard-routes";
 import type { PageTable } from "./page-table";
+import { renderRouted } from "../../test/render-with-queries";
 
 // The wizard's own tests cover it; here only that the frame gives way to it.
 vi.mock("../../features/onboarding/onboarding-wizard", () => ({
@@ -41,14 +40,7 @@ function renderAt(path: string, placement_pending = false, onboarding_completed 
     isAuthenticated: true,
     employee: buildEmployeeCopy({ id: "e1", name: "Mira Petrova", access_level: 5, placement_pending, onboarding_completed }),
   });
-  const client = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity, retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter initialEntries={[path]}>
-        <DashboardRoutes pages={PAGES} />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  return renderRouted(<DashboardRoutes pages={PAGES} />, { at: path, queries: { staleTime: Infinity } });
 }
 
 describe("DashboardLayout", () => {

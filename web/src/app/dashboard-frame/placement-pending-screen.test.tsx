@@ -3,7 +3,7 @@ import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../api/session-link";
+import { connectTestSession } from "../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
@@ -22,11 +22,7 @@ let client: QueryClient;
 beforeEach(() => {
   // Only the poll's interval runs on the fake clock; the requests settle as usual.
   vi.useFakeTimers({ toFake: ["setInterval", "clearInterval"] });
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   placed = false;
   http = installFakeHttp((request) => {
     if (request.path !== "/api/v1/employees/me") return { status: 404, body: { message: "Not found" } };

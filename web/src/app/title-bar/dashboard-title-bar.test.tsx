@@ -1,10 +1,9 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { installFakeHttp, listPage, type FakeHttp, type FakeReply } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { listPage, type FakeReply } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { emit, registerBrowserCommand } from "../../native/bridge";
@@ -12,6 +11,7 @@ import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { DashboardTitleBar } from "./dashboard-title-bar";
 import { localDateText } from "./local-day";
+import { renderWithQueries } from "../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -19,19 +19,13 @@ beforeAll(() => loadTestTranslations("en"));
 const TODAY = localDateText(new Date());
 const list = (items: unknown[]): FakeReply => listPage(items, 1, 100, items.length);
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((r) => list(data[r.path.replace(/^.*\/api\/v1/, "")] ?? []));
 let data: Record<string, unknown[]>;
 let windowCalls: string[];
 let undo: Array<() => void>;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   data = {};
-  http = installFakeHttp((r) => list(data[r.path.replace(/^.*\/api\/v1/, "")] ?? []));
   windowCalls = [];
   undo = ["minimize", "toggle_maximize", "close", "start_dragging"].map((cmd) =>
     registerBrowserCommand(`plugin:window|${cmd}`, () => {
@@ -44,18 +38,12 @@ beforeEach(() => {
 });
 
 afterEach(() => {
-  http.restore();
   undo.forEach((u) => u());
   useAuthStore.setState(SIGNED_OUT);
 });
 
 function renderBar() {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false, staleTime: Infinity } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <DashboardTitleBar />
-    </QueryClientProvider>,
-  );
+  return renderWithQueries(<DashboardTitleBar />, { queries: { staleTime: Infinity } });
 }
 
 const dayShift = { _id: "tpl", name: "Day shift", startTime: "09:00", endTime: "17:30", breaks: [{ start_time: "12:30", duration_minutes: 30, label: "Lunch" }] };

@@ -2,8 +2,8 @@ import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope, listPage } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { EmployeeDetailDialog } from "./employee-detail-dialog";
@@ -11,25 +11,18 @@ import { EmployeeDetailDialog } from "./employee-detail-dialog";
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((r) => {
+  if (r.path.endsWith("/employees/e1")) return full ? envelope(full) : { status: 500, body: { message: "down" } };
+  return listPage([], 1, 100, 0);
+});
 let client: QueryClient;
 let full: Record<string, unknown> | null;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp((r) => {
-    if (r.path.endsWith("/employees/e1")) return full ? envelope(full) : { status: 500, body: { message: "down" } };
-    return listPage([], 1, 100, 0);
-  });
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
 });
 

@@ -3,8 +3,8 @@ import { act, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope, listPage, type FakeReply } from "../../api/testing/fake-http";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../ui/toast/toast-store";
@@ -28,7 +28,18 @@ const ME = {
   languages: [],
 };
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((r): FakeReply => {
+  const path = pathOf(r.path);
+  if (r.method === "PATCH") {
+    if (refuseChanges) return { status: 400, body: { message: "no" } };
+    Object.assign(stored, r.json);
+    return envelope(stored);
+  }
+  if (path === "/employees/me") return envelope(stored);
+  if (path === "/departments") return listPage([{ _id: "d1", name: "Studio" }], 1, 100, 1);
+  if (path === "/awards") return listPage([{ _id: "a1", user_id: "me", title: "Star", reward_points: 800 }, { _id: "a2", user_id: "x" }], 1, 100, 2);
+  return listPage([], 1, 100, 0);
+});
 let client: QueryClient;
 let refuseChanges: boolean;
 let stored: Record<string, unknown>;
@@ -37,32 +48,14 @@ const pathOf = (path: string) => path.replace(/^.*\/api\/v1/, "");
 const patches = () => http.requests.filter((r) => r.method === "PATCH").map((r) => ({ path: pathOf(r.path), body: r.json }));
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   refuseChanges = false;
   stored = { ...ME };
-  http = installFakeHttp((r): FakeReply => {
-    const path = pathOf(r.path);
-    if (r.method === "PATCH") {
-      if (refuseChanges) return { status: 400, body: { message: "no" } };
-      Object.assign(stored, r.json);
-      return envelope(stored);
-    }
-    if (path === "/employees/me") return envelope(stored);
-    if (path === "/departments") return listPage([{ _id: "d1", name: "Studio" }], 1, 100, 1);
-    if (path === "/awards") return listPage([{ _id: "a1", user_id: "me", title: "Star", reward_points: 800 }, { _id: "a2", user_id: "x" }], 1, 100, 2);
-    return listPage([], 1, 100, 0);
-  });
   client = new QueryClient({ defaultOptions: { queries: { retry: false }, mutations: { retry: false } } });
   useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "me", name: "Ana Petrova", access_level: 5 }) });
   useToastStore.setState({ toasts: [] });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
   useAuthStore.setState(SIGNED_OUT);
 });

@@ -4,8 +4,8 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Role } from "../../api/records/people";
-import { connectSession } from "../../api/session-link";
-import { installFakeHttp, listPage, type FakeHttp } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { listPage } from "../../api/testing/fake-http";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import "../../test/cleanup";
@@ -26,21 +26,14 @@ const ROLE = {
   currency: "BGN",
 } as unknown as Role;
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(() => listPage([{ _id: "e1", name: "Ana", role_id: "r1" }], 1, 100, 1));
 let client: QueryClient;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp(() => listPage([{ _id: "e1", name: "Ana", role_id: "r1" }], 1, 100, 1));
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
   useAuthStore.setState(SIGNED_OUT);
 });

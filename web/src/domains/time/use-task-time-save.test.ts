@@ -4,7 +4,7 @@ import i18next from "i18next";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { HoursMap, TimeEntry } from "../../api/records/time";
-import { connectSession } from "../../api/session-link";
+import { connectTestSession } from "../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../api/testing/fake-http";
 import { listen } from "../../native/bridge";
 import { useToastStore } from "../../ui/toast/toast-store";
@@ -28,11 +28,7 @@ const path = (r: FakeRequest) => `${r.method} ${r.path.replace("/api/v1", "")}`;
 const toasts = () => useToastStore.getState().toasts.map((t) => [t.type, t.message]);
 
 beforeEach(async () => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   reply = { employee: { _id: "emp", activity_status: "offline" }, bulkStatus: 200, stored: [] };
   http = installFakeHttp((r) => {
     if (r.path.endsWith("/employees/emp")) return reply.employee ? envelope(reply.employee) : { status: 404, body: { message: "Not found" } };

@@ -1,22 +1,12 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope } from "../../api/testing/fake-http";
 import { boardBasePath, fetchWhiteboardImage, uploadWhiteboardImage } from "./board-images";
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(() => envelope({ image_key: "nb/k1", mime: "image/png" }));
 
-beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp(() => envelope({ image_key: "nb/k1", mime: "image/png" }));
-});
-
-afterEach(() => http.restore());
 
 describe("board pictures", () => {
   it.each([

@@ -1,17 +1,16 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { MemoryRouter } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply, type FakeRequest } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope, type FakeReply, type FakeRequest } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../ui/toast/toast-store";
 import { ApprovalsPage } from "./approvals-page";
+import { renderRouted } from "../../test/render-with-queries";
 
 const push = {
   _id: "r-push",
@@ -28,7 +27,7 @@ const work = { ...push, _id: "r-work", action: "propose_work", label: "Take two 
 
 const leave = { _id: "l-1", employee_id: "ana", requested_dates: ["2026-04-02", "2026-04-01"], status: "pending", createdAt: "2026-03-01T10:00:00Z" };
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(answer);
 let approve: (request: FakeRequest) => FakeReply | Promise<FakeReply>;
 
 function answer(request: FakeRequest): FakeReply | Promise<FakeReply> {
@@ -52,30 +51,16 @@ function signIn(level: number, permissions: Record<string, string> = {}) {
 }
 
 function renderAt(entry: string) {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter initialEntries={[entry]}>
-        <ApprovalsPage />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  return renderRouted(<ApprovalsPage />, { at: entry });
 }
 
 beforeAll(() => loadTestTranslations("en"));
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   approve = () => envelope({ ...push, status: "approved" });
-  http = installFakeHttp(answer);
 });
 
 afterEach(() => {
-  http.restore();
   localStorage.clear();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });

@@ -1,17 +1,16 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { MemoryRouter } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply, type FakeRequest } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope, type FakeReply, type FakeRequest } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../ui/toast/toast-store";
 import { BillingPage } from "./billing-page";
+import { renderRouted } from "../../test/render-with-queries";
 
 const year = new Date().getFullYear();
 const bill = { _id: "vb-1", vendor_name: "Print House", amount: 640, currency: "EUR", status: "received", billing_status: "billed", is_billable_to_client: true, client_id: "c1" };
@@ -38,7 +37,7 @@ const invoice = (fields: Record<string, unknown>) => ({
 const draft = invoice({ _id: "inv-d", invoice_number: "INV-1", status: "draft" });
 const sent = invoice({ _id: "inv-s", invoice_number: "INV-2", status: "sent", paid_amount: 480 });
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(answer);
 let refuseDelete = false;
 
 function answer(request: FakeRequest): FakeReply {
@@ -61,14 +60,7 @@ function signIn(level: number, permissions: Record<string, string> = {}) {
 }
 
 async function openInvoices() {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <BillingPage />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  renderRouted(<BillingPage />);
   await userEvent.click(await screen.findByRole("tab", { name: /Invoices/ }));
   await screen.findByText("INV-2");
 }
@@ -85,17 +77,10 @@ async function rowAction(number: string, action: string) {
 beforeAll(() => loadTestTranslations("en"));
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   refuseDelete = false;
-  http = installFakeHttp(answer);
 });
 
 afterEach(() => {
-  http.restore();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });
 });

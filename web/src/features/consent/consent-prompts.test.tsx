@@ -1,11 +1,10 @@
 import "@testing-library/jest-dom/vitest";
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope, type FakeReply } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { listen } from "../../native/bridge";
@@ -13,6 +12,7 @@ import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../ui/toast/toast-store";
 import { ConsentPrompts, consentPromptDue } from "./consent-prompts";
+import { renderWithQueries } from "../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -28,17 +28,15 @@ const OUTDATED = {
 };
 const notice = (id: string, body: string) => ({ id, title: `Notice ${id}`, version: "3", body_markdown: body });
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((request) => {
+  const reply = replies[`${request.method} ${request.path.replace(/^\/api\/v1\//, "")}`];
+  return reply ? reply() : { status: 404, body: { message: "Not found" } };
+});
 let terms: Record<string, unknown>;
 let pending: ReturnType<typeof notice>[];
 let replies: Record<string, () => FakeReply>;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   terms = CURRENT;
   pending = [];
   replies = {
@@ -53,26 +51,16 @@ beforeEach(() => {
       return envelope({ ok: true });
     },
   };
-  http = installFakeHttp((request) => {
-    const reply = replies[`${request.method} ${request.path.replace(/^\/api\/v1\//, "")}`];
-    return reply ? reply() : { status: 404, body: { message: "Not found" } };
-  });
   useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "me", name: "Mira Petrova", access_level: 5 }) });
 });
 
 afterEach(() => {
-  http.restore();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });
 });
 
 function renderPrompts() {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <ConsentPrompts />
-    </QueryClientProvider>,
-  );
+  return renderWithQueries(<ConsentPrompts />);
 }
 
 function posts() {

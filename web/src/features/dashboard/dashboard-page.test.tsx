@@ -1,17 +1,17 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter, Route, Routes } from "react-router";
+import { Route, Routes } from "react-router";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { CHECKLIST_DISMISSED_KEY, loadOnboardingState, useOnboardingStore } from "../../stores/onboarding/onboarding-store";
 import { DashboardPage } from "./dashboard-page";
+import { renderRouted } from "../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -30,26 +30,19 @@ const WORKSPACE: Record<string, unknown> = {
   "reports/profit-and-loss": {},
 };
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((request) => {
+  const resource = request.path.replace(/^\/api\/v1\//, "");
+  if (resource === "employees" && request.query.get("placement_pending") === "true") return envelope(replies.pendingPlacement ?? []);
+  return envelope(replies[resource] ?? []);
+});
 let replies: Record<string, unknown>;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   replies = { ...WORKSPACE };
-  http = installFakeHttp((request) => {
-    const resource = request.path.replace(/^\/api\/v1\//, "");
-    if (resource === "employees" && request.query.get("placement_pending") === "true") return envelope(replies.pendingPlacement ?? []);
-    return envelope(replies[resource] ?? []);
-  });
   useOnboardingStore.setState({ wizardCompleted: false, checklistDismissed: false });
 });
 
 afterEach(() => {
-  http.restore();
   localStorage.clear();
   useAuthStore.setState(SIGNED_OUT);
   useOnboardingStore.setState(loadOnboardingState());
@@ -60,16 +53,12 @@ function renderPage(employee: Record<string, unknown>) {
     isAuthenticated: true,
     employee: buildEmployeeCopy({ id: "me", name: "Mira Petrova", team_id: "t1", department_id: "d1", ...employee }),
   });
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter initialEntries={["/"]}>
-        <Routes>
-          <Route path="/" element={<DashboardPage />} />
-          <Route path="*" element={<p>elsewhere</p>} />
-        </Routes>
-      </MemoryRouter>
-    </QueryClientProvider>,
+  return renderRouted(
+    <Routes>
+      <Route path="/" element={<DashboardPage />} />
+      <Route path="*" element={<p>elsewhere</p>} />
+    </Routes>,
+    { at: "/" },
   );
 }
 

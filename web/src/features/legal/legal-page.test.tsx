@@ -1,18 +1,17 @@
 import "@testing-library/jest-dom/vitest";
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope, type FakeReply } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../ui/toast/toast-store";
 import { LegalPage } from "./legal-page";
+import { renderRouted } from "../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -33,43 +32,29 @@ const NOTICES = [
   { id: "n-done", title: "Tools policy", version: "1", body_markdown: "Use the issued laptop.", requires_ack: true, acknowledged: true },
 ];
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((request) => {
+  const reply = replies[`${request.method} ${request.path.replace(/^\/api\/v1\//, "")}`];
+  return reply ? reply() : { status: 404, body: { message: "Not found" } };
+});
 let replies: Record<string, () => FakeReply>;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   replies = {
     "GET auth/terms-status": () => envelope(TERMS),
     "GET workforce-notices/published": () => envelope(NOTICES),
     "POST workforce-notices/n-hours/acknowledge": () => envelope({ ok: true }),
     "GET legal/privacy": () => envelope({ markdown: "# Privacy\n\nWe keep **little**." }),
   };
-  http = installFakeHttp((request) => {
-    const reply = replies[`${request.method} ${request.path.replace(/^\/api\/v1\//, "")}`];
-    return reply ? reply() : { status: 404, body: { message: "Not found" } };
-  });
 });
 
 afterEach(() => {
-  http.restore();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });
 });
 
 function renderPage(access_level = 5) {
   useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "me", name: "Mira Petrova", access_level }) });
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <LegalPage />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  return renderRouted(<LegalPage />);
 }
 
 // jsdom lays nothing out: the dialog body's scroll box is given by hand.

@@ -1,15 +1,15 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { MemoryRouter, useLocation, useNavigate, type NavigateFunction } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
-import { connectSession } from "../../api/session-link";
+import { connectTestSession } from "../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../api/testing/fake-http";
 import { recordingContext } from "../../domains/whiteboard/engine/testing-canvas";
 import { useToastStore } from "../../ui/toast/toast-store";
 import { NotebookPage } from "./notebook-page";
+import { renderWithQueries } from "../../test/render-with-queries";
 
 vi.mock("../../realtime/socket", () => {
   const socket = { connected: false, on: () => socket, off: () => socket, emit: () => socket, connect: () => socket };
@@ -35,11 +35,7 @@ function answer(request: FakeRequest) {
 beforeAll(() => loadTestTranslations("en"));
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   http = installFakeHttp(answer);
   saveDialogs = 0;
   useToastStore.setState({ toasts: [] });
@@ -61,14 +57,11 @@ function Where() {
 }
 
 function openPage(entries: string[]) {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter initialEntries={entries} initialIndex={entries.length - 1}>
-        <NotebookPage />
-        <Where />
-      </MemoryRouter>
-    </QueryClientProvider>,
+  return renderWithQueries(
+    <MemoryRouter initialEntries={entries} initialIndex={entries.length - 1}>
+      <NotebookPage />
+      <Where />
+    </MemoryRouter>,
   );
 }
 

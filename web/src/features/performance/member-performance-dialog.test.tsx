@@ -1,10 +1,8 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../api/session-link";
+import { connectTestSession } from "../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
 import { registerBrowserCommand } from "../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
@@ -13,6 +11,7 @@ import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { MemberPerformanceDialog } from "./member-performance-dialog";
 import { isoDate } from "./performance-period";
+import { renderRouted } from "../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -23,11 +22,7 @@ let savedPaths: string[];
 let undo: (() => void)[];
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   // 2 h productive (30 min of it corrected), 1 h recorded overtime, 1 h idle.
   rows = [
     { period: 9, productive: 120, edited: 1 },
@@ -56,14 +51,7 @@ afterEach(() => {
 });
 
 function open(props: { teamId?: string; entityLabel?: string } = {}) {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <MemberPerformanceDialog open onClose={() => undefined} member={{ id: "e7", name: "Zoë Lefèvre" }} {...props} />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  renderRouted(<MemberPerformanceDialog open onClose={() => undefined} member={{ id: "e7", name: "Zoë Lefèvre" }} {...props} />);
   return screen.getByRole("dialog", { name: "View Performance" });
 }
 

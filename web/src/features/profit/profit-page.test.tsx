@@ -1,15 +1,14 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { MemoryRouter } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope, type FakeRequest } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import type { ProfitAndLossReport } from "./profit-report";
 import { ProfitPage } from "./profit-page";
+import { renderRouted } from "../../test/render-with-queries";
 
 const year = new Date().getFullYear();
 
@@ -28,37 +27,22 @@ function reportFor(request: FakeRequest): ProfitAndLossReport {
   };
 }
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((request) => {
+  if (request.path.endsWith("/reports/profit-and-loss")) return failing ? { status: 500, body: { message: "down" } } : envelope(reportFor(request));
+  return envelope([]);
+});
 let failing = false;
 const reportRequests = () => http.requests.filter((r) => r.path.endsWith("/reports/profit-and-loss")).map((r) => Object.fromEntries(r.query));
 
 function openPage() {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <ProfitPage />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  renderRouted(<ProfitPage />);
 }
 
 beforeAll(() => loadTestTranslations("en"));
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   failing = false;
-  http = installFakeHttp((request) => {
-    if (request.path.endsWith("/reports/profit-and-loss")) return failing ? { status: 500, body: { message: "down" } } : envelope(reportFor(request));
-    return envelope([]);
-  });
 });
-
-afterEach(() => http.restore());
 
 describe("ProfitPage", () => {
   it("asks for the year by month, then for the chosen quarter, and shows its figures", async () => {

@@ -1,11 +1,9 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope, type FakeReply } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { listen, registerBrowserCommand } from "../../native/bridge";
@@ -15,11 +13,18 @@ import { useToastStore } from "../../ui/toast/toast-store";
 import { INITIAL_UPDATER, useUpdaterStore } from "../../stores/updater-store";
 import { useTimerStore } from "../../timer/timer-store";
 import { SettingsPage } from "./settings-page";
+import { renderRouted } from "../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((request) => {
+  const key = `${request.method} ${request.path.replace(/^\/api\/v1/, "")}`;
+  const route = routes[key];
+  if (route) return route(request.json);
+  if (request.method === "GET") return envelope([]);
+  return { status: 404, body: { message: "Not found" } };
+});
 let routes: Record<string, (body: unknown) => FakeReply>;
 const invoked: Array<{ cmd: string; args: Record<string, unknown> }> = [];
 let nativeReplies: Record<string, (args: Record<string, unknown>) => unknown>;
@@ -40,19 +45,7 @@ const NATIVE = [
 ];
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   routes = {};
-  http = installFakeHttp((request) => {
-    const key = `${request.method} ${request.path.replace(/^\/api\/v1/, "")}`;
-    const route = routes[key];
-    if (route) return route(request.json);
-    if (request.method === "GET") return envelope([]);
-    return { status: 404, body: { message: "Not found" } };
-  });
   nativeReplies = { session_diagnostics_enabled: () => false, "plugin:app|version": () => "1.26.0", get_rule_catalog: () => ({}) };
   for (const cmd of NATIVE) {
     stops.push(
@@ -68,7 +61,6 @@ beforeEach(() => {
 });
 
 afterEach(() => {
-  http.restore();
   stops.splice(0).forEach((stop) => stop());
   invoked.length = 0;
   localStorage.clear();
@@ -78,14 +70,7 @@ afterEach(() => {
 });
 
 function renderPage() {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <SettingsPage />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  return renderRouted(<SettingsPage />);
 }
 
 const toasts = () => useToastStore.getState().toasts.map((t) => `${t.type}: ${t.message}`);

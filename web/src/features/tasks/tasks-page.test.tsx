@@ -1,17 +1,16 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
+import { envelope } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";
 import { useToastStore } from "../../ui/toast/toast-store";
 import { TasksPage } from "./tasks-page";
+import { renderRouted } from "../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -23,16 +22,15 @@ const STATUSES = [
 ];
 const SUBTASK_STATUSES = [{ _id: "ss-doing", name: "In Progress" }, { _id: "ss-done", name: "Completed" }];
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((request) => {
+  const resource = request.path.replace(/^\/api\/v1\//, "");
+  if (request.method === "PATCH") return { status: 200, body: { data: request.json } };
+  return envelope(replies[resource] ?? []);
+});
 let replies: Record<string, unknown>;
 const patches = () => http.requests.filter((r) => r.method === "PATCH").map((r) => [r.path.replace("/api/v1", ""), r.json]);
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   replies = {
     "task-statuses": STATUSES,
     "subtask-statuses": SUBTASK_STATUSES,
@@ -47,15 +45,9 @@ beforeEach(() => {
     ],
     "time-entries/attribution-rollup": { minutes: { st1: 30, st2: 30, t2: 999 } },
   };
-  http = installFakeHttp((request) => {
-    const resource = request.path.replace(/^\/api\/v1\//, "");
-    if (request.method === "PATCH") return { status: 200, body: { data: request.json } };
-    return envelope(replies[resource] ?? []);
-  });
 });
 
 afterEach(() => {
-  http.restore();
   localStorage.clear();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });
@@ -66,14 +58,7 @@ function renderPage(permissions: Record<string, string> = { "projects.tasks.own_
     isAuthenticated: true,
     employee: buildEmployeeCopy({ id: "me", name: "Mira", access_level: 5, timezone: "Europe/Sofia", effective_permissions: permissions, custom_permissions: permissions }),
   });
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <TasksPage />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  return renderRouted(<TasksPage />);
 }
 
 const rowOf = (title: string) => screen.getByText(title, { selector: "span" }).closest("[data-task-row]") as HTMLElement;

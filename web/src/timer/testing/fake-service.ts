@@ -1,6 +1,9 @@
 // A small in-memory service for the timer engine's unit tests: the day's time
 // entries, assigned shifts and the service clock, with an offline switch and
-// a record of every write. Test-only; used through vi.mock of the services.
+// a record of every write. Test-only; put in place of the services by
+// `mockEngineServices`.
+import { vi } from "vitest";
+
 import { ApiError, TransportError } from "../../api/api-error";
 import type { HoursMap } from "../hours-map";
 
@@ -79,3 +82,18 @@ export function createFakeService() {
 }
 
 export type FakeService = ReturnType<typeof createFakeService>;
+
+// The fake put in place of the services the engine calls, for the modules
+// each test file imports after it; call it from `vi.hoisted` so the engine's
+// own imports already see it.
+export function mockEngineServices() {
+  const fake = createFakeService();
+  vi.doMock("../../api/resources/time/time-entries", () => ({ timeEntriesApi: fake.api.timeEntriesApi }));
+  vi.doMock("../../api/resources/time/shifts", () => ({
+    assignedShiftsApi: fake.api.assignedShiftsApi,
+    shiftTemplatesApi: fake.api.shiftTemplatesApi,
+  }));
+  vi.doMock("../../api/resources/people/organisation", () => ({ employeesApi: fake.api.employeesApi }));
+  vi.doMock("../../api/client", () => ({ apiClient: fake.api.apiClient }));
+  return fake;
+}

@@ -4,7 +4,7 @@
 // the row (160 px until then). The bar is the `filters` container that
 // filter triggers read to collapse to icon squares.
 import { SlidersHorizontal } from "lucide-react";
-import { useRef, useState, type ReactNode } from "react";
+import { useRef, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
@@ -14,7 +14,7 @@ import { rightAlignedLeft } from "../layers/placement";
 import { usePopupLayer } from "../layers/use-popup-layer";
 import { filterBarVisible } from "./fit";
 import { FilterOverflowContext } from "./filter-overflow";
-import { useFrameMeasure } from "./use-frame-measure";
+import { useFoldingRow } from "./use-folding-row";
 
 export type FilterItem = { key: string; node: ReactNode; end?: boolean };
 
@@ -30,29 +30,12 @@ const UNMEASURED_PX = 160;
 
 export function FilterBar({ lead, leadMinWidth = 132, items, className, "data-tour": dataTour }: FilterBarProps) {
   const barRef = useRef<HTMLDivElement | null>(null);
-  const widths = useRef(new Map<string, number>());
-  const itemEls = useRef(new Map<string, HTMLElement>());
-  const [shown, setShown] = useState(items.length);
   const hasLead = lead !== undefined && lead !== null;
-  const signature = items.map((i) => i.key).join("|");
-
-  useFrameMeasure(
-    () => {
-      const bar = barRef.current;
-      if (!bar) return;
-      for (const [key, el] of itemEls.current) {
-        const w = Math.ceil(el.getBoundingClientRect().width);
-        if (w > 0) widths.current.set(key, w);
-      }
-      if (bar.clientWidth <= 0) {
-        setShown(items.length);
-        return;
-      }
-      const all = items.map((i) => widths.current.get(i.key) ?? UNMEASURED_PX);
-      setShown(filterBarVisible(all, bar.clientWidth, hasLead ? leadMinWidth : null));
-    },
-    [barRef],
-    [signature, hasLead, leadMinWidth],
+  const { shown, itemRef } = useFoldingRow(
+    barRef,
+    items.map((i) => i.key),
+    (widths, rowWidth) => filterBarVisible(widths.map((w) => w ?? UNMEASURED_PX), rowWidth, hasLead ? leadMinWidth : null),
+    [hasLead, leadMinWidth],
   );
 
   const inRow = items.slice(0, shown);
@@ -66,14 +49,7 @@ export function FilterBar({ lead, leadMinWidth = 132, items, className, "data-to
         </div>
       ) : null}
       {inRow.map((item, i) => (
-        <div
-          key={item.key}
-          ref={(el) => {
-            if (el) itemEls.current.set(item.key, el);
-            else itemEls.current.delete(item.key);
-          }}
-          className={cn("shrink-0", i === firstEnd && "ml-auto")}
-        >
+        <div key={item.key} ref={itemRef(item.key)} className={cn("shrink-0", i === firstEnd && "ml-auto")}>
           {item.node}
         </div>
       ))}

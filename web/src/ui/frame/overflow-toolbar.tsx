@@ -1,9 +1,7 @@
 // A line of controls that folds its last ones into a small dots menu when
-// the container is too narrow. Each control's width is remembered from when
-// it was last drawn in the line (the controls may hold state, so they are
-// not drawn twice to be measured).
+// the container is too narrow.
 import { MoreHorizontal } from "lucide-react";
-import { useRef, useState, type ReactNode } from "react";
+import { useRef, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
@@ -12,7 +10,7 @@ import { FloatingPanel } from "../layers/floating-panel";
 import { rightAlignedLeft } from "../layers/placement";
 import { usePopupLayer } from "../layers/use-popup-layer";
 import { toolbarVisible } from "./fit";
-import { useFrameMeasure } from "./use-frame-measure";
+import { useFoldingRow } from "./use-folding-row";
 
 export type OverflowToolbarItem = { key: string; node: ReactNode };
 
@@ -20,38 +18,16 @@ export type OverflowToolbarProps = { items: readonly OverflowToolbarItem[]; clas
 
 export function OverflowToolbar({ items, className }: OverflowToolbarProps) {
   const rootRef = useRef<HTMLDivElement | null>(null);
-  const widths = useRef(new Map<string, number>());
-  const itemEls = useRef(new Map<string, HTMLElement>());
-  const [shown, setShown] = useState(items.length);
-  useFrameMeasure(
-    () => {
-      const root = rootRef.current;
-      if (!root) return;
-      for (const [key, el] of itemEls.current) {
-        const w = Math.ceil(el.getBoundingClientRect().width);
-        if (w > 0) widths.current.set(key, w);
-      }
-      if (root.clientWidth <= 0) {
-        setShown(items.length);
-        return;
-      }
-      setShown(toolbarVisible(items.map((i) => widths.current.get(i.key) ?? 0), root.clientWidth));
-    },
-    [rootRef],
-    [items.map((i) => i.key).join("|")],
+  const { shown, itemRef } = useFoldingRow(
+    rootRef,
+    items.map((i) => i.key),
+    (widths, rowWidth) => toolbarVisible(widths.map((w) => w ?? 0), rowWidth),
   );
   const folded = items.slice(shown);
   return (
     <div ref={rootRef} className={cn("flex min-w-0 items-center gap-3 overflow-hidden", className)}>
       {items.slice(0, shown).map((item) => (
-        <div
-          key={item.key}
-          ref={(el) => {
-            if (el) itemEls.current.set(item.key, el);
-            else itemEls.current.delete(item.key);
-          }}
-          className="shrink-0"
-        >
+        <div key={item.key} ref={itemRef(item.key)} className="shrink-0">
           {item.node}
         </div>
       ))}

@@ -2,12 +2,13 @@
 // month panel to choose another (days outside `min` ... `max` disabled) and
 // reports days as yyyy-MM-dd local dates, or "" when cleared.
 import { format } from "date-fns";
-import { CalendarDays, X } from "lucide-react";
+import { CalendarDays } from "lucide-react";
 import { useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { dateLocale } from "../../lib/date-locale";
+import { SmallXButton } from "../blocks/small-x-button";
 import { field, fieldError } from "../design/recipes";
 import { FloatingPanel } from "../layers/floating-panel";
 import { datePanelPosition } from "../layers/placement";
@@ -70,15 +71,7 @@ export function DatePicker({
         <span className={cn("truncate", !chosen && "text-muted-foreground")}>{shownText}</span>
       </button>
       {clearable && chosen && !disabled ? (
-        <button
-          type="button"
-          aria-label={t("clear")}
-          title={t("clear")}
-          className="inline-flex h-7 w-7 shrink-0 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground"
-          onClick={() => onChange("")}
-        >
-          <X aria-hidden="true" className="h-3.5 w-3.5" />
-        </button>
+        <SmallXButton label={t("clear")} title={t("clear")} onClick={() => onChange("")} />
       ) : null}
       {open ? (
         <DatePanel

@@ -2,11 +2,12 @@
 // caption (with a red asterisk when required), the chosen entry or the
 // placeholder, a clear button while something is chosen, a spinner while
 // loading, the chevron, and an error message under the field.
-import { ChevronDown, Loader2, X } from "lucide-react";
+import { ChevronDown, Loader2 } from "lucide-react";
 import { useId, type ReactNode, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
+import { SmallXButton } from "../blocks/small-x-button";
 import { field, fieldError } from "../design/recipes";
 
 export type FieldTriggerProps = {
@@ -74,14 +75,7 @@ export function FieldTrigger({
         </button>
         {isLoading ? <Loader2 aria-hidden="true" className="h-4 w-4 shrink-0 animate-spin text-muted-foreground" /> : null}
         {hasValue && onClear && !off ? (
-          <button
-            type="button"
-            aria-label={t("clear")}
-            className="inline-flex h-7 w-7 shrink-0 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground"
-            onClick={onClear}
-          >
-            <X aria-hidden="true" className="h-3.5 w-3.5" />
-          </button>
+          <SmallXButton label={t("clear")} onClick={onClear} />
         ) : null}
         <ChevronDown aria-hidden="true" className={cn("mr-1 h-4 w-4 shrink-0 text-muted-foreground transition-transform", open && "rotate-180")} />
       </div>

@@ -3,12 +3,12 @@
 // filter bar narrower than 1100 px a trigger with an icon shrinks to a
 // square; in the bar's overflow menu it takes the full width.
 import type { LucideIcon } from "lucide-react";
-import { useRef, useState } from "react";
 
 import { FloatingPanel } from "../layers/floating-panel";
 import { filterListLeft } from "../layers/placement";
 import { FilterTrigger } from "./filter-trigger";
-import { OptionRow, useListClosing } from "./list-parts";
+import { OptionRow } from "./list-parts";
+import { useListPanel } from "./use-list-panel";
 
 export type FilterOption = { value: string; label: string; dotColor?: string };
 
@@ -37,11 +37,7 @@ export function FilterDropdown({
   "data-tour": dataTour,
   subtleActive = false,
 }: FilterDropdownProps) {
-  const [open, setOpen] = useState(false);
-  const triggerRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useListClosing(open, [triggerRef, panelRef], close);
+  const { open, toggle, close, triggerRef, panelRef } = useListPanel();
   const chosen = options.find((o) => o.value === value);
   const neutral = subtleActive || value === options[0]?.value;
   const label = chosen?.label ?? ariaLabel ?? "";
@@ -59,7 +55,7 @@ export function FilterDropdown({
         data-tour={dataTour}
         aria-label={ariaLabel}
         style={{ minWidth: Icon ? undefined : minWidth }}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         {!neutral && chosen?.dotColor ? <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: chosen.dotColor }} /> : null}
         <span className="truncate">{chosen?.label}</span>

@@ -2,7 +2,7 @@
 // search, for filters such as people or projects. Pressing an item adds it
 // to the end of the selection or takes it out.
 import { Check, type LucideIcon } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
@@ -11,8 +11,9 @@ import type { Box, Viewport } from "../layers/placement";
 import { InitialsCircle } from "./field-trigger";
 import { FilterTrigger } from "./filter-trigger";
 import { initialsOf } from "./initials";
-import { EmptyRow, GroupHeading, SearchField, ThinSeparator, useListClosing } from "./list-parts";
+import { EmptyRow, GroupHeading, SearchField, ThinSeparator } from "./list-parts";
 import { filterMultiGroups, groupItemCount, multiTriggerText, toggleValue, type MultiGroup, type MultiItem } from "./multi-select-filter";
+import { useSearchPanel } from "./use-search-panel";
 
 export type GroupedMultiSelectProps = {
   selected: readonly string[];
@@ -45,20 +46,8 @@ export function GroupedMultiSelect({
   icon: Icon,
 }: GroupedMultiSelectProps) {
   const { t } = useTranslation("common");
-  const [open, setOpen] = useState(false);
-  const [query, setQuery] = useState("");
+  const { open, toggle, query, setQuery, triggerRef, panelRef, searchRef } = useSearchPanel<HTMLButtonElement>();
   const [above, setAbove] = useState(false);
-  const triggerRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const searchRef = useRef<HTMLInputElement | null>(null);
-  const close = () => {
-    setOpen(false);
-    setQuery("");
-  };
-  useListClosing(open, [triggerRef, panelRef], close);
-  useEffect(() => {
-    if (open) searchRef.current?.focus();
-  }, [open]);
 
   const text = multiTriggerText(label, selected, groups);
   const active = selected.length > 0;
@@ -88,7 +77,7 @@ export function GroupedMultiSelect({
         narrowAt={1120}
         data-filter-trigger=""
         aria-label={text}
-        onClick={() => (open ? close() : setOpen(true))}
+        onClick={toggle}
       >
         <span className="truncate">{text}</span>
       </FilterTrigger>

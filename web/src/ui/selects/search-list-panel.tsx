@@ -9,7 +9,7 @@ import { SearchField } from "./list-parts";
 import type { useSearchPanel } from "./use-search-panel";
 
 type SearchListPanelProps = {
-  panel: ReturnType<typeof useSearchPanel>;
+  panel: ReturnType<typeof useSearchPanel<HTMLDivElement>>;
   label: string | undefined;
   count: number;
   searchPlaceholder?: string;

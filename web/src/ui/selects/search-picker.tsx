@@ -11,7 +11,7 @@ import { SearchListPanel } from "./search-list-panel";
 import type { useSearchPanel } from "./use-search-panel";
 
 export type SearchPickerProps = {
-  panel: ReturnType<typeof useSearchPanel>;
+  panel: ReturnType<typeof useSearchPanel<HTMLDivElement>>;
   // What the closed field shows: the choice or the placeholder.
   shown: ReactNode;
   hasValue: boolean;

@@ -1,7 +1,6 @@
 // The plain single choice: a field that opens a list under it (or above it
 // near the window's bottom), with optional groups, colour markers and hints.
 import { ChevronDown, type LucideIcon } from "lucide-react";
-import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
@@ -9,7 +8,8 @@ import { field } from "../design/recipes";
 import { FloatingPanel } from "../layers/floating-panel";
 import { listTop, selectPlacement } from "../layers/placement";
 import { Triangle } from "../status/priority-badge";
-import { EmptyRow, GroupHeading, OptionRow, useListClosing } from "./list-parts";
+import { EmptyRow, GroupHeading, OptionRow } from "./list-parts";
+import { useListPanel } from "./use-list-panel";
 
 export type SelectOption = {
   value: string;
@@ -53,11 +53,7 @@ export function Select({
   "aria-label": ariaLabel,
 }: SelectProps) {
   const { t } = useTranslation("common");
-  const [open, setOpen] = useState(false);
-  const triggerRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useListClosing(open, [triggerRef, panelRef], close);
+  const { open, toggle, close, triggerRef, panelRef } = useListPanel();
   const chosen = options.find((o) => o.value === value);
   const withMarkers = options.some((o) => o.dotColor || o.triangleColor);
 
@@ -72,7 +68,7 @@ export function Select({
         aria-haspopup="listbox"
         aria-expanded={open}
         className={cn(field, "justify-between text-left", buttonClassName)}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         <span className="flex min-w-0 items-center gap-2">
           {Icon ? <Icon aria-hidden="true" className={cn("h-4 w-4 shrink-0", chosen ? "text-primary" : "text-muted-foreground")} /> : null}

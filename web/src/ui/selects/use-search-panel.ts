@@ -4,10 +4,10 @@ import { useEffect, useRef, useState } from "react";
 
 import { useListClosing } from "./list-parts";
 
-export function useSearchPanel() {
+export function useSearchPanel<Trigger extends HTMLElement = HTMLDivElement>() {
   const [open, setOpen] = useState(false);
   const [query, setQuery] = useState("");
-  const triggerRef = useRef<HTMLDivElement | null>(null);
+  const triggerRef = useRef<Trigger | null>(null);
   const panelRef = useRef<HTMLDivElement | null>(null);
   const searchRef = useRef<HTMLInputElement | null>(null);
   const close = () => {

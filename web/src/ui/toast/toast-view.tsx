@@ -2,12 +2,13 @@
 // the slot a screen holds for them (toast-slot.ts), newest first. Each card
 // counts its duration down only while the pointer is not over it, then fades
 // out and leaves the store 220 ms later, once.
-import { AlertTriangle, CheckCircle2, Info, X, XCircle, type LucideIcon } from "lucide-react";
+import { AlertTriangle, CheckCircle2, Info, XCircle, type LucideIcon } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
+import { SmallXButton } from "../blocks/small-x-button";
 import { useToastStore, type Toast, type ToastType } from "./toast-store";
 import { layer } from "../design/recipes";
 import { useDialogOpen } from "../layers/use-dialog-open";
@@ -114,14 +115,7 @@ function ToastCard({ toast, inline }: { toast: Toast; inline: boolean }) {
           {toast.title ? <p className="font-semibold text-foreground">{toast.title}</p> : null}
           <p className={toast.title ? "text-muted-foreground" : "font-medium text-foreground"}>{toast.message}</p>
         </div>
-        <button
-          type="button"
-          aria-label={t("dismissNotification")}
-          className="inline-flex h-7 w-7 shrink-0 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground"
-          onClick={leave}
-        >
-          <X aria-hidden="true" className="h-3.5 w-3.5" />
-        </button>
+        <SmallXButton label={t("dismissNotification")} onClick={leave} />
       </div>
       <span
         aria-hidden="true"

@@ -1,22 +1,11 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../../session-link";
-import { installFakeHttp, type FakeHttp } from "../../testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
 import { aiEmployeesApi } from "./ai-employees";
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(() => ({ status: 204 }));
 
-beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp(() => ({ status: 204 }));
-});
-
-afterEach(() => http.restore());
 
 const sent = () => http.requests.map((r) => `${r.method} ${r.path}${r.query.size ? `?${r.query}` : ""}`);
 

@@ -3,24 +3,16 @@ import { act, renderHook, waitFor } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../../session-link";
-import { envelope, installFakeHttp, type FakeHttp } from "../../testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope } from "../../testing/fake-http";
 import { notebooksApi, useNotebookSearch, useNotebooks, useShareNotebook } from "./notebooks";
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(() => envelope([]));
 let client: QueryClient;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp(() => envelope([]));
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
-
-afterEach(() => http.restore());
 
 const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
 const sent = () => http.requests.map((r) => `${r.method} ${r.path}${r.query.size ? `?${r.query}` : ""}`);

@@ -4,8 +4,8 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { MemoryRouter, useLocation, useNavigate } from "react-router";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeRequest } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, listPage, type FakeRequest } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
@@ -15,7 +15,18 @@ import { GlobalSearch } from "./global-search";
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((r) => {
+  const path = pathOf(r);
+  const one = /^(\/[^/]+)\/([^/]+)$/.exec(path);
+  if (one && r.method === "GET") {
+    const all = (one[1] === "/employees" ? people : (lists[one[1]!] ?? [])) as { _id?: string }[];
+    const found = all.find((x) => x._id === one[2]);
+    return found ? envelope(found) : { status: 404, body: { message: "Not found" } };
+  }
+  const searched = r.query.has("search");
+  const items = path === "/employees" && !searched ? people : (lists[path] ?? []);
+  return r.method === "GET" ? listPage(items, 1, 100, items.length) : envelope({});
+});
 let client: QueryClient;
 let people: unknown[];
 let lists: Record<string, unknown[]>;
@@ -28,30 +39,12 @@ const searches = () =>
 
 beforeEach(() => {
   vi.useFakeTimers({ shouldAdvanceTime: true });
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   people = [{ _id: "a", name: "A" }, { _id: "b", name: "B" }];
   lists = {};
-  http = installFakeHttp((r) => {
-    const path = pathOf(r);
-    const one = /^(\/[^/]+)\/([^/]+)$/.exec(path);
-    if (one && r.method === "GET") {
-      const all = (one[1] === "/employees" ? people : (lists[one[1]!] ?? [])) as { _id?: string }[];
-      const found = all.find((x) => x._id === one[2]);
-      return found ? envelope(found) : { status: 404, body: { message: "Not found" } };
-    }
-    const searched = r.query.has("search");
-    const items = path === "/employees" && !searched ? people : (lists[path] ?? []);
-    return r.method === "GET" ? listPage(items, 1, 100, items.length) : envelope({});
-  });
   client = new QueryClient({ defaultOptions: { queries: { retry: false, staleTime: Infinity } } });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
   useAuthStore.setState(SIGNED_OUT);
   vi.useRealTimers();

@@ -4,8 +4,8 @@ import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, listPage, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
 import { buildEmployeeCopy } from "../../../stores/employee-copy";
 import { useToastStore } from "../../../ui/toast/toast-store";
@@ -27,7 +27,7 @@ const CLIENT = {
 };
 
 type Routes = Record<string, (r: FakeRequest) => FakeReply>;
-let http: FakeHttp;
+const http = fakeHttpEachTest((r) => routes[served(r)]?.(r) ?? listPage([], 1, 100, 0));
 let routes: Routes;
 let client: QueryClient;
 let portalUsers: unknown[];
@@ -38,11 +38,6 @@ const toasts = () => useToastStore.getState().toasts.map((t) => [t.type, t.messa
 const list = (items: unknown[]) => () => listPage(items, 1, 100, items.length);
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   portalUsers = [{ _id: "pu1", email: "MARIA@harbor.example" }];
   routes = {
     "GET /clients/c1": () => envelope(CLIENT),
@@ -58,13 +53,11 @@ beforeEach(() => {
     "GET /portal-access": () => list(portalUsers)(),
     "POST /portal-access/invite": (r) => envelope({ _id: "pu2", ...(r.json as object) }),
   };
-  http = installFakeHttp((r) => routes[served(r)]?.(r) ?? listPage([], 1, 100, 0));
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "me", name: "Elena", access_level: 1 }) });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });

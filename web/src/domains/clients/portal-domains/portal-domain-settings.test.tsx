@@ -4,15 +4,15 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
 import { normaliseDomain } from "../../../api/resources/clients/portal";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
 import { buildEmployeeCopy } from "../../../stores/employee-copy";
 import { useToastStore } from "../../../ui/toast/toast-store";
 import { PortalDomainSettings, recordPurposeLabel, sampleDomain } from "./portal-domain-settings";
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((r) => routes[served(r)]?.(r) ?? envelope({}));
 let client: QueryClient;
 let routes: Record<string, (r: FakeRequest) => FakeReply>;
 
@@ -29,18 +29,11 @@ const overview = {
 };
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   routes = { "GET /portal-domains": () => envelope(overview) };
-  http = installFakeHttp((r) => routes[served(r)]?.(r) ?? envelope({}));
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });

@@ -3,7 +3,7 @@ import { render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../../api/session-link";
+import { connectTestSession } from "../../../test/test-session";
 import { installFakeHttp } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
@@ -75,11 +75,7 @@ describe("while loading", () => {
   afterEach(() => restore?.());
 
   it("shows nothing, or a placeholder when the card is kept", () => {
-    connectSession({
-      snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-      refreshTokens: async () => "rejected",
-      clearAuth: () => undefined,
-    });
+    connectTestSession();
     restore = installFakeHttp(() => new Promise(() => undefined)).restore;
     const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
     const view = (props: SetupChecklistProps) => (

@@ -3,8 +3,8 @@ import { act, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
@@ -14,23 +14,16 @@ import { useApprovalGate } from "./use-approval-gate";
 
 beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(() => reply());
 let reply: () => FakeReply | Promise<FakeReply>;
 let client: QueryClient;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   reply = () => envelope({ _id: "req-1" });
-  http = installFakeHttp(() => reply());
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });

@@ -8,21 +8,11 @@ import type { Project } from "../../../api/records/work";
 import { useWindowTitleStore } from "../../../stores/window-title/window-title-store";
 import { list, serviceTestEnv, signInAs, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectDetailModal } from "./project-detail-modal";
+import { HARBOUR_PROJECT } from "./testing-project";
 
 vi.setConfig({ testTimeout: 20_000 });
 
-const PROJECT: Project = {
-  _id: "p1",
-  name: "Harbour Redesign",
-  code: "HRB",
-  client_name: "Larkspur Foods",
-  manager_id: "emp-lead",
-  status_id: "ps-active",
-  status_details: { name: "Active", category: "active" },
-  priority: "high",
-  start_date: "2026-03-02",
-  end_date: "2026-04-30",
-};
+const PROJECT: Project = { ...HARBOUR_PROJECT, end_date: "2026-04-30" };
 
 const TASK_STATUSES = [
   { _id: "ts-todo", name: "To Do", order: 0, is_system: true },

@@ -1,11 +1,9 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, type FakeRequest } from "../../../api/testing/fake-http";
 import type { Milestone, Task } from "../../../api/records/work";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
@@ -14,6 +12,7 @@ import { buildEmployeeCopy } from "../../../stores/employee-copy";
 import { useToastStore } from "../../../ui/toast/toast-store";
 import { useWindowTitleStore } from "../../../stores/window-title/window-title-store";
 import { WorkItemDialog, type WorkItemDialogProps } from "./work-item-dialog";
+import { renderRouted } from "../../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -34,17 +33,19 @@ const TASK: Task = {
   created_at: "2026-04-01T10:00:00Z",
 };
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(async (request: FakeRequest) => {
+  const resource = request.path.replace(/^\/api\/v1\//, "");
+  if (request.method !== "GET") {
+    if (hold) await hold;
+    return { status: 200, body: { data: request.json ?? {} } };
+  }
+  return envelope(replies[resource] ?? []);
+});
 let replies: Record<string, unknown>;
 let hold: Promise<void> | null;
 const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => [r.method, r.path.replace("/api/v1", ""), r.json]);
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "e1", name: "Ana Petrova", platform_user_id: "u-ana", access_level: 5 }) });
   hold = null;
   replies = {
@@ -55,31 +56,15 @@ beforeEach(() => {
       { _id: "n2", content: "Theirs", author_name: "Ivan Kolev", author_user_id: "u-ivan", created_at: "not a date" },
     ],
   };
-  http = installFakeHttp(async (request: FakeRequest) => {
-    const resource = request.path.replace(/^\/api\/v1\//, "");
-    if (request.method !== "GET") {
-      if (hold) await hold;
-      return { status: 200, body: { data: request.json ?? {} } };
-    }
-    return envelope(replies[resource] ?? []);
-  });
 });
 
 afterEach(() => {
-  http.restore();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });
 });
 
 function renderDialog(props: Partial<WorkItemDialogProps> = {}) {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <WorkItemDialog open onClose={() => undefined} type="task" task={TASK} projectId="p1" {...props} />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  return renderRouted(<WorkItemDialog open onClose={() => undefined} type="task" task={TASK} projectId="p1" {...props} />);
 }
 
 const toasts = () => useToastStore.getState().toasts.map((t) => t.message);

@@ -1,10 +1,8 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../../api/session-link";
+import { connectTestSession } from "../../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
 import { listen } from "../../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
@@ -13,6 +11,7 @@ import { useToastStore } from "../../../ui/toast/toast-store";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { DayEditDialog } from "./day-edit-dialog";
+import { renderRouted } from "../../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -50,11 +49,7 @@ let stopListening: () => void;
 const writes = () => http.requests.filter((r) => r.method !== "GET").map((r) => `${r.method} ${r.path.replace("/api/v1", "")}`);
 
 beforeEach(async () => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   entries = ENTRIES();
   colleague = { _id: "e2", name: "Ana Petrova", team_id: "team-b", activity_status: "offline" };
   route = () => undefined;
@@ -83,14 +78,7 @@ afterEach(() => {
 
 function open(userId = "e2") {
   const onClose = vi.fn();
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <DayEditDialog open onClose={onClose} date={DAY} userId={userId} />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  renderRouted(<DayEditDialog open onClose={onClose} date={DAY} userId={userId} />);
   return onClose;
 }
 

@@ -1,15 +1,15 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { HoursMap, TimeEntry } from "../../../api/records/time";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, type FakeRequest } from "../../../api/testing/fake-http";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
 import { buildEmployeeCopy } from "../../../stores/employee-copy";
 import { useToastStore } from "../../../ui/toast/toast-store";
 import "../../../test/cleanup";
+import { renderWithQueries } from "../../../test/render-with-queries";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { TaskTimeAllocationDialog } from "../../../domains/time/task-time-allocation-dialog";
 import { TaskTimePanel } from "./task-time-panel";
@@ -34,7 +34,7 @@ type Service = {
   employee: Record<string, unknown>;
 };
 let service: Service;
-let http: FakeHttp;
+const http = fakeHttpEachTest(handle);
 
 const WORK: Record<string, unknown[]> = {
   tasks: [
@@ -63,29 +63,21 @@ function handle(r: FakeRequest) {
 }
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   service = {
     entries: [{ _id: "te1", user_id: "emp", date: DAY, hours: dayHours() }],
     breakdown: { assigned: [], unassigned_minutes: 0, days: [] },
     employee: { _id: "emp", activity_status: "offline" },
   };
-  http = installFakeHttp(handle);
   useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "manager", name: "Mira" }) });
   useToastStore.setState({ toasts: [] });
 });
 
 afterEach(() => {
-  http.restore();
   useAuthStore.setState(SIGNED_OUT);
 });
 
 function renderWithClient(node: React.ReactNode) {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(<QueryClientProvider client={client}>{node}</QueryClientProvider>);
+  return renderWithQueries(node);
 }
 
 const rows = (panel: HTMLElement) =>

@@ -5,8 +5,8 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
 import type { Project } from "../../../api/records/work";
 import { projectKeys } from "../../../api/resources/work/projects";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { withEstimatedCost, withSummary } from "./budget-writes";
 import { useBudgetWriter } from "./use-budget-writer";
@@ -14,7 +14,7 @@ import { useBudgetWriter } from "./use-budget-writer";
 const OLD: Project = { _id: "p1", name: "Harbour", budget: { overall: { estimated_cost: 100 }, billing: { hourly_rate: 0 } } };
 const NEWER: Project = { ...OLD, budget: { overall: { estimated_cost: 100 }, billing: { hourly_rate: 0, payment_terms_days: 45 } } };
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((r) => (r.method === "PATCH" ? patchReply() : envelope(NEWER)));
 let client: QueryClient;
 let patchReply: () => Promise<FakeReply>;
 
@@ -22,18 +22,11 @@ const patches = () => http.requests.filter((r) => r.method === "PATCH").map((r) 
 const cachedBudget = (key: readonly unknown[]) => (client.getQueryData<Project>(key) ?? ({} as Project)).budget;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   patchReply = async () => envelope({});
-  http = installFakeHttp((r) => (r.method === "PATCH" ? patchReply() : envelope(NEWER)));
   client = new QueryClient({ defaultOptions: { queries: { retry: false, staleTime: Infinity } } });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
 });
 

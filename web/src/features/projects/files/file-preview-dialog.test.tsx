@@ -3,8 +3,8 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { ProjectFile } from "../../../api/records/work";
-import { connectSession } from "../../../api/session-link";
-import { installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { type FakeReply } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { FilePreviewDialog } from "./file-preview-dialog";
@@ -12,19 +12,13 @@ import { FilePreviewDialog } from "./file-preview-dialog";
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
+const http = fakeHttpEachTest(() => reply());
 let reply: () => FakeReply | Promise<FakeReply>;
 const created: string[] = [];
 const revoked: string[] = [];
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   reply = () => ({ status: 200, rawBody: "hello" });
-  http = installFakeHttp(() => reply());
   created.length = 0;
   revoked.length = 0;
   let next = 0;
@@ -35,8 +29,6 @@ beforeEach(() => {
   });
   URL.revokeObjectURL = vi.fn((url: string) => void revoked.push(url));
 });
-
-afterEach(() => http.restore());
 
 const downloads = () => http.requests.filter((r) => r.path.endsWith("/download")).length;
 

@@ -4,8 +4,8 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../../api/records/work";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, listPage, type FakeHttp, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, listPage, type FakeReply, type FakeRequest } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
@@ -21,7 +21,11 @@ const NOTES = [
   { _id: "n2", content: "Looks good", is_customer_visible: true, author_name: "Mira Lead", author_type: "client", created_at: "2026-03-03T10:00:00Z" },
 ];
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((r) => {
+  if (served(r) === "GET /projects/p1/notes") return listPage(NOTES, 1, 100, NOTES.length);
+  if (failWith && r.method !== "GET") return failWith;
+  return r.method === "GET" ? listPage([], 1, 100, 0) : envelope({});
+});
 let client: QueryClient;
 let failWith: FakeReply | null = null;
 const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
@@ -30,22 +34,11 @@ const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
 
 beforeEach(() => {
   failWith = null;
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
-  http = installFakeHttp((r) => {
-    if (served(r) === "GET /projects/p1/notes") return listPage(NOTES, 1, 100, NOTES.length);
-    if (failWith && r.method !== "GET") return failWith;
-    return r.method === "GET" ? listPage([], 1, 100, 0) : envelope({});
-  });
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "emp-1", name: "mira lead", access_level: 3 }) });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });

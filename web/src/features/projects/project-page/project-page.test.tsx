@@ -5,24 +5,14 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../../api/records/work";
 import { envelope, type FakeReply } from "../../../api/testing/fake-http";
+import { HARBOUR_PROJECT } from "../../../domains/projects/detail/testing-project";
 import { useWindowTitleStore } from "../../../stores/window-title/window-title-store";
 import { list, serviceTestEnv, signInAs, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectPage } from "./project-page";
 
 vi.setConfig({ testTimeout: 20_000 });
 
-const PROJECT: Project = {
-  _id: "p1",
-  name: "Harbour Redesign",
-  code: "HRB",
-  client_name: "Larkspur Foods",
-  manager_id: "emp-lead",
-  project_type: "client",
-  status_id: "ps-active",
-  status_details: { name: "Active", category: "active" },
-  priority: "high",
-  start_date: "2026-03-02",
-};
+const PROJECT: Project = { ...HARBOUR_PROJECT, project_type: "client" };
 
 const PROPOSAL_STATUSES = ["Proposal Submitted", "Under Review", "Structure Proposed", "Structure Approved", "Budget Proposed", "Client Approved", "Client Rejected", "Revisions Requested"].map(
   (name, order) => ({ _id: `pp-${order}`, name, order, category: "proposal" }),

@@ -4,8 +4,8 @@ import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, type FakeRequest } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
@@ -16,33 +16,26 @@ import type { RepositoryChoice } from "./wizard-state";
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((r) => {
+  const path = served(r);
+  if (path === "GET /integrations/github/installations") return envelope(installations);
+  if (path === "GET /integrations/github/installations/41/repos") return envelope([{ repository_id: 7, full_name: "acme/web-API", default_branch: "main" }]);
+  return envelope([]);
+});
 let installations: unknown[];
 let client: QueryClient;
 const served = (r: FakeRequest) => `${r.method} ${r.path.replace(/^.*\/api\/v1/, "")}`;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "e1", name: "Mira", access_level: 3, effective_permissions: { "projects.details.own_dept": "edit" } }) });
   installations = [
     { installation_id: 41, account_login: "acme", account_type: "Organization" },
     { installation_id: 42, account_login: "gone", uninstalled: true },
   ];
-  http = installFakeHttp((r) => {
-    const path = served(r);
-    if (path === "GET /integrations/github/installations") return envelope(installations);
-    if (path === "GET /integrations/github/installations/41/repos") return envelope([{ repository_id: 7, full_name: "acme/web-API", default_branch: "main" }]);
-    return envelope([]);
-  });
   client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
 });
 
 afterEach(() => {
-  http.restore();
   client.clear();
   useAuthStore.setState(SIGNED_OUT);
 });

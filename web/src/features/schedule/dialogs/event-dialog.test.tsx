@@ -1,16 +1,16 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor } from "@testing-library/react";
+import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import type { ScheduleEntry, ShiftBand } from "../entries";
 import { useToastStore } from "../../../ui/toast/toast-store";
 import { ScheduleContext, type ScheduleContextValue } from "../schedule-context";
 import { ScheduleDialogs, type ScheduleDialog } from "./schedule-dialogs";
+import { renderWithQueries } from "../../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -46,32 +46,21 @@ const entry = (over: Partial<ScheduleEntry>): ScheduleEntry => ({
   ...over,
 });
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((r) => reply(r.method, r.path.replace(/^.*\/api\/v1/, "")));
 let reply: (method: string, path: string) => FakeReply;
 const sent = () => http.requests.filter((r) => r.method !== "GET");
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   reply = () => envelope({ _id: "new" });
-  http = installFakeHttp((r) => reply(r.method, r.path.replace(/^.*\/api\/v1/, "")));
   useToastStore.setState({ toasts: [] });
 });
 
-afterEach(() => http.restore());
-
 function renderDialog(dialog: ScheduleDialog, entries: ScheduleEntry[] = [], bands: ShiftBand[] = []) {
   const setDialog = vi.fn();
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  render(
-    <QueryClientProvider client={client}>
-      <ScheduleContext.Provider value={context}>
-        <ScheduleDialogs dialog={dialog} setDialog={setDialog} entries={entries} bands={bands} />
-      </ScheduleContext.Provider>
-    </QueryClientProvider>,
+  renderWithQueries(
+    <ScheduleContext.Provider value={context}>
+      <ScheduleDialogs dialog={dialog} setDialog={setDialog} entries={entries} bands={bands} />
+    </ScheduleContext.Provider>,
   );
   return setDialog;
 }

@@ -1,77 +1,62 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { MemoryRouter } from "react-router";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { registerBrowserCommand } from "../../../native/bridge";
 import { useToastStore } from "../../../ui/toast/toast-store";
 import { ClassificationRulesPage } from "./classification-rules-page";
+import { renderRouted } from "../../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
 
 type Rule = { _id: string; pattern: string; match_type: string; label: string; is_active: boolean };
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((request) => {
+  const path = request.path.replace(/^\/api\/v1/, "");
+  if (request.method === "GET" && path === "/classification-rules") return envelope({ data: rules, meta: {} });
+  if (request.method === "POST" && path === "/classification-rules") {
+    if (refuseCreate) return { status: 409, body: { message: refuseCreate } };
+    const rule = { _id: `r${rules.length + 1}`, ...(request.json as object) } as Rule;
+    rules.push(rule);
+    return envelope(rule);
+  }
+  const id = /^\/classification-rules\/(.+)$/.exec(path)?.[1];
+  if (request.method === "DELETE" && id) {
+    rules = rules.filter((r) => r._id !== id);
+    return { status: 204 };
+  }
+  if (request.method === "PATCH" && id) {
+    rules = rules.map((r) => (r._id === id ? { ...r, ...(request.json as object) } : r));
+    return envelope(rules.find((r) => r._id === id));
+  }
+  return { status: 404, body: { message: "Not found" } };
+});
 let rules: Rule[];
 let refuseCreate: string | null;
 const stops: Array<() => void> = [];
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   rules = [
     { _id: "r1", pattern: "figma", match_type: "app", label: "productive", is_active: true },
     { _id: "r2", pattern: "youtube.com", match_type: "domain", label: "idle", is_active: true },
     { _id: "r3", pattern: "solitaire", match_type: "title", label: "idle", is_active: false },
   ];
   refuseCreate = null;
-  http = installFakeHttp((request) => {
-    const path = request.path.replace(/^\/api\/v1/, "");
-    if (request.method === "GET" && path === "/classification-rules") return envelope({ data: rules, meta: {} });
-    if (request.method === "POST" && path === "/classification-rules") {
-      if (refuseCreate) return { status: 409, body: { message: refuseCreate } };
-      const rule = { _id: `r${rules.length + 1}`, ...(request.json as object) } as Rule;
-      rules.push(rule);
-      return envelope(rule);
-    }
-    const id = /^\/classification-rules\/(.+)$/.exec(path)?.[1];
-    if (request.method === "DELETE" && id) {
-      rules = rules.filter((r) => r._id !== id);
-      return { status: 204 };
-    }
-    if (request.method === "PATCH" && id) {
-      rules = rules.map((r) => (r._id === id ? { ...r, ...(request.json as object) } : r));
-      return envelope(rules.find((r) => r._id === id));
-    }
-    return { status: 404, body: { message: "Not found" } };
-  });
   stops.push(registerBrowserCommand("get_rule_catalog", () => ({ productive_apps: ["code"], idle_apps: ["steam"], productive_titles: ["github.com"], idle_titles: ["netflix"] })));
   useToastStore.setState({ toasts: [] });
 });
 
 afterEach(() => {
-  http.restore();
   stops.splice(0).forEach((stop) => stop());
 });
 
 function renderPage() {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <ClassificationRulesPage />
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+  return renderRouted(<ClassificationRulesPage />);
 }
 
 const toasts = () => useToastStore.getState().toasts.map((t) => `${t.type}: ${t.message}`);

@@ -4,8 +4,8 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { companySettingKeys } from "../../../api/resources/company/company-settings";
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
 import { buildEmployeeCopy } from "../../../stores/employee-copy";
 import { useToastStore } from "../../../ui/toast/toast-store";
@@ -19,35 +19,28 @@ beforeAll(() => loadTestTranslations("en"));
 
 const RECORD = { _id: "settings-1", company_name: "Larkspur Studio Ltd", industry: "Design", country: "BG", default_currency: "EUR", timezone: "Europe/Sofia" };
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((request) => {
+  const path = request.path.replace(/^\/api\/v1/, "");
+  if (request.method === "GET" && path === "/company-settings") return envelope(records);
+  if (request.method === "PATCH" && path === "/company-settings/settings-1") {
+    if (patchReply) return patchReply(request.json);
+    Object.assign(records[0]!, request.json as object);
+    return envelope(records[0]);
+  }
+  if (request.method === "GET") return envelope([]);
+  return { status: 404, body: { message: "Not found" } };
+});
 let records: Record<string, unknown>[];
 let patchReply: ((body: unknown) => FakeReply) | null;
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   records = [{ ...RECORD }];
   patchReply = null;
-  http = installFakeHttp((request) => {
-    const path = request.path.replace(/^\/api\/v1/, "");
-    if (request.method === "GET" && path === "/company-settings") return envelope(records);
-    if (request.method === "PATCH" && path === "/company-settings/settings-1") {
-      if (patchReply) return patchReply(request.json);
-      Object.assign(records[0]!, request.json as object);
-      return envelope(records[0]);
-    }
-    if (request.method === "GET") return envelope([]);
-    return { status: 404, body: { message: "Not found" } };
-  });
   useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "me", name: "Elena", access_level: 1 }) });
   useToastStore.setState({ toasts: [] });
 });
 
 afterEach(() => {
-  http.restore();
   useAuthStore.setState(SIGNED_OUT);
 });
 

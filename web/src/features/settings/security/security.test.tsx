@@ -1,13 +1,13 @@
 import "@testing-library/jest-dom/vitest";
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { ReactNode } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectSession } from "../../../api/session-link";
-import { envelope, installFakeHttp, type FakeHttp, type FakeReply } from "../../../api/testing/fake-http";
+import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import "../../../test/cleanup";
+import { renderWithQueries } from "../../../test/render-with-queries";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { registerBrowserCommand } from "../../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
@@ -20,7 +20,10 @@ vi.mock("qrcode", () => ({ default: { toDataURL: vi.fn(async () => "data:image/p
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
 
-let http: FakeHttp;
+const http = fakeHttpEachTest((request) => {
+  const reply = replies[`${request.method} ${request.path.replace(/^\/api\/v1\//, "")}`];
+  return reply ? reply(request.json) : { status: 404, body: { message: "Not found" } };
+});
 let replies: Record<string, (body: unknown) => FakeReply>;
 let confirmAnswer: boolean;
 let questions: unknown[];
@@ -28,16 +31,7 @@ let written: { path: unknown; data: unknown }[];
 const undo: (() => void)[] = [];
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "a", refreshToken: "r", tenantId: "t", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
   replies = {};
-  http = installFakeHttp((request) => {
-    const reply = replies[`${request.method} ${request.path.replace(/^\/api\/v1\//, "")}`];
-    return reply ? reply(request.json) : { status: 404, body: { message: "Not found" } };
-  });
   confirmAnswer = true;
   questions = [];
   written = [];
@@ -56,15 +50,13 @@ beforeEach(() => {
 });
 
 afterEach(() => {
-  http.restore();
   for (const stop of undo.splice(0)) stop();
   useAuthStore.setState(SIGNED_OUT);
   useToastStore.setState({ toasts: [] });
 });
 
 function renderWith(node: ReactNode) {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(<QueryClientProvider client={client}>{node}</QueryClientProvider>);
+  return renderWithQueries(node);
 }
 
 const toasts = () => useToastStore.getState().toasts.map((t) => t.message);
