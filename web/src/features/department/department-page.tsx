@@ -11,12 +11,13 @@ import { useSearchParams } from "react-router";
 import { idText } from "../../api/records/identity";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { activeMemberCount } from "../../domains/people/team-figures/performance-figures";
-import { GroupExportDialog, GroupPageHeader, NoGroupPage } from "../../domains/people/team-figures/group-page-frame";
+import { GroupPageHeader, NoGroupPage } from "../../domains/people/team-figures/group-page-frame";
 import type { TeamPeriod } from "../../domains/people/team-figures/team-period";
 import { useAuthStore } from "../../stores/auth-store";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { Tabs } from "../../ui/frame/tabs";
 import { DepartmentPerformanceView } from "./department-performance-view";
 import { departmentExport, type DepartmentView } from "./department-export";
@@ -104,7 +105,7 @@ function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
           <EmptyState icon={Hourglass} title={t("assignmentsPendingTitle")} description={t("assignmentsPendingDescription")} />
         )}
       </div>
-      <GroupExportDialog open={exporting} onClose={() => setExporting(false)} exported={exported} />
+      <ExportSetupDialog open={exporting} onClose={() => setExporting(false)} setup={exported} />
     </div>
   );
 }

@@ -8,11 +8,12 @@ import { useTranslation } from "react-i18next";
 
 import { idText } from "../../api/records/identity";
 import { directory, memberTasks } from "../../domains/people/assignments/task-groups";
-import { GroupExportDialog, GroupPageHeader, NoGroupPage } from "../../domains/people/team-figures/group-page-frame";
+import { GroupPageHeader, NoGroupPage } from "../../domains/people/team-figures/group-page-frame";
 import { useTeamFlowTrace } from "../../domains/people/team-figures/team-flow-trace";
 import type { TeamPeriod } from "../../domains/people/team-figures/team-period";
 import { useAuthStore } from "../../stores/auth-store";
 import { LoadingState } from "../../ui/blocks/loading-state";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { Tabs } from "../../ui/frame/tabs";
 import { TeamAssignmentsView } from "./assignments/team-assignments-view";
 import { teamExport, type TeamView } from "./team-export";
@@ -115,7 +116,7 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
           />
         )}
       </div>
-      <GroupExportDialog open={exporting} onClose={() => setExporting(false)} exported={exported} />
+      <ExportSetupDialog open={exporting} onClose={() => setExporting(false)} setup={exported} />
     </div>
   );
 }

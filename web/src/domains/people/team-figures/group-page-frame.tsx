@@ -1,13 +1,11 @@
 // The frame the team and department pages share: the page of a viewer who
-// belongs to no such group, the header with its facts, the period's date and
-// length and the export entry, and the export dialog of the shown view.
+// belongs to no such group, and the header with its facts, the period's date
+// and length and the export entry.
 import { Download, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 
 import { EmptyState } from "../../../ui/blocks/empty-state";
-import { ExportDialog } from "../../../ui/export/export-dialog";
 import { PageHeader } from "../../../ui/frame/page-header";
-import type { ActivityExport } from "./activity-export";
 import { TeamDateNavigator } from "./team-date-navigator";
 import type { TeamPeriod } from "./team-period";
 import { TeamPeriodSelector } from "./team-period-selector";
@@ -72,20 +70,5 @@ function GroupFactItem({ first, children }: { first: boolean; children: ReactNod
       {first ? null : <span aria-hidden="true">|</span>}
       <span className="inline-flex items-center gap-1">{children}</span>
     </>
-  );
-}
-
-export function GroupExportDialog({ open, onClose, exported }: { open: boolean; onClose: () => void; exported: ActivityExport }) {
-  return (
-    <ExportDialog
-      open={open}
-      onClose={onClose}
-      title={exported.title}
-      description={exported.description}
-      data={exported.rows}
-      sections={exported.sections}
-      filename={exported.filename}
-      pdfTitle={exported.pdfTitle}
-    />
   );
 }
