@@ -26,6 +26,12 @@ function tree(grouping: Grouping) {
   return { onOpenProject };
 }
 
+const row = (i: number): HTMLElement => {
+  const found = screen.getAllByRole("row")[i];
+  if (!found) throw new Error(`no row ${i}`);
+  return found;
+};
+
 const texts = () => screen.getAllByRole("row").slice(1).map((row) => row.textContent);
 
 describe("the assignment tree", () => {
@@ -35,20 +41,19 @@ describe("the assignment tree", () => {
   ] as const)("by %s opens one level at a time, the tasks under the second", async (grouping, top, count, second) => {
     tree(grouping);
     expect(texts()).toEqual([expect.stringContaining(top)]);
-    expect(screen.getAllByRole("row")[1]).toHaveTextContent(count);
+    expect(row(1)).toHaveTextContent(count);
 
-    await userEvent.click(screen.getAllByRole("row")[1]);
-    const rows = screen.getAllByRole("row");
-    expect(rows).toHaveLength(3);
-    expect(rows[2]).toHaveTextContent(second);
-    expect(rows[2]).toHaveTextContent("2 tasks");
-    expect(rows[2]).toHaveAttribute("aria-expanded", "false");
+    await userEvent.click(row(1));
+    expect(screen.getAllByRole("row")).toHaveLength(3);
+    expect(row(2)).toHaveTextContent(second);
+    expect(row(2)).toHaveTextContent("2 tasks");
+    expect(row(2)).toHaveAttribute("aria-expanded", "false");
 
-    await userEvent.click(rows[2]);
+    await userEvent.click(row(2));
     expect(screen.getAllByRole("row")).toHaveLength(5);
-    expect(within(screen.getAllByRole("row")[4]).getByRole("button", { name: "Poster" })).toBeInTheDocument();
+    expect(within(row(4)).getByRole("button", { name: "Poster" })).toBeInTheDocument();
 
-    await userEvent.click(screen.getAllByRole("row")[1]);
+    await userEvent.click(row(1));
     expect(screen.getAllByRole("row")).toHaveLength(2);
   });
 
