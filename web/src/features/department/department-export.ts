@@ -6,6 +6,7 @@ import type { TFunction } from "i18next";
 import { entityId, idText } from "../../api/records/identity";
 import type { Employee, Team } from "../../api/records/people";
 import { assignmentExportRows, type AssignedTask, type GroupProject } from "../../domains/people/assignments/task-groups";
+import { activityExport, activityHourCells, hoursExportSection, type ActivityExport } from "../../domains/people/team-figures/activity-export";
 import type { TeamPerformanceMap } from "../../domains/people/team-figures/member-activity";
 import { roundTo } from "../../lib/format-duration";
 import type { ExportRow, ExportSection } from "../../ui/export/export-columns";
@@ -20,14 +21,7 @@ export type DepartmentExportInputs = {
   tasks: readonly AssignedTask[];
 };
 
-export type DepartmentExport = {
-  title: string;
-  description: string;
-  rows: ExportRow[];
-  sections: ExportSection[];
-  filename: string;
-  pdfTitle: string;
-};
+export type DepartmentExport = ActivityExport;
 
 const hours = (value: unknown) => String(roundTo(Number(value)));
 
@@ -37,11 +31,7 @@ export function performanceRows(inputs: DepartmentExportInputs, unknownTeam: str
     rows.map((row) => ({
       team: names.get(teamId) || unknownTeam,
       employee: row.employee_name,
-      total_hours: row.total_hours,
-      productive_hours: row.productive_hours,
-      idle_hours: row.idle_hours,
-      break_hours: row.break_hours,
-      overtime_hours: row.overtime_hours,
+      ...activityHourCells(row),
       productivity: `${row.productivity_percentage}%`,
     })),
   );
@@ -72,17 +62,17 @@ function sections(view: DepartmentView, t: TFunction): ExportSection[] {
           { key: "employee", header: t("department:exportSectionEmployee") },
         ],
       },
-      {
-        key: "hours",
-        label: t("department:exportSectionHours"),
-        columns: [
-          { key: "total_hours", header: t("department:totalHours"), format: hours },
-          { key: "productive_hours", header: t("department:chartProductive"), format: hours },
-          { key: "idle_hours", header: t("department:chartIdle"), format: hours },
-          { key: "break_hours", header: t("department:chartBreak"), format: hours },
-          { key: "overtime_hours", header: t("department:chartOvertime"), format: hours },
-        ],
-      },
+      hoursExportSection(
+        t("department:exportSectionHours"),
+        {
+          total_hours: t("department:totalHours"),
+          productive_hours: t("department:chartProductive"),
+          idle_hours: t("department:chartIdle"),
+          break_hours: t("department:chartBreak"),
+          overtime_hours: t("department:chartOvertime"),
+        },
+        hours,
+      ),
       { key: "metrics", label: t("department:exportSectionMetrics"), columns: [{ key: "productivity", header: t("department:columnProductivity") }] },
     ];
   }
@@ -126,13 +116,5 @@ export function departmentExport(view: DepartmentView, inputs: DepartmentExportI
       : view === "teams"
         ? teamRows(inputs)
         : assignmentExportRows(inputs.members.map((m) => ({ ...m, id: entityId(m) })), inputs.projects, inputs.tasks);
-  const texts = TEXTS[view];
-  return {
-    title: t(`department:${texts.title}`),
-    description: t(`department:${texts.description}`, { count: rows.length }),
-    rows,
-    sections: sections(view, t),
-    filename: texts.file,
-    pdfTitle: t(`department:${texts.pdf}`),
-  };
+  return activityExport("department", TEXTS[view], rows, sections(view, t), t);
 }

@@ -2,7 +2,7 @@
 // work in a chosen period, its teams and its members' tasks; the view is
 // named by `tab` in the address. A viewer without a department gets an empty
 // page and no lists of everyone.
-import { Building2, Download, FolderKanban, Hourglass, Users, UsersRound } from "lucide-react";
+import { Building2, FolderKanban, Hourglass, Users, UsersRound } from "lucide-react";
 import type { TFunction } from "i18next";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -11,15 +11,13 @@ import { useSearchParams } from "react-router";
 import { idText } from "../../api/records/identity";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { activeMemberCount } from "../../domains/people/team-figures/performance-figures";
-import { TeamDateNavigator } from "../../domains/people/team-figures/team-date-navigator";
+import { GroupPageHeader, NoGroupPage } from "../../domains/people/team-figures/group-page-frame";
 import type { TeamPeriod } from "../../domains/people/team-figures/team-period";
-import { TeamPeriodSelector } from "../../domains/people/team-figures/team-period-selector";
 import { useAuthStore } from "../../stores/auth-store";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
-import { ExportDialog } from "../../ui/export/export-dialog";
-import { PageHeader } from "../../ui/frame/page-header";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { Tabs } from "../../ui/frame/tabs";
 import { DepartmentPerformanceView } from "./department-performance-view";
 import { departmentExport, type DepartmentView } from "./department-export";
@@ -30,12 +28,7 @@ export function DepartmentPage() {
   const { t } = useTranslation("department");
   const departmentId = useAuthStore((s) => idText(s.employee?.department_id));
   if (!departmentId) {
-    return (
-      <div className="flex min-h-full flex-col px-6 pb-6 xl:px-8">
-        <PageHeader title={t("pageTitle")} />
-        <EmptyState icon={Building2} title={t("noDepartmentTitle")} description={t("noDepartmentDescription")} />
-      </div>
-    );
+    return <NoGroupPage title={t("pageTitle")} icon={Building2} emptyTitle={t("noDepartmentTitle")} emptyDescription={t("noDepartmentDescription")} />;
   }
   return <DepartmentOfViewer departmentId={departmentId} />;
 }
@@ -62,38 +55,25 @@ function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
   if (data.departmentQuery.isLoading && data.teamsQuery.isLoading) return <LoadingState message={t("loadingDepartmentData")} />;
 
   const exported = departmentExport(view, { teams, members, map: activity.teamPerformanceMap, projects: data.projects, tasks: data.tasks }, t);
-  const subtitle = (
-    <span className="inline-flex flex-wrap items-center gap-2">
-      <span className="inline-flex items-center gap-1">
-        <Users aria-hidden="true" className="h-3.5 w-3.5" />
-        {plural(t, "memberCount", "memberCountPlural", activeMemberCount(members))}
-      </span>
-      <span aria-hidden="true">|</span>
-      <span className="inline-flex items-center gap-1">
-        <UsersRound aria-hidden="true" className="h-3.5 w-3.5" />
-        {plural(t, "teamCount", "teamCountPlural", teams.length)}
-      </span>
-      <span aria-hidden="true">|</span>
-      <span className="inline-flex items-center gap-1">
-        <FolderKanban aria-hidden="true" className="h-3.5 w-3.5" />
-        {plural(t, "projectCount", "projectCountPlural", data.projects.length)}
-      </span>
-    </span>
-  );
 
   return (
     <div className="space-y-4 px-6 pb-6 xl:px-8">
-      <PageHeader
+      <GroupPageHeader
         data-tour="dept-filters"
         title={data.name || t("pageTitle")}
-        subtitle={subtitle}
-        actions={
-          <div className="flex flex-wrap items-center gap-2">
-            <TeamDateNavigator period={period} date={date} onDateChange={setDate} data-tour="dept-date-nav" />
-            <TeamPeriodSelector period={period} onPeriodChange={setPeriod} namespace="department" data-tour="dept-period" />
-          </div>
-        }
-        overflowItems={[{ key: "export", label: t("export"), icon: Download, onClick: () => setExporting(true) }]}
+        facts={[
+          { icon: Users, text: plural(t, "memberCount", "memberCountPlural", activeMemberCount(members)) },
+          { icon: UsersRound, text: plural(t, "teamCount", "teamCountPlural", teams.length) },
+          { icon: FolderKanban, text: plural(t, "projectCount", "projectCountPlural", data.projects.length) },
+        ]}
+        period={period}
+        date={date}
+        onDateChange={setDate}
+        onPeriodChange={setPeriod}
+        namespace="department"
+        tour="dept"
+        exportLabel={t("export")}
+        onExport={() => setExporting(true)}
       />
       <Tabs
         data-tour="dept-tabs"
@@ -125,16 +105,7 @@ function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
           <EmptyState icon={Hourglass} title={t("assignmentsPendingTitle")} description={t("assignmentsPendingDescription")} />
         )}
       </div>
-      <ExportDialog
-        open={exporting}
-        onClose={() => setExporting(false)}
-        title={exported.title}
-        description={exported.description}
-        data={exported.rows}
-        sections={exported.sections}
-        filename={exported.filename}
-        pdfTitle={exported.pdfTitle}
-      />
+      <ExportSetupDialog open={exporting} onClose={() => setExporting(false)} setup={exported} />
     </div>
   );
 }

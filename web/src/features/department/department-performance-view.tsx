@@ -6,6 +6,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
 import type { Employee, Team } from "../../api/records/people";
+import { ComparisonCharts } from "../../domains/people/team-figures/comparison-charts";
 import { FigureCard } from "../../domains/people/team-figures/figure-card";
 import { axisInterval, breakdownBars, breakdownBuckets, breakdownTitleKey, floorHours, hasTrackedBucket } from "../../domains/people/team-figures/hour-buckets";
 import { HoursBarChart, type HoursBar } from "../../domains/people/team-figures/hours-bar-chart";
@@ -15,11 +16,9 @@ import { departmentKeyFigures, stateHours, teamBarLabel, teamSums } from "../../
 import { formatHoursFloor } from "../../domains/people/team-figures/state-colours";
 import { summaryDate, type TeamPeriod } from "../../domains/people/team-figures/team-period";
 import { TimeCategories } from "../../domains/people/team-figures/time-categories";
-import { TimeDistribution } from "../../domains/people/team-figures/time-distribution";
 import { useTeamPerformanceSummaries } from "../../domains/people/team-figures/use-team-summaries";
 import { useStateLabels } from "../../domains/people/team-figures/use-state-labels";
 import { formatHours } from "../../lib/format-duration";
-import { ChartPlaceholder } from "../../ui/blocks/chart-placeholder";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { TeamPerformanceCards } from "./team-performance-cards";
 
@@ -69,25 +68,17 @@ export function DepartmentPerformanceView({ teams, members, teamPerformanceMap, 
         totalSubtitleKey="combinedDeptHours"
         data-tour="dept-stats"
       />
-      <div className="grid gap-4 lg:grid-cols-2" data-tour="dept-charts">
-        <FigureCard title={t("teamComparison")}>
-          {teams.length === 0 ? (
-            <ChartPlaceholder title={t("noPerformanceData")} heightClass="h-[300px]" />
-          ) : (
-            <HoursBarChart bars={compared} stateLabels={labels} ariaLabel={t("teamComparison")} height={300} />
-          )}
-        </FigureCard>
-        <FigureCard title={t("deptTimeDistribution")}>
-          <TimeDistribution
-            hours={totals}
-            centreText={total > 0 ? formatHoursFloor(total) : formatHours(0)}
-            totalLabel={t("total")}
-            emptyText={t("noPerformanceData")}
-            stateLabels={labels}
-            ariaLabel={t("deptTimeDistribution")}
-          />
-        </FigureCard>
-      </div>
+      <ComparisonCharts
+        comparisonTitle={t("teamComparison")}
+        bars={compared}
+        distributionTitle={t("deptTimeDistribution")}
+        hours={totals}
+        centreText={total > 0 ? formatHoursFloor(total) : formatHours(0)}
+        totalLabel={t("total")}
+        emptyText={t("noPerformanceData")}
+        stateLabels={labels}
+        data-tour="dept-charts"
+      />
       <DepartmentBreakdown teams={teams} period={period} selectedDate={selectedDate} />
       <FigureCard title={t("timeCategories")} data-tour="dept-categories">
         <TimeCategories hours={totals} totalHours={total} totalLabel={t("total")} emptyText={t("noTimeDataForPeriod")} stateLabels={labels} withIcons />

@@ -4,7 +4,8 @@
 import { useTranslation } from "react-i18next";
 import { Bar, CartesianGrid, ComposedChart, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 
-import { floorToMinute, formatHoursValue, formatTooltipHours, hourAxisTicks } from "../../lib/hour-chart";
+import { hourAxisProps } from "../../lib/hour-axis";
+import { floorToMinute, formatTooltipHours } from "../../lib/hour-chart";
 import { axisTick, CHART_GRID, CHART_TEXT, STATE_COLORS, tooltipBox } from "./chart-style";
 import { SUMMARY_STATES, type BucketRow, type SummaryState } from "./performance-summary";
 
@@ -28,7 +29,6 @@ export type BreakdownChartProps = { rows: readonly BucketRow[]; label: string; h
 export function BreakdownChart({ rows, label, height = 260 }: BreakdownChartProps) {
   const { t } = useTranslation("performance");
   const data = chartRows(rows);
-  const ticks = hourAxisTicks(Math.max(0, ...data.map((d) => d.productive + d.idle + d.break + d.overtime)));
   const anyEdited = data.some((d) => d.edited);
   return (
     <figure className="flex flex-col gap-1">
@@ -37,15 +37,7 @@ export function BreakdownChart({ rows, label, height = 260 }: BreakdownChartProp
           <ComposedChart data={data} margin={{ top: 16, right: 8, bottom: 0, left: 0 }} aria-label={label}>
             <CartesianGrid stroke={CHART_GRID} strokeDasharray="3 3" vertical={false} />
             <XAxis dataKey="label" tick={axisTick} tickLine={false} axisLine={false} interval="preserveStartEnd" minTickGap={4} />
-            <YAxis
-              tick={axisTick}
-              tickLine={false}
-              axisLine={false}
-              width={52}
-              ticks={ticks}
-              domain={[0, ticks[ticks.length - 1] ?? 1]}
-              tickFormatter={(v: number) => formatHoursValue(v)}
-            />
+            <YAxis {...hourAxisProps(Math.max(0, ...data.map((d) => d.productive + d.idle + d.break + d.overtime)))} />
             <Tooltip content={<BucketTooltip />} cursor={{ fill: "var(--color-hover-strong)" }} />
             {SUMMARY_STATES.map((state, i) => (
               <Bar

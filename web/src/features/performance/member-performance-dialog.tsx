@@ -16,8 +16,7 @@ import { Modal } from "../../ui/dialogs/modal";
 import { cn } from "../../lib/cn";
 import { BreakdownChart } from "./breakdown-chart";
 import { bucketLabeler } from "./bucket-labels";
-import { DayEditDialog } from "./day-edit/day-edit-dialog";
-import { PerformanceExportDialog } from "./export/performance-export-dialog";
+import { PerformanceDialogs, type PerformanceDialog } from "./performance-dialogs";
 import { PeriodNavigator } from "./period-navigator";
 import { PeriodSwitch } from "./period-switch";
 import { isoDate, periodText, type PerformancePeriod } from "./performance-period";
@@ -45,7 +44,7 @@ function OpenMemberPerformance({ onClose, member, teamId, entityLabel }: MemberP
   const { t } = useTranslation("performance");
   const [period, setPeriod] = useState<PerformancePeriod>("day");
   const [date, setDate] = useState(() => new Date());
-  const [dialog, setDialog] = useState<"edit" | "export" | null>(null);
+  const [dialog, setDialog] = useState<PerformanceDialog>(null);
   const forTeam = Boolean(teamId);
   const memberQuery = usePerformanceSummary(forTeam ? null : member?.id, isoDate(date), period);
   const teamQuery = useTeamPerformanceSummary(forTeam ? teamId : null, isoDate(date), period);
@@ -95,16 +94,14 @@ function OpenMemberPerformance({ onClose, member, teamId, entityLabel }: MemberP
           <TaskTimePanel userId={member.id} date={isoDate(date)} period={period} />
         </div>
       ) : null}
-      {!forTeam && member ? (
-        <DayEditDialog open={dialog === "edit"} onClose={() => setDialog(null)} date={isoDate(date)} userId={member.id} />
-      ) : null}
-      <PerformanceExportDialog
-        open={dialog === "export"}
+      <PerformanceDialogs
+        dialog={dialog}
         onClose={() => setDialog(null)}
-        data={summary}
+        editUserId={!forTeam && member ? member.id : null}
+        summary={summary}
         period={period}
+        date={date}
         dateLabel={dateLabel}
-        selectedDate={date}
         entityName={name || entityLabel}
       />
     </Modal>

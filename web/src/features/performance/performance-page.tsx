@@ -12,8 +12,7 @@ import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { PageHeader } from "../../ui/frame/page-header";
 import { BreakdownChart } from "./breakdown-chart";
 import { bucketLabeler } from "./bucket-labels";
-import { DayEditDialog } from "./day-edit/day-edit-dialog";
-import { PerformanceExportDialog } from "./export/performance-export-dialog";
+import { PerformanceDialogs, type PerformanceDialog } from "./performance-dialogs";
 import { PeriodNavigator } from "./period-navigator";
 import { PeriodSwitch } from "./period-switch";
 import { isoDate, periodHoldsToday, periodText, type PerformancePeriod } from "./performance-period";
@@ -38,7 +37,7 @@ export function PerformancePage() {
   const employeeId = useAuthStore((s) => s.employee?.id ?? null);
   const [period, setPeriod] = useState<PerformancePeriod>("day");
   const [date, setDate] = useState(() => new Date());
-  const [dialog, setDialog] = useState<"edit" | "export" | null>(null);
+  const [dialog, setDialog] = useState<PerformanceDialog>(null);
   const readiness = useFinanceReadiness();
   const query = usePerformanceSummary(employeeId, isoDate(date), period);
   const summary = buildPerformanceSummary(query.data, period, date, bucketLabeler(period, t));
@@ -119,17 +118,7 @@ export function PerformancePage() {
           </>
         )}
       </div>
-      {employeeId ? (
-        <DayEditDialog open={dialog === "edit"} onClose={() => setDialog(null)} date={isoDate(date)} userId={employeeId} />
-      ) : null}
-      <PerformanceExportDialog
-        open={dialog === "export"}
-        onClose={() => setDialog(null)}
-        data={summary}
-        period={period}
-        dateLabel={dateLabel}
-        selectedDate={date}
-      />
+      <PerformanceDialogs dialog={dialog} onClose={() => setDialog(null)} editUserId={employeeId} summary={summary} period={period} date={date} dateLabel={dateLabel} />
     </div>
   );
 }

@@ -1,6 +1,5 @@
 // The choice of a day, a week, a month or a year.
-import { cn } from "../../lib/cn";
-import { segmentedActive, segmentedOption, segmentedTrack } from "../../ui/design/recipes";
+import { RadioSegments } from "../../ui/widgets/radio-segments";
 import { PERFORMANCE_PERIODS, type PerformancePeriod } from "./performance-period";
 
 export type PeriodSwitchProps = {
@@ -12,21 +11,6 @@ export type PeriodSwitchProps = {
   "data-tour"?: string;
 };
 
-export function PeriodSwitch({ value, onChange, labels, ariaLabel, className, "data-tour": dataTour }: PeriodSwitchProps) {
-  return (
-    <div role="radiogroup" aria-label={ariaLabel} className={cn(segmentedTrack, className)} data-tour={dataTour}>
-      {PERFORMANCE_PERIODS.map((period) => (
-        <button
-          key={period}
-          type="button"
-          role="radio"
-          aria-checked={value === period}
-          className={cn(segmentedOption, value === period && segmentedActive)}
-          onClick={() => onChange(period)}
-        >
-          {labels[period]}
-        </button>
-      ))}
-    </div>
-  );
+export function PeriodSwitch({ labels, ...choice }: PeriodSwitchProps) {
+  return <RadioSegments {...choice} options={PERFORMANCE_PERIODS.map((period) => ({ value: period, label: labels[period] }))} />;
 }

@@ -8,6 +8,7 @@ import type { TFunction } from "i18next";
 import { entityId } from "../../api/records/identity";
 import type { EmployeeProfile, Role } from "../../api/records/people";
 import { assignmentExportRows, type AssignedTask, type GroupProject } from "../../domains/people/assignments/task-groups";
+import { activityExport, activityHourCells, hoursExportSection, type ActivityExport } from "../../domains/people/team-figures/activity-export";
 import type { TeamMemberActivity } from "../../domains/people/team-figures/member-activity";
 import { isActiveMember } from "../../domains/people/team-figures/performance-figures";
 import { formatHours } from "../../lib/format-duration";
@@ -24,14 +25,7 @@ export type TeamExportInputs = {
   tasks: readonly AssignedTask[];
 };
 
-export type TeamExport = {
-  title: string;
-  description: string;
-  rows: ExportRow[];
-  sections: ExportSection[];
-  filename: string;
-  pdfTitle: string;
-};
+export type TeamExport = ActivityExport;
 
 const DASH = "--";
 const hours = (value: unknown) => formatHours(Number(value));
@@ -47,11 +41,7 @@ export function performanceRows(inputs: TeamExportInputs): ExportRow[] {
   return inputs.rows.map((row) => ({
     name: row.employee_name || names.get(row.employee_id) || DASH,
     team: inputs.teamName || DASH,
-    total_hours: row.total_hours,
-    productive_hours: row.productive_hours,
-    idle_hours: row.idle_hours,
-    break_hours: row.break_hours,
-    overtime_hours: row.overtime_hours,
+    ...activityHourCells(row),
     productivity: row.productivity_percentage,
   }));
 }
@@ -67,91 +57,82 @@ export function memberRows(inputs: TeamExportInputs, t: TFunction): ExportRow[] 
   }));
 }
 
-
-export function teamExport(view: TeamView, inputs: TeamExportInputs, t: TFunction): TeamExport {
+function sections(view: TeamView, t: TFunction): ExportSection[] {
   if (view === "performance") {
-    const rows = performanceRows(inputs);
-    return {
-      title: t("team:exportPerformanceTitle"),
-      description: t("team:exportPerformanceDesc", { count: rows.length }),
-      rows,
-      filename: "team-performance",
-      pdfTitle: t("team:pdfTeamPerformance"),
-      sections: [
-        {
-          key: "employee",
-          label: t("team:exportSectionEmployee"),
-          columns: [
-            { key: "name", header: t("team:exportHeaderEmployee") },
-            { key: "team", header: t("team:exportHeaderTeam") },
-          ],
-        },
-        {
-          key: "hours",
-          label: t("team:exportSectionHours"),
-          columns: [
-            { key: "total_hours", header: t("team:exportHeaderTotalHours"), format: hours },
-            { key: "productive_hours", header: t("team:exportHeaderProductive"), format: hours },
-            { key: "idle_hours", header: t("team:exportHeaderIdle"), format: hours },
-            { key: "break_hours", header: t("team:exportHeaderBreak"), format: hours },
-            { key: "overtime_hours", header: t("team:exportHeaderOvertime"), format: hours },
-          ],
-        },
-        {
-          key: "metrics",
-          label: t("team:exportSectionMetrics"),
-          columns: [{ key: "productivity", header: t("team:exportHeaderProductivityPct"), format: (v) => `${String(v)}%` }],
-        },
-      ],
-    };
-  }
-  if (view === "members") {
-    const rows = memberRows(inputs, t);
-    return {
-      title: t("team:exportMembersTitle"),
-      description: t("team:exportMembersDesc", { count: rows.length }),
-      rows,
-      filename: "team-members",
-      pdfTitle: t("team:pdfTeamMembers"),
-      sections: [
-        {
-          key: "info",
-          label: t("team:exportSectionEmployeeInfo"),
-          columns: [
-            { key: "name", header: t("team:exportHeaderEmployee") },
-            { key: "email", header: t("team:exportHeaderEmail") },
-            { key: "role", header: t("team:exportHeaderRole") },
-          ],
-        },
-        {
-          key: "status",
-          label: t("team:exportSectionStatus"),
-          columns: [
-            { key: "status", header: t("team:exportHeaderStatus") },
-            { key: "start_date", header: t("team:exportHeaderStartDate") },
-          ],
-        },
-      ],
-    };
-  }
-  const rows = assignmentExportRows(inputs.members.map((m) => ({ ...m, id: entityId(m) })), inputs.projects, inputs.tasks);
-  return {
-    title: t("team:exportAssignmentsTitle"),
-    description: t("team:exportAssignmentsDesc", { count: rows.length }),
-    rows,
-    filename: "team-assignments",
-    pdfTitle: t("team:pdfTeamAssignments"),
-    sections: [
+    return [
       {
-        key: "assignmentInfo",
-        label: t("team:exportSectionAssignmentInfo"),
+        key: "employee",
+        label: t("team:exportSectionEmployee"),
         columns: [
-          { key: "employee", header: t("team:exportHeaderEmployee") },
-          { key: "project", header: t("team:exportHeaderProject") },
-          { key: "task", header: t("team:exportHeaderTask") },
-          { key: "status", header: t("team:exportHeaderStatus") },
+          { key: "name", header: t("team:exportHeaderEmployee") },
+          { key: "team", header: t("team:exportHeaderTeam") },
         ],
       },
-    ],
-  };
+      hoursExportSection(
+        t("team:exportSectionHours"),
+        {
+          total_hours: t("team:exportHeaderTotalHours"),
+          productive_hours: t("team:exportHeaderProductive"),
+          idle_hours: t("team:exportHeaderIdle"),
+          break_hours: t("team:exportHeaderBreak"),
+          overtime_hours: t("team:exportHeaderOvertime"),
+        },
+        hours,
+      ),
+      {
+        key: "metrics",
+        label: t("team:exportSectionMetrics"),
+        columns: [{ key: "productivity", header: t("team:exportHeaderProductivityPct"), format: (v) => `${String(v)}%` }],
+      },
+    ];
+  }
+  if (view === "members") {
+    return [
+      {
+        key: "info",
+        label: t("team:exportSectionEmployeeInfo"),
+        columns: [
+          { key: "name", header: t("team:exportHeaderEmployee") },
+          { key: "email", header: t("team:exportHeaderEmail") },
+          { key: "role", header: t("team:exportHeaderRole") },
+        ],
+      },
+      {
+        key: "status",
+        label: t("team:exportSectionStatus"),
+        columns: [
+          { key: "status", header: t("team:exportHeaderStatus") },
+          { key: "start_date", header: t("team:exportHeaderStartDate") },
+        ],
+      },
+    ];
+  }
+  return [
+    {
+      key: "assignmentInfo",
+      label: t("team:exportSectionAssignmentInfo"),
+      columns: [
+        { key: "employee", header: t("team:exportHeaderEmployee") },
+        { key: "project", header: t("team:exportHeaderProject") },
+        { key: "task", header: t("team:exportHeaderTask") },
+        { key: "status", header: t("team:exportHeaderStatus") },
+      ],
+    },
+  ];
+}
+
+const TEXTS = {
+  performance: { title: "exportPerformanceTitle", description: "exportPerformanceDesc", pdf: "pdfTeamPerformance", file: "team-performance" },
+  members: { title: "exportMembersTitle", description: "exportMembersDesc", pdf: "pdfTeamMembers", file: "team-members" },
+  projects: { title: "exportAssignmentsTitle", description: "exportAssignmentsDesc", pdf: "pdfTeamAssignments", file: "team-assignments" },
+} as const;
+
+export function teamExport(view: TeamView, inputs: TeamExportInputs, t: TFunction): TeamExport {
+  const rows: ExportRow[] =
+    view === "performance"
+      ? performanceRows(inputs)
+      : view === "members"
+        ? memberRows(inputs, t)
+        : assignmentExportRows(inputs.members.map((m) => ({ ...m, id: entityId(m) })), inputs.projects, inputs.tasks);
+  return activityExport("team", TEXTS[view], rows, sections(view, t), t);
 }

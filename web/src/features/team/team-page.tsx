@@ -2,21 +2,18 @@
 // period: its members' tracked hours, the members, and the tasks assigned
 // to them. A viewer without a team gets an empty page and no lists of
 // everyone.
-import { Building2, Download, Users } from "lucide-react";
+import { Building2, Users } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { idText } from "../../api/records/identity";
 import { directory, memberTasks } from "../../domains/people/assignments/task-groups";
-import { TeamDateNavigator } from "../../domains/people/team-figures/team-date-navigator";
+import { GroupPageHeader, NoGroupPage } from "../../domains/people/team-figures/group-page-frame";
 import { useTeamFlowTrace } from "../../domains/people/team-figures/team-flow-trace";
 import type { TeamPeriod } from "../../domains/people/team-figures/team-period";
-import { TeamPeriodSelector } from "../../domains/people/team-figures/team-period-selector";
 import { useAuthStore } from "../../stores/auth-store";
-import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
-import { ExportDialog } from "../../ui/export/export-dialog";
-import { PageHeader } from "../../ui/frame/page-header";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { Tabs } from "../../ui/frame/tabs";
 import { TeamAssignmentsView } from "./assignments/team-assignments-view";
 import { teamExport, type TeamView } from "./team-export";
@@ -35,12 +32,7 @@ export function TeamPage() {
   const teamId = useAuthStore((s) => idText(s.employee?.team_id));
   const departmentId = useAuthStore((s) => idText(s.employee?.department_id));
   if (!teamId) {
-    return (
-      <div className="flex min-h-full flex-col px-6 pb-6 xl:px-8">
-        <PageHeader title={t("pageTitle")} />
-        <EmptyState icon={Users} title={t("noTeamTitle")} description={t("noTeamDescription")} />
-      </div>
-    );
+    return <NoGroupPage title={t("pageTitle")} icon={Users} emptyTitle={t("noTeamTitle")} emptyDescription={t("noTeamDescription")} />;
   }
   return <TeamOfViewer teamId={teamId} departmentId={departmentId} />;
 }
@@ -61,32 +53,23 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
 
   const teamDepartmentId = idText(team?.department_id);
   const exported = teamExport(view, { teamName: team?.name ?? "", members, roles: data.roles, rows, projects: data.projects, tasks: data.tasks }, t);
-  const subtitle = (
-    <span className="inline-flex flex-wrap items-center gap-2">
-      <span className="inline-flex items-center gap-1">
-        <Building2 aria-hidden="true" className="h-3.5 w-3.5" />
-        {data.departmentName || team?.department_name || t("department")}
-      </span>
-      <span aria-hidden="true">|</span>
-      <span className="inline-flex items-center gap-1">
-        <Users aria-hidden="true" className="h-3.5 w-3.5" />
-        {t(members.length === 1 ? "memberCount" : "memberCountPlural", { count: members.length })}
-      </span>
-    </span>
-  );
 
   return (
     <div className="space-y-4 px-6 pb-6 xl:px-8">
-      <PageHeader
+      <GroupPageHeader
         title={team?.name || t("yourTeam")}
-        subtitle={subtitle}
-        actions={
-          <div className="flex flex-wrap items-center gap-2">
-            <TeamDateNavigator period={period} date={date} onDateChange={setDate} data-tour="team-date-nav" />
-            <TeamPeriodSelector period={period} onPeriodChange={setPeriod} data-tour="team-period" />
-          </div>
-        }
-        overflowItems={[{ key: "export", label: t("export"), icon: Download, onClick: () => setExporting(true) }]}
+        facts={[
+          { icon: Building2, text: data.departmentName || team?.department_name || t("department") },
+          { icon: Users, text: t(members.length === 1 ? "memberCount" : "memberCountPlural", { count: members.length }) },
+        ]}
+        period={period}
+        date={date}
+        onDateChange={setDate}
+        onPeriodChange={setPeriod}
+        namespace="team"
+        tour="team"
+        exportLabel={t("export")}
+        onExport={() => setExporting(true)}
       />
       <Tabs
         data-tour="team-tabs"
@@ -133,16 +116,7 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
           />
         )}
       </div>
-      <ExportDialog
-        open={exporting}
-        onClose={() => setExporting(false)}
-        title={exported.title}
-        description={exported.description}
-        data={exported.rows}
-        sections={exported.sections}
-        filename={exported.filename}
-        pdfTitle={exported.pdfTitle}
-      />
+      <ExportSetupDialog open={exporting} onClose={() => setExporting(false)} setup={exported} />
     </div>
   );
 }

@@ -7,6 +7,7 @@ import { useTranslation } from "react-i18next";
 import type { EmployeeProfile } from "../../api/records/people";
 import { useTeamPerformanceSummary } from "../../api/resources/time/time-entries";
 import { breakdownBars, breakdownBuckets, breakdownTitleKey, axisInterval, floorHours } from "../../domains/people/team-figures/hour-buckets";
+import { ComparisonCharts } from "../../domains/people/team-figures/comparison-charts";
 import { HoursBarChart, type HoursBar } from "../../domains/people/team-figures/hours-bar-chart";
 import { FigureCard } from "../../domains/people/team-figures/figure-card";
 import { KeyFigureCards } from "../../domains/people/team-figures/key-figure-cards";
@@ -15,9 +16,7 @@ import { activityHours, COMPARED_MEMBERS, firstNameLabel, stateHours, teamKeyFig
 import { formatHoursFloor } from "../../domains/people/team-figures/state-colours";
 import { summaryDate, type TeamPeriod } from "../../domains/people/team-figures/team-period";
 import { TimeCategories } from "../../domains/people/team-figures/time-categories";
-import { TimeDistribution } from "../../domains/people/team-figures/time-distribution";
 import { useStateLabels } from "../../domains/people/team-figures/use-state-labels";
-import { ChartPlaceholder } from "../../ui/blocks/chart-placeholder";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 
@@ -58,25 +57,17 @@ export function TeamPerformanceView({ members, teamPerformance, isLoading, isErr
         totalSubtitleKey="combinedTeamHours"
         data-tour="team-stats"
       />
-      <div className="grid gap-4 lg:grid-cols-2" data-tour="team-charts">
-        <FigureCard title={t("memberProductivityComparison")}>
-          {compared.length === 0 ? (
-            <ChartPlaceholder title={t("noPerformanceData")} heightClass="h-[300px]" />
-          ) : (
-            <HoursBarChart bars={compared} stateLabels={labels} ariaLabel={t("memberProductivityComparison")} height={300} />
-          )}
-        </FigureCard>
-        <FigureCard title={t("timeDistribution")}>
-          <TimeDistribution
-            hours={totals}
-            centreText={formatHoursFloor(figures.totals.total)}
-            totalLabel={t("total")}
-            emptyText={t("noPerformanceData")}
-            stateLabels={labels}
-            ariaLabel={t("timeDistribution")}
-          />
-        </FigureCard>
-      </div>
+      <ComparisonCharts
+        comparisonTitle={t("memberProductivityComparison")}
+        bars={compared}
+        distributionTitle={t("timeDistribution")}
+        hours={totals}
+        centreText={formatHoursFloor(figures.totals.total)}
+        totalLabel={t("total")}
+        emptyText={t("noPerformanceData")}
+        stateLabels={labels}
+        data-tour="team-charts"
+      />
       <FigureCard title={t(breakdownTitleKey(period))}>
         {breakdown.isError ? (
           <p className="mb-2 flex items-center gap-2 text-sm text-destructive">

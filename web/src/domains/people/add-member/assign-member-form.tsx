@@ -14,7 +14,7 @@ export type AssignMemberFormProps = {
   form: UseFormReturn<TeamMemberAssignValues>;
   data: AddMemberData;
   onSubmit: () => void;
-  reportsTo: Omit<ReportsToFieldProps, "value" | "onChange" | "employees" | "departments" | "teams" | "roles" | "placedEmployeeId">;
+  reportsTo: Omit<ReportsToFieldProps, "value" | "onChange" | "lists" | "placedEmployeeId">;
 };
 
 export function AssignMemberForm({ form, data, onSubmit, reportsTo }: AssignMemberFormProps) {
@@ -49,10 +49,7 @@ export function AssignMemberForm({ form, data, onSubmit, reportsTo }: AssignMemb
         {...reportsTo}
         value={values.reports_to}
         onChange={(id) => setValue("reports_to", id, checked)}
-        employees={data.employees}
-        departments={data.departments}
-        teams={data.teams}
-        roles={data.roles}
+        lists={data}
         placedEmployeeId={values.employee_id || undefined}
       />
     </form>

@@ -25,7 +25,7 @@ export type CreateMemberFormProps = {
   form: UseFormReturn<TeamMemberCreateValues>;
   data: AddMemberData;
   onSubmit: () => void;
-  reportsTo: Omit<ReportsToFieldProps, "value" | "onChange" | "employees" | "departments" | "teams" | "roles">;
+  reportsTo: Omit<ReportsToFieldProps, "value" | "onChange" | "lists">;
 };
 
 export function roleOf(roles: readonly Role[], id: string): Role | undefined {
@@ -89,10 +89,7 @@ export function CreateMemberForm({ form, data, onSubmit, reportsTo }: CreateMemb
         {...reportsTo}
         value={values.reports_to}
         onChange={(id) => setValue("reports_to", id, checked)}
-        employees={data.employees}
-        departments={data.departments}
-        teams={data.teams}
-        roles={data.roles}
+        lists={data}
       />
       <div className="grid gap-4 sm:grid-cols-3">
         <MemberField label={t("salaryTypeLabel")}>

@@ -12,20 +12,27 @@ import { reportsSubtree } from "../selects/org-hierarchy";
 import { reportsToCandidates } from "./add-member-rules";
 import { MemberField } from "./member-field";
 
-export type ReportsToFieldProps = {
-  value: string;
-  onChange: (id: string) => void;
+// The organisation the field chooses from: everyone, and the departments,
+// teams and roles that group and describe them.
+export type ReportsToLists = {
   employees: readonly Employee[];
   departments: readonly Department[];
   teams: readonly Team[];
   roles: readonly Role[];
+};
+
+export type ReportsToFieldProps = {
+  value: string;
+  onChange: (id: string) => void;
+  lists: ReportsToLists;
   managerId?: string | null;
   isExecutiveTeam: boolean;
   placedEmployeeId?: string;
 };
 
-export function ReportsToField({ value, onChange, employees, departments, teams, roles, managerId, isExecutiveTeam, placedEmployeeId }: ReportsToFieldProps) {
+export function ReportsToField({ value, onChange, lists, managerId, isExecutiveTeam, placedEmployeeId }: ReportsToFieldProps) {
   const { t } = useTranslation("team");
+  const { employees, departments, teams, roles } = lists;
   const options = useMemo(() => {
     const excluded = new Set<string>();
     if (placedEmployeeId) {

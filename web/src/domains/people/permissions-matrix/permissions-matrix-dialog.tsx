@@ -17,7 +17,6 @@ import {
   LifeBuoy,
   Megaphone,
   Receipt,
-  Search,
   Settings,
   ShieldOff,
   Tags,
@@ -30,8 +29,8 @@ import {
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
+import { IconSearchField } from "../../../ui/frame/icon-search-field";
 import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
 import { cn } from "../../../lib/cn";
 import type { PermissionAction, PermissionCategory, PermissionLevel } from "../permissions/catalog";
@@ -138,17 +137,7 @@ function OpenMatrix({ onClose, title, subtitle, badges = [], permissions, ceoOve
           </p>
         ) : null}
         <div className="flex items-center gap-3">
-          <label className={cn(field, "flex-1")}>
-            <Search aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
-            <input
-              type="search"
-              value={search}
-              onChange={(e) => setSearch(e.target.value)}
-              placeholder={t("searchPermissions")}
-              aria-label={t("searchPermissions")}
-              className="min-w-0 flex-1 bg-transparent outline-none placeholder:text-muted-foreground"
-            />
-          </label>
+          <IconSearchField label={t("searchPermissions")} value={search} onChange={setSearch} className="flex-1" />
           <span className="flex shrink-0 items-center gap-2 text-sm text-foreground">
             <ToggleSwitch checked={grantedOnly} onToggle={() => setGrantedOnly((v) => !v)} label={t("grantedOnly")} />
             <span aria-hidden="true">{t("grantedOnly")}</span>

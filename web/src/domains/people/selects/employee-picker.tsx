@@ -10,6 +10,7 @@ import { GroupHeading, OptionRow, ThinSeparator } from "../../../ui/selects/list
 import { SearchPicker } from "../../../ui/selects/search-picker";
 import { EmployeeOption, employeeLookups } from "./employee-option";
 import { employeeGroups } from "./people-groups";
+import { ORG_PICKER_PANEL } from "./org-picker-panel";
 import { idOf, type OrgDepartment, type OrgEmployee, type OrgRole, type OrgTeam } from "./org-records";
 import { useSearchPanel } from "../../../ui/selects/use-search-panel";
 
@@ -80,9 +81,7 @@ export function EmployeePicker({
       disabled={disabled}
       count={count}
       emptyText={t("noResultsFound")}
-      minBelow={380}
-      cap={380}
-      slack={8}
+      {...ORG_PICKER_PANEL}
       leading={
         noneOption && panel.query.trim() === "" ? (
           <div className="mb-1 rounded-md border border-dashed border-border">

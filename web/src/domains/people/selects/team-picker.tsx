@@ -6,6 +6,7 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../../lib/cn";
 import { GroupHeading, OptionRow } from "../../../ui/selects/list-parts";
 import { OptionText, SearchPicker } from "../../../ui/selects/search-picker";
+import { ORG_PICKER_PANEL } from "./org-picker-panel";
 import { idOf, type OrgDepartment, type OrgTeam } from "./org-records";
 import { teamGroups } from "./people-groups";
 import { useSearchPanel } from "../../../ui/selects/use-search-panel";
@@ -61,9 +62,7 @@ export function TeamPicker({ teams, departments, value, onChange, placeholder, l
       error={error}
       count={count}
       emptyText={t("noTeamsFound")}
-      minBelow={380}
-      cap={380}
-      slack={8}
+      {...ORG_PICKER_PANEL}
     >
       {groups.map((group, i) => {
         const title = group.department?.name ?? t("unassigned");

@@ -5,7 +5,7 @@
 import { memo } from "react";
 import { Bar, BarChart, CartesianGrid, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 
-import { formatHoursValue, hourAxisTicks } from "../../../lib/hour-chart";
+import { HOUR_AXIS_TICK, hourAxisProps } from "../../../lib/hour-axis";
 import { STATES, type StateHours } from "./performance-figures";
 import { formatHoursFloor, STATE_COLOURS } from "./state-colours";
 
@@ -23,25 +23,14 @@ export type HoursBarChartProps = {
 
 const stackOf = (bar: StateHours) => bar.productive + bar.idle + bar.break + bar.overtime;
 
-const AXIS_TICK = { fill: "var(--color-chart-axis)", fontSize: 11 } as const;
-
 export const HoursBarChart = memo(function HoursBarChart({ bars, stateLabels, ariaLabel, interval = 0, maxBarSize = 40, barCategoryGap, height = 260 }: HoursBarChartProps) {
-  const ticks = hourAxisTicks(Math.max(0, ...bars.map(stackOf)));
   return (
     <div style={{ height }} role="img" aria-label={ariaLabel}>
       <ResponsiveContainer width="100%" height="100%">
         <BarChart data={bars as HoursBar[]} margin={{ top: 8, right: 8, bottom: 0, left: 0 }} barCategoryGap={barCategoryGap}>
           <CartesianGrid stroke="var(--color-chart-grid)" strokeDasharray="3 3" vertical={false} />
-          <XAxis dataKey="label" tick={AXIS_TICK} tickLine={false} axisLine={false} interval={interval} minTickGap={4} />
-          <YAxis
-            tick={AXIS_TICK}
-            tickLine={false}
-            axisLine={false}
-            width={52}
-            ticks={ticks}
-            domain={[0, ticks[ticks.length - 1] ?? 1]}
-            tickFormatter={(v: number) => formatHoursValue(v)}
-          />
+          <XAxis dataKey="label" tick={HOUR_AXIS_TICK} tickLine={false} axisLine={false} interval={interval} minTickGap={4} />
+          <YAxis {...hourAxisProps(Math.max(0, ...bars.map(stackOf)))} />
           <Tooltip content={<HoursTooltip stateLabels={stateLabels} />} cursor={{ fill: "var(--color-hover-strong)" }} />
           {STATES.map((state, i) => (
             <Bar

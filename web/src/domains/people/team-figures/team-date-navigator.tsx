@@ -3,22 +3,8 @@
 // is dimmed once the chosen day is today.
 import { useTranslation } from "react-i18next";
 
-import { cn } from "../../../lib/cn";
-import { focusRing } from "../../../ui/design/recipes";
-import { DayPicker } from "../../../ui/pickers/day-picker";
-import { MonthPicker } from "../../../ui/pickers/month-picker";
-import type { PeriodPickerProps } from "../../../ui/pickers/period-picker";
-import { StepNavigator } from "../../../ui/pickers/step-navigator";
-import { WeekPicker } from "../../../ui/pickers/week-picker";
-import { YearPicker } from "../../../ui/pickers/year-picker";
+import { PastPeriodNavigator } from "../../../ui/pickers/past-period-navigator";
 import { canStepForward, periodLabel, stepBack, stepForward, type TeamPeriod } from "./team-period";
-
-const PICKERS: Record<TeamPeriod, (props: PeriodPickerProps) => React.JSX.Element> = {
-  day: DayPicker,
-  week: WeekPicker,
-  month: MonthPicker,
-  year: YearPicker,
-};
 
 export type TeamDateNavigatorProps = {
   period: TeamPeriod;
@@ -29,23 +15,19 @@ export type TeamDateNavigatorProps = {
 
 export function TeamDateNavigator({ period, date, onDateChange, "data-tour": dataTour }: TeamDateNavigatorProps) {
   const { t } = useTranslation("team");
-  const Picker = PICKERS[period];
   return (
-    <StepNavigator
+    <PastPeriodNavigator
+      unit={period}
+      date={date}
+      onChange={onDateChange}
       previousLabel={t("previousPeriod")}
       nextLabel={t("nextPeriod")}
       onPrevious={() => onDateChange(stepBack(date, period))}
       onNext={() => onDateChange(stepForward(date, period, new Date()))}
       nextDisabled={!canStepForward(date, new Date())}
-      className="flex items-center gap-1.5"
+      label={periodLabel(date, period)}
+      minWidthClass="min-w-[170px]"
       data-tour={dataTour}
-      triggerClassName={cn(
-        focusRing,
-        "inline-flex h-9 min-w-[170px] items-center justify-center gap-2 rounded-md border border-border bg-card px-3 text-sm font-medium text-foreground hover:bg-muted",
-      )}
-      picker={(close) => <Picker value={date} onChange={onDateChange} onClose={close} mode="past" />}
-    >
-      <span className="tabular-nums">{periodLabel(date, period)}</span>
-    </StepNavigator>
+    />
   );
 }

@@ -3,8 +3,7 @@
 import { CalendarDays, CalendarRange, Calendar, Clock } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { cn } from "../../../lib/cn";
-import { segmentedActive, segmentedOption, segmentedTrack } from "../../../ui/design/recipes";
+import { RadioSegments } from "../../../ui/widgets/radio-segments";
 import { TEAM_PERIODS, type TeamPeriod } from "./team-period";
 
 const ICONS = { day: Clock, week: CalendarRange, month: CalendarDays, year: Calendar } as const;
@@ -20,23 +19,13 @@ export type TeamPeriodSelectorProps = {
 export function TeamPeriodSelector({ period, onPeriodChange, namespace = "team", "data-tour": dataTour }: TeamPeriodSelectorProps) {
   const { t } = useTranslation([namespace, "team"]);
   return (
-    <div role="radiogroup" aria-label={t("team:periodSelectorLabel")} className={segmentedTrack} data-tour={dataTour}>
-      {TEAM_PERIODS.map((value) => {
-        const Icon = ICONS[value];
-        return (
-          <button
-            key={value}
-            type="button"
-            role="radio"
-            aria-checked={period === value}
-            className={cn(segmentedOption, "inline-flex items-center gap-1.5", period === value && segmentedActive)}
-            onClick={() => onPeriodChange(value)}
-          >
-            <Icon aria-hidden="true" className="h-3.5 w-3.5" />
-            {t(`${namespace}:${LABEL_KEYS[value]}`)}
-          </button>
-        );
-      })}
-    </div>
+    <RadioSegments
+      options={TEAM_PERIODS.map((value) => ({ value, label: t(`${namespace}:${LABEL_KEYS[value]}`), icon: ICONS[value] }))}
+      value={period}
+      onChange={onPeriodChange}
+      ariaLabel={t("team:periodSelectorLabel")}
+      optionClassName="inline-flex items-center gap-1.5"
+      data-tour={dataTour}
+    />
   );
 }

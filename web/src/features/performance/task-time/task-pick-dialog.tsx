@@ -1,13 +1,14 @@
 // Picks the task or subtask that tracked time moves to: the employee's open
 // tasks and subtasks in two sections, narrowed by a search over titles and
 // the line beneath them.
-import { CheckSquare, ListChecks, Search } from "lucide-react";
+import { CheckSquare, ListChecks } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
-import { field, focusRing } from "../../../ui/design/recipes";
+import { focusRing } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
+import { IconSearchField } from "../../../ui/frame/icon-search-field";
 import { matchesSearch, type PickEntry } from "./task-time-view";
 
 export type TaskPickDialogProps = {
@@ -42,17 +43,7 @@ function OpenTaskPickDialog({ mode, entries, onPick, onClose }: TaskPickDialogPr
       description={t(mode === "reassign" ? "taskTime.reassignSubtitle" : "taskTime.assignSubtitle")}
     >
       <div className="flex flex-col gap-3">
-        <label className={cn(field, "h-9")}>
-          <Search aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
-          <input
-            type="search"
-            className="min-w-0 flex-1 bg-transparent outline-none placeholder:text-muted-foreground"
-            placeholder={t("taskTime.searchTasks")}
-            aria-label={t("taskTime.searchTasks")}
-            value={query}
-            onChange={(e) => setQuery(e.target.value)}
-          />
-        </label>
+        <IconSearchField label={t("taskTime.searchTasks")} value={query} onChange={setQuery} className="h-9" />
         {sections.length === 0 ? <p className="py-4 text-center text-sm text-muted-foreground">{t("taskTime.noOpenTasks")}</p> : null}
         {sections.map(({ key, title, list, Icon }) => (
           <section key={key} aria-label={title} className="flex flex-col gap-1">

@@ -1,11 +1,11 @@
 // The table of the assignment tree, by person or by project, every row
 // collapsed when the tree is first drawn.
-import { Fragment, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { EmployeeProfile } from "../../../api/records/people";
 import type { Project, Task } from "../../../api/records/work";
-import type { PersonRow, ProjectRow } from "../../../domains/people/assignments/task-groups";
+import type { PersonRow, ProjectRef, ProjectRow } from "../../../domains/people/assignments/task-groups";
 import { cn } from "../../../lib/cn";
 import { GroupRow, MemberName, MemberPresence, ProjectName, ProjectStatus, ROW_GRID, TaskRow } from "./assignment-rows";
 
@@ -34,6 +34,53 @@ function useExpanded() {
   };
 }
 
+// One row of the tree and, below it once opened, its groups or its tasks.
+type TreeNode = { key: string; tasks: Task[]; name: React.ReactNode; count: string; status: React.ReactNode; children?: TreeNode[] };
+
+type Count = (key: string, n: number) => string;
+
+function memberNode(key: string, member: EmployeeProfile, tasks: Task[], count: string): TreeNode {
+  return { key, tasks, name: <MemberName member={member} />, count, status: <MemberPresence member={member} /> };
+}
+
+function projectLeaf(key: string, project: ProjectRef<Project>, tasks: Task[], count: string, onOpenProject: (project: Project) => void): TreeNode {
+  return { key, tasks, name: <ProjectName project={project} onOpen={onOpenProject} />, count, status: <ProjectStatus project={project} /> };
+}
+
+function personNode(row: PersonRow<Task, EmployeeProfile, Project>, count: Count, onOpenProject: (project: Project) => void): TreeNode {
+  const key = `m:${String(row.employee.id)}`;
+  const tasks = row.projectGroups.flatMap((g) => g.tasks);
+  return {
+    ...memberNode(key, row.employee, tasks, `${count("projCountSuffix", row.projectGroups.length)} · ${count("taskCountSuffix", tasks.length)}`),
+    children: row.projectGroups.map((group) => projectLeaf(`${key}/p:${group.project.id}`, group.project, group.tasks, count("taskCountSuffix", group.tasks.length), onOpenProject)),
+  };
+}
+
+function projectNode(row: ProjectRow<Task, EmployeeProfile, Project>, count: Count, onOpenProject: (project: Project) => void): TreeNode {
+  const key = `p:${row.project.id}`;
+  const tasks = row.assigneeGroups.flatMap((g) => g.tasks);
+  return {
+    ...projectLeaf(key, row.project, tasks, `${count("peopleCountSuffix", row.assigneeGroups.length)} · ${count("taskCountSuffix", tasks.length)}`, onOpenProject),
+    children: row.assigneeGroups.map((group) => memberNode(`${key}/m:${String(group.employee.id)}`, group.employee, group.tasks, count("taskCountSuffix", group.tasks.length))),
+  };
+}
+
+type Expanded = ReturnType<typeof useExpanded>;
+
+function Branch({ node, depth, expanded, onOpenTask }: { node: TreeNode; depth: 0 | 1; expanded: Expanded; onOpenTask: (task: Task) => void }) {
+  const open = expanded.has(node.key);
+  return (
+    <>
+      <GroupRow depth={depth} expanded={open} onToggle={() => expanded.toggle(node.key)} tasks={node.tasks} name={node.name} count={node.count} status={node.status} />
+      {open
+        ? node.children
+          ? node.children.map((child) => <Branch key={child.key} node={child} depth={1} expanded={expanded} onOpenTask={onOpenTask} />)
+          : node.tasks.map((task) => <TaskRow key={String(task.id)} task={task} onOpen={onOpenTask} />)
+        : null}
+    </>
+  );
+}
+
 export function AssignmentTree({ grouping, byPerson, byProject, onOpenProject, onOpenTask, empty }: TreeProps) {
   const { t } = useTranslation("team");
   const expanded = useExpanded();
@@ -50,79 +97,11 @@ export function AssignmentTree({ grouping, byPerson, byProject, onOpenProject, o
         <span role="columnheader">{t("dueColumnHeader")}</span>
       </div>
       {rows === 0 ? empty : null}
-      {grouping === "person"
-        ? byPerson.map((row) => {
-            const key = `m:${String(row.employee.id)}`;
-            const tasks = row.projectGroups.flatMap((g) => g.tasks);
-            return (
-              <Fragment key={key}>
-                <GroupRow
-                  depth={0}
-                  expanded={expanded.has(key)}
-                  onToggle={() => expanded.toggle(key)}
-                  tasks={tasks}
-                  name={<MemberName member={row.employee} />}
-                  count={`${count("projCountSuffix", row.projectGroups.length)} · ${count("taskCountSuffix", tasks.length)}`}
-                  status={<MemberPresence member={row.employee} />}
-                />
-                {expanded.has(key)
-                  ? row.projectGroups.map((group) => {
-                      const sub = `${key}/p:${group.project.id}`;
-                      return (
-                        <Fragment key={sub}>
-                          <GroupRow
-                            depth={1}
-                            expanded={expanded.has(sub)}
-                            onToggle={() => expanded.toggle(sub)}
-                            tasks={group.tasks}
-                            name={<ProjectName project={group.project} onOpen={onOpenProject} />}
-                            count={count("taskCountSuffix", group.tasks.length)}
-                            status={<ProjectStatus project={group.project} />}
-                          />
-                          {expanded.has(sub) ? group.tasks.map((task) => <TaskRow key={String(task.id)} task={task} onOpen={onOpenTask} />) : null}
-                        </Fragment>
-                      );
-                    })
-                  : null}
-              </Fragment>
-            );
-          })
-        : byProject.map((row) => {
-            const key = `p:${row.project.id}`;
-            const tasks = row.assigneeGroups.flatMap((g) => g.tasks);
-            return (
-              <Fragment key={key}>
-                <GroupRow
-                  depth={0}
-                  expanded={expanded.has(key)}
-                  onToggle={() => expanded.toggle(key)}
-                  tasks={tasks}
-                  name={<ProjectName project={row.project} onOpen={onOpenProject} />}
-                  count={`${count("peopleCountSuffix", row.assigneeGroups.length)} · ${count("taskCountSuffix", tasks.length)}`}
-                  status={<ProjectStatus project={row.project} />}
-                />
-                {expanded.has(key)
-                  ? row.assigneeGroups.map((group) => {
-                      const sub = `${key}/m:${String(group.employee.id)}`;
-                      return (
-                        <Fragment key={sub}>
-                          <GroupRow
-                            depth={1}
-                            expanded={expanded.has(sub)}
-                            onToggle={() => expanded.toggle(sub)}
-                            tasks={group.tasks}
-                            name={<MemberName member={group.employee} />}
-                            count={count("taskCountSuffix", group.tasks.length)}
-                            status={<MemberPresence member={group.employee} />}
-                          />
-                          {expanded.has(sub) ? group.tasks.map((task) => <TaskRow key={String(task.id)} task={task} onOpen={onOpenTask} />) : null}
-                        </Fragment>
-                      );
-                    })
-                  : null}
-              </Fragment>
-            );
-          })}
+      {(grouping === "person" ? byPerson.map((row) => personNode(row, count, onOpenProject)) : byProject.map((row) => projectNode(row, count, onOpenProject))).map(
+        (node) => (
+          <Branch key={node.key} node={node} depth={0} expanded={expanded} onOpenTask={onOpenTask} />
+        ),
+      )}
     </div>
   );
 }
