@@ -7,7 +7,7 @@ import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { InlineLoadFailedAlert } from "../../ui/blocks/inline-load-failed-alert";
-import { ExportDialog } from "../../ui/export/export-dialog";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { TabbedPageHeader } from "../../ui/frame/tabbed-page-header";
 import { type Quarter } from "../../ui/pickers/quarter-selector";
 import { YearQuarterPickers } from "../../ui/pickers/year-quarter-pickers";
@@ -81,17 +81,7 @@ export function ProfitPage() {
       <ClientRevenueDialog client={client} totalRevenue={view.totalRevenue} currency={view.currency} onClose={() => select({ clientId: null })} />
       <CostCategoryDialog category={category} totalCosts={view.totalCosts} currency={view.currency} onClose={() => select({ categoryId: null })} />
       {setup ? (
-        <ExportDialog
-          open
-          onClose={() => setExporting(false)}
-          title={setup.title}
-          description={setup.description}
-          data={setup.rows}
-          sections={setup.sections}
-          filename={setup.filename}
-          pdfTitle={setup.pdfTitle}
-          pdfSubtitle={setup.pdfSubtitle}
-        />
+        <ExportSetupDialog onClose={() => setExporting(false)} setup={setup} />
       ) : null}
     </div>
   );
