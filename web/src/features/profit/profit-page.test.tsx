@@ -4,10 +4,10 @@ import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 
-import { connectSession } from "../../api/session-link";
 import { envelope, installFakeHttp, type FakeHttp, type FakeRequest } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
+import { connectTestSession } from "../../test/test-session";
 import type { ProfitAndLossReport } from "./profit-report";
 import { ProfitPage } from "./profit-page";
 
@@ -46,11 +46,7 @@ function openPage() {
 beforeAll(() => loadTestTranslations("en"));
 
 beforeEach(() => {
-  connectSession({
-    snapshot: () => ({ accessToken: "acc", refreshToken: "ref", tenantId: "t1", isAuthenticated: true }),
-    refreshTokens: async () => "rejected",
-    clearAuth: () => undefined,
-  });
+  connectTestSession();
   failing = false;
   http = installFakeHttp((request) => {
     if (request.path.endsWith("/reports/profit-and-loss")) return failing ? { status: 500, body: { message: "down" } } : envelope(reportFor(request));
