@@ -50,14 +50,7 @@ function OpenBillableItem({ onClose, item, onStatusChange, defaultTaxRate = 0, o
   const canAct = onStatusChange && (item.billingStatus === "unbilled" || item.billingStatus === "written_off");
 
   return (
-    <LedgerDetailFrame
-      onClose={onClose}
-      accent={type.accent}
-      icon={type.icon}
-      number={item.ticketNumber}
-      badge={<AccentBadge accent={type.accent}>{t(type.labelKey)}</AccentBadge>}
-      title={item.title}
-    >
+    <LedgerDetailFrame onClose={onClose} kind={type} kindLabel={t(type.labelKey)} number={item.ticketNumber} title={item.title}>
       <section>
         <SectionLabel>{t("sectionBillingBreakdown")}</SectionLabel>
         <div className="rounded-md border border-border">

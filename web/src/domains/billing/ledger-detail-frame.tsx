@@ -8,28 +8,28 @@ import type { ReactNode } from "react";
 
 import { cn } from "../../lib/cn";
 import { BillingModalShell } from "./billing-modal-shell";
-import { ACCENT_FILL, RelatedRow, SectionLabel } from "./modal-parts";
+import { ACCENT_FILL, AccentBadge, RelatedRow, SectionLabel } from "./modal-parts";
 import type { Accent } from "./vocabulary";
 
 export type LedgerDetailFrameProps = {
   onClose: () => void;
-  accent: Accent;
-  icon: LucideIcon;
+  // The entry's kind: its accent and icon, and the badge that names it.
+  kind: { accent: Accent; icon: LucideIcon };
+  kindLabel: ReactNode;
   number: string;
-  badge: ReactNode;
   title: ReactNode;
   children: ReactNode;
 };
 
-export function LedgerDetailFrame({ onClose, accent, icon, number, badge, title, children }: LedgerDetailFrameProps) {
+export function LedgerDetailFrame({ onClose, kind, kindLabel, number, title, children }: LedgerDetailFrameProps) {
   return (
     <BillingModalShell
       onClose={onClose}
-      accent={accent}
-      icon={icon}
+      accent={kind.accent}
+      icon={kind.icon}
       number={number}
       numberMaxWidth={200}
-      badge={badge}
+      badge={<AccentBadge accent={kind.accent}>{kindLabel}</AccentBadge>}
       title={title}
       topLayer
       className="max-h-[85vh] max-w-[36rem]"

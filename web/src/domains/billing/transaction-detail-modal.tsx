@@ -47,14 +47,7 @@ function OpenTransactionDetail({ onClose, transaction: tx, onStatusChange, onDel
   };
 
   return (
-    <LedgerDetailFrame
-      onClose={onClose}
-      accent={type.accent}
-      icon={type.icon}
-      number={tx.reference}
-      badge={<AccentBadge accent={type.accent}>{t(type.labelKey)}</AccentBadge>}
-      title={tx.description}
-    >
+    <LedgerDetailFrame onClose={onClose} kind={type} kindLabel={t(type.labelKey)} number={tx.reference} title={tx.description}>
       <section>
         <SectionLabel>{t("sectionTransactionSummary")}</SectionLabel>
         <div className="space-y-2 rounded-md border border-border bg-muted/30 p-3">
