@@ -9,8 +9,8 @@ import { useTranslation } from "react-i18next";
 import { buttonDanger, buttonSecondary } from "../../ui/design/recipes";
 import { formatDuration, formatHours } from "../../lib/format-duration";
 import { formatMoney } from "../../lib/money-format";
-import { ACCENT_FILL, AccentBadge, DetailTile, RelatedRow, SectionLabel } from "./modal-parts";
-import { BillingModalShell } from "./billing-modal-shell";
+import { LedgerDetailFrame, LinkedRecordSection, TextSection } from "./ledger-detail-frame";
+import { AccentBadge, DetailTile, SectionLabel } from "./modal-parts";
 import { shortDate } from "./dates";
 import type { SupportBillableItem } from "./support-items";
 import { billingStatusStyle, supportItemTypeStyle } from "./vocabulary";
@@ -50,90 +50,70 @@ function OpenBillableItem({ onClose, item, onStatusChange, defaultTaxRate = 0, o
   const canAct = onStatusChange && (item.billingStatus === "unbilled" || item.billingStatus === "written_off");
 
   return (
-    <BillingModalShell
-      onClose={onClose}
-      accent={type.accent}
-      icon={type.icon}
-      number={item.ticketNumber}
-      numberMaxWidth={200}
-      badge={<AccentBadge accent={type.accent}>{t(type.labelKey)}</AccentBadge>}
-      title={item.title}
-      topLayer
-      className="max-h-[85vh] max-w-[36rem]"
-    >
-      <div className="min-h-0 flex-1 space-y-4 overflow-y-auto px-5 py-4">
-        <section>
-          <SectionLabel>{t("sectionBillingBreakdown")}</SectionLabel>
-          <div className="rounded-md border border-border">
-            <div className="grid grid-cols-2 gap-px bg-border">
-              {incident ? (
-                <>
-                  <Cell label={t("quantityShort")} value={`1 ${t("incidentUnitShort")}`} />
-                  <Cell label={t("rateLabel")} value={`${money(item.rate)} / ${t("incidentUnitShort")}`} />
-                </>
-              ) : (
-                <>
-                  <Cell label={t("hoursLabel")} value={formatDuration(item.hours)} />
-                  <Cell label={t("rateLabel")} value={`${money(item.rate)}/h`} />
-                </>
-              )}
-            </div>
-            <dl className="space-y-1 border-t border-border p-3 text-sm">
-              <Line label={t("subtotalText")} value={money(item.amount)} />
-              {rate > 0 ? <Line label={t("vatLabelWithRate", { rate })} value={money(vat)} /> : null}
-              <Line label={t("totalLabel")} value={money(total)} strong />
-            </dl>
-            <div className="flex items-center justify-between gap-2 border-t border-border bg-muted/30 px-3 py-2">
-              <code className="font-mono text-xs text-muted-foreground">{computation}</code>
-              <AccentBadge accent={billing.accent}>{t(billing.labelKey)}</AccentBadge>
-            </div>
-          </div>
-        </section>
-        <section>
-          <SectionLabel>{t("sectionDetails")}</SectionLabel>
-          <div className="grid grid-cols-2 gap-2">
-            <DetailTile icon={User} label={t("clientText")} value={item.client} />
-            <DetailTile icon={CalendarCheck} label={t("closedText")} value={shortDate(item.closedDate)} />
+    <LedgerDetailFrame onClose={onClose} kind={type} kindLabel={t(type.labelKey)} number={item.ticketNumber} title={item.title}>
+      <section>
+        <SectionLabel>{t("sectionBillingBreakdown")}</SectionLabel>
+        <div className="rounded-md border border-border">
+          <div className="grid grid-cols-2 gap-px bg-border">
             {incident ? (
-              <DetailTile icon={Tag} label={t("billingUnitText")} value={t("perIncidentText")} />
+              <>
+                <Cell label={t("quantityShort")} value={`1 ${t("incidentUnitShort")}`} />
+                <Cell label={t("rateLabel")} value={`${money(item.rate)} / ${t("incidentUnitShort")}`} />
+              </>
             ) : (
-              <DetailTile icon={Clock} label={t("workTimeText")} value={formatDuration(item.hours)} />
+              <>
+                <Cell label={t("hoursLabel")} value={formatDuration(item.hours)} />
+                <Cell label={t("rateLabel")} value={`${money(item.rate)}/h`} />
+              </>
             )}
-            <DetailTile icon={Banknote} label={t("rateTypeText")} value={incident ? "Incident Support" : "Change Implementation"} />
           </div>
-        </section>
+          <dl className="space-y-1 border-t border-border p-3 text-sm">
+            <Line label={t("subtotalText")} value={money(item.amount)} />
+            {rate > 0 ? <Line label={t("vatLabelWithRate", { rate })} value={money(vat)} /> : null}
+            <Line label={t("totalLabel")} value={money(total)} strong />
+          </dl>
+          <div className="flex items-center justify-between gap-2 border-t border-border bg-muted/30 px-3 py-2">
+            <code className="font-mono text-xs text-muted-foreground">{computation}</code>
+            <AccentBadge accent={billing.accent}>{t(billing.labelKey)}</AccentBadge>
+          </div>
+        </div>
+      </section>
+      <section>
+        <SectionLabel>{t("sectionDetails")}</SectionLabel>
+        <div className="grid grid-cols-2 gap-2">
+          <DetailTile icon={User} label={t("clientText")} value={item.client} />
+          <DetailTile icon={CalendarCheck} label={t("closedText")} value={shortDate(item.closedDate)} />
+          {incident ? (
+            <DetailTile icon={Tag} label={t("billingUnitText")} value={t("perIncidentText")} />
+          ) : (
+            <DetailTile icon={Clock} label={t("workTimeText")} value={formatDuration(item.hours)} />
+          )}
+          <DetailTile icon={Banknote} label={t("rateTypeText")} value={incident ? "Incident Support" : "Change Implementation"} />
+        </div>
+      </section>
+      <TextSection label={t("sectionWorkSummary")} text={item.title} />
+      <LinkedRecordSection
+        label={t("sectionSourceTicket")}
+        accent={type.accent}
+        number={item.ticketNumber}
+        caption={t(incident ? "viewFullIncidentInSupport" : "viewFullChangeRequestInSupport")}
+        onOpen={onViewSource ? () => onViewSource(item) : undefined}
+      />
+      {canAct ? (
         <section>
-          <SectionLabel>{t("sectionWorkSummary")}</SectionLabel>
-          <p className="text-sm break-words whitespace-pre-wrap text-foreground">{item.title}</p>
+          <SectionLabel>{t("sectionActions")}</SectionLabel>
+          {item.billingStatus === "unbilled" ? (
+            <button type="button" className={buttonDanger} onClick={() => onStatusChange(item.id, "written_off")}>
+              {t("writeOffBtn")}
+            </button>
+          ) : (
+            <button type="button" className={buttonSecondary} onClick={() => onStatusChange(item.id, "unbilled")}>
+              {t("restoreToUnbilledBtn")}
+            </button>
+          )}
         </section>
-        <section>
-          <SectionLabel>{t("sectionSourceTicket")}</SectionLabel>
-          <RelatedRow onClick={onViewSource ? () => onViewSource(item) : undefined}>
-            <span aria-hidden="true" className={`h-2 w-2 shrink-0 rounded-full ${ACCENT_FILL[type.accent]}`} />
-            <span className="min-w-0 flex-1">
-              <span className="block truncate font-mono text-xs text-foreground">{item.ticketNumber}</span>
-              <span className="block text-xs text-muted-foreground">
-                {t(incident ? "viewFullIncidentInSupport" : "viewFullChangeRequestInSupport")}
-              </span>
-            </span>
-          </RelatedRow>
-        </section>
-        {canAct ? (
-          <section>
-            <SectionLabel>{t("sectionActions")}</SectionLabel>
-            {item.billingStatus === "unbilled" ? (
-              <button type="button" className={buttonDanger} onClick={() => onStatusChange(item.id, "written_off")}>
-                {t("writeOffBtn")}
-              </button>
-            ) : (
-              <button type="button" className={buttonSecondary} onClick={() => onStatusChange(item.id, "unbilled")}>
-                {t("restoreToUnbilledBtn")}
-              </button>
-            )}
-          </section>
-        ) : null}
-      </div>
-    </BillingModalShell>
+      ) : null}
+    </LedgerDetailFrame>
   );
 }
 

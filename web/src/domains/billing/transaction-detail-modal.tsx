@@ -10,8 +10,8 @@ import { cn } from "../../lib/cn";
 import { dateLocale } from "../../lib/date-locale";
 import { formatMoney } from "../../lib/money-format";
 import { toast } from "../../ui/toast/toast-store";
-import { ACCENT_FILL, AccentBadge, DetailTile, RelatedRow, SectionLabel } from "./modal-parts";
-import { BillingModalShell } from "./billing-modal-shell";
+import { LedgerDetailFrame, LinkedRecordSection, TextSection } from "./ledger-detail-frame";
+import { AccentBadge, DetailTile, SectionLabel } from "./modal-parts";
 import type { TransactionView } from "./billing-views";
 import { shortDate } from "./dates";
 import { paymentMethodKey, storedWords, transactionStatusStyle, transactionTypeStyle } from "./vocabulary";
@@ -47,102 +47,84 @@ function OpenTransactionDetail({ onClose, transaction: tx, onStatusChange, onDel
   };
 
   return (
-    <BillingModalShell
-      onClose={onClose}
-      accent={type.accent}
-      icon={type.icon}
-      number={tx.reference}
-      numberMaxWidth={200}
-      badge={<AccentBadge accent={type.accent}>{t(type.labelKey)}</AccentBadge>}
-      title={tx.description}
-      topLayer
-      className="max-h-[85vh] max-w-[36rem]"
-    >
-      <div className="min-h-0 flex-1 space-y-4 overflow-y-auto px-5 py-4">
-        <section>
-          <SectionLabel>{t("sectionTransactionSummary")}</SectionLabel>
-          <div className="space-y-2 rounded-md border border-border bg-muted/30 p-3">
-            <div className="flex items-center justify-between gap-3">
-              <span className="flex items-center gap-2 text-sm text-muted-foreground">
-                <Wallet aria-hidden="true" className="h-4 w-4" />
-                {t("amountLabel")}
-              </span>
-              <span className="text-xl font-semibold tabular-nums text-foreground">{`${type.sign}${formatMoney(tx.amount, tx.currency)}`}</span>
-            </div>
-            <div className="flex items-center justify-between gap-3 border-t border-border pt-2 text-sm">
-              <span className="text-muted-foreground">{t("balanceAfterLabel")}</span>
-              <span className="tabular-nums">{formatMoney(tx.balance, tx.currency)}</span>
-            </div>
+    <LedgerDetailFrame onClose={onClose} kind={type} kindLabel={t(type.labelKey)} number={tx.reference} title={tx.description}>
+      <section>
+        <SectionLabel>{t("sectionTransactionSummary")}</SectionLabel>
+        <div className="space-y-2 rounded-md border border-border bg-muted/30 p-3">
+          <div className="flex items-center justify-between gap-3">
+            <span className="flex items-center gap-2 text-sm text-muted-foreground">
+              <Wallet aria-hidden="true" className="h-4 w-4" />
+              {t("amountLabel")}
+            </span>
+            <span className="text-xl font-semibold tabular-nums text-foreground">{`${type.sign}${formatMoney(tx.amount, tx.currency)}`}</span>
           </div>
-        </section>
-        <section>
-          <SectionLabel>{t("sectionDetails")}</SectionLabel>
-          <div className="grid grid-cols-2 gap-2">
-            <DetailTile icon={CalendarDays} label={t("dateLabel")} value={shortDate(tx.date, dateLocale())} />
-            <DetailTile icon={CreditCard} label={t("paymentMethodLabel")} value={methodKey ? t(methodKey) : storedWords(tx.paymentMethod)} />
-            <DetailTile icon={CircleDot} label={t("statusLabel")} value={<AccentBadge accent={status.accent}>{t(status.labelKey)}</AccentBadge>} />
-            <DetailTile
-              icon={Hash}
-              label={t("referenceLabel")}
-              value={
-                <span className="flex items-center gap-1.5">
-                  <span className="min-w-0 truncate font-mono text-xs">{tx.reference}</span>
-                  <button
-                    type="button"
-                    className={cn(iconButton, "h-6 w-6")}
-                    title={t("dialogCopyReferenceTitle")}
-                    aria-label={t("dialogCopyReferenceTitle")}
-                    onClick={() => void copyReference()}
-                  >
-                    <Copy aria-hidden="true" className="h-3 w-3" />
-                  </button>
-                </span>
-              }
-            />
+          <div className="flex items-center justify-between gap-3 border-t border-border pt-2 text-sm">
+            <span className="text-muted-foreground">{t("balanceAfterLabel")}</span>
+            <span className="tabular-nums">{formatMoney(tx.balance, tx.currency)}</span>
           </div>
-        </section>
-        <section>
-          <SectionLabel>{t("sectionDescription")}</SectionLabel>
-          <p className="text-sm break-words whitespace-pre-wrap text-foreground">{tx.description}</p>
-        </section>
-        {tx.invoice_id ? (
-          <section>
-            <SectionLabel>{t("sectionRelatedInvoice")}</SectionLabel>
-            <RelatedRow onClick={onViewInvoice ? () => onViewInvoice(tx.invoice_id as string) : undefined}>
-              <span aria-hidden="true" className={cn("h-2 w-2 shrink-0 rounded-full", ACCENT_FILL[type.accent])} />
-              <FileText aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
-              <span className="min-w-0 flex-1">
-                <span className="block truncate font-mono text-xs text-foreground">{tx.invoice_id}</span>
-                <span className="block text-xs text-muted-foreground">{t("paymentLinkedToInvoice")}</span>
-              </span>
-              {onViewInvoice ? <ArrowUpRight aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" /> : null}
-            </RelatedRow>
-          </section>
-        ) : null}
-        {showActions ? (
-          <section>
-            <SectionLabel>{t("sectionActions")}</SectionLabel>
-            <div className="flex flex-wrap gap-2">
-              {onStatusChange ? (
-                <>
-                  <button type="button" className={buttonSecondary} onClick={() => onStatusChange(tx.id, "completed")}>
-                    {t("markCompletedBtn")}
-                  </button>
-                  <button type="button" className={buttonSecondary} onClick={() => onStatusChange(tx.id, "failed")}>
-                    {t("markFailedBtn")}
-                  </button>
-                </>
-              ) : null}
-              {onDelete ? (
-                <button type="button" className={buttonDanger} onClick={() => onDelete(tx.id)}>
-                  {t("common:delete")}
+        </div>
+      </section>
+      <section>
+        <SectionLabel>{t("sectionDetails")}</SectionLabel>
+        <div className="grid grid-cols-2 gap-2">
+          <DetailTile icon={CalendarDays} label={t("dateLabel")} value={shortDate(tx.date, dateLocale())} />
+          <DetailTile icon={CreditCard} label={t("paymentMethodLabel")} value={methodKey ? t(methodKey) : storedWords(tx.paymentMethod)} />
+          <DetailTile icon={CircleDot} label={t("statusLabel")} value={<AccentBadge accent={status.accent}>{t(status.labelKey)}</AccentBadge>} />
+          <DetailTile
+            icon={Hash}
+            label={t("referenceLabel")}
+            value={
+              <span className="flex items-center gap-1.5">
+                <span className="min-w-0 truncate font-mono text-xs">{tx.reference}</span>
+                <button
+                  type="button"
+                  className={cn(iconButton, "h-6 w-6")}
+                  title={t("dialogCopyReferenceTitle")}
+                  aria-label={t("dialogCopyReferenceTitle")}
+                  onClick={() => void copyReference()}
+                >
+                  <Copy aria-hidden="true" className="h-3 w-3" />
                 </button>
-              ) : null}
-            </div>
-          </section>
-        ) : null}
-      </div>
-    </BillingModalShell>
+              </span>
+            }
+          />
+        </div>
+      </section>
+      <TextSection label={t("sectionDescription")} text={tx.description} />
+      {tx.invoice_id ? (
+        <LinkedRecordSection
+          label={t("sectionRelatedInvoice")}
+          accent={type.accent}
+          icon={FileText}
+          number={tx.invoice_id}
+          caption={t("paymentLinkedToInvoice")}
+          onOpen={onViewInvoice ? () => onViewInvoice(tx.invoice_id as string) : undefined}
+          arrow={onViewInvoice ? <ArrowUpRight aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" /> : null}
+        />
+      ) : null}
+      {showActions ? (
+        <section>
+          <SectionLabel>{t("sectionActions")}</SectionLabel>
+          <div className="flex flex-wrap gap-2">
+            {onStatusChange ? (
+              <>
+                <button type="button" className={buttonSecondary} onClick={() => onStatusChange(tx.id, "completed")}>
+                  {t("markCompletedBtn")}
+                </button>
+                <button type="button" className={buttonSecondary} onClick={() => onStatusChange(tx.id, "failed")}>
+                  {t("markFailedBtn")}
+                </button>
+              </>
+            ) : null}
+            {onDelete ? (
+              <button type="button" className={buttonDanger} onClick={() => onDelete(tx.id)}>
+                {t("common:delete")}
+              </button>
+            ) : null}
+          </div>
+        </section>
+      ) : null}
+    </LedgerDetailFrame>
   );
 }
 

@@ -1,15 +1,10 @@
 import { describe, expect, it } from "vitest";
 
 import { computeDeductions, computeEarnings, computePremiumPay, DEFAULT_PAY_MULTIPLIERS, hourlyRateOf, multipliersOf, roundCents, type PeriodHours } from "./pay-calc";
+import { noShiftHours } from "./period-hours";
 
 const hours = (over: Partial<PeriodHours> = {}): PeriodHours => ({
-  regularHours: 0,
-  overtimeRegularHours: 0,
-  overtimeWeekendHours: 0,
-  holidayHours: 0,
-  holidayOvertimeHours: 0,
-  nightHours: 0,
-  weekendRegularHours: 0,
+  ...noShiftHours(),
   paidLeaveHours: 0,
   unpaidLeaveHours: 0,
   ...over,

@@ -40,6 +40,19 @@ function idKey(value: unknown): string {
   return value === undefined || value === null ? "" : String(value);
 }
 
+// A period without a shift hour in any bucket, to add shifts to.
+export function noShiftHours(): ShiftHours {
+  return {
+    regularHours: 0,
+    overtimeRegularHours: 0,
+    overtimeWeekendHours: 0,
+    holidayHours: 0,
+    holidayOvertimeHours: 0,
+    nightHours: 0,
+    weekendRegularHours: 0,
+  };
+}
+
 export function shiftHoursOf(shifts: readonly ShiftInput[], templates: readonly TemplateInput[]): ShiftHours {
   const byId = new Map(templates.map((t) => [idKey(t.id), t]));
   const dayHours = new Map<string, number>();
@@ -59,15 +72,7 @@ export function shiftHoursOf(shifts: readonly ShiftInput[], templates: readonly 
     for (const [n0, n1] of NIGHT_SPANS) nightMinutes += overlap(from, to, n0, n1);
     dayHours.set(shift.date, (dayHours.get(shift.date) ?? 0) + hours);
   }
-  const out: ShiftHours = {
-    regularHours: 0,
-    overtimeRegularHours: 0,
-    overtimeWeekendHours: 0,
-    holidayHours: 0,
-    holidayOvertimeHours: 0,
-    nightHours: 0,
-    weekendRegularHours: 0,
-  };
+  const out = noShiftHours();
   for (const [date, hours] of dayHours) {
     const regular = Math.min(hours, STANDARD_DAILY_HOURS);
     const over = hours - regular;

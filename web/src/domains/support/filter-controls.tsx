@@ -2,7 +2,7 @@
 // square when the filter bar is narrow and shows its full text inside the
 // bar's overflow menu.
 import { CalendarRange, Check, Search, User, X, type LucideIcon } from "lucide-react";
-import { useRef, useState } from "react";
+import { useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
@@ -111,6 +111,32 @@ export function MultiSelectFilter({ selected, onChange, options, label, highligh
   );
 }
 
+type PanelFilterButtonProps = {
+  buttonRef: RefObject<HTMLButtonElement | null>;
+  label: string;
+  icon: LucideIcon;
+  wrapClassName: string;
+  tooltipTriggerClassName?: string;
+  className: string;
+  showLabel?: boolean;
+  onClick: () => void;
+};
+
+// The square that stands for a filter whose fields do not fit the bar: its
+// name as tooltip and label, opening the fields in a panel of their own.
+function PanelFilterButton({ buttonRef, label, icon: Icon, wrapClassName, tooltipTriggerClassName, className, showLabel = false, onClick }: PanelFilterButtonProps) {
+  return (
+    <span className={wrapClassName}>
+      <Tooltip content={label} {...(tooltipTriggerClassName ? { triggerClassName: tooltipTriggerClassName } : {})}>
+        <button ref={buttonRef} type="button" aria-label={label} className={className} onClick={onClick}>
+          <Icon aria-hidden="true" className="h-4 w-4" />
+          {showLabel ? <span>{label}</span> : null}
+        </button>
+      </Tooltip>
+    </span>
+  );
+}
+
 export type SearchFilterProps = { value: string; onChange: (value: string) => void; placeholder: string };
 
 function SearchField({ value, onChange, placeholder, autoFocus }: SearchFilterProps & { autoFocus?: boolean }) {
@@ -147,19 +173,14 @@ export function SearchFilter(props: SearchFilterProps) {
       <span className="hidden min-w-[160px] flex-1 @min-[900px]/filters:flex">
         <SearchField {...props} />
       </span>
-      <span className="flex @min-[900px]/filters:hidden">
-        <Tooltip content={props.placeholder}>
-          <button
-            ref={buttonRef}
-            type="button"
-            aria-label={props.placeholder}
-            className={triggerLook(props.value !== "", open, true, false) + " w-9 justify-center px-0"}
-            onClick={() => setOpen((o) => !o)}
-          >
-            <Search aria-hidden="true" className="h-4 w-4" />
-          </button>
-        </Tooltip>
-      </span>
+      <PanelFilterButton
+        buttonRef={buttonRef}
+        label={props.placeholder}
+        icon={Search}
+        wrapClassName="flex @min-[900px]/filters:hidden"
+        className={triggerLook(props.value !== "", open, true, false) + " w-9 justify-center px-0"}
+        onClick={() => setOpen((o) => !o)}
+      />
       {open ? (
         <FloatingPanel
           anchorRef={buttonRef}
@@ -199,20 +220,16 @@ export function DateRangeFilter({ from, to, onFromChange, onToChange, fromLabel,
   return (
     <>
       {inOverflow ? null : <span className="hidden items-center gap-1 @min-[1360px]/filters:flex">{pickers}</span>}
-      <span className={cn("flex", !inOverflow && "@min-[1360px]/filters:hidden", inOverflow && "w-full")}>
-        <Tooltip content={rangeLabel} triggerClassName={inOverflow ? "flex w-full" : "inline-flex"}>
-          <button
-            ref={buttonRef}
-            type="button"
-            aria-label={rangeLabel}
-            className={cn(triggerLook(from !== "" || to !== "", open, true, inOverflow), !inOverflow && "w-9 justify-center px-0")}
-            onClick={() => setOpen(!open)}
-          >
-            <CalendarRange aria-hidden="true" className="h-4 w-4" />
-            {inOverflow ? <span>{rangeLabel}</span> : null}
-          </button>
-        </Tooltip>
-      </span>
+      <PanelFilterButton
+        buttonRef={buttonRef}
+        label={rangeLabel}
+        icon={CalendarRange}
+        wrapClassName={cn("flex", !inOverflow && "@min-[1360px]/filters:hidden", inOverflow && "w-full")}
+        tooltipTriggerClassName={inOverflow ? "flex w-full" : "inline-flex"}
+        className={cn(triggerLook(from !== "" || to !== "", open, true, inOverflow), !inOverflow && "w-9 justify-center px-0")}
+        showLabel={inOverflow}
+        onClick={() => setOpen(!open)}
+      />
       {open ? (
         <FloatingPanel
           anchorRef={buttonRef}

@@ -10,7 +10,7 @@ import { useTranslation } from "react-i18next";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
 import { Modal } from "../../ui/dialogs/modal";
-import { ExportDialog } from "../../ui/export/export-dialog";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { BillableItemDetailModal } from "../../domains/billing/billable-item-detail-modal";
 import type { InvoiceView, TransactionView } from "../../domains/billing/billing-views";
 import type { SupportBillableItem } from "../../domains/billing/support-items";
@@ -129,16 +129,7 @@ export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoic
         <EmptyState icon={Inbox} title={t("tabNotBuiltTitle")} description={t("tabNotBuiltDescription")} />
       </Modal>
       {setup ? (
-        <ExportDialog
-          open={dialogs.exporting}
-          onClose={() => set({ exporting: false })}
-          title={setup.title}
-          description={setup.description}
-          data={setup.rows}
-          sections={setup.sections}
-          filename={setup.filename}
-          pdfTitle={setup.pdfTitle}
-        />
+        <ExportSetupDialog open={dialogs.exporting} onClose={() => set({ exporting: false })} setup={setup} />
       ) : null}
     </>
   );

@@ -9,11 +9,9 @@ import { useTranslation } from "react-i18next";
 import { useCompanySettings } from "../../api/resources/company/company-settings";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
-import { buttonSecondary } from "../../ui/design/recipes";
-import { PageHeader } from "../../ui/frame/page-header";
-import { Tabs } from "../../ui/frame/tabs";
-import { QuarterSelector } from "../../ui/pickers/quarter-selector";
-import { YearNavigator } from "../../ui/pickers/year-navigator";
+import { InlineLoadFailedAlert } from "../../ui/blocks/inline-load-failed-alert";
+import { TabbedPageHeader } from "../../ui/frame/tabbed-page-header";
+import { YearQuarterPickers } from "../../ui/pickers/year-quarter-pickers";
 import { issueLabelKey } from "../../domains/billing/readiness";
 import { useBillingReadiness } from "../../domains/billing/use-billing-readiness";
 import { useDisplayCurrency } from "../../domains/company/display-currency-hooks";
@@ -66,30 +64,27 @@ export function BillingPage() {
 
   return (
     <div className="flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
-      <PageHeader
+      <TabbedPageHeader
         title={t("pageTitle")}
         subtitle={t("pageSubtitle")}
         actions={
-          <>
-            <YearNavigator data-tour="billing-year" year={period.year} onYearChange={(year) => setPeriod((p) => ({ ...p, year }))} />
-            <QuarterSelector
-              data-tour="billing-period"
-              showMonth
-              quarter={period.quarter}
-              month={period.month}
-              onQuarterChange={(quarter) => setPeriod((p) => withQuarter(p, quarter))}
-              onMonthChange={(month) => setPeriod((p) => withMonth(p, month))}
-            />
-          </>
+          <YearQuarterPickers
+            yearTour="billing-year"
+            periodTour="billing-period"
+            year={period.year}
+            onYearChange={(year) => setPeriod((p) => ({ ...p, year }))}
+            quarter={period.quarter}
+            onQuarterChange={(quarter) => setPeriod((p) => withQuarter(p, quarter))}
+            month={{ value: period.month, onChange: (month) => setPeriod((p) => withMonth(p, month)) }}
+          />
         }
         overflowItems={tab === "overview" ? [] : [{ key: "export", label: t("exportBtn"), icon: Download, onClick: () => set({ exporting: true }) }]}
-      />
-      <Tabs
-        pageTop
-        data-tour="billing-tabs"
-        tabs={TABS.map((id) => ({ id, label: t(TAB_KEYS[id]), ...(counts[id] !== undefined ? { count: counts[id] } : {}) }))}
+        tabsTour="billing-tabs"
+        tabIds={TABS}
+        tabLabel={(id) => t(TAB_KEYS[id])}
+        tabCount={(id) => counts[id]}
         activeTab={tab}
-        onTabChange={(id) => setTab(id as Tab)}
+        onTabChange={setTab}
       />
       {canEditInvoices ? (
         <>
@@ -97,14 +92,7 @@ export function BillingPage() {
           <StripeConnectNotice status={stripeConnectStatus(companySettingsRecord(settingsQuery.data))} loading={settingsQuery.isLoading} />
         </>
       ) : null}
-      {data.invoicesFailed ? (
-        <div role="alert" className="flex items-center gap-3 rounded-md border border-destructive/40 bg-destructive/10 px-4 py-2 text-sm">
-          <span className="flex-1">{t("invoicesLoadFailed")}</span>
-          <button type="button" className={buttonSecondary} onClick={data.retryInvoices}>
-            {t("retryBtn")}
-          </button>
-        </div>
-      ) : null}
+      {data.invoicesFailed ? <InlineLoadFailedAlert message={t("invoicesLoadFailed")} retryLabel={t("retryBtn")} onRetry={data.retryInvoices} /> : null}
       {tab === "invoices" ? (
         <InvoicesTab
           invoices={invoices}

@@ -6,7 +6,7 @@ import { useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
-import { ExportDialog } from "../../ui/export/export-dialog";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { CompanyAssetDetailModal } from "../../domains/expenses/details/company-asset-detail-modal";
 import { OperatingExpenseDetailModal } from "../../domains/expenses/details/operating-expense-detail-modal";
 import { VendorBillDetailModal } from "../../domains/expenses/details/vendor-bill-detail-modal";
@@ -114,15 +114,7 @@ export function ExpenseDialogs({ state, set, data, saves, actions, can, exportTa
         confirmLabel={saves.confirmLabel}
       />
       {setup ? (
-        <ExportDialog
-          open={state.exporting}
-          onClose={() => set({ exporting: false })}
-          title={t("exportDialogTitle", { title: setup.title })}
-          data={setup.rows}
-          sections={setup.sections}
-          filename={setup.filename}
-          pdfTitle={setup.title}
-        />
+        <ExportSetupDialog open={state.exporting} onClose={() => set({ exporting: false })} setup={{ ...setup, pdfTitle: setup.title }} title={t("exportDialogTitle", { title: setup.title })} />
       ) : null}
     </>
   );

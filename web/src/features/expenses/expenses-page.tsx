@@ -7,13 +7,11 @@ import { DollarSign, Download } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary } from "../../ui/design/recipes";
+import { InlineLoadFailedAlert } from "../../ui/blocks/inline-load-failed-alert";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { SettingsMissingBanner } from "../../ui/blocks/settings-missing-banner";
-import { PageHeader } from "../../ui/frame/page-header";
-import { Tabs } from "../../ui/frame/tabs";
-import { QuarterSelector } from "../../ui/pickers/quarter-selector";
-import { YearNavigator } from "../../ui/pickers/year-navigator";
+import { TabbedPageHeader } from "../../ui/frame/tabbed-page-header";
+import { YearQuarterPickers } from "../../ui/pickers/year-quarter-pickers";
 import { useFinanceReadiness } from "../../domains/company/finance-readiness";
 import { assetInPeriod, dateInPeriod, expensePeriodRange, type ExpenseQuarter } from "../../domains/expenses/period";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
@@ -80,35 +78,22 @@ export function ExpensesPage() {
 
   return (
     <div className="flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
-      <PageHeader
+      <TabbedPageHeader
         title={t("pageTitle")}
         subtitle={t("pageSubtitle")}
-        actions={
-          <>
-            <YearNavigator data-tour="expense-year" year={year} onYearChange={setYear} />
-            <QuarterSelector data-tour="expense-period" quarter={quarter} onQuarterChange={(q) => setQuarter(q as ExpenseQuarter)} />
-          </>
-        }
+        actions={<YearQuarterPickers yearTour="expense-year" periodTour="expense-period" year={year} onYearChange={setYear} quarter={quarter} onQuarterChange={setQuarter} />}
         overflowItems={tab === "overview" ? [] : [{ key: "export", label: t("exportBtn"), icon: Download, onClick: () => set({ exporting: true }) }]}
-      />
-      <Tabs
-        pageTop
-        data-tour="expense-tabs"
-        tabs={TABS.map((id) => ({ id, label: t(TAB_KEYS[id]), ...(counts[id] !== undefined ? { count: counts[id] } : {}) }))}
+        tabsTour="expense-tabs"
+        tabIds={TABS}
+        tabLabel={(id) => t(TAB_KEYS[id])}
+        tabCount={(id) => counts[id]}
         activeTab={tab}
-        onTabChange={(id) => setTab(id as Tab)}
+        onTabChange={setTab}
       />
       {canEditAny && !readiness.isLoading && (!readiness.hasCurrency || !readiness.hasTaxRate) ? (
         <SettingsMissingBanner icon={DollarSign} title={t("settingsSoftTitle")} message={t("settingsSoftCurrencyTaxMessage")} ctaLabel={t("settingsSoftCta")} settingsSubTab="general" />
       ) : null}
-      {data.failed ? (
-        <div role="alert" className="flex items-center gap-3 rounded-md border border-destructive/40 bg-destructive/10 px-4 py-2 text-sm">
-          <span className="flex-1">{t("listsLoadFailed")}</span>
-          <button type="button" className={buttonSecondary} onClick={data.retry}>
-            {t("retryBtn")}
-          </button>
-        </div>
-      ) : null}
+      {data.failed ? <InlineLoadFailedAlert message={t("listsLoadFailed")} retryLabel={t("retryBtn")} onRetry={data.retry} /> : null}
       <div data-tour="expense-list">
         {tab === "overview" ? <ExpensesOverviewTab vendorBills={period.bills} operatingExpenses={period.expenses} assets={period.assets} /> : null}
         {tab === "vendor-bills" ? <VendorBillsTab rows={data.bills} {...listProps("bill")} /> : null}

@@ -6,12 +6,11 @@ import { Download, Info } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonSecondary } from "../../ui/design/recipes";
-import { ExportDialog } from "../../ui/export/export-dialog";
-import { PageHeader } from "../../ui/frame/page-header";
-import { Tabs } from "../../ui/frame/tabs";
-import { QuarterSelector, type Quarter } from "../../ui/pickers/quarter-selector";
-import { YearNavigator } from "../../ui/pickers/year-navigator";
+import { InlineLoadFailedAlert } from "../../ui/blocks/inline-load-failed-alert";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
+import { TabbedPageHeader } from "../../ui/frame/tabbed-page-header";
+import { type Quarter } from "../../ui/pickers/quarter-selector";
+import { YearQuarterPickers } from "../../ui/pickers/year-quarter-pickers";
 import { ClientRevenueDialog } from "./client-revenue-dialog";
 import { CostCategoryDialog } from "./cost-category-dialog";
 import { ProfitCostsTab } from "./costs-tab";
@@ -46,23 +45,16 @@ export function ProfitPage() {
 
   return (
     <div className="@container/page flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
-      <PageHeader
+      <TabbedPageHeader
         title={t("pageTitle")}
         subtitle={t("pageSubtitle")}
-        actions={
-          <>
-            <YearNavigator data-tour="profit-year" year={year} onYearChange={setYear} />
-            <QuarterSelector data-tour="profit-period" quarter={quarter} onQuarterChange={setQuarter} />
-          </>
-        }
+        actions={<YearQuarterPickers yearTour="profit-year" periodTour="profit-period" year={year} onYearChange={setYear} quarter={quarter} onQuarterChange={setQuarter} />}
         overflowItems={[{ key: "export", label: t("exportBtn"), icon: Download, onClick: () => setExporting(true) }]}
-      />
-      <Tabs
-        pageTop
-        data-tour="profit-tabs"
-        tabs={TABS.map((id) => ({ id, label: t(TAB_KEYS[id]) }))}
+        tabsTour="profit-tabs"
+        tabIds={TABS}
+        tabLabel={(id) => t(TAB_KEYS[id])}
         activeTab={tab}
-        onTabChange={(id) => setTab(id as ProfitTab)}
+        onTabChange={setTab}
       />
       {view.currencyCount > 1 ? (
         <p className="flex items-start gap-2 rounded-md border border-border bg-muted/50 px-3 py-2 text-sm text-muted-foreground">
@@ -71,12 +63,7 @@ export function ProfitPage() {
         </p>
       ) : null}
       {failed ? (
-        <div role="alert" className="flex items-center gap-3 rounded-md border border-destructive/40 bg-destructive/10 px-4 py-2 text-sm">
-          <span className="flex-1">{t("reportLoadFailed")}</span>
-          <button type="button" className={buttonSecondary} onClick={retry}>
-            {t("retryBtn")}
-          </button>
-        </div>
+        <InlineLoadFailedAlert message={t("reportLoadFailed")} retryLabel={t("retryBtn")} onRetry={retry} />
       ) : loading ? (
         <p role="status" className="text-sm text-muted-foreground">
           {t("loadingReport")}
@@ -94,17 +81,7 @@ export function ProfitPage() {
       <ClientRevenueDialog client={client} totalRevenue={view.totalRevenue} currency={view.currency} onClose={() => select({ clientId: null })} />
       <CostCategoryDialog category={category} totalCosts={view.totalCosts} currency={view.currency} onClose={() => select({ categoryId: null })} />
       {setup ? (
-        <ExportDialog
-          open
-          onClose={() => setExporting(false)}
-          title={setup.title}
-          description={setup.description}
-          data={setup.rows}
-          sections={setup.sections}
-          filename={setup.filename}
-          pdfTitle={setup.pdfTitle}
-          pdfSubtitle={setup.pdfSubtitle}
-        />
+        <ExportSetupDialog onClose={() => setExporting(false)} setup={setup} />
       ) : null}
     </div>
   );

@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import type { ShiftView } from "../../domains/shifts/shift-views";
 import { buttonSecondary } from "../../ui/design/recipes";
 import { Modal } from "../../ui/dialogs/modal";
-import { ExportDialog } from "../../ui/export/export-dialog";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { ShiftDayDetailDialog } from "./day-dialog";
 import type { ShiftExport } from "./shift-figures";
 
@@ -37,7 +37,7 @@ export function ShiftsDialogs({ dialog, set, shifts, canAssign, exportSetup, onD
   if (dialog.kind === "none") return null;
   if (dialog.kind === "export") {
     return exportSetup ? (
-      <ExportDialog open onClose={close} title={exportSetup.title} data={exportSetup.rows} sections={exportSetup.sections} filename={exportSetup.filename} pdfTitle={exportSetup.pdfTitle} />
+      <ExportSetupDialog onClose={close} setup={exportSetup} />
     ) : null;
   }
   if (dialog.kind === "day-detail") {

@@ -14,12 +14,11 @@ import { mondayOf } from "../../domains/shifts/shift-time";
 import { originalShift, type ShiftView } from "../../domains/shifts/shift-views";
 import { dateLocale } from "../../lib/date-locale";
 import { useAuthStore } from "../../stores/auth-store";
+import { InlineLoadFailedAlert } from "../../ui/blocks/inline-load-failed-alert";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
-import { buttonSecondary } from "../../ui/design/recipes";
-import { PageHeader } from "../../ui/frame/page-header";
-import { Tabs } from "../../ui/frame/tabs";
+import { TabbedPageHeader } from "../../ui/frame/tabbed-page-header";
 import { MyShiftsTab, type MyView } from "./my-shifts-tab";
 import { shiftCards, shiftExport } from "./shift-figures";
 import { ShiftsDialogs, type ShiftsDialog } from "./shifts-dialogs";
@@ -88,23 +87,18 @@ export function ShiftsPage() {
   return (
     <ShiftsPageContext.Provider value={data.context}>
       <div className="flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8" data-testid="shifts-page" data-tier={tier}>
-        <PageHeader title={t("pageTitle")} subtitle={t("pageSubtitle")} overflowItems={actions} />
-        <Tabs
-          pageTop
-          data-tour="shifts-tabs"
-          tabs={tabs.map((id) => ({ id, label: id === "all-departments" ? thirdTabLabel : t(TAB_KEY[id]) }))}
+        <TabbedPageHeader
+          title={t("pageTitle")}
+          subtitle={t("pageSubtitle")}
+          overflowItems={actions}
+          tabsTour="shifts-tabs"
+          tabIds={tabs}
+          tabLabel={(id) => (id === "all-departments" ? thirdTabLabel : t(TAB_KEY[id]))}
           activeTab={activeTab}
-          onTabChange={(id) => setTab(id as ShiftsTab)}
+          onTabChange={setTab}
         />
         {rights.canAssign || rights.canEditTemplates ? <ShiftsReadinessBanner readiness={readiness} /> : null}
-        {data.shiftsFailed ? (
-          <div role="alert" className="flex items-center gap-3 rounded-md border border-destructive/40 bg-destructive/10 px-4 py-2 text-sm">
-            <span className="flex-1">{t("loadShiftsError")}</span>
-            <button type="button" className={buttonSecondary} onClick={data.retryShifts}>
-              {t("common:retry")}
-            </button>
-          </div>
-        ) : null}
+        {data.shiftsFailed ? <InlineLoadFailedAlert message={t("loadShiftsError")} retryLabel={t("common:retry")} onRetry={data.retryShifts} /> : null}
         <StatGrid data-tour="shifts-stats">
           {cards.map((card, i) => (
             <StatCard key={card.key} title={card.title} value={card.value} subtitle={card.subtitle} icon={CARD_ICON[i]} />

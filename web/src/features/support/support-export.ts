@@ -15,83 +15,64 @@ const day = (v: unknown) => formatSupportDate(String(v), "MMM d, yyyy").replace(
 const dueTime = (v: unknown) => formatSupportDate(String(v), "MMM d, HH:mm").replace("—", "");
 const badge = (table: Readonly<Record<string, ListBadge>>, t: T) => (v: unknown) => badgeOf(table, String(v), t).label;
 
+// A report's title stands on the PDF too, over the count of its rows.
+function report(title: string, filename: string, rows: readonly ExportRow[], noun: string, sections: ExportSection[]): ExportSetup {
+  return { title, rows, filename, pdfTitle: title, pdfSubtitle: counted(rows.length, noun), sections };
+}
+
 export function supportExport(tab: SupportTab, t: T, lists: { incidents: readonly ExportRow[]; changes: readonly ExportRow[]; warRooms: readonly ExportRow[] }): ExportSetup {
   if (tab === "incidents") {
-    const rows = lists.incidents;
-    return {
-      title: "Incidents Report",
-      rows,
-      filename: "incidents",
-      pdfTitle: "Incidents Report",
-      pdfSubtitle: counted(rows.length, "incident"),
-      sections: [
-        {
-          key: "incident-info",
-          label: t("exportIncidentInfoSection"),
-          columns: [
-            { key: "incident_number", header: "ID" },
-            { key: "title", header: t("columnTitle"), widthWeight: 3 },
-            { key: "status", header: t("columnStatus"), format: badge(LIST_INCIDENT_STATUS_BADGES, t) },
-            { key: "priority", header: t("priorityLabel"), format: badge(LIST_PRIORITY_BADGES, t) },
-          ],
-        },
-        { key: "assignment", label: t("exportAssignment"), columns: [{ key: "client_name", header: t("columnClient") }, { key: "assigned_to_name", header: t("columnAssignee") }] },
-        {
-          key: "sla",
-          label: t("exportSla"),
-          columns: [
-            { key: "created_at", header: t("columnCreated"), format: day },
-            { key: "sla_response_due", header: t("exportSlaResponse"), format: dueTime },
-            { key: "sla_resolution_due", header: t("exportSlaResolution"), format: dueTime },
-          ],
-        },
-      ],
-    };
-  }
-  if (tab === "changes") {
-    const rows = lists.changes;
-    return {
-      title: "Change Requests Report",
-      rows,
-      filename: "change-requests",
-      pdfTitle: "Change Requests Report",
-      pdfSubtitle: counted(rows.length, "change request"),
-      sections: [
-        {
-          key: "change-info",
-          label: t("exportChangeInfoSection"),
-          columns: [
-            { key: "change_number", header: "ID" },
-            { key: "title", header: t("columnTitle"), widthWeight: 3 },
-            { key: "status", header: t("columnStatus"), format: badge(LIST_CHANGE_STATUS_BADGES, t) },
-            { key: "type", header: t("columnType"), format: badge(LIST_CHANGE_TYPE_BADGES, t) },
-            { key: "risk_level", header: t("columnRisk"), format: badge(LIST_RISK_BADGES, t) },
-          ],
-        },
-        { key: "assignment", label: t("exportAssignment"), columns: [{ key: "client_name", header: t("columnClient") }, { key: "implementer_name", header: t("columnAssignee") }] },
-        { key: "timeline", label: t("exportTimeline"), columns: [{ key: "created_at", header: t("columnCreated"), format: day }] },
-      ],
-    };
-  }
-  const rows = lists.warRooms;
-  return {
-    title: "War Rooms Report",
-    rows,
-    filename: "war-rooms",
-    pdfTitle: "War Rooms Report",
-    pdfSubtitle: counted(rows.length, "war room"),
-    sections: [
+    return report("Incidents Report", "incidents", lists.incidents, "incident", [
       {
-        key: "room-info",
-        label: t("exportWarRoomInfoSection"),
+        key: "incident-info",
+        label: t("exportIncidentInfoSection"),
         columns: [
-          { key: "room_number", header: "ID" },
+          { key: "incident_number", header: "ID" },
           { key: "title", header: t("columnTitle"), widthWeight: 3 },
-          { key: "status", header: t("columnStatus") },
-          { key: "subject_number", header: t("columnSubject") },
+          { key: "status", header: t("columnStatus"), format: badge(LIST_INCIDENT_STATUS_BADGES, t) },
+          { key: "priority", header: t("priorityLabel"), format: badge(LIST_PRIORITY_BADGES, t) },
         ],
       },
+      { key: "assignment", label: t("exportAssignment"), columns: [{ key: "client_name", header: t("columnClient") }, { key: "assigned_to_name", header: t("columnAssignee") }] },
+      {
+        key: "sla",
+        label: t("exportSla"),
+        columns: [
+          { key: "created_at", header: t("columnCreated"), format: day },
+          { key: "sla_response_due", header: t("exportSlaResponse"), format: dueTime },
+          { key: "sla_resolution_due", header: t("exportSlaResolution"), format: dueTime },
+        ],
+      },
+    ]);
+  }
+  if (tab === "changes") {
+    return report("Change Requests Report", "change-requests", lists.changes, "change request", [
+      {
+        key: "change-info",
+        label: t("exportChangeInfoSection"),
+        columns: [
+          { key: "change_number", header: "ID" },
+          { key: "title", header: t("columnTitle"), widthWeight: 3 },
+          { key: "status", header: t("columnStatus"), format: badge(LIST_CHANGE_STATUS_BADGES, t) },
+          { key: "type", header: t("columnType"), format: badge(LIST_CHANGE_TYPE_BADGES, t) },
+          { key: "risk_level", header: t("columnRisk"), format: badge(LIST_RISK_BADGES, t) },
+        ],
+      },
+      { key: "assignment", label: t("exportAssignment"), columns: [{ key: "client_name", header: t("columnClient") }, { key: "implementer_name", header: t("columnAssignee") }] },
       { key: "timeline", label: t("exportTimeline"), columns: [{ key: "created_at", header: t("columnCreated"), format: day }] },
-    ],
-  };
+    ]);
+  }
+  return report("War Rooms Report", "war-rooms", lists.warRooms, "war room", [
+    {
+      key: "room-info",
+      label: t("exportWarRoomInfoSection"),
+      columns: [
+        { key: "room_number", header: "ID" },
+        { key: "title", header: t("columnTitle"), widthWeight: 3 },
+        { key: "status", header: t("columnStatus") },
+        { key: "subject_number", header: t("columnSubject") },
+      ],
+    },
+    { key: "timeline", label: t("exportTimeline"), columns: [{ key: "created_at", header: t("columnCreated"), format: day }] },
+  ]);
 }

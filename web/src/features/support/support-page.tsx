@@ -9,7 +9,7 @@ import { useTranslation } from "react-i18next";
 import { useChangeRequests } from "../../api/resources/clients/support";
 import { useWarRooms } from "../../api/resources/clients/war-rooms";
 import { EmptyState } from "../../ui/blocks/empty-state";
-import { ExportDialog } from "../../ui/export/export-dialog";
+import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import type { ExportRow } from "../../ui/export/export-columns";
 import { PageHeader } from "../../ui/frame/page-header";
 import { Tabs } from "../../ui/frame/tabs";
@@ -80,16 +80,7 @@ export function SupportPage() {
           <EmptyState icon={Siren} title={t("noWarRoomsYet")} description={t("noWarRoomsYetDesc")} />
         )}
       </div>
-      <ExportDialog
-        open={exporting}
-        onClose={() => setExporting(false)}
-        title={t("exportTitle", { title: setup.title })}
-        data={setup.rows}
-        sections={setup.sections}
-        filename={setup.filename}
-        pdfTitle={setup.pdfTitle}
-        pdfSubtitle={setup.pdfSubtitle}
-      />
+      <ExportSetupDialog open={exporting} onClose={() => setExporting(false)} setup={setup} title={t("exportTitle", { title: setup.title })} />
     </div>
   );
 }

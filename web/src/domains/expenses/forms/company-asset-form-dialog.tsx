@@ -4,8 +4,8 @@ import { DollarSign, Package, StickyNote, UserCheck, Users } from "lucide-react"
 import { useWatch } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
 import { EmployeePicker } from "../../people/selects/employee-picker";
 import { buildCompanyAssetDraft, companyAssetOpening, type CompanyAssetDraft, type CompanyAssetFormValues } from "../drafts";
 import { AssetFinanceFields, AssetInfoFields } from "./asset-fields";
@@ -47,16 +47,7 @@ export function CompanyAssetFormDialog({ open, onClose, onSubmit, editData }: Ex
       size="lg"
       title={t(editing ? "dialogEditCompanyAssetTitle" : "dialogNewCompanyAssetTitle")}
       description={t(editing ? "dialogUpdateAssetDetailsDesc" : "dialogRegisterNewAssetDesc")}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="submit" form="asset-form" className={buttonPrimary} disabled={submitting}>
-            {submitting ? t(editing ? "savingLoading" : "creatingBtn") : t(editing ? "saveChangesBtn" : "createAssetBtn")}
-          </button>
-        </>
-      }
+      footer={<FormSubmitFooter formId="asset-form" onCancel={onClose} submitting={submitting} submittingLabel={t(editing ? "savingLoading" : "creatingBtn")} submitLabel={t(editing ? "saveChangesBtn" : "createAssetBtn")} />}
     >
       <form id="asset-form" className="space-y-3" onSubmit={(e) => void submit(e)}>
         <ExpenseFormSection icon={Package} title={t("dialogAssetInformationTitle")} isOpen={section === "info"} onToggle={() => toggle("info")}>

@@ -5,8 +5,8 @@ import { Receipt, StickyNote, User, Users } from "lucide-react";
 import { useWatch } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
 import { DatePicker } from "../../../ui/pickers/date-picker";
 import { Select } from "../../../ui/selects/select";
 import { EmployeePicker } from "../../people/selects/employee-picker";
@@ -55,16 +55,7 @@ export function OperatingExpenseFormDialog({ open, onClose, onSubmit, editData }
       size="lg"
       title={t(editing ? "dialogEditOperatingExpenseTitle" : "dialogNewOperatingExpenseTitle")}
       description={t(editing ? "dialogUpdateOperatingExpenseDesc" : "dialogCreateOperatingExpenseDesc")}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="submit" form="operating-expense-form" className={buttonPrimary} disabled={submitting}>
-            {submitting ? t(editing ? "savingLoading" : "creatingBtn") : editing ? t("common:save") : t("createExpenseBtn")}
-          </button>
-        </>
-      }
+      footer={<FormSubmitFooter formId="operating-expense-form" onCancel={onClose} submitting={submitting} submittingLabel={t(editing ? "savingLoading" : "creatingBtn")} submitLabel={editing ? t("common:save") : t("createExpenseBtn")} />}
     >
       <form id="operating-expense-form" className="space-y-3" onSubmit={(e) => void submit(e)}>
         <ExpenseFormSection icon={Receipt} title={t("dialogExpenseDetailsTitle")} isOpen={section === "details"} onToggle={() => toggle("details")}>

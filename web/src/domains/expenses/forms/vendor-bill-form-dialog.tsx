@@ -8,8 +8,8 @@ import { useWatch } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
 import { useCompanySettings } from "../../../api/resources/company/company-settings";
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
 import { Select } from "../../../ui/selects/select";
 import { buildVendorBillDraft, vendorBillOpening, type VendorBillDraft, type VendorBillFormValues } from "../drafts";
 import { companyVatRateOf } from "../rows";
@@ -63,16 +63,7 @@ export function VendorBillFormDialog({ open, onClose, onSubmit, editData }: Expe
       size="lg"
       title={t(editing ? "dialogEditVendorBillTitle" : "dialogNewVendorBillTitle")}
       description={t(editing ? "dialogUpdateVendorBillDesc" : "dialogCreateVendorBillDesc")}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="submit" form="vendor-bill-form" className={buttonPrimary} disabled={submitting}>
-            {submitting ? t(editing ? "savingLoading" : "creatingBtn") : t(editing ? "saveChangesBtn" : "createVendorBillBtn")}
-          </button>
-        </>
-      }
+      footer={<FormSubmitFooter formId="vendor-bill-form" onCancel={onClose} submitting={submitting} submittingLabel={t(editing ? "savingLoading" : "creatingBtn")} submitLabel={t(editing ? "saveChangesBtn" : "createVendorBillBtn")} />}
     >
       <form id="vendor-bill-form" className="space-y-3" onSubmit={(e) => void submit(e)}>
         <ExpenseFormSection icon={FileText} title={t("dialogBillDetailsTitle")} isOpen={section === "details"} onToggle={() => toggle("details")}>

@@ -14,7 +14,7 @@ import { useCompanySettings } from "../../../api/resources/company/company-setti
 import { listOf } from "../../../api/resources/rest-resource";
 import { useProjects } from "../../../api/resources/work/projects";
 import { CollapsibleGroup } from "../../../ui/blocks/collapsible-group";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
 import { utcToday } from "../../../domains/billing/invoice-draft";
 import { companySettingsRecord } from "../../../domains/company/finance-readiness";
@@ -123,16 +123,7 @@ export function InvoiceFormDialog({ open, onClose, onSubmit, defaultValues, next
       size="lg"
       title={t(editing ? "dialogEditInvoiceTitle" : "dialogNewInvoiceTitle")}
       description={editing ? t("editingDraftInvoice", { number: editData?.number }) : t("createANewDraftInvoice")}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="submit" form="invoice-form" className={buttonPrimary} disabled={submitting}>
-            {submitting ? t(editing ? "savingLoading" : "creatingBtn") : t(editing ? "saveChangesBtn" : "createInvoiceBtn")}
-          </button>
-        </>
-      }
+      footer={<FormSubmitFooter formId="invoice-form" onCancel={onClose} submitting={submitting} submittingLabel={t(editing ? "savingLoading" : "creatingBtn")} submitLabel={t(editing ? "saveChangesBtn" : "createInvoiceBtn")} />}
     >
       <form id="invoice-form" noValidate className="space-y-3" onSubmit={(e) => void submit(e)}>
         {section(

@@ -14,6 +14,7 @@ import { calendarDate } from "../../../domains/billing/dates";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { formatCurrencyTotals, formatMoney } from "../../../lib/money-format";
+import { BILLING_ROW, BillingTableFrame } from "../billing-table-frame";
 import { invoiceActionsFor, type InvoiceActionId } from "./invoice-actions";
 import { openBalance, totalRow } from "./invoice-list";
 
@@ -39,71 +40,71 @@ export function InvoiceTable({ rows, canEdit, onView, handlers }: InvoiceTablePr
   const totals = totalRow(rows);
   const count = `${rows.length} ${t(rows.length === 1 ? "invoiceSingular" : "invoicePlural")}`;
   return (
-    <div data-tour="billing-invoices" className="max-h-[calc(100vh-280px)] overflow-auto rounded-md border border-border bg-card">
-      <div role="table" aria-label={t("tabInvoices")} className="min-w-[1140px]">
-        <div role="row" className={cn(GRID, "sticky top-0 z-10 border-b border-border bg-muted py-2 text-[10px] font-semibold tracking-wide text-muted-foreground uppercase")}>
-          <span role="columnheader">{t("invoiceNumberColumn")}</span>
-          <span role="columnheader">{t("columnClientHeader")}</span>
-          <span role="columnheader">{t("columnProjectHeader")}</span>
-          <span role="columnheader">{t("columnIssuedHeader")}</span>
-          <span role="columnheader">{t("columnDueHeader")}</span>
-          <span role="columnheader" className="text-right">{t("columnAmountHeader")}</span>
-          <span role="columnheader" className="text-right">{t("columnBalanceHeader")}</span>
-          <span role="columnheader">{t("columnStatusHeader")}</span>
-          <span role="columnheader" />
-        </div>
-        {rows.length === 0 ? (
-          <p className="px-4 py-10 text-center text-sm text-muted-foreground">{t("noInvoicesMatch")}</p>
-        ) : (
-          rows.map((invoice) => {
-            const style = invoiceStatusStyle(invoice.status);
-            const balance = openBalance(invoice);
-            const actions = invoiceActionsFor(invoice.status).map((action) => ({
-              label: t(action.labelKey),
-              icon: action.icon,
-              onClick: () => handlers[action.id](invoice),
-              ...(action.danger ? { variant: "danger" as const } : {}),
-            }));
-            return (
-              <div role="row" key={invoice.id} className={cn(GRID, "border-b border-border py-2.5 text-sm hover:bg-muted/40")}>
-                <span role="cell" className="truncate font-mono text-xs text-foreground" title={invoice.number}>{invoice.number}</span>
-                <span role="cell" className="truncate">{invoice.client}</span>
-                <span role="cell" className="truncate text-muted-foreground">{invoice.project || "—"}</span>
-                <span role="cell" className="text-muted-foreground">{shortDay(invoice.issueDate)}</span>
-                <span role="cell" className="text-muted-foreground">{shortDay(invoice.dueDate)}</span>
-                <span role="cell" className="text-right font-medium tabular-nums">{formatMoney(invoice.amount, invoice.currency)}</span>
-                <span role="cell" className={cn("text-right tabular-nums", balance > 0 ? "text-idle" : "text-muted-foreground")}>
-                  {balance > 0 ? formatMoney(balance, invoice.currency) : "—"}
-                </span>
-                <span role="cell">
-                  <AccentBadge accent={style.accent}>{t(style.labelKey)}</AccentBadge>
-                </span>
-                <span role="cell" className="flex items-center justify-end gap-1">
-                  <button type="button" className={iconButton} aria-label={t("viewInvoiceLabel", { number: invoice.number })} onClick={() => onView(invoice)}>
-                    <Eye aria-hidden="true" className="h-4 w-4" />
-                  </button>
-                  {canEdit ? <ActionsMenu actions={actions} bordered /> : null}
-                </span>
-              </div>
-            );
-          })
-        )}
-        {rows.length > 0 ? (
-          <div role="row" className={cn(GRID, "sticky bottom-0 border-t border-border bg-muted py-2.5 text-sm font-semibold")}>
-            <span role="cell">{t("totalLabel")}</span>
-            <span role="cell" className="font-normal text-muted-foreground">{count}</span>
-            <span role="cell" />
-            <span role="cell" />
-            <span role="cell" />
-            <span role="cell" className="text-right tabular-nums">{formatCurrencyTotals(totals.amount)}</span>
-            <span role="cell" className={cn("text-right tabular-nums", totals.hasBalance && "text-idle")}>
-              {totals.hasBalance ? formatCurrencyTotals(totals.balance) : "—"}
+    <BillingTableFrame
+      data-tour="billing-invoices"
+      label={t("tabInvoices")}
+      grid={GRID}
+      tableClassName="min-w-[1140px]"
+      columns={[
+        { key: "number", label: t("invoiceNumberColumn") },
+        { key: "client", label: t("columnClientHeader") },
+        { key: "project", label: t("columnProjectHeader") },
+        { key: "issued", label: t("columnIssuedHeader") },
+        { key: "due", label: t("columnDueHeader") },
+        { key: "amount", label: t("columnAmountHeader"), right: true },
+        { key: "balance", label: t("columnBalanceHeader"), right: true },
+        { key: "status", label: t("columnStatusHeader") },
+      ]}
+      emptyText={t("noInvoicesMatch")}
+      rowCount={rows.length}
+      total={
+        <>
+          <span role="cell">{t("totalLabel")}</span>
+          <span role="cell" className="font-normal text-muted-foreground">{count}</span>
+          <span role="cell" />
+          <span role="cell" />
+          <span role="cell" />
+          <span role="cell" className="text-right tabular-nums">{formatCurrencyTotals(totals.amount)}</span>
+          <span role="cell" className={cn("text-right tabular-nums", totals.hasBalance && "text-idle")}>
+            {totals.hasBalance ? formatCurrencyTotals(totals.balance) : "—"}
+          </span>
+          <span role="cell" />
+          <span role="cell" />
+        </>
+      }
+    >
+      {rows.map((invoice) => {
+        const style = invoiceStatusStyle(invoice.status);
+        const balance = openBalance(invoice);
+        const actions = invoiceActionsFor(invoice.status).map((action) => ({
+          label: t(action.labelKey),
+          icon: action.icon,
+          onClick: () => handlers[action.id](invoice),
+          ...(action.danger ? { variant: "danger" as const } : {}),
+        }));
+        return (
+          <div role="row" key={invoice.id} className={cn(GRID, BILLING_ROW)}>
+            <span role="cell" className="truncate font-mono text-xs text-foreground" title={invoice.number}>{invoice.number}</span>
+            <span role="cell" className="truncate">{invoice.client}</span>
+            <span role="cell" className="truncate text-muted-foreground">{invoice.project || "—"}</span>
+            <span role="cell" className="text-muted-foreground">{shortDay(invoice.issueDate)}</span>
+            <span role="cell" className="text-muted-foreground">{shortDay(invoice.dueDate)}</span>
+            <span role="cell" className="text-right font-medium tabular-nums">{formatMoney(invoice.amount, invoice.currency)}</span>
+            <span role="cell" className={cn("text-right tabular-nums", balance > 0 ? "text-idle" : "text-muted-foreground")}>
+              {balance > 0 ? formatMoney(balance, invoice.currency) : "—"}
             </span>
-            <span role="cell" />
-            <span role="cell" />
+            <span role="cell">
+              <AccentBadge accent={style.accent}>{t(style.labelKey)}</AccentBadge>
+            </span>
+            <span role="cell" className="flex items-center justify-end gap-1">
+              <button type="button" className={iconButton} aria-label={t("viewInvoiceLabel", { number: invoice.number })} onClick={() => onView(invoice)}>
+                <Eye aria-hidden="true" className="h-4 w-4" />
+              </button>
+              {canEdit ? <ActionsMenu actions={actions} bordered /> : null}
+            </span>
           </div>
-        ) : null}
-      </div>
-    </div>
+        );
+      })}
+    </BillingTableFrame>
   );
 }

@@ -9,9 +9,6 @@ import { useTranslation } from "react-i18next";
 import { StatCard, StatGrid } from "../../../ui/blocks/stat-grid";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
-import { FilterBar } from "../../../ui/frame/filter-bar";
-import { FilterSearch } from "../../../ui/frame/filter-search";
-import { ClientFilter } from "../../../domains/clients/selects/client-filter";
 import { FilterDropdown } from "../../../ui/selects/filter-dropdown";
 import type { InvoiceView } from "../../../domains/billing/billing-views";
 import { INVOICE_STATUSES } from "../../../domains/billing/vocabulary";
@@ -20,6 +17,7 @@ import { formatCurrencyTotals } from "../../../lib/money-format";
 import { badgeCount } from "../billing-counts";
 import { ALL, filterInvoices, invoiceCards, invoiceClients, isFiltered, NO_FILTERS, type InvoiceFilters } from "./invoice-list";
 import { InvoiceTable, type InvoiceRowHandlers } from "./invoice-table";
+import { BillingListFilters } from "../billing-list-filters";
 
 // The status filter's dots, in the theme's colours.
 const STATUS_DOTS: Readonly<Record<string, string>> = {
@@ -111,39 +109,36 @@ export function InvoicesTab({
         <StatCard title={t("outstanding")} value={formatCurrencyTotals(cards.outstanding)} subtitle={t("awaitingPayment")} icon={Clock} variant="warning" />
         <StatCard title={t("overdueLabel")} value={formatCurrencyTotals(cards.overdue)} subtitle={t("pastDueDate")} icon={AlertCircle} variant="danger" />
       </StatGrid>
-      <div className="@container/filters">
-        <FilterBar
-          data-tour="billing-invoice-filters"
-          leadMinWidth={180}
-          lead={<FilterSearch label={t("searchInvoices")} value={filters.search} onChange={(search) => set({ search })} />}
-          items={[
-            {
-              key: "status",
-              node: (
-                <FilterDropdown
-                  ariaLabel={t("allStatuses")}
-                  icon={Activity}
-                  value={filters.status}
-                  onChange={(status) => set({ status })}
-                  options={[
-                    { value: ALL, label: t("allStatuses") },
-                    ...INVOICE_STATUSES.map((s) => ({ value: s, label: t(FILTER_KEYS[s] ?? s), dotColor: STATUS_DOTS[s] })),
-                  ]}
-                />
-              ),
-            },
-            { key: "client", node: <ClientFilter value={filters.client} onChange={(client) => set({ client })} allLabel={t("allClients")} extraClients={extraClients} /> },
-            ...(isFiltered(filters)
-              ? [{ key: "clear", node: <button type="button" className="text-sm text-primary hover:underline" onClick={() => setFilters(NO_FILTERS)}>{t("clearFilters")}</button> }]
-              : []),
-            {
-              key: "count",
-              node: <span className="text-sm whitespace-nowrap text-muted-foreground">{`${rows.length} ${t(rows.length === 1 ? "invoiceCountSingular" : "invoiceCountPlural")}`}</span>,
-            },
-            ...createButtons,
-          ]}
-        />
-      </div>
+      <BillingListFilters
+        data-tour="billing-invoice-filters"
+        searchLabel={t("searchInvoices")}
+        search={filters.search}
+        onSearch={(search) => set({ search })}
+        dropdowns={[
+          {
+            key: "status",
+            node: (
+              <FilterDropdown
+                ariaLabel={t("allStatuses")}
+                icon={Activity}
+                value={filters.status}
+                onChange={(status) => set({ status })}
+                options={[
+                  { value: ALL, label: t("allStatuses") },
+                  ...INVOICE_STATUSES.map((s) => ({ value: s, label: t(FILTER_KEYS[s] ?? s), dotColor: STATUS_DOTS[s] })),
+                ]}
+              />
+            ),
+          },
+        ]}
+        client={filters.client}
+        onClient={(client) => set({ client })}
+        extraClients={extraClients}
+        filtered={isFiltered(filters)}
+        onClear={() => setFilters(NO_FILTERS)}
+        countText={`${rows.length} ${t(rows.length === 1 ? "invoiceCountSingular" : "invoiceCountPlural")}`}
+        actions={createButtons}
+      />
       <InvoiceTable rows={rows} canEdit={canEdit} onView={onViewInvoice} handlers={invoiceActionHandlers} />
     </div>
   );

@@ -5,7 +5,8 @@
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, field, fieldError } from "../../../ui/design/recipes";
+import { field, fieldError } from "../../../ui/design/recipes";
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
 import type { InvoiceView } from "../../../domains/billing/billing-views";
 import { cn } from "../../../lib/cn";
@@ -57,16 +58,7 @@ function PaymentForm({ onClose, onSubmit, invoice }: RecordPaymentDialogProps & 
       size="sm"
       title={t("dialogRecordPaymentTitle")}
       description={`Recording payment for ${invoice.number}`}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="submit" form="record-payment" className={buttonPrimary} disabled={submitting}>
-            {submitting ? t("recordingLoading") : t("recordPaymentBtn")}
-          </button>
-        </>
-      }
+      footer={<FormSubmitFooter formId="record-payment" onCancel={onClose} submitting={submitting} submittingLabel={t("recordingLoading")} submitLabel={t("recordPaymentBtn")} />}
     >
       <form
         id="record-payment"

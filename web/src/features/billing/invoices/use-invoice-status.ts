@@ -3,7 +3,7 @@
 // step of the guarded ones and the records billed by the invoice following
 // it. One click is one request: an action on an invoice whose change is
 // still on its way is ignored.
-import { useCallback, useRef } from "react";
+import { useCallback } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useDeleteClientInvoice, useUpdateClientInvoice } from "../../../api/resources/clients/client-invoices";
@@ -15,6 +15,7 @@ import type { AskConfirm } from "../pending-confirm";
 import { deleteApproval, sendApproval, type ApprovalAsk } from "./approval-requests";
 import type { CascadeEvent } from "./source-cascade";
 import { useLatest } from "./use-latest";
+import { useOneChangePerRecord } from "../use-one-change-per-record";
 
 export type InvoiceStatusDeps = {
   invoices: readonly InvoiceView[];
@@ -40,20 +41,10 @@ export function useInvoiceStatus({ invoices, canEdit, ask, cascade, closeDetail 
   const sendGate = useApprovalGate({ entityType: "invoice", action: "send" });
   const deleteGate = useApprovalGate({ entityType: "invoice", action: "delete" });
   const latest = useLatest(invoices);
-  const busy = useRef(new Set<string>());
 
   const find = useCallback((id: string) => latest.current.find((invoice) => invoice.id === id), [latest]);
 
-  // One change of one invoice; false when another is still on its way.
-  const once = useCallback(async (id: string, work: () => Promise<void>) => {
-    if (busy.current.has(id)) return;
-    busy.current.add(id);
-    try {
-      await work();
-    } finally {
-      busy.current.delete(id);
-    }
-  }, []);
+  const once = useOneChangePerRecord();
 
   const setStatus = useCallback(
     (id: string, status: string, after: { ok: () => void; failKey: string; follow?: CascadeEvent }) =>

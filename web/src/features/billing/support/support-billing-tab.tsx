@@ -8,16 +8,14 @@ import { useTranslation } from "react-i18next";
 
 import { StatCard, StatGrid } from "../../../ui/blocks/stat-grid";
 import { buttonPrimary } from "../../../ui/design/recipes";
-import { FilterBar } from "../../../ui/frame/filter-bar";
-import { FilterSearch } from "../../../ui/frame/filter-search";
 import { FilterDropdown } from "../../../ui/selects/filter-dropdown";
-import { ClientFilter } from "../../../domains/clients/selects/client-filter";
 import type { SupportBillableItem } from "../../../domains/billing/support-items";
 import { formatDuration } from "../../../lib/format-duration";
 import { formatCurrencyTotals } from "../../../lib/money-format";
 import { badgeCount } from "../billing-counts";
 import { ALL, filterSupportItems, isFiltered, NO_FILTERS, supportCards, supportClients, type SupportFilters } from "./support-list";
 import { SupportTable, type SupportRowHandlers } from "./support-table";
+import { BillingListFilters } from "../billing-list-filters";
 
 export type SupportBillingTabProps = {
   supportItems: readonly SupportBillableItem[];
@@ -70,56 +68,53 @@ export function SupportBillingTab({
         <StatCard title={t("billed")} value={formatCurrencyTotals(cards.billed)} subtitle={`${cards.billedCount} items invoiced`} icon={FileText} variant="success" />
         <StatCard title={t("unbilled")} value={formatCurrencyTotals(cards.unbilled)} subtitle={t("readyToInvoice")} icon={AlertCircle} variant="warning" />
       </StatGrid>
-      <div className="@container/filters">
-        <FilterBar
-          leadMinWidth={180}
-          lead={<FilterSearch label={t("searchTickets")} value={filters.search} onChange={(search) => set({ search })} />}
-          items={[
-            {
-              key: "type",
-              node: (
-                <FilterDropdown
-                  ariaLabel={t("allTypes")}
-                  icon={Tag}
-                  value={filters.type}
-                  onChange={(type) => set({ type: type as SupportFilters["type"] })}
-                  options={[
-                    { value: ALL, label: t("allTypes") },
-                    { value: "incident", label: t("incidentsFilter"), dotColor: "var(--color-break)" },
-                    { value: "change_request", label: t("changeRequestsFilter"), dotColor: "var(--color-dusty)" },
-                  ]}
-                />
-              ),
-            },
-            {
-              key: "status",
-              node: (
-                <FilterDropdown
-                  ariaLabel={t("allBillingStatus")}
-                  icon={Activity}
-                  value={filters.status}
-                  onChange={(status) => set({ status: status as SupportFilters["status"] })}
-                  options={[
-                    { value: ALL, label: t("allBillingStatus") },
-                    { value: "unbilled", label: t("unbilled"), dotColor: "var(--color-idle)" },
-                    { value: "billed", label: t("billed"), dotColor: "var(--color-sage)" },
-                    { value: "written_off", label: t("writtenOffOption"), dotColor: "var(--color-slate)" },
-                  ]}
-                />
-              ),
-            },
-            { key: "client", node: <ClientFilter value={filters.client} onChange={(client) => set({ client })} allLabel={t("allClients")} extraClients={extraClients} /> },
-            ...(isFiltered(filters)
-              ? [{ key: "clear", node: <button type="button" className="text-sm text-primary hover:underline" onClick={() => setFilters(NO_FILTERS)}>{t("clearFilters")}</button> }]
-              : []),
-            {
-              key: "count",
-              node: <span className="text-sm whitespace-nowrap text-muted-foreground">{`${rows.length} ${t(rows.length === 1 ? "itemCountSingular" : "itemCountPlural")}`}</span>,
-            },
-            ...generate,
-          ]}
-        />
-      </div>
+      <BillingListFilters
+        searchLabel={t("searchTickets")}
+        search={filters.search}
+        onSearch={(search) => set({ search })}
+        dropdowns={[
+          {
+            key: "type",
+            node: (
+              <FilterDropdown
+                ariaLabel={t("allTypes")}
+                icon={Tag}
+                value={filters.type}
+                onChange={(type) => set({ type: type as SupportFilters["type"] })}
+                options={[
+                  { value: ALL, label: t("allTypes") },
+                  { value: "incident", label: t("incidentsFilter"), dotColor: "var(--color-break)" },
+                  { value: "change_request", label: t("changeRequestsFilter"), dotColor: "var(--color-dusty)" },
+                ]}
+              />
+            ),
+          },
+          {
+            key: "status",
+            node: (
+              <FilterDropdown
+                ariaLabel={t("allBillingStatus")}
+                icon={Activity}
+                value={filters.status}
+                onChange={(status) => set({ status: status as SupportFilters["status"] })}
+                options={[
+                  { value: ALL, label: t("allBillingStatus") },
+                  { value: "unbilled", label: t("unbilled"), dotColor: "var(--color-idle)" },
+                  { value: "billed", label: t("billed"), dotColor: "var(--color-sage)" },
+                  { value: "written_off", label: t("writtenOffOption"), dotColor: "var(--color-slate)" },
+                ]}
+              />
+            ),
+          },
+        ]}
+        client={filters.client}
+        onClient={(client) => set({ client })}
+        extraClients={extraClients}
+        filtered={isFiltered(filters)}
+        onClear={() => setFilters(NO_FILTERS)}
+        countText={`${rows.length} ${t(rows.length === 1 ? "itemCountSingular" : "itemCountPlural")}`}
+        actions={generate}
+      />
       <SupportTable rows={rows} onView={onViewItem} handlers={supportActionHandlers} onViewInvoiceById={onViewInvoiceById} taxRate={defaultTaxRate} />
     </div>
   );

@@ -16,6 +16,7 @@ import { totalsByCurrency } from "../../../domains/billing/money";
 import { cn } from "../../../lib/cn";
 import { formatHours } from "../../../lib/format-duration";
 import { formatCurrencyTotals, formatMoney } from "../../../lib/money-format";
+import { BILLING_ROW, BillingTableFrame } from "../billing-table-frame";
 import { taxBreakdown, type TaxBlock } from "./support-list";
 
 export type SupportRowHandlers = { onWriteOff: (id: string) => void; onRestoreToUnbilled: (id: string) => void };
@@ -117,84 +118,86 @@ export function SupportTable({ rows, onView, handlers, onViewInvoiceById, taxRat
   const { t } = useTranslation("billing");
   const hours = rows.reduce((sum, r) => sum + r.hours, 0);
   return (
-    <div className="max-h-[calc(100vh-280px)] overflow-auto rounded-md border border-border bg-card">
-      <div role="table" aria-label={t("tabSupport")} className="min-w-[1330px]">
-        <div role="row" className={cn(GRID, "sticky top-0 z-10 border-b border-border bg-muted py-2 text-[10px] font-semibold tracking-wide text-muted-foreground uppercase")}>
-          <span role="columnheader">{t("ticketNumberColumn")}</span>
-          <span role="columnheader">{t("columnTypeHeader")}</span>
-          <span role="columnheader">{t("columnClientHeader")}</span>
-          <span role="columnheader">{t("columnDescriptionHeader")}</span>
-          <span role="columnheader" className="text-right">{t("columnHoursHeader")}</span>
-          <span role="columnheader" className="text-right">{t("columnRateHeader")}</span>
-          <span role="columnheader" className="text-right">{t("columnAmountHeader")}</span>
-          <span role="columnheader">{t("columnStatusHeader")}</span>
-          <span role="columnheader">{t("columnInvoiceHeader")}</span>
-          <span role="columnheader" />
-        </div>
-        {rows.length === 0 ? <p className="px-4 py-10 text-center text-sm text-muted-foreground">{t("noBillableItemsMatch")}</p> : null}
-        {rows.map((item) => {
-          const money = (n: number) => formatMoney(n, item.currency);
-          const [action] = supportItemActionsFor(item.billingStatus);
-          return (
-            <div role="row" key={`${item.type}-${item.id}`} className={cn(GRID, "border-b border-border py-2.5 text-sm hover:bg-muted/40")}>
-              <span role="cell" className="truncate font-mono text-xs">{item.ticketNumber}</span>
-              <span role="cell"><TypeCell item={item} /></span>
-              <span role="cell" className="truncate">{item.client}</span>
-              <span role="cell" className="truncate text-muted-foreground" title={item.title}>{item.title}</span>
-              <span role="cell" className="text-right tabular-nums">{formatHours(item.hours)}</span>
-              <span role="cell" className="flex flex-col items-end tabular-nums">
-                {money(item.rate)}
-                {item.type === "change_request" ? (
-                  <span className="text-[10px] text-muted-foreground">{t(item.pricingMode === "flat" ? "rateFlatTag" : "ratePerHourTag")}</span>
-                ) : null}
-              </span>
-              <span role="cell" className="text-right font-medium tabular-nums">{money(item.amount)}</span>
-              <span role="cell"><StatusCell item={item} /></span>
-              <span role="cell">
-                {item.billingStatus === "billed" && item.invoiceId && item.invoiceNumber ? (
-                  <button type="button" title={item.invoiceNumber} className="inline-flex items-center gap-1 rounded-md border border-border px-1.5 py-0.5 font-mono text-xs hover:bg-muted" onClick={() => onViewInvoiceById(item.invoiceId ?? "")}>
-                    <FileText aria-hidden="true" className="h-3 w-3" />
-                    {item.invoiceNumber}
-                  </button>
-                ) : (
-                  "—"
-                )}
-              </span>
-              <span role="cell" className="flex items-center justify-end gap-1">
-                <button type="button" className={iconButton} aria-label={t("viewItemLabel", { number: item.ticketNumber })} onClick={() => onView(item)}>
-                  <Eye aria-hidden="true" className="h-4 w-4" />
-                </button>
-                {action === "write_off" ? (
-                  <button type="button" className={cn(iconButton, "text-destructive")} aria-label={t("actionWriteOff")} title={t("actionWriteOff")} onClick={() => handlers.onWriteOff(item.id)}>
-                    <Ban aria-hidden="true" className="h-4 w-4" />
-                  </button>
-                ) : null}
-                {action === "restore" ? (
-                  <button type="button" className={iconButton} aria-label={t("actionRestoreToUnbilled")} title={t("actionRestoreToUnbilled")} onClick={() => handlers.onRestoreToUnbilled(item.id)}>
-                    <RotateCcw aria-hidden="true" className="h-4 w-4" />
-                  </button>
-                ) : null}
-                {!action ? <span className="w-8" /> : null}
-              </span>
-            </div>
-          );
-        })}
-        {rows.length > 0 ? (
-          <div role="row" className={cn(GRID, "sticky bottom-0 border-t border-border bg-muted py-2.5 text-sm font-semibold")}>
-            <span role="cell">{t("totalLabel")}</span>
-            <span role="cell" className="col-span-3 font-normal text-muted-foreground">{`${rows.length} item${rows.length === 1 ? "" : "s"}`}</span>
-            <span role="cell" className="text-right tabular-nums">{formatHours(hours)}</span>
-            <span role="cell" />
-            <span role="cell" className="flex items-center justify-end gap-1 tabular-nums">
-              {formatCurrencyTotals(totalsByCurrency(rows, (r) => r.amount, (r) => r.currency))}
-              <Breakdown rows={rows} rate={taxRate} />
+    <BillingTableFrame
+      label={t("tabSupport")}
+      grid={GRID}
+      tableClassName="min-w-[1330px]"
+      columns={[
+        { key: "ticket", label: t("ticketNumberColumn") },
+        { key: "type", label: t("columnTypeHeader") },
+        { key: "client", label: t("columnClientHeader") },
+        { key: "description", label: t("columnDescriptionHeader") },
+        { key: "hours", label: t("columnHoursHeader"), right: true },
+        { key: "rate", label: t("columnRateHeader"), right: true },
+        { key: "amount", label: t("columnAmountHeader"), right: true },
+        { key: "status", label: t("columnStatusHeader") },
+        { key: "invoice", label: t("columnInvoiceHeader") },
+      ]}
+      emptyText={t("noBillableItemsMatch")}
+      rowCount={rows.length}
+      total={
+        <>
+          <span role="cell">{t("totalLabel")}</span>
+          <span role="cell" className="col-span-3 font-normal text-muted-foreground">{`${rows.length} item${rows.length === 1 ? "" : "s"}`}</span>
+          <span role="cell" className="text-right tabular-nums">{formatHours(hours)}</span>
+          <span role="cell" />
+          <span role="cell" className="flex items-center justify-end gap-1 tabular-nums">
+            {formatCurrencyTotals(totalsByCurrency(rows, (r) => r.amount, (r) => r.currency))}
+            <Breakdown rows={rows} rate={taxRate} />
+          </span>
+          <span role="cell" />
+          <span role="cell" />
+          <span role="cell" />
+        </>
+      }
+    >
+      {rows.map((item) => {
+        const money = (n: number) => formatMoney(n, item.currency);
+        const [action] = supportItemActionsFor(item.billingStatus);
+        return (
+          <div role="row" key={`${item.type}-${item.id}`} className={cn(GRID, BILLING_ROW)}>
+            <span role="cell" className="truncate font-mono text-xs">{item.ticketNumber}</span>
+            <span role="cell"><TypeCell item={item} /></span>
+            <span role="cell" className="truncate">{item.client}</span>
+            <span role="cell" className="truncate text-muted-foreground" title={item.title}>{item.title}</span>
+            <span role="cell" className="text-right tabular-nums">{formatHours(item.hours)}</span>
+            <span role="cell" className="flex flex-col items-end tabular-nums">
+              {money(item.rate)}
+              {item.type === "change_request" ? (
+                <span className="text-[10px] text-muted-foreground">{t(item.pricingMode === "flat" ? "rateFlatTag" : "ratePerHourTag")}</span>
+              ) : null}
             </span>
-            <span role="cell" />
-            <span role="cell" />
-            <span role="cell" />
+            <span role="cell" className="text-right font-medium tabular-nums">{money(item.amount)}</span>
+            <span role="cell"><StatusCell item={item} /></span>
+            <span role="cell">
+              {item.billingStatus === "billed" && item.invoiceId && item.invoiceNumber ? (
+                <button type="button" title={item.invoiceNumber} className="inline-flex items-center gap-1 rounded-md border border-border px-1.5 py-0.5 font-mono text-xs hover:bg-muted" onClick={() => onViewInvoiceById(item.invoiceId ?? "")}>
+                  <FileText aria-hidden="true" className="h-3 w-3" />
+                  {item.invoiceNumber}
+                </button>
+              ) : (
+                "—"
+              )}
+            </span>
+            <span role="cell" className="flex items-center justify-end gap-1">
+              <button type="button" className={iconButton} aria-label={t("viewItemLabel", { number: item.ticketNumber })} onClick={() => onView(item)}>
+                <Eye aria-hidden="true" className="h-4 w-4" />
+              </button>
+              {action === "write_off" ? (
+                <button type="button" className={cn(iconButton, "text-destructive")} aria-label={t("actionWriteOff")} title={t("actionWriteOff")} onClick={() => handlers.onWriteOff(item.id)}>
+                  <Ban aria-hidden="true" className="h-4 w-4" />
+                </button>
+              ) : null}
+              {action === "restore" ? (
+                <button type="button" className={iconButton} aria-label={t("actionRestoreToUnbilled")} title={t("actionRestoreToUnbilled")} onClick={() => handlers.onRestoreToUnbilled(item.id)}>
+                  <RotateCcw aria-hidden="true" className="h-4 w-4" />
+                </button>
+              ) : null}
+              {!action ? <span className="w-8" /> : null}
+            </span>
           </div>
-        ) : null}
-      </div>
-    </div>
+        );
+      })}
+    </BillingTableFrame>
   );
 }

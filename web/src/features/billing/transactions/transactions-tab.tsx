@@ -9,17 +9,15 @@ import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, X
 
 import { StatCard, StatGrid } from "../../../ui/blocks/stat-grid";
 import { buttonPrimary, card } from "../../../ui/design/recipes";
-import { FilterBar } from "../../../ui/frame/filter-bar";
-import { FilterSearch } from "../../../ui/frame/filter-search";
 import { FilterDropdown } from "../../../ui/selects/filter-dropdown";
 import type { TransactionView } from "../../../domains/billing/billing-views";
-import { ClientFilter } from "../../../domains/clients/selects/client-filter";
 import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { currencySymbol, formatCurrencyTotals, formatMoney } from "../../../lib/money-format";
 import { monthBuckets, thousandsTick } from "../overview/overview-figures";
 import { ALL, filterTransactions, isFiltered, NO_FILTERS, transactionCards, transactionClients, type TransactionFilters } from "./transaction-list";
 import { TransactionsTable, type TransactionRowHandlers } from "./transactions-table";
+import { BillingListFilters } from "../billing-list-filters";
 
 export type TransactionsTabProps = {
   transactions: readonly TransactionView[];
@@ -51,45 +49,49 @@ export function TransactionsTab({ transactions, transactionActionHandlers, onVie
         <StatCard title={t("expenses")} value={formatCurrencyTotals(cards.expenses)} subtitle={t("totalSpent")} icon={ArrowDownRight} variant="danger" />
         <StatCard title={t("net")} value={formatCurrencyTotals(cards.net)} subtitle={t("incomeMinusExpensesLabel")} icon={Scale} />
       </StatGrid>
-      <div className="@container/filters">
-        <FilterBar
-          data-tour="billing-transaction-filters"
-          leadMinWidth={180}
-          lead={<FilterSearch label={t("searchTransactions")} value={filters.search} onChange={(search) => set({ search })} />}
-          items={[
-            {
-              key: "type",
-              node: (
-                <FilterDropdown ariaLabel={t("allTypes")} icon={Wallet} value={filters.type} onChange={(type) => set({ type })}
-                  options={[{ value: ALL, label: t("allTypes") }, ...(["income", "expense", "refund", "transfer"] as const).map((v) => ({ value: v, label: t(`action${v.charAt(0).toUpperCase()}${v.slice(1)}`), dotColor: TYPE_DOTS[v] }))]} />
-              ),
-            },
-            {
-              key: "status",
-              node: (
-                <FilterDropdown ariaLabel={t("allStatuses")} icon={Activity} value={filters.status} onChange={(status) => set({ status })}
-                  options={[
-                    { value: ALL, label: t("allStatuses") },
-                    { value: "completed", label: t("actionCompleted"), dotColor: "var(--color-sage)" },
-                    { value: "pending", label: t("actionPending"), dotColor: "var(--color-idle)" },
-                    { value: "failed", label: t("actionFailed"), dotColor: "var(--color-break)" },
-                  ]} />
-              ),
-            },
-            { key: "client", node: <ClientFilter value={filters.client} onChange={(client) => set({ client })} allLabel={t("allClients")} extraClients={extraClients} /> },
-            ...(isFiltered(filters) ? [{ key: "clear", node: <button type="button" className="text-sm text-primary hover:underline" onClick={() => setFilters(NO_FILTERS)}>{t("clearFilters")}</button> }] : []),
-            { key: "count", node: <span className="text-sm whitespace-nowrap text-muted-foreground">{`${rows.length} ${t(rows.length === 1 ? "transactionCountSingular" : "transactionCountPlural")}`}</span> },
-            ...(canEdit
-              ? [{ key: "new", end: true, node: (
-                  <button type="button" data-tour="billing-transaction-create" className={buttonPrimary} onClick={onCreateTransaction}>
-                    <Plus aria-hidden="true" className="h-4 w-4" />
-                    <span className="@max-[640px]/filters:sr-only">{t("newTransactionBtn")}</span>
-                  </button>
-                ) }]
-              : []),
-          ]}
-        />
-      </div>
+      <BillingListFilters
+        data-tour="billing-transaction-filters"
+        searchLabel={t("searchTransactions")}
+        search={filters.search}
+        onSearch={(search) => set({ search })}
+        dropdowns={[
+          {
+            key: "type",
+            node: (
+              <FilterDropdown ariaLabel={t("allTypes")} icon={Wallet} value={filters.type} onChange={(type) => set({ type })}
+                options={[{ value: ALL, label: t("allTypes") }, ...(["income", "expense", "refund", "transfer"] as const).map((v) => ({ value: v, label: t(`action${v.charAt(0).toUpperCase()}${v.slice(1)}`), dotColor: TYPE_DOTS[v] }))]} />
+            ),
+          },
+          {
+            key: "status",
+            node: (
+              <FilterDropdown ariaLabel={t("allStatuses")} icon={Activity} value={filters.status} onChange={(status) => set({ status })}
+                options={[
+                  { value: ALL, label: t("allStatuses") },
+                  { value: "completed", label: t("actionCompleted"), dotColor: "var(--color-sage)" },
+                  { value: "pending", label: t("actionPending"), dotColor: "var(--color-idle)" },
+                  { value: "failed", label: t("actionFailed"), dotColor: "var(--color-break)" },
+                ]} />
+            ),
+          },
+        ]}
+        client={filters.client}
+        onClient={(client) => set({ client })}
+        extraClients={extraClients}
+        filtered={isFiltered(filters)}
+        onClear={() => setFilters(NO_FILTERS)}
+        countText={`${rows.length} ${t(rows.length === 1 ? "transactionCountSingular" : "transactionCountPlural")}`}
+        actions={[
+          ...(canEdit
+            ? [{ key: "new", end: true, node: (
+                <button type="button" data-tour="billing-transaction-create" className={buttonPrimary} onClick={onCreateTransaction}>
+                  <Plus aria-hidden="true" className="h-4 w-4" />
+                  <span className="@max-[640px]/filters:sr-only">{t("newTransactionBtn")}</span>
+                </button>
+              ) }]
+            : []),
+        ]}
+      />
       <TransactionsTable rows={rows} canEdit={canEdit} onView={onViewTransaction} handlers={transactionActionHandlers} />
       <section data-tour="billing-transaction-chart" className={cn(card, "flex flex-col gap-3 p-4")}>
         <header>

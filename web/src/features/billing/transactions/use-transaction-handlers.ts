@@ -3,7 +3,7 @@
 // instead), from the list and from the entry's detail; and a new entry
 // typed by hand. One click is one request: an entry whose change is still
 // on its way ignores another.
-import { useCallback, useRef } from "react";
+import { useCallback } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useCreateTransaction, useDeleteTransaction, useUpdateTransaction } from "../../../api/resources/company/finance";
@@ -11,6 +11,7 @@ import { useApprovalGate } from "../../../domains/people/approval-gate/use-appro
 import { toast } from "../../../ui/toast/toast-store";
 import type { AskConfirm } from "../pending-confirm";
 import { transactionBody, type NewTransaction } from "./transaction-form";
+import { useOneChangePerRecord } from "../use-one-change-per-record";
 
 export type TransactionHandlerDeps = { ask: AskConfirm; closeDetail: () => void };
 
@@ -20,17 +21,8 @@ export function useTransactionHandlers({ ask, closeDetail }: TransactionHandlerD
   const remove = useDeleteTransaction();
   const create = useCreateTransaction();
   const gate = useApprovalGate({ entityType: "transaction", action: "delete" });
-  const busy = useRef(new Set<string>());
 
-  const once = useCallback(async (id: string, work: () => Promise<void>) => {
-    if (busy.current.has(id)) return;
-    busy.current.add(id);
-    try {
-      await work();
-    } finally {
-      busy.current.delete(id);
-    }
-  }, []);
+  const once = useOneChangePerRecord();
 
   const setStatus = useCallback(
     (id: string, status: "completed" | "failed", done: () => void) =>

@@ -1,0 +1,28 @@
+// The footer of a dialog whose body is one form: Cancel, and the button that
+// submits that form by its id (so Enter in a field and the click take one
+// path), turned off and relabelled while the form is being saved.
+import { useTranslation } from "react-i18next";
+
+import { buttonPrimary, buttonSecondary } from "../design/recipes";
+
+export type FormSubmitFooterProps = {
+  formId: string;
+  onCancel: () => void;
+  submitting: boolean;
+  submitLabel: string;
+  submittingLabel: string;
+};
+
+export function FormSubmitFooter({ formId, onCancel, submitting, submitLabel, submittingLabel }: FormSubmitFooterProps) {
+  const { t } = useTranslation("common");
+  return (
+    <>
+      <button type="button" className={buttonSecondary} onClick={onCancel}>
+        {t("cancel")}
+      </button>
+      <button type="submit" form={formId} className={buttonPrimary} disabled={submitting}>
+        {submitting ? submittingLabel : submitLabel}
+      </button>
+    </>
+  );
+}
