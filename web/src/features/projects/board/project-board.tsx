@@ -12,6 +12,7 @@ import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { WorkStatus } from "../../../api/records/work";
 import { layer } from "../../../ui/design/recipes";
 import { edgeScrollStep } from "../../../lib/board/edge-scroll";
+import { followWindowPointer } from "../../../lib/board/window-pointer";
 import { cn } from "../../../lib/cn";
 import { toast } from "../../../ui/toast/toast-store";
 import { OTHER_COLOR, type RegisterProject } from "../projects-register";
@@ -96,14 +97,10 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
       setDrag(null);
       setHovered(null);
     };
-    window.addEventListener("pointermove", onMove);
-    window.addEventListener("pointerup", onEnd);
-    window.addEventListener("pointercancel", onEnd);
+    const stopFollowing = followWindowPointer(onMove, onEnd);
     return () => {
       stopScroll();
-      window.removeEventListener("pointermove", onMove);
-      window.removeEventListener("pointerup", onEnd);
-      window.removeEventListener("pointercancel", onEnd);
+      stopFollowing();
     };
   }, [dragging, t]);
 

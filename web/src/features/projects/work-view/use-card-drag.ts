@@ -6,6 +6,7 @@
 import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent, type RefObject } from "react";
 
 import { steadyEdgeScrollStep } from "../../../lib/board/edge-scroll";
+import { followWindowPointer } from "../../../lib/board/window-pointer";
 import { columnAt, measureColumns, type ColumnRect } from "../board/board-moves";
 
 const EDGE_ZONE_PX = 60;
@@ -74,14 +75,10 @@ export function useCardDrag(
       setDrag(null);
       setOver(null);
     };
-    window.addEventListener("pointermove", onMove);
-    window.addEventListener("pointerup", onEnd);
-    window.addEventListener("pointercancel", onEnd);
+    const stopFollowing = followWindowPointer(onMove, onEnd);
     return () => {
       stopScroll();
-      window.removeEventListener("pointermove", onMove);
-      window.removeEventListener("pointerup", onEnd);
-      window.removeEventListener("pointercancel", onEnd);
+      stopFollowing();
     };
   }, [dragging]);
 
