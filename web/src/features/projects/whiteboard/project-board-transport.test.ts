@@ -2,37 +2,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { TransportHandlers } from "../../../domains/whiteboard/engine/transport";
 
-const fake = vi.hoisted(() => {
-  const listeners = new Map<string, Set<(...args: unknown[]) => void>>();
-  const socket = {
-    connected: false,
-    emitted: [] as [string, unknown][],
-    connects: 0,
-    on(event: string, listener: (...args: unknown[]) => void) {
-      if (!listeners.has(event)) listeners.set(event, new Set());
-      listeners.get(event)!.add(listener);
-      return socket;
-    },
-    off(event: string, listener: (...args: unknown[]) => void) {
-      listeners.get(event)?.delete(listener);
-      return socket;
-    },
-    emit(event: string, payload: unknown, ack?: (answer: unknown) => void) {
-      socket.emitted.push([event, payload]);
-      if (event === "whiteboard:join") ack?.({ ok: true, boardId: "b1", canWrite: false, participants: [] });
-      return socket;
-    },
-    connect() {
-      socket.connects += 1;
-      return socket;
-    },
-    fire(event: string, ...args: unknown[]) {
-      for (const listener of listeners.get(event) ?? []) listener(...args);
-    },
-    count: () => [...listeners.values()].reduce((n, set) => n + set.size, 0),
-  };
-  return { socket, exists: { value: false }, listeners };
-});
+const fake = await vi.hoisted(async () => ({
+  ...(await import("../../../test/fake-socket")).createFakeSocket({ ok: true, boardId: "b1", canWrite: false, participants: [] }, false),
+  exists: { value: false },
+}));
 
 vi.mock("../../../realtime/socket", () => ({
   getSocket: () => {

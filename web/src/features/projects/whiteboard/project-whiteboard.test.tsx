@@ -10,30 +10,9 @@ import { served, serviceTestEnv } from "../../../test/service-env";
 import { COLLAPSED_STORAGE_KEY } from "./revision-display";
 import { ProjectWhiteboard } from "./project-whiteboard";
 
-const fake = vi.hoisted(() => {
-  const listeners = new Map<string, Set<(...args: unknown[]) => void>>();
-  const socket = {
-    connected: true,
-    on(event: string, listener: (...args: unknown[]) => void) {
-      if (!listeners.has(event)) listeners.set(event, new Set());
-      listeners.get(event)!.add(listener);
-      return socket;
-    },
-    off(event: string, listener: (...args: unknown[]) => void) {
-      listeners.get(event)?.delete(listener);
-      return socket;
-    },
-    emit(event: string, _payload: unknown, ack?: (answer: unknown) => void) {
-      if (event === "whiteboard:join") ack?.({ ok: true, boardId: "p1", canWrite: true, participants: [] });
-      return socket;
-    },
-    connect: () => socket,
-    fire(event: string, payload: unknown) {
-      for (const listener of listeners.get(event) ?? []) listener(payload);
-    },
-  };
-  return { socket, listeners };
-});
+const fake = await vi.hoisted(async () =>
+  (await import("../../../test/fake-socket")).createFakeSocket({ ok: true, boardId: "p1", canWrite: true, participants: [] }, true),
+);
 
 vi.mock("../../../realtime/socket", () => ({ getSocket: () => fake.socket, currentSocket: () => fake.socket }));
 
