@@ -6,6 +6,7 @@
 import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent, type RefObject } from "react";
 
 import { steadyEdgeScrollStep } from "../../../lib/board/edge-scroll";
+import { frameSlot } from "../../../lib/board/frame-slot";
 import { followWindowPointer } from "../../../lib/board/window-pointer";
 import { columnAt, measureColumns, type ColumnRect } from "../board/board-moves";
 
@@ -45,16 +46,12 @@ export function useCardDrag(
   const dragging = drag !== null;
   useEffect(() => {
     if (!dragging) return;
-    let frame = 0;
-    const stopScroll = () => {
-      if (frame) cancelAnimationFrame(frame);
-      frame = 0;
-    };
+    const scrolling = frameSlot();
     const onMove = (e: PointerEvent) => {
       const { clientX: x, clientY: y } = e;
       setDrag((d) => (d ? { ...d, x, y } : d));
       setOver(columnAt(columns.current, x, y));
-      stopScroll();
+      scrolling.cancel();
       const row = document.elementFromPoint(x, y)?.closest<HTMLElement>("[data-board-scroll]");
       if (!row) return;
       const box = row.getBoundingClientRect();
@@ -64,12 +61,12 @@ export function useCardDrag(
         row.scrollLeft += step;
         measure();
         setOver(columnAt(columns.current, x, y));
-        frame = requestAnimationFrame(scroll);
+        scrolling.request(scroll);
       };
-      frame = requestAnimationFrame(scroll);
+      scrolling.request(scroll);
     };
     const onEnd = () => {
-      stopScroll();
+      scrolling.cancel();
       const { drag: current, over: target, onDrop: drop } = latest.current;
       if (current && target !== null && current.source !== "" && current.source !== target) drop(current.taskId, current.source, target);
       setDrag(null);
@@ -77,7 +74,7 @@ export function useCardDrag(
     };
     const stopFollowing = followWindowPointer(onMove, onEnd);
     return () => {
-      stopScroll();
+      scrolling.cancel();
       stopFollowing();
     };
   }, [dragging]);
