@@ -26,6 +26,7 @@ import {
   type MinutesDraft,
 } from "./minutes";
 import { toast } from "../../ui/toast/toast-store";
+import { CancelConfirmActions } from "../../ui/dialogs/cancel-confirm-actions";
 
 export type MeetingMinutesPanelProps = {
   session: MeetingSession | null | undefined;
@@ -172,14 +173,7 @@ function MinutesEditor({ draft, onChange, people, observerIds, saving, onCancel,
           </button>
         ) : null}
       </fieldset>
-      <div className="flex justify-end gap-2">
-        <button type="button" className={buttonSecondary} onClick={onCancel}>
-          {t("common:cancel")}
-        </button>
-        <button type="button" className={buttonPrimary} disabled={saving} onClick={onSave}>
-          {t("minutesSave")}
-        </button>
-      </div>
+      <CancelConfirmActions onCancel={onCancel} confirmLabel={t("minutesSave")} confirmDisabled={saving} onConfirm={onSave} />
     </div>
   );
 }

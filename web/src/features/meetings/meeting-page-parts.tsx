@@ -5,9 +5,10 @@ import { Eye, Info, MessagesSquare, Repeat } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { Tooltip } from "../../ui/blocks/tooltip";
-import { buttonSecondary, buttonWarning, card } from "../../ui/design/recipes";
+import { card } from "../../ui/design/recipes";
 import { Modal } from "../../ui/dialogs/modal";
 import { AiEmployeeChip } from "../../ui/status/ai-chips";
+import { CancelConfirmActions } from "../../ui/dialogs/cancel-confirm-actions";
 import { cn } from "../../lib/cn";
 import type { MeetingItemView, MeetingSessionView, MeetingView } from "./meeting-view";
 import type { MeetingPerson } from "./minutes";
@@ -99,14 +100,7 @@ export function EndMeetingDialog({ open, ending, minutesBy, onClose, onConfirm }
       size="sm"
       title={t("endConfirmTitle")}
       footer={
-        <div className="flex justify-end gap-2">
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonWarning} disabled={ending} onClick={onConfirm}>
-            {t("end")}
-          </button>
-        </div>
+        <CancelConfirmActions onCancel={onClose} tone="warning" confirmLabel={t("end")} confirmDisabled={ending} onConfirm={onConfirm} />
       }
     >
       <p className="text-sm text-muted-foreground">{minutesBy ? t("endConfirmDescriptionMinutesBy", { name: minutesBy }) : t("endConfirmDescription")}</p>

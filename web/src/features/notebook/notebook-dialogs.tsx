@@ -7,7 +7,7 @@ import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { EmptyState } from "../../ui/blocks/empty-state";
-import { buttonPrimary, buttonSecondary, field, iconButton } from "../../ui/design/recipes";
+import { field, iconButton } from "../../ui/design/recipes";
 import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
 import { Modal } from "../../ui/dialogs/modal";
 import {
@@ -21,6 +21,7 @@ import {
 import { cn } from "../../lib/cn";
 
 import { toast } from "../../ui/toast/toast-store";
+import { CancelConfirmActions } from "../../ui/dialogs/cancel-confirm-actions";
 import { TINTS, tintColor, tintOf, type Tint } from "./notebook-look";
 
 export function showFailure(error: unknown, title: string): void {
@@ -76,14 +77,13 @@ export function EditNotebookDialog({ notebook, onClose, onCreated }: EditDialogP
       title={t(notebook ? "renameTitle" : "createTitle")}
       description={t(notebook ? "renameDescription" : "createDescription")}
       footer={
-        <div className="flex justify-end gap-2">
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={saving} onClick={() => void submit()}>
-            {t(notebook ? "save" : "create")}
-          </button>
-        </div>
+        <CancelConfirmActions
+          cancelLabel={t("cancel")}
+          onCancel={onClose}
+          confirmLabel={t(notebook ? "save" : "create")}
+          confirmDisabled={saving}
+          onConfirm={() => void submit()}
+        />
       }
     >
       <div className="flex flex-col gap-4">

@@ -1,7 +1,7 @@
 // Linking a notebook to a project or a task: two tabs, a debounced search
 // and the first 50 matches; what is linked already cannot be chosen again.
 import { useQuery } from "@tanstack/react-query";
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { field } from "../../ui/design/recipes";
@@ -10,25 +10,17 @@ import { Tabs } from "../../ui/frame/tabs";
 import { apiClient } from "../../api/client";
 import { listOf } from "../../api/resources/rest-resource";
 import { useAddNotebookLink, type Notebook } from "../../api/resources/work/notebooks";
+import { useDebouncedValue } from "../../lib/use-debounced-value";
 import { showFailure } from "./notebook-dialogs";
 
 type Kind = "project" | "task";
 type Row = { _id?: string; id?: string; title?: string; name?: string };
 
-function useDebounced(value: string, ms: number): string {
-  const [debounced, setDebounced] = useState(value);
-  useEffect(() => {
-    const timer = setTimeout(() => setDebounced(value), ms);
-    return () => clearTimeout(timer);
-  }, [value, ms]);
-  return debounced;
-}
-
 export function LinkDialog({ notebook, onClose }: { notebook: Notebook; onClose: () => void }) {
   const { t } = useTranslation("notebook");
   const [kind, setKind] = useState<Kind>("project");
   const [search, setSearch] = useState("");
-  const query = useDebounced(search.trim(), 300);
+  const query = useDebouncedValue(search.trim(), 300);
   const add = useAddNotebookLink();
   const found = useQuery({
     queryKey: ["notebooks", "link-candidates", kind, query],

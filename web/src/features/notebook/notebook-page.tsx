@@ -15,6 +15,7 @@ import { AppBarContent, useAppBar } from "../../ui/widgets/app-bar";
 import { useDeleteNotebook, useNotebooks, useSharedNotebooks, useUpdateNotebook, type Notebook, type NotebookSearchHit } from "../../api/resources/work/notebooks";
 import { toast } from "../../ui/toast/toast-store";
 import { cn } from "../../lib/cn";
+import { useDebouncedValue } from "../../lib/use-debounced-value";
 import { NotebookBar, sharedText } from "./notebook-bar";
 import { NotebookCanvas } from "./notebook-canvas";
 import { CoverSwatch, EditNotebookDialog, showFailure, TrashDialog } from "./notebook-dialogs";
@@ -30,15 +31,6 @@ function readCollapsed(): boolean {
   } catch {
     return false;
   }
-}
-
-function useDebounced(value: string, ms: number): string {
-  const [debounced, setDebounced] = useState(value);
-  useEffect(() => {
-    const timer = setTimeout(() => setDebounced(value), ms);
-    return () => clearTimeout(timer);
-  }, [value, ms]);
-  return debounced;
 }
 
 type Dialog =
@@ -59,7 +51,7 @@ export function NotebookPage() {
   const shared = useSharedNotebooks();
   const appBar = useAppBar();
   const [search, setSearch] = useState("");
-  const debounced = useDebounced(search, 350);
+  const debounced = useDebouncedValue(search, 350);
   const [collapsed, setCollapsed] = useState(readCollapsed);
   const [focus, setFocus] = useState<{ elementId: string; nonce: number } | null>(null);
   const [dialog, setDialog] = useState<Dialog>(null);

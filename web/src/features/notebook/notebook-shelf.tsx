@@ -2,6 +2,7 @@
 // shared with them, hits inside the notes once the search has two
 // characters, and the way into the trash. Collapsed, only covers remain.
 import { BookOpen, ChevronsLeft, ChevronsRight, Eye, PenLine, Pin, Plus, Search, Trash2 } from "lucide-react";
+import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { ActionsMenu } from "../../ui/blocks/actions-menu";
@@ -122,42 +123,36 @@ export function NotebookShelf(props: ShelfProps) {
           )
         ) : null}
         {shared.length > 0 ? (
-          <section aria-label={t("sharedWithMe")} className="flex flex-col gap-1">
-            <h2 className="px-2 text-xs font-medium uppercase tracking-wide text-muted-foreground">{t("sharedWithMe")}</h2>
-            <ul className="flex flex-col gap-0.5">
-              {shared.map((nb) => (
-                <li key={nb._id}>
-                  <button type="button" className={cn(row, nb._id === props.selectedId && "bg-muted")} aria-current={nb._id === props.selectedId ? "page" : undefined} onClick={() => props.onSelect(nb._id)}>
-                    {nb.can_write ? <PenLine aria-label={t("canDraw")} className="h-4 w-4 shrink-0 text-muted-foreground" /> : <Eye aria-label={t("canView")} className="h-4 w-4 shrink-0 text-muted-foreground" />}
-                    <span className="min-w-0 flex-1">
-                      <span className="block truncate text-foreground">{nb.title}</span>
-                      <span className="block truncate text-xs text-muted-foreground">{nb.owner_name || t("someone")}</span>
+          <ShelfSection title={t("sharedWithMe")}>
+          {shared.map((nb) => (
+            <li key={nb._id}>
+              <button type="button" className={cn(row, nb._id === props.selectedId && "bg-muted")} aria-current={nb._id === props.selectedId ? "page" : undefined} onClick={() => props.onSelect(nb._id)}>
+                {nb.can_write ? <PenLine aria-label={t("canDraw")} className="h-4 w-4 shrink-0 text-muted-foreground" /> : <Eye aria-label={t("canView")} className="h-4 w-4 shrink-0 text-muted-foreground" />}
+                <span className="min-w-0 flex-1">
+                  <span className="block truncate text-foreground">{nb.title}</span>
+                  <span className="block truncate text-xs text-muted-foreground">{nb.owner_name || t("someone")}</span>
+                </span>
+              </button>
+            </li>
+          ))}
+          </ShelfSection>
+        ) : null}
+        {searching ? (
+          <ShelfSection title={t("inYourNotes")}>
+          {hits.isLoading
+            ? [0, 1].map((i) => <li key={i} aria-hidden="true" className="h-12 animate-pulse rounded-md bg-muted" />)
+            : (hits.data ?? []).map((hit) => (
+                <li key={`${hit.notebook_id}/${hit.element_id}`}>
+                  <button type="button" className={cn(row, "flex-col items-start gap-0.5")} onClick={() => props.onOpenHit(hit)}>
+                    <span className="line-clamp-2 text-foreground">{hit.snippet}</span>
+                    <span className="text-xs text-muted-foreground">
+                      {hit.notebook_title}
+                      {hit.is_shared_with_me ? ` · ${hit.owner_name || t("someone")}` : ""}
                     </span>
                   </button>
                 </li>
               ))}
-            </ul>
-          </section>
-        ) : null}
-        {searching ? (
-          <section aria-label={t("inYourNotes")} className="flex flex-col gap-1">
-            <h2 className="px-2 text-xs font-medium uppercase tracking-wide text-muted-foreground">{t("inYourNotes")}</h2>
-            <ul className="flex flex-col gap-0.5">
-              {hits.isLoading
-                ? [0, 1].map((i) => <li key={i} aria-hidden="true" className="h-12 animate-pulse rounded-md bg-muted" />)
-                : (hits.data ?? []).map((hit) => (
-                    <li key={`${hit.notebook_id}/${hit.element_id}`}>
-                      <button type="button" className={cn(row, "flex-col items-start gap-0.5")} onClick={() => props.onOpenHit(hit)}>
-                        <span className="line-clamp-2 text-foreground">{hit.snippet}</span>
-                        <span className="text-xs text-muted-foreground">
-                          {hit.notebook_title}
-                          {hit.is_shared_with_me ? ` · ${hit.owner_name || t("someone")}` : ""}
-                        </span>
-                      </button>
-                    </li>
-                  ))}
-            </ul>
-          </section>
+          </ShelfSection>
         ) : null}
       </div>
       <button type="button" className={cn(row, "text-muted-foreground")} onClick={props.onTrash}>
@@ -165,5 +160,16 @@ export function NotebookShelf(props: ShelfProps) {
         {t("trash")}
       </button>
     </nav>
+  );
+}
+
+// A headed list below the user's own notebooks: the ones shared with them,
+// and the search's matches inside their notes.
+function ShelfSection({ title, children }: { title: string; children: ReactNode }) {
+  return (
+    <section aria-label={title} className="flex flex-col gap-1">
+      <h2 className="px-2 text-xs font-medium uppercase tracking-wide text-muted-foreground">{title}</h2>
+      <ul className="flex flex-col gap-0.5">{children}</ul>
+    </section>
   );
 }

@@ -13,12 +13,12 @@ import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { SettingsMissingBanner } from "../../ui/blocks/settings-missing-banner";
 import type { ActionItem } from "../../ui/frame/action-item";
+import { dropdownFilterItem } from "../../ui/frame/dropdown-filter-item";
 import { FilterBar } from "../../ui/frame/filter-bar";
 import { FilterSearch } from "../../ui/frame/filter-search";
 import { PageHeader } from "../../ui/frame/page-header";
 import { PAGE_WIDTH_CLASS } from "./widgets/small-widgets";
 import { ClientFilter } from "../../domains/clients/selects/client-filter";
-import { FilterDropdown } from "../../ui/selects/filter-dropdown";
 import { StatusManagerDialog, useApplyStatusListEdits } from "./status-manager";
 import { useToggleOrder } from "../../ui/widgets/use-toggle-order";
 import { ViewToggle } from "../../ui/widgets/view-toggle";
@@ -178,25 +178,20 @@ export function ProjectsPage() {
             <FilterBar
               lead={<FilterSearch label={t("searchProjects", { defaultValue: "Search projects..." })} value={search} onChange={setSearch} />}
               items={[
-                {
-                  key: "priority",
-                  node: (
-                    <FilterDropdown
-                      ariaLabel={t("filterAllPriorities", { defaultValue: "All Priorities" })}
-                      icon={Flag}
-                      value={priority}
-                      onChange={setPriority}
-                      options={[
-                        { value: ALL, label: t("filterAllPriorities", { defaultValue: "All Priorities" }) },
-                        ...(["critical", "high", "medium", "low"] as const).map((p) => ({
-                          value: p,
-                          label: t(`filter${p[0]!.toUpperCase()}${p.slice(1)}`),
-                          dotColor: PRIORITY_DOTS[p],
-                        })),
-                      ]}
-                    />
-                  ),
-                },
+                dropdownFilterItem("priority", {
+                  ariaLabel: t("filterAllPriorities", { defaultValue: "All Priorities" }),
+                  icon: Flag,
+                  value: priority,
+                  onChange: setPriority,
+                  options: [
+                    { value: ALL, label: t("filterAllPriorities", { defaultValue: "All Priorities" }) },
+                    ...(["critical", "high", "medium", "low"] as const).map((p) => ({
+                      value: p,
+                      label: t(`filter${p[0]!.toUpperCase()}${p.slice(1)}`),
+                      dotColor: PRIORITY_DOTS[p],
+                    })),
+                  ],
+                }),
                 {
                   key: "client",
                   node: (

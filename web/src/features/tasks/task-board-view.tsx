@@ -8,6 +8,7 @@ import { useUpdateTask } from "../../api/resources/work/tasks";
 import { edgeScrollStep } from "../../lib/board/edge-scroll";
 import { archivedClientLockMessage } from "../../domains/people/approval-gate/archived-client-lock";
 import { cn } from "../../lib/cn";
+import { toggled } from "../../lib/toggled";
 import { toast } from "../../ui/toast/toast-store";
 import { statusLabel } from "./task-bits";
 import { TaskCard, cardHeight } from "./task-card";
@@ -137,12 +138,7 @@ function BoardColumn({ group, highlighted, draggingId, emptyLabel, handlers }: {
   const color = group.status?.color ?? "#888888";
   const toggle = useCallback(
     (id: string) =>
-      setExpanded((current) => {
-        const next = new Set(current);
-        if (next.has(id)) next.delete(id);
-        else next.add(id);
-        return next;
-      }),
+      setExpanded((current) => toggled(current, id)),
     [],
   );
 

@@ -3,9 +3,9 @@
 import { ArrowUpDown, Filter, Flag, FolderKanban } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
+import { dropdownFilterItem } from "../../ui/frame/dropdown-filter-item";
 import { FilterBar } from "../../ui/frame/filter-bar";
 import { FilterSearch } from "../../ui/frame/filter-search";
-import { FilterDropdown } from "../../ui/selects/filter-dropdown";
 import type { ToggleOrder } from "../../ui/widgets/use-toggle-order";
 import { ViewToggle } from "../../ui/widgets/view-toggle";
 import { statusLabel } from "./task-bits";
@@ -67,64 +67,44 @@ export function TaskFiltersBar(props: TaskFiltersBarProps) {
       <FilterBar
         lead={<FilterSearch label={t("searchPlaceholder")} value={props.search} onChange={props.onSearch} />}
         items={[
-          {
-            key: "status",
-            node: (
-              <FilterDropdown
-                ariaLabel={t("filterStatus")}
-                icon={Filter}
-                value={props.status}
-                onChange={props.onStatus}
-                options={[
-                  { value: ALL, label: t("allStatuses") },
-                  ...statusNames.map((name) => ({ value: name, label: statusLabel(name, t), dotColor: colorMap[name.toLowerCase()] })),
-                ]}
-              />
-            ),
-          },
-          {
-            key: "priority",
-            node: (
-              <FilterDropdown
-                ariaLabel={t("filterPriority")}
-                icon={Flag}
-                value={props.priority}
-                onChange={props.onPriority}
-                options={[
-                  { value: ALL, label: t("allPriorities") },
-                  { value: "critical", label: t("common:priorityCritical") },
-                  { value: "high", label: t("common:priorityHigh") },
-                  { value: "medium", label: t("common:priorityMedium") },
-                  { value: "low", label: t("common:priorityLow") },
-                ]}
-              />
-            ),
-          },
-          {
-            key: "project",
-            node: (
-              <FilterDropdown
-                ariaLabel={t("filterProject")}
-                icon={FolderKanban}
-                value={props.project}
-                onChange={props.onProject}
-                options={[{ value: ALL, label: t("allProjects") }, ...projectNames.map((name) => ({ value: name, label: name }))]}
-              />
-            ),
-          },
-          {
-            key: "sort",
-            node: (
-              <FilterDropdown
-                ariaLabel={t("filterSort")}
-                icon={ArrowUpDown}
-                value={props.sortField}
-                onChange={(value) => props.onSortField(value as SortField)}
-                subtleActive
-                options={SORT_FIELDS.map((f) => ({ value: f, label: t(SORT_KEYS[f]) }))}
-              />
-            ),
-          },
+          dropdownFilterItem("status", {
+            ariaLabel: t("filterStatus"),
+            icon: Filter,
+            value: props.status,
+            onChange: props.onStatus,
+            options: [
+              { value: ALL, label: t("allStatuses") },
+              ...statusNames.map((name) => ({ value: name, label: statusLabel(name, t), dotColor: colorMap[name.toLowerCase()] })),
+            ],
+          }),
+          dropdownFilterItem("priority", {
+            ariaLabel: t("filterPriority"),
+            icon: Flag,
+            value: props.priority,
+            onChange: props.onPriority,
+            options: [
+              { value: ALL, label: t("allPriorities") },
+              { value: "critical", label: t("common:priorityCritical") },
+              { value: "high", label: t("common:priorityHigh") },
+              { value: "medium", label: t("common:priorityMedium") },
+              { value: "low", label: t("common:priorityLow") },
+            ],
+          }),
+          dropdownFilterItem("project", {
+            ariaLabel: t("filterProject"),
+            icon: FolderKanban,
+            value: props.project,
+            onChange: props.onProject,
+            options: [{ value: ALL, label: t("allProjects") }, ...projectNames.map((name) => ({ value: name, label: name }))],
+          }),
+          dropdownFilterItem("sort", {
+            ariaLabel: t("filterSort"),
+            icon: ArrowUpDown,
+            value: props.sortField,
+            onChange: (value) => props.onSortField(value as SortField),
+            subtleActive: true,
+            options: SORT_FIELDS.map((f) => ({ value: f, label: t(SORT_KEYS[f]) })),
+          }),
         ]}
       />
     </div>

@@ -14,7 +14,7 @@ import { toast } from "../../../ui/toast/toast-store";
 import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
 import { Modal } from "../../../ui/dialogs/modal";
 import { Tabs } from "../../../ui/frame/tabs";
-import { ProjectHeader } from "./project-header";
+import { ProjectHeader, projectHeaderFacts } from "./project-header";
 import type { ProjectTabKey } from "./project-tab-views";
 import { PROJECT_TABS, ProjectTabBody, projectTabItems } from "./project-tabs";
 import { useProjectDetailData, useProjectFigures } from "./use-project-detail-data";
@@ -74,12 +74,7 @@ export function ProjectDetailModal({ open, onClose, project: given }: ProjectDet
         header={
           <ProjectHeader
             frame="dialog"
-            project={project}
-            statuses={data.projectStatuses}
-            leadName={leadName}
-            completion={figures.completion}
-            hasTasks={figures.stats.taskCount > 0}
-            canEditDetails={flags.details}
+            {...projectHeaderFacts(project, data.projectStatuses, leadName, figures, flags)}
             busy={busy}
             onStatus={(status) => changeStatus(entityId(status))}
             onPriority={changePriority}

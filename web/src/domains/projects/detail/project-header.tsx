@@ -19,6 +19,8 @@ import { PriorityBadge } from "../../../ui/status/priority-badge";
 import { StatusBadge } from "../status-badge";
 import { statusColorOf } from "../../../ui/status/status-styles";
 import { ChipMenu, type ChipChoice } from "./chip-menu";
+import type { ProjectFigures } from "./project-figures";
+import type { ProjectDetailFlags } from "./project-flags";
 import { projectDatesText, projectDateText } from "./project-dates";
 import { statusChoicesFor, statusMenuEntries } from "./project-status-menu";
 
@@ -49,6 +51,18 @@ export type ProjectHeaderProps = {
   // At the end of the row (the page's delete button).
   trailing?: ReactNode;
 };
+
+// What the header shows of a project and whether its chips open, read the
+// same way by the dialog and the page from the detail's shared figures.
+export function projectHeaderFacts(
+  project: Project,
+  statuses: readonly WorkStatus[],
+  leadName: string,
+  figures: ProjectFigures,
+  flags: ProjectDetailFlags,
+): Pick<ProjectHeaderProps, "project" | "statuses" | "leadName" | "completion" | "hasTasks" | "canEditDetails"> {
+  return { project, statuses, leadName, completion: figures.completion, hasTasks: figures.stats.taskCount > 0, canEditDetails: flags.details };
+}
 
 // The dialog offers the statuses of the project's family as they come; the
 // page offers them in order and holds the moves a proposal may not make.

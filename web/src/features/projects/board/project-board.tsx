@@ -12,6 +12,8 @@ import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { WorkStatus } from "../../../api/records/work";
 import { layer } from "../../../ui/design/recipes";
 import { edgeScrollStep } from "../../../lib/board/edge-scroll";
+import { frameSlot } from "../../../lib/board/frame-slot";
+import { followWindowPointer } from "../../../lib/board/window-pointer";
 import { cn } from "../../../lib/cn";
 import { toast } from "../../../ui/toast/toast-store";
 import { OTHER_COLOR, type RegisterProject } from "../projects-register";
@@ -56,15 +58,10 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
   const dragging = drag !== null;
   useEffect(() => {
     if (!dragging) return;
-    let frame = 0;
-    const stopScroll = () => {
-      if (frame) cancelAnimationFrame(frame);
-      frame = 0;
-    };
+    const scrolling = frameSlot();
     const scrollStep = () => {
       const el = board.current;
       const at = pointer.current;
-      frame = 0;
       if (!el || !at) return;
       const box = el.getBoundingClientRect();
       const inside = at.x >= box.left && at.x <= box.right && at.y >= box.top && at.y <= box.bottom;
@@ -73,17 +70,17 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
       el.scrollLeft += step;
       measure();
       setHovered(columnAt(rects.current, at.x, at.y));
-      frame = requestAnimationFrame(scrollStep);
+      scrolling.request(scrollStep);
     };
     const onMove = (e: PointerEvent) => {
       pointer.current = { x: e.clientX, y: e.clientY };
       setDrag((d) => (d ? { ...d, x: e.clientX, y: e.clientY } : d));
-      stopScroll();
+      scrolling.cancel();
       setHovered(columnAt(rects.current, e.clientX, e.clientY));
-      frame = requestAnimationFrame(scrollStep);
+      scrolling.request(scrollStep);
     };
     const onEnd = () => {
-      stopScroll();
+      scrolling.cancel();
       const { drag: current, hovered: over, isProposalView: proposals, onMoveProject: move } = latest.current;
       if (current) {
         const outcome = dropOutcome(proposals, current.source, over);
@@ -96,14 +93,10 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
       setDrag(null);
       setHovered(null);
     };
-    window.addEventListener("pointermove", onMove);
-    window.addEventListener("pointerup", onEnd);
-    window.addEventListener("pointercancel", onEnd);
+    const stopFollowing = followWindowPointer(onMove, onEnd);
     return () => {
-      stopScroll();
-      window.removeEventListener("pointermove", onMove);
-      window.removeEventListener("pointerup", onEnd);
-      window.removeEventListener("pointercancel", onEnd);
+      scrolling.cancel();
+      stopFollowing();
     };
   }, [dragging, t]);
 

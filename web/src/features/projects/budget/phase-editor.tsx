@@ -5,8 +5,9 @@ import { Plus, Trash2 } from "lucide-react";
 import { useId } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, field, iconButton } from "../../../ui/design/recipes";
+import { buttonSecondary, field, iconButton } from "../../../ui/design/recipes";
 import { DatePicker } from "../../../ui/pickers/date-picker";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { formatHours } from "../../../lib/format-duration";
 import { calendarDaysInclusive } from "../../../lib/calendar-days";
 import { HOURS_PER_CALENDAR_DAY } from "../../../domains/projects/budget/phase-hours";
@@ -75,14 +76,7 @@ export function PhaseEditor({ draft, onChange, symbol, money, saving, onCancel, 
       ) : (
         <PhaseResourcesEditor draft={draft} onChange={(resources) => change({ resources })} symbol={symbol} money={money} />
       )}
-      <div className="flex justify-end gap-2">
-        <button type="button" className={buttonSecondary} onClick={onCancel} disabled={saving}>
-          {t("common:cancel")}
-        </button>
-        <button type="button" className={buttonPrimary} onClick={onSave} disabled={saving}>
-          {t("common:save")}
-        </button>
-      </div>
+      <CancelConfirmActions onCancel={onCancel} cancelDisabled={saving} confirmLabel={t("common:save")} confirmDisabled={saving} onConfirm={onSave} />
     </li>
   );
 }

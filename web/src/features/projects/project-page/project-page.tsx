@@ -16,7 +16,7 @@ import { LoadingState } from "../../../ui/blocks/loading-state";
 import { focusRing } from "../../../ui/design/recipes";
 import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
 import { Tabs } from "../../../ui/frame/tabs";
-import { ProjectHeader } from "../../../domains/projects/detail/project-header";
+import { ProjectHeader, projectHeaderFacts } from "../../../domains/projects/detail/project-header";
 import { ProjectTabViewsContext, type ProjectTabKey } from "../../../domains/projects/detail/project-tab-views";
 import { PROJECT_TABS, ProjectTabBody, projectTabItems } from "../../../domains/projects/detail/project-tabs";
 import { useProjectFigures } from "../../../domains/projects/detail/use-project-detail-data";
@@ -109,12 +109,7 @@ export function ProjectPage() {
         </div>
         <ProjectHeader
           frame="page"
-          project={project}
-          statuses={data.projectStatuses}
-          leadName={leadName}
-          completion={figures.completion}
-          hasTasks={figures.stats.taskCount > 0}
-          canEditDetails={flags.details}
+          {...projectHeaderFacts(project, data.projectStatuses, leadName, figures, flags)}
           busy={busy}
           onStatus={changeStatus}
           onPriority={changePriority}

@@ -9,12 +9,12 @@ import { entityId } from "../../../api/records/identity";
 import { useAiDecidersEnabled } from "../../../api/resources/communication/approval-requests";
 import { useUpdateProject } from "../../../api/resources/work/projects";
 import { useCompanySettingsRecord } from "../../../domains/company/settings/use-company-settings-record";
-import { buttonDanger, buttonSecondary } from "../../../ui/design/recipes";
 import { SectionCard } from "../../../ui/sections/section-widgets";
 import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
 import { errorMessage } from "../../../api/api-error";
 import { usePermissions } from "../../../domains/people/permissions/use-permissions";
 import { toast } from "../../../ui/toast/toast-store";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { aiAllowedOnProject } from "../wizard/ai-work-checkbox";
 import { isPlainInternal, type TeamProject } from "./project-types";
 
@@ -72,14 +72,14 @@ export function ProjectAiWorkCard({ project, aiAssignmentIds, onRemoveAi }: Proj
               <input type="checkbox" className="h-4 w-4 accent-primary" checked={alsoRemove} onChange={(e) => setAlsoRemove(e.target.checked)} />
               {t("aiWorkAlsoRemove", { count: aiAssignmentIds.length })}
             </label>
-            <div className="flex justify-end gap-2">
-              <button type="button" className={buttonSecondary} onClick={() => setConfirming(false)} disabled={update.isPending}>
-                {t("common:cancel")}
-              </button>
-              <button type="button" className={buttonDanger} onClick={() => void save(false, alsoRemove)} disabled={update.isPending}>
-                {t("aiWorkTurnOff")}
-              </button>
-            </div>
+            <CancelConfirmActions
+              onCancel={() => setConfirming(false)}
+              cancelDisabled={update.isPending}
+              tone="danger"
+              confirmLabel={t("aiWorkTurnOff")}
+              confirmDisabled={update.isPending}
+              onConfirm={() => void save(false, alsoRemove)}
+            />
           </div>
         ) : null}
       </div>

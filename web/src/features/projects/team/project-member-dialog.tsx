@@ -9,13 +9,14 @@ import { useDepartments, useEmployees, useTeams } from "../../../api/resources/p
 import { useRoles } from "../../../api/resources/people/roles";
 import { useCreateProjectAssignment, useUpdateProjectAssignment } from "../../../api/resources/work/project-assignments";
 import { listOf } from "../../../api/resources/rest-resource";
-import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { field } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
 import { FIELD_LABEL_CLASS } from "../../../ui/sections/section-widgets";
 import { EmployeePicker } from "../../../domains/people/selects/employee-picker";
 import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../../../domains/people/selects/org-records";
 import { Select, type SelectOption } from "../../../ui/selects/select";
 import { toast } from "../../../ui/toast/toast-store";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { roleChoicesOf, type PhaseOption, type RoleSuggestion } from "./capacity-model";
 import { createAssignmentBody, updateAssignmentBody } from "./repositories-model";
 import { NO_ROLE, type ProjectMember } from "./team-model";
@@ -131,14 +132,13 @@ function OpenMemberDialog({
       title={title}
       description={description}
       footer={
-        <div className="flex w-full justify-end gap-2">
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={!canSave} onClick={() => void save()}>
-            {saving ? t("common:saving") : editing ? t("common:save") : t("addMemberBtn")}
-          </button>
-        </div>
+        <CancelConfirmActions
+          className="w-full"
+          onCancel={onClose}
+          confirmLabel={saving ? t("common:saving") : editing ? t("common:save") : t("addMemberBtn")}
+          confirmDisabled={!canSave}
+          onConfirm={() => void save()}
+        />
       }
     >
       <div className="flex flex-col gap-4">

@@ -5,8 +5,9 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { WhiteboardRevision } from "../../../api/records/work";
-import { buttonPrimary, buttonSecondary, buttonWarning, field } from "../../../ui/design/recipes";
+import { field } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { cn } from "../../../lib/cn";
 import { EMPTY_SNAPSHOT_FORM, NOTE_MAX, TITLE_MAX, type SnapshotForm } from "./revision-display";
 import { RevisionPreview } from "./revision-preview";
@@ -33,14 +34,7 @@ export function SnapshotDialog({ hasClient, saving, onClose, onSave }: SnapshotD
       title={t("projects:whiteboardCreateRevisionTitle")}
       description={t("projects:whiteboardCreateRevisionDesc")}
       footer={
-        <div className="flex justify-end gap-2">
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={saving} onClick={() => onSave(form)}>
-            {t("common:save")}
-          </button>
-        </div>
+        <CancelConfirmActions onCancel={onClose} confirmLabel={t("common:save")} confirmDisabled={saving} onConfirm={() => onSave(form)} />
       }
     >
       <div className="flex flex-col gap-4">
@@ -117,14 +111,13 @@ export function RestoreDialog({ projectId, revision, restoring, onClose, onResto
       title={t("projects:whiteboardRestoreTitle")}
       description={t("projects:whiteboardRestoreDesc")}
       footer={
-        <div className="flex justify-end gap-2">
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonWarning} disabled={restoring} onClick={onRestore}>
-            {t("projects:whiteboardRestore")}
-          </button>
-        </div>
+        <CancelConfirmActions
+          onCancel={onClose}
+          tone="warning"
+          confirmLabel={t("projects:whiteboardRestore")}
+          confirmDisabled={restoring}
+          onConfirm={onRestore}
+        />
       }
     >
       <div className="flex flex-col gap-2">

@@ -6,6 +6,8 @@
 import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent, type RefObject } from "react";
 
 import { steadyEdgeScrollStep } from "../../../lib/board/edge-scroll";
+import { frameSlot } from "../../../lib/board/frame-slot";
+import { followWindowPointer } from "../../../lib/board/window-pointer";
 import { columnAt, measureColumns, type ColumnRect } from "../board/board-moves";
 
 const EDGE_ZONE_PX = 60;
@@ -44,16 +46,12 @@ export function useCardDrag(
   const dragging = drag !== null;
   useEffect(() => {
     if (!dragging) return;
-    let frame = 0;
-    const stopScroll = () => {
-      if (frame) cancelAnimationFrame(frame);
-      frame = 0;
-    };
+    const scrolling = frameSlot();
     const onMove = (e: PointerEvent) => {
       const { clientX: x, clientY: y } = e;
       setDrag((d) => (d ? { ...d, x, y } : d));
       setOver(columnAt(columns.current, x, y));
-      stopScroll();
+      scrolling.cancel();
       const row = document.elementFromPoint(x, y)?.closest<HTMLElement>("[data-board-scroll]");
       if (!row) return;
       const box = row.getBoundingClientRect();
@@ -63,25 +61,21 @@ export function useCardDrag(
         row.scrollLeft += step;
         measure();
         setOver(columnAt(columns.current, x, y));
-        frame = requestAnimationFrame(scroll);
+        scrolling.request(scroll);
       };
-      frame = requestAnimationFrame(scroll);
+      scrolling.request(scroll);
     };
     const onEnd = () => {
-      stopScroll();
+      scrolling.cancel();
       const { drag: current, over: target, onDrop: drop } = latest.current;
       if (current && target !== null && current.source !== "" && current.source !== target) drop(current.taskId, current.source, target);
       setDrag(null);
       setOver(null);
     };
-    window.addEventListener("pointermove", onMove);
-    window.addEventListener("pointerup", onEnd);
-    window.addEventListener("pointercancel", onEnd);
+    const stopFollowing = followWindowPointer(onMove, onEnd);
     return () => {
-      stopScroll();
-      window.removeEventListener("pointermove", onMove);
-      window.removeEventListener("pointerup", onEnd);
-      window.removeEventListener("pointercancel", onEnd);
+      scrolling.cancel();
+      stopFollowing();
     };
   }, [dragging]);
 

@@ -12,6 +12,7 @@ import type { Milestone, Task } from "../../../api/records/work";
 import { layer } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
+import { toggled } from "../../../lib/toggled";
 import { BoardCard } from "./board-card";
 import { AddButton, DeleteButton, ViewButton } from "./list-rows";
 import { HoursBar } from "./row-slots";
@@ -153,12 +154,7 @@ export function WorkBoardView() {
     drag,
     shownSubtasks,
     toggleSubtasks: (taskId) =>
-      setShownSubtasks((current) => {
-        const next = new Set(current);
-        if (next.has(taskId)) next.delete(taskId);
-        else next.add(taskId);
-        return next;
-      }),
+      setShownSubtasks((current) => toggled(current, taskId)),
   };
 
   if (data.milestones.length === 0 && data.unassignedTasks.length === 0) {

@@ -2,13 +2,13 @@
 // what to do with a milestone's open work when it is completed.
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
 import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
 import { Modal } from "../../../ui/dialogs/modal";
 import { useDeleteMilestone } from "../../../api/resources/work/milestones";
 import { useDeleteSubtask } from "../../../api/resources/work/subtasks";
 import { useDeleteTask } from "../../../api/resources/work/tasks";
 import { toast } from "../../../ui/toast/toast-store";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { openWorkSentence, type PendingDecision } from "./status-cascade";
 import type { WorkKind } from "./work-model";
 
@@ -81,14 +81,12 @@ export function CompleteAllDialog({ decision, onDecide, onClose }: CompleteAllDi
       size="sm"
       title={t("completeAllTasksHeading", { defaultValue: "Complete all tasks?" })}
       footer={
-        <div className="flex justify-end gap-2">
-          <button type="button" className={buttonSecondary} onClick={() => onDecide(false)}>
-            {t("keepAsIsBtn", { defaultValue: "Keep as-is" })}
-          </button>
-          <button type="button" className={buttonPrimary} onClick={() => onDecide(true)}>
-            {t("completeAllBtn", { defaultValue: "Complete All" })}
-          </button>
-        </div>
+        <CancelConfirmActions
+          cancelLabel={t("keepAsIsBtn", { defaultValue: "Keep as-is" })}
+          onCancel={() => onDecide(false)}
+          confirmLabel={t("completeAllBtn", { defaultValue: "Complete All" })}
+          onConfirm={() => onDecide(true)}
+        />
       }
     >
       <p className="text-sm text-foreground">

@@ -24,6 +24,22 @@ import { PersonAvatar, useEntryTitle } from "../grids/grid-parts";
 import { useScheduleContext } from "../schedule-context";
 import { RecurrenceScopeDialog } from "./recurrence-scope-dialog";
 
+// The footer's own last question before a delete or a leave goes through.
+function FooterQuestion({ question, answer, onAnswer, onCancel }: { question: string; answer: string; onAnswer: () => void; onCancel: () => void }) {
+  const { t } = useTranslation("common");
+  return (
+    <>
+      <span className="text-sm text-foreground">{question}</span>
+      <button type="button" className={buttonDanger} onClick={onAnswer}>
+        {answer}
+      </button>
+      <button type="button" className={buttonSecondary} onClick={onCancel}>
+        {t("cancel")}
+      </button>
+    </>
+  );
+}
+
 export type EventDetailDialogProps = {
   event: ScheduleEntry;
   onClose: () => void;
@@ -88,15 +104,12 @@ export function EventDetailDialog({ event, onClose, onEdit, onDelete, onRemoveSe
   const footer = editingBreak ? (
     <div className="flex w-full items-center gap-2">
       {confirm === "delete" ? (
-        <>
-          <span className="text-sm text-foreground">{t("deleteEventConfirm")}</span>
-          <button type="button" className={buttonDanger} onClick={() => { onDeleteBreak(event); close(); }}>
-            {t("common:delete")}
-          </button>
-          <button type="button" className={buttonSecondary} onClick={() => setConfirm(null)}>
-            {t("common:cancel")}
-          </button>
-        </>
+        <FooterQuestion
+          question={t("deleteEventConfirm")}
+          answer={t("common:delete")}
+          onAnswer={() => { onDeleteBreak(event); close(); }}
+          onCancel={() => setConfirm(null)}
+        />
       ) : (
         <button type="button" className={buttonDanger} onClick={() => setConfirm("delete")}>
           {t("common:delete")}
@@ -127,15 +140,12 @@ export function EventDetailDialog({ event, onClose, onEdit, onDelete, onRemoveSe
     <div className="flex w-full items-center gap-2">
       {showDelete ? (
         confirm === "delete" ? (
-          <>
-            <span className="text-sm text-foreground">{t("deleteEventConfirm")}</span>
-            <button type="button" className={buttonDanger} onClick={() => { onDelete(event.id); close(); }}>
-              {t("common:delete")}
-            </button>
-            <button type="button" className={buttonSecondary} onClick={() => setConfirm(null)}>
-              {t("common:cancel")}
-            </button>
-          </>
+          <FooterQuestion
+            question={t("deleteEventConfirm")}
+            answer={t("common:delete")}
+            onAnswer={() => { onDelete(event.id); close(); }}
+            onCancel={() => setConfirm(null)}
+          />
         ) : (
           <button type="button" className={buttonDanger} onClick={() => (event.recurring ? remove() : setConfirm("delete"))}>
             {t("common:delete")}
@@ -145,15 +155,12 @@ export function EventDetailDialog({ event, onClose, onEdit, onDelete, onRemoveSe
       <span className="flex-1" />
       {showLeave ? (
         confirm === "leave" ? (
-          <>
-            <span className="text-sm text-foreground">{t("removeFromCalendarConfirm")}</span>
-            <button type="button" className={buttonDanger} onClick={() => { onRemoveSelf(event); close(); }}>
-              {t("common:remove")}
-            </button>
-            <button type="button" className={buttonSecondary} onClick={() => setConfirm(null)}>
-              {t("common:cancel")}
-            </button>
-          </>
+          <FooterQuestion
+            question={t("removeFromCalendarConfirm")}
+            answer={t("common:remove")}
+            onAnswer={() => { onRemoveSelf(event); close(); }}
+            onCancel={() => setConfirm(null)}
+          />
         ) : (
           <button type="button" className={buttonSecondary} onClick={() => setConfirm("leave")}>
             {t("leaveEventBtn")}

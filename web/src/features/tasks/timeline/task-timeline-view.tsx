@@ -13,6 +13,7 @@ import { StatusBadge } from "../../../domains/projects/status-badge";
 import { cn } from "../../../lib/cn";
 import { formatTenthHours } from "../../../lib/format-duration";
 import { ROW_HEIGHT, VISIBLE_HEIGHT, dayNumber } from "../../../lib/timeline/timeline-geometry";
+import { toggled } from "../../../lib/toggled";
 import { dateInZone } from "../../../timer/time-zone";
 import { statusLabel } from "../task-bits";
 import type { TaskRow } from "../task-rows";
@@ -43,12 +44,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
 
   const headerHeight = headerHeightFor(width);
   const toggle = (id: string) =>
-    setExpanded((current) => {
-      const next = new Set(current);
-      if (next.has(id)) next.delete(id);
-      else next.add(id);
-      return next;
-    });
+    setExpanded((current) => toggled(current, id));
 
   return (
     <div className="space-y-2" data-task-timeline="">

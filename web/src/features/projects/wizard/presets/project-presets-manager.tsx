@@ -13,6 +13,7 @@ import { Modal } from "../../../../ui/dialogs/modal";
 import type { ProjectPreset } from "../../presets";
 import { presetIcon } from "../../presets-icons";
 import { toast } from "../../../../ui/toast/toast-store";
+import { CancelConfirmActions } from "../../../../ui/dialogs/cancel-confirm-actions";
 import { presetCategories, presetCategoryLabel, presetStructureLine } from "./preset-texts";
 
 export type ProjectPresetsManagerProps = { open: boolean; onClose: () => void };
@@ -183,14 +184,13 @@ function PresetEditor({ preset, onDone }: { preset: ProjectPreset; onDone: () =>
         placeholder={t("briefDescriptionOptionalPlaceholder", { defaultValue: "Brief description (optional)" })}
         onChange={(e) => setDescription(e.target.value)}
       />
-      <div className="flex justify-end gap-2">
-        <button type="button" className={buttonSecondary} onClick={onDone}>
-          {t("common:cancel", { defaultValue: "Cancel" })}
-        </button>
-        <button type="button" className={buttonPrimary} disabled={name.trim() === "" || update.isPending} onClick={() => void save()}>
-          {t("common:save", { defaultValue: "Save" })}
-        </button>
-      </div>
+      <CancelConfirmActions
+        cancelLabel={t("common:cancel", { defaultValue: "Cancel" })}
+        onCancel={onDone}
+        confirmLabel={t("common:save", { defaultValue: "Save" })}
+        confirmDisabled={name.trim() === "" || update.isPending}
+        onConfirm={() => void save()}
+      />
     </li>
   );
 }
