@@ -12,7 +12,8 @@ import { useTranslation } from "react-i18next";
 import type { CompanySettings } from "../../../api/records/time";
 import { errorMessage } from "../../../api/api-error";
 import { useUpdateCompanySettings } from "../../../api/resources/company/company-settings";
-import { ChoiceField, DayToggles, LabelledField, inputClass } from "../../../domains/company/settings/company-settings-controls";
+import { ChoiceField, DayToggles, inputClass } from "../../../domains/company/settings/company-settings-controls";
+import { LabelledField } from "../../../ui/selects/select-field";
 import {
   COMMON_TIMEZONES,
   COMPANY_SETTINGS_DEFAULTS,

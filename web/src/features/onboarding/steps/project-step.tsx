@@ -10,10 +10,9 @@ import { useClients } from "../../../api/resources/clients/clients";
 import { useClientStatuses } from "../../../api/resources/clients/client-statuses";
 import { useCreateProject, useProjects } from "../../../api/resources/work/projects";
 import { VALUE_MARK } from "../../../ui/blocks/emphasised-text";
-import { Select } from "../../../ui/selects/select";
 import { appended, nameTooShort } from "../create-rules";
 import { CreatedBox, TextAreaField, TextField } from "../form-parts";
-import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
+import { SelectField } from "../../../ui/selects/select-field";
 import type { StepProps } from "../step-props";
 import { useCreateStep } from "../use-create-step";
 
@@ -72,11 +71,15 @@ export function ProjectStep({ wizardData, setWizardData, setBusy }: StepProps) {
     <form id="project-form" noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
       <CreatedBox text={t("create.alreadyCreated", { name: VALUE_MARK })} names={(wizardData.createdProjects ?? []).map((p) => p.name)} />
       <TextField label={t("create.name")} value={name} onChange={setName} error={nameError} placeholder={t("steps.project.namePlaceholder")} />
-      <LabelledField label={t("steps.project.type")}>{({ id }) => <Select id={id} value={type} onChange={setType} options={types} />}</LabelledField>
+      <SelectField label={t("steps.project.type")} value={type} onChange={setType} options={types} />
       {type === "client" ? (
-        <LabelledField label={t("steps.project.client")}>
-          {({ id }) => <Select id={id} value={clientId} onChange={setClientId} placeholder={t("steps.project.chooseClient")} options={clients.map((c) => ({ value: entityId(c), label: c.name ?? "" }))} />}
-        </LabelledField>
+        <SelectField
+          label={t("steps.project.client")}
+          value={clientId}
+          onChange={setClientId}
+          placeholder={t("steps.project.chooseClient")}
+          options={clients.map((c) => ({ value: entityId(c), label: c.name ?? "" }))}
+        />
       ) : null}
       <TextAreaField label={t("create.description")} value={description} onChange={setDescription} />
     </form>

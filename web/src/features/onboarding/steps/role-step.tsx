@@ -11,14 +11,13 @@ import { listOf } from "../../../api/resources/rest-resource";
 import { useCreateRole, usePermissionPresets, useRoles } from "../../../api/resources/people/roles";
 import { buttonSecondary, chip } from "../../../ui/design/recipes";
 import { PermissionsMatrixDialog } from "../../../domains/people/permissions-matrix/permissions-matrix-dialog";
-import { Select } from "../../../ui/selects/select";
 import { cn } from "../../../lib/cn";
 import { ACCESS_LEVEL_BY_NUMBER, ACCESS_LEVELS, accessLevelOf, type AccessLevel } from "../../../domains/people/permissions/access-levels";
 import { PERMISSION_PRESETS } from "../../../domains/people/permissions/presets";
 import { toast } from "../../../ui/toast/toast-store";
 import { appended, nameTooShort } from "../create-rules";
 import { TextAreaField, TextField } from "../form-parts";
-import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
+import { SelectField } from "../../../ui/selects/select-field";
 import type { StepProps } from "../step-props";
 import { useCreateStep } from "../use-create-step";
 
@@ -87,11 +86,7 @@ export function RoleStep({ wizardData, setWizardData, setBusy }: StepProps) {
   return (
     <form id="role-form" noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
       <TextField label={t("create.name")} value={name} onChange={setName} error={nameError} placeholder={t("steps.role.namePlaceholder")} />
-      <LabelledField label={t("steps.role.accessLevel")}>
-        {({ id }) => (
-          <Select id={id} value={levelNumber} onChange={setLevelNumber} options={ROLE_LEVELS.map((l) => ({ value: String(l.level), label: levelLabel(l) }))} />
-        )}
-      </LabelledField>
+      <SelectField label={t("steps.role.accessLevel")} value={levelNumber} onChange={setLevelNumber} options={ROLE_LEVELS.map((l) => ({ value: String(l.level), label: levelLabel(l) }))} />
       {level ? (
         <div className="rounded-md border border-border bg-muted/30 p-3 text-sm">
           <p className="text-foreground">{t("steps.role.roleType", { type: roleTypeText(level.type) })}</p>

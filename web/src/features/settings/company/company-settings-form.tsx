@@ -24,7 +24,8 @@ import {
   companySettingsValues,
   type CompanySettingsValues,
 } from "../../../domains/company/settings/company-settings-fields";
-import { ChoiceField, DayToggles, LabelledField, inputClass } from "../../../domains/company/settings/company-settings-controls";
+import { ChoiceField, DayToggles, inputClass } from "../../../domains/company/settings/company-settings-controls";
+import { LabelledField } from "../../../ui/selects/select-field";
 import { useCompanySettingsRecord } from "../../../domains/company/settings/use-company-settings-record";
 
 type NumberField = "default_tax_rate" | "standard_hours_per_day" | "standard_hours_per_week" | "break_required_after_hours" | "break_duration_minutes";
