@@ -14,6 +14,7 @@ import {
   initialSelection,
   rejectArgs,
   type ApproveArgs,
+  type DecisionDialogProps,
   type RejectArgs,
 } from "./dialog-rules";
 import { relativeTime, stampText } from "./english-time";
@@ -27,24 +28,16 @@ import { DetailFrame, MainSection, MonoChip, SideSection, Tile } from "./detail-
 import { RequestDetails } from "./details/request-details";
 import { PayloadTable } from "./payload-table";
 
-export type ApprovalRequestDialogProps = {
-  open: boolean;
-  onClose: () => void;
+export type ApprovalRequestDialogProps = DecisionDialogProps & {
   request: ApprovalRecord | null | undefined;
   labelText?: string;
   requesterName?: string;
   approverName?: string;
   entityLabel?: string;
-  canDecide?: boolean;
-  canCancel?: boolean;
   onApprove?: (args: ApproveArgs) => void;
   onReject?: (args: RejectArgs) => void;
-  onCancel?: (id: string) => void;
   onTakeOver?: (id: string) => void;
   onUndo?: (request: ApprovalRecord) => void;
-  isApproving?: boolean;
-  isRejecting?: boolean;
-  isCancelling?: boolean;
   isTakingOver?: boolean;
 };
 

@@ -6,6 +6,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { TransferRecord, TransferStep } from "./approval-record";
+import type { DecisionDialogProps } from "./dialog-rules";
 import { relativeTime, stampText } from "./english-time";
 import { isCancellable, TRANSFER_STATUS_KEYS } from "./transfers";
 import { buttonDanger, buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
@@ -13,19 +14,11 @@ import { AccentChip } from "./accent-chip";
 import { DetailFrame, MainSection, MonoChip, SideSection, Tile } from "./detail-frame";
 import { RejectionReasonField } from "./rejection-reason-field";
 
-export type TransferRequestDialogProps = {
-  open: boolean;
-  onClose: () => void;
+export type TransferRequestDialogProps = DecisionDialogProps & {
   transfer: TransferRecord | null | undefined;
-  canDecide?: boolean;
   isMyTurn?: boolean;
-  canCancel?: boolean;
   onApprove?: (transfer: TransferRecord) => void;
   onReject?: (id: string, reason: string) => void;
-  onCancel?: (id: string) => void;
-  isApproving?: boolean;
-  isRejecting?: boolean;
-  isCancelling?: boolean;
 };
 
 export function useTransferStatus() {
