@@ -10,11 +10,11 @@ import { useClients } from "../../../api/resources/clients/clients";
 import { useClientStatuses } from "../../../api/resources/clients/client-statuses";
 import { useCreateProject, useProjects } from "../../../api/resources/work/projects";
 import { VALUE_MARK } from "../../../ui/blocks/emphasised-text";
-import { appended, nameTooShort } from "../create-rules";
+import { appended } from "../create-rules";
 import { CreatedBox, TextAreaField, TextField } from "../form-parts";
 import { SelectField } from "../../../ui/selects/select-field";
 import type { StepProps } from "../step-props";
-import { useCreateStep } from "../use-create-step";
+import { useCreateStep, useStepName } from "../use-create-step";
 
 type StatusRow = { _id?: unknown; id?: unknown; name?: string; system_type?: string | null };
 
@@ -37,17 +37,15 @@ export function ProjectStep({ wizardData, setWizardData, setBusy }: StepProps) {
   const clients = activeClients(listOf<Client>(useClients().data), listOf<StatusRow>(useClientStatuses().data));
   const createProject = useCreateProject();
   const create = useCreateStep(setBusy);
-  const [name, setName] = useState("");
+  const { name, setName, nameError, nameReady } = useStepName();
   const [type, setType] = useState("internal");
   const [clientId, setClientId] = useState(wizardData.createdClientId ?? "");
   const [description, setDescription] = useState("");
-  const [nameError, setNameError] = useState<string | undefined>();
   const types = [{ value: "internal", label: t("steps.project.internal") }, ...(clients.length > 0 ? [{ value: "client", label: t("steps.project.clientProject") }] : [])];
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
-    if (nameTooShort(name)) return setNameError(t("create.nameTooShort"));
-    setNameError(undefined);
+    if (!nameReady()) return;
     const done = await create({
       name,
       existingNames: projects.map((p) => p.name),
