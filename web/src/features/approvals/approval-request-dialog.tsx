@@ -1,7 +1,7 @@
 // `ApprovalRequestDialog`: one approval request in full, with the actions
 // its host allows. It never calls the service: each action goes to the
 // host's callback, and the host closes the dialog on success.
-import { CalendarClock, CheckCircle2, Hand, Tag, User, UserCheck } from "lucide-react";
+import { CheckCircle2, Hand, Tag, User, UserCheck } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -14,37 +14,30 @@ import {
   initialSelection,
   rejectArgs,
   type ApproveArgs,
+  type DecisionDialogProps,
   type RejectArgs,
 } from "./dialog-rules";
-import { relativeTime, stampText } from "./english-time";
+import { stampText } from "./english-time";
 import { dialogAccent, humanizeKey, isUndoable } from "./vocabulary";
 import { useAuthStore } from "../../stores/auth-store";
 import { buttonDanger, buttonSecondary } from "../../ui/design/recipes";
 import { AccentChip, entityIcon, statusText } from "./accent-chip";
 import { AiRouteTrail, RoutingReasonNote } from "./ai-route-trail";
 import { DecideBlock, type DecideState } from "./decide-block";
-import { DetailFrame, MainSection, MonoChip, SideSection, Tile } from "./detail-frame";
+import { CancelRequestSection, DetailFrame, MainSection, MonoChip, RequestedTile, SideSection, Tile } from "./detail-frame";
 import { RequestDetails } from "./details/request-details";
 import { PayloadTable } from "./payload-table";
 
-export type ApprovalRequestDialogProps = {
-  open: boolean;
-  onClose: () => void;
+export type ApprovalRequestDialogProps = DecisionDialogProps & {
   request: ApprovalRecord | null | undefined;
   labelText?: string;
   requesterName?: string;
   approverName?: string;
   entityLabel?: string;
-  canDecide?: boolean;
-  canCancel?: boolean;
   onApprove?: (args: ApproveArgs) => void;
   onReject?: (args: RejectArgs) => void;
-  onCancel?: (id: string) => void;
   onTakeOver?: (id: string) => void;
   onUndo?: (request: ApprovalRecord) => void;
-  isApproving?: boolean;
-  isRejecting?: boolean;
-  isCancelling?: boolean;
   isTakingOver?: boolean;
 };
 
@@ -146,21 +139,12 @@ function OpenDialog({ request, state, setState, openedAt, ...props }: OpenDialog
         <Tile icon={UserCheck} label={t("approverLabel")}>{approverName}</Tile>
       </SideSection>
       <SideSection title={t("sectionTimeline")}>
-        <Tile icon={CalendarClock} label={t("requestedAtLabel")}>
-          {stampText(request.created_at)}
-          <div className="text-xs text-muted-foreground">{relativeTime(request.created_at, now)}</div>
-        </Tile>
+        <RequestedTile at={request.created_at} now={now} />
         {request.decision_at ? (
           <Tile icon={CheckCircle2} label={t("decidedAtLabel")}>{stampText(request.decision_at)}</Tile>
         ) : null}
       </SideSection>
-      {pending && props.canCancel && props.onCancel ? (
-        <SideSection title={t("sectionActions")}>
-          <button type="button" className={`${buttonDanger} w-full`} disabled={props.isCancelling} onClick={() => props.onCancel?.(id)}>
-            {props.isCancelling ? t("cancelling") : t("cancelRequestBtn")}
-          </button>
-        </SideSection>
-      ) : null}
+      {pending && props.canCancel && props.onCancel ? <CancelRequestSection cancelling={props.isCancelling} onCancel={() => props.onCancel?.(id)} /> : null}
       {flags.heldByOtherAi && props.onTakeOver ? (
         <SideSection title={t("sectionActions")}>
           <button type="button" className={`${buttonSecondary} w-full`} disabled={props.isTakingOver} onClick={() => props.onTakeOver?.(id)}>

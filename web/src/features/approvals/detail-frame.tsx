@@ -1,15 +1,16 @@
 // The frame the request and transfer dialogs share: a layer over the whole
 // window, a strip in the status accent along the top, a header of icon,
 // chips and title, a scrolling main column and a side column of 280 px.
-import { X, type LucideIcon } from "lucide-react";
+import { CalendarClock, X, type LucideIcon } from "lucide-react";
 import { useId, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Accent } from "./vocabulary";
 import { cn } from "../../lib/cn";
-import { dialogCard, iconButton } from "../../ui/design/recipes";
+import { buttonDanger, dialogCard, iconButton } from "../../ui/design/recipes";
 import { DialogLayer } from "../../ui/dialogs/dialog-layer";
 import { ACCENT_STRIP } from "./accent-chip";
+import { relativeTime, stampText } from "./english-time";
 
 export type DetailFrameProps = {
   accent: Accent;
@@ -100,4 +101,27 @@ export function MainSection({ title, children }: { title: ReactNode; children: R
 
 export function AmberNote({ children }: { children: ReactNode }) {
   return <p className="rounded-md border border-amber/50 bg-amber/10 px-3 py-2 text-sm text-foreground">{children}</p>;
+}
+
+// When a request was made: its time and how long ago, leading the timeline.
+export function RequestedTile({ at, now }: { at: unknown; now: number }) {
+  const { t } = useTranslation("approvals");
+  return (
+    <Tile icon={CalendarClock} label={t("requestedAtLabel")}>
+      {stampText(at)}
+      <div className="text-xs text-muted-foreground">{relativeTime(at, now)}</div>
+    </Tile>
+  );
+}
+
+// The requester's own way out of a pending request.
+export function CancelRequestSection({ cancelling, onCancel }: { cancelling: boolean | undefined; onCancel: () => void }) {
+  const { t } = useTranslation("approvals");
+  return (
+    <SideSection title={t("sectionActions")}>
+      <button type="button" className={`${buttonDanger} w-full`} disabled={cancelling} onClick={onCancel}>
+        {cancelling ? t("cancelling") : t("cancelRequestBtn")}
+      </button>
+    </SideSection>
+  );
 }

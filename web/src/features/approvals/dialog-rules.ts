@@ -7,6 +7,19 @@ import { planProposalItems, workProposalItems } from "./proposal-items";
 
 export type DialogContext = { me: string; decidersOn: boolean };
 
+// What every request dialog takes from its host: whether it is open, and the
+// decide and cancel rights with the pending state of each action.
+export type DecisionDialogProps = {
+  open: boolean;
+  onClose: () => void;
+  canDecide?: boolean;
+  canCancel?: boolean;
+  onCancel?: (id: string) => void;
+  isApproving?: boolean;
+  isRejecting?: boolean;
+  isCancelling?: boolean;
+};
+
 export type DialogFlags = {
   aiRequest: boolean;
   needsSelection: boolean;

@@ -1,31 +1,24 @@
 // `TransferRequestDialog`: one move of an employee between teams, with the
 // two approval steps and, when the host allows, cancel or decide. It calls
 // no service itself.
-import { ArrowLeftRight, ArrowRight, CalendarClock, CheckCircle2, Crown, User } from "lucide-react";
+import { ArrowLeftRight, ArrowRight, CheckCircle2, Crown, User } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { TransferRecord, TransferStep } from "./approval-record";
-import { relativeTime, stampText } from "./english-time";
+import type { DecisionDialogProps } from "./dialog-rules";
+import { stampText } from "./english-time";
 import { isCancellable, TRANSFER_STATUS_KEYS } from "./transfers";
 import { buttonDanger, buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
 import { AccentChip } from "./accent-chip";
-import { DetailFrame, MainSection, MonoChip, SideSection, Tile } from "./detail-frame";
+import { CancelRequestSection, DetailFrame, MainSection, MonoChip, RequestedTile, SideSection, Tile } from "./detail-frame";
 import { RejectionReasonField } from "./rejection-reason-field";
 
-export type TransferRequestDialogProps = {
-  open: boolean;
-  onClose: () => void;
+export type TransferRequestDialogProps = DecisionDialogProps & {
   transfer: TransferRecord | null | undefined;
-  canDecide?: boolean;
   isMyTurn?: boolean;
-  canCancel?: boolean;
   onApprove?: (transfer: TransferRecord) => void;
   onReject?: (id: string, reason: string) => void;
-  onCancel?: (id: string) => void;
-  isApproving?: boolean;
-  isRejecting?: boolean;
-  isCancelling?: boolean;
 };
 
 export function useTransferStatus() {
@@ -136,19 +129,10 @@ function OpenTransferDialog({ transfer, ...props }: TransferRequestDialogProps &
         </SideSection>
       ) : null}
       <SideSection title={t("sectionTimeline")}>
-        <Tile icon={CalendarClock} label={t("requestedAtLabel")}>
-          {stampText(transfer.created_at)}
-          <div className="text-xs text-muted-foreground">{relativeTime(transfer.created_at, now)}</div>
-        </Tile>
+        <RequestedTile at={transfer.created_at} now={now} />
         {transfer.completed_at ? <Tile icon={CheckCircle2} label={t("completedAtLabel")}>{stampText(transfer.completed_at)}</Tile> : null}
       </SideSection>
-      {props.canCancel && isCancellable(transfer) && props.onCancel ? (
-        <SideSection title={t("sectionActions")}>
-          <button type="button" className={`${buttonDanger} w-full`} disabled={props.isCancelling} onClick={() => props.onCancel?.(id)}>
-            {props.isCancelling ? t("cancelling") : t("cancelRequestBtn")}
-          </button>
-        </SideSection>
-      ) : null}
+      {props.canCancel && isCancellable(transfer) && props.onCancel ? <CancelRequestSection cancelling={props.isCancelling} onCancel={() => props.onCancel?.(id)} /> : null}
       {props.canDecide && props.isMyTurn && (props.onApprove || props.onReject) ? (
         <SideSection title={t("sectionActions")}>
           {rejecting ? (

@@ -7,15 +7,14 @@ import { useEffect, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { authApi } from "../../api/resources/auth";
-import { buttonPrimary, buttonSecondary, focusRing } from "../../ui/design/recipes";
+import { focusRing } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { otpauthQrImage } from "../../domains/two-factor/rules/qr-image";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../ui/toast/toast-store";
 import { useLoginFlow } from "./login-flow";
-import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
-import { acceptCodeInput, canSubmitEnrolment, failureText, LOGIN_TOAST_MS, withoutWhiteSpace } from "./login-rules";
-import { CODE_PLACEHOLDER } from "./two-factor-screen";
+import { CodeField, ScreenHeading, VerifyActions } from "./login-parts";
+import { canSubmitEnrolment, failureText, LOGIN_TOAST_MS, withoutWhiteSpace } from "./login-rules";
 
 export const QR_SIZE_PX = 140;
 
@@ -87,23 +86,8 @@ export function EnrolmentScreen() {
           <code className="rounded-md bg-muted px-2 py-1 text-xs break-all text-foreground">{enrolment.secret}</code>
         ) : null}
       </div>
-      <LabelledField
-        label={t("verificationCode")}
-        placeholder={CODE_PLACEHOLDER}
-        inputMode="numeric"
-        autoComplete="one-time-code"
-        value={text}
-        disabled={busy}
-        onChange={(e) => {
-          if (acceptCodeInput(e.target.value)) setText(e.target.value);
-        }}
-      />
-      <button type="submit" className={cn(buttonPrimary, "w-full")} disabled={!ready}>
-        <BusyLabel busy={busy} idle={t("verifyAndSignIn")} working={t("verifying")} />
-      </button>
-      <button type="button" className={cn(buttonSecondary, "w-full")} disabled={busy} onClick={toSignIn}>
-        {t("common:cancel")}
-      </button>
+      <CodeField value={text} disabled={busy} onChange={setText} />
+      <VerifyActions ready={ready} busy={busy} onCancel={toSignIn} />
     </form>
   );
 }

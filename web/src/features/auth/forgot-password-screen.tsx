@@ -10,7 +10,7 @@ import { buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { toast } from "../../ui/toast/toast-store";
 import { useLoginFlow } from "./login-flow";
-import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
+import { BusyLabel, EmailField, ScreenHeading } from "./login-parts";
 import { failureText, LOGIN_TOAST_MS } from "./login-rules";
 
 function BackToSignIn() {
@@ -49,15 +49,7 @@ export function ForgotPasswordScreen() {
   return (
     <form noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
       <ScreenHeading title={t("forgotTitle")} subtitle={t("forgotSubtitle")} />
-      <LabelledField
-        label={t("emailLabel")}
-        type="email"
-        autoComplete="username"
-        placeholder={t("emailPlaceholder")}
-        value={email}
-        disabled={sending}
-        onChange={(e) => setEmail(e.target.value)}
-      />
+      <EmailField value={email} disabled={sending} onChange={setEmail} />
       <button type="submit" className={cn(buttonPrimary, "w-full")} disabled={sending || trimmed === ""}>
         <BusyLabel busy={sending} idle={t("forgotSubmit")} working={t("forgotSending")} />
       </button>

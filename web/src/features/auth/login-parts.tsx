@@ -1,10 +1,14 @@
 // Small pieces the login screens share: the heading with its subtitle, a
-// labelled field with its error, and the busy spinner.
+// labelled field with its error (the e-mail and the code fields among them),
+// the code screens' buttons and the busy spinner.
 import { Loader2 } from "lucide-react";
-import { useId, type InputHTMLAttributes, type ReactNode } from "react";
+import type { InputHTMLAttributes, ReactNode } from "react";
+import { useTranslation } from "react-i18next";
 
-import { field, fieldError } from "../../ui/design/recipes";
+import { buttonPrimary, buttonSecondary, field, fieldError } from "../../ui/design/recipes";
+import { LabelledField as FramedField } from "../../ui/selects/select-field";
 import { cn } from "../../lib/cn";
+import { acceptCodeInput } from "./login-rules";
 
 // Screens with more to show (the QR code, the backup codes) take a smaller
 // heading so that they fit the login window.
@@ -25,26 +29,62 @@ export type LabelledFieldProps = InputHTMLAttributes<HTMLInputElement> & {
 };
 
 export function LabelledField({ label, error, className, ...input }: LabelledFieldProps) {
-  const id = useId();
-  const errorId = `${id}-error`;
   return (
-    <div className="flex flex-col gap-1.5">
-      <label htmlFor={id} className="text-xs font-medium text-muted-foreground">
-        {label}
-      </label>
-      <input
-        id={id}
-        aria-invalid={error ? true : undefined}
-        aria-describedby={error ? errorId : undefined}
-        className={cn(field, error && fieldError, className)}
-        {...input}
-      />
-      {error ? (
-        <p id={errorId} className="text-xs text-destructive">
-          {error}
-        </p>
-      ) : null}
-    </div>
+    <FramedField label={label} error={error} labelClassName="text-xs font-medium text-muted-foreground">
+      {({ id, errorId }) => <input id={id} aria-invalid={error ? true : undefined} aria-describedby={errorId} className={cn(field, error && fieldError, className)} {...input} />}
+    </FramedField>
+  );
+}
+
+type OwnFieldProps = { value: string; onChange: (value: string) => void; disabled: boolean; autoFocus?: boolean; error?: string };
+
+export function EmailField({ value, onChange, ...rest }: OwnFieldProps) {
+  const { t } = useTranslation("auth");
+  return (
+    <LabelledField
+      label={t("emailLabel")}
+      type="email"
+      autoComplete="username"
+      placeholder={t("emailPlaceholder")}
+      value={value}
+      onChange={(e) => onChange(e.target.value)}
+      {...rest}
+    />
+  );
+}
+
+export const CODE_PLACEHOLDER = "123456";
+
+// The authenticator's code: only digits and spaces are taken.
+export function CodeField({ value, onChange, ...rest }: OwnFieldProps) {
+  const { t } = useTranslation("auth");
+  return (
+    <LabelledField
+      label={t("verificationCode")}
+      placeholder={CODE_PLACEHOLDER}
+      inputMode="numeric"
+      autoComplete="one-time-code"
+      value={value}
+      onChange={(e) => {
+        if (acceptCodeInput(e.target.value)) onChange(e.target.value);
+      }}
+      {...rest}
+    />
+  );
+}
+
+// The code screens' last buttons: verify and sign in, or go back to signing in.
+export function VerifyActions({ ready, busy, onCancel }: { ready: boolean; busy: boolean; onCancel: () => void }) {
+  const { t } = useTranslation("auth");
+  return (
+    <>
+      <button type="submit" className={cn(buttonPrimary, "w-full")} disabled={!ready}>
+        <BusyLabel busy={busy} idle={t("verifyAndSignIn")} working={t("verifying")} />
+      </button>
+      <button type="button" className={cn(buttonSecondary, "w-full")} disabled={busy} onClick={onCancel}>
+        {t("common:cancel")}
+      </button>
+    </>
   );
 }
 

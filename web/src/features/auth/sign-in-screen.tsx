@@ -12,7 +12,7 @@ import { forgetLocal, keepLocal, readLocal } from "../../stores/session-keeping"
 import { toast } from "../../ui/toast/toast-store";
 import { legalDocumentUrl, openLegalDocument, type LegalSlug } from "../../domains/legal/legal-site";
 import { useLoginFlow } from "./login-flow";
-import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
+import { BusyLabel, EmailField, LabelledField, ScreenHeading } from "./login-parts";
 import {
   LOGIN_TOAST_MS,
   REMEMBERED_EMAIL_KEY,
@@ -60,17 +60,7 @@ export function SignInScreen({ onSignedIn }: SignInScreenProps) {
   return (
     <form noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
       <ScreenHeading title={t("welcomeBack")} subtitle={t("signInSubtitle")} />
-      <LabelledField
-        label={t("emailLabel")}
-        type="email"
-        autoComplete="username"
-        autoFocus
-        placeholder={t("emailPlaceholder")}
-        value={email}
-        disabled={busy}
-        error={errors.email ? t(errors.email) : undefined}
-        onChange={(e) => setEmail(e.target.value)}
-      />
+      <EmailField autoFocus value={email} disabled={busy} error={errors.email ? t(errors.email) : undefined} onChange={setEmail} />
       <LabelledField
         label={t("passwordLabel")}
         type="password"

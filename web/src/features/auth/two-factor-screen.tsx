@@ -3,14 +3,13 @@
 import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonPrimary, buttonSecondary, focusRing } from "../../ui/design/recipes";
+import { focusRing } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../ui/toast/toast-store";
 import { useLoginFlow } from "./login-flow";
-import { BusyLabel, LabelledField, ScreenHeading } from "./login-parts";
+import { CodeField, LabelledField, ScreenHeading, VerifyActions } from "./login-parts";
 import {
-  acceptCodeInput,
   BACKUP_CODE_MAX,
   canSubmitTwoFactor,
   failureText,
@@ -19,7 +18,6 @@ import {
   type TwoFactorMode,
 } from "./login-rules";
 
-export const CODE_PLACEHOLDER = "123456";
 export const BACKUP_CODE_PLACEHOLDER = "xxxx-xxxx";
 
 export type TwoFactorScreenProps = { onSignedIn: () => void };
@@ -61,19 +59,7 @@ export function TwoFactorScreen({ onSignedIn }: TwoFactorScreenProps) {
         subtitle={mode === "code" ? t("twoFactorSubtitle") : t("twoFactorBackupSubtitle")}
       />
       {mode === "code" ? (
-        <LabelledField
-          key="code"
-          label={t("verificationCode")}
-          placeholder={CODE_PLACEHOLDER}
-          inputMode="numeric"
-          autoComplete="one-time-code"
-          autoFocus
-          value={text}
-          disabled={busy}
-          onChange={(e) => {
-            if (acceptCodeInput(e.target.value)) setText(e.target.value);
-          }}
-        />
+        <CodeField key="code" autoFocus value={text} disabled={busy} onChange={setText} />
       ) : (
         <LabelledField
           key="backup"
@@ -90,12 +76,7 @@ export function TwoFactorScreen({ onSignedIn }: TwoFactorScreenProps) {
       <button type="button" className={cn(focusRing, "self-center text-sm font-medium text-primary hover:underline")} onClick={switchMode}>
         {mode === "code" ? t("useBackupCode") : t("useAuthenticator")}
       </button>
-      <button type="submit" className={cn(buttonPrimary, "w-full")} disabled={!ready}>
-        <BusyLabel busy={busy} idle={t("verifyAndSignIn")} working={t("verifying")} />
-      </button>
-      <button type="button" className={cn(buttonSecondary, "w-full")} disabled={busy} onClick={toSignIn}>
-        {t("common:cancel")}
-      </button>
+      <VerifyActions ready={ready} busy={busy} onCancel={toSignIn} />
     </form>
   );
 }

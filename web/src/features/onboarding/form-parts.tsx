@@ -5,7 +5,8 @@ import { Info } from "lucide-react";
 import type { InputHTMLAttributes, ReactNode } from "react";
 
 import { EmphasisedText } from "../../ui/blocks/emphasised-text";
-import { LabelledField, inputClass } from "../../domains/company/settings/company-settings-controls";
+import { inputClass } from "../../domains/company/settings/company-settings-controls";
+import { LabelledField } from "../../ui/selects/select-field";
 import { field } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 

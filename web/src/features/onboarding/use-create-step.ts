@@ -1,12 +1,13 @@
 // The create steps' common run: the duplicate check (nothing is sent for a
 // name the workspace has), busy while the request runs, the success toast,
 // or the failure's own message, else the step's failure text.
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
 import { errorMessage } from "../../api/api-error";
 import { toast } from "../../ui/toast/toast-store";
-import { isDuplicateName } from "./create-rules";
+import { isDuplicateName, nameTooShort } from "./create-rules";
 
 export type CreateRun<R> = {
   name: string;
@@ -39,4 +40,18 @@ export function useCreateStep(setBusy: (busy: boolean) => void) {
       setBusy(false);
     }
   };
+}
+
+// The name a create step asks for: `nameReady` tells whether it may be sent
+// and shows the too-short message under the field when it may not.
+export function useStepName() {
+  const { t } = useTranslation("onboarding");
+  const [name, setName] = useState("");
+  const [nameError, setNameError] = useState<string | undefined>();
+  const nameReady = () => {
+    const short = nameTooShort(name);
+    setNameError(short ? t("create.nameTooShort") : undefined);
+    return !short;
+  };
+  return { name, setName, nameError, nameReady };
 }

@@ -8,7 +8,7 @@ import { useTranslation } from "react-i18next";
 import { ApiError } from "../../api/api-error";
 import { useUpdateMe } from "../../api/resources/people/organisation";
 import { buttonPrimary, field } from "../../ui/design/recipes";
-import { Select } from "../../ui/selects/select";
+import { SelectField } from "../../ui/selects/select-field";
 import { cn } from "../../lib/cn";
 import { toast } from "../../ui/toast/toast-store";
 import { useMyRecord } from "./api/my-record";
@@ -88,23 +88,20 @@ export function AddressFormSetting() {
         </form>
         <p className="text-xs text-muted-foreground">{t("addressForm.help")}</p>
       </div>
-      <div className="max-w-md space-y-1.5">
-        <span className="text-sm font-medium">
-          {t("addressForm.languageLabel")}
-        </span>
-        <Select
-          aria-label={t("addressForm.languageLabel")}
-          value={language}
-          disabled={saveLanguage.isPending}
-          onChange={chooseLanguage}
-          options={[
-            { value: AUTOMATIC, label: t("addressForm.languageAuto") },
-            { value: "bg", label: "Български" },
-            { value: "en", label: "English" },
-          ]}
-        />
-        <p className="text-xs text-muted-foreground">{t("addressForm.languageHelp")}</p>
-      </div>
+      <SelectField
+        fieldClassName="max-w-md"
+        label={t("addressForm.languageLabel")}
+        hint={t("addressForm.languageHelp")}
+        aria-label={t("addressForm.languageLabel")}
+        value={language}
+        disabled={saveLanguage.isPending}
+        onChange={chooseLanguage}
+        options={[
+          { value: AUTOMATIC, label: t("addressForm.languageAuto") },
+          { value: "bg", label: "Български" },
+          { value: "en", label: "English" },
+        ]}
+      />
     </div>
   );
 }

@@ -1,22 +1,54 @@
-// A single choice with its caption above it (a red asterisk when required)
-// and an optional hint under it.
+// The labelled field: a caption above its control (a red asterisk when
+// required), an optional hint and an error message under it. The control
+// is handed the ids the caption and the message point at. `SelectField` is
+// the single choice framed this way.
 import { useId, type ReactNode } from "react";
 
+import { cn } from "../../lib/cn";
 import { Select, type SelectProps } from "./select";
 
-export type SelectFieldProps = SelectProps & { label: ReactNode; required?: boolean; hint?: ReactNode };
+export type FieldIds = { id: string; errorId: string | undefined };
 
-export function SelectField({ label, required = false, hint, id, ...select }: SelectFieldProps) {
+export type LabelledFieldProps = {
+  label: ReactNode;
+  required?: boolean;
+  hint?: ReactNode;
+  error?: ReactNode;
+  id?: string;
+  className?: string;
+  labelClassName?: string;
+  "data-tour"?: string;
+  children: (ids: FieldIds) => ReactNode;
+};
+
+export function LabelledField({ label, required = false, hint, error, id, className, labelClassName, "data-tour": dataTour, children }: LabelledFieldProps) {
   const ownId = useId();
   const fieldId = id ?? ownId;
+  const errorId = error ? `${fieldId}-error` : undefined;
   return (
-    <div className="flex flex-col gap-1.5">
-      <label htmlFor={fieldId} className="text-sm font-medium text-foreground">
+    <div className={cn("flex min-w-0 flex-col gap-1.5", className)} data-tour={dataTour}>
+      <label htmlFor={fieldId} className={cn("text-sm font-medium text-foreground", labelClassName)}>
         {label}
         {required ? <span className="ml-0.5 text-destructive">*</span> : null}
       </label>
-      <Select id={fieldId} {...select} />
+      {children({ id: fieldId, errorId })}
       {hint ? <p className="text-xs text-muted-foreground">{hint}</p> : null}
+      {error ? (
+        <p id={errorId} className="text-xs text-destructive">
+          {error}
+        </p>
+      ) : null}
     </div>
+  );
+}
+
+export type SelectFieldProps = SelectProps &
+  Pick<LabelledFieldProps, "label" | "required" | "hint" | "error" | "labelClassName" | "data-tour"> & { fieldClassName?: string };
+
+export function SelectField({ label, required, hint, error, id, labelClassName, fieldClassName, "data-tour": dataTour, ...select }: SelectFieldProps) {
+  return (
+    <LabelledField label={label} required={required} hint={hint} error={error} id={id} className={fieldClassName} labelClassName={labelClassName} data-tour={dataTour}>
+      {(ids) => <Select id={ids.id} {...select} />}
+    </LabelledField>
   );
 }

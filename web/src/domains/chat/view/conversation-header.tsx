@@ -9,13 +9,16 @@ import type { ConversationParticipant } from "../../../api/records/communication
 import { idText } from "../../../api/records/identity";
 import { cn } from "../../../lib/cn";
 import { buttonPrimary, buttonSecondary, field, focusRing, iconButton } from "../../../ui/design/recipes";
+import { MenuButton } from "../../../ui/layers/menu-button";
 import { AiBetaChip } from "../../../ui/status/ai-chips";
-import { AnchoredMenu } from "../anchored-menu";
 import { chatInitials, PARTICIPANT_ROLE_LABELS } from "../chat-names";
 import { conversationKindIcon } from "../conversation-kind-icons";
 import { CONVERSATION_KIND_COLORS, isConversationKind } from "../conversation-kinds";
+import { anchoredMenuPosition } from "../message-parts";
 
 const PRESENT = new Set(["productive", "idle", "break", "overtime", "online", "ready"]);
+const MENU_WIDTH = 220;
+const MENU_HEIGHT = 36 + 8;
 
 export type HeaderProps = {
   kind: string;
@@ -75,7 +78,6 @@ function RenameField({ initial, placeholder, pending, onSave, onCancel }: { init
 
 export function ConversationHeader(props: HeaderProps) {
   const { t } = useTranslation("chat");
-  const [menuAnchor, setMenuAnchor] = useState<HTMLElement | null>(null);
   const { kind, title, staff, contacts, presence } = props;
   const Icon = conversationKindIcon(kind);
   const color = isConversationKind(kind) ? CONVERSATION_KIND_COLORS[kind] : "";
@@ -144,24 +146,29 @@ export function ConversationHeader(props: HeaderProps) {
         </button>
       ) : null}
       {props.canDelete ? (
-        <button type="button" className={iconButton} aria-label={t("conversationMenu")} title={t("conversationMenu")} onClick={(e) => setMenuAnchor(e.currentTarget)}>
-          <MoreHorizontal className="h-4 w-4" />
-        </button>
-      ) : null}
-      {menuAnchor ? (
-        <AnchoredMenu anchor={menuAnchor} width={220} estimatedHeight={36 + 8} onClose={() => setMenuAnchor(null)}>
-          <button
-            type="button"
-            role="menuitem"
-            className={cn(focusRing, "w-full rounded px-3 py-2 text-left text-sm text-destructive hover:bg-muted")}
-            onClick={() => {
-              setMenuAnchor(null);
-              props.onDeleteConversation();
-            }}
-          >
-            {t("deleteConversationAction")}
-          </button>
-        </AnchoredMenu>
+        <MenuButton
+          label={t("conversationMenu")}
+          title={t("conversationMenu")}
+          trigger={<MoreHorizontal className="h-4 w-4" />}
+          className={iconButton}
+          menuClassName="p-1"
+          prepare={() => ({ width: MENU_WIDTH })}
+          place={(box, _size, vp) => anchoredMenuPosition(box, MENU_WIDTH, MENU_HEIGHT, vp)}
+        >
+          {(close) => (
+            <button
+              type="button"
+              role="menuitem"
+              className={cn(focusRing, "w-full rounded px-3 py-2 text-left text-sm text-destructive hover:bg-muted")}
+              onClick={() => {
+                close();
+                props.onDeleteConversation();
+              }}
+            >
+              {t("deleteConversationAction")}
+            </button>
+          )}
+        </MenuButton>
       ) : null}
     </header>
   );

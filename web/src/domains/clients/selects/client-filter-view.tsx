@@ -2,15 +2,15 @@
 // first, then the clients grouped by status with a dot, an upper-case label
 // and a count each.
 import { Users } from "lucide-react";
-import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import { FloatingPanel } from "../../../ui/layers/floating-panel";
+import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
 import { filterListLeft } from "../../../ui/layers/placement";
 import { clientGroups, type ClientLike, type ClientStatusLike } from "./client-groups";
 import { FilterTrigger } from "../../../ui/selects/filter-trigger";
-import { GroupHeading, OptionRow, useListClosing } from "../../../ui/selects/list-parts";
+import { GroupHeading, OptionRow } from "../../../ui/selects/list-parts";
 
 export type ClientFilterViewProps = {
   clients: readonly ClientLike[];
@@ -38,11 +38,7 @@ export function ClientFilterView({
   "data-tour": dataTour,
 }: ClientFilterViewProps) {
   const { t } = useTranslation("common");
-  const [open, setOpen] = useState(false);
-  const triggerRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useListClosing(open, [triggerRef, panelRef], close);
+  const { open, toggle, close, buttonRef: triggerRef, panelRef } = usePopupLayer();
 
   const groups = clientGroups(clients, statuses, { excludeArchived, extraClients });
   const all = allLabel ?? t("allClients");
@@ -69,7 +65,7 @@ export function ClientFilterView({
         data-tour={dataTour}
         aria-label={ariaLabel ?? all}
         style={{ minWidth }}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         {!neutral && chosenGroup ? <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: chosenGroup.color }} /> : null}
         <span className="truncate">{chosen?.name ?? all}</span>

@@ -1,36 +1,11 @@
-// The labelled controls of the company settings form: a field with its
-// message under it, a choice, a number and the row of work-day toggles.
-import { useId, type ReactNode } from "react";
+// The labelled controls of the company settings form: a choice and the row
+// of work-day toggles.
+import { useId } from "react";
 
 import { cn } from "../../../lib/cn";
 import { field, focusRing, segmentedActive, segmentedOption, segmentedTrack } from "../../../ui/design/recipes";
-import { Select, type SelectOption } from "../../../ui/selects/select";
-
-export type LabelledFieldProps = {
-  label: string;
-  error?: string;
-  children: (ids: { id: string; errorId: string | undefined }) => ReactNode;
-  className?: string;
-  "data-tour"?: string;
-};
-
-export function LabelledField({ label, error, children, className, "data-tour": dataTour }: LabelledFieldProps) {
-  const id = useId();
-  const errorId = error ? `${id}-error` : undefined;
-  return (
-    <div className={cn("flex min-w-0 flex-col gap-1.5", className)} data-tour={dataTour}>
-      <label htmlFor={id} className="text-sm font-medium text-foreground">
-        {label}
-      </label>
-      {children({ id, errorId })}
-      {error ? (
-        <p id={errorId} className="text-xs text-destructive">
-          {error}
-        </p>
-      ) : null}
-    </div>
-  );
-}
+import type { SelectOption } from "../../../ui/selects/select";
+import { SelectField } from "../../../ui/selects/select-field";
 
 export const inputClass = (invalid: boolean) => cn(field, invalid && "border-destructive");
 
@@ -47,19 +22,17 @@ export type ChoiceFieldProps = {
 
 export function ChoiceField({ label, value, onChange, options, placeholder, error, disabled, "data-tour": dataTour }: ChoiceFieldProps) {
   return (
-    <LabelledField label={label} error={error} data-tour={dataTour}>
-      {({ id }) => (
-        <Select
-          id={id}
-          value={value}
-          onChange={onChange}
-          options={options}
-          placeholder={placeholder}
-          disabled={disabled}
-          buttonClassName={error ? "border-destructive" : undefined}
-        />
-      )}
-    </LabelledField>
+    <SelectField
+      label={label}
+      error={error}
+      data-tour={dataTour}
+      value={value}
+      onChange={onChange}
+      options={options}
+      placeholder={placeholder}
+      disabled={disabled}
+      buttonClassName={error ? "border-destructive" : undefined}
+    />
   );
 }
 

@@ -5,7 +5,8 @@ import { useTranslation } from "react-i18next";
 
 import { field, fieldError } from "../../../ui/design/recipes";
 import { DatePicker } from "../../../ui/pickers/date-picker";
-import { Select, type SelectOption } from "../../../ui/selects/select";
+import type { SelectOption } from "../../../ui/selects/select";
+import { SelectField } from "../../../ui/selects/select-field";
 import { cn } from "../../../lib/cn";
 import type { InvoiceFormValues } from "./invoice-draft";
 import { FieldMessage } from "./invoice-line-rows";
@@ -36,21 +37,24 @@ export function InvoiceDetailsFields({ control, setValue, errors, clientOptions,
   const message = (key: string | undefined) => (key ? t(key) : null);
   return (
     <div className="grid grid-cols-2 gap-3">
-      <div>
-        <Label htmlFor="invoice-client" text={t("clientLabel")} required />
-        <Select id="invoice-client" value={client} options={clientOptions} placeholder={t("selectClientOption")} onChange={(v) => set("client", v)} />
-        <FieldMessage text={message(errors.client?.message)} />
-      </div>
-      <div>
-        <Label htmlFor="invoice-project" text={t("projectLabel")} />
-        <Select
-          id="invoice-project"
-          value={project}
-          options={[{ value: "", label: t("noProjectOption") }, ...projectOptions]}
-          placeholder={t("noProjectOption")}
-          onChange={(v) => set("project", v)}
-        />
-      </div>
+      <SelectField
+        id="invoice-client"
+        label={t("clientLabel")}
+        required
+        error={message(errors.client?.message)}
+        value={client}
+        options={clientOptions}
+        placeholder={t("selectClientOption")}
+        onChange={(v) => set("client", v)}
+      />
+      <SelectField
+        id="invoice-project"
+        label={t("projectLabel")}
+        value={project}
+        options={[{ value: "", label: t("noProjectOption") }, ...projectOptions]}
+        placeholder={t("noProjectOption")}
+        onChange={(v) => set("project", v)}
+      />
       <div>
         <Label htmlFor="invoice-issued" text={t("issueDateLabel")} required />
         <DatePicker id="invoice-issued" value={issueDate} invalid={Boolean(errors.issueDate)} onChange={(v) => set("issueDate", v)} />

@@ -7,24 +7,21 @@ import { listOf } from "../../../api/resources/rest-resource";
 import { useCreateDepartment, useDepartments } from "../../../api/resources/people/organisation";
 import type { Department } from "../../../api/records/people";
 import { EmphasisedText } from "../../../ui/blocks/emphasised-text";
-import { nameTooShort } from "../create-rules";
 import { Note, TextAreaField, TextField } from "../form-parts";
 import type { StepProps } from "../step-props";
-import { useCreateStep } from "../use-create-step";
+import { useCreateStep, useStepName } from "../use-create-step";
 
 export function DepartmentStep({ onNext, setWizardData, setBusy }: StepProps) {
   const { t } = useTranslation("onboarding");
   const departments = listOf<Department>(useDepartments().data);
   const createDepartment = useCreateDepartment();
   const create = useCreateStep(setBusy);
-  const [name, setName] = useState("");
+  const { name, setName, nameError, nameReady } = useStepName();
   const [description, setDescription] = useState("");
-  const [nameError, setNameError] = useState<string | undefined>();
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
-    if (nameTooShort(name)) return setNameError(t("create.nameTooShort"));
-    setNameError(undefined);
+    if (!nameReady()) return;
     const done = await create({
       name,
       existingNames: departments.map((d) => d.name),

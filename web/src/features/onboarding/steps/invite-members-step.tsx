@@ -15,11 +15,10 @@ import { useRoles } from "../../../api/resources/people/roles";
 import { EmphasisedText, VALUE_MARK } from "../../../ui/blocks/emphasised-text";
 import { buttonSecondary, iconButton } from "../../../ui/design/recipes";
 import { useRoleOptions } from "../../../domains/people/placement/role-options";
-import { Select } from "../../../ui/selects/select";
 import { toast } from "../../../ui/toast/toast-store";
 import { TextField } from "../form-parts";
 import { emptyRow, inviteBody, inviteOutcome, MAX_INVITE_ROWS, rowErrors, rowsToSend, type InviteRow, type RowErrors } from "../invite-rules";
-import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
+import { SelectField } from "../../../ui/selects/select-field";
 import type { StepProps } from "../step-props";
 
 type RoleMarks = { is_owner_role?: boolean };
@@ -86,13 +85,24 @@ export function InviteMembersStep({ onNext, wizardData, setWizardData, setBusy }
             <li key={i} aria-label={t("steps.inviteMembers.row", { number: i + 1 })} className="grid gap-3 rounded-md border border-border p-3 sm:grid-cols-2">
               <TextField label={t("steps.inviteMembers.name")} value={row.name} onChange={change(i, "name")} error={rowError.name ? t(rowError.name) : undefined} />
               <TextField label={t("steps.inviteMembers.email")} type="email" value={row.email} onChange={change(i, "email")} error={rowError.email ? t(rowError.email) : undefined} />
-              <LabelledField label={t("steps.inviteMembers.role")} error={rowError.role_id ? t(rowError.role_id) : undefined}>
-                {({ id }) => <Select id={id} value={row.role_id} onChange={change(i, "role_id")} options={roles} disabled={roles.length === 0} placeholder={t("steps.inviteMembers.chooseRole")} />}
-              </LabelledField>
+              <SelectField
+                label={t("steps.inviteMembers.role")}
+                error={rowError.role_id ? t(rowError.role_id) : undefined}
+                value={row.role_id}
+                onChange={change(i, "role_id")}
+                options={roles}
+                disabled={roles.length === 0}
+                placeholder={t("steps.inviteMembers.chooseRole")}
+              />
               <div className="flex items-end gap-2">
-                <LabelledField label={t("steps.inviteMembers.team")} className="flex-1">
-                  {({ id }) => <Select id={id} value={row.team_id} onChange={change(i, "team_id")} options={teams.map((team) => ({ value: entityId(team), label: team.name ?? "" }))} placeholder={t("steps.inviteMembers.chooseTeam")} />}
-                </LabelledField>
+                <SelectField
+                  label={t("steps.inviteMembers.team")}
+                  fieldClassName="flex-1"
+                  value={row.team_id}
+                  onChange={change(i, "team_id")}
+                  options={teams.map((team) => ({ value: entityId(team), label: team.name ?? "" }))}
+                  placeholder={t("steps.inviteMembers.chooseTeam")}
+                />
                 {rows.length > 1 ? (
                   <button type="button" className={iconButton} aria-label={t("steps.inviteMembers.remove")} onClick={() => setRows((list) => list.filter((_r, at) => at !== i))}>
                     <Trash2 aria-hidden="true" className="h-4 w-4" />

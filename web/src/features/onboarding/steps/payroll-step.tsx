@@ -6,11 +6,10 @@ import { useTranslation } from "react-i18next";
 import { entityId } from "../../../api/records/identity";
 import { listOf } from "../../../api/resources/rest-resource";
 import { usePayrollSettings, useUpdatePayrollSettings } from "../../../api/resources/company/payroll";
-import { Select } from "../../../ui/selects/select";
 import { errorMessage } from "../../../api/api-error";
 import { toast } from "../../../ui/toast/toast-store";
 import { TextField } from "../form-parts";
-import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
+import { SelectField } from "../../../ui/selects/select-field";
 import type { StepProps } from "../step-props";
 
 export type PayrollValues = { pay_frequency: string; monthly_pay_day: string; fiscal_year_start: string; show_employer_costs: boolean };
@@ -68,17 +67,19 @@ export function PayrollStep({ onNext, setBusy }: StepProps) {
 
   return (
     <form id="payroll-form" noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
-      <LabelledField label={t("steps.payroll.frequency")}>
-        {({ id }) => (
-          <Select id={id} value={values.pay_frequency} onChange={(pay_frequency) => setValues((v) => ({ ...v, pay_frequency }))} options={FREQUENCIES.map((f) => ({ value: f, label: t(`steps.payroll.frequencies.${f}`) }))} />
-        )}
-      </LabelledField>
+      <SelectField
+        label={t("steps.payroll.frequency")}
+        value={values.pay_frequency}
+        onChange={(pay_frequency) => setValues((v) => ({ ...v, pay_frequency }))}
+        options={FREQUENCIES.map((f) => ({ value: f, label: t(`steps.payroll.frequencies.${f}`) }))}
+      />
       <TextField label={t("steps.payroll.payDay")} inputMode="numeric" value={values.monthly_pay_day} onChange={(monthly_pay_day) => setValues((v) => ({ ...v, monthly_pay_day }))} error={payDayError} />
-      <LabelledField label={t("steps.payroll.fiscalYear")}>
-        {({ id }) => (
-          <Select id={id} value={values.fiscal_year_start} onChange={(fiscal_year_start) => setValues((v) => ({ ...v, fiscal_year_start }))} options={FISCAL_STARTS.map(([value, key]) => ({ value, label: t(`steps.payroll.fiscalStarts.${key}`) }))} />
-        )}
-      </LabelledField>
+      <SelectField
+        label={t("steps.payroll.fiscalYear")}
+        value={values.fiscal_year_start}
+        onChange={(fiscal_year_start) => setValues((v) => ({ ...v, fiscal_year_start }))}
+        options={FISCAL_STARTS.map(([value, key]) => ({ value, label: t(`steps.payroll.fiscalStarts.${key}`) }))}
+      />
       <label className="flex items-center gap-2 text-sm text-foreground">
         <input type="checkbox" checked={values.show_employer_costs} onChange={(e) => setValues((v) => ({ ...v, show_employer_costs: e.target.checked }))} />
         {t("steps.payroll.showEmployerCosts")}

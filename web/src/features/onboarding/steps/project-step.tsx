@@ -10,12 +10,11 @@ import { useClients } from "../../../api/resources/clients/clients";
 import { useClientStatuses } from "../../../api/resources/clients/client-statuses";
 import { useCreateProject, useProjects } from "../../../api/resources/work/projects";
 import { VALUE_MARK } from "../../../ui/blocks/emphasised-text";
-import { Select } from "../../../ui/selects/select";
-import { appended, nameTooShort } from "../create-rules";
+import { appended } from "../create-rules";
 import { CreatedBox, TextAreaField, TextField } from "../form-parts";
-import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
+import { SelectField } from "../../../ui/selects/select-field";
 import type { StepProps } from "../step-props";
-import { useCreateStep } from "../use-create-step";
+import { useCreateStep, useStepName } from "../use-create-step";
 
 type StatusRow = { _id?: unknown; id?: unknown; name?: string; system_type?: string | null };
 
@@ -38,17 +37,15 @@ export function ProjectStep({ wizardData, setWizardData, setBusy }: StepProps) {
   const clients = activeClients(listOf<Client>(useClients().data), listOf<StatusRow>(useClientStatuses().data));
   const createProject = useCreateProject();
   const create = useCreateStep(setBusy);
-  const [name, setName] = useState("");
+  const { name, setName, nameError, nameReady } = useStepName();
   const [type, setType] = useState("internal");
   const [clientId, setClientId] = useState(wizardData.createdClientId ?? "");
   const [description, setDescription] = useState("");
-  const [nameError, setNameError] = useState<string | undefined>();
   const types = [{ value: "internal", label: t("steps.project.internal") }, ...(clients.length > 0 ? [{ value: "client", label: t("steps.project.clientProject") }] : [])];
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
-    if (nameTooShort(name)) return setNameError(t("create.nameTooShort"));
-    setNameError(undefined);
+    if (!nameReady()) return;
     const done = await create({
       name,
       existingNames: projects.map((p) => p.name),
@@ -72,11 +69,15 @@ export function ProjectStep({ wizardData, setWizardData, setBusy }: StepProps) {
     <form id="project-form" noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
       <CreatedBox text={t("create.alreadyCreated", { name: VALUE_MARK })} names={(wizardData.createdProjects ?? []).map((p) => p.name)} />
       <TextField label={t("create.name")} value={name} onChange={setName} error={nameError} placeholder={t("steps.project.namePlaceholder")} />
-      <LabelledField label={t("steps.project.type")}>{({ id }) => <Select id={id} value={type} onChange={setType} options={types} />}</LabelledField>
+      <SelectField label={t("steps.project.type")} value={type} onChange={setType} options={types} />
       {type === "client" ? (
-        <LabelledField label={t("steps.project.client")}>
-          {({ id }) => <Select id={id} value={clientId} onChange={setClientId} placeholder={t("steps.project.chooseClient")} options={clients.map((c) => ({ value: entityId(c), label: c.name ?? "" }))} />}
-        </LabelledField>
+        <SelectField
+          label={t("steps.project.client")}
+          value={clientId}
+          onChange={setClientId}
+          placeholder={t("steps.project.chooseClient")}
+          options={clients.map((c) => ({ value: entityId(c), label: c.name ?? "" }))}
+        />
       ) : null}
       <TextAreaField label={t("create.description")} value={description} onChange={setDescription} />
     </form>

@@ -11,16 +11,15 @@ import { listOf } from "../../../api/resources/rest-resource";
 import { useCreateRole, usePermissionPresets, useRoles } from "../../../api/resources/people/roles";
 import { buttonSecondary, chip } from "../../../ui/design/recipes";
 import { PermissionsMatrixDialog } from "../../../domains/people/permissions-matrix/permissions-matrix-dialog";
-import { Select } from "../../../ui/selects/select";
 import { cn } from "../../../lib/cn";
 import { ACCESS_LEVEL_BY_NUMBER, ACCESS_LEVELS, accessLevelOf, type AccessLevel } from "../../../domains/people/permissions/access-levels";
 import { PERMISSION_PRESETS } from "../../../domains/people/permissions/presets";
 import { toast } from "../../../ui/toast/toast-store";
-import { appended, nameTooShort } from "../create-rules";
+import { appended } from "../create-rules";
 import { TextAreaField, TextField } from "../form-parts";
-import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
+import { SelectField } from "../../../ui/selects/select-field";
 import type { StepProps } from "../step-props";
-import { useCreateStep } from "../use-create-step";
+import { useCreateStep, useStepName } from "../use-create-step";
 
 export const ROLE_LEVELS = ACCESS_LEVELS.filter((l) => l.level >= 2);
 
@@ -52,10 +51,9 @@ export function RoleStep({ wizardData, setWizardData, setBusy }: StepProps) {
   const presets = presetsOf(usePermissionPresets().data);
   const createRole = useCreateRole();
   const create = useCreateStep(setBusy);
-  const [name, setName] = useState("");
+  const { name, setName, nameError, nameReady } = useStepName();
   const [levelNumber, setLevelNumber] = useState("5");
   const [description, setDescription] = useState("");
-  const [nameError, setNameError] = useState<string | undefined>();
   const [shown, setShown] = useState<Shown | null>(null);
   const level = ACCESS_LEVEL_BY_NUMBER[Number(levelNumber)];
   const levelLabel = (l: AccessLevel) => tRoles(l.labelKey);
@@ -63,8 +61,7 @@ export function RoleStep({ wizardData, setWizardData, setBusy }: StepProps) {
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
-    if (nameTooShort(name)) return setNameError(t("create.nameTooShort"));
-    setNameError(undefined);
+    if (!nameReady()) return;
     if (!level || level.level < 2) return void toast.error(t("steps.role.invalidLevel"));
     const done = await create({
       name,
@@ -87,11 +84,7 @@ export function RoleStep({ wizardData, setWizardData, setBusy }: StepProps) {
   return (
     <form id="role-form" noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
       <TextField label={t("create.name")} value={name} onChange={setName} error={nameError} placeholder={t("steps.role.namePlaceholder")} />
-      <LabelledField label={t("steps.role.accessLevel")}>
-        {({ id }) => (
-          <Select id={id} value={levelNumber} onChange={setLevelNumber} options={ROLE_LEVELS.map((l) => ({ value: String(l.level), label: levelLabel(l) }))} />
-        )}
-      </LabelledField>
+      <SelectField label={t("steps.role.accessLevel")} value={levelNumber} onChange={setLevelNumber} options={ROLE_LEVELS.map((l) => ({ value: String(l.level), label: levelLabel(l) }))} />
       {level ? (
         <div className="rounded-md border border-border bg-muted/30 p-3 text-sm">
           <p className="text-foreground">{t("steps.role.roleType", { type: roleTypeText(level.type) })}</p>

@@ -12,7 +12,7 @@ import { formatHoursMinutes } from "../../../lib/format-duration";
 import { appended } from "../create-rules";
 import { CreatedBox, TextField } from "../form-parts";
 import { SHIFT_DEFAULTS, shiftErrors, shiftMinutes, shiftPreview, shiftTemplateBody, suggestedBreak, type ShiftValues } from "../shift-rules";
-import { LabelledField } from "../../../domains/company/settings/company-settings-controls";
+import { LabelledField } from "../../../ui/selects/select-field";
 import type { StepProps } from "../step-props";
 import { useCreateStep } from "../use-create-step";
 

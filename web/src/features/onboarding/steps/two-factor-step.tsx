@@ -12,14 +12,13 @@ import { authApi } from "../../../api/resources/auth";
 import { buttonPrimary, focusRing } from "../../../ui/design/recipes";
 import { BackupCodesPanel } from "../../../domains/two-factor/backup-codes-panel";
 import { EnrolmentForm } from "../../../domains/two-factor/enrolment-form";
+import { useTwoFactorEnrolment } from "../../../domains/two-factor/use-two-factor-enrolment";
 import { cn } from "../../../lib/cn";
 import { errorMessage } from "../../../api/api-error";
-import { otpauthQrImage, QR_SIZE_PX } from "../../../domains/two-factor/rules/qr-image";
 import { toast } from "../../../ui/toast/toast-store";
 import type { StepProps } from "../step-props";
 
 type Status = { enabled: boolean; required: boolean };
-type Enrolment = { secret: string; image: string };
 
 export function readTwoFactorStatus(reply: unknown): Status {
   const r = typeof reply === "object" && reply !== null ? (reply as Record<string, unknown>) : {};
@@ -52,8 +51,6 @@ export function TwoFactorStep({ onNext, setBusy }: StepProps) {
   const [passOn] = useState(() => onNext);
   const status = useTwoFactorStatus(passOn);
   const [working, setWorking] = useState(false);
-  const [enrolment, setEnrolment] = useState<Enrolment | null>(null);
-  const [backupCodes, setBackupCodes] = useState<string[] | null>(null);
 
   const run = async (work: () => Promise<void>, fallback: string) => {
     setWorking(true);
@@ -68,20 +65,11 @@ export function TwoFactorStep({ onNext, setBusy }: StepProps) {
     }
   };
 
-  const start = () =>
-    run(async () => {
-      const answer = await authApi.enrollTwoFactor();
-      setEnrolment({ secret: answer.secret, image: await otpauthQrImage(answer.otpauth_uri, QR_SIZE_PX) });
-    }, t("steps.twoFactor.enrollFailed"));
-
-  const verify = (code: string) => {
-    void run(async () => {
-      const answer = await authApi.verifyEnrollTwoFactor(code);
-      setBackupCodes(answer.backup_codes ?? []);
-      setEnrolment(null);
-      toast.success(t("steps.twoFactor.enabled"));
-    }, t("steps.twoFactor.invalidCode"));
-  };
+  const { enrolment, backupCodes, setBackupCodes, start, verify, leave } = useTwoFactorEnrolment(run, {
+    enrollFailed: t("steps.twoFactor.enrollFailed"),
+    invalidCode: t("steps.twoFactor.invalidCode"),
+    enabled: t("steps.twoFactor.enabled"),
+  });
 
   if (status === null) return <p className="text-sm text-muted-foreground">{t("steps.twoFactor.checking")}</p>;
 
@@ -107,7 +95,7 @@ export function TwoFactorStep({ onNext, setBusy }: StepProps) {
           leave: t("wizard.back"),
         }}
         onVerify={verify}
-        onLeave={() => setEnrolment(null)}
+        onLeave={leave}
       />
     );
   }

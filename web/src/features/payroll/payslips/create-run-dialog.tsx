@@ -7,7 +7,7 @@ import { monthBounds, localDateOf } from "../../../domains/payroll/dates";
 import { dateLocale } from "../../../lib/date-locale";
 import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
-import { Select } from "../../../ui/selects/select";
+import { SelectField } from "../../../ui/selects/select-field";
 import type { Progress } from "./use-run-actions";
 
 export type CreateRunDialogProps = {
@@ -56,26 +56,22 @@ export function CreateRunDialog(props: CreateRunDialogProps) {
     >
       <div className="space-y-3">
         <div className="grid grid-cols-2 gap-3">
-          <label className="space-y-1 text-sm">
-            <span className="font-medium">{t("monthLabel")}</span>
-            <Select
-              value={String(props.month)}
-              onChange={(v) => props.onMonth(Number(v))}
-              options={Array.from({ length: 12 }, (_, m) => ({ value: String(m), label: format(new Date(2000, m, 1), "LLLL", { locale }) }))}
-              disabled={generating}
-              aria-label={t("monthLabel")}
-            />
-          </label>
-          <label className="space-y-1 text-sm">
-            <span className="font-medium">{t("yearLabel")}</span>
-            <Select
-              value={String(props.year)}
-              onChange={(v) => props.onYear(Number(v))}
-              options={[thisYear, thisYear - 1, thisYear - 2].map((y) => ({ value: String(y), label: String(y) }))}
-              disabled={generating}
-              aria-label={t("yearLabel")}
-            />
-          </label>
+          <SelectField
+            label={t("monthLabel")}
+            value={String(props.month)}
+            onChange={(v) => props.onMonth(Number(v))}
+            options={Array.from({ length: 12 }, (_, m) => ({ value: String(m), label: format(new Date(2000, m, 1), "LLLL", { locale }) }))}
+            disabled={generating}
+            aria-label={t("monthLabel")}
+          />
+          <SelectField
+            label={t("yearLabel")}
+            value={String(props.year)}
+            onChange={(v) => props.onYear(Number(v))}
+            options={[thisYear, thisYear - 1, thisYear - 2].map((y) => ({ value: String(y), label: String(y) }))}
+            disabled={generating}
+            aria-label={t("yearLabel")}
+          />
         </div>
         <dl className="space-y-1 rounded-md border border-border bg-muted/40 p-3 text-sm">
           <div className="flex justify-between gap-4">

@@ -1,6 +1,6 @@
 // Puts an employee on a project's roster or changes an assignment: who,
 // and, by the budget's kind, the budget role and the phase they cover.
-import { useEffect, useId, useMemo, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -9,17 +9,22 @@ import { useDepartments, useEmployees, useTeams } from "../../../api/resources/p
 import { useRoles } from "../../../api/resources/people/roles";
 import { useCreateProjectAssignment, useUpdateProjectAssignment } from "../../../api/resources/work/project-assignments";
 import { listOf } from "../../../api/resources/rest-resource";
+import { cn } from "../../../lib/cn";
 import { field } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
 import { FIELD_LABEL_CLASS } from "../../../ui/sections/section-widgets";
 import { EmployeePicker } from "../../../domains/people/selects/employee-picker";
 import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../../../domains/people/selects/org-records";
 import { Select, type SelectOption } from "../../../ui/selects/select";
+import { LabelledField, SelectField } from "../../../ui/selects/select-field";
 import { toast } from "../../../ui/toast/toast-store";
 import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { roleChoicesOf, type PhaseOption, type RoleSuggestion } from "./capacity-model";
 import { createAssignmentBody, updateAssignmentBody } from "./repositories-model";
 import { NO_ROLE, type ProjectMember } from "./team-model";
+
+// The dialog's captions keep the section look; the field's own gap spaces them.
+const CAPTION = cn(FIELD_LABEL_CLASS, "mb-0");
 
 export type ProjectMemberDialogProps = {
   open: boolean;
@@ -55,7 +60,6 @@ function OpenMemberDialog({
   requirePhase,
 }: ProjectMemberDialogProps) {
   const { t } = useTranslation("projects");
-  const roleId = useId();
   const [employeeId, setEmployeeId] = useState("");
   const [role, setRole] = useState("");
   const [phaseId, setPhaseId] = useState("");
@@ -157,29 +161,29 @@ function OpenMemberDialog({
         </div>
         {!simpleMode && hasPhases && requirePhase ? phaseField : null}
         {!simpleMode ? (
-          <div>
-            <label htmlFor={roleId} className={FIELD_LABEL_CLASS}>
-              {t("roleOnProjectLabel")}
-              {requireRole ? <span className="text-destructive"> *</span> : null}
-            </label>
-            {requireRole && roleOptions.length > 0 ? (
-              <Select id={roleId} value={role || null} onChange={setRole} options={roleOptions} placeholder={t("rolePickPlaceholder")} aria-label={t("roleOnProjectLabel")} />
-            ) : requireRole && requirePhase ? (
-              <div className="rounded-md border border-dashed border-border px-3 py-2 text-sm text-muted-foreground">{t("rolePickPhaseFirst")}</div>
-            ) : (
-              <>
-                <input id={roleId} className={field} value={role} onChange={(e) => setRole(e.target.value)} placeholder={t("rolePlaceholder")} list="team-role-suggestions" />
-                <datalist id="team-role-suggestions">
-                  {roleSuggestions.map((s) => (
-                    <option key={s.name} value={s.name} />
-                  ))}
-                </datalist>
-              </>
-            )}
-            <p className="mt-1 text-xs text-muted-foreground">
-              {t(requirePhase ? "roleOnProjectHintPhased" : requireRole ? "roleOnProjectHintRequired" : "roleOnProjectHint")}
-            </p>
-          </div>
+          <LabelledField
+            label={t("roleOnProjectLabel")}
+            required={requireRole}
+            hint={t(requirePhase ? "roleOnProjectHintPhased" : requireRole ? "roleOnProjectHintRequired" : "roleOnProjectHint")}
+            labelClassName={CAPTION}
+          >
+            {({ id }) =>
+              requireRole && roleOptions.length > 0 ? (
+                <Select id={id} value={role || null} onChange={setRole} options={roleOptions} placeholder={t("rolePickPlaceholder")} aria-label={t("roleOnProjectLabel")} />
+              ) : requireRole && requirePhase ? (
+                <div className="rounded-md border border-dashed border-border px-3 py-2 text-sm text-muted-foreground">{t("rolePickPhaseFirst")}</div>
+              ) : (
+                <>
+                  <input id={id} className={field} value={role} onChange={(e) => setRole(e.target.value)} placeholder={t("rolePlaceholder")} list="team-role-suggestions" />
+                  <datalist id="team-role-suggestions">
+                    {roleSuggestions.map((s) => (
+                      <option key={s.name} value={s.name} />
+                    ))}
+                  </datalist>
+                </>
+              )
+            }
+          </LabelledField>
         ) : null}
         {!simpleMode && hasPhases && !requirePhase ? phaseField : null}
       </div>
@@ -191,22 +195,17 @@ export type PhaseScopeFieldProps = { value: string; onChange: (id: string) => vo
 
 export function PhaseScopeField({ value, onChange, options, required }: PhaseScopeFieldProps) {
   const { t } = useTranslation("projects");
-  const id = useId();
   return (
-    <div>
-      <label htmlFor={id} className={FIELD_LABEL_CLASS}>
-        {t("scopeToPhaseLabel")}
-        {required ? <span className="text-destructive"> *</span> : null}
-      </label>
-      <Select
-        id={id}
-        value={value || (required ? null : "")}
-        onChange={onChange}
-        options={options}
-        placeholder={required ? t("phasePickPlaceholder") : t("scopeToPhaseAllOption")}
-        aria-label={t("scopeToPhaseLabel")}
-      />
-      <p className="mt-1 text-xs text-muted-foreground">{required ? t("scopeToPhaseHintRequired") : t("scopeToPhaseHint")}</p>
-    </div>
+    <SelectField
+      label={t("scopeToPhaseLabel")}
+      required={required}
+      hint={required ? t("scopeToPhaseHintRequired") : t("scopeToPhaseHint")}
+      labelClassName={CAPTION}
+      value={value || (required ? null : "")}
+      onChange={onChange}
+      options={options}
+      placeholder={required ? t("phasePickPlaceholder") : t("scopeToPhaseAllOption")}
+      aria-label={t("scopeToPhaseLabel")}
+    />
   );
 }

@@ -8,7 +8,7 @@ import { useTranslation } from "react-i18next";
 import type { ClassificationRule } from "../../../api/records/work";
 import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
-import { Select } from "../../../ui/selects/select";
+import { SelectField } from "../../../ui/selects/select-field";
 import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
 import { canSubmitRule, MATCH_TYPES, MIN_PATTERN_LENGTH, RULE_LABELS, ruleFormOf, submittedRule, type RuleForm } from "./rule-form";
 
@@ -82,32 +82,24 @@ function OpenRuleDialog({ onClose, rule, saving, onSubmit }: ClassificationRuleD
           </p>
         </div>
         <div className="grid gap-4 sm:grid-cols-2">
-          <div className="space-y-1.5">
-            <span className="text-sm font-medium">
-              {t("rules.dialog.matchBy")}
-            </span>
-            <Select
-              aria-label={t("rules.dialog.matchBy")}
-              value={form.match_type}
-              onChange={(v) => setForm({ ...form, match_type: v as RuleForm["match_type"] })}
-              options={MATCH_TYPES.map((m) => ({ value: m, label: t(`rules.matchType.${m}`) }))}
-            />
-          </div>
-          <div className="space-y-1.5">
-            <span className="text-sm font-medium">
-              {t("rules.dialog.classifyAs")}
-            </span>
-            <Select
-              aria-label={t("rules.dialog.classifyAs")}
-              value={form.label}
-              onChange={(v) => setForm({ ...form, label: v as RuleForm["label"] })}
-              options={RULE_LABELS.map((l) => ({
-                value: l,
-                label: t(`rules.label.${l}`),
-                dotColor: l === "productive" ? "var(--color-productive)" : "var(--color-idle)",
-              }))}
-            />
-          </div>
+          <SelectField
+            label={t("rules.dialog.matchBy")}
+            aria-label={t("rules.dialog.matchBy")}
+            value={form.match_type}
+            onChange={(v) => setForm({ ...form, match_type: v as RuleForm["match_type"] })}
+            options={MATCH_TYPES.map((m) => ({ value: m, label: t(`rules.matchType.${m}`) }))}
+          />
+          <SelectField
+            label={t("rules.dialog.classifyAs")}
+            aria-label={t("rules.dialog.classifyAs")}
+            value={form.label}
+            onChange={(v) => setForm({ ...form, label: v as RuleForm["label"] })}
+            options={RULE_LABELS.map((l) => ({
+              value: l,
+              label: t(`rules.label.${l}`),
+              dotColor: l === "productive" ? "var(--color-productive)" : "var(--color-idle)",
+            }))}
+          />
         </div>
         <div className="flex items-start justify-between gap-4 rounded-md border border-border p-3">
           <div>

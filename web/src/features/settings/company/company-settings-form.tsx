@@ -3,8 +3,8 @@
 // fills the form when it arrives, unless the user has already changed it.
 import { zodResolver } from "@hookform/resolvers/zod";
 import { Building2, Clock } from "lucide-react";
-import { useEffect, useMemo, type ReactNode } from "react";
-import { Controller, useForm, type FieldError } from "react-hook-form";
+import { useEffect, type ReactNode } from "react";
+import { useForm } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
 import { errorMessage } from "../../../api/api-error";
@@ -13,21 +13,14 @@ import { toast } from "../../../ui/toast/toast-store";
 import { LoadingState } from "../../../ui/blocks/loading-state";
 import { buttonPrimary } from "../../../ui/design/recipes";
 import {
-  COMMON_TIMEZONES,
   COMPANY_SETTINGS_DEFAULTS,
-  COUNTRY_OPTIONS,
-  CURRENCY_OPTIONS,
-  INDUSTRY_OPTIONS,
-  WORK_DAYS,
   companySettingsPatch,
   companySettingsSchema,
   companySettingsValues,
   type CompanySettingsValues,
 } from "../../../domains/company/settings/company-settings-fields";
-import { ChoiceField, DayToggles, LabelledField, inputClass } from "../../../domains/company/settings/company-settings-controls";
+import { useCompanySettingsInputs } from "../../../domains/company/settings/use-company-settings-inputs";
 import { useCompanySettingsRecord } from "../../../domains/company/settings/use-company-settings-record";
-
-type NumberField = "default_tax_rate" | "standard_hours_per_day" | "standard_hours_per_week" | "break_required_after_hours" | "break_duration_minutes";
 
 function Group({ icon: Icon, title, children, dataTour }: { icon: typeof Clock; title: string; children: ReactNode; dataTour?: string }) {
   return (
@@ -49,22 +42,13 @@ export function CompanySettingsForm() {
     resolver: zodResolver(companySettingsSchema),
     defaultValues: COMPANY_SETTINGS_DEFAULTS,
   });
-  const { errors, isDirty } = form.formState;
-  const message = (error: FieldError | undefined) => (error?.message ? t(error.message) : undefined);
+  const { isDirty } = form.formState;
+  const inputs = useCompanySettingsInputs(form);
 
   useEffect(() => {
     if (settings && !isDirty) form.reset(companySettingsValues(settings));
     // Only a newly arrived record fills the form; the user's changes stay.
   }, [settings]);
-
-  const timezone = form.watch("timezone");
-  const timezoneOptions = useMemo(() => {
-    const zones = timezone && !COMMON_TIMEZONES.includes(timezone) ? [timezone, ...COMMON_TIMEZONES] : COMMON_TIMEZONES;
-    return zones.map((zone) => ({ value: zone, label: zone }));
-  }, [timezone]);
-  const countries = COUNTRY_OPTIONS.map((o) => ({ value: o.value, label: t(`companySettings.countries.${o.value}`, { defaultValue: o.label }) }));
-  const industries = INDUSTRY_OPTIONS.map((o) => ({ value: o.value, label: t(`companySettings.industries.${o.value}`, { defaultValue: o.label }) }));
-  const days = WORK_DAYS.map((day) => ({ value: day, label: t(`companySettings.days.${day}`) }));
 
   if (isLoading) return <LoadingState />;
 
@@ -85,91 +69,26 @@ export function CompanySettingsForm() {
     );
   };
 
-  const number = (name: NumberField, label: string, attrs: { min: number; max?: number; step?: number }) => (
-    <LabelledField label={label} error={message(errors[name])}>
-      {({ id: fieldId, errorId }) => (
-        <input
-          id={fieldId}
-          type="number"
-          inputMode="decimal"
-          aria-invalid={errors[name] ? true : undefined}
-          aria-describedby={errorId}
-          className={inputClass(Boolean(errors[name]))}
-          {...attrs}
-          {...form.register(name, { valueAsNumber: true })}
-        />
-      )}
-    </LabelledField>
-  );
-
-  const choice = (name: "industry" | "country" | "default_currency" | "timezone", label: string, options: { value: string; label: string }[], dataTour?: string) => (
-    <Controller
-      control={form.control}
-      name={name}
-      render={({ field: f, fieldState }) => (
-        <ChoiceField
-          label={label}
-          value={f.value}
-          onChange={f.onChange}
-          options={options}
-          placeholder={t("companySettings.choose")}
-          error={message(fieldState.error)}
-          data-tour={dataTour}
-        />
-      )}
-    />
-  );
-
   return (
     <form noValidate className="flex flex-col gap-6" onSubmit={(e) => void form.handleSubmit(save)(e)}>
       <Group icon={Building2} title={t("companySettings.detailsTitle")} dataTour="org-company-info">
         <div className="grid grid-cols-1 gap-4 @lg/page:grid-cols-2">
-          <LabelledField label={t("companySettings.fields.companyName")} error={message(errors.company_name)}>
-            {({ id: fieldId, errorId }) => (
-              <input
-                id={fieldId}
-                placeholder="Acme Inc."
-                aria-invalid={errors.company_name ? true : undefined}
-                aria-describedby={errorId}
-                className={inputClass(Boolean(errors.company_name))}
-                {...form.register("company_name")}
-              />
-            )}
-          </LabelledField>
-          {choice("industry", t("companySettings.fields.industry"), industries)}
-          {choice("country", t("companySettings.fields.country"), countries)}
-          {choice("timezone", t("companySettings.fields.timezone"), timezoneOptions)}
+          {inputs.text("company_name", t("companySettings.fields.companyName"), "Acme Inc.")}
+          {inputs.choice("industry", t("companySettings.fields.industry"))}
+          {inputs.choice("country", t("companySettings.fields.country"))}
+          {inputs.choice("timezone", t("companySettings.fields.timezone"))}
         </div>
         <div className="grid grid-cols-1 gap-4 @lg/page:grid-cols-3" data-tour="org-currency">
-          {choice("default_currency", t("companySettings.fields.currency"), [...CURRENCY_OPTIONS])}
-          {number("default_tax_rate", t("companySettings.fields.taxRate"), { min: 0, max: 100, step: 0.01 })}
-          <LabelledField label={t("companySettings.fields.taxLabel")} error={message(errors.default_tax_label)}>
-            {({ id: fieldId, errorId }) => (
-              <input
-                id={fieldId}
-                aria-invalid={errors.default_tax_label ? true : undefined}
-                aria-describedby={errorId}
-                className={inputClass(Boolean(errors.default_tax_label))}
-                {...form.register("default_tax_label")}
-              />
-            )}
-          </LabelledField>
+          {inputs.choice("default_currency", t("companySettings.fields.currency"))}
+          {inputs.number("default_tax_rate", t("companySettings.fields.taxRate"), { min: 0, max: 100, step: 0.01 })}
+          {inputs.text("default_tax_label", t("companySettings.fields.taxLabel"))}
         </div>
       </Group>
       <Group icon={Clock} title={t("companySettings.workTitle")} dataTour="org-working-hours">
         <div className="grid grid-cols-1 gap-4 @lg/page:grid-cols-2">
-          {number("standard_hours_per_day", t("companySettings.fields.hoursPerDay"), { min: 1, max: 24, step: 0.5 })}
-          {number("standard_hours_per_week", t("companySettings.fields.hoursPerWeek"), { min: 1, max: 168, step: 0.5 })}
-          {number("break_required_after_hours", t("companySettings.fields.breakAfter"), { min: 0, step: 0.5 })}
-          {number("break_duration_minutes", t("companySettings.fields.breakMinutes"), { min: 0, step: 5 })}
+          {inputs.workingTime()}
         </div>
-        <Controller
-          control={form.control}
-          name="work_days"
-          render={({ field: f, fieldState }) => (
-            <DayToggles label={t("companySettings.fields.workDays")} days={days} chosen={f.value} onChange={f.onChange} error={message(fieldState.error)} />
-          )}
-        />
+        {inputs.workDays()}
       </Group>
       <div className="flex justify-end">
         <button type="submit" className={buttonPrimary} disabled={update.isPending}>

@@ -14,12 +14,11 @@ import { cn } from "../../../lib/cn";
 import { confirmOnPlatform } from "../../../native/platform-confirm";
 import { BackupCodesPanel } from "../../../domains/two-factor/backup-codes-panel";
 import { EnrolmentForm } from "../../../domains/two-factor/enrolment-form";
-import { otpauthQrImage, QR_SIZE_PX } from "../../../domains/two-factor/rules/qr-image";
+import { useTwoFactorEnrolment } from "../../../domains/two-factor/use-two-factor-enrolment";
 import { toast } from "../../../ui/toast/toast-store";
 import { failureText } from "./security-rules";
 
 
-type Enrolment = { secret: string; image: string };
 type TwoFactorState = "unknown" | "on" | "off";
 
 function enabledOf(reply: unknown): TwoFactorState {
@@ -37,9 +36,7 @@ export function TwoFactorCard() {
   const { t } = useTranslation("security");
   const [state, setState] = useTwoFactorState();
   const [busy, setBusy] = useState(false);
-  const [enrolment, setEnrolment] = useState<Enrolment | null>(null);
   const [password, setPassword] = useState("");
-  const [backupCodes, setBackupCodes] = useState<string[] | null>(null);
 
   const run = async (work: () => Promise<void>, fallback: string) => {
     if (busy) return;
@@ -53,22 +50,11 @@ export function TwoFactorCard() {
     }
   };
 
-  const start = () =>
-    run(async () => {
-      const answer = await authApi.enrollTwoFactor();
-      const image = await otpauthQrImage(answer.otpauth_uri, QR_SIZE_PX);
-      setEnrolment({ secret: answer.secret, image });
-    }, t("twoFactor.enrollFailed"));
-
-  const verify = (code: string) => {
-    void run(async () => {
-      const answer = await authApi.verifyEnrollTwoFactor(code);
-      setBackupCodes(answer.backup_codes ?? []);
-      setEnrolment(null);
-      setState("on");
-      toast.success(t("twoFactor.enabled"));
-    }, t("twoFactor.invalidCode"));
-  };
+  const { enrolment, backupCodes, setBackupCodes, start, verify, leave } = useTwoFactorEnrolment(
+    run,
+    { enrollFailed: t("twoFactor.enrollFailed"), invalidCode: t("twoFactor.invalidCode"), enabled: t("twoFactor.enabled") },
+    () => setState("on"),
+  );
 
   const regenerate = async () => {
     if (busy || !(await confirmOnPlatform(t("twoFactor.regenerateConfirm")))) return;
@@ -126,7 +112,7 @@ export function TwoFactorCard() {
             leave: t("common:cancel"),
           }}
           onVerify={verify}
-          onLeave={() => setEnrolment(null)}
+          onLeave={leave}
         />
       ) : null}
 

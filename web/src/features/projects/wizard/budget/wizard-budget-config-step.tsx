@@ -4,7 +4,7 @@
 import { useEffect, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { LabelledField } from "../../../../domains/company/settings/company-settings-controls";
+import { LabelledField } from "../../../../ui/selects/select-field";
 import { formatMoney } from "../../../../lib/money-format";
 import {
   addResourceRow,
