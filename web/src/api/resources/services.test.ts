@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
 import { fakeHttpEachTest } from "../../test/fake-http-each-test";
 import { envelope, listPage } from "../testing/fake-http";

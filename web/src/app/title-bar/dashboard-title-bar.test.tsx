@@ -19,7 +19,7 @@ beforeAll(() => loadTestTranslations("en"));
 const TODAY = localDateText(new Date());
 const list = (items: unknown[]): FakeReply => listPage(items, 1, 100, items.length);
 
-const http = fakeHttpEachTest((r) => list(data[r.path.replace(/^.*\/api\/v1/, "")] ?? []));
+fakeHttpEachTest((r) => list(data[r.path.replace(/^.*\/api\/v1/, "")] ?? []));
 let data: Record<string, unknown[]>;
 let windowCalls: string[];
 let undo: Array<() => void>;

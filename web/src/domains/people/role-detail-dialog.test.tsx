@@ -26,7 +26,7 @@ const ROLE = {
   currency: "BGN",
 } as unknown as Role;
 
-const http = fakeHttpEachTest(() => listPage([{ _id: "e1", name: "Ana", role_id: "r1" }], 1, 100, 1));
+fakeHttpEachTest(() => listPage([{ _id: "e1", name: "Ana", role_id: "r1" }], 1, 100, 1));
 let client: QueryClient;
 
 beforeEach(() => {

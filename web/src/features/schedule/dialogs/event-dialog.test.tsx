@@ -1,6 +1,6 @@
 import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
 import { envelope, type FakeReply } from "../../../api/testing/fake-http";
