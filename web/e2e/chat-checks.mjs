@@ -23,7 +23,7 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
   const emit = (/** @type {string} */ event, /** @type {unknown} */ payload) =>
     fetch(`${double.url}/__test/emit`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ event, payload }) });
   /** @param {import("playwright-core").Page} page */
-  const shown = (page) => page.locator("[data-message-id]").count();
+  const shown = async (page) => Number(await page.getByRole("log").getAttribute("data-message-count"));
   /** @param {string} method @param {string} path */
   const bodies = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path === path);
 

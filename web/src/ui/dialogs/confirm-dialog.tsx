@@ -1,6 +1,8 @@
 // A short question with Cancel and a confirm button. Confirming calls
 // `onConfirm` and closes at once, without waiting for what it starts; a page
-// that must wait keeps `disabled` set while its request runs.
+// that must wait keeps `disabled` set while its request runs. With
+// `closeOnConfirm` false the page closes it itself once its request has
+// succeeded, so a refusal leaves the question open to try again.
 import { AlertTriangle } from "lucide-react";
 import { useId, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
@@ -21,6 +23,7 @@ export type ConfirmDialogProps = {
   variant?: ConfirmVariant | (string & {});
   disabled?: boolean;
   warning?: ReactNode;
+  closeOnConfirm?: boolean;
 };
 
 function confirmClass(variant: string): string {
@@ -43,6 +46,7 @@ function OpenConfirmDialog({
   variant = "danger",
   disabled = false,
   warning,
+  closeOnConfirm = true,
 }: ConfirmDialogProps) {
   const { t } = useTranslation("common");
   const titleId = useId();
@@ -51,7 +55,7 @@ function OpenConfirmDialog({
   const confirm = () => {
     if (disabled) return;
     void onConfirm();
-    onClose();
+    if (closeOnConfirm) onClose();
   };
 
   return (

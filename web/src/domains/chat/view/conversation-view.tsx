@@ -167,6 +167,7 @@ export function ConversationView({ conversationId, fallbackTitle, fallbackKind, 
         confirmLabel={t("deleteMessageAction")}
         variant="danger"
         disabled={changes.deletePending}
+        closeOnConfirm={false}
       />
       <ConfirmDialog
         open={changes.confirmDelete}
@@ -177,6 +178,7 @@ export function ConversationView({ conversationId, fallbackTitle, fallbackKind, 
         confirmLabel={t("deleteConversationAction")}
         variant="danger"
         disabled={changes.deleteConversationPending}
+        closeOnConfirm={false}
       />
       {participantsOpen && detail ? <ParticipantsDialog detail={detail} onClose={() => setParticipantsOpen(false)} onLeft={onBack} /> : null}
     </section>

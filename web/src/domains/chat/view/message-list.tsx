@@ -1,9 +1,10 @@
 // The messages of one conversation, oldest first, with day separators, the
-// button for earlier pages (keeping the reader's place) and the AI
-// indicators under the newest message. Rows off screen skip their layout
-// and painting, so long conversations scroll smoothly.
+// button for earlier pages and the AI indicators under the newest message.
+// Only the rows near the visible part are in the page, so a conversation of
+// thousands of messages scrolls as lightly as a short one.
+import { useVirtualizer, defaultRangeExtractor, type Range } from "@tanstack/react-virtual";
 import { format } from "date-fns";
-import { useLayoutEffect, useRef, type ReactNode } from "react";
+import { useCallback, useLayoutEffect, useMemo, useRef, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { ChatMessage } from "../../../api/records/communication";
@@ -12,9 +13,14 @@ import { cn } from "../../../lib/cn";
 import { buttonSecondary } from "../../../ui/design/recipes";
 import { ChatMessageBubble } from "../chat-names";
 import type { AiIndicator } from "../ai-indicators";
-import { messageItems, type DayLabel } from "../chat-rules";
+import { messageItems, type DayLabel, type MessageItem } from "../chat-rules";
 
 const STICK_PX = 80;
+// A first guess at a row's height before it is measured; the gap between
+// rows is part of each row.
+const MESSAGE_ESTIMATE = 76;
+const DAY_ESTIMATE = 28;
+const EDGE_PX = 16;
 
 export type MessageActions = {
   editingId: string | null;
@@ -71,63 +77,114 @@ function Indicators({ indicators }: { indicators: readonly AiIndicator[] }) {
   );
 }
 
+type Row = { type: "head"; key: string } | MessageItem;
+
 export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlier, onLoadEarlier, indicators, stick, actions, top }: MessageListProps) {
   const { t } = useTranslation("chat");
   const scroller = useRef<HTMLDivElement | null>(null);
-  const items = messageItems(messages, ownEmployeeId, new Date());
+  const rows = useMemo<Row[]>(() => {
+    // A day that does not read as a date draws no separator, so it takes no row either.
+    const items = messageItems(messages, ownEmployeeId, new Date()).filter((i) => i.type === "message" || i.label !== null);
+    return top || hasEarlier ? [{ type: "head", key: "head" }, ...items] : items;
+  }, [messages, ownEmployeeId, top, hasEarlier]);
   const newest = messages.at(-1)?._id;
   const indicatorKey = indicators.map((i) => `${i.employeeId}:${i.state}`).join(",");
+  // The message being edited stays in the page while scrolled away, so its
+  // editor keeps what was typed.
+  const editingIndex = actions.editingId === null ? -1 : rows.findIndex((r) => r.key === actions.editingId);
+  const rangeExtractor = useCallback(
+    (range: Range) => {
+      const indexes = defaultRangeExtractor(range);
+      if (editingIndex < 0 || indexes.includes(editingIndex)) return indexes;
+      return [...indexes, editingIndex].sort((a, b) => a - b);
+    },
+    [editingIndex],
+  );
+
+  const virtualizer = useVirtualizer({
+    count: rows.length,
+    getScrollElement: () => scroller.current,
+    estimateSize: (i) => (rows[i]?.type === "message" ? MESSAGE_ESTIMATE : DAY_ESTIMATE),
+    getItemKey: (i) => rows[i]?.key ?? i,
+    rangeExtractor,
+    // Rows that arrive above keep the row being read where it was.
+    anchorTo: "end",
+    overscan: 6,
+    paddingStart: EDGE_PX,
+    paddingEnd: EDGE_PX,
+  });
+  const total = virtualizer.getTotalSize();
 
   useLayoutEffect(() => {
     const el = scroller.current;
     if (el && stick.current) el.scrollTop = el.scrollHeight;
-  }, [newest, indicatorKey, stick]);
+  }, [newest, indicatorKey, total, stick]);
 
   const onScroll = () => {
     const el = scroller.current;
     if (el) stick.current = el.scrollHeight - el.scrollTop - el.clientHeight < STICK_PX;
   };
-  const loadEarlier = async () => {
-    const el = scroller.current;
-    if (!el || loadingEarlier) return;
-    const { scrollHeight, scrollTop } = el;
-    await onLoadEarlier();
-    requestAnimationFrame(() => {
-      el.scrollTop = el.scrollHeight - scrollHeight + scrollTop;
-    });
+  const loadEarlier = () => {
+    if (!loadingEarlier) void onLoadEarlier();
+  };
+
+  const drawRow = (row: Row) => {
+    if (row.type === "head")
+      return (
+        <div className="flex flex-col gap-3">
+          {top}
+          {hasEarlier ? (
+            <button type="button" className={cn(buttonSecondary, "self-center")} disabled={loadingEarlier} onClick={loadEarlier}>
+              {t("loadEarlier")}
+            </button>
+          ) : null}
+        </div>
+      );
+    if (row.type === "day") return <DaySeparator label={row.label} />;
+    const m = row.message;
+    return (
+      <ChatMessageBubble
+        m={m}
+        isOwn={row.isOwn}
+        showAuthor={row.showAuthor}
+        canModerate={actions.canModerate}
+        myUserId={actions.myUserId}
+        isEditing={actions.editingId === m._id}
+        editPending={actions.editingId === m._id && actions.editPending}
+        onStartEdit={() => actions.onStartEdit(m)}
+        onCancelEdit={actions.onCancelEdit}
+        onSaveEdit={(text) => actions.onSaveEdit(m, text)}
+        onDelete={() => actions.onDelete(m)}
+        onReact={(emoji) => actions.onReact(m, emoji)}
+      />
+    );
   };
 
   return (
-    <div ref={scroller} onScroll={onScroll} role="log" aria-label={t("messagesLabel")} className="@container/chat flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto p-4">
-      {top}
-      {hasEarlier ? (
-        <button type="button" className={cn(buttonSecondary, "self-center")} disabled={loadingEarlier} onClick={() => void loadEarlier()}>
-          {t("loadEarlier")}
-        </button>
+    <div
+      ref={scroller}
+      onScroll={onScroll}
+      role="log"
+      aria-label={t("messagesLabel")}
+      data-message-count={messages.length}
+      className="@container/chat flex min-h-0 flex-1 flex-col overflow-y-auto px-4 [overflow-anchor:none]"
+    >
+      <div className="relative w-full shrink-0" style={{ height: total }}>
+        {virtualizer.getVirtualItems().map((v) => {
+          const row = rows[v.index];
+          if (!row) return null;
+          return (
+            <div key={v.key} data-index={v.index} ref={virtualizer.measureElement} className="absolute top-0 left-0 w-full pb-3" style={{ transform: `translateY(${v.start}px)` }}>
+              {drawRow(row)}
+            </div>
+          );
+        })}
+      </div>
+      {indicators.length > 0 ? (
+        <div className="-mt-4 pb-4">
+          <Indicators indicators={indicators} />
+        </div>
       ) : null}
-      {items.map((item) =>
-        item.type === "day" ? (
-          <DaySeparator key={item.key} label={item.label} />
-        ) : (
-          <div key={item.key} className="[contain-intrinsic-size:auto_64px] [content-visibility:auto]">
-            <ChatMessageBubble
-              m={item.message}
-              isOwn={item.isOwn}
-              showAuthor={item.showAuthor}
-              canModerate={actions.canModerate}
-              myUserId={actions.myUserId}
-              isEditing={actions.editingId === item.message._id}
-              editPending={actions.editingId === item.message._id && actions.editPending}
-              onStartEdit={() => actions.onStartEdit(item.message)}
-              onCancelEdit={actions.onCancelEdit}
-              onSaveEdit={(text) => actions.onSaveEdit(item.message, text)}
-              onDelete={() => actions.onDelete(item.message)}
-              onReact={(emoji) => actions.onReact(item.message, emoji)}
-            />
-          </div>
-        ),
-      )}
-      {indicators.length > 0 ? <Indicators indicators={indicators} /> : null}
     </div>
   );
 }

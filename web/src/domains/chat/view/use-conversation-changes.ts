@@ -45,7 +45,7 @@ export function useConversationChanges(conversationId: string, currentTitle: str
     if (!deleting || remove.isPending) return;
     remove.mutate(
       { conversationId, messageId: deleting._id },
-      { onSuccess: () => setDeleting(null), onError: () => void toast.error(t("deleteMessageFailed")) },
+      { onSuccess: () => setDeleting(null), onError: (error) => void toast.error(serviceText(error, t("deleteMessageFailed"))) },
     );
   };
   const toggleReaction = (m: ChatMessage, emoji: string) => {
