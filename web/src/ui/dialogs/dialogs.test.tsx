@@ -163,6 +163,16 @@ describe("ConfirmDialog", () => {
     await act(async () => finish());
   });
 
+  it("stays open after confirming when the page closes it itself, so a refusal can be retried", async () => {
+    const onConfirm = vi.fn();
+    const onClose = vi.fn();
+    render(<ConfirmDialog open onClose={onClose} onConfirm={onConfirm} title="Delete?" closeOnConfirm={false} />);
+    await userEvent.click(screen.getByRole("button", { name: "Delete" }));
+    expect(onConfirm).toHaveBeenCalledTimes(1);
+    expect(onClose).not.toHaveBeenCalled();
+    expect(screen.getByRole("alertdialog", { name: "Delete?" })).toBeInTheDocument();
+  });
+
   it("does nothing on a disabled confirm button; Cancel and Escape close", async () => {
     const user = userEvent.setup();
     const onConfirm = vi.fn();

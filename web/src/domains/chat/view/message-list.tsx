@@ -1,15 +1,17 @@
 // The messages of one conversation, oldest first, with day separators, the
 // button for earlier pages and the AI indicators under the newest message.
 // Only the rows near the visible part are in the page, so a conversation of
-// thousands of messages scrolls as lightly as a short one.
+// thousands of messages scrolls as lightly as a short one. One row is one
+// message with the day separator before it, the first message's separator
+// drawn above the rows, so the row being read keeps its place and its size
+// when an earlier page lands above it (rows are anchored by message).
 import { useVirtualizer, defaultRangeExtractor, type Range } from "@tanstack/react-virtual";
 import { format } from "date-fns";
-import { useCallback, useLayoutEffect, useMemo, useRef, type ReactNode } from "react";
+import { useCallback, useLayoutEffect, useMemo, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { ChatMessage } from "../../../api/records/communication";
 import { dateLocale } from "../../../lib/date-locale";
-import { cn } from "../../../lib/cn";
 import { buttonSecondary } from "../../../ui/design/recipes";
 import { ChatMessageBubble } from "../chat-names";
 import type { AiIndicator } from "../ai-indicators";
@@ -21,6 +23,10 @@ const STICK_PX = 80;
 const MESSAGE_ESTIMATE = 76;
 const DAY_ESTIMATE = 28;
 const EDGE_PX = 16;
+// Room above the first message for the button that loads earlier ones, and
+// for the first message's day separator.
+const HEAD_PX = 48;
+const LEADING_DAY_PX = 32;
 
 export type MessageActions = {
   editingId: string | null;
@@ -43,7 +49,6 @@ export type MessageListProps = {
   indicators: readonly AiIndicator[];
   stick: { current: boolean };
   actions: MessageActions;
-  top?: ReactNode;
 };
 
 function DaySeparator({ label }: { label: DayLabel | null }) {
@@ -77,16 +82,29 @@ function Indicators({ indicators }: { indicators: readonly AiIndicator[] }) {
   );
 }
 
-type Row = { type: "head"; key: string } | MessageItem;
+// A message and, where a day begins with it, the day's separator.
+type Row = { key: string; item: Extract<MessageItem, { type: "message" }>; day: DayLabel | null };
 
-export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlier, onLoadEarlier, indicators, stick, actions, top }: MessageListProps) {
+function rowsOf(items: readonly MessageItem[]): { rows: Row[]; leading: DayLabel | null } {
+  const rows: Row[] = [];
+  let day: DayLabel | null = null;
+  let leading: DayLabel | null = null;
+  for (const item of items) {
+    if (item.type === "day") day = item.label;
+    else {
+      if (rows.length === 0) leading = day;
+      rows.push({ key: item.key, item, day: rows.length === 0 ? null : day });
+      day = null;
+    }
+  }
+  return { rows, leading };
+}
+
+export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlier, onLoadEarlier, indicators, stick, actions }: MessageListProps) {
   const { t } = useTranslation("chat");
   const scroller = useRef<HTMLDivElement | null>(null);
-  const rows = useMemo<Row[]>(() => {
-    // A day that does not read as a date draws no separator, so it takes no row either.
-    const items = messageItems(messages, ownEmployeeId, new Date()).filter((i) => i.type === "message" || i.label !== null);
-    return top || hasEarlier ? [{ type: "head", key: "head" }, ...items] : items;
-  }, [messages, ownEmployeeId, top, hasEarlier]);
+  const { rows, leading } = useMemo(() => rowsOf(messageItems(messages, ownEmployeeId, new Date())), [messages, ownEmployeeId]);
+  const headPx = hasEarlier ? HEAD_PX : 0;
   const newest = messages.at(-1)?._id;
   const indicatorKey = indicators.map((i) => `${i.employeeId}:${i.state}`).join(",");
   // The message being edited stays in the page while scrolled away, so its
@@ -104,13 +122,14 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
   const virtualizer = useVirtualizer({
     count: rows.length,
     getScrollElement: () => scroller.current,
-    estimateSize: (i) => (rows[i]?.type === "message" ? MESSAGE_ESTIMATE : DAY_ESTIMATE),
+    estimateSize: (i) => MESSAGE_ESTIMATE + (rows[i]?.day ? DAY_ESTIMATE : 0),
     getItemKey: (i) => rows[i]?.key ?? i,
     rangeExtractor,
-    // Rows that arrive above keep the row being read where it was.
+    // When rows arrive above or the room for the button goes, the message
+    // at the top of the view keeps its place.
     anchorTo: "end",
     overscan: 6,
-    paddingStart: EDGE_PX,
+    paddingStart: EDGE_PX + headPx + (leading ? LEADING_DAY_PX : 0),
     paddingEnd: EDGE_PX,
   });
   const total = virtualizer.getTotalSize();
@@ -124,39 +143,27 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
     const el = scroller.current;
     if (el) stick.current = el.scrollHeight - el.scrollTop - el.clientHeight < STICK_PX;
   };
-  const loadEarlier = () => {
-    if (!loadingEarlier) void onLoadEarlier();
-  };
 
-  const drawRow = (row: Row) => {
-    if (row.type === "head")
-      return (
-        <div className="flex flex-col gap-3">
-          {top}
-          {hasEarlier ? (
-            <button type="button" className={cn(buttonSecondary, "self-center")} disabled={loadingEarlier} onClick={loadEarlier}>
-              {t("loadEarlier")}
-            </button>
-          ) : null}
-        </div>
-      );
-    if (row.type === "day") return <DaySeparator label={row.label} />;
-    const m = row.message;
+  const drawRow = ({ item, day }: Row) => {
+    const m = item.message;
     return (
-      <ChatMessageBubble
-        m={m}
-        isOwn={row.isOwn}
-        showAuthor={row.showAuthor}
-        canModerate={actions.canModerate}
-        myUserId={actions.myUserId}
-        isEditing={actions.editingId === m._id}
-        editPending={actions.editingId === m._id && actions.editPending}
-        onStartEdit={() => actions.onStartEdit(m)}
-        onCancelEdit={actions.onCancelEdit}
-        onSaveEdit={(text) => actions.onSaveEdit(m, text)}
-        onDelete={() => actions.onDelete(m)}
-        onReact={(emoji) => actions.onReact(m, emoji)}
-      />
+      <>
+        {day ? <DaySeparator label={day} /> : null}
+        <ChatMessageBubble
+          m={m}
+          isOwn={item.isOwn}
+          showAuthor={item.showAuthor}
+          canModerate={actions.canModerate}
+          myUserId={actions.myUserId}
+          isEditing={actions.editingId === m._id}
+          editPending={actions.editingId === m._id && actions.editPending}
+          onStartEdit={() => actions.onStartEdit(m)}
+          onCancelEdit={actions.onCancelEdit}
+          onSaveEdit={(text) => actions.onSaveEdit(m, text)}
+          onDelete={() => actions.onDelete(m)}
+          onReact={(emoji) => actions.onReact(m, emoji)}
+        />
+      </>
     );
   };
 
@@ -170,11 +177,23 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
       className="@container/chat flex min-h-0 flex-1 flex-col overflow-y-auto px-4 [overflow-anchor:none]"
     >
       <div className="relative w-full shrink-0" style={{ height: total }}>
+        {hasEarlier ? (
+          <div className="absolute left-0 flex w-full justify-center" style={{ top: EDGE_PX }}>
+            <button type="button" className={buttonSecondary} disabled={loadingEarlier} onClick={() => void (loadingEarlier || onLoadEarlier())}>
+              {t("loadEarlier")}
+            </button>
+          </div>
+        ) : null}
+        {leading ? (
+          <div className="absolute left-0 w-full" style={{ top: EDGE_PX + headPx }}>
+            <DaySeparator label={leading} />
+          </div>
+        ) : null}
         {virtualizer.getVirtualItems().map((v) => {
           const row = rows[v.index];
           if (!row) return null;
           return (
-            <div key={v.key} data-index={v.index} ref={virtualizer.measureElement} className="absolute top-0 left-0 w-full pb-3" style={{ transform: `translateY(${v.start}px)` }}>
+            <div key={v.key} data-index={v.index} ref={virtualizer.measureElement} className="absolute top-0 left-0 flex w-full flex-col gap-3 pb-3" style={{ transform: `translateY(${v.start}px)` }}>
               {drawRow(row)}
             </div>
           );
