@@ -198,8 +198,7 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
         await page.getByRole("menuitem", { name: "Delete" }).click();
         const askMessage = page.getByRole("alertdialog", { name: "Delete this message?" });
         await askMessage.getByRole("button", { name: "Delete" }).click();
-        await page.getByText("Messages marked #keep stay on record").waitFor();
-        await askMessage.getByRole("button", { name: "Delete" }).waitFor();
+        await askMessage.getByRole("alert").getByText("Messages marked #keep stay on record").waitFor();
         await page.screenshot({ path: join(shotDir, "chat-delete-refused-en-1280.png") });
         await askMessage.getByRole("button", { name: "Cancel" }).click();
 
@@ -207,7 +206,7 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
         await page.getByRole("menuitem", { name: "Delete conversation" }).click();
         const askConversation = page.getByRole("alertdialog", { name: "Delete this conversation?" });
         await askConversation.getByRole("button", { name: "Delete conversation" }).click();
-        await page.getByText("Conversations marked #keep stay on record").waitFor();
+        await askConversation.getByRole("alert").getByText("Conversations marked #keep stay on record").waitFor();
         await askConversation.getByRole("button", { name: "Cancel" }).click();
         await untilEqual(() => askConversation.count(), 0, "the confirmation closed by Cancel");
 

@@ -166,11 +166,13 @@ describe("ConfirmDialog", () => {
   it("stays open after confirming when the page closes it itself, so a refusal can be retried", async () => {
     const onConfirm = vi.fn();
     const onClose = vi.fn();
-    render(<ConfirmDialog open onClose={onClose} onConfirm={onConfirm} title="Delete?" closeOnConfirm={false} />);
+    const { rerender } = render(<ConfirmDialog open onClose={onClose} onConfirm={onConfirm} title="Delete?" closeOnConfirm={false} />);
     await userEvent.click(screen.getByRole("button", { name: "Delete" }));
     expect(onConfirm).toHaveBeenCalledTimes(1);
     expect(onClose).not.toHaveBeenCalled();
-    expect(screen.getByRole("alertdialog", { name: "Delete?" })).toBeInTheDocument();
+    rerender(<ConfirmDialog open onClose={onClose} onConfirm={onConfirm} title="Delete?" closeOnConfirm={false} error="Kept on record" />);
+    expect(screen.getByRole("alertdialog", { name: "Delete?" })).toContainElement(screen.getByRole("alert"));
+    expect(screen.getByRole("alert")).toHaveTextContent("Kept on record");
   });
 
   it("does nothing on a disabled confirm button; Cancel and Escape close", async () => {

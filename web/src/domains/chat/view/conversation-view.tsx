@@ -168,6 +168,7 @@ export function ConversationView({ conversationId, fallbackTitle, fallbackKind, 
         variant="danger"
         disabled={changes.deletePending}
         closeOnConfirm={false}
+        error={changes.deleteError}
       />
       <ConfirmDialog
         open={changes.confirmDelete}
@@ -179,6 +180,7 @@ export function ConversationView({ conversationId, fallbackTitle, fallbackKind, 
         variant="danger"
         disabled={changes.deleteConversationPending}
         closeOnConfirm={false}
+        error={changes.deleteError}
       />
       {participantsOpen && detail ? <ParticipantsDialog detail={detail} onClose={() => setParticipantsOpen(false)} onLeft={onBack} /> : null}
     </section>
