@@ -98,6 +98,7 @@ try {
   const railRows = () => rail.getByRole("listitem").count();
   await page.waitForFunction((n) => document.querySelectorAll("nav[aria-label='Conversations'] li").length >= n, CONVERSATIONS, { timeout: 120000 });
   const all = await railRows();
+  console.error(`rail drawn with ${all} rows; searching`);
 
   // The rail: from the search's last reply to the rail showing its rows.
   const search = rail.getByRole("searchbox");
@@ -108,13 +109,13 @@ try {
     await search.fill(text);
     const drawnAt = await page.evaluate(
       ([want, exact]) =>
-        new Promise((done) => {
+        new Promise((done, fail) => {
+          const begun = performance.now();
           const step = () => {
             const n = document.querySelectorAll("nav[aria-label='Conversations'] li").length;
-            const replied = performance.getEntriesByType("resource").some((e) => e.name.includes("/chat/conversations?") && e.name.includes(`search=${encodeURIComponent(want)}`));
-            if (replied || !want) {
-              if (exact < 0 ? n >= -exact : n === exact) return done(performance.now());
-            }
+            const replied = performance.getEntriesByType("resource").some((e) => e.name.includes("/chat/conversations?") && new URL(e.name).searchParams.get("search") === want);
+            if ((replied || !want) && (exact < 0 ? n >= -exact : n === exact)) return done(performance.now());
+            if (performance.now() - begun > 30000) return fail(new Error(`the rail shows ${n} rows for "${want}", not ${exact}`));
             requestAnimationFrame(step);
           };
           step();
@@ -123,7 +124,13 @@ try {
     );
     const replyEnd = await page.evaluate(
       (want) =>
-        Math.max(0, ...performance.getEntriesByType("resource").filter((e) => e.name.includes("/chat/conversations?") && (!want || e.name.includes(`search=${encodeURIComponent(want)}`))).map((e) => /** @type {PerformanceResourceTiming} */ (e).responseEnd)),
+        Math.max(
+          0,
+          ...performance
+            .getEntriesByType("resource")
+            .filter((e) => want && e.name.includes("/chat/conversations?") && new URL(e.name).searchParams.get("search") === want)
+            .map((e) => /** @type {PerformanceResourceTiming} */ (e).responseEnd),
+        ),
       text,
     );
     return { fromReply: /** @type {number} */ (drawnAt) - (replyEnd || typed), fromTyping: /** @type {number} */ (drawnAt) - typed };
@@ -143,6 +150,7 @@ try {
     widened.push(w.fromTyping - 300);
   }
 
+  console.error("searches done; loading the long thread");
   // The long thread: every page loaded, then scrolled end to end.
   await rail.getByRole("button", { name: /Long thread/ }).click();
   const log = page.getByRole("log");
@@ -158,6 +166,7 @@ try {
     await page.waitForFunction(([before]) => Number(document.querySelector("[role='log']")?.getAttribute("data-message-count")) > before, [count], { timeout: 60000 });
   }
   const loadSeconds = (performance.now() - loadedAt) / 1000;
+  console.error(`${MESSAGES} messages loaded in ${loadSeconds.toFixed(0)} s; scrolling`);
   const drawnRows = await page.locator("[data-message-id]").count();
 
   const cdp = await page.context().newCDPSession(page);

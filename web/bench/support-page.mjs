@@ -19,8 +19,8 @@ import { startServiceDouble } from "../e2e/service-double/server.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const INCIDENTS = 2000;
-const ROUNDS = 10;
-const SORTS = ["Response", "Resolution", "Title", "Created", "Status", "Priority"];
+const ROUNDS = 5;
+const SORTS = ["Response", "Resolution", "Title", "Created", "Status", "Prio"];
 
 /** @returns {Promise<number>} */
 function freePort() {
