@@ -54,9 +54,9 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
         const before = (await oldest.boundingBox())?.y;
         await earlier.click();
         await untilEqual(() => shown(page), 100, "a second page");
-        // Two frames: the rows that landed above are drawn and measured.
-        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-        expectEqual(Math.round(((await oldest.boundingBox())?.y ?? 0) - (before ?? 0)), 0, "the reader's place kept");
+        // The rows that landed above are measured over the next frames, each
+        // measurement made good at once; the message settles where it was.
+        await untilEqual(async () => Math.round(((await oldest.boundingBox())?.y ?? 0) - (before ?? 0)), 0, "the reader's place kept");
         await page.getByRole("log").evaluate((el) => el.scrollTo({ top: 0 }));
         await earlier.click();
         await untilEqual(() => shown(page), 121, "every message");
