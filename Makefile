@@ -74,22 +74,29 @@ run: native
 
 # The phases in stages (tools/test-phases.sh): the lanes of one stage run side
 # by side, the phases of a lane (a quoted list) one after another, each printed
-# whole when it ends with the time it took, and the first that fails stops the
-# others and fails the run, naming itself. Once the front end is built, four
-# lanes share nothing but the cores: the native build, its tests and the
-# real-window checks (the only phase on port 3000); the sanitizer build, its
-# tests and the fuzz targets, at a lower priority so that they take the cores
-# the checks leave idle; the web units and the address reader check; and the
-# browser checks, CORVANE_E2E_JOBS groups at a time (half the cores unless
-# set). Every check waits for what it needs, not for a fixed time, so a
-# loaded machine slows it down without failing it.
+# whole when it ends with the time it took and the processor time it used, and
+# the first that fails stops the others and fails the run, naming itself.
+# Once the front end is built, four lanes share nothing but the cores: the
+# native build, its tests and the real-window checks (the only phase on port
+# 3000); the sanitizer build, its tests and the fuzz targets; the web units
+# and the address reader check; and the browser checks, CORVANE_E2E_JOBS groups
+# at a time (half the cores unless set).
+# The checks that wait on a clock the machine does not stop for them (the
+# browser, real-window and address reader checks, and the units' time limits)
+# get the first call on the cores; the builds and the tests that run in their
+# own time (nice:) take what those leave idle. Without that, the two builds
+# starved the browser checks on a clean clone until a page took longer to draw
+# than any wait allows. The web units take at most half the cores
+# (VITEST_MAX_WORKERS unless set), so the checks beside them are not crowded
+# out either.
 # The first phase, web, type-checks and builds the front end (its stamps),
 # so test-web does not type-check again.
-TEST_STAGES = web -- "native test-native test-window" \
-  "nice:native-sanitize test-sanitize nice:test-fuzz" "test-web test-address-reader" test-browser
-E2E_JOBS = $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) / 2 : 1 )))
+TEST_STAGES = web -- "nice:native nice:test-native test-window" \
+  "nice:native-sanitize nice:test-sanitize nice:test-fuzz" "test-web test-address-reader" test-browser
+HALF_JOBS = $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) / 2 : 1 )))
 test:
-	@CORVANE_E2E_JOBS="$${CORVANE_E2E_JOBS:-$(E2E_JOBS)}" MAKE="$(MAKE)" bash tools/test-phases.sh $(TEST_STAGES)
+	@CORVANE_E2E_JOBS="$${CORVANE_E2E_JOBS:-$(HALF_JOBS)}" VITEST_MAX_WORKERS="$${VITEST_MAX_WORKERS:-$(HALF_JOBS)}" \
+	  MAKE="$(MAKE)" bash tools/test-phases.sh $(TEST_STAGES)
 
 test-native:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -10,6 +10,7 @@
 # naming itself last.
 #   tools/test-phases.sh native -- "test-native test-window" "test-web" ...
 set -uo pipefail
+TIMEFORMAT='%0U %0S'
 cd "$(dirname "$0")/.."
 
 make_cmd="${MAKE:-make}"
@@ -30,7 +31,7 @@ trap 'stop_lanes; exit 143' TERM
 # One lane, in a process group of its own (job control is on), so a failure
 # elsewhere can stop it with everything it started.
 run_lane() {
-  local lane="$1" spec phase started status elapsed
+  local lane="$1" spec phase started status elapsed user sys cpu
   local -a niced
   for spec in $2; do
     phase="${spec#nice:}"
@@ -38,15 +39,19 @@ run_lane() {
     [ "$phase" = "$spec" ] || niced=(nice -n 10)
     started=$(date +%s)
     echo "$phase $started" >"$work/lane-$lane.current"
-    "${niced[@]}" "$make_cmd" --no-print-directory "$phase" WEB_TYPECHECKED=1 >"$work/lane-$lane.log" 2>&1 </dev/null
+    # The processor time of the phase and all it waited for: what it asks of
+    # the cores, however many it was given.
+    { time "${niced[@]}" "$make_cmd" --no-print-directory "$phase" WEB_TYPECHECKED=1 >"$work/lane-$lane.log" 2>&1 </dev/null; } 2>"$work/lane-$lane.cpu"
     status=$?
     elapsed=$(( $(date +%s) - started ))
+    read -r user sys < <(tail -n 1 "$work/lane-$lane.cpu")
+    cpu=$(( ${user:-0} + ${sys:-0} ))
     {
       flock 9
       cat "$work/lane-$lane.log"
-      if [ "$status" -eq 0 ]; then echo "[make test] $phase: $elapsed s"; else echo "[make test] $phase: FAILED after $elapsed s"; fi
+      if [ "$status" -eq 0 ]; then echo "[make test] $phase: $elapsed s (processor $cpu s)"; else echo "[make test] $phase: FAILED after $elapsed s"; fi
     } 9>"$work/print.lock"
-    echo "$phase $elapsed $status" >>"$work/done"
+    echo "$phase $elapsed $status $cpu" >>"$work/done"
     [ "$status" -eq 0 ] || return 1
   done
   rm -f "$work/lane-$lane.current"
@@ -97,14 +102,17 @@ for arg in "$@" --; do
 done
 
 summary=""
+processor=""
 if [ -f "$work/done" ]; then
-  while read -r phase elapsed phase_status; do
+  while read -r phase elapsed phase_status cpu; do
     summary+="${summary:+, }$phase $elapsed s"
     [ "$phase_status" -eq 0 ] || summary+=" FAILED"
+    processor+="${processor:+, }$phase $cpu s"
   done <"$work/done"
 fi
 total=$(( $(date +%s) - run_started ))
 echo "[make test] phases: $summary"
+echo "[make test] processor time: $processor"
 if [ "$status" -eq 0 ]; then
   echo "[make test] passed in $total s"
 else

@@ -59,6 +59,8 @@ const DOMAIN_LOWER = {
   "ai-employees": ["people", "company", "time", "projects"],
   support: ["people", "company"],
   payroll: ["people", "company"],
+  expenses: ["people", "company", "billing"],
+  shifts: ["people", "company"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the

@@ -14,6 +14,7 @@ import { runSearchChecks } from "./search-checks.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { runTitleBarChecks } from "./title-bar-checks.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
+import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -55,7 +56,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
             [account.email, DEMO_PASSWORD],
           );
           const nav = page.getByRole("navigation", { name: "Main navigation" });
-          await nav.waitFor();
+          await nav.waitFor({ timeout: FIRST_SCREEN_MS });
           const groups = await nav.locator("section h2").allTextContents();
           expectEqual(groups.map((g) => g.trim().toLowerCase()), account.groups.map((g) => g.toLowerCase()), "sidebar groups");
           expectEqual(await nav.getByRole("button", { name: "Roles" }).count(), account.roles ? 1 : 0, "roles item");

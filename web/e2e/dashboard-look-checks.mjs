@@ -13,7 +13,7 @@ import { join } from "node:path";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { demoCompany } from "./service-double/demo-company.mjs";
 import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
-import { settled } from "./waits.mjs";
+import { FIRST_SCREEN_MS, settled } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -65,7 +65,7 @@ async function openDashboard(browser, pageUrl, how) {
     ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
     [how.email, DEMO_PASSWORD],
   );
-  await page.getByRole("heading", { level: 1 }).waitFor();
+  await page.getByRole("heading", { level: 1 }).waitFor({ timeout: FIRST_SCREEN_MS });
   await page.locator("[data-cols]").first().waitFor();
   // Every figure has come in once no card shows its loading dash... or the
   // double's data; the charts have drawn once their boxes are measured.

@@ -7,6 +7,7 @@ import { join } from "node:path";
 
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -156,7 +157,7 @@ export async function runDashboardPageChecks({ browser, check, expectEqual, page
           ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
           [account.email, DEMO_PASSWORD],
         );
-        await page.getByRole("heading", { level: 1, name: new RegExp(`^Good (morning|afternoon|evening), ${account.first}$`) }).waitFor();
+        await page.getByRole("heading", { level: 1, name: new RegExp(`^Good (morning|afternoon|evening), ${account.first}$`) }).waitFor({ timeout: FIRST_SCREEN_MS });
         await page.getByText(account.role, { exact: true }).first().waitFor();
         await account.expect(page, expectEqual);
         // Charts draw once their container has been measured.

@@ -6,6 +6,7 @@ import { readFileSync } from "node:fs";
 
 import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
+import { FIRST_SCREEN_MS, pageArrived } from "./waits.mjs";
 
 // Every page's guided tour and the view toggles' reorder hint marked as
 // seen, for the checks of anything else: a tour's veil or the hint's mark
@@ -96,11 +97,12 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
  */
 export async function openSignedIn(browser, options) {
   const opened = await signedInContext(browser, options);
-  await opened.page.locator("nav").first().waitFor();
+  await opened.page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
   await opened.page.evaluate((to) => {
     history.pushState({}, "", to);
     dispatchEvent(new PopStateEvent("popstate"));
   }, options.path);
+  await pageArrived(opened.page);
   return opened;
 }
 

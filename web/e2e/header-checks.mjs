@@ -8,6 +8,7 @@
 import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -37,7 +38,7 @@ export async function runHeaderChecks({ browser, check, expectEqual, pageUrl, do
       // The bell: three unread of four, the newest first.
       const bell = page.getByRole("button", { name: "3 unread" });
       try {
-        await bell.waitFor();
+        await bell.waitFor({ timeout: FIRST_SCREEN_MS });
       } catch (error) {
         const shown = await page.locator('[data-tour="header-notifications"]').getAttribute("aria-label").catch(() => null);
         const log = /** @type {{ method: string; path: string }[]} */ (await (await fetch(`${doubleUrl}/__test/requests`)).json());

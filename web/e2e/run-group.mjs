@@ -12,6 +12,7 @@ import { chromium } from "playwright-core";
 
 import { groups } from "./groups.mjs";
 import { chromiumPath, freePort } from "./setup.mjs";
+import { NAVIGATION_MS } from "./waits.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const webDir = resolve(here, "..");
@@ -23,11 +24,18 @@ const chromiumArgs = [
   "--disable-background-networking",
 ];
 
-// A navigation waits for the page's load event, which a fresh renderer on a
-// loaded machine reaches only once it has compiled the page's whole bundle:
-// every page of the group is given this long for it, whatever shorter time
-// its check sets for what the page then shows.
-const NAVIGATION_MS = 30000;
+// A picture of the page is drawn by the processor (there is no graphics
+// card), as a whole frame at the page's size: on a loaded machine that alone
+// can take longer than a check waits for what it looks for, so a picture
+// whose check sets no time of its own is given a navigation's.
+const PICTURE_MS = NAVIGATION_MS;
+
+/** @param {import("playwright-core").Page} page */
+function givingPicturesTime(page) {
+  const screenshot = page.screenshot.bind(page);
+  /** @param {import("playwright-core").PageScreenshotOptions} [options] */
+  page.screenshot = (options) => screenshot({ timeout: PICTURE_MS, ...options });
+}
 
 /** @param {import("playwright-core").Browser} browser */
 function givingNavigationsTime(browser) {
@@ -36,7 +44,10 @@ function givingNavigationsTime(browser) {
   browser.newContext = async (options) => {
     const context = await newContext(options);
     context.setDefaultNavigationTimeout(NAVIGATION_MS);
-    context.on("page", (page) => page.setDefaultNavigationTimeout(NAVIGATION_MS));
+    context.on("page", (page) => {
+      page.setDefaultNavigationTimeout(NAVIGATION_MS);
+      givingPicturesTime(page);
+    });
     return context;
   };
   return browser;

@@ -12,7 +12,7 @@ import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.m
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { withSupportDesk } from "./service-double/demo-variants.mjs";
-import { untilEqual } from "./waits.mjs";
+import { FIRST_SCREEN_MS, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 const MEMBER = "ana@larkspur.example";
@@ -50,7 +50,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
     await page.goto(pageUrl, { waitUntil: "domcontentloaded" });
     await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
     await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password, { realtime: false }), [OWNER, DEMO_PASSWORD]);
-    await page.locator("nav").first().waitFor();
+    await page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
     await page.evaluate(() => {
       history.pushState({}, "", "/support");
       dispatchEvent(new PopStateEvent("popstate"));

@@ -11,6 +11,7 @@ import { join, resolve } from "node:path";
 
 import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -190,7 +191,7 @@ export async function runTaskTimeChecks({ browser, check, expectEqual, webDir, f
         await page.goto(frameUrl);
         await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
         await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password), ["ana@larkspur.example", DEMO_PASSWORD]);
-        await page.getByRole("navigation", { name: "Main navigation" }).waitFor();
+        await page.getByRole("navigation", { name: "Main navigation" }).waitFor({ timeout: FIRST_SCREEN_MS });
         await page.evaluate(() => {
           history.pushState({}, "", "/performance");
           dispatchEvent(new PopStateEvent("popstate"));

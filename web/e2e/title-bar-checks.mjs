@@ -9,6 +9,7 @@
 import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -34,7 +35,7 @@ export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, 
         ["ana@larkspur.example", DEMO_PASSWORD],
       );
       const bar = page.getByTestId("dashboard-title-bar");
-      await bar.getByText("Day shift").waitFor();
+      await bar.getByText("Day shift").waitFor({ timeout: FIRST_SCREEN_MS });
       const timeline = bar.getByRole("group", { name: "09:00–17:30" });
       await timeline.waitFor();
       for (const chip of [
@@ -116,7 +117,7 @@ export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, 
         ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
         ["ivo@larkspur.example", DEMO_PASSWORD],
       );
-      await page.getByRole("heading", { name: "Hi Ivo — almost ready" }).waitFor();
+      await page.getByRole("heading", { name: "Hi Ivo — almost ready" }).waitFor({ timeout: FIRST_SCREEN_MS });
       await page.getByTestId("dashboard-title-bar").waitFor();
       expectEqual(await page.getByRole("navigation", { name: "Main navigation" }).count(), 0, "no sidebar");
       await page.screenshot({ path: join(shotDir, "placement-pending.png") });

@@ -3,6 +3,38 @@
 
 /** @typedef {import("playwright-core").Page} Page */
 
+// A navigation waits for the page's load event, which a fresh renderer on a
+// loaded machine reaches only once it has compiled the page's whole bundle:
+// every page of a group is given this long for it (run-group.mjs), whatever
+// shorter time its check sets for what the page then shows.
+export const NAVIGATION_MS = 30000;
+
+// The first screen after signing in loads and compiles the frame's and the
+// page's own chunks in a browser context that holds none of them yet: the
+// same work a navigation waits for, so it is given a navigation's time.
+// What the page shows after that keeps each check's limit.
+export const FIRST_SCREEN_MS = NAVIGATION_MS;
+
+/**
+ * Waits, for as long as a first screen may take, until the frame shows the
+ * page at its address instead of the loading state it holds in its place
+ * while the page's chunk arrives and compiles. A page that keeps that place
+ * longer is left to the check's own waits, which say what is missing.
+ * @param {Page} page
+ */
+export async function pageArrived(page) {
+  await page
+    .waitForFunction(
+      () => {
+        const main = document.querySelector("main");
+        return main !== null && main.childElementCount > 0 && main.querySelector(":scope > [role='status']") === null;
+      },
+      null,
+      { timeout: FIRST_SCREEN_MS },
+    )
+    .catch(() => undefined);
+}
+
 /**
  * Waits for a page to come to rest, for the checks that measure it or take
  * its picture: its fonts loaded, its transitions and entrance animations run

@@ -5,12 +5,14 @@
 import { accountsArea } from "./areas/accounts.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
+import { billingLedgerArea } from "./areas/billing-ledger.mjs";
 import { chatArea } from "./areas/chat.mjs";
 import { boardChannelArea } from "./areas/board-channel.mjs";
 import { classificationArea } from "./areas/classification.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
 import { connectionsArea } from "./areas/connections.mjs";
+import { expensesArea } from "./areas/expenses.mjs";
 import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
 import { legalArea } from "./areas/legal.mjs";
@@ -30,6 +32,7 @@ import { projectTeamArea } from "./areas/project-team.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
+import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
 import { teamsArea } from "./areas/teams.mjs";
@@ -51,10 +54,13 @@ export const AREAS = [
   boardChannelArea,
   projectFilesArea,
   projectMoneyArea,
+  billingLedgerArea,
   projectInvoicesArea,
   billingArea,
   chatArea,
   supportArea,
   payrollArea,
   profitArea,
+  expensesArea,
+  shiftsArea,
 ];

@@ -1,10 +1,13 @@
 // Demo companies for the checks of one area: the plain demo company with an
 // area's own rows added. They stay out of the plain company, whose projects
 // and budgets the other pages' checks count and edit as they know them.
+import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
+import { expensesDemo } from "./areas/expenses.mjs";
 import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
+import { shiftsFloorDemo } from "./areas/shifts.mjs";
 import { supportDeskDemo } from "./areas/support.mjs";
 import { teamFloorDemo } from "./areas/teams.mjs";
 import { demoCompany } from "./demo-company.mjs";
@@ -31,3 +34,9 @@ export const withTeamFloor = companyWith(teamFloorDemo);
 export const withSupportDesk = companyWith(supportDeskDemo);
 /** Salaries, payroll components and pay rates, a paid run of two months ago, last month's shifts. */
 export const withPayroll = companyWith(payrollDemo);
+/** Support tickets priced by tier and by the company's support prices, one billed, one written off. */
+export const withBillingLedger = companyWith(billingLedgerDemo);
+/** Vendor bills, operating expenses and assets of every status, in two currencies, over the year. */
+export const withExpenses = companyWith(expensesDemo);
+/** A planned fortnight of shifts, leave that clashes with them, holidays of each kind, balances beyond one page. */
+export const withShiftsFloor = companyWith(shiftsFloorDemo);

@@ -50,7 +50,14 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/performance/performance-page").then((m) => m.PerformancePage),
     namespaces: ["performance"],
   },
-  { path: "shifts", titleKey: "shifts", guard: (p) => p.canViewShifts(), sidebar: { section: "groupWork", icon: CalendarClock } },
+  {
+    path: "shifts",
+    titleKey: "shifts",
+    guard: (p) => p.canViewShifts(),
+    sidebar: { section: "groupWork", icon: CalendarClock },
+    load: () => import("../features/shifts/shifts-page").then((m) => m.ShiftsPage),
+    namespaces: ["shifts", "systemLabels"],
+  },
   {
     path: "schedule",
     titleKey: "schedule",
@@ -179,7 +186,14 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/payroll/payroll-page").then((m) => m.PayrollPage),
     namespaces: ["payroll", "systemLabels"],
   },
-  { path: "expenses", titleKey: "expenses", guard: (p) => p.canViewExpenses(), sidebar: { section: "groupBusiness", icon: PiggyBank } },
+  {
+    path: "expenses",
+    titleKey: "expenses",
+    guard: (p) => p.canViewExpenses(),
+    sidebar: { section: "groupBusiness", icon: PiggyBank },
+    load: () => import("../features/expenses/expenses-page").then((m) => m.ExpensesPage),
+    namespaces: ["expenses", "billing", "systemLabels"],
+  },
   {
     path: "profit",
     titleKey: "profit",

@@ -49,3 +49,14 @@ describe("snapColorFields", () => {
     });
   });
 });
+
+describe("colours stored by name", () => {
+  it.each([
+    ["blue", "#6F8FB0"],
+    ["Orange", "#B56B5B"],
+    ["green", "#6B9A6E"],
+    ["magenta", "#6B9A6E"],
+  ])("%s snaps to its tone", (name, hex) => {
+    expect(snapToPalette(name)).toBe(hex);
+  });
+});

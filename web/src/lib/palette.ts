@@ -57,11 +57,19 @@ function parseHex(text: string): string | null {
   return digits.length === 6 ? digits : null;
 }
 
+// Colours stored by name keep their tone instead of falling to the default.
+const TONE_OF_COLOR_NAME: Readonly<Record<string, PaletteColorId>> = {
+  green: "sage", cyan: "teal", teal: "teal", blue: "dusty", indigo: "dusty", purple: "plum", violet: "plum",
+  rose: "rose", pink: "rose", amber: "amber", yellow: "amber", red: "terracotta", orange: "terracotta", slate: "slate",
+};
+
 export function snapToPalette(value: string | null | undefined): string {
   if (!value) return DEFAULT_ACCENT_COLOR;
   const upper = value.trim().toUpperCase();
   const exact = COLOR_PALETTE.find((c) => c.hex === upper);
   if (exact) return exact.hex;
+  const named = TONE_OF_COLOR_NAME[value.trim().toLowerCase()];
+  if (named) return COLOR_PALETTE_BY_ID[named].hex;
   const digits = parseHex(value);
   if (!digits) return DEFAULT_ACCENT_COLOR;
   const [r, g, b] = rgbOf(digits);

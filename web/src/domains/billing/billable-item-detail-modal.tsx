@@ -12,22 +12,10 @@ import { formatMoney } from "../../lib/money-format";
 import { ACCENT_FILL, AccentBadge, DetailTile, RelatedRow, SectionLabel } from "./modal-parts";
 import { BillingModalShell } from "./billing-modal-shell";
 import { shortDate } from "./dates";
-import { billingStatusStyle, supportItemTypeStyle, type SupportItemType } from "./vocabulary";
+import type { SupportBillableItem } from "./support-items";
+import { billingStatusStyle, supportItemTypeStyle } from "./vocabulary";
 
-// A support ticket as the billing page prices it.
-export type SupportBillableItem = {
-  id: string;
-  type: SupportItemType;
-  ticketNumber: string;
-  title: string;
-  client: string;
-  hours: number;
-  rate: number;
-  amount: number;
-  currency: string;
-  billingStatus: "unbilled" | "billed" | "written_off";
-  closedDate: string;
-};
+export type { SupportBillableItem };
 
 export type BillableItemDetailModalProps = {
   open: boolean;

@@ -78,6 +78,7 @@ describe("TransactionDetailModal", () => {
 
 const item = (fields: Partial<SupportBillableItem> = {}): SupportBillableItem => ({
   id: "cr-3",
+  clientId: "client-birchwood",
   type: "change_request",
   ticketNumber: "CHG-0003",
   title: "Upgrade the booking database",

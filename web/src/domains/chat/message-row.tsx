@@ -5,18 +5,57 @@
 // bubble narrows on wide areas.
 import { format } from "date-fns";
 import { EyeOff, MoreHorizontal } from "lucide-react";
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { ChatMessage } from "../../api/records/communication";
 import { CHAT_REACTION_EMOJIS } from "./conversations";
-import { groupReactions, messageMenuHeight } from "./message-parts";
+import { anchoredMenuPosition, groupReactions, messageMenuHeight } from "./message-parts";
 import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
 import { SafeMarkdown } from "../../ui/markdown/safe-markdown";
 import { AiEmployeeChip } from "../../ui/status/ai-chips";
-import { AnchoredMenu } from "./anchored-menu";
+import { MenuButton } from "../../ui/layers/menu-button";
+import { usePopupLayer } from "../../ui/layers/use-popup-layer";
 import { MessageEditBox } from "./message-edit-box";
+
+type MenuEntry = { key: string; label: string; run: () => void; danger: boolean };
+
+function MessageMenuItems({ entries, onReact, close }: { entries: MenuEntry[]; onReact: (emoji: string) => void; close: () => void }) {
+  const choose = (run: () => void) => {
+    close();
+    run();
+  };
+  return (
+    <>
+      <div className="flex justify-between gap-0.5 px-1 py-1">
+        {CHAT_REACTION_EMOJIS.map((emoji) => (
+          <button
+            key={emoji}
+            type="button"
+            role="menuitem"
+            aria-label={emoji}
+            onClick={() => choose(() => onReact(emoji))}
+            className={cn(focusRing, "flex h-8 w-8 items-center justify-center rounded-md text-lg hover:bg-muted")}
+          >
+            {emoji}
+          </button>
+        ))}
+      </div>
+      {entries.length > 0 ? <div role="separator" className="my-1 h-px bg-border" /> : null}
+      {entries.map((entry) => (
+        <button
+          key={entry.key}
+          type="button"
+          role="menuitem"
+          onClick={() => choose(entry.run)}
+          className={cn(focusRing, "flex h-9 w-full items-center rounded-md px-3 text-left text-sm hover:bg-muted", entry.danger && "text-destructive")}
+        >
+          {entry.label}
+        </button>
+      ))}
+    </>
+  );
+}
 
 export type MessageRowProps = {
   m: ChatMessage;
@@ -57,7 +96,8 @@ export function MessageRow({
   readOnly = false,
 }: MessageRowProps) {
   const { t } = useTranslation("chat");
-  const [menuAnchor, setMenuAnchor] = useState<HTMLElement | null>(null);
+  // The message list scrolls under an open menu as new messages arrive.
+  const menu = usePopupLayer({ closeOnScroll: false });
   const deleted = Boolean(m.deleted_at);
   const internal = m.type === "internal";
   const client = m.author_kind === "client";
@@ -65,13 +105,9 @@ export function MessageRow({
   const body = m.body ?? "";
   const reactions = deleted ? [] : groupReactions(m.reactions, myUserId);
   const entries = [isOwn && { key: "edit", label: t("editMessageAction"), run: onStartEdit, danger: false }, (isOwn || canModerate) && { key: "delete", label: t("deleteMessageAction"), run: onDelete, danger: true }].filter(
-    (e): e is { key: string; label: string; run: () => void; danger: boolean } => Boolean(e),
+    (e): e is MenuEntry => Boolean(e),
   );
   const hasActions = !deleted && !isEditing && !readOnly;
-  const choose = (run: () => void) => {
-    setMenuAnchor(null);
-    run();
-  };
 
   let content;
   if (isEditing) content = <MessageEditBox initial={body} pending={editPending} onSave={onSaveEdit} onCancel={onCancelEdit} />;
@@ -125,21 +161,22 @@ export function MessageRow({
           ) : null}
         </div>
         {hasActions ? (
-          <button
-            type="button"
-            aria-label={t("messageActions")}
+          <MenuButton
+            layer={menu}
+            label={t("messageActions")}
             title={t("messageActions")}
-            aria-haspopup="menu"
-            aria-expanded={menuAnchor !== null}
-            onClick={(e) => setMenuAnchor(menuAnchor ? null : e.currentTarget)}
+            trigger={<MoreHorizontal className="h-4 w-4" />}
             className={cn(
               focusRing,
               "mt-1 inline-flex h-7 w-7 shrink-0 items-center justify-center rounded-md text-muted-foreground opacity-0 transition-opacity hover:bg-muted hover:text-foreground focus-visible:opacity-100 group-hover/message:opacity-100 pointer-coarse:opacity-100",
-              menuAnchor && "opacity-100",
+              menu.open && "opacity-100",
             )}
+            menuClassName="p-1"
+            prepare={() => ({ width: MENU_WIDTH })}
+            place={(box, _size, vp) => anchoredMenuPosition(box, MENU_WIDTH, messageMenuHeight(entries.length), vp)}
           >
-            <MoreHorizontal className="h-4 w-4" />
-          </button>
+            {(close) => <MessageMenuItems entries={entries} onReact={onReact} close={close} />}
+          </MenuButton>
         ) : null}
       </div>
       {reactions.length > 0 ? (
@@ -162,36 +199,6 @@ export function MessageRow({
             </button>
           ))}
         </div>
-      ) : null}
-      {menuAnchor ? (
-        <AnchoredMenu anchor={menuAnchor} onClose={() => setMenuAnchor(null)} width={MENU_WIDTH} estimatedHeight={messageMenuHeight(entries.length)}>
-          <div className="flex justify-between gap-0.5 px-1 py-1">
-            {CHAT_REACTION_EMOJIS.map((emoji) => (
-              <button
-                key={emoji}
-                type="button"
-                role="menuitem"
-                aria-label={emoji}
-                onClick={() => choose(() => onReact(emoji))}
-                className={cn(focusRing, "flex h-8 w-8 items-center justify-center rounded-md text-lg hover:bg-muted")}
-              >
-                {emoji}
-              </button>
-            ))}
-          </div>
-          {entries.length > 0 ? <div role="separator" className="my-1 h-px bg-border" /> : null}
-          {entries.map((entry) => (
-            <button
-              key={entry.key}
-              type="button"
-              role="menuitem"
-              onClick={() => choose(entry.run)}
-              className={cn(focusRing, "flex h-9 w-full items-center rounded-md px-3 text-left text-sm hover:bg-muted", entry.danger && "text-destructive")}
-            >
-              {entry.label}
-            </button>
-          ))}
-        </AnchoredMenu>
       ) : null}
     </div>
   );

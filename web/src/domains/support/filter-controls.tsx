@@ -1,7 +1,7 @@
 // The three filter controls of the support lists. Each shrinks to an icon
 // square when the filter bar is narrow and shows its full text inside the
 // bar's overflow menu.
-import { CalendarRange, Check, ChevronDown, Search, User, X, type LucideIcon } from "lucide-react";
+import { CalendarRange, Check, Search, User, X, type LucideIcon } from "lucide-react";
 import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -12,6 +12,7 @@ import { Tooltip } from "../../ui/blocks/tooltip";
 import { FloatingPanel } from "../../ui/layers/floating-panel";
 import { usePopupLayer } from "../../ui/layers/use-popup-layer";
 import { DatePicker } from "../../ui/pickers/date-picker";
+import { FilterTrigger } from "../../ui/selects/filter-trigger";
 import { useListClosing } from "../../ui/selects/list-parts";
 import { toggleValue } from "../../ui/selects/multi-select-filter";
 import type { FilterOption } from "./filter-options";
@@ -46,28 +47,23 @@ export function MultiSelectFilter({ selected, onChange, options, label, highligh
   const [open, setOpen] = useState(false);
   const triggerRef = useRef<HTMLButtonElement | null>(null);
   const panelRef = useRef<HTMLDivElement | null>(null);
-  const inOverflow = useInFilterOverflow();
   useListClosing(open, [triggerRef, panelRef], () => setOpen(false));
   const text = multiFilterText(label, selected, options);
   return (
     <>
-      <Tooltip content={text} delay={200} triggerClassName={inOverflow ? "flex w-full" : "inline-flex"}>
-        <button
-          ref={triggerRef}
-          type="button"
-          aria-haspopup="listbox"
-          aria-expanded={open}
-          aria-label={text}
-          className={triggerLook(selected.length > 0, open, Boolean(Icon), inOverflow)}
-          onClick={() => setOpen((o) => !o)}
-        >
-          {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
-          <span className={cn("flex min-w-0 flex-1 items-center gap-2", Icon && !inOverflow && "@max-[1120px]/filters:hidden")}>
-            <span className="truncate">{text}</span>
-            <ChevronDown aria-hidden="true" className={cn("ml-auto h-3.5 w-3.5 shrink-0 transition-transform", open && "rotate-180")} />
-          </span>
-        </button>
-      </Tooltip>
+      <FilterTrigger
+        triggerRef={triggerRef}
+        open={open}
+        tooltip={text}
+        active={selected.length > 0}
+        icon={Icon}
+        narrowAt={1120}
+        ringWhenOpen
+        aria-label={text}
+        onClick={() => setOpen((o) => !o)}
+      >
+        <span className="truncate">{text}</span>
+      </FilterTrigger>
       {open ? (
         <FloatingPanel
           anchorRef={triggerRef}

@@ -20,6 +20,7 @@ describe("unbilledCount", () => {
         { billing_status: "unbilled", status: "resolved", client_id: "c1" },
         { billing_status: "not_billable", status: "resolved", client_id: "c1" },
         { status: "cancelled", client_id: "c1" },
+        { billing_status: "written_off", status: "resolved", client_id: "c1" },
         { status: "closed" },
       ],
       changeRequests: [

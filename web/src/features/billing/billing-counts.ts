@@ -16,7 +16,9 @@ export type BillableLists = {
 };
 
 const billableExpense = (r: Raw) => r.is_billable_to_client === true && r.billing_status !== "billed" && hasClient(r);
-const openTicket = (r: Raw) => r.billing_status !== "not_billable" && r.billing_status !== "billed" && hasClient(r);
+// A written-off ticket is settled without an invoice: it no longer waits.
+const openTicket = (r: Raw) =>
+  r.billing_status !== "not_billable" && r.billing_status !== "billed" && r.billing_status !== "written_off" && hasClient(r);
 
 export function unbilledCount(lists: BillableLists): number {
   return (

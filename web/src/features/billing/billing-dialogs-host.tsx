@@ -11,13 +11,19 @@ import { EmptyState } from "../../ui/blocks/empty-state";
 import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
 import { Modal } from "../../ui/dialogs/modal";
 import { ExportDialog } from "../../ui/export/export-dialog";
+import { BillableItemDetailModal } from "../../domains/billing/billable-item-detail-modal";
 import type { InvoiceView, TransactionView } from "../../domains/billing/billing-views";
+import type { SupportBillableItem } from "../../domains/billing/support-items";
 import { InvoiceDetailModal } from "../../domains/billing/invoice-detail/invoice-detail-modal";
 import { TransactionDetailModal } from "../../domains/billing/transaction-detail-modal";
 import { exportSetup, type ExportRecords, type ExportTab } from "./billing-export";
 import { InvoiceFormDialog } from "./invoice-form/invoice-form-dialog";
 import { RecordPaymentDialog } from "./invoices/record-payment-dialog";
 import type { useInvoiceHandlers } from "./invoices/use-invoice-handlers";
+import { GenerateSupportInvoicesDialog } from "./support-generator/generate-support-invoices-dialog";
+import type { SupportBilling } from "./support/use-support-billing";
+import { TransactionFormDialog } from "./transactions/transaction-form-dialog";
+import type { useTransactionHandlers } from "./transactions/use-transaction-handlers";
 import type { BillingData } from "./use-billing-data";
 import type { BillingDialogs } from "./use-billing-dialogs";
 
@@ -29,6 +35,10 @@ export type BillingDialogsHostProps = {
   canEditInvoices: boolean;
   exportTab: ExportTab | null;
   periodRecords: ExportRecords;
+  support: SupportBilling;
+  periodLabel: string;
+  // The ledger's actions, for those who may edit transactions.
+  ledger: ReturnType<typeof useTransactionHandlers> | null;
 };
 
 // The record with the identifier, or the last one found while it is missing.
@@ -40,11 +50,12 @@ function useKept<T extends { id: string }>(list: readonly T[], id: string | null
   return kept.current;
 }
 
-export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoices, exportTab, periodRecords }: BillingDialogsHostProps) {
+export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoices, exportTab, periodRecords, support, periodLabel, ledger }: BillingDialogsHostProps) {
   const { t } = useTranslation(["billing", "common"]);
   const confirmed = useRef(false);
   const invoice = useKept<InvoiceView>(data.invoices, dialogs.invoiceId);
   const transaction = useKept<TransactionView>(data.transactions, dialogs.transactionId);
+  const supportItem = useKept<SupportBillableItem>(support.all, dialogs.supportItem?.id ?? null);
   const paying = dialogs.paymentId ? (data.invoices.find((i) => i.id === dialogs.paymentId) ?? null) : null;
   const edited = dialogs.form?.editData;
   const confirm = dialogs.confirm;
@@ -69,7 +80,11 @@ export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoic
         onClose={() => set({ transactionId: null })}
         transaction={transaction}
         onViewInvoice={openInvoiceOf}
+        {...(ledger ? ledger.detail : {})}
       />
+      {ledger ? (
+        <TransactionFormDialog open={dialogs.transactionForm} onClose={() => set({ transactionForm: false })} onSubmit={ledger.submit} defaultCurrency={data.defaults.currency} />
+      ) : null}
       <RecordPaymentDialog open={Boolean(paying)} invoice={paying} onClose={() => set({ paymentId: null })} onSubmit={handlers.submitPayment} />
       <InvoiceFormDialog
         open={dialogs.form !== null}
@@ -95,7 +110,22 @@ export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoic
           set({ confirm: null });
         }}
       />
-      <Modal open={dialogs.generator !== null} onClose={() => set({ generator: null })} title={t("generateFromBillableItems")} size="md">
+      <BillableItemDetailModal
+        open={Boolean(dialogs.supportItem)}
+        onClose={() => set({ supportItem: null })}
+        item={supportItem}
+        defaultTaxRate={data.defaults.taxRate}
+        {...(canEditInvoices ? { onStatusChange: support.handlers.onDetailStatusChange } : {})}
+      />
+      <GenerateSupportInvoicesDialog
+        open={dialogs.generator === "support"}
+        onClose={() => set({ generator: null })}
+        supportItems={periodRecords.support}
+        periodLabel={periodLabel}
+        defaultTaxRate={data.defaults.taxRate}
+        defaultCurrency={data.defaults.currency}
+      />
+      <Modal open={dialogs.generator === "wizard"} onClose={() => set({ generator: null })} title={t("generateFromBillableItems")} size="md">
         <EmptyState icon={Inbox} title={t("tabNotBuiltTitle")} description={t("tabNotBuiltDescription")} />
       </Modal>
       {setup ? (

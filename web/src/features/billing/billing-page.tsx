@@ -16,13 +16,19 @@ import { QuarterSelector } from "../../ui/pickers/quarter-selector";
 import { YearNavigator } from "../../ui/pickers/year-navigator";
 import { issueLabelKey } from "../../domains/billing/readiness";
 import { useBillingReadiness } from "../../domains/billing/use-billing-readiness";
+import { useDisplayCurrency } from "../../domains/company/display-currency-hooks";
 import { companySettingsRecord } from "../../domains/company/finance-readiness";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { blockingIssues } from "./billing-counts";
 import { BillingDialogsHost } from "./billing-dialogs-host";
 import { BillingReadinessBanner, StripeConnectNotice, stripeConnectStatus } from "./billing-notices";
-import { inPeriod, initialPeriod, periodBounds, withMonth, withQuarter, type BillingPeriod } from "./billing-period";
+import { inPeriod, initialPeriod, periodBounds, periodLabel, withMonth, withQuarter, type BillingPeriod } from "./billing-period";
 import { InvoicesTab } from "./invoices/invoices-tab";
+import { BillingOverviewTab } from "./overview/billing-overview-tab";
+import { TransactionsTab } from "./transactions/transactions-tab";
+import { useTransactionHandlers } from "./transactions/use-transaction-handlers";
+import { SupportBillingTab } from "./support/support-billing-tab";
+import { useSupportBilling } from "./support/use-support-billing";
 import { useInvoiceHandlers } from "./invoices/use-invoice-handlers";
 import { useBillingData } from "./use-billing-data";
 import { useBillingDialogs } from "./use-billing-dialogs";
@@ -32,26 +38,30 @@ type Tab = (typeof TABS)[number];
 const TAB_KEYS: Readonly<Record<Tab, string>> = { overview: "tabOverview", invoices: "tabInvoices", transactions: "tabTransactions", support: "tabSupport" };
 
 export function BillingPage() {
-  const { t } = useTranslation(["billing", "common"]);
+  const { t, i18n } = useTranslation(["billing", "common"]);
   const permissions = usePermissions();
   const canEditInvoices = permissions.hasEditAny("billing.invoices");
   const data = useBillingData(t("deletedClientLabel"));
   const readiness = useBillingReadiness();
   const settingsQuery = useCompanySettings();
+  const displayCurrency = useDisplayCurrency();
   const [tab, setTab] = useState<Tab>("overview");
   const [period, setPeriod] = useState<BillingPeriod>(() => initialPeriod());
   const { dialogs, set } = useBillingDialogs();
   const handlers = useInvoiceHandlers({ data, canEdit: canEditInvoices, dialogs, set });
+  const canEditTransactions = permissions.hasEditAny("billing.transactions");
+  const ledger = useTransactionHandlers({ ask: (confirm) => set({ confirm }), closeDetail: () => set({ transactionId: null }) });
 
   const { start, end } = periodBounds(period);
   const invoices = useMemo(() => data.invoices.filter((i) => inPeriod(i.issueDate, { start, end })), [data.invoices, start, end]);
   const transactions = useMemo(() => data.transactions.filter((x) => inPeriod(x.date, { start, end })), [data.transactions, start, end]);
+  const support = useSupportBilling(data, { start, end }, canEditInvoices, set);
   const blocking = blockingIssues(readiness);
   const blockedReason = blocking ? t("newInvoiceBlockedTooltip", { items: blocking.map((i) => t(issueLabelKey(i.key))).join(", ") }) : null;
 
   if (data.loading) return <LoadingState message={t("loadingBilling")} />;
 
-  const counts: Record<Tab, number | undefined> = { overview: undefined, invoices: invoices.length, transactions: transactions.length, support: undefined };
+  const counts: Record<Tab, number | undefined> = { overview: undefined, invoices: invoices.length, transactions: transactions.length, support: support.period.length };
   const notBuilt = <EmptyState icon={Inbox} title={t("tabNotBuiltTitle")} description={t("tabNotBuiltDescription")} />;
 
   return (
@@ -106,6 +116,27 @@ export function BillingPage() {
           unbilledCount={data.unbilled}
           readinessBlockedReason={blockedReason}
         />
+      ) : tab === "overview" ? (
+        <BillingOverviewTab invoices={invoices} transactions={transactions} displayCurrency={displayCurrency} />
+      ) : tab === "transactions" ? (
+        <TransactionsTab
+          transactions={transactions}
+          transactionActionHandlers={ledger.rowHandlers}
+          onViewTransaction={(tx) => set({ transactionId: tx.id })}
+          canEdit={canEditTransactions}
+          onCreateTransaction={() => set({ transactionForm: true })}
+          displayCurrency={displayCurrency}
+        />
+      ) : tab === "support" ? (
+        <SupportBillingTab
+          supportItems={support.period}
+          supportActionHandlers={support.handlers.rowHandlers}
+          onViewItem={(item) => set({ supportItem: { id: item.id, type: item.type } })}
+          {...(canEditInvoices ? { onGenerateInvoices: () => set({ generator: "support" }) } : {})}
+          unbilledCount={support.chargeable}
+          onViewInvoiceById={(invoiceId) => set({ invoiceId })}
+          defaultTaxRate={data.defaults.taxRate}
+        />
       ) : (
         notBuilt
       )}
@@ -116,7 +147,10 @@ export function BillingPage() {
         handlers={handlers}
         canEditInvoices={canEditInvoices}
         exportTab={tab === "overview" ? null : tab}
-        periodRecords={{ invoices, transactions, support: [] }}
+        periodRecords={{ invoices, transactions, support: support.period }}
+        support={support}
+        ledger={canEditTransactions ? ledger : null}
+        periodLabel={periodLabel(period, i18n.language)}
       />
     </div>
   );

@@ -99,6 +99,8 @@ export function useBillingData(deletedLabel: string) {
     loading: invoicesQuery.isLoading,
     defaults,
     unbilled: useMemo(() => unbilledCount(lists), [lists]),
+    lists,
+    clientName: ctx.clientName,
     sourceState,
   };
 }

@@ -15,6 +15,7 @@ export type BillingDialogs = {
   paymentId: string | null;
   invoiceId: string | null;
   transactionId: string | null;
+  transactionForm: boolean;
   supportItem: { id: string; type: string } | null;
   exporting: boolean;
   generator: "wizard" | "support" | null;
@@ -26,6 +27,7 @@ const CLOSED: BillingDialogs = {
   paymentId: null,
   invoiceId: null,
   transactionId: null,
+  transactionForm: false,
   supportItem: null,
   exporting: false,
   generator: null,

@@ -3,7 +3,7 @@
 // exported, and shown as a list by status, a board of status columns or a
 // timeline. The page writes only a project's status (from the board) and the
 // status lists the status manager hands back.
-import { AlertTriangle, Briefcase, CalendarRange, Columns3, Download, FileText, Flag, FolderKanban, Home, Info, List, Plus, Settings2, SlidersHorizontal } from "lucide-react";
+import { CalendarRange, Columns3, Download, Flag, FolderKanban, Info, List, Plus, Settings2, SlidersHorizontal } from "lucide-react";
 import { lazy, Suspense, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate, useSearchParams } from "react-router";
@@ -12,7 +12,6 @@ import { entityId } from "../../api/records/identity";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { SettingsMissingBanner } from "../../ui/blocks/settings-missing-banner";
-import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import type { ActionItem } from "../../ui/frame/action-item";
 import { FilterBar } from "../../ui/frame/filter-bar";
 import { FilterSearch } from "../../ui/frame/filter-search";
@@ -37,6 +36,7 @@ import { DescriptionDialog, ProposalFlowGuide } from "./projects-dialogs";
 import { ALL, GROUPS, groupCounts, initialGroup, keptGroup, listSections, projectClients, projectsByStatus, shownProjects, visibleGroups, type RegisterProject } from "./projects-register";
 import { ProjectTimeline } from "./timeline/project-timeline";
 import { useMoveProject } from "./use-move-project";
+import { ProjectStats } from "./project-stats";
 import { useProjectsRegister } from "./use-projects-register";
 
 // The creation wizard and the presets manager load with their first opening.
@@ -164,14 +164,7 @@ export function ProjectsPage() {
               settingsSubTab="general"
             />
           ) : null}
-          <StatGrid cols={atManagement ? 4 : 3} data-tour="project-stats">
-            <StatCard title={groupLabels.client} value={counts.client} subtitle={t("subtitleExternalWork", { defaultValue: "External client work" })} icon={Briefcase} variant="primary" />
-            <StatCard title={groupLabels.internal} value={counts.internal} subtitle={t("subtitleInternalProjects", { defaultValue: "Internal projects" })} icon={Home} />
-            {atManagement ? (
-              <StatCard title={groupLabels.proposals} value={counts.proposals} subtitle={t("subtitleInPipeline", { defaultValue: "In proposal pipeline" })} icon={FileText} variant="warning" />
-            ) : null}
-            <StatCard title={t("filterOverdue", { defaultValue: "Overdue" })} value={counts.overdue} subtitle={t("subtitlePastEndDate", { defaultValue: "Past end date" })} icon={AlertTriangle} variant="danger" />
-          </StatGrid>
+          <ProjectStats counts={counts} labels={groupLabels} atManagement={atManagement} />
           <div className="flex flex-col gap-3" data-tour="project-filters">
             <ViewToggle
               groupId="projects.segment"

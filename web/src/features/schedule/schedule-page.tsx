@@ -17,7 +17,7 @@ import { useEvents } from "../../api/resources/time/events";
 import { useLeaveTypes, useTimeOffRequests } from "../../api/resources/time/leave";
 import { useAssignedShifts, useShiftTemplates } from "../../api/resources/time/shifts";
 import { LoadingState } from "../../ui/blocks/loading-state";
-import { ShiftsReadinessBanner } from "./shifts/shifts-readiness-banner";
+import { ShiftsReadinessBanner } from "../../domains/shifts/shifts-readiness-banner";
 import { Tooltip } from "../../ui/blocks/tooltip";
 import { ExportDialog } from "../../ui/export/export-dialog";
 import { PageHeader } from "../../ui/frame/page-header";
@@ -42,7 +42,7 @@ import {
   type Visibility,
 } from "./entries";
 import { loadedWindow, stepPeriod, type ScheduleView } from "./time-format";
-import { useShiftsReadiness } from "./shifts/shifts-readiness";
+import { useShiftsReadiness } from "../../domains/shifts/shifts-readiness";
 import { useAuthStore } from "../../stores/auth-store";
 import { ScheduleDialogs, type ScheduleDialog } from "./dialogs/schedule-dialogs";
 import { eventKindStyle, HOLIDAY_ROSE, tint } from "./grids/event-kinds";

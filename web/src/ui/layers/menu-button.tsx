@@ -3,7 +3,8 @@
 // on Escape, on a scroll outside it, and after an item is chosen (the items
 // are handed `close`). `isolated` keeps presses on the button and the menu
 // from reaching the row or card around them. A host that must know or steer
-// the open state passes its own `layer`.
+// the open state passes its own `layer`; `follow` keeps the menu on a button
+// that moves while it is open.
 import type { CSSProperties, ReactNode } from "react";
 
 import type { Box, Size, Viewport } from "./placement";
@@ -22,6 +23,7 @@ export type MenuButtonProps = {
   menuLabel?: string;
   menuClassName?: string;
   menuStyle?: CSSProperties;
+  follow?: boolean;
   prepare?: (anchor: Box, vp: Viewport) => CSSProperties;
   place: (anchor: Box, size: Size, vp: Viewport) => { top: number; left: number };
   children: (close: () => void) => ReactNode;
@@ -60,6 +62,7 @@ export function MenuButton(props: MenuButtonProps) {
           aria-label={props.menuLabel}
           className={props.menuClassName}
           style={props.menuStyle}
+          follow={props.follow}
           prepare={props.prepare}
           place={props.place}
           onPointerDown={isolated ? stop : undefined}

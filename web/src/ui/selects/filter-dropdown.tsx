@@ -2,15 +2,12 @@
 // trigger stays neutral while it is chosen and lights up otherwise. In a
 // filter bar narrower than 1100 px a trigger with an icon shrinks to a
 // square; in the bar's overflow menu it takes the full width.
-import { ChevronDown, type LucideIcon } from "lucide-react";
+import type { LucideIcon } from "lucide-react";
 import { useRef, useState } from "react";
 
-import { cn } from "../../lib/cn";
-import { focusRing } from "../design/recipes";
 import { FloatingPanel } from "../layers/floating-panel";
 import { filterListLeft } from "../layers/placement";
-import { Tooltip } from "../blocks/tooltip";
-import { useInFilterOverflow } from "../frame/filter-overflow";
+import { FilterTrigger } from "./filter-trigger";
 import { OptionRow, useListClosing } from "./list-parts";
 
 export type FilterOption = { value: string; label: string; dotColor?: string };
@@ -43,7 +40,6 @@ export function FilterDropdown({
   const [open, setOpen] = useState(false);
   const triggerRef = useRef<HTMLButtonElement | null>(null);
   const panelRef = useRef<HTMLDivElement | null>(null);
-  const inOverflow = useInFilterOverflow();
   const close = () => setOpen(false);
   useListClosing(open, [triggerRef, panelRef], close);
   const chosen = options.find((o) => o.value === value);
@@ -52,33 +48,22 @@ export function FilterDropdown({
 
   return (
     <>
-      <Tooltip content={label} delay={200} triggerClassName={inOverflow ? "flex w-full" : "inline-flex"}>
-        <button
-          ref={triggerRef}
-          type="button"
-          data-filter-trigger=""
-          data-tour={dataTour}
-          aria-label={ariaLabel}
-          aria-haspopup="listbox"
-          aria-expanded={open}
-          style={{ minWidth: Icon ? undefined : minWidth }}
-          className={cn(
-            focusRing,
-            "inline-flex h-9 items-center gap-2 rounded-md border px-3 text-sm whitespace-nowrap transition-colors",
-            Icon && !inOverflow && "@max-[1100px]/filters:w-9 @max-[1100px]/filters:justify-center @max-[1100px]/filters:px-0",
-            neutral ? "border-border bg-card text-muted-foreground hover:bg-muted" : "border-primary/50 bg-primary/10 text-primary",
-            inOverflow && "w-full",
-          )}
-          onClick={() => setOpen((v) => !v)}
-        >
-          {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
-          <span className={cn("flex min-w-0 flex-1 items-center gap-2", Icon && !inOverflow && "@max-[1100px]/filters:hidden")}>
-            {!neutral && chosen?.dotColor ? <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: chosen.dotColor }} /> : null}
-            <span className="truncate">{chosen?.label}</span>
-            <ChevronDown aria-hidden="true" className={cn("ml-auto h-3.5 w-3.5 shrink-0 transition-transform", open && "rotate-180")} />
-          </span>
-        </button>
-      </Tooltip>
+      <FilterTrigger
+        triggerRef={triggerRef}
+        open={open}
+        tooltip={label}
+        active={!neutral}
+        icon={Icon}
+        narrowAt={1100}
+        data-filter-trigger=""
+        data-tour={dataTour}
+        aria-label={ariaLabel}
+        style={{ minWidth: Icon ? undefined : minWidth }}
+        onClick={() => setOpen((v) => !v)}
+      >
+        {!neutral && chosen?.dotColor ? <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: chosen.dotColor }} /> : null}
+        <span className="truncate">{chosen?.label}</span>
+      </FilterTrigger>
       {open ? (
         <FloatingPanel
           anchorRef={triggerRef}

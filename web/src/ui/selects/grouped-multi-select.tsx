@@ -1,17 +1,15 @@
 // A multiple choice in named groups (and thin-titled subgroups) with a
 // search, for filters such as people or projects. Pressing an item adds it
 // to the end of the selection or takes it out.
-import { Check, ChevronDown, type LucideIcon } from "lucide-react";
+import { Check, type LucideIcon } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { Tooltip } from "../blocks/tooltip";
-import { focusRing } from "../design/recipes";
-import { useInFilterOverflow } from "../frame/filter-overflow";
 import { FloatingPanel } from "../layers/floating-panel";
 import type { Box, Viewport } from "../layers/placement";
 import { InitialsCircle } from "./field-trigger";
+import { FilterTrigger } from "./filter-trigger";
 import { initialsOf } from "./initials";
 import { EmptyRow, GroupHeading, SearchField, ThinSeparator, useListClosing } from "./list-parts";
 import { filterMultiGroups, groupItemCount, multiTriggerText, toggleValue, type MultiGroup, type MultiItem } from "./multi-select-filter";
@@ -53,7 +51,6 @@ export function GroupedMultiSelect({
   const triggerRef = useRef<HTMLButtonElement | null>(null);
   const panelRef = useRef<HTMLDivElement | null>(null);
   const searchRef = useRef<HTMLInputElement | null>(null);
-  const inOverflow = useInFilterOverflow();
   const close = () => {
     setOpen(false);
     setQuery("");
@@ -82,30 +79,19 @@ export function GroupedMultiSelect({
 
   return (
     <>
-      <Tooltip content={text} delay={200} triggerClassName={inOverflow ? "flex w-full" : "inline-flex"}>
-        <button
-          ref={triggerRef}
-          type="button"
-          data-filter-trigger=""
-          aria-haspopup="listbox"
-          aria-expanded={open}
-          aria-label={text}
-          className={cn(
-            focusRing,
-            "inline-flex h-9 items-center gap-2 rounded-md border px-3 text-sm whitespace-nowrap transition-colors",
-            Icon && !inOverflow && "@max-[1120px]/filters:w-9 @max-[1120px]/filters:justify-center @max-[1120px]/filters:px-0",
-            active ? "border-primary/50 bg-primary/10 text-primary" : "border-border bg-card text-muted-foreground hover:bg-muted",
-            inOverflow && "w-full",
-          )}
-          onClick={() => (open ? close() : setOpen(true))}
-        >
-          {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
-          <span className={cn("flex min-w-0 flex-1 items-center gap-2", Icon && !inOverflow && "@max-[1120px]/filters:hidden")}>
-            <span className="truncate">{text}</span>
-            <ChevronDown aria-hidden="true" className={cn("ml-auto h-3.5 w-3.5 shrink-0 transition-transform", open && "rotate-180")} />
-          </span>
-        </button>
-      </Tooltip>
+      <FilterTrigger
+        triggerRef={triggerRef}
+        open={open}
+        tooltip={text}
+        active={active}
+        icon={Icon}
+        narrowAt={1120}
+        data-filter-trigger=""
+        aria-label={text}
+        onClick={() => (open ? close() : setOpen(true))}
+      >
+        <span className="truncate">{text}</span>
+      </FilterTrigger>
       {open ? (
         <FloatingPanel
           anchorRef={triggerRef}

@@ -3,10 +3,10 @@
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { FieldTrigger, InitialsCircle } from "./field-trigger";
+import { InitialsCircle } from "./field-trigger";
 import { initialsOf } from "./initials";
-import { EmptyRow, GroupHeading, OptionRow } from "./list-parts";
-import { SearchListPanel } from "./search-list-panel";
+import { GroupHeading, OptionRow } from "./list-parts";
+import { OptionText, SearchPicker } from "./search-picker";
 import { useSearchPanel } from "./use-search-panel";
 
 export type SearchableOption = { value: string; label: string; sublabel?: string; group?: string };
@@ -65,51 +65,49 @@ export function SearchableSelect({
   const grouped = groups.length > 1 || groups[0]?.name !== null;
 
   return (
-    <div className={cn("relative", className)}>
-      <FieldTrigger
-        triggerRef={panel.triggerRef}
-        open={panel.open}
-        onToggle={panel.toggle}
-        onClear={() => onChange(null, null)}
-        hasValue={chosen !== null}
-        label={label}
-        required={required}
-        isLoading={isLoading}
-        disabled={disabled}
-        error={error}
-      >
-        {showAvatars && chosen ? <InitialsCircle text={initialsOf(chosen.label)} /> : null}
-        <span className={cn("min-w-0 truncate", !chosen && "text-muted-foreground")}>{chosen?.label ?? placeholder ?? t("searchableSelectPlaceholder")}</span>
-        {chosen?.sublabel ? <span className="hidden min-w-0 truncate text-xs text-muted-foreground sm:inline">{chosen.sublabel}</span> : null}
-      </FieldTrigger>
-      {panel.open ? (
-        <SearchListPanel panel={panel} label={label} count={count} searchPlaceholder={searchPlaceholder} minBelow={120} cap={300}>
-          {count === 0 ? <EmptyRow>{t("noResultsFound")}</EmptyRow> : null}
-          {groups.map((group) =>
-            group.options.length === 0 ? null : (
-              <div key={group.name ?? "__ungrouped"} role="group" aria-label={group.name ?? undefined}>
-                {grouped && group.name ? <GroupHeading count={group.options.length}>{group.name}</GroupHeading> : null}
-                {group.options.map((option) => (
-                  <OptionRow
-                    key={option.value}
-                    chosen={option.value === value}
-                    onClick={() => {
-                      onChange(option.value, option);
-                      panel.close();
-                    }}
-                  >
-                    {showAvatars ? <InitialsCircle text={initialsOf(option.label)} /> : null}
-                    <span className="min-w-0 flex-1">
-                      <span className="block truncate">{option.label}</span>
-                      {option.sublabel ? <span className="block truncate text-xs text-muted-foreground">{option.sublabel}</span> : null}
-                    </span>
-                  </OptionRow>
-                ))}
-              </div>
-            ),
-          )}
-        </SearchListPanel>
-      ) : null}
-    </div>
+    <SearchPicker
+      panel={panel}
+      className={className}
+      shown={
+        <>
+          {showAvatars && chosen ? <InitialsCircle text={initialsOf(chosen.label)} /> : null}
+          <span className={cn("min-w-0 truncate", !chosen && "text-muted-foreground")}>{chosen?.label ?? placeholder ?? t("searchableSelectPlaceholder")}</span>
+          {chosen?.sublabel ? <span className="hidden min-w-0 truncate text-xs text-muted-foreground sm:inline">{chosen.sublabel}</span> : null}
+        </>
+      }
+      hasValue={chosen !== null}
+      onClear={() => onChange(null, null)}
+      label={label}
+      required={required}
+      isLoading={isLoading}
+      disabled={disabled}
+      error={error}
+      count={count}
+      emptyText={t("noResultsFound")}
+      searchPlaceholder={searchPlaceholder}
+      minBelow={120}
+      cap={300}
+    >
+      {groups.map((group) =>
+        group.options.length === 0 ? null : (
+          <div key={group.name ?? "__ungrouped"} role="group" aria-label={group.name ?? undefined}>
+            {grouped && group.name ? <GroupHeading count={group.options.length}>{group.name}</GroupHeading> : null}
+            {group.options.map((option) => (
+              <OptionRow
+                key={option.value}
+                chosen={option.value === value}
+                onClick={() => {
+                  onChange(option.value, option);
+                  panel.close();
+                }}
+              >
+                {showAvatars ? <InitialsCircle text={initialsOf(option.label)} /> : null}
+                <OptionText name={option.label} detail={option.sublabel} />
+              </OptionRow>
+            ))}
+          </div>
+        ),
+      )}
+    </SearchPicker>
   );
 }

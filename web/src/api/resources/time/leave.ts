@@ -79,3 +79,12 @@ export function useTimeOffRequests(params?: QueryParams, options: ReadOptions = 
     enabled: options.enabled ?? true,
   });
 }
+
+// Every page, for views that must not miss the balances beyond the first.
+export function useAllLeaveBalances(params?: QueryParams, options: ReadOptions = {}) {
+  return useQuery({
+    queryKey: [...leaveBalanceKeys.all, "all", params],
+    queryFn: () => leaveBalancesApi.getAllPages(params),
+    enabled: options.enabled ?? true,
+  });
+}

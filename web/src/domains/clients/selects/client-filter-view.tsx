@@ -1,18 +1,15 @@
 // The client filter drawn from clients and statuses it is given: "all"
 // first, then the clients grouped by status with a dot, an upper-case label
 // and a count each.
-import { ChevronDown, Users } from "lucide-react";
+import { Users } from "lucide-react";
 import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { translateSystemLabel } from "../../../api/records/system-labels";
-import { cn } from "../../../lib/cn";
-import { Tooltip } from "../../../ui/blocks/tooltip";
-import { focusRing } from "../../../ui/design/recipes";
-import { useInFilterOverflow } from "../../../ui/frame/filter-overflow";
 import { FloatingPanel } from "../../../ui/layers/floating-panel";
 import { filterListLeft } from "../../../ui/layers/placement";
 import { clientGroups, type ClientLike, type ClientStatusLike } from "./client-groups";
+import { FilterTrigger } from "../../../ui/selects/filter-trigger";
 import { GroupHeading, OptionRow, useListClosing } from "../../../ui/selects/list-parts";
 
 export type ClientFilterViewProps = {
@@ -44,7 +41,6 @@ export function ClientFilterView({
   const [open, setOpen] = useState(false);
   const triggerRef = useRef<HTMLButtonElement | null>(null);
   const panelRef = useRef<HTMLDivElement | null>(null);
-  const inOverflow = useInFilterOverflow();
   const close = () => setOpen(false);
   useListClosing(open, [triggerRef, panelRef], close);
 
@@ -61,35 +57,23 @@ export function ClientFilterView({
 
   return (
     <>
-      <Tooltip content={chosen?.name ?? ariaLabel ?? all} delay={200} triggerClassName={inOverflow ? "flex w-full" : "inline-flex"}>
-        <button
-          ref={triggerRef}
-          type="button"
-          data-filter-trigger=""
-          data-tour={dataTour}
-          aria-label={ariaLabel ?? all}
-          aria-haspopup="listbox"
-          aria-expanded={open}
-          style={{ minWidth }}
-          className={cn(
-            focusRing,
-            "inline-flex h-9 items-center gap-2 rounded-md border px-3 text-sm whitespace-nowrap transition-colors",
-            !inOverflow && "@max-[1100px]/filters:w-9 @max-[1100px]/filters:min-w-0! @max-[1100px]/filters:justify-center @max-[1100px]/filters:px-0",
-            neutral ? "border-border bg-card text-muted-foreground hover:bg-muted" : "border-primary/50 bg-primary/10 text-primary",
-            inOverflow && "w-full",
-          )}
-          onClick={() => setOpen((v) => !v)}
-        >
-          <Users aria-hidden="true" className="h-4 w-4 shrink-0" />
-          <span className={cn("flex min-w-0 flex-1 items-center gap-2", !inOverflow && "@max-[1100px]/filters:hidden")}>
-            {!neutral && chosenGroup ? (
-              <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: chosenGroup.color }} />
-            ) : null}
-            <span className="truncate">{chosen?.name ?? all}</span>
-            <ChevronDown aria-hidden="true" className={cn("ml-auto h-3.5 w-3.5 shrink-0 transition-transform", open && "rotate-180")} />
-          </span>
-        </button>
-      </Tooltip>
+      <FilterTrigger
+        triggerRef={triggerRef}
+        open={open}
+        tooltip={chosen?.name ?? ariaLabel ?? all}
+        active={!neutral}
+        icon={Users}
+        narrowAt={1100}
+        className="@max-[1100px]/filters:min-w-0!"
+        data-filter-trigger=""
+        data-tour={dataTour}
+        aria-label={ariaLabel ?? all}
+        style={{ minWidth }}
+        onClick={() => setOpen((v) => !v)}
+      >
+        {!neutral && chosenGroup ? <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: chosenGroup.color }} /> : null}
+        <span className="truncate">{chosen?.name ?? all}</span>
+      </FilterTrigger>
       {open ? (
         <FloatingPanel
           anchorRef={triggerRef}

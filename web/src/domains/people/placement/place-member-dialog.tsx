@@ -3,7 +3,7 @@
 // waiting member is offered, and the dialog closes after the last one. A
 // failed placement keeps the dialog open with its choices. Render thread
 // only.
-import { useEffect, useState, type ReactNode } from "react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { errorMessage } from "../../../api/api-error";
@@ -12,7 +12,8 @@ import { entityId, idText } from "../../../api/records/identity";
 import type { Employee } from "../../../api/records/people";
 import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
-import { Select, type SelectOption } from "../../../ui/selects/select";
+import type { SelectOption } from "../../../ui/selects/select";
+import { SelectField } from "../../../ui/selects/select-field";
 import { toast } from "../../../ui/toast/toast-store";
 import { usePlaceEmployee, useRoles } from "./api/placement-queries";
 import {
@@ -133,52 +134,34 @@ function OpenPlaceMemberDialog({ onClose, preselectedEmployeeId }: PlaceMemberDi
         </div>
       ) : (
         <div className="flex flex-col gap-4">
-          <Field label={t("placementMemberLabel")} id="place-member">
-            <Select id="place-member" value={choice.memberId} options={memberOptions} onChange={(memberId) => setChoice((c) => ({ ...c, memberId }))} />
-          </Field>
-          <Field label={t("placementTeamLabel")} id="place-team">
-            <Select id="place-team" value={choice.teamId} options={teamOptions} placeholder={t("placementTeamPlaceholder")} onChange={chooseTeam} />
-          </Field>
-          <Field label={t("placementDepartmentLabel")} id="place-department">
-            <Select
-              id="place-department"
-              value={choice.departmentId}
-              options={departmentOptions}
-              placeholder={t("placementDepartmentPlaceholder")}
-              onChange={(departmentId) => setChoice((c) => ({ ...c, departmentId }))}
-            />
-          </Field>
-          <Field label={t("placementLevelLabel")} id="place-level">
-            <Select
-              id="place-level"
-              value={choice.level}
-              options={levelOptions}
-              onChange={(level) => setChoice((c) => ({ ...c, level: level as PlacementLevel }))}
-            />
-          </Field>
-          <Field label={t("placementRoleLabel")} id="place-role">
-            <Select
-              id="place-role"
-              value={choice.roleId}
-              options={roleChoices}
-              placeholder={t("placementRolePlaceholder")}
-              onChange={(roleId) => setChoice((c) => ({ ...c, roleId }))}
-            />
-          </Field>
+          <SelectField label={t("placementMemberLabel")} id="place-member" value={choice.memberId} options={memberOptions} onChange={(memberId) => setChoice((c) => ({ ...c, memberId }))} />
+          <SelectField label={t("placementTeamLabel")} id="place-team" value={choice.teamId} options={teamOptions} placeholder={t("placementTeamPlaceholder")} onChange={chooseTeam} />
+          <SelectField
+            label={t("placementDepartmentLabel")}
+            id="place-department"
+            value={choice.departmentId}
+            options={departmentOptions}
+            placeholder={t("placementDepartmentPlaceholder")}
+            onChange={(departmentId) => setChoice((c) => ({ ...c, departmentId }))}
+          />
+          <SelectField
+            label={t("placementLevelLabel")}
+            id="place-level"
+            value={choice.level}
+            options={levelOptions}
+            onChange={(level) => setChoice((c) => ({ ...c, level: level as PlacementLevel }))}
+          />
+          <SelectField
+            label={t("placementRoleLabel")}
+            id="place-role"
+            value={choice.roleId}
+            options={roleChoices}
+            placeholder={t("placementRolePlaceholder")}
+            onChange={(roleId) => setChoice((c) => ({ ...c, roleId }))}
+          />
           <p className="rounded-md bg-muted px-3 py-2 text-xs text-muted-foreground">{t("placementNote")}</p>
         </div>
       )}
     </Modal>
-  );
-}
-
-function Field({ label, id, children }: { label: string; id: string; children: ReactNode }) {
-  return (
-    <div className="flex flex-col gap-1.5">
-      <label htmlFor={id} className="text-sm font-medium text-foreground">
-        {label}
-      </label>
-      {children}
-    </div>
   );
 }

@@ -4,11 +4,10 @@ import { Crown, Users } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
-import { FieldTrigger } from "../../../ui/selects/field-trigger";
-import { EmptyRow, GroupHeading, OptionRow } from "../../../ui/selects/list-parts";
+import { GroupHeading, OptionRow } from "../../../ui/selects/list-parts";
+import { OptionText, SearchPicker } from "../../../ui/selects/search-picker";
 import { idOf, type OrgDepartment, type OrgTeam } from "./org-records";
 import { teamGroups } from "./people-groups";
-import { SearchListPanel } from "../../../ui/selects/search-list-panel";
 import { useSearchPanel } from "../../../ui/selects/use-search-panel";
 
 export type TeamPickerProps = {
@@ -46,67 +45,64 @@ export function TeamPicker({ teams, departments, value, onChange, placeholder, l
   const depts = new Map(departments.map((d) => [idOf(d), d]));
 
   return (
-    <div className={cn("relative", className)}>
-      <FieldTrigger
-        triggerRef={panel.triggerRef}
-        open={panel.open}
-        onToggle={panel.toggle}
-        onClear={() => onChange("")}
-        hasValue={!!chosen}
-        label={label}
-        disabled={disabled}
-        error={error}
-      >
-        {chosen ? <TeamTile executive={!!chosen.is_executive_team} /> : null}
-        <span className={cn("min-w-0 truncate", !chosen && "text-muted-foreground")}>{chosen?.name ?? placeholder ?? t("selectTeam")}</span>
-      </FieldTrigger>
-      {panel.open ? (
-        <SearchListPanel panel={panel} label={label} count={count} minBelow={380} cap={380} slack={8}>
-          {count === 0 ? <EmptyRow>{t("noTeamsFound")}</EmptyRow> : null}
-          {groups.map((group, i) => {
-            const title = group.department?.name ?? t("unassigned");
-            return (
-              <div
-                key={group.department ? idOf(group.department) : `unassigned-${i}`}
-                role="group"
-                aria-label={title}
-                className={cn(group.unassigned && "mt-1 rounded-md border border-dashed border-border")}
-              >
-                {group.titled ? <GroupHeading count={group.teams.length}>{title}</GroupHeading> : null}
-                {group.teams.map((team) => {
-                  const id = idOf(team);
-                  const deptName = team.department_id ? depts.get(team.department_id)?.name : undefined;
-                  return (
-                    <OptionRow
-                      key={id}
-                      chosen={id === value}
-                      onClick={() => {
-                        onChange(id);
-                        panel.close();
-                      }}
-                    >
-                      <TeamTile executive={!!team.is_executive_team} />
-                      <span className="min-w-0 flex-1">
-                        <span className="flex items-center gap-1.5">
-                          <span className="truncate">{team.name}</span>
-                          {team.is_executive_team ? (
-                            <span className="shrink-0 rounded-md border border-amber/40 bg-amber/10 px-1.5 text-[10px] font-semibold text-amber">
-                              {t("executiveTeam")}
-                            </span>
-                          ) : null}
-                        </span>
-                        <span className="block truncate text-xs text-muted-foreground">
-                          {[deptName, team.description].filter(Boolean).join(" · ")}
-                        </span>
-                      </span>
-                    </OptionRow>
-                  );
-                })}
-              </div>
-            );
-          })}
-        </SearchListPanel>
-      ) : null}
-    </div>
+    <SearchPicker
+      panel={panel}
+      className={className}
+      shown={
+        <>
+          {chosen ? <TeamTile executive={!!chosen.is_executive_team} /> : null}
+          <span className={cn("min-w-0 truncate", !chosen && "text-muted-foreground")}>{chosen?.name ?? placeholder ?? t("selectTeam")}</span>
+        </>
+      }
+      hasValue={!!chosen}
+      onClear={() => onChange("")}
+      label={label}
+      disabled={disabled}
+      error={error}
+      count={count}
+      emptyText={t("noTeamsFound")}
+      minBelow={380}
+      cap={380}
+      slack={8}
+    >
+      {groups.map((group, i) => {
+        const title = group.department?.name ?? t("unassigned");
+        return (
+          <div
+            key={group.department ? idOf(group.department) : `unassigned-${i}`}
+            role="group"
+            aria-label={title}
+            className={cn(group.unassigned && "mt-1 rounded-md border border-dashed border-border")}
+          >
+            {group.titled ? <GroupHeading count={group.teams.length}>{title}</GroupHeading> : null}
+            {group.teams.map((team) => {
+              const id = idOf(team);
+              const deptName = team.department_id ? depts.get(team.department_id)?.name : undefined;
+              return (
+                <OptionRow
+                  key={id}
+                  chosen={id === value}
+                  onClick={() => {
+                    onChange(id);
+                    panel.close();
+                  }}
+                >
+                  <TeamTile executive={!!team.is_executive_team} />
+                  <OptionText
+                    name={team.name}
+                    tags={
+                      team.is_executive_team ? (
+                        <span className="shrink-0 rounded-md border border-amber/40 bg-amber/10 px-1.5 text-[10px] font-semibold text-amber">{t("executiveTeam")}</span>
+                      ) : null
+                    }
+                    detail={[deptName, team.description].filter(Boolean).join(" · ")}
+                  />
+                </OptionRow>
+              );
+            })}
+          </div>
+        );
+      })}
+    </SearchPicker>
   );
 }

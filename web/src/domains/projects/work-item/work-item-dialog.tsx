@@ -4,33 +4,27 @@
 // team's notes and the user's linked notebooks. Opened by the tasks page and
 // by the pages of other areas.
 import { format } from "date-fns";
-import { Trash2 } from "lucide-react";
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Milestone, Subtask, Task } from "../../../api/records/work";
-import { useDepartments, useEmployees, useTeams } from "../../../api/resources/people/organisation";
-import { listOf } from "../../../api/resources/rest-resource";
 import { useAttributionBreakdown, useAttributionRollup } from "../../../api/resources/time/time-entries";
-import { useProjectAssignments } from "../../../api/resources/work/project-assignments";
-import { dateLocale } from "../../../lib/date-locale";
 import { useAuthStore } from "../../../stores/auth-store";
 import { toast } from "../../../ui/toast/toast-store";
-import { buttonDanger, buttonSecondary, iconButton } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
-import { isActive, type OrgEmployee } from "../../people/selects/org-records";
 import { WorkItemAssignee, type EmployeeDetails } from "./work-item-assignee";
 import { WorkItemBlockers } from "./work-item-blockers";
 import { budgetHints, roleLines, shownFigures, type BudgetPhase, type ResourceLine, type WorkItemType } from "./work-item-figures";
 import { WorkItemHeader, WorkItemHours, WorkItemLinks, WorkItemPriority, WorkItemStatus } from "./work-item-parts";
 import { WorkItemNotes } from "./work-item-notes";
-import { useTaskRecord, useRoleList } from "./work-item-queries";
+import { useAssigneeChoices, useTaskRecord } from "./work-item-queries";
 import { useWorkItemSurface } from "./work-item-surface";
+import { WorkItemDeleteAction, useWorkItemStamps } from "./work-item-frame";
 import { InlineField } from "./inline-field";
 import { TaskTimeAllocationDialog } from "../../time/task-time-allocation-dialog";
 import { DateField, estimateCeiling, localCopyOf, type LocalCopy } from "./work-item-fields";
-import { localPatch, useDeleter, useStatuses, useUpdater, type FieldName } from "./work-item-kinds";
+import { localPatch, useStatuses, useUpdater, type FieldName } from "./work-item-kinds";
 
 export type WorkItemDialogProps = {
   open: boolean;
@@ -68,13 +62,18 @@ const ALLOCATION_DAYS = 30;
 
 const isoDay = (d: Date) => format(d, "yyyy-MM-dd");
 
+// The last `ALLOCATION_DAYS` days up to today, whose unbooked time the
+// allocation dialog offers.
+function allocationWindow(today: Date) {
+  return { allocationFrom: isoDay(new Date(today.getFullYear(), today.getMonth(), today.getDate() - (ALLOCATION_DAYS - 1))), allocationTo: isoDay(today) };
+}
+
 function OpenWorkItemDialog(props: WorkItemDialogProps & { item: Task | Subtask | Milestone }) {
   const { type, item, readOnly = false } = props;
   const { t } = useTranslation("tasks");
   const id = entityId(item);
   const [local, setLocal] = useState<LocalCopy>(() => localCopyOf(type, item));
   useEffect(() => setLocal(localCopyOf(type, item)), [type, item]);
-  const [confirmingDelete, setConfirmingDelete] = useState(false);
   const [savingStatus, setSavingStatus] = useState(false);
   const [savingPriority, setSavingPriority] = useState(false);
   const [allocating, setAllocating] = useState(false);
@@ -82,29 +81,18 @@ function OpenWorkItemDialog(props: WorkItemDialogProps & { item: Task | Subtask 
   const isWork = type !== "milestone";
 
   const update = useUpdater(type);
-  const remove = useDeleter(type);
   const statuses = useStatuses(type);
   const platformUserId = useAuthStore((s) => s.employee?.platform_user_id ?? null);
-  const employeesQuery = useEmployees(undefined, { enabled: isWork });
-  const departments = listOf<never>(useDepartments(undefined, { enabled: isWork }).data);
-  const teams = listOf<never>(useTeams(undefined, { enabled: isWork }).data);
-  const roles = listOf<never>(useRoleList(undefined, { enabled: isWork }).data);
-  const assignments = useProjectAssignments(props.projectId ? { project_id: props.projectId } : undefined, {
-    enabled: isWork && Boolean(props.projectId),
-  }).data;
+  const { employees, departments, teams, roles, projectAssignments } = useAssigneeChoices(isWork, props.projectId);
   const rollup = useAttributionRollup({ ids: id });
   const taskRecord = useTaskRecord(type === "task" ? id : null);
-  const today = new Date();
-  const allocationFrom = isoDay(new Date(today.getFullYear(), today.getMonth(), today.getDate() - (ALLOCATION_DAYS - 1)));
-  const allocationTo = isoDay(today);
+  const { allocationFrom, allocationTo } = allocationWindow(new Date());
   const breakdown = useAttributionBreakdown({
     user_id: isWork && editable ? local.assigneeId : "",
     date_from: allocationFrom,
     date_to: allocationTo,
   });
 
-  const employees = useMemo(() => listOf<OrgEmployee>(employeesQuery.data).filter(isActive), [employeesQuery.data]);
-  const projectAssignments = useMemo(() => listOf<never>(assignments) as import("../../../api/records/work").ProjectAssignment[], [assignments]);
 
   useWorkItemSurface(
     type === "milestone"
@@ -202,25 +190,7 @@ function OpenWorkItemDialog(props: WorkItemDialogProps & { item: Task | Subtask 
     }
   };
 
-  const deleteItem = () => {
-    if (remove.isPending) return;
-    remove.mutate(id, {
-      onSuccess: () => {
-        toast.success(t(`workItem.deleted.${type}`));
-        props.onDelete?.();
-        props.onClose();
-      },
-      onError: () => toast.error(t(`workItem.deleteFailed.${type}`)),
-    });
-  };
-
-  const locale = dateLocale();
-  const stamp = (value: string | undefined) => {
-    const date = value ? new Date(value) : null;
-    return date && !Number.isNaN(date.getTime()) ? format(date, "MMM d, yyyy", { locale }) : "";
-  };
-  const created = stamp((item as Task).created_at);
-  const updated = stamp((item as Task).updated_at);
+  const footer = useWorkItemStamps((item as Task).created_at, (item as Task).updated_at);
   const unassignedMinutes = breakdown.data?.unassigned_minutes ?? 0;
 
   return (
@@ -232,30 +202,17 @@ function OpenWorkItemDialog(props: WorkItemDialogProps & { item: Task | Subtask 
       header={<WorkItemHeader type={type} title={local.title} figures={figures} />}
       headerActions={
         editable ? (
-          confirmingDelete ? (
-            <>
-              <button type="button" className={`${buttonDanger} h-8 px-3 text-xs`} disabled={remove.isPending} onClick={deleteItem}>
-                {remove.isPending ? t("workItem.deleting") : t("common:delete")}
-              </button>
-              <button type="button" className={`${buttonSecondary} h-8 px-3 text-xs`} disabled={remove.isPending} onClick={() => setConfirmingDelete(false)}>
-                {t("common:cancel")}
-              </button>
-            </>
-          ) : (
-            <button type="button" className={iconButton} aria-label={t(`workItem.deleteKind.${type}`)} onClick={() => setConfirmingDelete(true)}>
-              <Trash2 aria-hidden="true" className="h-4 w-4" />
-            </button>
-          )
+          <WorkItemDeleteAction
+            type={type}
+            id={id}
+            onDeleted={() => {
+              props.onDelete?.();
+              props.onClose();
+            }}
+          />
         ) : null
       }
-      footer={
-        created || updated ? (
-          <div className="flex w-full justify-between text-xs text-muted-foreground">
-            <span>{created ? t("workItem.created", { date: created }) : ""}</span>
-            <span>{updated ? t("workItem.updatedAt", { date: updated }) : ""}</span>
-          </div>
-        ) : undefined
-      }
+      footer={footer}
     >
       <div className="space-y-5">
         <Labelled label={t("workItem.title")}>

@@ -3,8 +3,8 @@
 // columns, multi-selection, uploads, folders, moves, deletes, downloads
 // (folders as zip archives), a preview, and for a client project which
 // files the client sees.
-import { AlertTriangle, ArrowLeft, ArrowRight, ArrowUp, FolderPlus, Home, Search, Upload, X } from "lucide-react";
-import { useMemo, useRef, useState, type MouseEvent } from "react";
+import { AlertTriangle } from "lucide-react";
+import { useMemo, useState, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -12,21 +12,18 @@ import type { ProjectFile } from "../../../api/records/work";
 import { useProjectFiles, useProjectFolders } from "../../../api/resources/work/project-files";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
-import { buttonDanger, buttonPrimary, buttonSecondary, field, iconButton } from "../../../ui/design/recipes";
 import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
 import type { ProjectFilesTabProps } from "../../../domains/projects/detail/project-tab-views";
-import { cn } from "../../../lib/cn";
 import { toggled } from "../../../lib/toggled";
 import { FolderNameDialog, MoveDialog, RenameFileDialog } from "./file-dialogs";
 import { EMPTY_SELECTION, isSearching, listItems, nextSort, selectAfterClick, type FileSort, type Selection } from "./file-listing";
 import { FilePreviewDialog } from "./file-preview-dialog";
+import { FilesToolbar, FolderLocation, SelectionBar } from "./file-bars";
 import { FilesTable } from "./files-table";
 import { FolderTree } from "./folder-tree";
 import {
-  ancestorPaths,
   buildFolderNodes,
   fileDisplayName,
-  folderName,
   folderStats,
   isAtOrInside,
   parentFolderPath,
@@ -53,7 +50,6 @@ export function ProjectFilesTab({ project, readOnly = false }: ProjectFilesTabPr
   const filesQuery = useProjectFiles(projectId);
   const foldersQuery = useProjectFolders(projectId);
   const actions = useFileActions(projectId);
-  const chooser = useRef<HTMLInputElement | null>(null);
 
   const [history, setHistory] = useState<FolderHistory>(START_HISTORY);
   const [expandedPaths, setExpanded] = useState<ReadonlySet<string>>(new Set([ROOT_PATH]));
@@ -105,102 +101,38 @@ export function ProjectFilesTab({ project, readOnly = false }: ProjectFilesTabPr
     );
   }
 
-  const crumbs = current === ROOT_PATH ? [] : [...ancestorPaths(current).filter((p) => p !== ROOT_PATH), current];
   const selectedCount = selection.ids.size;
 
   return (
     <div className="flex flex-col gap-3" data-project-files="">
-      <div className="flex flex-wrap items-center gap-2">
-        <label className={cn(field, "w-[320px]")}>
-          <Search aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
-          <input
-            type="search"
-            className="min-w-0 flex-1 bg-transparent outline-none"
-            value={search}
-            aria-label={t("searchFilesPlaceholder", { defaultValue: "Search files…" })}
-            placeholder={t("searchFilesPlaceholder", { defaultValue: "Search files…" })}
-            onChange={(event) => {
-              setSearch(event.target.value);
-              setSelection(EMPTY_SELECTION);
-            }}
-          />
-        </label>
-        <div className="flex-1" />
-        {readOnly ? null : (
-          <>
-            <button type="button" className={buttonSecondary} onClick={() => setDialog({ kind: "newFolder" })}>
-              <FolderPlus aria-hidden="true" className="h-4 w-4" />
-              {t("newFolderBtn", { defaultValue: "New folder" })}
-            </button>
-            <button type="button" className={buttonPrimary} disabled={actions.uploading} onClick={() => chooser.current?.click()}>
-              <Upload aria-hidden="true" className="h-4 w-4" />
-              {t("uploadBtn", { defaultValue: "Upload" })}
-            </button>
-            <input
-              ref={chooser}
-              type="file"
-              hidden
-              data-file-chooser=""
-              onChange={(event) => {
-                const input = event.currentTarget;
-                const chosen = input.files?.[0];
-                if (chosen) void actions.upload(chosen, current).finally(() => (input.value = ""));
-              }}
-            />
-          </>
-        )}
-      </div>
+      <FilesToolbar
+        search={search}
+        onSearch={(value) => {
+          setSearch(value);
+          setSelection(EMPTY_SELECTION);
+        }}
+        readOnly={readOnly}
+        uploading={actions.uploading}
+        onNewFolder={() => setDialog({ kind: "newFolder" })}
+        onUpload={(chosen) => actions.upload(chosen, current)}
+      />
 
       <div className="flex min-h-[420px] overflow-hidden rounded-md border border-border bg-card">
         <FolderTree nodes={nodes} current={current} expanded={expanded} totalSize={totalSize} onOpen={open} onToggle={toggle} />
         <section className="flex min-w-0 flex-1 flex-col">
           <div className="flex flex-wrap items-center gap-1.5 border-b border-border px-3 py-2">
-            <button type="button" className={iconButton} title={t("filesBackBtn", { defaultValue: "Back" })} aria-label={t("filesBackBtn", { defaultValue: "Back" })} disabled={history.index === 0} onClick={() => moveTo((before) => stepHistory(before, -1))}>
-              <ArrowLeft aria-hidden="true" className="h-4 w-4" />
-            </button>
-            <button type="button" className={iconButton} title={t("filesForwardBtn", { defaultValue: "Forward" })} aria-label={t("filesForwardBtn", { defaultValue: "Forward" })} disabled={history.index >= history.entries.length - 1} onClick={() => moveTo((before) => stepHistory(before, 1))}>
-              <ArrowRight aria-hidden="true" className="h-4 w-4" />
-            </button>
-            <button type="button" className={iconButton} title={t("filesUpBtn", { defaultValue: "Up to parent folder" })} aria-label={t("filesUpBtn", { defaultValue: "Up to parent folder" })} disabled={current === ROOT_PATH} onClick={() => open(parentFolderPath(current))}>
-              <ArrowUp aria-hidden="true" className="h-4 w-4" />
-            </button>
-            <nav aria-label={t("filesBreadcrumbLabel", { defaultValue: "Folder path" })} className="flex min-w-0 items-center gap-1 text-sm">
-              <button type="button" className={cn(iconButton, "border-transparent")} title={t("filesRootBtn", { defaultValue: "Project root" })} aria-label={t("filesRootBtn", { defaultValue: "Project root" })} onClick={() => open(ROOT_PATH)}>
-                <Home aria-hidden="true" className="h-4 w-4" />
-              </button>
-              <Crumb label={t("filesRootCrumb", { defaultValue: "Project root" })} last={crumbs.length === 0} onClick={() => open(ROOT_PATH)} />
-              {crumbs.map((path, i) => (
-                <span key={path} className="flex min-w-0 items-center gap-1">
-                  <span className="text-muted-foreground">/</span>
-                  <Crumb label={folderName(path)} last={i === crumbs.length - 1} onClick={() => open(path)} />
-                </span>
-              ))}
-            </nav>
+            <FolderLocation history={history} current={current} onStep={(by) => moveTo((before) => stepHistory(before, by))} onOpen={open} />
             {searching ? (
               <span className="rounded border border-dusty/35 bg-dusty/14 px-1.5 text-xs text-dusty">{t("filesSearchScopeLabel", { defaultValue: "Searching all files" })}</span>
             ) : null}
             {selectedCount > 0 && !readOnly ? (
-              <div className="ml-auto flex items-center gap-1.5" data-selection-bar="">
-                <span className="text-sm font-medium">{t("filesSelectedCount", { defaultValue: "{{count}} selected", count: selectedCount })}</span>
-                <span className="hidden text-xs text-muted-foreground xl:inline">{t("filesSelectionHint", { defaultValue: "Ctrl/Shift + click to extend" })}</span>
-                <button
-                  type="button"
-                  className={buttonSecondary}
-                  title={t("filesBulkDownloadHint", { defaultValue: "Folders are zipped; loose files download individually" })}
-                  onClick={() => void actions.saveSelection(selection.ids, files, nodes, sizeOf)}
-                >
-                  {t("filesBulkDownloadBtn", { defaultValue: "Download" })}
-                </button>
-                <button type="button" className={buttonSecondary} onClick={() => setDialog({ kind: "move" })}>
-                  {t("filesMoveBtn", { defaultValue: "Move to…" })}
-                </button>
-                <button type="button" className={buttonDanger} onClick={() => setDialog({ kind: "bulkDelete" })}>
-                  {t("common:delete", { defaultValue: "Delete" })}
-                </button>
-                <button type="button" className={iconButton} title={t("filesClearSelectionBtn", { defaultValue: "Clear selection" })} aria-label={t("filesClearSelectionBtn", { defaultValue: "Clear selection" })} onClick={() => setSelection(EMPTY_SELECTION)}>
-                  <X aria-hidden="true" className="h-4 w-4" />
-                </button>
-              </div>
+              <SelectionBar
+                count={selectedCount}
+                onDownload={() => void actions.saveSelection(selection.ids, files, nodes, sizeOf)}
+                onMove={() => setDialog({ kind: "move" })}
+                onDelete={() => setDialog({ kind: "bulkDelete" })}
+                onClear={() => setSelection(EMPTY_SELECTION)}
+              />
             ) : null}
           </div>
           <FilesTable
@@ -332,14 +264,5 @@ export function ProjectFilesTab({ project, readOnly = false }: ProjectFilesTabPr
         onDownload={(file) => void actions.saveFile(file)}
       />
     </div>
-  );
-}
-
-function Crumb({ label, last, onClick }: { label: string; last: boolean; onClick: () => void }) {
-  if (last) return <span className="truncate font-medium text-foreground" aria-current="location">{label}</span>;
-  return (
-    <button type="button" className="truncate text-muted-foreground hover:text-foreground hover:underline" onClick={onClick}>
-      {label}
-    </button>
   );
 }

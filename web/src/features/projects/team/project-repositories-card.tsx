@@ -1,8 +1,8 @@
 // The repositories and live addresses AI employees on this project may read
 // and open, with their health, and, while AI employees may decide requests,
 // the switches that keep those decisions with a person.
-import { ExternalLink, GitBranch, Plus, X } from "lucide-react";
-import { useRef, useState, type KeyboardEvent } from "react";
+import { GitBranch, Plus, X } from "lucide-react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useQueryClient } from "@tanstack/react-query";
 
@@ -14,27 +14,18 @@ import { useAiLevers, useSetProjectAlwaysAsk } from "../../../api/resources/comm
 import { integrationKeys, integrationsApi } from "../../../api/resources/integrations/github";
 import { markStale } from "../../../api/resources/query-factories";
 import { projectKeys, useUpdateProject } from "../../../api/resources/work/projects";
-import { buttonPrimary, field, iconButton } from "../../../ui/design/recipes";
+import { buttonPrimary, iconButton } from "../../../ui/design/recipes";
 import { MonitorDot } from "../widgets/small-widgets";
 import { LinkRepositoryDialog } from "../repositories/repository-picker";
 import { SectionCard } from "../../../ui/sections/section-widgets";
 import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
 import { aiLeverKey } from "./ai-lever-key";
-import { cn } from "../../../lib/cn";
 import { usePermissions } from "../../../domains/people/permissions/use-permissions";
-import { openExternal } from "../../../native/open-external";
 import { formatDate } from "../../../domains/projects/formatters";
 import { toast } from "../../../ui/toast/toast-store";
 import { isPlainInternal, type TeamProject } from "./project-types";
-import {
-  liveUrlsWith,
-  MAX_LIVE_URL_LABEL,
-  MAX_PROJECT_REPOSITORIES,
-  repositoriesWith,
-  repositoriesWithout,
-  type LiveUrl,
-  type ProjectRepository,
-} from "./repositories-model";
+import { LiveUrlsSection } from "./live-urls-section";
+import { MAX_PROJECT_REPOSITORIES, repositoriesWith, repositoriesWithout, type ProjectRepository } from "./repositories-model";
 import { StandingPermissionsList } from "./standing-permissions-list";
 
 type ProjectMonitor = Monitor & { kind?: string; key?: string };
@@ -59,11 +50,6 @@ export function ProjectRepositoriesCard({ project, readOnly }: ProjectRepositori
   const alwaysAsk = useSetProjectAlwaysAsk();
   const [linking, setLinking] = useState(false);
   const [creating, setCreating] = useState(false);
-  const [label, setLabel] = useState("");
-  const [address, setAddress] = useState("");
-  const [error, setError] = useState<string | null>(null);
-  // Enter may come again before the update answers; only one add runs.
-  const adding = useRef(false);
 
   const repositories = project.repositories ?? [];
   const liveUrls = project.live_urls ?? [];
@@ -91,41 +77,6 @@ export function ProjectRepositoriesCard({ project, readOnly }: ProjectRepositori
     } finally {
       setCreating(false);
     }
-  };
-
-  const saveLiveUrls = async (list: LiveUrl[]) => {
-    try {
-      await update.mutateAsync({ id: projectId, data: { live_urls: list } });
-      toast.success(t("liveUrlsSaved"));
-      return true;
-    } catch (e) {
-      toast.error(errorMessage(e, t("liveUrlsSaveFailed")));
-      return false;
-    }
-  };
-
-  const addLiveUrl = async () => {
-    if (adding.current || saving) return;
-    const attempt = liveUrlsWith(liveUrls, label, address);
-    if (!attempt.ok) {
-      setError(attempt.error === "max" ? t("liveUrlsMax") : t("liveUrlInvalid"));
-      return;
-    }
-    adding.current = true;
-    try {
-      if (await saveLiveUrls(attempt.list)) {
-        setLabel("");
-        setAddress("");
-      }
-    } finally {
-      adding.current = false;
-    }
-  };
-
-  const onAddressKey = (e: KeyboardEvent<HTMLInputElement>) => {
-    if (e.key !== "Enter") return;
-    e.preventDefault();
-    void addLiveUrl();
   };
 
   const toggleAlwaysAsk = async (repositoryId: string | undefined, stored: boolean) => {
@@ -216,83 +167,7 @@ export function ProjectRepositoriesCard({ project, readOnly }: ProjectRepositori
             })}
           </ul>
         )}
-        <div className="flex flex-col gap-2 border-t border-border pt-3">
-          <p className="text-[11px] font-semibold tracking-wide text-muted-foreground uppercase">{t("liveUrlsTitle")}</p>
-          {liveUrls.length === 0 ? (
-            <p className="text-sm text-muted-foreground">{t("liveUrlsNone")}</p>
-          ) : (
-            <ul className="flex flex-col gap-1">
-              {liveUrls.map((u, i) => (
-                <li key={`${u.url}-${i}`} className="flex items-center gap-2 text-sm">
-                  <MonitorDot check={httpOf(u.url)} />
-                  <span className="font-medium text-foreground">{u.label}</span>
-                  <a
-                    href={u.url}
-                    target="_blank"
-                    rel="noopener noreferrer"
-                    // The web view opens no windows of its own: the address goes to the system's browser.
-                    onClick={(e) => {
-                      e.preventDefault();
-                      openExternal(u.url);
-                    }}
-                    className="inline-flex min-w-0 items-center gap-1 truncate text-primary hover:underline"
-                  >
-                    <span className="truncate">{u.url}</span>
-                    <ExternalLink className="h-3 w-3 shrink-0" aria-hidden />
-                  </a>
-                  <span className="flex-1" />
-                  {!readOnly ? (
-                    <button
-                      type="button"
-                      className={iconButton}
-                      aria-label={t("liveUrlRemove", { label: u.label })}
-                      disabled={saving}
-                      onClick={() => void saveLiveUrls(liveUrls.filter((_, j) => j !== i))}
-                    >
-                      <X className="h-4 w-4" aria-hidden />
-                    </button>
-                  ) : null}
-                </li>
-              ))}
-            </ul>
-          )}
-          {!readOnly ? (
-            <div className="flex flex-col gap-1">
-              <div className="flex flex-wrap gap-2">
-                <input
-                  className={cn(field, "w-48")}
-                  value={label}
-                  maxLength={MAX_LIVE_URL_LABEL}
-                  onChange={(e) => {
-                    setLabel(e.target.value);
-                    setError(null);
-                  }}
-                  placeholder={t("liveUrlLabelPlaceholder")}
-                  aria-label={t("liveUrlLabelPlaceholder")}
-                />
-                <input
-                  className={cn(field, "min-w-0 flex-1")}
-                  value={address}
-                  onChange={(e) => {
-                    setAddress(e.target.value);
-                    setError(null);
-                  }}
-                  onKeyDown={onAddressKey}
-                  placeholder={t("liveUrlPlaceholder")}
-                  aria-label={t("liveUrlPlaceholder")}
-                />
-                <button type="button" className={buttonPrimary} disabled={saving || label.trim() === "" || address.trim() === ""} onClick={() => void addLiveUrl()}>
-                  {t("liveUrlAdd")}
-                </button>
-              </div>
-              {error ? (
-                <p role="alert" className="text-xs text-destructive">
-                  {error}
-                </p>
-              ) : null}
-            </div>
-          ) : null}
-        </div>
+        <LiveUrlsSection projectId={projectId} liveUrls={liveUrls} update={update} readOnly={readOnly} monitorOf={httpOf} />
       </div>
       {linking ? (
         <LinkRepositoryDialog

@@ -10,7 +10,7 @@ import { useNavigate } from "react-router";
 
 import { buttonDanger, buttonPrimary, buttonSecondary, iconButton } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
-import { ShiftTimePicker } from "../shifts/shift-time-picker";
+import { ShiftTimePicker } from "../../../domains/shifts/shift-time-picker";
 import { dateLocale } from "../../../lib/date-locale";
 import { formatHoursMinutes } from "../../../lib/format-duration";
 import { meetingOccurrencePath } from "../../../domains/schedule/meeting-keys";

@@ -11,7 +11,8 @@ import { useRoles } from "../../../api/resources/people/roles";
 import { listOf } from "../../../api/resources/rest-resource";
 import { field } from "../../../ui/design/recipes";
 import { InitialsCircle } from "../../../ui/selects/field-trigger";
-import { EmptyRow, GroupHeading, OptionRow, ThinSeparator } from "../../../ui/selects/list-parts";
+import { EmptyRow, GroupHeading, ThinSeparator } from "../../../ui/selects/list-parts";
+import { EmployeeOption, employeeLookups } from "../../../domains/people/selects/employee-option";
 import { idOf, type OrgDepartment, type OrgEmployee, type OrgRole } from "../../../domains/people/selects/org-records";
 import { SearchListPanel } from "../../../ui/selects/search-list-panel";
 import { useSearchPanel } from "../../../ui/selects/use-search-panel";
@@ -40,10 +41,7 @@ export function ParticipantPicker({ value, onChange, label, excludeId }: Partici
   const executive = teams.find(isCompanyExecutive);
   const seats = useTeamAiSeats(executive ? idOf(executive) : null, panel.open);
   const seatHolderIds = useMemo(() => (seats.data ? new Set(seats.data.map((s) => idText(s.id))) : null), [seats.data]);
-  const lookups = useMemo(
-    () => ({ depts: new Map(departments.map((d) => [idOf(d), d])), teams: new Map(teams.map((tm) => [idOf(tm), tm])), roles: new Map(roles.map((r) => [idOf(r), r])) }),
-    [departments, teams, roles],
-  );
+  const lookups = useMemo(() => employeeLookups(departments, teams, roles), [departments, teams, roles]);
   const { groups, count } = participantGroups({ employees, departments, teams, roles, query: panel.query, excludeId, seatHolderIds });
 
   const chosen = new Set(value);
@@ -54,28 +52,17 @@ export function ParticipantPicker({ value, onChange, label, excludeId }: Partici
     onChange(value.filter((v) => v !== id));
   };
 
-  const row = (e: OrgEmployee, key: string) => {
-    const id = idOf(e);
-    const dept = e.department_id ? lookups.depts.get(e.department_id) : undefined;
-    const team = e.team_id ? lookups.teams.get(e.team_id) : undefined;
-    const role = e.role_id ? lookups.roles.get(e.role_id) : undefined;
-    return (
-      <OptionRow key={key} chosen={chosen.has(id)} onClick={() => toggle(id)}>
-        <InitialsCircle text={initialsOf(e.name ?? "")} />
-        <span className="min-w-0 flex-1">
-          <span className="flex items-center gap-1.5">
-            <span className="truncate">{e.name}</span>
-            {role?.name ? <span className="shrink-0 rounded-md border border-border bg-muted px-1.5 text-[10px] font-semibold text-muted-foreground">{role.name}</span> : null}
-            {id === currentUserId ? <span className="shrink-0 text-xs text-muted-foreground">{t("meLabel")}</span> : null}
-          </span>
-          <span className="block truncate text-xs text-muted-foreground">
-            {e.email}
-            {dept?.name ? ` · ${dept.name}${team?.name ? ` / ${team.name}` : ""}` : ""}
-          </span>
-        </span>
-      </OptionRow>
-    );
-  };
+  const row = (e: OrgEmployee, key: string) => (
+    <EmployeeOption
+      key={key}
+      employee={e}
+      lookups={lookups}
+      initials={initialsOf(e.name ?? "")}
+      chosen={chosen.has(idOf(e))}
+      onChoose={() => toggle(idOf(e))}
+      tag={idOf(e) === currentUserId ? <span className="shrink-0 text-xs text-muted-foreground">{t("meLabel")}</span> : null}
+    />
+  );
 
   const shown = value.slice(0, CHIPS_SHOWN);
   return (

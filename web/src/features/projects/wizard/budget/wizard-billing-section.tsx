@@ -4,7 +4,7 @@
 import { useEffect, useId } from "react";
 import { useTranslation } from "react-i18next";
 
-import { Select } from "../../../../ui/selects/select";
+import { SelectField } from "../../../../ui/selects/select-field";
 import { ToggleSwitch } from "../../../../ui/widgets/toggle-switch";
 import { card } from "../../../../ui/design/recipes";
 import { cn } from "../../../../lib/cn";
@@ -62,18 +62,14 @@ export function WizardBillingSection({ state, setState }: WizardBillingSectionPr
       <h4 id={`${ids}-heading`} className="text-sm font-semibold text-foreground">
         {t("wizardBillingInvoicing")}
       </h4>
-      <div className="flex flex-col gap-1.5">
-        <label htmlFor={`${ids}-frequency`} className="text-sm font-medium text-foreground">
-          {t("billingFrequencyLabel")}
-        </label>
-        <Select
-          id={`${ids}-frequency`}
-          value={frequency}
-          options={options}
-          onChange={(value) => setState((current) => ({ ...current, billing_frequency: value as BillingFrequency }))}
-        />
-        <p className="text-xs text-muted-foreground">{t(texts.frequencyHint)}</p>
-      </div>
+      <SelectField
+        id={`${ids}-frequency`}
+        label={t("billingFrequencyLabel")}
+        hint={t(texts.frequencyHint)}
+        value={frequency}
+        options={options}
+        onChange={(value) => setState((current) => ({ ...current, billing_frequency: value as BillingFrequency }))}
+      />
       <div className="flex items-start justify-between gap-4">
         <div className="flex min-w-0 flex-col gap-0.5">
           <span className="text-sm font-medium text-foreground">

@@ -5,12 +5,12 @@ import { useTranslation } from "react-i18next";
 
 import type { Department, Employee, Role, Team } from "../../../../api/records/people";
 import { entityId } from "../../../../api/records/identity";
-import { Select } from "../../../../ui/selects/select";
+import { SelectField } from "../../../../ui/selects/select-field";
 import { EmployeePicker } from "../../../../domains/people/selects/employee-picker";
 import type { OrgEmployee } from "../../../../domains/people/selects/org-records";
 import { formatDuration } from "../../../../lib/format-duration";
 import type { RoleWorkItem } from "../assigned-hours";
-import { FieldCaption, HintLine, WarningLine } from "./form-parts";
+import { HintLine, WarningLine } from "./form-parts";
 import { enteredEstimate, remainingHours, seatHint, type RoleMode, type TaskFormValues } from "./task-form";
 
 export type RoleAndAssigneeFieldsProps = {
@@ -55,24 +55,22 @@ export function RoleAndAssigneeFields({
   return (
     <>
       {mode ? (
-        <div className="flex flex-col gap-1.5">
-          <FieldCaption htmlFor={`${idPrefix}-role`}>{t("resourceRoleLabel", { defaultValue: "Resource Role" })}</FieldCaption>
-          <Select
-            id={`${idPrefix}-role`}
-            value={values.resource_role}
-            onChange={(resource_role) => onChange({ resource_role })}
-            placeholder={t("selectResourceRoleOption", { defaultValue: "Select resource role..." })}
-            options={mode.lines.map((line) => ({
-              value: line.role,
-              label: line.role,
-              hint: t("resourceRoleRemainingOption", {
-                role: line.role,
-                hours: formatDuration(remainingHours(line, allTasks, allSubtasks)),
-                defaultValue: "{{role}} — {{hours}} remaining",
-              }),
-            }))}
-          />
-        </div>
+        <SelectField
+          id={`${idPrefix}-role`}
+          label={t("resourceRoleLabel", { defaultValue: "Resource Role" })}
+          value={values.resource_role}
+          onChange={(resource_role) => onChange({ resource_role })}
+          placeholder={t("selectResourceRoleOption", { defaultValue: "Select resource role..." })}
+          options={mode.lines.map((line) => ({
+            value: line.role,
+            label: line.role,
+            hint: t("resourceRoleRemainingOption", {
+              role: line.role,
+              hours: formatDuration(remainingHours(line, allTasks, allSubtasks)),
+              defaultValue: "{{role}} — {{hours}} remaining",
+            }),
+          }))}
+        />
       ) : null}
       <div className="flex flex-col gap-1.5">
         <EmployeePicker

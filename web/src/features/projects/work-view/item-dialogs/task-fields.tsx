@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 
 import { COLOR_PALETTE_BY_ID, type PaletteColorId } from "../../../../lib/palette";
 import { field } from "../../../../ui/design/recipes";
-import { Select } from "../../../../ui/selects/select";
+import { SelectField } from "../../../../ui/selects/select-field";
 import type { RoleWorkItem } from "../assigned-hours";
 import { ErrorLine, FieldCaption, HintLine, WarningLine } from "./form-parts";
 import {
@@ -32,19 +32,17 @@ const PRIORITY_TEXT: Record<Priority, [string, string]> = {
 export function PriorityField({ id, value, onChange }: { id: string; value: Priority; onChange: (value: Priority) => void }) {
   const { t } = useTranslation("tasks");
   return (
-    <div className="flex flex-col gap-1.5">
-      <FieldCaption htmlFor={id}>{t("priorityLabel", { defaultValue: "Priority:" })}</FieldCaption>
-      <Select
-        id={id}
-        value={value}
-        onChange={(next) => onChange(next as Priority)}
-        options={PRIORITIES.map((p) => ({
-          value: p,
-          label: t(PRIORITY_TEXT[p][0], { defaultValue: PRIORITY_TEXT[p][1] }),
-          triangleColor: COLOR_PALETTE_BY_ID[PRIORITY_COLOR[p]].hex,
-        }))}
-      />
-    </div>
+    <SelectField
+      id={id}
+      label={t("priorityLabel", { defaultValue: "Priority:" })}
+      value={value}
+      onChange={(next) => onChange(next as Priority)}
+      options={PRIORITIES.map((p) => ({
+        value: p,
+        label: t(PRIORITY_TEXT[p][0], { defaultValue: PRIORITY_TEXT[p][1] }),
+        triangleColor: COLOR_PALETTE_BY_ID[PRIORITY_COLOR[p]].hex,
+      }))}
+    />
   );
 }
 

@@ -4,9 +4,9 @@ import { AlertTriangle } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
-import { cn } from "../../../lib/cn";
+import { cn } from "../../lib/cn";
 import type { ShiftsReadiness } from "./shifts-readiness";
-import { buttonSecondary } from "../../../ui/design/recipes";
+import { buttonSecondary } from "../../ui/design/recipes";
 
 export function ShiftsReadinessBanner({ readiness, className }: { readiness: ShiftsReadiness; className?: string }) {
   const { t } = useTranslation("shifts");
@@ -19,7 +19,7 @@ export function ShiftsReadinessBanner({ readiness, className }: { readiness: Shi
       <div className="min-w-0 flex-1">
         <p className="font-medium">{t("shiftsReadinessTitle")}</p>
         <p className="text-muted-foreground">{t("shiftsReadinessDescription")}</p>
-        <ul className="mt-1 list-disc pl-5">
+        <ul className="mt-1 list-disc pl-5 marker:text-idle">
           {readiness.issues.map((issue) => (
             <li key={issue.key}>
               <span className="font-medium">{t(`shiftsReadinessIssue_${issue.key}_label`)}</span>
@@ -37,7 +37,7 @@ export function ShiftsReadinessBanner({ readiness, className }: { readiness: Shi
             className={cn(buttonSecondary, "h-8 px-3 text-xs")}
             onClick={() => navigate(`/organization?tab=settings&sub=${encodeURIComponent(sub)}`)}
           >
-            {t(`shiftsReadinessOpen_${sub}`)}
+            {t(`shiftsReadinessSubTab_${sub}`)}
           </button>
         ))}
       </div>

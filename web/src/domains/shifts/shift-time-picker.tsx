@@ -6,11 +6,11 @@ import { ChevronDown, Clock } from "lucide-react";
 import { useLayoutEffect, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
-import { cn } from "../../../lib/cn";
-import { field, focusRing } from "../../../ui/design/recipes";
-import { FloatingPanel } from "../../../ui/layers/floating-panel";
-import { popoverPosition } from "../../../ui/layers/placement";
-import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
+import { cn } from "../../lib/cn";
+import { field, focusRing } from "../../ui/design/recipes";
+import { FloatingPanel } from "../../ui/layers/floating-panel";
+import { popoverPosition } from "../../ui/layers/placement";
+import { usePopupLayer } from "../../ui/layers/use-popup-layer";
 
 export type ShiftTimePickerProps = { value: string; onChange: (value: string) => void; className?: string; "aria-label"?: string };
 

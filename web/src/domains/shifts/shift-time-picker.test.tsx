@@ -3,8 +3,8 @@ import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { beforeAll, describe, expect, it, vi } from "vitest";
 
-import "../../../test/cleanup";
-import { loadTestTranslations } from "../../../test/test-i18n";
+import "../../test/cleanup";
+import { loadTestTranslations } from "../../test/test-i18n";
 import { ShiftTimePicker } from "./shift-time-picker";
 
 vi.setConfig({ testTimeout: 20_000 });

@@ -1,0 +1,76 @@
+// The page's one open dialog at a time. The dialogs that create and change
+// templates, assignments and time off are not part of this version; their
+// slots open a notice instead.
+import { Construction } from "lucide-react";
+import { useTranslation } from "react-i18next";
+
+import type { ShiftView } from "../../domains/shifts/shift-views";
+import { buttonSecondary } from "../../ui/design/recipes";
+import { Modal } from "../../ui/dialogs/modal";
+import { ExportDialog } from "../../ui/export/export-dialog";
+import { ShiftDayDetailDialog } from "./day-dialog";
+import type { ShiftExport } from "./shift-figures";
+
+export type ShiftsDialog =
+  | { kind: "none" }
+  | { kind: "statistics"; employeeId?: string }
+  | { kind: "assign-shift"; preselectedEmpId?: string; preselectedDate?: string }
+  | { kind: "shift-detail"; shift: ShiftView }
+  | { kind: "time-off" }
+  | { kind: "leave-stats" }
+  | { kind: "day-detail"; date: Date; employeeId?: string }
+  | { kind: "export" };
+
+export type ShiftsDialogsProps = {
+  dialog: ShiftsDialog;
+  set: (d: ShiftsDialog) => void;
+  shifts: readonly ShiftView[];
+  canAssign: boolean;
+  exportSetup: ShiftExport | null;
+  onDeleteShift: (id: string) => void;
+  openShift: (s: ShiftView) => void;
+};
+
+export function ShiftsDialogs({ dialog, set, shifts, canAssign, exportSetup, onDeleteShift, openShift }: ShiftsDialogsProps) {
+  const { t } = useTranslation(["shifts", "common"]);
+  const close = () => set({ kind: "none" });
+  if (dialog.kind === "none") return null;
+  if (dialog.kind === "export") {
+    return exportSetup ? (
+      <ExportDialog open onClose={close} title={exportSetup.title} data={exportSetup.rows} sections={exportSetup.sections} filename={exportSetup.filename} pdfTitle={exportSetup.pdfTitle} />
+    ) : null;
+  }
+  if (dialog.kind === "day-detail") {
+    return (
+      <ShiftDayDetailDialog
+        date={dialog.date}
+        shifts={shifts}
+        {...(dialog.employeeId ? { employeeId: dialog.employeeId } : {})}
+        canEdit={canAssign}
+        onClose={close}
+        onShiftClick={openShift}
+        onDeleteShift={onDeleteShift}
+        onAssignShift={(day) => set({ kind: "assign-shift", preselectedDate: day, ...(dialog.employeeId ? { preselectedEmpId: dialog.employeeId } : {}) })}
+        onTimeOff={() => set({ kind: "time-off" })}
+      />
+    );
+  }
+  return (
+    <Modal
+      open
+      size="sm"
+      onClose={close}
+      title={t("dialogNotBuiltTitle")}
+      footer={
+        <button type="button" className={buttonSecondary} onClick={close}>
+          {t("common:close")}
+        </button>
+      }
+    >
+      <div data-testid="shifts-dialog-placeholder" data-dialog={dialog.kind} className="flex items-start gap-3 text-sm text-muted-foreground">
+        <Construction aria-hidden="true" className="h-5 w-5 shrink-0" />
+        <p>{t("dialogNotBuiltDescription")}</p>
+      </div>
+    </Modal>
+  );
+}
