@@ -13,7 +13,7 @@
 import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
-import { untilEqual } from "./waits.mjs";
+import { FIRST_SCREEN_MS, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 const MEMBER = "ana@larkspur.example";
@@ -112,11 +112,13 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
         expectEqual(await page.getByRole("link", { name: "the plan" }).getAttribute("rel"), "noopener noreferrer", "rel on links");
         const pushed = { _id: "msg-pushed", conversation_id: "conv-ai", author_kind: "ai", author_id: "user-emp-ai-orion", author_employee_id: "emp-ai-orion", author_name: "Orion", body: "A pushed follow-up", created_at: new Date().toISOString() };
         // The push is repeated until the channel has connected; the cache
-        // holds each message once, so a repeat adds nothing.
+        // holds each message once, so a repeat adds nothing. The channel
+        // connects after the page's first screen, in a browser just started,
+        // so it is given a first screen's time.
         await untilEqual(async () => {
           await emit("chat-message", { message: pushed });
           return page.getByRole("log").getByText("A pushed follow-up").count();
-        }, 1, "the pushed message in place");
+        }, 1, "the pushed message in place", FIRST_SCREEN_MS);
         await page.screenshot({ path: join(shotDir, "chat-ai-en-1280.png") });
         expectEqual(errors, [], "page errors");
       } finally {

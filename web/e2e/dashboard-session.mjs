@@ -81,7 +81,9 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
   page.on("pageerror", (error) => errors.push(error.message));
   try {
     await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
-    await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+    // The check's sign-in hook exists once the bundle has been compiled and
+    // run, which on a loaded machine takes as long as a first screen.
+    await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null, null, { timeout: FIRST_SCREEN_MS });
     await page.evaluate(([e, p, r]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p, { realtime: r }), /** @type {const} */ ([email, DEMO_PASSWORD, realtime]));
   } catch (error) {
     await context.close();

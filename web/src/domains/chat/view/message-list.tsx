@@ -3,8 +3,8 @@
 // Only the rows near the visible part are in the page, so a conversation of
 // thousands of messages scrolls as lightly as a short one. One row is one
 // message with the day separator before it, the first message's separator
-// drawn above the rows, so the row being read keeps its place and its size
-// when an earlier page lands above it (rows are anchored by message).
+// drawn above the rows; rows are anchored by message, and the one being read
+// keeps its place when an earlier page lands above it (message-list-hold.ts).
 import { useVirtualizer, defaultRangeExtractor, type Range } from "@tanstack/react-virtual";
 import { format } from "date-fns";
 import { useCallback, useLayoutEffect, useMemo, useRef } from "react";
@@ -16,6 +16,7 @@ import { buttonSecondary } from "../../../ui/design/recipes";
 import { ChatMessageBubble } from "../chat-names";
 import type { AiIndicator } from "../ai-indicators";
 import { messageItems, type DayLabel, type MessageItem } from "../chat-rules";
+import { useReaderHold } from "./message-list-hold";
 
 const STICK_PX = 80;
 // A first guess at a row's height before it is measured; the gap between
@@ -119,6 +120,7 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
     [editingIndex],
   );
 
+  const hold = useReaderHold(useMemo(() => rows.map((r) => r.key), [rows]));
   const virtualizer = useVirtualizer({
     count: rows.length,
     getScrollElement: () => scroller.current,
@@ -132,6 +134,7 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
     paddingStart: EDGE_PX + headPx + (leading ? LEADING_DAY_PX : 0),
     paddingEnd: EDGE_PX,
   });
+  hold.keep(virtualizer);
   const total = virtualizer.getTotalSize();
 
   useLayoutEffect(() => {
@@ -141,7 +144,9 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
 
   const onScroll = () => {
     const el = scroller.current;
-    if (el) stick.current = el.scrollHeight - el.scrollTop - el.clientHeight < STICK_PX;
+    if (!el) return;
+    stick.current = el.scrollHeight - el.scrollTop - el.clientHeight < STICK_PX;
+    hold.onScroll(el);
   };
 
   const drawRow = ({ item, day }: Row) => {
