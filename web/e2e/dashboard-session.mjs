@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 
 import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
-import { FIRST_SCREEN_MS, pageArrived } from "./waits.mjs";
+import { FIRST_SCREEN_MS, NAVIGATION_MS, pageArrived } from "./waits.mjs";
 
 // Every page's guided tour and the view toggles' reorder hint marked as
 // seen, for the checks of anything else: a tour's veil or the hint's mark
@@ -80,8 +80,12 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   try {
-    await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
-    await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+    // What the check needs of the page is its sign-in hook, which exists once
+    // the bundle has been compiled and run: a browser just started does that
+    // on a loaded machine in about a first screen's time, after the document
+    // has arrived, so the two are waited for one after the other.
+    await page.goto(pageUrl, { waitUntil: "commit", timeout: NAVIGATION_MS });
+    await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null, null, { timeout: FIRST_SCREEN_MS });
     await page.evaluate(([e, p, r]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p, { realtime: r }), /** @type {const} */ ([email, DEMO_PASSWORD, realtime]));
   } catch (error) {
     await context.close();

@@ -48,7 +48,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
    */
   const reload = async (page) => {
     await page.goto(pageUrl, { waitUntil: "domcontentloaded" });
-    await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
+    await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null, null, { timeout: FIRST_SCREEN_MS });
     await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password, { realtime: false }), [OWNER, DEMO_PASSWORD]);
     await page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
     await page.evaluate(() => {

@@ -10,7 +10,8 @@
 // group chat as well. Lists come in pages of 100 (`kind` all, client, group
 // or private; `search` over titles, client and participant names), messages
 // newest first in pages by `before`. Only the author edits a message; the
-// author or a level 1-2 user in a client or group chat deletes it. Each new
+// author or a level 1-2 user in a client or group chat deletes it, except a
+// message or a conversation title marked #keep, which is refused. Each new
 // message goes out as `chat-message {message}`, each change as
 // `chat-message-updated {message}`; every change of a conversation as
 // `invalidate {domain: "chat"}`.
@@ -163,6 +164,7 @@ export const chatArea = {
       const c = visible(req, res);
       if (!c) return undefined;
       if (["client", "war_room", "ai_team"].includes(c.kind)) return refuse(res, 400, "This conversation cannot be deleted");
+      if (String(c.title ?? "").includes("#keep")) return refuse(res, 400, "Conversations marked #keep stay on record");
       conversations().splice(conversations().indexOf(c), 1);
       changed();
       return res.status(204).end();
@@ -224,6 +226,7 @@ export const chatArea = {
       const own = idText(m.author_employee_id) === ctx.employeeOf(req) && m.author_kind === "employee";
       const moderator = level(ctx.me(req) ?? {}) <= 2 && (c.kind === "client" || c.kind === "group");
       if (!own && !moderator) return refuse(res, 403, "You may delete only your own messages");
+      if (String(m.body ?? "").includes("#keep")) return refuse(res, 400, "Messages marked #keep stay on record");
       Object.assign(m, { body: "", deleted_at: now(), reactions: [] });
       ctx.toCompany("chat-message-updated", { message: m });
       return ok(res, m);

@@ -24,9 +24,24 @@ export type IncidentsTabProps = {
   initialClientFilter?: readonly string[];
 };
 
+// The normalised rows of each reply, kept with the reply itself, so going
+// back to the tab (or a second reader of the list) does not normalise
+// thousands of incidents again.
+const normalised = new WeakMap<object, SupportIncident[]>();
+
+function normaliseReply(data: unknown): SupportIncident[] {
+  if (!data || typeof data !== "object") return recordsOf(data).map((r) => normalizeIncident(r));
+  let rows = normalised.get(data);
+  if (!rows) {
+    rows = recordsOf(data).map((r) => normalizeIncident(r));
+    normalised.set(data, rows);
+  }
+  return rows;
+}
+
 export function useSupportIncidents() {
   const query = useIncidents();
-  const rows = useMemo(() => recordsOf(query.data).map((r) => normalizeIncident(r)), [query.data]);
+  const rows = useMemo(() => normaliseReply(query.data), [query.data]);
   return { query, rows };
 }
 

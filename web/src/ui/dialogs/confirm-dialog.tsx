@@ -1,6 +1,9 @@
 // A short question with Cancel and a confirm button. Confirming calls
 // `onConfirm` and closes at once, without waiting for what it starts; a page
-// that must wait keeps `disabled` set while its request runs.
+// that must wait keeps `disabled` set while its request runs. With
+// `closeOnConfirm` false the page closes it itself once its request has
+// succeeded, so a refusal leaves the question open to try again, with the
+// reason given as `error`.
 import { AlertTriangle } from "lucide-react";
 import { useId, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
@@ -21,6 +24,8 @@ export type ConfirmDialogProps = {
   variant?: ConfirmVariant | (string & {});
   disabled?: boolean;
   warning?: ReactNode;
+  closeOnConfirm?: boolean;
+  error?: ReactNode;
 };
 
 function confirmClass(variant: string): string {
@@ -43,6 +48,8 @@ function OpenConfirmDialog({
   variant = "danger",
   disabled = false,
   warning,
+  closeOnConfirm = true,
+  error,
 }: ConfirmDialogProps) {
   const { t } = useTranslation("common");
   const titleId = useId();
@@ -51,7 +58,7 @@ function OpenConfirmDialog({
   const confirm = () => {
     if (disabled) return;
     void onConfirm();
-    onClose();
+    if (closeOnConfirm) onClose();
   };
 
   return (
@@ -83,6 +90,11 @@ function OpenConfirmDialog({
               <AlertTriangle aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-amber" />
               <div className="min-w-0">{warning}</div>
             </div>
+          ) : null}
+          {error ? (
+            <p role="alert" className="rounded-md border border-destructive/40 bg-destructive/10 p-3 text-sm text-foreground">
+              {error}
+            </p>
           ) : null}
           <div className="mt-2 flex justify-end gap-2">
             <button type="button" data-confirm-cancel="" className={buttonSecondary} onClick={onClose}>

@@ -163,6 +163,18 @@ describe("ConfirmDialog", () => {
     await act(async () => finish());
   });
 
+  it("stays open after confirming when the page closes it itself, so a refusal can be retried", async () => {
+    const onConfirm = vi.fn();
+    const onClose = vi.fn();
+    const { rerender } = render(<ConfirmDialog open onClose={onClose} onConfirm={onConfirm} title="Delete?" closeOnConfirm={false} />);
+    await userEvent.click(screen.getByRole("button", { name: "Delete" }));
+    expect(onConfirm).toHaveBeenCalledTimes(1);
+    expect(onClose).not.toHaveBeenCalled();
+    rerender(<ConfirmDialog open onClose={onClose} onConfirm={onConfirm} title="Delete?" closeOnConfirm={false} error="Kept on record" />);
+    expect(screen.getByRole("alertdialog", { name: "Delete?" })).toContainElement(screen.getByRole("alert"));
+    expect(screen.getByRole("alert")).toHaveTextContent("Kept on record");
+  });
+
   it("does nothing on a disabled confirm button; Cancel and Escape close", async () => {
     const user = userEvent.setup();
     const onConfirm = vi.fn();

@@ -167,6 +167,8 @@ export function ConversationView({ conversationId, fallbackTitle, fallbackKind, 
         confirmLabel={t("deleteMessageAction")}
         variant="danger"
         disabled={changes.deletePending}
+        closeOnConfirm={false}
+        error={changes.deleteError}
       />
       <ConfirmDialog
         open={changes.confirmDelete}
@@ -177,6 +179,8 @@ export function ConversationView({ conversationId, fallbackTitle, fallbackKind, 
         confirmLabel={t("deleteConversationAction")}
         variant="danger"
         disabled={changes.deleteConversationPending}
+        closeOnConfirm={false}
+        error={changes.deleteError}
       />
       {participantsOpen && detail ? <ParticipantsDialog detail={detail} onClose={() => setParticipantsOpen(false)} onLeft={onBack} /> : null}
     </section>

@@ -1,20 +1,33 @@
 // The messages of one conversation, oldest first, with day separators, the
-// button for earlier pages (keeping the reader's place) and the AI
-// indicators under the newest message. Rows off screen skip their layout
-// and painting, so long conversations scroll smoothly.
+// button for earlier pages and the AI indicators under the newest message.
+// Only the rows near the visible part are in the page, so a conversation of
+// thousands of messages scrolls as lightly as a short one. One row is one
+// message with the day separator before it, the first message's separator
+// drawn above the rows; rows are anchored by message, and the one being read
+// keeps its place when an earlier page lands above it (message-list-hold.ts).
+import { useVirtualizer, defaultRangeExtractor, type Range } from "@tanstack/react-virtual";
 import { format } from "date-fns";
-import { useLayoutEffect, useRef, type ReactNode } from "react";
+import { useCallback, useLayoutEffect, useMemo, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { ChatMessage } from "../../../api/records/communication";
 import { dateLocale } from "../../../lib/date-locale";
-import { cn } from "../../../lib/cn";
 import { buttonSecondary } from "../../../ui/design/recipes";
 import { ChatMessageBubble } from "../chat-names";
 import type { AiIndicator } from "../ai-indicators";
-import { messageItems, type DayLabel } from "../chat-rules";
+import { messageItems, type DayLabel, type MessageItem } from "../chat-rules";
+import { useReaderHold } from "./message-list-hold";
 
 const STICK_PX = 80;
+// A first guess at a row's height before it is measured; the gap between
+// rows is part of each row.
+const MESSAGE_ESTIMATE = 76;
+const DAY_ESTIMATE = 28;
+const EDGE_PX = 16;
+// Room above the first message for the button that loads earlier ones, and
+// for the first message's day separator.
+const HEAD_PX = 48;
+const LEADING_DAY_PX = 32;
 
 export type MessageActions = {
   editingId: string | null;
@@ -37,7 +50,6 @@ export type MessageListProps = {
   indicators: readonly AiIndicator[];
   stick: { current: boolean };
   actions: MessageActions;
-  top?: ReactNode;
 };
 
 function DaySeparator({ label }: { label: DayLabel | null }) {
@@ -71,63 +83,132 @@ function Indicators({ indicators }: { indicators: readonly AiIndicator[] }) {
   );
 }
 
-export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlier, onLoadEarlier, indicators, stick, actions, top }: MessageListProps) {
+// A message and, where a day begins with it, the day's separator.
+type Row = { key: string; item: Extract<MessageItem, { type: "message" }>; day: DayLabel | null };
+
+function rowsOf(items: readonly MessageItem[]): { rows: Row[]; leading: DayLabel | null } {
+  const rows: Row[] = [];
+  let day: DayLabel | null = null;
+  let leading: DayLabel | null = null;
+  for (const item of items) {
+    if (item.type === "day") day = item.label;
+    else {
+      if (rows.length === 0) leading = day;
+      rows.push({ key: item.key, item, day: rows.length === 0 ? null : day });
+      day = null;
+    }
+  }
+  return { rows, leading };
+}
+
+export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlier, onLoadEarlier, indicators, stick, actions }: MessageListProps) {
   const { t } = useTranslation("chat");
   const scroller = useRef<HTMLDivElement | null>(null);
-  const items = messageItems(messages, ownEmployeeId, new Date());
+  const { rows, leading } = useMemo(() => rowsOf(messageItems(messages, ownEmployeeId, new Date())), [messages, ownEmployeeId]);
+  const headPx = hasEarlier ? HEAD_PX : 0;
   const newest = messages.at(-1)?._id;
   const indicatorKey = indicators.map((i) => `${i.employeeId}:${i.state}`).join(",");
+  // The message being edited stays in the page while scrolled away, so its
+  // editor keeps what was typed.
+  const editingIndex = actions.editingId === null ? -1 : rows.findIndex((r) => r.key === actions.editingId);
+  const rangeExtractor = useCallback(
+    (range: Range) => {
+      const indexes = defaultRangeExtractor(range);
+      if (editingIndex < 0 || indexes.includes(editingIndex)) return indexes;
+      return [...indexes, editingIndex].sort((a, b) => a - b);
+    },
+    [editingIndex],
+  );
+
+  const hold = useReaderHold(useMemo(() => rows.map((r) => r.key), [rows]));
+  const virtualizer = useVirtualizer({
+    count: rows.length,
+    getScrollElement: () => scroller.current,
+    estimateSize: (i) => MESSAGE_ESTIMATE + (rows[i]?.day ? DAY_ESTIMATE : 0),
+    getItemKey: (i) => rows[i]?.key ?? i,
+    rangeExtractor,
+    // When rows arrive above or the room for the button goes, the message
+    // at the top of the view keeps its place.
+    anchorTo: "end",
+    overscan: 6,
+    paddingStart: EDGE_PX + headPx + (leading ? LEADING_DAY_PX : 0),
+    paddingEnd: EDGE_PX,
+  });
+  hold.keep(virtualizer);
+  const total = virtualizer.getTotalSize();
 
   useLayoutEffect(() => {
     const el = scroller.current;
     if (el && stick.current) el.scrollTop = el.scrollHeight;
-  }, [newest, indicatorKey, stick]);
+  }, [newest, indicatorKey, total, stick]);
 
   const onScroll = () => {
     const el = scroller.current;
-    if (el) stick.current = el.scrollHeight - el.scrollTop - el.clientHeight < STICK_PX;
+    if (!el) return;
+    stick.current = el.scrollHeight - el.scrollTop - el.clientHeight < STICK_PX;
+    hold.onScroll(el);
   };
-  const loadEarlier = async () => {
-    const el = scroller.current;
-    if (!el || loadingEarlier) return;
-    const { scrollHeight, scrollTop } = el;
-    await onLoadEarlier();
-    requestAnimationFrame(() => {
-      el.scrollTop = el.scrollHeight - scrollHeight + scrollTop;
-    });
+
+  const drawRow = ({ item, day }: Row) => {
+    const m = item.message;
+    return (
+      <>
+        {day ? <DaySeparator label={day} /> : null}
+        <ChatMessageBubble
+          m={m}
+          isOwn={item.isOwn}
+          showAuthor={item.showAuthor}
+          canModerate={actions.canModerate}
+          myUserId={actions.myUserId}
+          isEditing={actions.editingId === m._id}
+          editPending={actions.editingId === m._id && actions.editPending}
+          onStartEdit={() => actions.onStartEdit(m)}
+          onCancelEdit={actions.onCancelEdit}
+          onSaveEdit={(text) => actions.onSaveEdit(m, text)}
+          onDelete={() => actions.onDelete(m)}
+          onReact={(emoji) => actions.onReact(m, emoji)}
+        />
+      </>
+    );
   };
 
   return (
-    <div ref={scroller} onScroll={onScroll} role="log" aria-label={t("messagesLabel")} className="@container/chat flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto p-4">
-      {top}
-      {hasEarlier ? (
-        <button type="button" className={cn(buttonSecondary, "self-center")} disabled={loadingEarlier} onClick={() => void loadEarlier()}>
-          {t("loadEarlier")}
-        </button>
-      ) : null}
-      {items.map((item) =>
-        item.type === "day" ? (
-          <DaySeparator key={item.key} label={item.label} />
-        ) : (
-          <div key={item.key} className="[contain-intrinsic-size:auto_64px] [content-visibility:auto]">
-            <ChatMessageBubble
-              m={item.message}
-              isOwn={item.isOwn}
-              showAuthor={item.showAuthor}
-              canModerate={actions.canModerate}
-              myUserId={actions.myUserId}
-              isEditing={actions.editingId === item.message._id}
-              editPending={actions.editingId === item.message._id && actions.editPending}
-              onStartEdit={() => actions.onStartEdit(item.message)}
-              onCancelEdit={actions.onCancelEdit}
-              onSaveEdit={(text) => actions.onSaveEdit(item.message, text)}
-              onDelete={() => actions.onDelete(item.message)}
-              onReact={(emoji) => actions.onReact(item.message, emoji)}
-            />
+    <div
+      ref={scroller}
+      onScroll={onScroll}
+      role="log"
+      aria-label={t("messagesLabel")}
+      data-message-count={messages.length}
+      className="@container/chat flex min-h-0 flex-1 flex-col overflow-y-auto px-4 [overflow-anchor:none]"
+    >
+      <div className="relative w-full shrink-0" style={{ height: total }}>
+        {hasEarlier ? (
+          <div className="absolute left-0 flex w-full justify-center" style={{ top: EDGE_PX }}>
+            <button type="button" className={buttonSecondary} disabled={loadingEarlier} onClick={() => void (loadingEarlier || onLoadEarlier())}>
+              {t("loadEarlier")}
+            </button>
           </div>
-        ),
-      )}
-      {indicators.length > 0 ? <Indicators indicators={indicators} /> : null}
+        ) : null}
+        {leading ? (
+          <div className="absolute left-0 w-full" style={{ top: EDGE_PX + headPx }}>
+            <DaySeparator label={leading} />
+          </div>
+        ) : null}
+        {virtualizer.getVirtualItems().map((v) => {
+          const row = rows[v.index];
+          if (!row) return null;
+          return (
+            <div key={v.key} data-index={v.index} ref={virtualizer.measureElement} className="absolute top-0 left-0 flex w-full flex-col gap-3 pb-3" style={{ transform: `translateY(${v.start}px)` }}>
+              {drawRow(row)}
+            </div>
+          );
+        })}
+      </div>
+      {indicators.length > 0 ? (
+        <div className="-mt-4 pb-4">
+          <Indicators indicators={indicators} />
+        </div>
+      ) : null}
     </div>
   );
 }

@@ -1,5 +1,7 @@
 // The changes a user makes in an open conversation, each guarded against a
 // second press while it runs and each keeping the view as it was on failure.
+// A refused delete keeps its confirmation open with the reason inside it,
+// where it is seen (a toast would sit under the confirmation).
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -23,6 +25,7 @@ export function useConversationChanges(conversationId: string, currentTitle: str
   const [deleting, setDeleting] = useState<ChatMessage | null>(null);
   const [renaming, setRenaming] = useState(false);
   const [confirmDelete, setConfirmDelete] = useState(false);
+  const [deleteError, setDeleteError] = useState<string | null>(null);
   const edit = useEditChatMessage();
   const remove = useDeleteChatMessage();
   const react = useToggleChatReaction();
@@ -43,9 +46,10 @@ export function useConversationChanges(conversationId: string, currentTitle: str
   };
   const confirmDeleteMessage = () => {
     if (!deleting || remove.isPending) return;
+    setDeleteError(null);
     remove.mutate(
       { conversationId, messageId: deleting._id },
-      { onSuccess: () => setDeleting(null), onError: () => void toast.error(t("deleteMessageFailed")) },
+      { onSuccess: () => setDeleting(null), onError: (error) => setDeleteError(serviceText(error, t("deleteMessageFailed"))) },
     );
   };
   const toggleReaction = (m: ChatMessage, emoji: string) => {
@@ -63,12 +67,13 @@ export function useConversationChanges(conversationId: string, currentTitle: str
   };
   const deleteConversation = () => {
     if (removeConversation.isPending) return;
+    setDeleteError(null);
     removeConversation.mutate(conversationId, {
       onSuccess: () => {
         setConfirmDelete(false);
         onBack();
       },
-      onError: (error) => void toast.error(serviceText(error, t("deleteConversationFailed"))),
+      onError: (error) => setDeleteError(serviceText(error, t("deleteConversationFailed"))),
     });
   };
 
@@ -79,8 +84,12 @@ export function useConversationChanges(conversationId: string, currentTitle: str
     cancelEdit: () => setEditingId(null),
     saveEdit,
     deleting,
-    askDelete: (m: ChatMessage) => setDeleting(m),
+    askDelete: (m: ChatMessage) => {
+      setDeleteError(null);
+      setDeleting(m);
+    },
     cancelDelete: () => setDeleting(null),
+    deleteError,
     confirmDeleteMessage,
     deletePending: remove.isPending,
     toggleReaction,
@@ -90,7 +99,10 @@ export function useConversationChanges(conversationId: string, currentTitle: str
     saveName,
     renamePending: rename.isPending,
     confirmDelete,
-    askDeleteConversation: () => setConfirmDelete(true),
+    askDeleteConversation: () => {
+      setDeleteError(null);
+      setConfirmDelete(true);
+    },
     cancelDeleteConversation: () => setConfirmDelete(false),
     deleteConversation,
     deleteConversationPending: removeConversation.isPending,
