@@ -5,34 +5,20 @@
 // under 50 ms from the search's reply to the narrowed rail drawn (and back
 // to all 1,000). Not a check: run it by hand with `node bench/chat-page.mjs`
 // (it builds its page itself).
-import { createServer } from "node:net";
 import { cpus, loadavg } from "node:os";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-
-import { chromium } from "playwright-core";
 
 import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { demoCompany } from "../e2e/service-double/demo-company.mjs";
 import { startServiceDouble } from "../e2e/service-double/server.mjs";
+import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const CONVERSATIONS = 1000;
 const MESSAGES = 5000;
 const SEARCHES = 8;
-
-/** @returns {Promise<number>} */
-function freePort() {
-  return new Promise((done, fail) => {
-    const server = createServer();
-    server.once("error", fail);
-    server.listen(0, "127.0.0.1", () => {
-      const address = server.address();
-      server.close(() => done(typeof address === "object" && address ? address.port : 0));
-    });
-  });
-}
 
 /**
  * The demo company with 1,000 more conversations of Elena's (a tenth of them
@@ -81,16 +67,9 @@ function busyChat(now) {
   return company;
 }
 
-/** @param {number[]} values */
-function summary(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const at = (/** @type {number} */ q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return `median ${at(0.5).toFixed(1)} ms, p90 ${at(0.9).toFixed(1)} ms, max ${sorted[sorted.length - 1].toFixed(1)} ms`;
-}
-
 const double = await startServiceDouble({ quiet: true, company: busyChat });
 const served = await serveCheckPage({ webDir, freePort, dir: "chat-bench", input: "bench/department-page/index.html", apiUrl: double.url });
-const browser = await chromium.launch({ executablePath: process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium", args: ["--headless", "--no-sandbox", "--disable-gpu"], headless: true });
+const browser = await launchBenchBrowser();
 try {
   const pageUrl = `${served.base}/bench/department-page/index.html`;
   const { page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", path: "/chat", viewport: { width: 1280, height: 800 }, timeout: 120000 });

@@ -5,34 +5,20 @@
 // to the view drawn, several times over. Prints the figures; the goal is
 // under 300 ms for the cached view. Not a check: run it by hand with
 // `node bench/department-performance.mjs` (it builds the check page itself).
-import { createServer } from "node:net";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-
-import { chromium } from "playwright-core";
 
 import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { demoCompany } from "../e2e/service-double/demo-company.mjs";
 import { isoDateAfter } from "../e2e/service-double/records.mjs";
 import { startServiceDouble } from "../e2e/service-double/server.mjs";
+import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const TEAMS = 40;
 const PEOPLE_PER_TEAM = 10;
 const REDRAWS = 10;
-
-/** @returns {Promise<number>} */
-function freePort() {
-  return new Promise((done, fail) => {
-    const server = createServer();
-    server.once("error", fail);
-    server.listen(0, "127.0.0.1", () => {
-      const address = server.address();
-      server.close(() => done(typeof address === "object" && address ? address.port : 0));
-    });
-  });
-}
 
 /** The demo company with the studio grown to 40 teams of 10, each person with a week of tracked days. @param {Date} now */
 function bigStudio(now) {
@@ -53,16 +39,9 @@ function bigStudio(now) {
   return company;
 }
 
-/** @param {number[]} values */
-function summary(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const at = (/** @type {number} */ q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return `median ${at(0.5).toFixed(1)} ms, p90 ${at(0.9).toFixed(1)} ms, max ${sorted[sorted.length - 1].toFixed(1)} ms`;
-}
-
 const double = await startServiceDouble({ quiet: true, company: bigStudio });
 const served = await serveCheckPage({ webDir, freePort, dir: "department-bench", input: "bench/department-page/index.html", apiUrl: double.url });
-const browser = await chromium.launch({ executablePath: process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium", args: ["--headless", "--no-sandbox", "--disable-gpu"], headless: true });
+const browser = await launchBenchBrowser();
 try {
   const pageUrl = `${served.base}/bench/department-page/index.html`;
   const { page } = await openSignedIn(browser, { pageUrl, email: "georgi@larkspur.example", path: "/team", viewport: { width: 1440, height: 960 }, timeout: 60000 });

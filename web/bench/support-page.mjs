@@ -5,34 +5,20 @@
 // for the tab drawn and for a re-sort. Not a check: run it by hand with
 // `node bench/support-page.mjs` (it builds its page itself). The jsdom
 // figures of the same tab are in support-incidents.bench.tsx.
-import { createServer } from "node:net";
 import { cpus, loadavg } from "node:os";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-
-import { chromium } from "playwright-core";
 
 import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { withSupportDesk } from "../e2e/service-double/demo-variants.mjs";
 import { startServiceDouble } from "../e2e/service-double/server.mjs";
+import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const INCIDENTS = 2000;
 const ROUNDS = 5;
 const SORTS = ["Response", "Resolution", "Title", "Created", "Status", "Prio"];
-
-/** @returns {Promise<number>} */
-function freePort() {
-  return new Promise((done, fail) => {
-    const server = createServer();
-    server.once("error", fail);
-    server.listen(0, "127.0.0.1", () => {
-      const address = server.address();
-      server.close(() => done(typeof address === "object" && address ? address.port : 0));
-    });
-  });
-}
 
 /** The support desk company with its incidents grown to 2,000, every status, priority and SLA state among them. @param {Date} now */
 function busyDesk(now) {
@@ -55,16 +41,9 @@ function busyDesk(now) {
   return company;
 }
 
-/** @param {number[]} values */
-function summary(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const at = (/** @type {number} */ q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return `median ${at(0.5).toFixed(1)} ms, p90 ${at(0.9).toFixed(1)} ms, max ${sorted[sorted.length - 1].toFixed(1)} ms`;
-}
-
 const double = await startServiceDouble({ quiet: true, company: busyDesk });
 const served = await serveCheckPage({ webDir, freePort, dir: "support-bench", input: "bench/department-page/index.html", apiUrl: double.url });
-const browser = await chromium.launch({ executablePath: process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium", args: ["--headless", "--no-sandbox", "--disable-gpu"], headless: true });
+const browser = await launchBenchBrowser();
 try {
   const pageUrl = `${served.base}/bench/department-page/index.html`;
   const { page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", path: "/team", viewport: { width: 1440, height: 900 }, timeout: 120000 });

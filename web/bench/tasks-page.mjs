@@ -3,48 +3,27 @@
 // first rows, and the time of one change of the search text until the next
 // frame, several times over. Prints the figures; the goal for a filter
 // change is under 100 ms. Not a check: run it by hand with
-// `node e2e/tasks-perf.mjs` (it builds the check pages itself).
-import { createServer } from "node:net";
+// `node bench/tasks-page.mjs` (it builds the check pages itself).
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { chromium } from "playwright-core";
-
-import { serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
-import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { serveCheckPage } from "../e2e/check-page.mjs";
+import { DEMO_PASSWORD, DEMO_TENANT_ID } from "../e2e/service-double/areas/accounts.mjs";
+import { startServiceDouble } from "../e2e/service-double/server.mjs";
+import { TOURS_SEEN_SCRIPT } from "../e2e/dashboard-session.mjs";
+import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const TASKS = 2000;
 const SUBTASKS = 1000;
 const FILTER_CHANGES = 12;
 
-/** @returns {Promise<number>} */
-function freePort() {
-  return new Promise((done, fail) => {
-    const server = createServer();
-    server.once("error", fail);
-    server.listen(0, "127.0.0.1", () => {
-      const address = server.address();
-      server.close(() => done(typeof address === "object" && address ? address.port : 0));
-    });
-  });
-}
-
 /** @param {number} n */
 const day = (n) => new Date(Date.UTC(2026, 0, 1 + n)).toISOString().slice(0, 10);
 
-/** @param {number[]} values */
-function summary(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const at = (/** @type {number} */ q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return `median ${at(0.5).toFixed(1)} ms, p90 ${at(0.9).toFixed(1)} ms, max ${sorted[sorted.length - 1].toFixed(1)} ms`;
-}
-
 const double = await startServiceDouble({ quiet: true });
 const served = await serveCheckPage({ webDir, freePort, dir: "tasks-perf", input: "e2e/pages-check/index.html", apiUrl: double.url });
-const browser = await chromium.launch({ executablePath: process.env.CORVANE_CHROMIUM ?? "/usr/bin/chromium", args: ["--headless", "--no-sandbox", "--disable-gpu"], headless: true });
+const browser = await launchBenchBrowser();
 try {
   const api = `${double.url}/api/v1`;
   const login = await (await fetch(`${api}/auth/login`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ email: "elena@larkspur.example", password: DEMO_PASSWORD }) })).json();
