@@ -15,6 +15,7 @@ import { ConversationView } from "../../domains/chat/view/conversation-view";
 import { visibleAiEmployees } from "../../domains/people/selects/org-hierarchy";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { cn } from "../../lib/cn";
+import { useDebouncedValue } from "../../lib/use-debounced-value";
 import { useAuthStore } from "../../stores/auth-store";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
@@ -23,7 +24,10 @@ import { ConversationList } from "./conversation-list";
 import { NewChatMenu, type NewChatKind } from "./new-chat-menu";
 import { NewConversationDialog } from "./new-conversation-dialogs";
 import { useChatAddress } from "./use-chat-address";
-import { useDebouncedText, useIsWide, useRailCollapsed } from "./use-chat-page-state";
+import { useIsWide, useRailCollapsed } from "./use-chat-page-state";
+
+// The rail asks the service once the typing has paused this long.
+const SEARCH_PAUSE_MS = 300;
 
 function useOfferAi(ownId: string) {
   const permissions = usePermissions();
@@ -38,7 +42,7 @@ export function ChatPage() {
   const ownId = useAuthStore((s) => s.employee)?.id ?? "";
   const { selected, select, back } = useChatAddress();
   const [search, setSearch] = useState("");
-  const debounced = useDebouncedText(search);
+  const debounced = useDebouncedValue(search.trim(), SEARCH_PAUSE_MS);
   const [tab, setTab] = useState<ChatKindTab>("all");
   const rail = useRailCollapsed();
   const { ref, wide } = useIsWide<HTMLDivElement>();

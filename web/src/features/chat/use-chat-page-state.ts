@@ -1,6 +1,6 @@
 // The chat page's own state: the rail's collapsed flag kept on the device,
 // the search text debounced by 300 ms, and whether the page is wide.
-import { useEffect, useLayoutEffect, useRef, useState } from "react";
+import { useLayoutEffect, useRef, useState } from "react";
 
 import { RAIL_COLLAPSED_KEY } from "../../domains/chat/chat-rules";
 
@@ -24,15 +24,6 @@ export function useRailCollapsed() {
       return !was;
     });
   return { collapsed, toggle };
-}
-
-export function useDebouncedText(text: string, ms = 300): string {
-  const [settled, setSettled] = useState(text.trim());
-  useEffect(() => {
-    const timer = window.setTimeout(() => setSettled(text.trim()), ms);
-    return () => window.clearTimeout(timer);
-  }, [text, ms]);
-  return settled;
 }
 
 export const WIDE_PX = 900;

@@ -4,7 +4,7 @@
 // with the row limit of the current choice. Rows belong to the text in the
 // field: while it differs from the one they were found for, there are none
 // (the list says it is searching), so rows of an old text cannot be opened.
-import { useEffect, useMemo, useState } from "react";
+import { useMemo } from "react";
 
 import { useClients } from "../../../api/resources/clients/clients";
 import { useDepartments, useEmployees, useTeams } from "../../../api/resources/people/organisation";
@@ -12,6 +12,7 @@ import { useRoles } from "../../../api/resources/people/roles";
 import { useProjects } from "../../../api/resources/work/projects";
 import { useTasks } from "../../../api/resources/work/tasks";
 import { usePermissions } from "../../../domains/people/permissions/use-permissions";
+import { useDebouncedValue } from "../../../lib/use-debounced-value";
 import {
   categoriesTakingPart,
   effectiveChoice,
@@ -25,15 +26,6 @@ import {
   type SearchChoice,
   type SearchResult,
 } from "./search-results";
-
-export function useDebouncedText(value: string, ms: number): string {
-  const [settled, setSettled] = useState(value);
-  useEffect(() => {
-    const timer = setTimeout(() => setSettled(value), ms);
-    return () => clearTimeout(timer);
-  }, [value, ms]);
-  return settled;
-}
 
 export type GlobalSearchState = {
   offered: SearchCategory[];
@@ -57,7 +49,7 @@ export function useGlobalSearch(text: string, chosen: SearchChoice, focused: boo
     [everyone.data, activeEmployees, checks],
   );
   const choice = effectiveChoice(chosen, offered);
-  const settled = useDebouncedText(text, SEARCH_DEBOUNCE_MS);
+  const settled = useDebouncedValue(text, SEARCH_DEBOUNCE_MS);
   const active = focused && text.trim().length >= SEARCH_MIN_CHARS;
   const typing = settled !== text;
   const taking = active && !typing ? categoriesTakingPart(choice, offered) : [];
