@@ -80,7 +80,9 @@ run: native
 # native build, its tests and the real-window checks (the only phase on port
 # 3000); the sanitizer build, its tests and the fuzz targets; the web units
 # and the address reader check; and the browser checks, CORVANE_E2E_JOBS groups
-# at a time (half the cores unless set).
+# at a time (three in eight of the cores unless set: each group's browser
+# draws on several cores at once without a graphics card, and at half the
+# cores a fresh page's first compile outlasted its wait on a clean clone).
 # The checks that wait on a clock the machine does not stop for them (the
 # browser, real-window and address reader checks, and the units' time limits)
 # get the first call on the cores; the builds and the tests that run in their
@@ -94,8 +96,9 @@ run: native
 TEST_STAGES = web -- "nice:native nice:test-native test-window" \
   "nice:native-sanitize nice:test-sanitize nice:test-fuzz" "test-web test-address-reader" test-browser
 HALF_JOBS = $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) / 2 : 1 )))
+BROWSER_JOBS = $(shell echo $$(( $(JOBS) * 3 / 8 > 1 ? $(JOBS) * 3 / 8 : 1 )))
 test:
-	@CORVANE_E2E_JOBS="$${CORVANE_E2E_JOBS:-$(HALF_JOBS)}" VITEST_MAX_WORKERS="$${VITEST_MAX_WORKERS:-$(HALF_JOBS)}" \
+	@CORVANE_E2E_JOBS="$${CORVANE_E2E_JOBS:-$(BROWSER_JOBS)}" VITEST_MAX_WORKERS="$${VITEST_MAX_WORKERS:-$(HALF_JOBS)}" \
 	  MAKE="$(MAKE)" bash tools/test-phases.sh $(TEST_STAGES)
 
 test-native:
