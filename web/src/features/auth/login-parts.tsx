@@ -6,7 +6,7 @@ import type { InputHTMLAttributes, ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { buttonPrimary, buttonSecondary, field, fieldError } from "../../ui/design/recipes";
-import { LabelledField as FramedField } from "../../ui/selects/select-field";
+import { LabelledField } from "../../ui/selects/select-field";
 import { cn } from "../../lib/cn";
 import { acceptCodeInput } from "./login-rules";
 
@@ -23,16 +23,16 @@ export function ScreenHeading({ title, subtitle, compact = false }: ScreenHeadin
   );
 }
 
-export type LabelledFieldProps = InputHTMLAttributes<HTMLInputElement> & {
+export type LabelledInputProps = InputHTMLAttributes<HTMLInputElement> & {
   label: string;
   error?: string | undefined;
 };
 
-export function LabelledField({ label, error, className, ...input }: LabelledFieldProps) {
+export function LabelledInput({ label, error, className, ...input }: LabelledInputProps) {
   return (
-    <FramedField label={label} error={error} labelClassName="text-xs font-medium text-muted-foreground">
+    <LabelledField label={label} error={error} labelClassName="text-xs font-medium text-muted-foreground">
       {({ id, errorId }) => <input id={id} aria-invalid={error ? true : undefined} aria-describedby={errorId} className={cn(field, error && fieldError, className)} {...input} />}
-    </FramedField>
+    </LabelledField>
   );
 }
 
@@ -41,7 +41,7 @@ type OwnFieldProps = { value: string; onChange: (value: string) => void; disable
 export function EmailField({ value, onChange, ...rest }: OwnFieldProps) {
   const { t } = useTranslation("auth");
   return (
-    <LabelledField
+    <LabelledInput
       label={t("emailLabel")}
       type="email"
       autoComplete="username"
@@ -59,7 +59,7 @@ export const CODE_PLACEHOLDER = "123456";
 export function CodeField({ value, onChange, ...rest }: OwnFieldProps) {
   const { t } = useTranslation("auth");
   return (
-    <LabelledField
+    <LabelledInput
       label={t("verificationCode")}
       placeholder={CODE_PLACEHOLDER}
       inputMode="numeric"

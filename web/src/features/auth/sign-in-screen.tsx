@@ -12,7 +12,7 @@ import { forgetLocal, keepLocal, readLocal } from "../../stores/session-keeping"
 import { toast } from "../../ui/toast/toast-store";
 import { legalDocumentUrl, openLegalDocument, type LegalSlug } from "../../domains/legal/legal-site";
 import { useLoginFlow } from "./login-flow";
-import { BusyLabel, EmailField, LabelledField, ScreenHeading } from "./login-parts";
+import { BusyLabel, EmailField, LabelledInput, ScreenHeading } from "./login-parts";
 import {
   LOGIN_TOAST_MS,
   REMEMBERED_EMAIL_KEY,
@@ -61,7 +61,7 @@ export function SignInScreen({ onSignedIn }: SignInScreenProps) {
     <form noValidate onSubmit={(e) => void submit(e)} className="flex flex-col gap-4">
       <ScreenHeading title={t("welcomeBack")} subtitle={t("signInSubtitle")} />
       <EmailField autoFocus value={email} disabled={busy} error={errors.email ? t(errors.email) : undefined} onChange={setEmail} />
-      <LabelledField
+      <LabelledInput
         label={t("passwordLabel")}
         type="password"
         autoComplete="current-password"

@@ -8,7 +8,7 @@ import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../ui/toast/toast-store";
 import { useLoginFlow } from "./login-flow";
-import { CodeField, LabelledField, ScreenHeading, VerifyActions } from "./login-parts";
+import { CodeField, LabelledInput, ScreenHeading, VerifyActions } from "./login-parts";
 import {
   BACKUP_CODE_MAX,
   canSubmitTwoFactor,
@@ -61,7 +61,7 @@ export function TwoFactorScreen({ onSignedIn }: TwoFactorScreenProps) {
       {mode === "code" ? (
         <CodeField key="code" autoFocus value={text} disabled={busy} onChange={setText} />
       ) : (
-        <LabelledField
+        <LabelledInput
           key="backup"
           label={t("backupCode")}
           placeholder={BACKUP_CODE_PLACEHOLDER}
