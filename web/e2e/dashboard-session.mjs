@@ -111,11 +111,20 @@ export async function openSignedIn(browser, options) {
 }
 
 /**
- * Signed in on the page's own first screen; the caller closes it.
+ * Signed in on the page's own first screen, once the frame has settled on
+ * it (the check page's own address is replaced by the dashboard's as the
+ * frame starts); the caller closes it.
  * @param {import("playwright-core").Browser} browser @param {string} pageUrl @param {"en" | "bg"} language @param {string} email
  */
 export async function signedInDashboard(browser, pageUrl, language, email) {
   const { context, page } = await signedInContext(browser, { pageUrl, email, language, viewport: { width: 1280, height: 800 } });
+  try {
+    await page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
+    await pageArrived(page);
+  } catch (error) {
+    await context.close();
+    throw error;
+  }
   return { page, close: () => context.close() };
 }
 

@@ -8,7 +8,6 @@
 import { join } from "node:path";
 
 import { signedInDashboard } from "./dashboard-session.mjs";
-import { FIRST_SCREEN_MS, pageArrived } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -65,11 +64,6 @@ export async function runSearchChecks({ browser, check, expectEqual, pageUrl, sh
     await check(`global search (${language}): the category menu closes on Escape and on another page, and old rows go with a new text`, async () => {
       const { page, close } = await signedInDashboard(browser, pageUrl, language, "elena@larkspur.example");
       try {
-        // The menu closes when another page opens: it is opened only once the
-        // frame has settled on its first page, or that page's own arrival
-        // would close it.
-        await page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
-        await pageArrived(page);
         const scope = page.getByRole("button", { name: texts.all, exact: true });
         const menu = page.getByRole("menu");
         await scope.click();

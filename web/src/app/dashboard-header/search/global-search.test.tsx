@@ -213,6 +213,39 @@ describe("the box over changing pages and texts", () => {
     expect(screen.queryByRole("menu")).not.toBeInTheDocument();
   });
 
+  // The window settles an address it does not route (its start page, a
+  // refused one) on the dashboard in place: the user has opened nothing, and
+  // rows found for what they were typing stay.
+  it.each([
+    { how: "the address replaced in place", replace: true, open: true },
+    { how: "another page opened", replace: false, open: false },
+  ])("the found rows after $how", async ({ replace, open }) => {
+    signIn(1);
+    lists["/teams"] = [{ _id: "m1", name: "Core team" }];
+    function Move() {
+      const go = useNavigate();
+      return (
+        <button type="button" onClick={() => go("/", { replace })}>
+          move
+        </button>
+      );
+    }
+    render(
+      <QueryClientProvider client={client}>
+        <MemoryRouter initialEntries={["/start/index.html"]}>
+          <GlobalSearch />
+          <Move />
+        </MemoryRouter>
+      </QueryClientProvider>,
+    );
+    const user = userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
+    await user.type(field(), "core");
+    await settle();
+    expect(await screen.findByRole("option", { name: /Core team/ })).toBeInTheDocument();
+    await act(() => screen.getByRole("button", { name: "move", hidden: true }).click());
+    expect(Boolean(screen.queryByRole("option", { name: /Core team/ }))).toBe(open);
+  });
+
   it("after the box is cleared and new text typed, the old rows are gone until the new ones come", async () => {
     signIn(1);
     lists["/teams"] = [{ _id: "m1", name: "Core team" }];

@@ -16,7 +16,7 @@ import {
 } from "lucide-react";
 import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
-import { useLocation } from "react-router";
+import { useLocation, useNavigationType } from "react-router";
 
 import type { Client } from "../../../api/records/clients";
 import { idText } from "../../../api/records/identity";
@@ -116,17 +116,22 @@ export function GlobalSearch() {
   };
 
   // The category menu closes on Escape wherever the focus is, and when
-  // another page opens underneath it.
+  // another page opens underneath it. An address replaced in place (the
+  // frame settling an unknown or refused address on the dashboard as the
+  // window opens) is no page the user opened: what they started typing stays.
   useEscapeLayer(menuOpen, () => {
     setMenuOpen(false);
     fieldRef.current?.focus();
   });
   const { pathname } = useLocation();
+  const navigation = useNavigationType();
   const [shownAt, setShownAt] = useState(pathname);
   if (shownAt !== pathname) {
     setShownAt(pathname);
-    setMenuOpen(false);
-    setFocused(false);
+    if (navigation !== "REPLACE") {
+      setMenuOpen(false);
+      setFocused(false);
+    }
   }
 
   const open = (result: SearchResult) => {
