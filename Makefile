@@ -31,9 +31,11 @@ WEB_FILES := $(shell find web/src web/public web/e2e -type f)
 WEB_SOURCES := $(filter-out web/e2e/%,$(WEB_FILES))
 WEB_E2E := $(filter web/e2e/%,$(WEB_FILES))
 WEB_ENV_TEXT := $(foreach v,$(sort $(filter VITE_%,$(.VARIABLES))),$(if $(filter environment% command%,$(origin $(v))),$(v)=$(value $(v))))
+ifneq ($(filter build/web-bundle.stamp,$(MAKECMDGOALS)),)
 ifneq ($(wildcard $(WEB_ENV))|$(WEB_ENV_TEXT),$(WEB_ENV)|$(file <$(WEB_ENV)))
 $(if $(wildcard $(dir $(WEB_ENV))),,$(shell mkdir -p $(dir $(WEB_ENV))))
 $(file >$(WEB_ENV),$(WEB_ENV_TEXT))
+endif
 endif
 endif
 # Built again when dist/ or the bundle map (for npm run budget) was removed,
@@ -41,10 +43,19 @@ endif
 WEB_GONE = $(if $(and $(wildcard dist/index.html),$(wildcard build/web-bundle.json)),,FORCE)
 
 # The two run side by side, also when make was not given -j. Without built-in
-# rules (-r) make does not look for a way to make each of the sources.
+# rules (-r) make does not look for a way to make each of the sources. Each
+# has a lock of its own: the native builds need only the bundle and do not
+# wait for the type check (which writes nothing but its stamp).
 web: deps
-	@flock web $(MAKE) -r --no-print-directory $(if $(findstring jobserver,$(MAKEFLAGS)),,-j2) \
-	  --output-sync=target $(WEB_STAMPS)
+	@$(MAKE) -r --no-print-directory $(if $(findstring jobserver,$(MAKEFLAGS)),,-j2) \
+	  --output-sync=target web-bundle web-typecheck
+
+.PHONY: web-bundle web-typecheck
+web-bundle: deps
+	@mkdir -p build && flock build/.web-bundle.lock $(MAKE) -r --no-print-directory build/web-bundle.stamp
+
+web-typecheck: deps
+	@mkdir -p build && flock build/.web-typecheck.lock $(MAKE) -r --no-print-directory build/web-typecheck.stamp
 
 build/web-typecheck.stamp: $(WEB_SOURCES) $(WEB_E2E) $(WEB_CONFIG)
 	cd web && npm run typecheck
@@ -57,7 +68,7 @@ build/web-bundle.stamp: $(WEB_SOURCES) web/index.html $(WEB_CONFIG) $(WEB_ENV) $
 # The build folder is configured once; after that ninja configures it again
 # itself when a CMakeLists.txt or the front end's file list changed. One build
 # of a folder at a time: another waits and then finds nothing to do.
-native: web
+native: web-bundle
 	@mkdir -p $(BUILD) && flock $(BUILD) $(MAKE) -r --no-print-directory native-locked
 
 .PHONY: native-locked
@@ -76,8 +87,8 @@ run: native
 # by side, the phases of a lane (a quoted list) one after another, each printed
 # whole when it ends with the time it took and the processor time it used, and
 # the first that fails stops the others and fails the run, naming itself.
-# Once the front end is built, four lanes share nothing but the cores: the
-# native build, its tests and the real-window checks (the only phase on port
+# Once the front end's bundle is built, five lanes share nothing but the
+# cores: the front end's type check; the native build, its tests and the real-window checks (the only phase on port
 # 3000); the sanitizer build, its tests and the fuzz targets; the web units
 # and the address reader check; and the browser checks, CORVANE_E2E_JOBS groups
 # at a time (three in eight of the cores unless set: each group's browser
@@ -85,15 +96,16 @@ run: native
 # cores a fresh page's first compile outlasted its wait on a clean clone).
 # The checks that wait on a clock the machine does not stop for them (the
 # browser, real-window and address reader checks, and the units' time limits)
-# get the first call on the cores; the builds and the tests that run in their
-# own time (nice:) take what those leave idle. Without that, the two builds
+# get the first call on the cores; the builds, the type check and the tests
+# that run in their own time (nice:) take what those leave idle. Without that, the two builds
 # starved the browser checks on a clean clone until a page took longer to draw
 # than any wait allows. The web units take at most half the cores
 # (VITEST_MAX_WORKERS unless set), so the checks beside them are not crowded
 # out either.
-# The first phase, web, type-checks and builds the front end (its stamps),
-# so test-web does not type-check again.
-TEST_STAGES = web -- "nice:native nice:test-native test-window" \
+# The first phase builds the front end's bundle, all that the native builds
+# embed; the type check (its stamp, so test-web does not type-check again)
+# runs in a lane of its own beside the rest.
+TEST_STAGES = web-bundle -- nice:web-typecheck "nice:native nice:test-native test-window" \
   "nice:native-sanitize nice:test-sanitize nice:test-fuzz" "test-web test-address-reader" test-browser
 HALF_JOBS = $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) / 2 : 1 )))
 BROWSER_JOBS = $(shell echo $$(( $(JOBS) * 3 / 8 > 1 ? $(JOBS) * 3 / 8 : 1 )))
@@ -135,7 +147,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/native/tools/sanitizers/lsan.supp:print_suppressions=0
 
-sanitize-configure: web
+sanitize-configure: web-bundle
 	CC=clang CXX=clang++ cmake -S native -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
 	  -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_FUZZ=ON -DCORVANE_BUILD_BENCH=OFF
