@@ -14,8 +14,8 @@ import { toast } from "../../ui/toast/toast-store";
 import { totalsText } from "../../domains/expenses/figures";
 import { dateInPeriod } from "../../domains/expenses/period";
 import type { OperatingExpenseRow } from "../../domains/expenses/rows";
-import { REIMBURSEMENT_STATUS_OPTIONS, expenseCategoryColor, optionOf } from "../../domains/expenses/vocabulary";
-import { BillingStatusBadge, HelpStatusBadge, SystemBadge } from "../../domains/expenses/widgets/list-badges";
+import { REIMBURSEMENT_STATUS_OPTIONS, categoryLabelKey, expenseCategoryColor, optionOf } from "../../domains/expenses/vocabulary";
+import { BillingStatusBadge, CategoryBadge, HelpStatusBadge } from "../../domains/expenses/widgets/list-badges";
 import { EmployeeChip, ProjectsCell } from "../../domains/expenses/widgets/people-cells";
 import { StatusPillMenu } from "../../domains/expenses/widgets/status-pill-menu";
 import { ExpenseListToolbar } from "./expense-list-toolbar";
@@ -39,6 +39,7 @@ export function listedExpenses(rows: readonly OperatingExpenseRow[], start: Date
 
 export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, onView, canEdit, periodStart, periodEnd }: ListTabProps<OperatingExpenseRow> & { people: ReadonlyMap<string, PersonInfo> }) {
   const { t } = useTranslation("expenses");
+  const categoryText = (c: string) => { const key = categoryLabelKey(c); return key ? t(key) : c; };
   const update = useUpdateOperatingExpense();
   const [search, setSearch] = useState("");
   const [filters, setFilters] = useState<Filters>({ category: "all", status: "all", billable: "all" });
@@ -61,7 +62,7 @@ export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, on
           onAdd={canEdit ? onAdd : undefined}
           addButtonDataTour="expense-create"
           filters={[
-            { id: "category", label: t("allCategories"), icon: Tag, value: filters.category, onChange: set("category"), options: [{ value: "all", label: t("allCategories") }, ...CATEGORIES.map((c) => ({ value: c, label: c, dotColor: `var(--color-${expenseCategoryColor(c)})` }))] },
+            { id: "category", label: t("allCategories"), icon: Tag, value: filters.category, onChange: set("category"), options: [{ value: "all", label: t("allCategories") }, ...CATEGORIES.map((c) => ({ value: c, label: categoryText(c), dotColor: `var(--color-${expenseCategoryColor(c)})` }))] },
             { id: "status", label: t("filterAllStatuses"), icon: Activity, value: filters.status, onChange: set("status"), options: [{ value: "all", label: t("filterAllStatuses") }, ...statusOptions.map((o) => ({ value: o.value, label: o.label, dotColor: `var(--color-${o.color})` }))] },
             { id: "billable", label: t("filterBillable"), icon: DollarSign, value: filters.billable, onChange: set("billable"), options: [
               { value: "all", label: t("filterAll") }, { value: "yes", label: t("filterBillable"), dotColor: "var(--color-sage)" }, { value: "no", label: t("filterNonBillable"), dotColor: "var(--color-slate)" },
@@ -97,7 +98,7 @@ export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, on
                 <td className={cell}>{row.clientName || "—"}</td>
                 <td className={cell}><ProjectsCell names={row.projectNames} /></td>
                 <td className={`${cell} font-semibold`}>{formatMoney(row.amount, row.currency)}</td>
-                <td className={cell}><SystemBadge value={row.category} color={expenseCategoryColor(row.category)} /></td>
+                <td className={cell}><CategoryBadge value={row.category} /></td>
                 <td className={cell}>
                   {canEdit ? (
                     <StatusPillMenu label={t("colStatus")} value={row.approvalStatus} options={statusOptions} onChange={(v) => changeStatus(row, v)} />

@@ -12,8 +12,8 @@ import { toast } from "../../ui/toast/toast-store";
 import { vendorBillTotals } from "../../domains/expenses/figures";
 import { dateInPeriod } from "../../domains/expenses/period";
 import { statusForPayment, type VendorBillRow } from "../../domains/expenses/rows";
-import { BILL_STATUS_OPTIONS, PAYMENT_STATUS_OPTIONS, billStatusHelpKey, expenseCategoryColor, optionOf, type PaymentStatus } from "../../domains/expenses/vocabulary";
-import { BillingStatusBadge, HelpStatusBadge, ListBadge, SystemBadge } from "../../domains/expenses/widgets/list-badges";
+import { BILL_STATUS_OPTIONS, PAYMENT_STATUS_OPTIONS, billStatusHelpKey, optionOf, type PaymentStatus } from "../../domains/expenses/vocabulary";
+import { BillingStatusBadge, CategoryBadge, HelpStatusBadge, ListBadge } from "../../domains/expenses/widgets/list-badges";
 import { ProjectsCell } from "../../domains/expenses/widgets/people-cells";
 import { StatusPillMenu } from "../../domains/expenses/widgets/status-pill-menu";
 import { ExpenseListToolbar } from "./expense-list-toolbar";
@@ -71,8 +71,8 @@ export function VendorBillsTab({ rows, onAdd, onEdit, onDelete, onView, canEdit,
             { id: "status", label: t("filterAllStatuses"), icon: Activity, value: filters.status, onChange: set("status"), options: [{ value: "all", label: t("filterAllStatuses") }, ...statusOptions.map((o) => ({ value: o.value, label: o.label, dotColor: `var(--color-${o.color})` }))] },
             { id: "category", label: t("filterAllCategories"), icon: Tag, value: filters.category, onChange: set("category"), options: [
               { value: "all", label: t("allCategories") },
-              { value: "Infrastructure", label: "Infrastructure", dotColor: "var(--color-dusty)" },
-              { value: "Software", label: "Software", dotColor: "var(--color-overtime)" },
+              { value: "Infrastructure", label: t("categoryInfrastructure"), dotColor: "var(--color-dusty)" },
+              { value: "Software", label: t("categorySoftware"), dotColor: "var(--color-overtime)" },
               { value: "Office Supplies", label: t("officeSupplies"), dotColor: "var(--color-slate)" },
               { value: "Professional Services", label: t("professionalServices"), dotColor: "var(--color-sage)" },
             ] },
@@ -102,10 +102,10 @@ export function VendorBillsTab({ rows, onAdd, onEdit, onDelete, onView, canEdit,
                 </td>
                 <td className={cell}>{row.clientName || "—"}</td>
                 <td className={cell}><ProjectsCell names={row.projectNames} /></td>
-                <td className={cell}><SystemBadge value={row.category} color={expenseCategoryColor(row.category)} /></td>
+                <td className={cell}><CategoryBadge value={row.category} /></td>
                 <td className={cell}>
                   <div className="font-semibold">{formatMoney(row.amount + row.vatAmount, row.currency)}</div>
-                  <div className="text-xs text-muted-foreground">{row.vatAmount > 0 ? `${formatMoney(row.amount, row.currency)} + ${row.vatRate}% VAT` : t("noVatLabel")}</div>
+                  <div className="text-xs text-muted-foreground">{row.vatAmount > 0 ? t("netPlusVat", { net: formatMoney(row.amount, row.currency), rate: row.vatRate }) : t("noVatLabel")}</div>
                 </td>
                 <td className={cell}>{shortDate(row.dueDate)}</td>
                 <td className={cell}>
