@@ -119,7 +119,7 @@ describe("the tax rate", () => {
     expect(wizardTaxRate(typed)).toBe(rate);
   });
 
-  it.each([[9, 9], [0, 20], [undefined, 20], ["15", 20]])("a company rate of %j starts the wizard at %j", (company, rate) => {
+  it.each([[9, 9], [0, 0], [undefined, 20], ["15", 20], [150, 20]])("a company rate of %j starts the wizard at %j", (company, rate) => {
     expect(wizardDefaultTaxRate(company)).toBe(rate);
   });
 });

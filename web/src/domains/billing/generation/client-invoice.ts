@@ -142,8 +142,10 @@ export function wizardTaxRate(typed: string): number | null {
   return Number.isFinite(rate) && rate >= 0 && rate <= 100 ? rate : null;
 }
 
-// The company's rate when it is above 0, else 20.
-export const wizardDefaultTaxRate = (companyRate: unknown) => (typeof companyRate === "number" && Number.isFinite(companyRate) && companyRate > 0 ? companyRate : 20);
+// The company's rate, 0 included (a zero-VAT company bills no VAT); 20 only
+// while there is none, as on the rest of the billing page.
+export const wizardDefaultTaxRate = (companyRate: unknown) =>
+  typeof companyRate === "number" && Number.isFinite(companyRate) && companyRate >= 0 && companyRate <= 100 ? companyRate : 20;
 
 export type WizardBodyInput = { clientId: string; issueDate: string; dueDate: string; taxRate: number; taxLabel: string; currency: string; notes: string };
 
