@@ -11,7 +11,7 @@ import { formatMoney } from "../../lib/money-format";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { Tooltip } from "../../ui/blocks/tooltip";
 import { toast } from "../../ui/toast/toast-store";
-import { totalsText } from "../../domains/expenses/figures";
+import { expenseItems, totalsText } from "../../domains/expenses/figures";
 import { dateInPeriod } from "../../domains/expenses/period";
 import type { OperatingExpenseRow } from "../../domains/expenses/rows";
 import { REIMBURSEMENT_STATUS_OPTIONS, categoryLabelKey, expenseCategoryColor, optionOf } from "../../domains/expenses/vocabulary";
@@ -19,7 +19,7 @@ import { BillingStatusBadge, CategoryBadge, HelpStatusBadge } from "../../domain
 import { EmployeeChip, ProjectsCell } from "../../domains/expenses/widgets/people-cells";
 import { StatusPillMenu } from "../../domains/expenses/widgets/status-pill-menu";
 import { ExpenseListToolbar } from "./expense-list-toolbar";
-import { ListTable, RowActions, TotalsInfo, cell, contains, rowLook, shortDate } from "./list-parts";
+import { GenerateInvoicesAction, ListTable, RowActions, TotalsInfo, cell, contains, rowLook, shortDate } from "./list-parts";
 import type { PersonInfo } from "./use-expense-rows";
 import type { ListTabProps } from "./vendor-bills-tab";
 
@@ -37,13 +37,14 @@ export function listedExpenses(rows: readonly OperatingExpenseRow[], start: Date
   );
 }
 
-export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, onView, canEdit, periodStart, periodEnd }: ListTabProps<OperatingExpenseRow> & { people: ReadonlyMap<string, PersonInfo> }) {
+export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, onView, canEdit, periodStart, periodEnd, onGenerate, taxRate }: ListTabProps<OperatingExpenseRow> & { people: ReadonlyMap<string, PersonInfo> }) {
   const { t } = useTranslation("expenses");
   const categoryText = (c: string) => { const key = categoryLabelKey(c); return key ? t(key) : c; };
   const update = useUpdateOperatingExpense();
   const [search, setSearch] = useState("");
   const [filters, setFilters] = useState<Filters>({ category: "all", status: "all", billable: "all" });
   const listed = useMemo(() => listedExpenses(rows, periodStart, periodEnd, search, filters), [rows, periodStart, periodEnd, search, filters]);
+  const billable = useMemo(() => expenseItems(listed, taxRate), [listed, taxRate]);
   const statusOptions = REIMBURSEMENT_STATUS_OPTIONS.map((o) => ({ value: o.value, label: t(o.labelKey), color: o.color }));
   const set = (key: keyof Filters) => (value: string) => setFilters((f) => ({ ...f, [key]: value }));
   const labels = { dept: t("tooltipDept"), team: t("tooltipTeam"), role: t("tooltipRole") };
@@ -61,6 +62,7 @@ export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, on
           addButtonLabel={canEdit ? t("addNewExpense") : undefined}
           onAdd={canEdit ? onAdd : undefined}
           addButtonDataTour="expense-create"
+          trailingActions={<GenerateInvoicesAction items={billable} canEdit={canEdit} onGenerate={onGenerate} />}
           filters={[
             { id: "category", label: t("allCategories"), icon: Tag, value: filters.category, onChange: set("category"), options: [{ value: "all", label: t("allCategories") }, ...CATEGORIES.map((c) => ({ value: c, label: categoryText(c), dotColor: `var(--color-${expenseCategoryColor(c)})` }))] },
             { id: "status", label: t("filterAllStatuses"), icon: Activity, value: filters.status, onChange: set("status"), options: [{ value: "all", label: t("filterAllStatuses") }, ...statusOptions.map((o) => ({ value: o.value, label: o.label, dotColor: `var(--color-${o.color})` }))] },

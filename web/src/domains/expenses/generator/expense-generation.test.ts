@@ -4,13 +4,14 @@ import type { ExpenseBillableItem } from "../figures";
 import { billedExpenseItems, expenseGroups, expenseInvoiceBody, expenseLine, expenseSourceType, expenseSummary, includedExpenseCount, isChargeableExpenseGroup } from "./expense-generation";
 
 const item = (fields: Partial<ExpenseBillableItem>): ExpenseBillableItem => ({
-  id: "x", clientId: "c1", clientName: "Harbor", itemNumber: "PR-1", title: "Print House", amount: 100, vatRate: 20, vatAmount: 20, billingStatus: "unbilled", ...fields,
+  id: "x", clientId: "c1", clientName: "Harbor", itemNumber: "PR-1", title: "Print House", amount: 100, vatRate: 20, vatAmount: 20, billingStatus: "unbilled", currency: "EUR", ...fields,
 });
-const INPUT = { taxLabel: "VAT", currency: "EUR", issueDate: "2025-05-01", dueDate: "2025-05-31" };
+const INPUT = { taxLabel: "VAT", issueDate: "2025-05-01", dueDate: "2025-05-31" };
 
 describe("expenseGroups", () => {
   it("groups unbilled items with a client per client and VAT rate, by name then rate", () => {
     const groups = expenseGroups([
+      item({ id: "u", currency: "USD" }),
       item({ id: "a", vatRate: 20, vatAmount: 20 }),
       item({ id: "b", vatRate: 9, vatAmount: 9 }),
       item({ id: "c", vatRate: 0, vatAmount: 0, amount: 50 }),
@@ -19,10 +20,11 @@ describe("expenseGroups", () => {
       item({ id: "f", clientId: "" }),
     ]);
     expect(groups.map((g) => [g.groupKey, g.items.map((i) => i.id), g.subtotal, g.vatAmount, g.totalAmount])).toEqual([
-      ["c2:0", ["d"], 10, 0, 10],
-      ["c1:0", ["c"], 50, 0, 50],
-      ["c1:9", ["b"], 100, 9, 109],
-      ["c1:20", ["a"], 100, 20, 120],
+      ["c2:0:EUR", ["d"], 10, 0, 10],
+      ["c1:0:EUR", ["c"], 50, 0, 50],
+      ["c1:9:EUR", ["b"], 100, 9, 109],
+      ["c1:20:EUR", ["a"], 100, 20, 120],
+      ["c1:20:USD", ["u"], 100, 20, 120],
     ]);
   });
 
@@ -30,7 +32,7 @@ describe("expenseGroups", () => {
     const [zero, mixed] = expenseGroups([item({ id: "z", clientName: "Alpha", clientId: "c0", amount: 0, vatAmount: 0 }), item({ id: "p" }), item({ id: "q", amount: 0, vatAmount: 0 })]);
     expect([isChargeableExpenseGroup(zero!), isChargeableExpenseGroup(mixed!)]).toEqual([false, true]);
     expect([billedExpenseItems(mixed!).map((i) => i.id), includedExpenseCount(mixed!)]).toEqual([["p"], 1]);
-    expect(expenseSummary([zero!, mixed!])).toEqual({ total: 120, items: 1, clients: 1, invoices: 1 });
+    expect(expenseSummary([zero!, mixed!])).toEqual({ total: new Map([["EUR", 120]]), items: 1, clients: 1, invoices: 1 });
   });
 });
 
@@ -50,13 +52,13 @@ describe("expenseInvoiceBody", () => {
   it("carries the group's rate and its sources' own VAT, not the rate applied anew", () => {
     const [group] = expenseGroups([item({ id: "a", amount: 33.33, vatRate: 20, vatAmount: 6.67 }), item({ id: "b", amount: 33.33, vatRate: 20, vatAmount: 6.67 })]);
     const body = expenseInvoiceBody("vendor_bill", group!, billedExpenseItems(group!), INPUT);
-    expect([body.subtotal, body.tax_rate, body.tax_amount, body.amount]).toEqual([66.66, 20, 13.34, 80]);
+    expect([body.subtotal, body.tax_rate, body.tax_amount, body.amount, body.currency]).toEqual([66.66, 20, 13.34, 80, "EUR"]);
     expect(body.source_items).toEqual([{ item_id: "a", item_type: "vendor_bill", amount: 33.33 }, { item_id: "b", item_type: "vendor_bill", amount: 33.33 }]);
   });
 
   it("gives a group without VAT a rate and tax of 0", () => {
-    const [group] = expenseGroups([item({ vatRate: 0, vatAmount: 0 })]);
+    const [group] = expenseGroups([item({ vatRate: 0, vatAmount: 0, currency: "USD" })]);
     const body = expenseInvoiceBody("operating_expense", group!, group!.items, INPUT);
-    expect([body.tax_rate, body.tax_amount, body.amount, body.notes]).toEqual([0, 0, 100, null]);
+    expect([body.tax_rate, body.tax_amount, body.amount, body.notes, body.currency]).toEqual([0, 0, 100, null, "USD"]);
   });
 });

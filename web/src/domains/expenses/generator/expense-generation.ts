@@ -1,11 +1,12 @@
 // Draft invoices generated from billable bills, expenses or assets: one
-// group per client and VAT rate, so each invoice carries the VAT of its
-// sources, its lines and totals, and the record of which of the items to
+// group per client, VAT rate and currency, so each invoice carries the VAT
+// of its sources and never adds two currencies, its lines and totals, and the record of which of the items to
 // bill. The run itself (one create per group, then its patches, retries
 // holding items already on an invoice) is the support generator's, shared
 // through the billing domain. Pure.
 import { draftInvoiceBody, type DraftInvoiceBody, type InvoiceLineItem } from "../../billing/invoice-draft";
-import { fromCents, toCents } from "../../billing/money";
+import { normalizeCurrency, type CurrencyTotals } from "../../../lib/money-format";
+import { fromCents, toCents, totalsByCurrency } from "../../billing/money";
 import type { ItemType } from "../../billing/vocabulary";
 import type { ExpenseBillableItem } from "../figures";
 
@@ -19,6 +20,7 @@ export type ExpenseGroup = {
   clientId: string;
   clientName: string;
   vatRate: number;
+  currency: string;
   items: ExpenseBillableItem[];
   subtotal: number;
   vatAmount: number;
@@ -33,10 +35,11 @@ export function expenseGroups(items: readonly ExpenseBillableItem[]): ExpenseGro
   for (const item of items) {
     if (item.billingStatus !== "unbilled" || !item.clientId) continue;
     const rate = rateOf(item);
-    const groupKey = `${item.clientId}:${rate}`;
+    const currency = normalizeCurrency(item.currency || "EUR");
+    const groupKey = `${item.clientId}:${rate}:${currency}`;
     let group = groups.get(groupKey);
     if (!group) {
-      group = { groupKey, clientId: item.clientId, clientName: item.clientName, vatRate: rate, items: [], subtotal: 0, vatAmount: 0, totalAmount: 0 };
+      group = { groupKey, clientId: item.clientId, clientName: item.clientName, vatRate: rate, currency, items: [], subtotal: 0, vatAmount: 0, totalAmount: 0 };
       groups.set(groupKey, group);
     }
     group.items.push(item);
@@ -44,7 +47,7 @@ export function expenseGroups(items: readonly ExpenseBillableItem[]): ExpenseGro
     group.vatAmount = fromCents(toCents(group.vatAmount) + toCents(vatOf(item)));
     group.totalAmount = fromCents(toCents(group.subtotal) + toCents(group.vatAmount));
   }
-  return [...groups.values()].sort((a, b) => a.clientName.localeCompare(b.clientName) || a.vatRate - b.vatRate);
+  return [...groups.values()].sort((a, b) => a.clientName.localeCompare(b.clientName) || a.vatRate - b.vatRate || a.currency.localeCompare(b.currency));
 }
 
 export const isChargeableExpenseGroup = (group: ExpenseGroup) => group.subtotal > 0;
@@ -69,7 +72,7 @@ export function expenseLine(type: ExpenseSourceType, item: ExpenseBillableItem):
   };
 }
 
-export type ExpenseInvoiceInput = { taxLabel: string; currency: string; issueDate: string; dueDate: string };
+export type ExpenseInvoiceInput = { taxLabel: string; issueDate: string; dueDate: string };
 
 // The VAT is the sum of the billed sources' own VAT, not the rate applied
 // anew, so the invoice shows the VAT the bills themselves show; a retry that
@@ -81,7 +84,7 @@ export function expenseInvoiceBody(type: ExpenseSourceType, group: ExpenseGroup,
     dueDate: input.dueDate,
     taxRate: group.vatRate,
     taxLabel: input.taxLabel,
-    currency: input.currency,
+    currency: group.currency,
     lines: items.map((item) => expenseLine(type, item)),
     sources: items.map((item) => ({ item_id: item.id, item_type: type, amount: item.amount })),
   });
@@ -89,11 +92,12 @@ export function expenseInvoiceBody(type: ExpenseSourceType, group: ExpenseGroup,
   return { ...body, tax_amount: fromCents(tax), amount: fromCents(toCents(body.subtotal) + tax) };
 }
 
-// The figures of the dialog's footer over the chargeable groups.
-export function expenseSummary(groups: readonly ExpenseGroup[]): { total: number; items: number; clients: number; invoices: number } {
+// The figures of the dialog's footer over the chargeable groups, the total
+// per currency.
+export function expenseSummary(groups: readonly ExpenseGroup[]): { total: CurrencyTotals; items: number; clients: number; invoices: number } {
   const chargeable = groups.filter(isChargeableExpenseGroup);
   return {
-    total: fromCents(chargeable.reduce((sum, g) => sum + toCents(g.totalAmount), 0)),
+    total: totalsByCurrency(chargeable, (g) => g.totalAmount, (g) => g.currency),
     items: chargeable.reduce((sum, g) => sum + billedExpenseItems(g).length, 0),
     clients: new Set(chargeable.map((g) => g.clientId)).size,
     invoices: chargeable.length,
