@@ -15,7 +15,8 @@ import { createdInvoiceOf, type CreatedInvoice } from "../../../domains/billing/
 import type { ItemType } from "../../../domains/billing/vocabulary";
 import { toast } from "../../../ui/toast/toast-store";
 
-export type PendingMarks = { invoice: CreatedInvoice; entries: WizardEntry[] };
+// `lines`: how many lines the invoice made holds, for the closing toast.
+export type PendingMarks = { invoice: CreatedInvoice; entries: WizardEntry[]; lines: number };
 
 export function useWizardCreation() {
   const { t } = useTranslation("billing");
@@ -32,10 +33,10 @@ export function useWizardCreation() {
   const [pending, setPending] = useState<PendingMarks | null>(null);
 
   // Marks the entries billed; true when every patch succeeded.
-  const mark = async (invoice: CreatedInvoice, entries: readonly WizardEntry[]): Promise<boolean> => {
+  const mark = async (invoice: CreatedInvoice, entries: readonly WizardEntry[], lines: number): Promise<boolean> => {
     const results = await Promise.allSettled(entries.map((e) => updates[e.type].mutateAsync({ id: e.id, data: { billing_status: "billed" } })));
     const left = unmarkedAfter(entries, results);
-    setPending(left.length > 0 ? { invoice, entries: left } : null);
+    setPending(left.length > 0 ? { invoice, entries: left, lines } : null);
     if (left.length > 0) toast.error(t("wizMarkBilledFailedToast", { number: invoice.number || invoice.id, count: left.length }));
     return left.length === 0;
   };
@@ -56,8 +57,9 @@ export function useWizardCreation() {
           return false;
         }
       }
-      const done = await mark(invoice, pending ? pending.entries : entries);
-      if (done) toast.success(t("invoiceCreatedWithLineItemsToast", { count: lineCount }));
+      const lines = pending ? pending.lines : lineCount;
+      const done = await mark(invoice, pending ? pending.entries : entries, lines);
+      if (done) toast.success(t("invoiceCreatedWithLineItemsToast", { count: lines }));
       return done;
     } finally {
       busy.current = false;
