@@ -6,8 +6,11 @@
 // chargeable client, a refused client's group fails while the other's
 // invoice is made and its tickets marked billed, and a second run offers
 // only what is still unbilled; a new ledger entry is checked and stored
-// pending, and a pending one is marked completed; the tabs in both languages at the two window
-// sizes, with the overview beside it. Screenshots land in build/e2e/billing-ledger-*.png.
+// pending, and a pending one is marked completed; the client invoice wizard
+// gathers a client's bill, expense and tickets into one invoice, refuses a
+// tax rate above 100, and marks each record billed; the tabs and the wizard
+// in both languages at the two window sizes, with the overview beside it.
+// Screenshots land in build/e2e/billing-ledger-*.png.
 import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
@@ -36,6 +39,17 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
     await opened.page.getByRole("tab", { name: language === "bg" ? /Поддръжка/ : /Support/ }).click({ timeout: 30000 });
     await opened.page.getByText("INC-2001").waitFor();
     return opened;
+  };
+  /**
+   * The client invoice wizard, opened from the invoices tab, at its first step.
+   * @param {import("playwright-core").Page} page @param {"en" | "bg"} language
+   */
+  const openWizard = async (page, language) => {
+    await page.getByRole("tab", { name: language === "bg" ? /Фактури/ : /Invoices/ }).click();
+    await page.getByRole("button", { name: language === "bg" ? /Създай от елементи за фактуриране/ : /Generate from Billable Items/ }).click();
+    const wizard = page.getByRole("dialog", { name: language === "bg" ? "Генериране на фактура към клиент" : "Generate Client Invoice" });
+    await wizard.getByRole("button", { name: language === "bg" ? "Избери: Harbor Foods" : "Select: Harbor Foods" }).waitFor();
+    return wizard;
   };
   /** @param {import("playwright-core").Page} page @param {string} ticket */
   const row = (page, ticket) => page.getByRole("row").filter({ hasText: ticket });
@@ -178,6 +192,57 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
       }
     });
 
+    await check("billing-ledger: the wizard gathers a client's bill, expense and tickets into one invoice and marks each billed", async () => {
+      await reset();
+      const { context, page, errors } = await openSupport();
+      try {
+        const wizard = await openWizard(page, "en");
+        await wizard.getByRole("button", { name: "Select: Harbor Foods" }).click();
+        // Every record starts checked; the asset is left out of this invoice.
+        await wizard.getByText("Harbor Foods — 8 unbilled items").waitFor();
+        await wizard.getByRole("checkbox", { name: "Kiosk demo tablet" }).uncheck();
+        await wizard.getByTestId("wizard-selection").getByText("7 items selected · Subtotal €909.00").waitFor();
+        await wizard.getByRole("button", { name: "Next" }).click();
+        await wizard.getByText("Step 3 of 3 — Review & Create").waitFor();
+        const rate = wizard.getByLabel("Tax Rate %");
+        await rate.fill("150");
+        await wizard.getByText("Tax rate must be between 0 and 100").waitFor();
+        expectEqual(await wizard.getByRole("button", { name: "Create Draft Invoice" }).isDisabled(), true, "a rate above 100 cannot be created");
+        await rate.fill("20");
+        await wizard.getByLabel("Notes").fill("Spring support and supplies");
+        await wizard.getByTestId("wizard-totals").getByText("€1,090.80").waitFor();
+        await wizard.getByRole("button", { name: "Create Draft Invoice" }).click();
+        await page.getByText("Invoice created with 7 line items").waitFor();
+        await wizard.waitFor({ state: "detached" });
+
+        const created = await bodiesOf("POST", /^\/client-invoices$/);
+        expectEqual(created.length, 1, "one create");
+        const body = created[0]?.body;
+        expectEqual([body.client_id, body.currency, body.status, body.subtotal, body.tax_rate, body.tax_amount, body.amount, body.tax_label, body.notes], ["client-harbor", "EUR", "draft", 909, 20, 181.8, 1090.8, "VAT", "Spring support and supplies"], "the invoice's head");
+        expectEqual(body.line_items.map((/** @type {any} */ l) => [l.description, l.quantity, l.unit, l.unit_price, l.total_price, l.source_item_type, l.source_item_id]), [
+          ["VB-: Typefoundry", 1, "units", 95, 95, "vendor_bill", "vb-bill-fonts"],
+          ["Expense: Courier for print proofs", 1, "units", 24, 24, "operating_expense", "oe-bill-courier"],
+          ["INC-2001: Checkout page times out", 1, "incident", 120, 120, "incident", "inc-led-2001"],
+          ["INC-2002: Label printer offline", 1, "incident", 120, 120, "incident", "inc-led-2002"],
+          ["CHG-301: Add a gift card payment", 2.5, "hours", 100, 250, "change_request", "chg-led-301"],
+          ["CHG-302: Hotfix for the card terminal", 2, "hours", 150, 300, "change_request", "chg-led-302"],
+          ["CHG-303: Menu page redesign", 0, "hours", 100, 0, "change_request", "chg-led-303"],
+        ], "bills, expenses, then tickets priced as the support tab prices them; the written-off and billed ones left out");
+        expectEqual(body.source_items.map((/** @type {any} */ s) => [s.item_type, s.item_id, s.amount]), body.line_items.map((/** @type {any} */ l) => [l.source_item_type, l.source_item_id, l.total_price]), "one source per line");
+        await untilEqual(
+          async () => (await bodiesOf("PATCH", /^\/(vendor-bills|operating-expenses|company-assets|incidents|change-requests)\//)).map((p) => [p.path, JSON.stringify(p.body)]).sort(),
+          [
+            "/change-requests/chg-led-301", "/change-requests/chg-led-302", "/change-requests/chg-led-303", "/incidents/inc-led-2001", "/incidents/inc-led-2002",
+            "/operating-expenses/oe-bill-courier", "/vendor-bills/vb-bill-fonts",
+          ].map((path) => [path, JSON.stringify({ billing_status: "billed" })]),
+          "each invoiced record marked billed once, the asset left alone",
+        );
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`billing-ledger: the support tab in ${language} at ${viewport.width}x${viewport.height}`, async () => {
@@ -194,6 +259,17 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
             await page.getByText("FEE-0424").waitFor();
             await settled(page);
             await page.screenshot({ path: join(shotDir, `billing-ledger-transactions-${language}-${viewport.width}.png`) });
+            const wizard = await openWizard(page, language);
+            await settled(page);
+            await page.screenshot({ path: join(shotDir, `billing-ledger-wizard-clients-${language}-${viewport.width}.png`) });
+            await wizard.getByRole("button", { name: language === "bg" ? "Избери: Harbor Foods" : "Select: Harbor Foods" }).click();
+            await wizard.getByRole("checkbox", { name: "Kiosk demo tablet" }).waitFor();
+            await settled(page);
+            await page.screenshot({ path: join(shotDir, `billing-ledger-wizard-items-${language}-${viewport.width}.png`) });
+            await wizard.getByRole("button", { name: language === "bg" ? "Напред" : "Next" }).click();
+            await wizard.getByTestId("wizard-totals").waitFor();
+            await settled(page);
+            await page.screenshot({ path: join(shotDir, `billing-ledger-wizard-review-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
           } finally {
             await context.close();

@@ -3,9 +3,10 @@
 // employee's reimbursement claim is filed as pending and then reimbursed;
 // an asset is registered and a stored one shows its depreciation; deleting
 // an asset from the approval band files a request and keeps the asset;
-// switching the quarter changes what the lists count; the page in both
-// languages at the two window sizes. Screenshots land in
-// build/e2e/expenses-*.png.
+// switching the quarter changes what the lists count; billable bills are
+// generated into one invoice per client, VAT rate and currency, each bill
+// marked billed on its invoice; the page in both languages at the two
+// window sizes. Screenshots land in build/e2e/expenses-*.png.
 import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
@@ -170,6 +171,52 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("radio", { name: "Q2" }).click();
         await untilEqual(count, "1", "bills due in Q2");
         expectEqual(Number(full) > 1, true, "the full year holds more bills");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("expenses: the generator makes one invoice per client, VAT rate and currency and marks each bill billed", async () => {
+      await reset();
+      const day = `${new Date().getFullYear()}-05-10`;
+      /** @param {string} id @param {string} client @param {number} amount @param {number} rate @param {string} currency */
+      const bill = (id, client, amount, rate, currency) => ({
+        _id: id, bill_number: id.toUpperCase(), vendor_name: `Vendor ${id}`, category: "Software", due_date: day, amount, vat_rate: rate,
+        vat_amount: Math.round(amount * rate) / 100, currency, status: "approved", is_billable_to_client: true, billing_status: "unbilled", client_id: client,
+      });
+      await replace("vendor-bills", [
+        bill("hb-20", "client-harbor", 200, 20, "EUR"), bill("hb-9", "client-harbor", 100, 9, "EUR"), bill("hb-usd", "client-harbor", 50, 20, "USD"),
+        bill("bw-0", "client-birchwood", 0, 20, "EUR"),
+      ]);
+      const { context, page, errors } = await openTab({ tab: /Vendor Bills/ });
+      try {
+        await row(page, "HB-20").waitFor();
+        await page.getByRole("button", { name: /Generate Invoices/ }).click();
+        const dialog = page.getByRole("dialog", { name: "Generate vendor bill invoices" });
+        await dialog.getByText("1 client(s) have only €0 items").waitFor();
+        await dialog.getByRole("button", { name: "Preview invoice: Harbor Foods" }).first().click();
+        const preview = page.getByRole("dialog", { name: /Invoice preview — Harbor Foods/ });
+        await preview.getByText("VB-HB-9: Vendor hb-9").waitFor();
+        await preview.getByText("Close", { exact: true }).click();
+        await preview.waitFor({ state: "detached" });
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "expenses-generator-en.png") });
+        await dialog.getByRole("button", { name: "Generate 3 invoice(s)" }).click();
+        await page.getByText("3 invoice(s) created").waitFor();
+        await dialog.waitFor({ state: "detached" });
+        const created = await bodiesOf("POST", "/client-invoices");
+        expectEqual(created.map((b) => [b.client_id, b.currency, b.tax_rate, b.subtotal, b.tax_amount, b.amount, b.line_items.map((/** @type {any} */ l) => l.source_item_id)]), [
+          ["client-harbor", "EUR", 9, 100, 9, 109, ["hb-9"]],
+          ["client-harbor", "EUR", 20, 200, 40, 240, ["hb-20"]],
+          ["client-harbor", "USD", 20, 50, 10, 60, ["hb-usd"]],
+        ], "one invoice per VAT rate and currency, lower rate first; the €0 client skipped");
+        const invoices = await collection("client-invoices");
+        const numberOf = (/** @type {string} */ id) => invoices.find((/** @type {any} */ i) => i.line_items?.[0]?.source_item_id === id)?.invoice_number;
+        for (const id of ["hb-9", "hb-20", "hb-usd"]) {
+          const [patch, ...more] = await bodiesOf("PATCH", `/vendor-bills/${id}`);
+          expectEqual([patch?.billing_status, patch?.invoice_number, typeof patch?.billed_at, more.length], ["billed", numberOf(id), "string", 0], `${id} marked billed once, on its invoice`);
+        }
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

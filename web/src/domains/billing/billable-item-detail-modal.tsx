@@ -88,7 +88,7 @@ function OpenBillableItem({ onClose, item, onStatusChange, defaultTaxRate = 0, o
           ) : (
             <DetailTile icon={Clock} label={t("workTimeText")} value={formatDuration(item.hours)} />
           )}
-          <DetailTile icon={Banknote} label={t("rateTypeText")} value={incident ? "Incident Support" : "Change Implementation"} />
+          <DetailTile icon={Banknote} label={t("rateTypeText")} value={t(incident ? "rateTypeIncidentSupport" : "rateTypeChangeImplementation")} />
         </div>
       </section>
       <TextSection label={t("sectionWorkSummary")} text={item.title} />

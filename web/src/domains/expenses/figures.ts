@@ -67,6 +67,9 @@ export const retentionColor = (p: number) => (p >= 70 ? "#4CAF50" : p >= 40 ? "#
 export type ExpenseBillableItem = {
   id: string; clientId: string; clientName: string; itemNumber: string; title: string; amount: number; vatRate: number;
   vatAmount: number; billingStatus: string; projectId?: string;
+  // The record's own currency: an invoice holds one, so items of another
+  // currency go on an invoice of their own.
+  currency: string;
 };
 
 const readyFor = (items: ExpenseBillableItem[]) => items.filter((i) => i.billingStatus === "unbilled" && i.amount > 0);
@@ -76,7 +79,7 @@ export function billItems(rows: readonly VendorBillRow[]): ExpenseBillableItem[]
     .filter((r) => r.isBillable && r.clientId)
     .map((r) => ({
       id: r.id, clientId: r.clientId, clientName: r.clientName || "Unknown", itemNumber: r.billNumber, title: r.vendorName,
-      amount: r.amount, vatRate: r.vatRate, vatAmount: r.vatAmount, billingStatus: r.billingStatus,
+      amount: r.amount, vatRate: r.vatRate, vatAmount: r.vatAmount, billingStatus: r.billingStatus, currency: r.currency,
       ...(r.projectId ? { projectId: r.projectId } : {}),
     }));
 }
@@ -86,7 +89,7 @@ export function expenseItems(rows: readonly OperatingExpenseRow[], rate: number)
     .filter((r) => r.isBillable && r.clientId)
     .map((r) => ({
       id: r.id, clientId: r.clientId, clientName: r.clientName || "Unknown", itemNumber: r.id.slice(0, 8).toUpperCase(), title: r.name,
-      amount: r.amount, vatRate: rate, vatAmount: vatOf(r.amount, rate), billingStatus: r.billingStatus,
+      amount: r.amount, vatRate: rate, vatAmount: vatOf(r.amount, rate), billingStatus: r.billingStatus, currency: r.currency,
       ...(r.projectIds[0] ? { projectId: r.projectIds[0] } : {}),
     }));
 }
@@ -97,7 +100,7 @@ export function assetItems(rows: readonly CompanyAssetRow[], rate: number): Expe
     .map((r) => ({
       id: r.id, clientId: r.clientId, clientName: r.clientName && r.clientName !== "—" ? r.clientName : "Unknown", itemNumber: r.tag,
       title: `${r.name} (${r.category})`, amount: r.purchasePrice, vatRate: rate, vatAmount: vatOf(r.purchasePrice, rate),
-      billingStatus: r.billingStatus,
+      billingStatus: r.billingStatus, currency: r.currency,
     }));
 }
 

@@ -37,6 +37,13 @@ export const OPERATING_EXPENSE_CATEGORIES: readonly Choice[] = [
   { value: "AI employees (software)", labelKey: "categoryAiEmployees" },
 ];
 
+// The translation key of a stored bill or expense category; a category the
+// tables lack has none and is shown as stored.
+export function categoryLabelKey(category: string): string | undefined {
+  if (!category) return undefined;
+  return [...VENDOR_BILL_CATEGORIES, ...OPERATING_EXPENSE_CATEGORIES].find((c) => c.value === category)?.labelKey;
+}
+
 export const ASSET_TYPES: readonly Choice[] = [
   { value: "", labelKey: "actionSelectType" },
   { value: "Hardware", labelKey: "actionHardware" },

@@ -3,13 +3,10 @@
 // it. The detail modals find their record in the full lists, so a link from
 // one finds records outside the period; while a record is briefly missing
 // after a change, the last one found stays shown.
-import { Inbox } from "lucide-react";
-import { useRef } from "react";
+import { useCallback, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
-import { EmptyState } from "../../ui/blocks/empty-state";
 import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
-import { Modal } from "../../ui/dialogs/modal";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { BillableItemDetailModal } from "../../domains/billing/billable-item-detail-modal";
 import type { InvoiceView, TransactionView } from "../../domains/billing/billing-views";
@@ -17,6 +14,7 @@ import type { SupportBillableItem } from "../../domains/billing/support-items";
 import { InvoiceDetailModal } from "../../domains/billing/invoice-detail/invoice-detail-modal";
 import { TransactionDetailModal } from "../../domains/billing/transaction-detail-modal";
 import { exportSetup, type ExportRecords, type ExportTab } from "./billing-export";
+import { ClientInvoiceWizard } from "./invoice-wizard/client-invoice-wizard";
 import { InvoiceFormDialog } from "./invoice-form/invoice-form-dialog";
 import { RecordPaymentDialog } from "./invoices/record-payment-dialog";
 import type { useInvoiceHandlers } from "./invoices/use-invoice-handlers";
@@ -60,6 +58,8 @@ export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoic
   const edited = dialogs.form?.editData;
   const confirm = dialogs.confirm;
   const setup = exportTab ? exportSetup(exportTab, periodRecords, t) : null;
+  const nameOf = data.clientName;
+  const wizardClientName = useCallback((id: string) => nameOf(id, "") || undefined, [nameOf]);
 
   // A transaction's related invoice, found by identifier or number.
   const openInvoiceOf = (ref: string) => {
@@ -125,9 +125,15 @@ export function BillingDialogsHost({ data, dialogs, set, handlers, canEditInvoic
         defaultTaxRate={data.defaults.taxRate}
         defaultCurrency={data.defaults.currency}
       />
-      <Modal open={dialogs.generator === "wizard"} onClose={() => set({ generator: null })} title={t("generateFromBillableItems")} size="md">
-        <EmptyState icon={Inbox} title={t("tabNotBuiltTitle")} description={t("tabNotBuiltDescription")} />
-      </Modal>
+      <ClientInvoiceWizard
+        open={dialogs.generator === "wizard"}
+        onClose={() => set({ generator: null })}
+        defaultCurrency={data.defaults.currency}
+        lists={data.lists}
+        tickets={support.all}
+        clientName={wizardClientName}
+        companyTaxRate={data.defaults.taxRate}
+      />
       {setup ? (
         <ExportSetupDialog open={dialogs.exporting} onClose={() => set({ exporting: false })} setup={setup} />
       ) : null}

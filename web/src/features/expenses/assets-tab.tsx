@@ -7,14 +7,14 @@ import { useTranslation } from "react-i18next";
 import { translateSystemLabel } from "../../api/records/system-labels";
 import { formatCurrencyTotals, formatMoney } from "../../lib/money-format";
 import { EmptyState } from "../../ui/blocks/empty-state";
-import { assetTotals } from "../../domains/expenses/figures";
+import { assetItems, assetTotals } from "../../domains/expenses/figures";
 import { assetInPeriod } from "../../domains/expenses/period";
 import { UNASSIGNED, type CompanyAssetRow } from "../../domains/expenses/rows";
 import { ASSET_STATUS_OPTIONS, ASSET_TYPE_COLORS, assetStatusOption, assetTypeIcon } from "../../domains/expenses/vocabulary";
 import { BillingStatusBadge, HelpStatusBadge } from "../../domains/expenses/widgets/list-badges";
 import { EmployeeChip } from "../../domains/expenses/widgets/people-cells";
 import { ExpenseListToolbar } from "./expense-list-toolbar";
-import { ListTable, RowActions, TotalsInfo, cell, contains, rowLook } from "./list-parts";
+import { GenerateInvoicesAction, ListTable, RowActions, TotalsInfo, cell, contains, rowLook } from "./list-parts";
 import type { PersonInfo } from "./use-expense-rows";
 import type { ListTabProps } from "./vendor-bills-tab";
 
@@ -31,13 +31,14 @@ export function listedAssets(rows: readonly CompanyAssetRow[], start: Date, end:
   );
 }
 
-export function CompanyAssetsTab({ rows, people, onAdd, onEdit, onDelete, onView, canEdit, periodStart, periodEnd }: ListTabProps<CompanyAssetRow> & { people: ReadonlyMap<string, PersonInfo> }) {
+export function CompanyAssetsTab({ rows, people, onAdd, onEdit, onDelete, onView, canEdit, periodStart, periodEnd, onGenerate, taxRate }: ListTabProps<CompanyAssetRow> & { people: ReadonlyMap<string, PersonInfo> }) {
   const { t } = useTranslation(["expenses", "common"]);
   useTranslation("systemLabels");
   const [search, setSearch] = useState("");
   const [filters, setFilters] = useState<Filters>({ type: "all", status: "all", assignment: "all" });
   const listed = useMemo(() => listedAssets(rows, periodStart, periodEnd, search, filters), [rows, periodStart, periodEnd, search, filters]);
   const totals = assetTotals(listed);
+  const billable = useMemo(() => assetItems(listed, taxRate), [listed, taxRate]);
   const set = (key: keyof Filters) => (value: string) => setFilters((f) => ({ ...f, [key]: value }));
   const labels = { dept: t("tooltipDept"), team: t("tooltipTeam"), role: t("tooltipRole") };
   const types = Object.entries(ASSET_TYPE_COLORS).map(([value, color]) => ({ value, label: t(`assetType${value}`), dotColor: `var(--color-${color})` }));
@@ -52,6 +53,7 @@ export function CompanyAssetsTab({ rows, people, onAdd, onEdit, onDelete, onView
           addButtonLabel={canEdit ? t("addNewAsset") : undefined}
           onAdd={canEdit ? onAdd : undefined}
           addButtonDataTour="expense-create"
+          trailingActions={<GenerateInvoicesAction items={billable} canEdit={canEdit} onGenerate={onGenerate} />}
           filters={[
             { id: "type", label: t("allTypes"), icon: Layers, value: filters.type, onChange: set("type"), options: [{ value: "all", label: t("allTypes") }, ...types] },
             { id: "status", label: t("filterAllStatuses"), icon: Activity, value: filters.status, onChange: set("status"), options: [{ value: "all", label: t("filterAllStatuses") }, ...ASSET_STATUS_OPTIONS.map((o) => ({ value: o.value, label: t(o.labelKey), dotColor: `var(--color-${o.color})` }))] },

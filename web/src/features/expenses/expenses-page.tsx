@@ -3,6 +3,7 @@
 // expenses with their reimbursement claims, company assets). Every list is
 // loaded whole once and cut to the period here, so changing the period
 // asks the service for nothing.
+import { format } from "date-fns";
 import { DollarSign, Download } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -12,7 +13,11 @@ import { LoadingState } from "../../ui/blocks/loading-state";
 import { SettingsMissingBanner } from "../../ui/blocks/settings-missing-banner";
 import { TabbedPageHeader } from "../../ui/frame/tabbed-page-header";
 import { YearQuarterPickers } from "../../ui/pickers/year-quarter-pickers";
+import { useCompanySettings } from "../../api/resources/company/company-settings";
 import { useFinanceReadiness } from "../../domains/company/finance-readiness";
+import type { ExpenseBillableItem } from "../../domains/expenses/figures";
+import { GenerateVendorBillInvoicesDialog } from "../../domains/expenses/generator/generate-expense-invoices-dialog";
+import { defaultTaxRateOf } from "../../domains/expenses/rows";
 import { assetInPeriod, dateInPeriod, expensePeriodRange, type ExpenseQuarter } from "../../domains/expenses/period";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { CompanyAssetsTab } from "./assets-tab";
@@ -25,7 +30,10 @@ import { VendorBillsTab } from "./vendor-bills-tab";
 
 const TABS = ["overview", "vendor-bills", "operating", "assets"] as const;
 type Tab = (typeof TABS)[number];
+const GENERATOR_SOURCE: Readonly<Record<ExpenseKind, string>> = { bill: "vendor_bill", expense: "operating_expense", asset: "asset" };
 const TAB_KEYS: Readonly<Record<Tab, string>> = { overview: "tabOverview", "vendor-bills": "tabVendorBills", operating: "tabOperating", assets: "tabAssets" };
+
+const NO_ITEMS: ExpenseBillableItem[] = [];
 
 export function ExpensesPage() {
   const { t } = useTranslation(["expenses", "common"]);
@@ -43,6 +51,10 @@ export function ExpensesPage() {
   const [quarter, setQuarter] = useState<ExpenseQuarter>("full");
   const [dialogs, setDialogs] = useState<DialogState>({ form: null, detail: null, exporting: false });
   const set = (next: Partial<DialogState>) => setDialogs((d) => ({ ...d, ...next }));
+  const taxRate = defaultTaxRateOf(useCompanySettings().data);
+  // The generator stays mounted, so records held after a failed patch are
+  // remembered between its runs; what it bills is the list's at opening.
+  const [generator, setGenerator] = useState<{ sourceType: string; items: ExpenseBillableItem[] } | null>(null);
 
   const { start, end } = useMemo(() => expensePeriodRange(year, quarter), [year, quarter]);
   const period = useMemo(
@@ -69,7 +81,11 @@ export function ExpensesPage() {
     canEdit: can[kind],
     periodStart: start,
     periodEnd: end,
+    taxRate,
+    onGenerate: (items: ExpenseBillableItem[]) => setGenerator({ sourceType: GENERATOR_SOURCE[kind], items }),
   });
+  // The period's name in the generator, in English as its description reads.
+  const periodLabel = `${format(start, "MMM yyyy")} – ${format(end, "MMM yyyy")}`;
 
   if (data.loading) return <LoadingState message={t("loadingExpenses")} />;
 
@@ -100,6 +116,13 @@ export function ExpensesPage() {
         {tab === "operating" ? <OperatingExpensesTab rows={data.expenses} people={data.people} {...listProps("expense")} /> : null}
         {tab === "assets" ? <CompanyAssetsTab rows={data.assets} people={data.people} {...listProps("asset")} /> : null}
       </div>
+      <GenerateVendorBillInvoicesDialog
+        open={generator !== null}
+        onClose={() => setGenerator(null)}
+        sourceType={generator?.sourceType ?? "vendor_bill"}
+        items={generator?.items ?? NO_ITEMS}
+        periodLabel={periodLabel}
+      />
       <ExpenseDialogs state={dialogs} set={set} data={data} saves={saves} actions={actions} can={can} exportTab={tab === "overview" ? null : tab} period={period} />
     </div>
   );

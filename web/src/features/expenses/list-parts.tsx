@@ -2,13 +2,15 @@
 // sideways, a header cell, the row actions, the totals info button and the
 // short date of a row.
 import { format, isValid, parseISO } from "date-fns";
-import { Eye, Info, Pencil, Trash2 } from "lucide-react";
+import { Eye, FileText, Info, Pencil, Trash2 } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { dateLocale } from "../../lib/date-locale";
 import { ActionsMenu, type RowAction } from "../../ui/blocks/actions-menu";
 import { Tooltip } from "../../ui/blocks/tooltip";
+import { buttonSecondary } from "../../ui/design/recipes";
+import { readyCount, type ExpenseBillableItem } from "../../domains/expenses/figures";
 
 export function ListTable({ minWidth, dataTour, head, children }: { minWidth: number; dataTour: string; head: readonly ReactNode[]; children: ReactNode }) {
   return (
@@ -69,3 +71,18 @@ export function shortDate(day: string): string {
 }
 
 export const contains = (haystack: string, needle: string) => haystack.toLowerCase().includes(needle.toLowerCase());
+
+// The list's "Generate Invoices" action, for those who may edit, while at
+// least one listed record is ready for invoicing; its chip counts them.
+export function GenerateInvoicesAction({ items, canEdit, onGenerate }: { items: ExpenseBillableItem[]; canEdit: boolean; onGenerate?: ((items: ExpenseBillableItem[]) => void) | undefined }) {
+  const { t } = useTranslation("expenses");
+  const ready = readyCount(items);
+  if (!canEdit || !onGenerate || ready === 0) return null;
+  return (
+    <button type="button" className={`${buttonSecondary} rounded-full whitespace-nowrap`} onClick={() => onGenerate(items)}>
+      <FileText aria-hidden="true" className="h-4 w-4" />
+      {t("expenseGenerateInvoicesBtnLabel")}
+      <span className="rounded-full bg-primary/15 px-1.5 text-[11px] tabular-nums">{ready}</span>
+    </button>
+  );
+}

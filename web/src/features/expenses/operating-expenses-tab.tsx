@@ -11,15 +11,15 @@ import { formatMoney } from "../../lib/money-format";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { Tooltip } from "../../ui/blocks/tooltip";
 import { toast } from "../../ui/toast/toast-store";
-import { totalsText } from "../../domains/expenses/figures";
+import { expenseItems, totalsText } from "../../domains/expenses/figures";
 import { dateInPeriod } from "../../domains/expenses/period";
 import type { OperatingExpenseRow } from "../../domains/expenses/rows";
-import { REIMBURSEMENT_STATUS_OPTIONS, expenseCategoryColor, optionOf } from "../../domains/expenses/vocabulary";
-import { BillingStatusBadge, HelpStatusBadge, SystemBadge } from "../../domains/expenses/widgets/list-badges";
+import { REIMBURSEMENT_STATUS_OPTIONS, categoryLabelKey, expenseCategoryColor, optionOf } from "../../domains/expenses/vocabulary";
+import { BillingStatusBadge, CategoryBadge, HelpStatusBadge } from "../../domains/expenses/widgets/list-badges";
 import { EmployeeChip, ProjectsCell } from "../../domains/expenses/widgets/people-cells";
 import { StatusPillMenu } from "../../domains/expenses/widgets/status-pill-menu";
 import { ExpenseListToolbar } from "./expense-list-toolbar";
-import { ListTable, RowActions, TotalsInfo, cell, contains, rowLook, shortDate } from "./list-parts";
+import { GenerateInvoicesAction, ListTable, RowActions, TotalsInfo, cell, contains, rowLook, shortDate } from "./list-parts";
 import type { PersonInfo } from "./use-expense-rows";
 import type { ListTabProps } from "./vendor-bills-tab";
 
@@ -37,12 +37,14 @@ export function listedExpenses(rows: readonly OperatingExpenseRow[], start: Date
   );
 }
 
-export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, onView, canEdit, periodStart, periodEnd }: ListTabProps<OperatingExpenseRow> & { people: ReadonlyMap<string, PersonInfo> }) {
+export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, onView, canEdit, periodStart, periodEnd, onGenerate, taxRate }: ListTabProps<OperatingExpenseRow> & { people: ReadonlyMap<string, PersonInfo> }) {
   const { t } = useTranslation("expenses");
+  const categoryText = (c: string) => { const key = categoryLabelKey(c); return key ? t(key) : c; };
   const update = useUpdateOperatingExpense();
   const [search, setSearch] = useState("");
   const [filters, setFilters] = useState<Filters>({ category: "all", status: "all", billable: "all" });
   const listed = useMemo(() => listedExpenses(rows, periodStart, periodEnd, search, filters), [rows, periodStart, periodEnd, search, filters]);
+  const billable = useMemo(() => expenseItems(listed, taxRate), [listed, taxRate]);
   const statusOptions = REIMBURSEMENT_STATUS_OPTIONS.map((o) => ({ value: o.value, label: t(o.labelKey), color: o.color }));
   const set = (key: keyof Filters) => (value: string) => setFilters((f) => ({ ...f, [key]: value }));
   const labels = { dept: t("tooltipDept"), team: t("tooltipTeam"), role: t("tooltipRole") };
@@ -60,8 +62,9 @@ export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, on
           addButtonLabel={canEdit ? t("addNewExpense") : undefined}
           onAdd={canEdit ? onAdd : undefined}
           addButtonDataTour="expense-create"
+          trailingActions={<GenerateInvoicesAction items={billable} canEdit={canEdit} onGenerate={onGenerate} />}
           filters={[
-            { id: "category", label: t("allCategories"), icon: Tag, value: filters.category, onChange: set("category"), options: [{ value: "all", label: t("allCategories") }, ...CATEGORIES.map((c) => ({ value: c, label: c, dotColor: `var(--color-${expenseCategoryColor(c)})` }))] },
+            { id: "category", label: t("allCategories"), icon: Tag, value: filters.category, onChange: set("category"), options: [{ value: "all", label: t("allCategories") }, ...CATEGORIES.map((c) => ({ value: c, label: categoryText(c), dotColor: `var(--color-${expenseCategoryColor(c)})` }))] },
             { id: "status", label: t("filterAllStatuses"), icon: Activity, value: filters.status, onChange: set("status"), options: [{ value: "all", label: t("filterAllStatuses") }, ...statusOptions.map((o) => ({ value: o.value, label: o.label, dotColor: `var(--color-${o.color})` }))] },
             { id: "billable", label: t("filterBillable"), icon: DollarSign, value: filters.billable, onChange: set("billable"), options: [
               { value: "all", label: t("filterAll") }, { value: "yes", label: t("filterBillable"), dotColor: "var(--color-sage)" }, { value: "no", label: t("filterNonBillable"), dotColor: "var(--color-slate)" },
@@ -97,7 +100,7 @@ export function OperatingExpensesTab({ rows, people, onAdd, onEdit, onDelete, on
                 <td className={cell}>{row.clientName || "—"}</td>
                 <td className={cell}><ProjectsCell names={row.projectNames} /></td>
                 <td className={`${cell} font-semibold`}>{formatMoney(row.amount, row.currency)}</td>
-                <td className={cell}><SystemBadge value={row.category} color={expenseCategoryColor(row.category)} /></td>
+                <td className={cell}><CategoryBadge value={row.category} /></td>
                 <td className={cell}>
                   {canEdit ? (
                     <StatusPillMenu label={t("colStatus")} value={row.approvalStatus} options={statusOptions} onChange={(v) => changeStatus(row, v)} />

@@ -8,8 +8,8 @@ import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { useDisplayCurrency } from "../../domains/company/display-currency-hooks";
 import { UNPAID_BILL_STATUSES, currentMonthKey, totalsText } from "../../domains/expenses/figures";
 import type { CompanyAssetRow, OperatingExpenseRow, VendorBillRow } from "../../domains/expenses/rows";
-import { BILL_STATUS_OPTIONS, PAYMENT_STATUS_OPTIONS, expenseCategoryColor, optionOf } from "../../domains/expenses/vocabulary";
-import { ListBadge, SystemBadge } from "../../domains/expenses/widgets/list-badges";
+import { BILL_STATUS_OPTIONS, PAYMENT_STATUS_OPTIONS, optionOf } from "../../domains/expenses/vocabulary";
+import { CategoryBadge, ListBadge } from "../../domains/expenses/widgets/list-badges";
 import { shortDate } from "./list-parts";
 import { CategoryPanel, ReimbursementPanel, TrendPanel } from "./overview-charts";
 
@@ -67,7 +67,7 @@ export function ExpensesOverviewTab({ vendorBills, operatingExpenses, assets }: 
                       <td className="px-3 py-2">{b.billNumber}</td>
                       <td className="px-3 py-2">{b.vendorName}</td>
                       <td className="px-3 py-2">{b.clientName || "—"}</td>
-                      <td className="px-3 py-2"><SystemBadge value={b.category} color={expenseCategoryColor(b.category)} /></td>
+                      <td className="px-3 py-2"><CategoryBadge value={b.category} /></td>
                       <td className="px-3 py-2">{formatMoney(b.amount, b.currency)}</td>
                       <td className="px-3 py-2">{shortDate(b.dueDate)}</td>
                       <td className="px-3 py-2"><ListBadge label={status ? t(status.labelKey) : b.status} color={status?.color ?? "slate"} /></td>

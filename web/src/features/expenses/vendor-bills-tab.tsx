@@ -9,15 +9,15 @@ import { useUpdateVendorBill } from "../../api/resources/company/finance";
 import { formatCurrencyTotals, formatMoney } from "../../lib/money-format";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { toast } from "../../ui/toast/toast-store";
-import { vendorBillTotals } from "../../domains/expenses/figures";
+import { billItems, vendorBillTotals, type ExpenseBillableItem } from "../../domains/expenses/figures";
 import { dateInPeriod } from "../../domains/expenses/period";
 import { statusForPayment, type VendorBillRow } from "../../domains/expenses/rows";
-import { BILL_STATUS_OPTIONS, PAYMENT_STATUS_OPTIONS, billStatusHelpKey, expenseCategoryColor, optionOf, type PaymentStatus } from "../../domains/expenses/vocabulary";
-import { BillingStatusBadge, HelpStatusBadge, ListBadge, SystemBadge } from "../../domains/expenses/widgets/list-badges";
+import { BILL_STATUS_OPTIONS, PAYMENT_STATUS_OPTIONS, billStatusHelpKey, optionOf, type PaymentStatus } from "../../domains/expenses/vocabulary";
+import { BillingStatusBadge, CategoryBadge, HelpStatusBadge, ListBadge } from "../../domains/expenses/widgets/list-badges";
 import { ProjectsCell } from "../../domains/expenses/widgets/people-cells";
 import { StatusPillMenu } from "../../domains/expenses/widgets/status-pill-menu";
 import { ExpenseListToolbar } from "./expense-list-toolbar";
-import { ListTable, RowActions, TotalsInfo, cell, contains, rowLook, shortDate } from "./list-parts";
+import { GenerateInvoicesAction, ListTable, RowActions, TotalsInfo, cell, contains, rowLook, shortDate } from "./list-parts";
 
 export type ListTabProps<R> = {
   rows: readonly R[];
@@ -28,6 +28,10 @@ export type ListTabProps<R> = {
   canEdit: boolean;
   periodStart: Date;
   periodEnd: Date;
+  // Opens the invoice generator with the listed records billable to a client.
+  onGenerate?: ((items: ExpenseBillableItem[]) => void) | undefined;
+  // The company's rate, for expenses and assets that carry none of their own.
+  taxRate: number;
 };
 
 type Filters = { status: string; category: string; recurring: string };
@@ -43,13 +47,14 @@ export function listedBills(rows: readonly VendorBillRow[], start: Date, end: Da
   );
 }
 
-export function VendorBillsTab({ rows, onAdd, onEdit, onDelete, onView, canEdit, periodStart, periodEnd }: ListTabProps<VendorBillRow>) {
+export function VendorBillsTab({ rows, onAdd, onEdit, onDelete, onView, canEdit, periodStart, periodEnd, onGenerate }: ListTabProps<VendorBillRow>) {
   const { t } = useTranslation("expenses");
   const update = useUpdateVendorBill();
   const [search, setSearch] = useState("");
   const [filters, setFilters] = useState<Filters>({ status: "all", category: "all", recurring: "all" });
   const listed = useMemo(() => listedBills(rows, periodStart, periodEnd, search, filters), [rows, periodStart, periodEnd, search, filters]);
   const totals = vendorBillTotals(listed);
+  const billable = useMemo(() => billItems(listed), [listed]);
   const statusOptions = BILL_STATUS_OPTIONS.map((o) => ({ value: o.value, label: t(o.labelKey), color: o.color }));
   const paymentOptions = PAYMENT_STATUS_OPTIONS.map((o) => ({ value: o.value, label: t(o.labelKey), color: o.color }));
   const set = (key: keyof Filters) => (value: string) => setFilters((f) => ({ ...f, [key]: value }));
@@ -67,12 +72,13 @@ export function VendorBillsTab({ rows, onAdd, onEdit, onDelete, onView, canEdit,
           addButtonLabel={canEdit ? t("addNewBill") : undefined}
           onAdd={canEdit ? onAdd : undefined}
           addButtonDataTour="expense-create"
+          trailingActions={<GenerateInvoicesAction items={billable} canEdit={canEdit} onGenerate={onGenerate} />}
           filters={[
             { id: "status", label: t("filterAllStatuses"), icon: Activity, value: filters.status, onChange: set("status"), options: [{ value: "all", label: t("filterAllStatuses") }, ...statusOptions.map((o) => ({ value: o.value, label: o.label, dotColor: `var(--color-${o.color})` }))] },
             { id: "category", label: t("filterAllCategories"), icon: Tag, value: filters.category, onChange: set("category"), options: [
               { value: "all", label: t("allCategories") },
-              { value: "Infrastructure", label: "Infrastructure", dotColor: "var(--color-dusty)" },
-              { value: "Software", label: "Software", dotColor: "var(--color-overtime)" },
+              { value: "Infrastructure", label: t("categoryInfrastructure"), dotColor: "var(--color-dusty)" },
+              { value: "Software", label: t("categorySoftware"), dotColor: "var(--color-overtime)" },
               { value: "Office Supplies", label: t("officeSupplies"), dotColor: "var(--color-slate)" },
               { value: "Professional Services", label: t("professionalServices"), dotColor: "var(--color-sage)" },
             ] },
@@ -102,10 +108,10 @@ export function VendorBillsTab({ rows, onAdd, onEdit, onDelete, onView, canEdit,
                 </td>
                 <td className={cell}>{row.clientName || "—"}</td>
                 <td className={cell}><ProjectsCell names={row.projectNames} /></td>
-                <td className={cell}><SystemBadge value={row.category} color={expenseCategoryColor(row.category)} /></td>
+                <td className={cell}><CategoryBadge value={row.category} /></td>
                 <td className={cell}>
                   <div className="font-semibold">{formatMoney(row.amount + row.vatAmount, row.currency)}</div>
-                  <div className="text-xs text-muted-foreground">{row.vatAmount > 0 ? `${formatMoney(row.amount, row.currency)} + ${row.vatRate}% VAT` : t("noVatLabel")}</div>
+                  <div className="text-xs text-muted-foreground">{row.vatAmount > 0 ? t("netPlusVat", { net: formatMoney(row.amount, row.currency), rate: row.vatRate }) : t("noVatLabel")}</div>
                 </td>
                 <td className={cell}>{shortDate(row.dueDate)}</td>
                 <td className={cell}>

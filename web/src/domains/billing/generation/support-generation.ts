@@ -94,13 +94,13 @@ export function createdInvoiceOf(reply: unknown): CreatedInvoice {
 
 // What one group's pass must do: tickets already on an invoice made by an
 // earlier run only need their patch again; the rest need a new invoice.
-export type GroupPlan = { retry: { invoice: CreatedInvoice; items: SupportBillableItem[] }[]; fresh: SupportBillableItem[] };
+export type GroupPlan<T = SupportBillableItem> = { retry: { invoice: CreatedInvoice; items: T[] }[]; fresh: T[] };
 
-export function planGroup(items: readonly SupportBillableItem[], held: ReadonlyMap<string, CreatedInvoice>): GroupPlan {
-  const retry = new Map<string, { invoice: CreatedInvoice; items: SupportBillableItem[] }>();
-  const fresh: SupportBillableItem[] = [];
+export function planGroup<T extends { id: string }>(items: readonly T[], held: ReadonlyMap<string, CreatedInvoice>, keyOf: (item: T) => string = (item) => item.id): GroupPlan<T> {
+  const retry = new Map<string, { invoice: CreatedInvoice; items: T[] }>();
+  const fresh: T[] = [];
   for (const item of items) {
-    const invoice = held.get(item.id);
+    const invoice = held.get(keyOf(item));
     if (!invoice) {
       fresh.push(item);
       continue;

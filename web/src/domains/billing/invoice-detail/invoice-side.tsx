@@ -76,7 +76,7 @@ export function InvoiceSide({ invoice, projectName, now }: InvoiceSideProps) {
                 {t("fullyPaidLabel")}
               </span>
             ) : (
-              <span className="text-muted-foreground">{`${Math.round(share)}% collected`}</span>
+              <span className="text-muted-foreground">{t("collectedShareLabel", { percent: Math.round(share) })}</span>
             )}
           </p>
         </div>

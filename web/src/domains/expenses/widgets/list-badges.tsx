@@ -8,7 +8,7 @@ import { cn } from "../../../lib/cn";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { chip, chipText } from "../../../ui/design/recipes";
 import { BadgeDot } from "../../../ui/status/badge-dot";
-import { billingStatusOption, colorVar, type ListColor } from "../vocabulary";
+import { billingStatusOption, categoryLabelKey, colorVar, expenseCategoryColor, type ListColor } from "../vocabulary";
 
 export type ListBadgeProps = { label: string; color: ListColor; size?: "sm" | "md"; className?: string };
 
@@ -44,4 +44,12 @@ export function BillingStatusBadge({ raw }: { raw: unknown }) {
   const { t } = useTranslation("expenses");
   const option = billingStatusOption(raw);
   return <HelpStatusBadge status={t(option.labelKey)} color={option.color} {...(option.helpKey ? { tooltip: t(option.helpKey) } : {})} />;
+}
+
+// A bill's or expense's category in the interface language where the
+// category tables name it, else as stored.
+export function CategoryBadge({ value }: { value: string }) {
+  const { t } = useTranslation("expenses");
+  const key = categoryLabelKey(value);
+  return <ListBadge label={key ? t(key) : value} color={expenseCategoryColor(value)} />;
 }

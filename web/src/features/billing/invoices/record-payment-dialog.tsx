@@ -39,7 +39,7 @@ function PaymentForm({ onClose, onSubmit, invoice }: RecordPaymentDialogProps & 
     const amount = text.trim() === "" ? Number.NaN : Number(text);
     const found = paymentProblem(amount, invoice);
     if (found) {
-      setProblem(found === "tooSmall" ? "Amount must be greater than 0" : `Amount cannot exceed balance of ${money(balance)}`);
+      setProblem(found === "tooSmall" ? t("paymentAmountTooSmall") : t("paymentAmountAboveBalance", { balance: money(balance) }));
       return;
     }
     setProblem(null);
@@ -57,7 +57,7 @@ function PaymentForm({ onClose, onSubmit, invoice }: RecordPaymentDialogProps & 
       onClose={onClose}
       size="sm"
       title={t("dialogRecordPaymentTitle")}
-      description={`Recording payment for ${invoice.number}`}
+      description={t("recordingPaymentFor", { number: invoice.number })}
       footer={<FormSubmitFooter formId="record-payment" onCancel={onClose} submitting={submitting} submittingLabel={t("recordingLoading")} submitLabel={t("recordPaymentBtn")} />}
     >
       <form

@@ -17,7 +17,7 @@ import { useBillingReadiness } from "../../../domains/billing/use-billing-readin
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
 import { formatMoney, normalizeCurrency } from "../../../lib/money-format";
-import { BillingReadinessBanner } from "../billing-notices";
+import { BillingReadinessBanner } from "../../../domains/billing/readiness-banner";
 import { SupportInvoicePreview } from "./support-invoice-preview";
 import { useSupportGeneration } from "./use-support-generation";
 

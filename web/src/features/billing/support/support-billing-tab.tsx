@@ -63,9 +63,9 @@ export function SupportBillingTab({
   return (
     <div className="flex flex-col gap-4">
       <StatGrid cols={4}>
-        <StatCard title={t("billableItems")} value={cards.count} subtitle={`${formatDuration(cards.hours)} total work`} icon={Receipt} />
+        <StatCard title={t("billableItems")} value={cards.count} subtitle={t("totalWorkSubtitle", { duration: formatDuration(cards.hours) })} icon={Receipt} />
         <StatCard title={t("totalBillable")} value={formatCurrencyTotals(cards.total)} subtitle={t("incidentsAndChanges")} icon={DollarSign} />
-        <StatCard title={t("billed")} value={formatCurrencyTotals(cards.billed)} subtitle={`${cards.billedCount} items invoiced`} icon={FileText} variant="success" />
+        <StatCard title={t("billed")} value={formatCurrencyTotals(cards.billed)} subtitle={t("itemsInvoicedSubtitle", { count: cards.billedCount })} icon={FileText} variant="success" />
         <StatCard title={t("unbilled")} value={formatCurrencyTotals(cards.unbilled)} subtitle={t("readyToInvoice")} icon={AlertCircle} variant="warning" />
       </StatGrid>
       <BillingListFilters

@@ -138,7 +138,7 @@ export function SupportTable({ rows, onView, handlers, onViewInvoiceById, taxRat
       total={
         <>
           <span role="cell">{t("totalLabel")}</span>
-          <span role="cell" className="col-span-3 font-normal text-muted-foreground">{`${rows.length} item${rows.length === 1 ? "" : "s"}`}</span>
+          <span role="cell" className="col-span-3 font-normal text-muted-foreground">{t("supportRowCount", { count: rows.length })}</span>
           <span role="cell" className="text-right tabular-nums">{formatHours(hours)}</span>
           <span role="cell" />
           <span role="cell" className="flex items-center justify-end gap-1 tabular-nums">
