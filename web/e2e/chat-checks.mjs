@@ -42,6 +42,13 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
         const rail = page.getByRole("navigation", { name: "Conversations" });
         await rail.getByRole("button", { name: /Harbor Foods/ }).first().waitFor();
         await page.screenshot({ path: join(shotDir, "chat-rail-en-1280.png") });
+        // Collapsed, the rail keeps a round button per conversation, and the
+        // device remembers it.
+        await rail.getByRole("button", { name: "Collapse the list" }).click();
+        await rail.getByRole("button", { name: "Leadership", exact: true }).waitFor();
+        expectEqual(await page.evaluate(() => localStorage.getItem("corvane_chat_rail_collapsed")), "1", "the collapse kept");
+        await page.screenshot({ path: join(shotDir, "chat-rail-collapsed-en-1280.png") });
+        await rail.getByRole("button", { name: "Expand the list" }).click();
         await rail.getByRole("button", { name: /^HF.*Harbor Foods/ }).click();
         await page.getByText("Checkout update 120").waitFor();
         expectEqual(await page.evaluate(() => new URLSearchParams(location.search).get("c")), "conv-harbor", "selected in the address");
