@@ -4,7 +4,8 @@
 // 5,000 loaded messages scroll from the oldest to the newest and back, and
 // under 50 ms from the search's reply to the narrowed rail drawn (and back
 // to all 1,000). Not a check: run it by hand with `node bench/chat-page.mjs`
-// (it builds its page itself).
+// (it builds its page itself); with `--trace` it also records a Chromium
+// performance trace of the scroll and prints where the main thread spent it.
 import { cpus, loadavg } from "node:os";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -19,6 +20,32 @@ const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const CONVERSATIONS = 1000;
 const MESSAGES = 5000;
 const SEARCHES = 8;
+const TRACE = process.argv.includes("--trace");
+
+/**
+ * The main thread's time in a trace by event name, each event's own time
+ * without the events inside it, largest first.
+ * @param {Buffer} trace
+ */
+function mainThreadShares(trace) {
+  /** @type {{ name: string; ph: string; ts: number; dur?: number; pid: number; tid: number; args?: { name?: string } }[]} */
+  const events = JSON.parse(trace.toString("utf8")).traceEvents ?? [];
+  const main = events.find((e) => e.ph === "M" && e.name === "thread_name" && e.args?.name === "CrRendererMain");
+  if (!main) return [];
+  const spans = events.filter((e) => e.pid === main.pid && e.tid === main.tid && e.ph === "X" && (e.dur ?? 0) > 0).sort((a, b) => a.ts - b.ts || (b.dur ?? 0) - (a.dur ?? 0));
+  /** @type {Map<string, number>} */
+  const own = new Map();
+  /** @type {{ name: string; end: number }[]} */
+  const open = [];
+  for (const e of spans) {
+    while (open.length && open[open.length - 1].end <= e.ts) open.pop();
+    const parent = open[open.length - 1];
+    if (parent) own.set(parent.name, (own.get(parent.name) ?? 0) - (e.dur ?? 0));
+    own.set(e.name, (own.get(e.name) ?? 0) + (e.dur ?? 0));
+    open.push({ name: e.name, end: e.ts + (e.dur ?? 0) });
+  }
+  return [...own].map(([name, us]) => ({ name, ms: us / 1000 })).filter((r) => r.ms > 0).sort((a, b) => b.ms - a.ms);
+}
 
 /**
  * The demo company with 1,000 more conversations of Elena's (a tenth of them
@@ -75,9 +102,13 @@ try {
   const { page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", path: "/chat", viewport: { width: 1280, height: 800 }, timeout: 120000 });
   const rail = page.getByRole("navigation", { name: "Conversations" });
   const railRows = () => rail.getByRole("listitem").count();
-  await page.waitForFunction((n) => document.querySelectorAll("nav[aria-label='Conversations'] li").length >= n, CONVERSATIONS, { timeout: 120000 });
-  const all = await railRows();
-  console.error(`rail drawn with ${all} rows; searching`);
+  // The rail says how many conversations it lists; it draws only those near
+  // its visible part.
+  const listed = () => page.evaluate(() => Number(document.querySelector("nav[aria-label='Conversations'] [data-conversation-count]")?.getAttribute("data-conversation-count") ?? 0));
+  await page.waitForFunction((n) => Number(document.querySelector("nav[aria-label='Conversations'] [data-conversation-count]")?.getAttribute("data-conversation-count") ?? 0) >= n, CONVERSATIONS, { timeout: 120000 });
+  const all = await listed();
+  const railDrawn = await railRows();
+  console.error(`rail lists ${all} conversations, ${railDrawn} rows drawn; searching`);
 
   // The rail: from the search's last reply to the rail showing its rows.
   const search = rail.getByRole("searchbox");
@@ -91,7 +122,9 @@ try {
         new Promise((done, fail) => {
           const begun = performance.now();
           const step = () => {
-            const n = document.querySelectorAll("nav[aria-label='Conversations'] li").length;
+            const list = document.querySelector("nav[aria-label='Conversations'] [data-conversation-count]");
+            // The count and the rows come in one commit; a list with rows has some drawn.
+            const n = list && (list.querySelector("li") || exact === 0) ? Number(list.getAttribute("data-conversation-count")) : -1;
             const replied = performance.getEntriesByType("resource").some((e) => e.name.includes("/chat/conversations?") && new URL(e.name).searchParams.get("search") === want);
             if ((replied || !want) && (exact < 0 ? n >= -exact : n === exact)) return done(performance.now());
             if (performance.now() - begun > 30000) return fail(new Error(`the rail shows ${n} rows for "${want}", not ${exact}`));
@@ -151,6 +184,7 @@ try {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("Performance.enable");
   const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
+  if (TRACE) await browser.startTracing(page, { categories: ["devtools.timeline", "v8.execute", "blink.user_timing"] });
   const cpuStart = await threadTime();
   // A steady scroll of 60 px a frame from the oldest message to the newest
   // and back up, the way a wheel or a trackpad moves it.
@@ -176,6 +210,7 @@ try {
     )
   );
   const cpu = (await threadTime()) - cpuStart;
+  const shares = TRACE ? mainThreadShares(await browser.stopTracing()) : [];
   const totalMs = frames.reduce((a, b) => a + b, 0);
   const late = frames.filter((f) => f > 1000 / 60 + 4).length;
 
@@ -186,6 +221,7 @@ try {
   console.log(`  ${MESSAGES} messages loaded 50 at a time in ${loadSeconds.toFixed(1)} s; rows in the page: ${drawnRows}`);
   console.log(`  scrolled end to end and back at 60 px a frame: ${frames.length} frames, ${((frames.length * 1000) / totalMs).toFixed(1)} frames a second (goal 60), ${late} frames later than 20.7 ms; frame ${summary(frames)}`);
   console.log(`  main thread busy ${((cpu / totalMs) * 100).toFixed(0)}% of the scroll`);
+  if (shares.length) console.log(`  a scroll frame's main thread, by trace event: ${shares.slice(0, 10).map((r) => `${r.name} ${(r.ms / frames.length).toFixed(2)} ms`).join(", ")}`);
   console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
 } finally {
   await browser.close();

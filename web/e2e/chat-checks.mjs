@@ -6,10 +6,11 @@
 // message's and its own delete with the confirmation left open before it is
 // deleted; a client chat, a direct message and an internal chat are started
 // and the internal one left; a group and an AI thread are started from the
-// New chat menu; a message the
-// service pushes appears in place; an AI reply's `javascript:` link renders
-// without its address; a team member sees only his own conversations. The
-// page in both languages at the two window sizes lands in build/e2e/chat-*.png.
+// New chat menu; a message the service pushes appears in place; an AI
+// reply's `javascript:` link renders without its address, and the rail shows
+// the reply without its marks; a team member sees only his own
+// conversations. The page in both languages at the two window sizes lands in
+// build/e2e/chat-*.png.
 import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
@@ -41,6 +42,13 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
         const rail = page.getByRole("navigation", { name: "Conversations" });
         await rail.getByRole("button", { name: /Harbor Foods/ }).first().waitFor();
         await page.screenshot({ path: join(shotDir, "chat-rail-en-1280.png") });
+        // Collapsed, the rail keeps a round button per conversation, and the
+        // device remembers it.
+        await rail.getByRole("button", { name: "Collapse the list" }).click();
+        await rail.getByRole("button", { name: "Leadership", exact: true }).waitFor();
+        expectEqual(await page.evaluate(() => localStorage.getItem("corvane_chat_rail_collapsed")), "1", "the collapse kept");
+        await page.screenshot({ path: join(shotDir, "chat-rail-collapsed-en-1280.png") });
+        await rail.getByRole("button", { name: "Expand the list" }).click();
         await rail.getByRole("button", { name: /^HF.*Harbor Foods/ }).click();
         await page.getByText("Checkout update 120").waitFor();
         expectEqual(await page.evaluate(() => new URLSearchParams(location.search).get("c")), "conv-harbor", "selected in the address");
@@ -101,11 +109,14 @@ export async function runChatChecks({ browser, check, expectEqual, webDir, freeP
       }
     });
 
-    await check("chat: a message the service pushes appears in place, and an AI reply's javascript: link is harmless", async () => {
+    await check("chat: a message the service pushes appears in place, and an AI reply's javascript: link is harmless and its rail line plain", async () => {
       await reset();
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/chat?c=conv-ai", realtime: true });
       try {
         await page.getByRole("log").getByText("Here is the summary.").waitFor();
+        // The rail's line shows the reply's words without its markdown.
+        const rail = page.getByRole("navigation", { name: "Conversations" });
+        await rail.getByRole("button", { name: /Orion: Here is the summary\. Open the report or the plan\.$/ }).waitFor();
         const bad = page.getByRole("log").getByText("Open the report", { exact: true });
         expectEqual(await bad.evaluate((el) => el.closest("a")?.getAttribute("href") ?? null), null, "the javascript: link keeps no address");
         expectEqual(await page.getByRole("link", { name: "the plan" }).getAttribute("href"), "https://plans.example/spring", "an https link stays");

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
 
-import type { ChatMessage } from "../../api/records/communication";
+import type { ChatMessage, Conversation } from "../../api/records/communication";
 import { chatInitials } from "./chat-names";
 import {
   backStep,
@@ -10,6 +10,7 @@ import {
   mayRename,
   messageItems,
   participantRules,
+  railPreview,
   readMark,
   relativeTime,
   selectionStep,
@@ -30,6 +31,16 @@ describe("the rail", () => {
     ["an unreadable date", "soon", { unit: "none" }],
   ])("shows a last message %s old as %j", (_, at, expected) => {
     expect(relativeTime(at, NOW)).toEqual(expected);
+  });
+
+  it.each([
+    ["an AI reply's markdown as its words", { kind: "ai", last_message: { author_name: "Orion", body_preview: "Here is the summary. [Open the r" } }, { internal: false, text: "Orion: Here is the summary. Open the r" }],
+    ["a team thread's AI reply as its words", { kind: "ai_team", last_message: { author_name: "Vega", body_preview: "**Done**: `checkout` passes" } }, { internal: false, text: "Vega: Done: checkout passes" }],
+    ["a person's text as written", { kind: "internal", last_message: { type: "internal", author_name: "Ana", body_preview: "2 * 3 is **six**" } }, { internal: true, text: "Ana: 2 * 3 is **six**" }],
+    ["an empty preview after the author", { kind: "client", last_message: { author_name: "Ana" } }, { internal: false, text: "Ana: " }],
+    ["no line without a last message", { kind: "ai", last_message: null }, null],
+  ])("shows %s", (_, conversation, expected) => {
+    expect(railPreview({ _id: "c1", ...conversation } as Conversation)).toEqual(expected);
   });
 
   it("shows the date for a message 8 days old", () => {

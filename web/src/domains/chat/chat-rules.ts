@@ -1,7 +1,10 @@
 // The chat page's rules that need no screen: relative times in the rail, the
 // unread badge, how selecting a conversation treats the history, the read
-// mark, day separators, and who may moderate, rename or delete.
-import type { ChatMessage, ConversationKind } from "../../api/records/communication";
+// mark, day separators, the last message's line, and who may moderate,
+// rename or delete.
+import type { ChatMessage, Conversation, ConversationKind } from "../../api/records/communication";
+import { markdownPlainText } from "../../ui/markdown/markdown-text";
+import { conversationKind } from "./conversations";
 
 export const CHAT_KIND_TABS = [
   { id: "all", labelKey: "chat:tabAll" },
@@ -47,6 +50,21 @@ export function unreadBadge(count: number | null | undefined): string | null {
 export function selectionStep(current: string, next: string): "none" | "replace" | "push" {
   if (next === current) return "none";
   return current ? "replace" : "push";
+}
+
+export type RailPreview = { internal: boolean; text: string };
+
+// AI employees write markdown, which the conversation draws; the rail's one
+// line shows its words.
+const MARKDOWN_KINDS: ReadonlySet<string> = new Set(["ai", "ai_team"]);
+
+export function railPreview(conversation: Conversation): RailPreview | null {
+  const last = conversation.last_message;
+  if (!last || typeof last !== "object") return null;
+  const author = typeof last.author_name === "string" ? last.author_name : "";
+  const body = typeof last.body_preview === "string" ? last.body_preview : "";
+  const text = MARKDOWN_KINDS.has(conversationKind(conversation)) ? markdownPlainText(body) : body;
+  return { internal: last.type === "internal", text: `${author}: ${text}` };
 }
 
 export function backStep(pushed: boolean): "history-back" | "clear" {

@@ -1,22 +1,19 @@
 // The rail of conversations: search, kind tabs, one row per conversation
-// with its unread badge, and a collapsed form of round buttons.
+// with its unread badge, and a collapsed form of round buttons. Only the
+// rows near the visible part are in the page (use-rail-window.ts), so a
+// company's thousand conversations filter and redraw as fast as a few.
 import { ChevronsLeft, ChevronsRight, Plus } from "lucide-react";
-import { format } from "date-fns";
-import type { TFunction } from "i18next";
+import { useCallback, useMemo, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Conversation } from "../../api/records/communication";
 import { idText } from "../../api/records/identity";
-import { chatInitials } from "../../domains/chat/chat-names";
-import { CHAT_KIND_TABS, relativeTime, unreadBadge, type ChatKindTab } from "../../domains/chat/chat-rules";
-import { conversationKindIcon } from "../../domains/chat/conversation-kind-icons";
-import { CONVERSATION_KIND_COLORS, CONVERSATION_KIND_LABELS, isConversationKind } from "../../domains/chat/conversation-kinds";
-import { conversationKind } from "../../domains/chat/conversations";
-import { conversationDisplayTitle } from "../../domains/chat/message-parts";
+import { CHAT_KIND_TABS, type ChatKindTab } from "../../domains/chat/chat-rules";
 import { cn } from "../../lib/cn";
-import { dateLocale } from "../../lib/date-locale";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { buttonPrimary, field, focusRing, iconButton } from "../../ui/design/recipes";
+import { RailButton, RailRow } from "./conversation-rail-row";
+import { useRailWindow } from "./use-rail-window";
 
 export type ConversationListProps = {
   conversations: readonly Conversation[];
@@ -34,84 +31,72 @@ export type ConversationListProps = {
   onNewChat: (anchor: HTMLElement | null) => void;
 };
 
-export function timeText(at: string | null | undefined, t: TFunction): string {
-  const age = relativeTime(at, Date.now());
-  switch (age.unit) {
-    case "now":
-      return t("chat:timeNow");
-    case "m":
-      return `${age.count}${t("chat:minShort")}`;
-    case "h":
-      return `${age.count}${t("chat:hourShort")}`;
-    case "d":
-      return `${age.count}${t("chat:dayShort")}`;
-    case "date":
-      return format(age.date, "MMM d", { locale: dateLocale() });
-    default:
-      return "";
-  }
-}
-
 const idOf = (c: Conversation) => idText(c._id) || idText(c.id);
 
-type LastMessage = { type?: string; author_name?: string; body_preview?: string };
+// A row's height before it is measured: two lines beside a 36 px circle.
+const ROW_PX = 54;
+// A round button of the collapsed rail and the gap under it.
+const BUTTON_PX = 48;
 
-function Row({ c, selected, onSelect, ownId }: { c: Conversation; selected: boolean; onSelect: () => void; ownId: string }) {
-  const { t } = useTranslation("chat");
-  const kind = conversationKind(c);
-  const Icon = conversationKindIcon(kind);
-  const title = conversationDisplayTitle(c, ownId, t);
-  const last = (c.last_message && typeof c.last_message === "object" ? c.last_message : null) as LastMessage | null;
-  const badge = unreadBadge(c.unread_count);
-  return (
-    <li>
-      <button type="button" aria-current={selected ? "true" : undefined} className={cn(focusRing, "flex w-full items-start gap-3 rounded-md px-3 py-2 text-left hover:bg-muted", selected && "bg-primary/10")} onClick={onSelect}>
-        <span className="flex h-9 w-9 shrink-0 items-center justify-center rounded-full bg-muted text-xs font-semibold">{chatInitials(title)}</span>
-        <span className="flex min-w-0 flex-1 flex-col gap-0.5">
-          <span className="flex items-center gap-1.5">
-            <Icon role="img" aria-label={isConversationKind(kind) ? t(CONVERSATION_KIND_LABELS[kind]) : undefined} className={cn("h-3.5 w-3.5 shrink-0", isConversationKind(kind) && CONVERSATION_KIND_COLORS[kind])} />
-            <span className={cn("truncate text-sm text-foreground", badge && "font-semibold")}>{title}</span>
-            {kind === "ai_team" ? <span className="shrink-0 rounded bg-violet-100 px-1 text-[10px] text-violet-800">{t("aiTeamLabel")}</span> : null}
-            <span className="ml-auto shrink-0 text-xs text-muted-foreground">{timeText(c.last_message_at, t)}</span>
-          </span>
-          <span className="flex items-center gap-1.5 text-xs text-muted-foreground">
-            {last?.type === "internal" ? <span className="shrink-0 rounded bg-amber-100 px-1 text-[10px] text-amber-800">{t("internalLabel")}</span> : null}
-            <span className="truncate">{last ? `${last.author_name ?? ""}: ${last.body_preview ?? ""}` : "—"}</span>
-            {badge ? (
-              <span aria-label={t("unreadCount", { count: c.unread_count ?? 0 })} className="ml-auto shrink-0 rounded-full bg-primary px-1.5 text-[10px] font-semibold text-primary-foreground">
-                {badge}
-              </span>
-            ) : null}
-          </span>
-        </span>
-      </button>
-    </li>
-  );
+// The page's handler, called through one function that never changes, so
+// that the rows need not be drawn again when the page is.
+function useChoose(onSelect: ConversationListProps["onSelect"]) {
+  const latest = useRef(onSelect);
+  latest.current = onSelect;
+  return useCallback((id: string, c: Conversation) => latest.current(id, c), []);
 }
 
 function CollapsedRail({ conversations, selectedId, onSelect, ownId, onExpand, onNewChat }: { conversations: readonly Conversation[]; selectedId: string; onSelect: ConversationListProps["onSelect"]; ownId: string; onExpand: () => void; onNewChat: ConversationListProps["onNewChat"] }) {
   const { t } = useTranslation("chat");
+  const choose = useChoose(onSelect);
+  const keys = useMemo(() => conversations.map(idOf), [conversations]);
+  const { scroller, virtualizer, focusHandlers } = useRailWindow<HTMLDivElement>({ keys, rowPx: BUTTON_PX, fixed: true });
   return (
-    <nav aria-label={t("railLabel")} className="flex w-16 shrink-0 flex-col items-center gap-2 overflow-y-auto border-r border-border py-3">
+    <nav aria-label={t("railLabel")} className="flex w-16 shrink-0 flex-col items-center gap-2 border-r border-border pt-3">
       <button type="button" className={iconButton} aria-label={t("expandRail")} title={t("expandRail")} onClick={onExpand}>
         <ChevronsRight className="h-4 w-4" />
       </button>
       <button type="button" className={cn(buttonPrimary, "h-9 w-9 p-0")} aria-label={t("newChat")} title={t("newChat")} onClick={(e) => onNewChat(e.currentTarget)}>
         <Plus className="h-4 w-4" />
       </button>
-      <span className="h-px w-8 bg-border" />
-      {conversations.map((c) => {
-        const title = conversationDisplayTitle(c, ownId, t);
-        const Icon = conversationKindIcon(conversationKind(c));
-        return (
-          <button key={idOf(c)} type="button" title={title} aria-label={title} aria-current={idOf(c) === selectedId ? "true" : undefined} className={cn(focusRing, "relative flex h-10 w-10 items-center justify-center rounded-full bg-muted text-xs font-semibold", idOf(c) === selectedId && "ring-2 ring-primary")} onClick={() => onSelect(idOf(c), c)}>
-            {chatInitials(title)}
-            {(c.unread_count ?? 0) > 0 ? <span className="absolute right-0 top-0 h-2.5 w-2.5 rounded-full bg-primary" /> : null}
-            <Icon aria-hidden="true" className="absolute -bottom-0.5 -right-0.5 h-3.5 w-3.5 rounded-full bg-card" />
-          </button>
-        );
-      })}
+      <span className="h-px w-8 shrink-0 bg-border" />
+      <div ref={scroller} className="min-h-0 w-full flex-1 overflow-y-auto" data-conversation-count={conversations.length} {...focusHandlers}>
+        <div className="relative w-full" style={{ height: virtualizer.getTotalSize() }}>
+          {virtualizer.getVirtualItems().map((v) => {
+            const c = conversations[v.index];
+            if (!c) return null;
+            const id = keys[v.index] ?? "";
+            return (
+              <div key={v.key} data-rail-key={id} className="absolute top-0 left-0 flex w-full justify-center" style={{ transform: `translateY(${v.start}px)` }}>
+                <RailButton c={c} id={id} selected={id === selectedId} ownId={ownId} onChoose={choose} />
+              </div>
+            );
+          })}
+        </div>
+      </div>
     </nav>
+  );
+}
+
+function RailRows({ conversations, selectedId, onSelect, ownId }: { conversations: readonly Conversation[]; selectedId: string; onSelect: ConversationListProps["onSelect"]; ownId: string }) {
+  const choose = useChoose(onSelect);
+  const keys = useMemo(() => conversations.map(idOf), [conversations]);
+  const { scroller, virtualizer, focusHandlers, measure } = useRailWindow<HTMLDivElement>({ keys, rowPx: ROW_PX });
+  return (
+    <div ref={scroller} className="min-h-0 flex-1 overflow-y-auto pb-2" {...focusHandlers}>
+      <ul className="relative w-full" style={{ height: virtualizer.getTotalSize() }} data-conversation-count={conversations.length}>
+        {virtualizer.getVirtualItems().map((v) => {
+          const c = conversations[v.index];
+          if (!c) return null;
+          const id = keys[v.index] ?? "";
+          return (
+            <li key={v.key} ref={measure} data-index={v.index} data-rail-key={id} aria-setsize={conversations.length} aria-posinset={v.index + 1} className="absolute top-0 left-0 w-full" style={{ transform: `translateY(${v.start}px)` }}>
+              <RailRow c={c} id={id} selected={id === selectedId} ownId={ownId} onChoose={choose} />
+            </li>
+          );
+        })}
+      </ul>
+    </div>
   );
 }
 
@@ -121,7 +106,7 @@ export function ConversationList(props: ConversationListProps & { ownId: string 
   if (wide && props.collapsed) return <CollapsedRail conversations={conversations} selectedId={selectedId} onSelect={onSelect} ownId={ownId} onExpand={props.onToggleCollapsed} onNewChat={props.onNewChat} />;
 
   let body;
-  if (isLoading) body = [0, 1, 2].map((i) => <li key={i} className="mx-3 my-2 h-12 animate-pulse rounded-md bg-muted" />);
+  if (isLoading) body = <ul className="min-h-0 flex-1 pb-2">{[0, 1, 2].map((i) => <li key={i} className="mx-3 my-2 h-12 animate-pulse rounded-md bg-muted" />)}</ul>;
   else if (conversations.length === 0) {
     const [title, description, action] = props.searching
       ? ["noResultsTitle", "noResultsDescription", false]
@@ -129,11 +114,13 @@ export function ConversationList(props: ConversationListProps & { ownId: string 
         ? ["emptyTabTitle", "emptyTabDescription", true]
         : ["noConversationsTitle", "noConversationsDescription", true];
     body = (
-      <li>
-        <EmptyState title={t(title as string)} description={t(description as string)} action={action ? { label: t("newChat"), onClick: () => props.onNewChat(null) } : undefined} />
-      </li>
+      <ul className="min-h-0 flex-1 overflow-y-auto pb-2" data-conversation-count={0}>
+        <li>
+          <EmptyState title={t(title as string)} description={t(description as string)} action={action ? { label: t("newChat"), onClick: () => props.onNewChat(null) } : undefined} />
+        </li>
+      </ul>
     );
-  } else body = conversations.map((c) => <Row key={idOf(c)} c={c} ownId={ownId} selected={idOf(c) === selectedId} onSelect={() => onSelect(idOf(c), c)} />);
+  } else body = <RailRows conversations={conversations} selectedId={selectedId} onSelect={onSelect} ownId={ownId} />;
 
   return (
     <nav aria-label={t("railLabel")} className={cn("flex min-h-0 flex-col border-border", wide ? "w-80 shrink-0 border-r" : "w-full flex-1")}>
@@ -152,7 +139,7 @@ export function ConversationList(props: ConversationListProps & { ownId: string 
           </button>
         ))}
       </div>
-      <ul className="min-h-0 flex-1 overflow-y-auto pb-2">{body}</ul>
+      {body}
     </nav>
   );
 }

@@ -7,7 +7,7 @@
 // keeps its place when an earlier page lands above it (message-list-hold.ts).
 import { useVirtualizer, defaultRangeExtractor, type Range } from "@tanstack/react-virtual";
 import { format } from "date-fns";
-import { useCallback, useLayoutEffect, useMemo, useRef } from "react";
+import { memo, useCallback, useLayoutEffect, useMemo, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { ChatMessage } from "../../../api/records/communication";
@@ -101,16 +101,63 @@ function rowsOf(items: readonly MessageItem[]): { rows: Row[]; leading: DayLabel
   return { rows, leading };
 }
 
+type RowHandlers = Pick<MessageActions, "onStartEdit" | "onCancelEdit" | "onSaveEdit" | "onDelete" | "onReact">;
+
+type ListRowProps = { row: Row; isEditing: boolean; editPending: boolean; canModerate: boolean; myUserId: string; handlers: RowHandlers };
+
+// Drawn again only when its message, its editing or the viewer's rights
+// change: a scroll frame draws the rows that come into view and no other.
+const ListRow = memo(function ListRow({ row: { item, day }, isEditing, editPending, canModerate, myUserId, handlers }: ListRowProps) {
+  const m = item.message;
+  return (
+    <>
+      {day ? <DaySeparator label={day} /> : null}
+      <ChatMessageBubble
+        m={m}
+        isOwn={item.isOwn}
+        showAuthor={item.showAuthor}
+        canModerate={canModerate}
+        myUserId={myUserId}
+        isEditing={isEditing}
+        editPending={isEditing && editPending}
+        onStartEdit={() => handlers.onStartEdit(m)}
+        onCancelEdit={handlers.onCancelEdit}
+        onSaveEdit={(text) => handlers.onSaveEdit(m, text)}
+        onDelete={() => handlers.onDelete(m)}
+        onReact={(emoji) => handlers.onReact(m, emoji)}
+      />
+    </>
+  );
+});
+
+// The view's handlers change with every render of the view; the rows are
+// given ones that never change and call the latest.
+function useStableHandlers(actions: MessageActions): RowHandlers {
+  const latest = useRef(actions);
+  latest.current = actions;
+  return useMemo(
+    () => ({
+      onStartEdit: (m) => latest.current.onStartEdit(m),
+      onCancelEdit: () => latest.current.onCancelEdit(),
+      onSaveEdit: (m, text) => latest.current.onSaveEdit(m, text),
+      onDelete: (m) => latest.current.onDelete(m),
+      onReact: (m, emoji) => latest.current.onReact(m, emoji),
+    }),
+    [],
+  );
+}
+
 export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlier, onLoadEarlier, indicators, stick, actions }: MessageListProps) {
   const { t } = useTranslation("chat");
   const scroller = useRef<HTMLDivElement | null>(null);
   const { rows, leading } = useMemo(() => rowsOf(messageItems(messages, ownEmployeeId, new Date())), [messages, ownEmployeeId]);
+  const handlers = useStableHandlers(actions);
   const headPx = hasEarlier ? HEAD_PX : 0;
   const newest = messages.at(-1)?._id;
   const indicatorKey = indicators.map((i) => `${i.employeeId}:${i.state}`).join(",");
   // The message being edited stays in the page while scrolled away, so its
   // editor keeps what was typed.
-  const editingIndex = actions.editingId === null ? -1 : rows.findIndex((r) => r.key === actions.editingId);
+  const editingIndex = useMemo(() => (actions.editingId === null ? -1 : rows.findIndex((r) => r.key === actions.editingId)), [rows, actions.editingId]);
   const rangeExtractor = useCallback(
     (range: Range) => {
       const indexes = defaultRangeExtractor(range);
@@ -119,13 +166,17 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
     },
     [editingIndex],
   );
+  // New functions would make the virtualizer lay all rows out again, so
+  // they change only with the rows.
+  const getItemKey = useCallback((i: number) => rows[i]?.key ?? i, [rows]);
+  const estimateSize = useCallback((i: number) => MESSAGE_ESTIMATE + (rows[i]?.day ? DAY_ESTIMATE : 0), [rows]);
 
   const hold = useReaderHold(useMemo(() => rows.map((r) => r.key), [rows]));
   const virtualizer = useVirtualizer({
     count: rows.length,
     getScrollElement: () => scroller.current,
-    estimateSize: (i) => MESSAGE_ESTIMATE + (rows[i]?.day ? DAY_ESTIMATE : 0),
-    getItemKey: (i) => rows[i]?.key ?? i,
+    estimateSize,
+    getItemKey,
     rangeExtractor,
     // When rows arrive above or the room for the button goes, the message
     // at the top of the view keeps its place.
@@ -147,29 +198,6 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
     if (!el) return;
     stick.current = el.scrollHeight - el.scrollTop - el.clientHeight < STICK_PX;
     hold.onScroll(el);
-  };
-
-  const drawRow = ({ item, day }: Row) => {
-    const m = item.message;
-    return (
-      <>
-        {day ? <DaySeparator label={day} /> : null}
-        <ChatMessageBubble
-          m={m}
-          isOwn={item.isOwn}
-          showAuthor={item.showAuthor}
-          canModerate={actions.canModerate}
-          myUserId={actions.myUserId}
-          isEditing={actions.editingId === m._id}
-          editPending={actions.editingId === m._id && actions.editPending}
-          onStartEdit={() => actions.onStartEdit(m)}
-          onCancelEdit={actions.onCancelEdit}
-          onSaveEdit={(text) => actions.onSaveEdit(m, text)}
-          onDelete={() => actions.onDelete(m)}
-          onReact={(emoji) => actions.onReact(m, emoji)}
-        />
-      </>
-    );
   };
 
   return (
@@ -199,7 +227,7 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
           if (!row) return null;
           return (
             <div key={v.key} data-index={v.index} ref={virtualizer.measureElement} className="absolute top-0 left-0 flex w-full flex-col gap-3 pb-3" style={{ transform: `translateY(${v.start}px)` }}>
-              {drawRow(row)}
+              <ListRow row={row} isEditing={actions.editingId === row.key} editPending={actions.editingId === row.key && actions.editPending} canModerate={actions.canModerate} myUserId={actions.myUserId} handlers={handlers} />
             </div>
           );
         })}

@@ -1,0 +1,57 @@
+// The rail draws only the conversations near its visible part, however many
+// the list holds. The row that has the keyboard's focus stays drawn while it
+// is scrolled away, so the focus is not lost with it; the browser scrolls a
+// row that takes the focus into view, and the rows beyond it are drawn as it
+// does, so Tab walks the whole list.
+import { defaultRangeExtractor, useVirtualizer, type Range } from "@tanstack/react-virtual";
+import { useCallback, useRef, type FocusEvent } from "react";
+
+export type RailWindowOptions = {
+  // The rows' keys, a new list only when the rows change: the virtualizer
+  // lays every row out again when its key function changes.
+  keys: readonly string[];
+  // A first guess at a row's height; with `fixed` it is the height.
+  rowPx: number;
+  fixed?: boolean;
+};
+
+const OVERSCAN = 8;
+
+export function useRailWindow<T extends HTMLElement>({ keys, rowPx, fixed = false }: RailWindowOptions) {
+  const scroller = useRef<T | null>(null);
+  const focused = useRef<string | null>(null);
+  const keysRef = useRef(keys);
+  keysRef.current = keys;
+
+  // Read at every new range, so the focused row needs no render of its own.
+  const rangeExtractor = useCallback((range: Range) => {
+    const indexes = defaultRangeExtractor(range);
+    const key = focused.current;
+    const i = key === null ? -1 : keysRef.current.indexOf(key);
+    return i < 0 || indexes.includes(i) ? indexes : [...indexes, i].sort((a, b) => a - b);
+  }, []);
+  const getItemKey = useCallback((i: number) => keys[i] ?? String(i), [keys]);
+  const estimateSize = useCallback(() => rowPx, [rowPx]);
+
+  const virtualizer = useVirtualizer({
+    count: keys.length,
+    getScrollElement: () => scroller.current,
+    estimateSize,
+    getItemKey,
+    rangeExtractor,
+    overscan: OVERSCAN,
+  });
+
+  const focusHandlers = {
+    onFocus: (event: FocusEvent<HTMLElement>) => {
+      const row = (event.target as HTMLElement).closest<HTMLElement>("[data-rail-key]");
+      focused.current = row?.dataset.railKey ?? null;
+    },
+    onBlur: (event: FocusEvent<HTMLElement>) => {
+      const next = event.relatedTarget as Node | null;
+      if (!next || !event.currentTarget.contains(next)) focused.current = null;
+    },
+  };
+
+  return { scroller, virtualizer, focusHandlers, measure: fixed ? undefined : virtualizer.measureElement };
+}
