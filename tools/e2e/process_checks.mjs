@@ -1,11 +1,15 @@
 // The program's web processes in the real windows: the dashboard opens in the
 // timer window's web process, and when that process dies both windows load
 // again in a new one. Uses drive.mjs's helpers, handed in.
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { readFileSync, readdirSync, readlinkSync, statSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { children } from "./waiting.mjs";
+
+// A window of the user's own work: a program in neither program list, whose
+// title the rules read as productive.
+const WORK_TITLE = "Sprint planning meeting";
 
 export const DASHBOARD = {
   label: "dashboard", url: "/?window=dashboard", title: "Corvane Dashboard", width: 1280, height: 800,
@@ -138,6 +142,7 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
     }, 15000);
     expectEqual(webProcesses(binary).length, 1, "web processes before the crash");
     const [shared] = webProcesses(binary);
+    let counting = 0;
 
     const offset = logSize(log);
     process.kill(shared, "SIGKILL");
@@ -164,19 +169,30 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
     // The bar, shown again, takes no focus, and with the dashboard gone the
     // display has no window in front: a poll without one is not confident
     // enough to start the reloaded engine, which waits for one that is. The
-    // user goes on in the bar. The page went with the session, so the bar
-    // is read from the display: its counter cell, shot twice, differs once
-    // the engine counts again.
-    execFileSync("xdotool", ["windowactivate", "--sync", bar], { timeout: 5000 });
-    // Raw pixels, so that no stamp of the file's own makes two shots differ.
-    const counterShot = () => execFileSync("import", ["-window", bar, "-crop", COUNTER_CROP, "+repage", "rgb:-"]);
-    const first = counterShot();
-    const shown = Date.now();
-    await waitFor("the bar to count again", () => !counterShot().equals(first), 60000).catch((error) => {
-      execFileSync("import", ["-window", bar, join(out, "bar-not-counting.png")]);
-      // What the program said since the crash tells a slow start from a stuck one.
-      throw new Error(`${error.message}; the log since the crash ends:\n${logSince(log, offset).slice(-40).join("\n")}`);
-    });
+    // user goes on working in a program of theirs, whose window comes to
+    // the front (the bar, kept on top, stays in view). Bringing the bar
+    // itself to the front held only until the window manager handed the
+    // focus back, so whether a poll saw it was a race. The page went with
+    // the session, so the bar is read from the display: its counter cell,
+    // shot twice, differs once the engine counts again.
+    const work = spawn("xmessage", ["-title", WORK_TITLE, "-geometry", "360x120+120+300", WORK_TITLE], { stdio: "ignore" });
+    try {
+      const workWindow = await waitFor(`the window "${WORK_TITLE}"`, () => xWindowByTitle(WORK_TITLE), 10000);
+      execFileSync("xdotool", ["windowactivate", "--sync", workWindow], { timeout: 5000 });
+      execFileSync("xdotool", ["mousemove_relative", "--", "1", "1"], { timeout: 5000 });
+      // Raw pixels, so that no stamp of the file's own makes two shots differ.
+      const counterShot = () => execFileSync("import", ["-window", bar, "-crop", COUNTER_CROP, "+repage", "rgb:-"]);
+      const first = counterShot();
+      const shown = Date.now();
+      await waitFor("the bar to count again", () => !counterShot().equals(first), 60000).catch((error) => {
+        execFileSync("import", ["-window", bar, join(out, "bar-not-counting.png")]);
+        // What the program said since the crash tells a slow start from a stuck one.
+        throw new Error(`${error.message}; the log since the crash ends:\n${logSince(log, offset).slice(-40).join("\n")}`);
+      });
+      counting = (Date.now() - shown) / 1000;
+    } finally {
+      work.kill();
+    }
 
     const now = webProcesses(binary);
     expectEqual(now.length, 1, "web processes after the crash");
@@ -189,6 +205,6 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
       const n = failures(label).length;
       if (n < 1 || n > 3) throw new Error(`${n} failures told for ${label}: ${told.join(" | ")}`);
     }
-    console.log(`     ${painted}, ${after}; counting ${((Date.now() - shown) / 1000).toFixed(1)} s after the bar showed`);
+    console.log(`     ${painted}, ${after}; counting ${counting.toFixed(1)} s after a window came to the front`);
   });
 }

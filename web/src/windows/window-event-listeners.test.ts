@@ -81,19 +81,36 @@ describe("mirrored values between the windows", () => {
 });
 
 describe("the timer window's side of the session", () => {
+  const session = { accessToken: "acc-1", refreshToken: "ref-1", tenantId: "tenant-1", employee };
+  const handedOver = () => fake.sent.filter((s) => s.event === "auth-sync").map((s) => [s.target, s.payload]);
+
   it("answers the dashboard's request with its session, or with null values when signed out", async () => {
     fake.deliver("auth-request", {});
     useAuthStore.setState(signedIn);
+    fake.sent.length = 0;
     fake.deliver("auth-request", {});
-    expect(fake.sent.map((s) => [s.event, s.target, s.payload])).toEqual([
-      ["auth-sync", "dashboard", { accessToken: null, refreshToken: null, tenantId: null, employee: null }],
-      ["auth-sync", "dashboard", { accessToken: "acc-1", refreshToken: "ref-1", tenantId: "tenant-1", employee }],
-    ]);
+    expect(handedOver()).toEqual([["dashboard", session]]);
+  });
+
+  // A dashboard that asked before this window listened is waiting for it.
+  it.each([
+    { how: "once it holds a session, and not again for a change within it", before: signedOut },
+    { how: "at once when its listeners start with a session held", before: signedIn },
+  ])("hands its session over unasked $how", async ({ before }) => {
+    uninstall();
+    fake.sent.length = 0;
+    useAuthStore.setState(before);
+    uninstall = installWindowEventListeners(false);
+    await settle();
+    useAuthStore.setState(signedIn);
+    useAuthStore.setState({ accessToken: "acc-2" });
+    expect(handedOver()).toEqual([["dashboard", session]]);
   });
 
   it("runs the sign-out when the dashboard asks for it: the dashboard is told first, then the login shape, then the session ends", async () => {
     fake.handle("stop_activity_monitor", () => null);
     useAuthStore.setState(signedIn);
+    fake.sent.length = 0;
     fake.deliver("logout-request", null);
     await vi.waitFor(() => expect(useAuthStore.getState().isAuthenticated).toBe(false));
     await settle(10);

@@ -109,7 +109,15 @@ export function installWindowEventListeners(inDashboard: boolean): () => void {
       ended = true;
     });
   } else {
+    // A dashboard whose page started before this one listened (both load
+    // again after their shared web process ended, in either order) asked
+    // into the void and waits: the session is also handed over unasked,
+    // as soon as this window holds it.
+    if (useAuthStore.getState().isAuthenticated) answerSessionRequest();
     stops.push(
+      useAuthStore.subscribe((state, previous) => {
+        if (state.isAuthenticated && !previous.isAuthenticated) answerSessionRequest();
+      }),
       subscribe("auth-request", answerSessionRequest),
       subscribe("logout-request", () => {
         if (useAuthStore.getState().isAuthenticated) void signOutFromTimerWindow();
