@@ -89,9 +89,9 @@ const IncidentRow = memo(function IncidentRow({ row, onSelect, selected, t }: Ro
           {status.label}
         </span>
       </span>
-      <span role="cell" className="min-w-0"><AssigneeCell name={row.assigned_to_name} /></span>
-      <span role="cell"><SlaCell due={row.sla_response_due} breached={row.sla_response_breached} isClosed={closed} /></span>
-      <span role="cell"><SlaCell due={row.sla_resolution_due} breached={row.sla_resolution_breached} isClosed={closed} /></span>
+      <span role="cell" className="min-w-0"><AssigneeCell name={row.assigned_to_name} t={t} /></span>
+      <span role="cell"><SlaCell due={row.sla_response_due} breached={row.sla_response_breached} isClosed={closed} t={t} /></span>
+      <span role="cell"><SlaCell due={row.sla_resolution_due} breached={row.sla_resolution_breached} isClosed={closed} t={t} /></span>
       <span role="cell" className="flex flex-col text-right leading-tight">
         <span className="text-xs">{formatTimeAgo(row.created_at)}</span>
         <span className="text-[11px] text-muted-foreground">{formatSupportDate(row.created_at, "MMM d, HH:mm")}</span>
