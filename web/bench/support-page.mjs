@@ -5,6 +5,7 @@
 // for the tab drawn and for a re-sort. Not a check: run it by hand with
 // `node bench/support-page.mjs` (it builds its page itself). The jsdom
 // figures of the same tab are in support-incidents.bench.tsx.
+import { writeFile } from "node:fs/promises";
 import { cpus, loadavg } from "node:os";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -66,12 +67,21 @@ try {
   await cdp.send("Performance.enable");
   const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
 
+  // With CORVANE_BENCH_PROFILE=<file> the redraws from the cache are recorded
+  // as a Chromium CPU profile, to be opened in the browser's developer tools.
+  const profileTo = process.env.CORVANE_BENCH_PROFILE;
+  if (profileTo) {
+    await cdp.send("Profiler.enable");
+    await cdp.send("Profiler.setSamplingInterval", { interval: 100 });
+  }
+
   // The tab again from the cache: from the click on its tab to its rows drawn.
   const shown = [];
   const shownCpu = [];
   for (let i = 0; i < ROUNDS; i += 1) {
     await page.locator("[data-tour='support-tabs'] [role='tab']").nth(1).click();
     await page.waitForFunction((sel) => document.querySelectorAll(sel).length === 0, rowSelector);
+    if (profileTo) await cdp.send("Profiler.start");
     const cpuStart = await threadTime();
     shown.push(
       await page.evaluate(
@@ -86,6 +96,10 @@ try {
       ),
     );
     shownCpu.push((await threadTime()) - cpuStart);
+    if (profileTo) {
+      const { profile } = await cdp.send("Profiler.stop");
+      await writeFile(profileTo.replace(/(\.cpuprofile)?$/, `-${i}.cpuprofile`), JSON.stringify(profile));
+    }
   }
 
   // A re-sort: from the click on a column header to the first rows changed

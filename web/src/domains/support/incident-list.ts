@@ -1,6 +1,6 @@
 // The incidents list's own rules: which fields the shared filters read, the
 // sort fields, and the headline counts. Pure.
-import { formatSupportDate } from "./list-format";
+import { parseSupportInstant } from "./list-format";
 import { isClosedForList } from "./list-vocabulary";
 import { listPredicate, sortedBy, type ListAccessors, type ListFilterState } from "./list-filters";
 import type { SupportIncident } from "./incident-record";
@@ -63,8 +63,11 @@ export function filterIncidents(rows: readonly SupportIncident[], f: ListFilterS
 
 export type IncidentStats = { open: number; critical: number; resolvedToday: number; breached: number };
 
+// "Today" is the local calendar day of `now`, as the bounds of that day in
+// instants, so each row costs one reading of its time and no formatting.
 export function incidentStats(rows: readonly SupportIncident[], now: Date = new Date()): IncidentStats {
-  const today = formatSupportDate(now.toISOString(), "yyyy-MM-dd");
+  const dayStart = new Date(now.getFullYear(), now.getMonth(), now.getDate()).getTime();
+  const dayEnd = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1).getTime();
   let open = 0;
   let critical = 0;
   let resolvedToday = 0;
@@ -72,7 +75,8 @@ export function incidentStats(rows: readonly SupportIncident[], now: Date = new 
   for (const r of rows) {
     if (!isClosedForList(r.status)) open += 1;
     if (r.priority === "p1" || r.priority === "p2") critical += 1;
-    if (r.resolved_at && formatSupportDate(r.resolved_at, "yyyy-MM-dd") === today) resolvedToday += 1;
+    const resolved = r.resolved_at ? parseSupportInstant(r.resolved_at)?.getTime() : undefined;
+    if (resolved !== undefined && resolved >= dayStart && resolved < dayEnd) resolvedToday += 1;
     if (r.sla_response_breached || r.sla_resolution_breached) breached += 1;
   }
   return { open, critical, resolvedToday, breached };

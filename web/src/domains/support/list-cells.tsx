@@ -2,7 +2,7 @@
 // initials, the short priority badge, a live elapsed time and the SLA cell.
 import { AlertTriangle, ArrowDown, ArrowUp, ArrowUpDown, CheckCircle2, Clock, Timer } from "lucide-react";
 import { useEffect, useState } from "react";
-import { useTranslation } from "react-i18next";
+import type { TFunction } from "i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
@@ -29,8 +29,12 @@ export function SortHeader({ label, field, current, dir, onSort, className }: So
   );
 }
 
-export function AssigneeCell({ name }: { name: string | null | undefined }) {
-  const { t } = useTranslation("support");
+// The cells below take the table's `support` translation function: a
+// screenful of rows then subscribes to the language once, not per cell, and
+// still redraws when the language (and so the function) changes.
+export type SupportT = TFunction<"support">;
+
+export function AssigneeCell({ name, t }: { name: string | null | undefined; t: SupportT }) {
   const shown = (name ?? "").trim();
   if (shown === "") return <span className="text-xs text-muted-foreground/70">{t("unassignedPlaceholder")}</span>;
   return (
@@ -72,10 +76,9 @@ export function LiveElapsed({ startIso }: { startIso: string | null | undefined 
   return <span className="tabular-nums">{start === null ? "—" : formatElapsedShort(now - start)}</span>;
 }
 
-export type SlaCellProps = { due: string | null | undefined; breached: boolean; isClosed: boolean };
+export type SlaCellProps = { due: string | null | undefined; breached: boolean; isClosed: boolean; t: SupportT };
 
-export function SlaCell({ due, breached, isClosed }: SlaCellProps) {
-  const { t } = useTranslation("support");
+export function SlaCell({ due, breached, isClosed, t }: SlaCellProps) {
   const state = slaCellState(due, breached, isClosed);
   if (state.kind === "none") return <span data-sla="none" className="text-muted-foreground/60">—</span>;
   let line;

@@ -25,14 +25,57 @@ function text(key: string, count?: number): string {
 // A bare date is local midnight and a time without an offset local time,
 // as the ISO reading of date-fns takes them.
 export function parseSupportInstant(value: string | null | undefined): Date | null {
-  if (typeof value !== "string" || value.trim() === "") return null;
-  const date = parseISO(value.trim());
-  return isValid(date) ? date : null;
+  const ms = instantMs(value);
+  return ms === null ? null : new Date(ms);
+}
+
+// A table draws the same few thousand instants on every redraw and re-sort,
+// and reading ISO text and formatting with a locale are the costly part of
+// a cell. Both results hang only on the text, the pattern, the language and
+// the machine's time zone, so they are kept; the stores are emptied when
+// they grow past a few lists' worth, or when the time zone (looked at once
+// a second at most) has changed.
+const KEPT_MAX = 20000;
+const instants = new Map<string, number | null>();
+const formatted = new Map<string, string>();
+let keptZone: string | undefined;
+let zoneSeenAt = -Infinity;
+
+function keepCurrent(): void {
+  const now = Date.now();
+  if (now - zoneSeenAt < 1000 && now >= zoneSeenAt) return;
+  zoneSeenAt = now;
+  const zone = Intl.DateTimeFormat().resolvedOptions().timeZone;
+  if (zone === keptZone) return;
+  keptZone = zone;
+  instants.clear();
+  formatted.clear();
+}
+
+function keep<V>(store: Map<string, V>, key: string, value: V): V {
+  if (store.size >= KEPT_MAX) store.clear();
+  store.set(key, value);
+  return value;
+}
+
+function instantMs(value: string | null | undefined): number | null {
+  if (typeof value !== "string") return null;
+  keepCurrent();
+  const found = instants.get(value);
+  if (found !== undefined) return found;
+  const text = value.trim();
+  const date = text === "" ? null : parseISO(text);
+  return keep(instants, value, date && isValid(date) ? date.getTime() : null);
 }
 
 export function formatSupportDate(value: string | null | undefined, pattern: string): string {
-  const date = parseSupportInstant(value);
-  return date ? format(date, pattern, { locale: dateLocale() }) : "—";
+  const ms = instantMs(value);
+  if (ms === null) return "—";
+  const locale = dateLocale();
+  const key = `${locale.code ?? ""}\u0000${pattern}\u0000${value}`;
+  const found = formatted.get(key);
+  if (found !== undefined) return found;
+  return keep(formatted, key, format(new Date(ms), pattern, { locale }));
 }
 
 // Halves go up; a whole number of the next unit shows in that unit.

@@ -6,6 +6,7 @@ import { normalizeIncident, type SupportIncident } from "./incident-record";
 import { emptyFilters, INTERNAL_CLIENT, listPredicate, nextSort, type ListFilterState } from "./list-filters";
 import { INCIDENT_ACCESSORS } from "./incident-list";
 import { addView, defaultViewOf, filtersOfView, parseSavedViews, removeView, toggleDefault, type SavedView } from "./saved-views";
+import { rowWindow } from "./use-row-window";
 import { formatSlaTarget, guideTierRows, SAMPLE_SLA_TIERS, tierRowsOf, translatedDays } from "./sla-tiers";
 
 const inc = (fields: Record<string, unknown>) => normalizeIncident(fields);
@@ -202,5 +203,21 @@ describe("the SLA guide's tiers", () => {
     const t = (k: string) => k.toUpperCase();
     expect(translatedDays("Mon, Tue,Wed", t)).toBe("DAYSHORT_MON, DAYSHORT_TUE, DAYSHORT_WED");
     expect(translatedDays("Mon-Fri", t)).toBe("Mon-Fri");
+  });
+});
+
+describe("the rows a long list draws", () => {
+  // Rows of 50 px in a 500 px window, 8 rows drawn beyond each edge.
+  it.each([
+    ["a list below the fold", 800, 40, { start: 0, end: 0 + 8 }],
+    ["a list starting mid-window", 250, 40, { start: 0, end: 5 + 8 }],
+    ["a list at the window's top", 0, 40, { start: 0, end: 10 + 8 }],
+    ["a list scrolled 1,000 px up", -1000, 100, { start: 20 - 8, end: 30 + 8 }],
+    ["a list scrolled part-way into a row", -1025, 100, { start: 20 - 8, end: 31 + 8 }],
+    ["the end of a short list", -1000, 25, { start: 12, end: 25 }],
+    ["a list scrolled past entirely", -5000, 25, { start: 25, end: 25 }],
+    ["an empty list", 0, 0, { start: 0, end: 0 }],
+  ])("%s", (_, top, count, expected) => {
+    expect(rowWindow(top, 500, 50, count)).toEqual(expected);
   });
 });

@@ -6,18 +6,24 @@ import { useEffect, useLayoutEffect, useRef, useState } from "react";
 
 export type RowWindow = { start: number; end: number };
 
-const OVERSCAN = 10;
+const OVERSCAN = 8;
 
+// The rows that cross the viewport (from the list's top, which is negative
+// once the list has scrolled past the window's top edge), and a few more on
+// either side for the next scroll.
 export function rowWindow(listTop: number, viewportHeight: number, rowHeight: number, count: number): RowWindow {
   const first = Math.floor(Math.max(0, -listTop) / rowHeight);
-  const shown = Math.ceil(Math.max(viewportHeight, rowHeight) / rowHeight);
+  const last = Math.ceil(Math.max(0, viewportHeight - listTop) / rowHeight);
   const start = Math.max(0, Math.min(count, first - OVERSCAN));
-  return { start, end: Math.min(count, first + shown + OVERSCAN) };
+  return { start, end: Math.max(start, Math.min(count, last + OVERSCAN)) };
 }
 
+// The first drawing holds no rows: where the list sits is known only once it
+// is in the page, and the measure right after (before anything is painted)
+// adds just the rows in view, so none is built only to be taken out again.
 export function useRowWindow(count: number, rowHeight: number) {
   const ref = useRef<HTMLDivElement | null>(null);
-  const [win, setWin] = useState<RowWindow>(() => rowWindow(0, typeof window === "undefined" ? 800 : window.innerHeight, rowHeight, count));
+  const [win, setWin] = useState<RowWindow>({ start: 0, end: 0 });
   const measure = () => {
     const el = ref.current;
     const top = el ? el.getBoundingClientRect().top : 0;

@@ -10,7 +10,8 @@ import { useAuthStore } from "../../stores/auth-store";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
-import { filterIncidents, incidentStats, INCIDENT_DEFAULT_SORT } from "../../domains/support/incident-list";
+import { filterIncidents, incidentStats, INCIDENT_DEFAULT_SORT, type IncidentStats } from "../../domains/support/incident-list";
+import type { ListFilterState } from "../../domains/support/list-filters";
 import { normalizeIncident, recordsOf, type SupportIncident } from "../../domains/support/incident-record";
 import { SlaReferenceGuide } from "../../domains/support/sla-reference-guide";
 import { useListFilters } from "../../domains/support/use-list-filters";
@@ -39,6 +40,42 @@ function normaliseReply(data: unknown): SupportIncident[] {
   return rows;
 }
 
+// The shown list and the headline counts of the last drawing, kept with the
+// rows they came from: the tab drawn again over the same reply, filters and
+// day takes them as they are instead of filtering and sorting again.
+type Derived = { key: string; shown: SupportIncident[]; statsDay: number; stats: IncidentStats };
+const derived = new WeakMap<readonly SupportIncident[], Derived>();
+
+function derivedOf(rows: readonly SupportIncident[]): Derived {
+  let kept = derived.get(rows);
+  if (!kept) {
+    kept = { key: "", shown: [], statsDay: Number.NaN, stats: { open: 0, critical: 0, resolvedToday: 0, breached: 0 } };
+    derived.set(rows, kept);
+  }
+  return kept;
+}
+
+function shownIncidents(rows: readonly SupportIncident[], filters: ListFilterState, me: string | null): SupportIncident[] {
+  const kept = derivedOf(rows);
+  const key = JSON.stringify([filters, me]);
+  if (kept.key !== key) {
+    kept.shown = filterIncidents(rows, filters, me);
+    kept.key = key;
+  }
+  return kept.shown;
+}
+
+function headlineStats(rows: readonly SupportIncident[]): IncidentStats {
+  const kept = derivedOf(rows);
+  const now = new Date();
+  const day = new Date(now.getFullYear(), now.getMonth(), now.getDate()).getTime();
+  if (kept.statsDay !== day) {
+    kept.stats = incidentStats(rows, now);
+    kept.statsDay = day;
+  }
+  return kept.stats;
+}
+
 export function useSupportIncidents() {
   const query = useIncidents();
   const rows = useMemo(() => normaliseReply(query.data), [query.data]);
@@ -52,8 +89,8 @@ export function IncidentsTab({ crossNavId, onClearCrossNav, onFilteredDataChange
   const list = useListFilters("incidents", INCIDENT_DEFAULT_SORT, initialClientFilter);
   const [selectedId, setSelectedId] = useState<string | null>(null);
   const [guideOpen, setGuideOpen] = useState(false);
-  const shown = useMemo(() => filterIncidents(rows, list.filters, me), [rows, list.filters, me]);
-  const stats = useMemo(() => incidentStats(rows), [rows]);
+  const shown = useMemo(() => shownIncidents(rows, list.filters, me), [rows, list.filters, me]);
+  const stats = useMemo(() => headlineStats(rows), [rows]);
 
   useEffect(() => onFilteredDataChange(shown), [shown, onFilteredDataChange]);
 

@@ -3,6 +3,7 @@
 // as text only.
 import { Building2 } from "lucide-react";
 import { memo } from "react";
+import type { TFunction } from "i18next";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
@@ -44,7 +45,7 @@ export function IncidentsTable({ rows, sort, onSort, onSelect, selectedId }: Pro
         </div>
         <div ref={shown.ref} style={{ paddingTop: shown.start * ROW_PX, paddingBottom: (rows.length - shown.end) * ROW_PX }}>
           {rows.slice(shown.start, shown.end).map((r) => (
-            <IncidentRow key={r.id} row={r} onSelect={onSelect} selected={r.id === selectedId} />
+            <IncidentRow key={r.id} row={r} onSelect={onSelect} selected={r.id === selectedId} t={t} />
           ))}
         </div>
       </div>
@@ -52,8 +53,11 @@ export function IncidentsTable({ rows, sort, onSort, onSelect, selectedId }: Pro
   );
 }
 
-const IncidentRow = memo(function IncidentRow({ row, onSelect, selected }: { row: SupportIncident; onSelect: (id: string) => void; selected: boolean }) {
-  const { t } = useTranslation("support");
+// The rows take the table's translation function (it changes with the
+// language, so they redraw then) rather than each subscribing on its own.
+type RowProps = { row: SupportIncident; onSelect: (id: string) => void; selected: boolean; t: TFunction<"support"> };
+
+const IncidentRow = memo(function IncidentRow({ row, onSelect, selected, t }: RowProps) {
   const status = badgeOf(LIST_INCIDENT_STATUS_BADGES, row.status, t);
   const closed = isClosedForList(row.status);
   return (
@@ -85,9 +89,9 @@ const IncidentRow = memo(function IncidentRow({ row, onSelect, selected }: { row
           {status.label}
         </span>
       </span>
-      <span role="cell" className="min-w-0"><AssigneeCell name={row.assigned_to_name} /></span>
-      <span role="cell"><SlaCell due={row.sla_response_due} breached={row.sla_response_breached} isClosed={closed} /></span>
-      <span role="cell"><SlaCell due={row.sla_resolution_due} breached={row.sla_resolution_breached} isClosed={closed} /></span>
+      <span role="cell" className="min-w-0"><AssigneeCell name={row.assigned_to_name} t={t} /></span>
+      <span role="cell"><SlaCell due={row.sla_response_due} breached={row.sla_response_breached} isClosed={closed} t={t} /></span>
+      <span role="cell"><SlaCell due={row.sla_resolution_due} breached={row.sla_resolution_breached} isClosed={closed} t={t} /></span>
       <span role="cell" className="flex flex-col text-right leading-tight">
         <span className="text-xs">{formatTimeAgo(row.created_at)}</span>
         <span className="text-[11px] text-muted-foreground">{formatSupportDate(row.created_at, "MMM d, HH:mm")}</span>
