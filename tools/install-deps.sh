@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 APT_PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld  # lld: the linker of both native builds
   clang libclang-rt-14-dev llvm  # the sanitizer build and the fuzz targets (llvm: llvm-symbolizer)
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev

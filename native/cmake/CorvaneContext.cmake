@@ -34,5 +34,8 @@ function(corvane_generate_context out_var)
             ${dist_files}
     COMMENT "Packing the application context and the front end's files"
     VERBATIM)
+  # Compiled on its own: data only, and changed by every front end build, which
+  # would otherwise compile its unity batch again.
+  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
   set(${out_var} ${out} PARENT_SCOPE)
 endfunction()
