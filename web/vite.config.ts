@@ -8,6 +8,7 @@ import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
 
 import { openSourceNotices } from "./scripts/open-source-notices.mjs";
+import { sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
 
 // The PDF export's fonts, copied from the system's fonts-liberation package
 // into the build (and served by the dev server) under the app's own origin.
@@ -91,6 +92,13 @@ function bundleMap(): Plugin {
   };
 }
 
+// Starting a worker process costs more than most plain-logic suites' tests
+// take, so the ones that touch no state outside our own modules share
+// workers (the scan is in that script); the rest keep one process each.
+const logicSuites = process.env.VITEST
+  ? sharedLogicSuites(dirname(fileURLToPath(import.meta.url)))
+  : { shared: [], apart: ["src/**/*.test.ts"] };
+
 // The build lands in the repository's dist/, which the native build embeds
 // and serves from the root of its own scheme.
 export default defineConfig({
@@ -114,7 +122,18 @@ export default defineConfig({
     // (`// @vitest-environment jsdom`). Components' suites (*.test.tsx)
     // always get a document and the DOM matchers.
     projects: [
-      { extends: true, test: { name: "logic", environment: "node", include: ["src/**/*.test.ts"], benchmark: { include: ["bench/**/*.bench.ts"] } } },
+      {
+        extends: true,
+        test: {
+          name: "logic",
+          environment: "node",
+          include: logicSuites.apart,
+          benchmark: { include: ["bench/**/*.bench.ts"] },
+        },
+      },
+      ...(logicSuites.shared.length > 0
+        ? [{ extends: true as const, test: { name: "logic-shared", environment: "node", include: logicSuites.shared, isolate: false, setupFiles: ["./src/test/fresh-modules.ts"] } }]
+        : []),
       {
         extends: true,
         test: { name: "dom", environment: "jsdom", setupFiles: ["./src/test/setup.ts"], include: ["src/**/*.test.tsx"], benchmark: { include: ["bench/**/*.bench.tsx"] } },
