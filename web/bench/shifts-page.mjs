@@ -74,21 +74,20 @@ try {
   await cdp.send("Performance.enable");
   const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
   const zoomButton = (/** @type {string} */ name) => table.getByRole("button", { name, exact: true });
-  // Drawn: the month's cells are in the page and a frame has passed.
-  // A week shows seven cells a person, a month at least 28.
+  // Drawn: the month's first cells are in the page and a frame has passed
+  // (the weeks further down are drawn as they near the screen).
   const switchToMonth = () =>
     page.evaluate(
-      (weekCells) =>
+      () =>
         new Promise((done) => {
           const root = document.querySelector("[data-testid='scope-table-all-departments']");
           const month = [...(root?.querySelectorAll("button") ?? [])].find((b) => b.textContent?.trim() === "Month");
           if (!month) throw new Error("no Month button");
           const start = performance.now();
           month.click();
-          const step = () => ((root?.querySelectorAll("[data-cell]").length ?? 0) > weekCells ? requestAnimationFrame(() => done(performance.now() - start)) : requestAnimationFrame(step));
+          const step = () => (root?.querySelector("[data-testid='scope-month'] [data-cell]") ? requestAnimationFrame(() => done(performance.now() - start)) : requestAnimationFrame(step));
           step();
         }),
-      7 * PEOPLE,
     );
   const backToWeek = async () => {
     await zoomButton("Week").click();
