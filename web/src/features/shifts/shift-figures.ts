@@ -186,11 +186,12 @@ export function shiftExport(input: FigureInput, t: T): ShiftExport | null {
     const rows = countedShifts(input.shifts, input.teamPeriod, new Set(teamGroup(input))).map(shiftRow);
     return made(rows, [employee(false), shiftSection("shift"), statusSection(true)], "team-shifts", "exportTeamShiftsTitle", "exportTeamShiftsPdf");
   }
-  const teamOf = (id: string) => input.teams.find((team) => team.members.some((m) => m.id === id));
-  const rows = countedShifts(input.shifts, input.allPeriod).map((s) => {
-    const team = teamOf(s.employee_id);
-    const department = input.departments.find((d) => d.teams.some((x) => x.members.some((m) => m.id === s.employee_id)));
-    return { ...shiftRow(s), _department: department?.name ?? "", _team: team?.name ?? "" };
-  });
+  // Each person's first team and department, looked up once: searching the
+  // company for every one of thousands of shifts made each drawing slow.
+  const teamOf = new Map<string, string>();
+  for (const team of input.teams) for (const m of team.members) if (!teamOf.has(m.id)) teamOf.set(m.id, team.name);
+  const departmentOf = new Map<string, string>();
+  for (const d of input.departments) for (const x of d.teams) for (const m of x.members) if (!departmentOf.has(m.id)) departmentOf.set(m.id, d.name);
+  const rows = countedShifts(input.shifts, input.allPeriod).map((s) => ({ ...shiftRow(s), _department: departmentOf.get(s.employee_id) ?? "", _team: teamOf.get(s.employee_id) ?? "" }));
   return made(rows, [employee(true), shiftSection("shift"), statusSection(false)], "all-department-shifts", "exportAllDeptShiftsTitle", "exportAllDeptShiftsPdf");
 }

@@ -47,7 +47,7 @@ export function ShiftsPage() {
   const [allPeriod, setAllPeriod] = useState<Period>(thisWeek);
   const [dialog, setDialog] = useState<ShiftsDialog>({ kind: "none" });
 
-  const myPeriod: Period = view === "week" ? { start: week, end: endOfDay(addDays(week, 6)) } : { start: month, end: endOfDay(endOfMonth(month)) };
+  const myPeriod: Period = useMemo(() => (view === "week" ? { start: week, end: endOfDay(addDays(week, 6)) } : { start: month, end: endOfDay(endOfMonth(month)) }), [view, week, month]);
   const window = shiftQueryWindow([{ start: week, end: addDays(week, 6) }, { start: month, end: endOfMonth(month) }, teamPeriod, allPeriod]);
   const data = useShiftsData({ userId, teamId, canAssign: rights.canAssign, window });
   const tabs = visibleTabs(rights);
@@ -56,13 +56,14 @@ export function ShiftsPage() {
   const onTeamPeriod = useCallback((p: Period) => setTeamPeriod({ start: startOfDay(p.start), end: p.end }), []);
   const onAllPeriod = useCallback((p: Period) => setAllPeriod({ start: startOfDay(p.start), end: p.end }), []);
 
-  const figures = {
-    tab: activeTab, shifts: data.shifts, myPeriod, teamPeriod, allPeriod, leave: data.context.leaveByEmployee,
-    allEmployees: data.context.allEmployees, teams: data.context.teams, departments: data.context.departments,
-    templates: data.templates, shownTemplates: data.templates, userId, teamId, locale: dateLocale(),
-  };
-  const cards = shiftCards(figures, t);
-  const exportSetup = shiftExport(figures, t);
+  // The cards and the export go over every shift of the window: worked out
+  // again only when what they show changes, not on every drawing of the page.
+  const { leaveByEmployee, allEmployees, teams, departments } = data.context;
+  const locale = dateLocale();
+  const { cards, exportSetup } = useMemo(() => {
+    const figures = { tab: activeTab, shifts: data.shifts, myPeriod, teamPeriod, allPeriod, leave: leaveByEmployee, allEmployees, teams, departments, templates: data.templates, shownTemplates: data.templates, userId, teamId, locale };
+    return { cards: shiftCards(figures, t), exportSetup: shiftExport(figures, t) };
+  }, [activeTab, data.shifts, myPeriod, teamPeriod, allPeriod, leaveByEmployee, allEmployees, teams, departments, data.templates, userId, teamId, locale, t]);
   const blocked = shiftsBlockedItems(readiness);
   const blockedReason = blocked ? t("shiftsBlockedTooltip", { items: blocked.map((key) => t(`shiftsReadinessIssue_${key}_label`)).join(", ") }) : null;
   const myShifts = useMemo(() => {
@@ -72,7 +73,7 @@ export function ShiftsPage() {
       const at = new Date(`${s.date}T12:00:00`).getTime();
       return s.employee_id === userId && at >= from && at <= to;
     });
-  }, [data.shifts, userId, myPeriod.start, myPeriod.end]);
+  }, [data.shifts, userId, myPeriod]);
   const openShift = (s: ShiftView) => setDialog({ kind: "shift-detail", shift: originalShift(s, data.shifts) });
 
   const actions = [

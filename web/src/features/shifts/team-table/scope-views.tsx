@@ -9,6 +9,7 @@ import { dayKey, findHolidayOnDate, formatHourLabel } from "../../../domains/shi
 import type { ShiftView } from "../../../domains/shifts/shift-views";
 import { useShiftsPageContext } from "../../../domains/shifts/shifts-page-context";
 import { cn } from "../../../lib/cn";
+import { MountWhenNear } from "../../../ui/blocks/mount-when-near";
 import { HolidayChip } from "../calendar/holidays";
 import { NowColumnMarker } from "../calendar/now-markers";
 import { monthGridWeeks, weekDates } from "../calendar/shift-geometry";
@@ -38,6 +39,8 @@ function GroupHeader({ letter, name, count, dot }: { letter?: string; name: stri
 const weekHoursOf = (shifts: readonly ShiftView[], id: string, days: readonly Date[]) =>
   days.reduce((sum, d) => sum + shiftsOfDay(shifts, id, dayKey(d)).filter((s) => !s._isContinuation).reduce((n, s) => n + shiftNetHours(s), 0), 0);
 
+const ROW_HEIGHT = 50;
+
 export function MonthView({ monthStart, ...props }: ViewProps & { monthStart: Date }) {
   const weeks = monthGridWeeks(monthStart);
   const many = props.groups.length > 1;
@@ -46,28 +49,32 @@ export function MonthView({ monthStart, ...props }: ViewProps & { monthStart: Da
       {team.name ? <GroupHeader dot name={team.name} count={team.members.length} /> : null}
       <div className="min-w-[860px]">
         {weeks.map((week) => (
-          <div key={dayKey(week[0] as Date)} className="border-t border-border first:border-t-0">
-            <div className="grid grid-cols-[180px_repeat(7,minmax(0,1fr))] bg-muted/20">
-              <div className="px-2 py-1 text-[11px] font-medium text-muted-foreground">{`${format(week[0] as Date, "MMM d")} – ${format(week[6] as Date, "MMM d")}`}</div>
-              {week.map((d) => (
-                <DayHead key={dayKey(d)} date={d} faded={!isSameMonth(d, monthStart)} />
-              ))}
-            </div>
-            {team.members.map((m) => (
-              <div key={m.id} className="grid grid-cols-[180px_repeat(7,minmax(0,1fr))] border-t border-border/60">
-                <EmployeeCell id={m.id} name={m.name} weekHours={weekHoursOf(props.shifts, m.id, week)} onClick={props.onEmployeeClick} />
+          // A company's month is thousands of cells: each team's week is drawn
+          // as it nears the screen, about a row's height a person until then.
+          <MountWhenNear key={dayKey(week[0] as Date)} height={ROW_HEIGHT * (team.members.length + 1)}>
+            <div className="border-t border-border first:border-t-0">
+              <div className="grid grid-cols-[180px_repeat(7,minmax(0,1fr))] bg-muted/20">
+                <div className="px-2 py-1 text-[11px] font-medium text-muted-foreground">{`${format(week[0] as Date, "MMM d")} – ${format(week[6] as Date, "MMM d")}`}</div>
                 {week.map((d) => (
-                  <MonthCell key={dayKey(d)} date={d} employeeId={m.id} shifts={props.shifts} onDayClick={props.onDayClick} faded={!isSameMonth(d, monthStart)} />
+                  <DayHead key={dayKey(d)} date={d} faded={!isSameMonth(d, monthStart)} />
                 ))}
               </div>
-            ))}
-          </div>
+              {team.members.map((m) => (
+                <div key={m.id} className="grid grid-cols-[180px_repeat(7,minmax(0,1fr))] border-t border-border/60">
+                  <EmployeeCell id={m.id} name={m.name} weekHours={weekHoursOf(props.shifts, m.id, week)} onClick={props.onEmployeeClick} />
+                  {week.map((d) => (
+                    <MonthCell key={dayKey(d)} date={d} employeeId={m.id} shifts={props.shifts} onDayClick={props.onDayClick} faded={!isSameMonth(d, monthStart)} />
+                  ))}
+                </div>
+              ))}
+            </div>
+          </MountWhenNear>
         ))}
       </div>
     </div>
   );
   return (
-    <div className="space-y-4">
+    <div className="space-y-4" data-testid="scope-month">
       {props.groups.map((g) => (
         <section key={g.department?.id ?? "members"} className="space-y-2">
           {many && g.department ? <GroupHeader letter={g.department.name.charAt(0)} name={g.department.name} count={g.teams.reduce((n, team) => n + team.members.length, 0)} /> : null}
