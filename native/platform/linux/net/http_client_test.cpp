@@ -479,9 +479,10 @@ TEST_F(HttpClientTest, TheConnectTimeoutEndsOnlyTheConnecting) {
   SilentPort silent;
   HttpClientSettings s = settings(std::nullopt);
   s.allow.push_back("https://127.0.0.1:" + std::to_string(silent.port()) + "/**");
-  // Long enough for the handshake with the test server, which is slow under
-  // a sanitizer on a loaded machine, to stay inside it.
-  s.connect_timeout_ms = 1000;
+  // Long enough for the handshake with the test server to stay inside it:
+  // under a sanitizer, or at the low priority the test run gives the native
+  // tests on a loaded machine, it passed a second.
+  s.connect_timeout_ms = 3000;
   auto client = HttpClient::start(s);
   ASSERT_TRUE(client.ok());
 
@@ -494,7 +495,7 @@ TEST_F(HttpClientTest, TheConnectTimeoutEndsOnlyTheConnecting) {
   ASSERT_TRUE(id.ok());
   Waiter<Result<HttpResponseHead>> held;
   (*client)->send(*id, held.callback());
-  const auto early = held.wait(std::chrono::milliseconds(3000));
+  const auto early = held.wait(std::chrono::milliseconds(4500));
   EXPECT_FALSE(early.has_value()) << (early->ok() ? std::string("answered") : early->error());
   ASSERT_TRUE((*client)->cancel(*id).ok());
   auto answer = held.wait();
