@@ -14,6 +14,7 @@ import { join } from "node:path";
 import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
 import { stretchShiftOverToday } from "./road_checks.mjs";
+import { nudgePointer } from "./test_windows.mjs";
 
 const MEMBER = { id: "emp-member", name: "Ana Petrova", email: "ana@larkspur.example" };
 const OWNER_EMAIL = "elena@larkspur.example";
@@ -116,12 +117,6 @@ async function createDeclaringProject(double) {
   }
   await restOk(double, token, "POST", "/auth/logout", {});
   return { projectId, taskId: idOf(created) };
-}
-
-// Moves the pointer through XTEST, so the display's idle counter reads as a
-// user at work while the test waits.
-function nudgePointer() {
-  execFileSync("xdotool", ["mousemove_relative", "--", "1", "1"], { timeout: 5000 });
 }
 
 export async function attributionGroup({ driver, check, waitFor, expectEqual, xWindowByTitle, out, signIn, signOut }) {

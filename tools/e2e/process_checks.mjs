@@ -1,10 +1,11 @@
 // The program's web processes in the real windows: the dashboard opens in the
 // timer window's web process, and when that process dies both windows load
 // again in a new one. Uses drive.mjs's helpers, handed in.
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { readFileSync, readdirSync, readlinkSync, statSync } from "node:fs";
 import { join, resolve } from "node:path";
 
+import { makeActive, openTestWindow } from "./test_windows.mjs";
 import { children } from "./waiting.mjs";
 
 // A window of the user's own work: a program in neither program list, whose
@@ -175,11 +176,9 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
     // focus back, so whether a poll saw it was a race. The page went with
     // the session, so the bar is read from the display: its counter cell,
     // shot twice, differs once the engine counts again.
-    const work = spawn("xmessage", ["-title", WORK_TITLE, "-geometry", "360x120+120+300", WORK_TITLE], { stdio: "ignore" });
+    const work = await openTestWindow(WORK_TITLE, 0, waitFor, xWindowByTitle);
     try {
-      const workWindow = await waitFor(`the window "${WORK_TITLE}"`, () => xWindowByTitle(WORK_TITLE), 10000);
-      execFileSync("xdotool", ["windowactivate", "--sync", workWindow], { timeout: 5000 });
-      execFileSync("xdotool", ["mousemove_relative", "--", "1", "1"], { timeout: 5000 });
+      makeActive(work.id);
       // Raw pixels, so that no stamp of the file's own makes two shots differ.
       const counterShot = () => execFileSync("import", ["-window", bar, "-crop", COUNTER_CROP, "+repage", "rgb:-"]);
       const first = counterShot();
@@ -191,7 +190,7 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
       });
       counting = (Date.now() - shown) / 1000;
     } finally {
-      work.kill();
+      work.child.kill();
     }
 
     const now = webProcesses(binary);

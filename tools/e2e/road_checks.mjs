@@ -5,10 +5,11 @@
 // day's time entry that reaches the service double holds the seconds those
 // windows earned, in their states. Uses drive.mjs's helpers, handed in; the
 // waits are bounded polls on what the page heard, never fixed sleeps.
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
+import { makeActive, nudgePointer, openTestWindow } from "./test_windows.mjs";
 
 // Titles that the built-in rules label plainly by a title fragment; the
 // program (xmessage) is in neither program list, so the title decides.
@@ -90,25 +91,6 @@ export async function stretchShiftOverToday(double) {
     });
   }
   await rest(double, "POST", "/auth/logout", { token: accessToken, body: {} });
-}
-
-// Opens a small X window titled `title` and waits until it is mapped.
-async function openTestWindow(title, at, waitFor, xWindowByTitle) {
-  const child = spawn("xmessage", ["-title", title, "-geometry", `360x120+${120 + at * 400}+200`, title], { stdio: "ignore" });
-  const id = await waitFor(`the window "${title}"`, () => xWindowByTitle(title), 5000);
-  return { child, id };
-}
-
-function makeActive(id) {
-  // --sync waits for the window manager; the bound keeps a refusal from hanging the run.
-  execFileSync("xdotool", ["windowactivate", "--sync", id], { timeout: 5000 });
-  nudgePointer();
-}
-
-// Moves the pointer through XTEST, so the display's idle counter (which
-// WebDriver's own input never moves) reads as a user at work.
-function nudgePointer() {
-  execFileSync("xdotool", ["mousemove_relative", "--", "1", "1"], { timeout: 5000 });
 }
 
 function heard(driver) {
