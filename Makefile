@@ -3,7 +3,7 @@ SHELL := /bin/bash
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps web native run test test-native test-web test-e2e bench clean
+.PHONY: all deps web native native-app run test test-native test-web test-e2e bench clean
 .PHONY: test-address-reader test-window test-browser
 .PHONY: sanitize-configure native-sanitize native-fuzz test-sanitize test-fuzz fuzz-long
 
@@ -75,6 +75,15 @@ native: web-bundle
 native-locked: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program alone, all the real-window checks need of the build: make test
+# starts them on it while the rest of the build goes on.
+native-app: web-bundle
+	@mkdir -p $(BUILD) && flock $(BUILD) $(MAKE) -r --no-print-directory native-app-locked
+
+.PHONY: native-app-locked
+native-app-locked: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target corvane
+
 $(BUILD)/build.ninja:
 	cmake -S native -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -87,9 +96,12 @@ run: native
 # by side, the phases of a lane (a quoted list) one after another, each printed
 # whole when it ends with the time it took and the processor time it used, and
 # the first that fails stops the others and fails the run, naming itself.
-# Once the front end's bundle is built, five lanes share nothing but the
-# cores: the front end's type check; the native build, its tests and the real-window checks (the only phase on port
-# 3000); the sanitizer build, its tests and the fuzz targets; the web units
+# Once the front end's bundle is built, six lanes share nothing but the
+# cores: the front end's type check; the program, then the real-window checks
+# on it (the only phase on port 3000); the rest of the native build once the
+# program is built, and its tests; the sanitizer build (below the plain build
+# in priority, idle:, since nothing waits on it), its tests and the fuzz
+# targets; the web units
 # and the address reader check; and the browser checks, CORVANE_E2E_JOBS groups
 # at a time (three in eight of the cores unless set: each group's browser
 # draws on several cores at once without a graphics card, and at half the
@@ -105,8 +117,8 @@ run: native
 # The first phase builds the front end's bundle, all that the native builds
 # embed; the type check (its stamp, so test-web does not type-check again)
 # runs in a lane of its own beside the rest.
-TEST_STAGES = web-bundle -- nice:web-typecheck "nice:native nice:test-native test-window" \
-  "nice:native-sanitize nice:test-sanitize nice:test-fuzz" "test-web test-address-reader" test-browser
+TEST_STAGES = web-bundle -- nice:web-typecheck "nice:native-app test-window" "after:native-app nice:native nice:test-native" \
+  "idle:native-sanitize nice:test-sanitize nice:test-fuzz" "test-web test-address-reader" test-browser
 HALF_JOBS = $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) / 2 : 1 )))
 BROWSER_JOBS = $(shell echo $$(( $(JOBS) * 3 / 8 > 1 ? $(JOBS) * 3 / 8 : 1 )))
 test:

@@ -4,11 +4,15 @@
 # a "--" argument waits for every lane before it before the next ones start.
 # A phase written nice:<target> runs at a lower priority: a build or a fuzz
 # run soaks up the cores the checks beside it leave idle rather than slowing
-# them past their waits. Each phase's output is printed whole when it ends,
+# them past their waits; idle:<target> runs lower still, below the nice ones.
+# after:<phase> in a lane waits there until that phase of another lane of the
+# same stage has passed, so one lane can start as soon as a phase elsewhere
+# has made what it needs. Each phase's output is printed whole when it ends,
 # with the time it took.
 # The first phase that fails stops the phases still running and fails the run,
 # naming itself last.
 #   tools/test-phases.sh native -- "test-native test-window" "test-web" ...
+#   tools/test-phases.sh "app test-window" "after:app nice:native test-native" ...
 set -uo pipefail
 TIMEFORMAT='%0U %0S'
 cd "$(dirname "$0")/.."
@@ -28,15 +32,27 @@ stop_lanes() {
 trap 'stop_lanes; exit 130' INT
 trap 'stop_lanes; exit 143' TERM
 
+# Waits until the phase named has passed in another lane; a failure there
+# stops this lane with the rest of the stage.
+wait_for_phase() {
+  local phase="$1"
+  until [ -f "$work/done" ] && awk -v p="$phase" '$1 == p && $3 == 0 { found = 1 } END { exit !found }' "$work/done"; do
+    sleep 1
+  done
+}
+
 # One lane, in a process group of its own (job control is on), so a failure
 # elsewhere can stop it with everything it started.
 run_lane() {
   local lane="$1" spec phase started status elapsed user sys cpu
   local -a niced
   for spec in $2; do
-    phase="${spec#nice:}"
-    niced=()
-    [ "$phase" = "$spec" ] || niced=(nice -n 10)
+    case "$spec" in
+      after:*) wait_for_phase "${spec#after:}"; continue ;;
+      nice:*) phase="${spec#nice:}"; niced=(nice -n 10) ;;
+      idle:*) phase="${spec#idle:}"; niced=(nice -n 15) ;;
+      *) phase="$spec"; niced=() ;;
+    esac
     started=$(date +%s)
     echo "$phase $started" >"$work/lane-$lane.current"
     # The processor time of the phase and all it waited for: what it asks of
@@ -59,7 +75,16 @@ run_lane() {
 
 # Starts the lanes given and waits for them all, or for the first failure.
 run_stage() {
-  local lane=0 pid failed="" status
+  local lane=0 pid failed="" status spec
+  local -A named=()
+  for spec in $*; do
+    case "$spec" in after:*) ;; *) named[${spec#*:}]=1 ;; esac
+  done
+  for spec in $*; do
+    case "$spec" in after:*)
+      [ -n "${named[${spec#after:}]:-}" ] || { echo "[make test] $spec names no phase of its stage" >&2; return 1; } ;;
+    esac
+  done
   lane_of=()
   set -m
   for phases in "$@"; do
@@ -116,7 +141,11 @@ echo "[make test] processor time: $processor"
 if [ "$status" -eq 0 ]; then
   echo "[make test] passed in $total s"
 else
-  failed_phase=$(awk '$3 != 0 { print $1; exit }' "$work/done")
-  echo "[make test] FAILED in phase $failed_phase after $total s"
+  failed_phase=$(awk '$3 != 0 { print $1; exit }' "$work/done" 2>/dev/null)
+  if [ -n "$failed_phase" ]; then
+    echo "[make test] FAILED in phase $failed_phase after $total s"
+  else
+    echo "[make test] FAILED after $total s"
+  fi
 fi
 exit "$status"
