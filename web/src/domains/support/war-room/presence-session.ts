@@ -7,7 +7,7 @@ export type WarRoomOccupant = { actorKind: string; actorId: string; actorName: s
 export type PresenceStatus = "idle" | "joining" | "joined" | "unavailable";
 export type PresenceState = { occupants: WarRoomOccupant[]; typing: string[]; status: PresenceStatus };
 
-type Listener = (...args: never[]) => void;
+type Listener = (payload: unknown) => void;
 export type PresenceSocket = {
   readonly connected: boolean;
   on(event: string, listener: Listener): unknown;
