@@ -133,7 +133,7 @@ export async function runSupportWarRoomChecks({ browser, check, expectEqual, web
         await untilEqual(async () => (await requestsTo(double.url)).some((r) => r.method === "POST" && r.path === "/war-rooms/room-1/whiteboard/elements"), true, "the drawn shape stored");
 
         // The client thread: markup as text, a post shown once despite its live echo.
-        await dialog.getByRole("radio", { name: "With client" }).click();
+        await dialog.getByRole("radio", { name: "With client", exact: true }).click();
         const thread = dialog.getByTestId("war-room-client-thread");
         await thread.getByText("We are on it. <i>Next update</i> in 30 minutes.").waitFor();
         expectEqual(await thread.locator("i").count(), 0, "no markup drawn");

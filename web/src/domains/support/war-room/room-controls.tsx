@@ -32,7 +32,7 @@ export function JoinBox({ room, own, drafts, onDrafts }: JoinBoxProps) {
       <div className="flex flex-wrap items-end gap-3">
         <label className="flex min-w-[12rem] flex-col gap-1 text-xs font-medium">
           Role
-          <select className={field} value={role} onChange={(e) => onDrafts({ role: e.target.value })}>
+          <select className={field} aria-label="Role" value={role} onChange={(e) => onDrafts({ role: e.target.value })}>
             <option value="">{room.requireRoleOnJoin ? "Pick a role…" : "No role"}</option>
             {room.roles.map((r) => (
               <option key={r.key} value={r.key}>
@@ -44,7 +44,7 @@ export function JoinBox({ room, own, drafts, onDrafts }: JoinBoxProps) {
         {room.teams.length > 0 ? (
           <label className="flex min-w-[10rem] flex-col gap-1 text-xs font-medium">
             Team
-            <select className={field} value={team} onChange={(e) => onDrafts({ team: e.target.value })}>
+            <select className={field} aria-label="Team" value={team} onChange={(e) => onDrafts({ team: e.target.value })}>
               <option value="">No team</option>
               {room.teams.map((t) => (
                 <option key={t.key} value={t.key}>
