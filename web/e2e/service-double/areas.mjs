@@ -38,6 +38,8 @@ import { supportArea } from "./areas/support.mjs";
 import { teamsArea } from "./areas/teams.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
+import { warRoomLiveArea } from "./areas/war-room-live.mjs";
+import { warRoomsArea } from "./areas/war-rooms.mjs";
 import { workArea } from "./areas/work.mjs";
 import { workViewArea } from "./areas/work-view.mjs";
 
@@ -59,6 +61,8 @@ export const AREAS = [
   billingArea,
   chatArea,
   supportArea,
+  warRoomsArea,
+  warRoomLiveArea,
   payrollArea,
   profitArea,
   expensesArea,

@@ -52,7 +52,7 @@ export function StylePanel({ controller, labels }: { controller: BoardController
   const { style } = controller;
   return (
     <div
-      className="absolute left-2.5 top-[60px] flex w-56 flex-col gap-3 rounded-lg border border-border bg-card p-3 text-card-foreground shadow-floating"
+      className="absolute left-2.5 top-[60px] flex max-h-[calc(100%-60px)] w-56 flex-col gap-3 overflow-y-auto rounded-lg border border-border bg-card p-3 text-card-foreground shadow-floating"
       onPointerDown={(e) => e.stopPropagation()}
     >
       <fieldset className="flex flex-col gap-1.5">

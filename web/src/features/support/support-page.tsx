@@ -2,7 +2,7 @@
 // requests and war rooms in three tabs with their counts. Links from
 // elsewhere (notifications, approvals, a client's page) arrive in the
 // address and open a tab and a record; the export takes the active tab's rows.
-import { Download, GitPullRequest, Siren } from "lucide-react";
+import { Download, GitPullRequest } from "lucide-react";
 import { useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -15,9 +15,11 @@ import { PageHeader } from "../../ui/frame/page-header";
 import { Tabs } from "../../ui/frame/tabs";
 import type { SupportTab } from "../../domains/support/deep-link";
 import { recordsOf, type SupportIncident } from "../../domains/support/incident-record";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { IncidentsTab, useSupportIncidents } from "./incidents-tab";
 import { supportExport } from "./support-export";
 import { useSupportAddress } from "./use-support-address";
+import { WarRoomsTab } from "./war-rooms-tab";
 
 const TAB_KEYS: Readonly<Record<SupportTab, string>> = { incidents: "tabIncidents", changes: "tabChanges", warrooms: "tabWarRooms" };
 
@@ -50,6 +52,8 @@ export function SupportPage() {
 
   const onIncidentsReported = useCallback((rows: SupportIncident[]) => setReported((r) => ({ ...r, incidents: rows })), []);
   const clearIncident = useCallback(() => setOpening((o) => ({ ...o, incident: null })), []);
+  const clearWarRoom = useCallback(() => setOpening((o) => ({ ...o, warRoom: null })), []);
+  const canEditWarRooms = usePermissions().hasEditAny("support.war_rooms");
   const setup = supportExport(tab, t, { incidents: reported.incidents, changes: [], warRooms: rooms });
 
   return (
@@ -77,7 +81,7 @@ export function SupportPage() {
         ) : tab === "changes" ? (
           <EmptyState icon={GitPullRequest} title={t("noChangesYet")} description={t("noChangesYetDesc")} />
         ) : (
-          <EmptyState icon={Siren} title={t("noWarRoomsYet")} description={t("noWarRoomsYetDesc")} />
+          <WarRoomsTab canEdit={canEditWarRooms} deepLinkedId={opening.warRoom} onClearDeepLink={clearWarRoom} />
         )}
       </div>
       <ExportSetupDialog open={exporting} onClose={() => setExporting(false)} setup={setup} title={t("exportTitle", { title: setup.title })} />

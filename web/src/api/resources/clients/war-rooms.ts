@@ -26,14 +26,15 @@ export const warRoomsApi = {
   close: (id: Id, closeSummary?: string) =>
     apiClient.post<WarRoom>(`${room(id)}/close`, closeSummary === undefined ? {} : { close_summary: closeSummary }),
   remove: (id: Id) => apiClient.delete(room(id)),
-  enableClientParticipation: (id: Id, noticeVersion: string) =>
-    apiClient.post<WarRoom>(`${room(id)}/client-participation`, { notice_version: noticeVersion }),
+  // The notice version is the service's to check; left out, the body is empty.
+  enableClientParticipation: (id: Id, noticeVersion?: string) =>
+    apiClient.post<WarRoom>(`${room(id)}/client-participation`, noticeVersion === undefined ? {} : { notice_version: noticeVersion }),
   seats: (id: Id) => apiClient.get<WarRoomSeat[] | { data: WarRoomSeat[] }>(`${room(id)}/seats`),
   createSeat: (id: Id, body: unknown) => apiClient.post<WarRoomSeat>(`${room(id)}/seats`, body),
   revokeSeat: (id: Id, seatId: Id, reason?: string) =>
-    apiClient.post<WarRoomSeat>(`${room(id)}/seats/${seg(seatId)}/revoke`, { reason }),
-  seatableContacts: (incidentOrChangeId: Id) =>
-    apiClient.get<unknown>(`/war-rooms/seatable-contacts/${seg(incidentOrChangeId)}`),
+    apiClient.post<WarRoomSeat>(`${room(id)}/seats/${seg(seatId)}/revoke`, reason === undefined ? {} : { reason }),
+  // Asked for by the room's client: the contacts of that client who could sit in.
+  seatableContacts: (clientId: Id) => apiClient.get<unknown>(`/war-rooms/seatable-contacts/${seg(clientId)}`),
   clientMessages: (id: Id, limit = 100) =>
     apiClient.get<ChatMessage[] | { data: ChatMessage[] }>(`${room(id)}/client-messages`, { limit }),
   postClientMessage: (id: Id, body: string) => apiClient.post<ChatMessage>(`${room(id)}/client-messages`, { body }),
@@ -65,11 +66,11 @@ export function useWarRoomSeats(roomId: Id | null | undefined) {
   });
 }
 
-export function useSeatableContacts(subjectId: Id | null | undefined, enabled = true) {
+export function useSeatableContacts(clientId: Id | null | undefined, enabled = true) {
   return useQuery({
-    queryKey: [...seatableContactKeys.all, subjectId],
-    queryFn: async () => listOf(await warRoomsApi.seatableContacts(subjectId as Id)),
-    enabled: enabled && Boolean(subjectId),
+    queryKey: [...seatableContactKeys.all, clientId],
+    queryFn: async () => listOf(await warRoomsApi.seatableContacts(clientId as Id)),
+    enabled: enabled && Boolean(clientId),
   });
 }
 
@@ -98,7 +99,7 @@ export const useJoinWarRoom = changeHook(
 export const useLeaveWarRoom = changeHook((id: Id) => warRoomsApi.leave(id), [warRoomKeys.all, warRoomEventKeys.all]);
 export const useReopenWarRoom = changeHook((id: Id) => warRoomsApi.reopen(id), [warRoomKeys.all, warRoomEventKeys.all]);
 export const useEnableWarRoomClientParticipation = changeHook(
-  ({ id, notice_version }: { id: Id; notice_version: string }) => warRoomsApi.enableClientParticipation(id, notice_version),
+  ({ id, notice_version }: { id: Id; notice_version?: string }) => warRoomsApi.enableClientParticipation(id, notice_version),
   [warRoomKeys.all],
 );
 export const useCreateWarRoomSeat = changeHook(
