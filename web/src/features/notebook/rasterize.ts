@@ -2,7 +2,7 @@
 // element with a 48-unit margin, at a scale that keeps both sides within
 // 8000 pixels, painted by the renderer without grid, selection or pages.
 import { elementsBounds } from "../../domains/whiteboard/engine/geometry";
-import { renderWhiteboard } from "../../domains/whiteboard/engine/render";
+import { renderWhiteboard, stillScene } from "../../domains/whiteboard/engine/render";
 import { readWhiteboardTheme } from "../../domains/whiteboard/engine/theme";
 import type { BoardElement, Rect } from "../../domains/whiteboard/engine/types";
 
@@ -62,22 +62,18 @@ export async function rasterizeBoard(elements: readonly BoardElement[], options:
     const ctx = canvas.getContext("2d");
     if (!ctx) throw new Error("Could not encode the canvas");
     const theme = readWhiteboardTheme(options.root ?? document.body);
-    renderWhiteboard(ctx, {
-      elements: [...elements].sort((a, b) => a.z - b.z),
-      drafts: [],
-      viewport: { x: RASTER_MARGIN - plan.bounds.x, y: RASTER_MARGIN - plan.bounds.y, scale: 1 },
-      width: plan.width,
-      height: plan.height,
-      dpr: plan.scale,
-      theme: { ...theme, grid: theme.surface },
-      selectedIds: new Set(),
-      hiddenIds: new Set(),
-      remoteSelections: [],
-      marquee: null,
-      pages: null,
-      showHandles: false,
-      images,
-    });
+    renderWhiteboard(
+      ctx,
+      stillScene({
+        elements: [...elements].sort((a, b) => a.z - b.z),
+        viewport: { x: RASTER_MARGIN - plan.bounds.x, y: RASTER_MARGIN - plan.bounds.y, scale: 1 },
+        width: plan.width,
+        height: plan.height,
+        dpr: plan.scale,
+        theme: { ...theme, grid: theme.surface },
+        images,
+      }),
+    );
     return canvas;
   } finally {
     for (const url of urls) URL.revokeObjectURL(url);

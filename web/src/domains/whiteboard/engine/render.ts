@@ -265,6 +265,25 @@ function drawSelection(ctx: Ctx, scene: Scene, byId: ReadonlyMap<string, BoardEl
   }
 }
 
+// The board as a still picture (an export, a revision's preview): its
+// elements alone, with no drafts, selections, hidden elements, marquee,
+// pages, handles or images unless the caller names them.
+export type StillSceneFields = Pick<Scene, "elements" | "viewport" | "width" | "height" | "dpr" | "theme"> & Partial<Scene>;
+
+export function stillScene(fields: StillSceneFields): Scene {
+  return {
+    drafts: [],
+    selectedIds: new Set(),
+    hiddenIds: new Set(),
+    remoteSelections: [],
+    marquee: null,
+    pages: null,
+    showHandles: false,
+    images: new Map(),
+    ...fields,
+  };
+}
+
 export function renderWhiteboard(ctx: Ctx, scene: Scene): void {
   const { theme, viewport } = scene;
   ctx.setTransform(scene.dpr, 0, 0, scene.dpr, 0, 0);
