@@ -1,6 +1,7 @@
 // A whole board as one picture, for PNG and PDF exports: the bounds of every
 // element with a 48-unit margin, at a scale that keeps both sides within
 // 8000 pixels, painted by the renderer without grid, selection or pages.
+import { defaultDecode } from "../../domains/whiteboard/engine/image-decode";
 import { elementsBounds } from "../../domains/whiteboard/engine/geometry";
 import { renderWhiteboard, stillScene } from "../../domains/whiteboard/engine/render";
 import { readWhiteboardTheme } from "../../domains/whiteboard/engine/theme";
@@ -27,22 +28,13 @@ export type RasterOptions = {
   decode?: (url: string) => Promise<CanvasImageSource>;
 };
 
-function decodeWithImage(url: string): Promise<CanvasImageSource> {
-  return new Promise((resolve, reject) => {
-    const img = new Image();
-    img.onload = () => resolve(img);
-    img.onerror = () => reject(new Error("image failed to load"));
-    img.src = url;
-  });
-}
-
 export async function rasterizeBoard(elements: readonly BoardElement[], options: RasterOptions = {}): Promise<HTMLCanvasElement | null> {
   const plan = rasterPlan(elements, options.scale);
   if (!plan) return null;
   const images = new Map<string, CanvasImageSource>();
   const urls: string[] = [];
   const keys = [...new Set(elements.map((el) => el.image_key).filter((k): k is string => !!k))];
-  const decode = options.decode ?? decodeWithImage;
+  const decode = options.decode ?? defaultDecode;
   await Promise.all(
     keys.map(async (key) => {
       try {
