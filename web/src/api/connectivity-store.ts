@@ -5,7 +5,8 @@
 // and the sender ignores its own echo because the value no longer differs.
 import { create } from "zustand";
 
-import { emit, listen } from "../native/bridge";
+import { emit } from "../native/bridge";
+import { listenUntilStopped } from "../native/listen-until-stopped";
 
 export type ConnectivityState = {
   apiReachable: boolean;
@@ -64,16 +65,5 @@ export function applyRemoteConnectivity(payload: unknown): void {
 // Installs the listener; the returned function removes it, also when called
 // before the subscription has been confirmed.
 export function listenConnectivity(): () => void {
-  let unlisten: (() => void) | null = null;
-  let removed = false;
-  listen<unknown>("connectivity-changed", (e) => applyRemoteConnectivity(e.payload))
-    .then((stop) => {
-      if (removed) stop();
-      else unlisten = stop;
-    })
-    .catch(() => undefined);
-  return () => {
-    removed = true;
-    unlisten?.();
-  };
+  return listenUntilStopped<unknown>("connectivity-changed", (e) => applyRemoteConnectivity(e.payload));
 }

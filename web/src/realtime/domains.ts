@@ -48,14 +48,7 @@ import { companyHolidayKeys } from "../api/resources/time/company-holidays";
 import { eventKeys } from "../api/resources/time/events";
 import { leaveBalanceKeys, leaveTypeKeys, timeOffRequestKeys } from "../api/resources/time/leave";
 import { assignedShiftKeys, shiftTemplateKeys } from "../api/resources/time/shifts";
-import {
-  attributionBreakdownKeys,
-  attributionRollupKeys,
-  performanceSummaryKeys,
-  teamActivitySummaryKeys,
-  teamPerformanceSummaryKeys,
-  timeEntryKeys,
-} from "../api/resources/time/time-entries";
+import { timeEntryKeys, TRACKED_TIME_KEYS } from "../api/resources/time/time-entries";
 import { classificationRuleKeys } from "../api/resources/work/classification-rules";
 import { milestoneKeys } from "../api/resources/work/milestones";
 import { projectAssignmentKeys } from "../api/resources/work/project-assignments";
@@ -79,7 +72,7 @@ export const REALTIME_DOMAIN_KEYS: Record<string, readonly RootKey[]> = {
   employees: [employeeKeys.all, chatKeys.aiTeamRoster],
   "attribution-signals": [attributionSignalKeys.all],
   "time-entries": [timeEntryKeys.all],
-  performance: [performanceSummaryKeys.all, teamPerformanceSummaryKeys.all, teamActivitySummaryKeys.all, timeEntryKeys.all, attributionRollupKeys.all, attributionBreakdownKeys.all],
+  performance: TRACKED_TIME_KEYS,
   projects: [
     projectKeys.all, taskKeys.all, subtaskKeys.all, milestoneKeys.all, projectNoteKeys.all, projectFileKeys.all, projectFolderKeys.all, projectAssignmentKeys.all,
     projectStatusKeys.all, taskStatusKeys.all, milestoneStatusKeys.all, subtaskStatusKeys.all, projectRoleKeys.all, projectRoleCategoryKeys.all,

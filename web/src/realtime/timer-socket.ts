@@ -3,6 +3,7 @@
 // It reconnects when the service closed it and when the window gains focus
 // while disconnected, and is closed when the timer bar goes away. Single event
 // loop.
+import { keepReconnecting } from "./reconnect";
 import { disconnectSocket, getSocket } from "./socket";
 
 const CONTEXT_DOMAINS = new Set(["shifts", "classification-rules", "settings"]);
@@ -12,19 +13,11 @@ export function openTimerSocket(onContextChange: (domain: string) => void): () =
   const onInvalidate = (payload: { domain?: unknown } | undefined) => {
     if (typeof payload?.domain === "string" && CONTEXT_DOMAINS.has(payload.domain)) onContextChange(payload.domain);
   };
-  const onDisconnect = (reason: string) => {
-    if (reason === "io server disconnect") socket.connect();
-  };
-  const onFocus = () => {
-    if (!socket.connected) socket.connect();
-  };
   socket.on("invalidate", onInvalidate);
-  socket.on("disconnect", onDisconnect);
-  window.addEventListener("focus", onFocus);
+  const stopReconnecting = keepReconnecting(socket);
   return () => {
     socket.off("invalidate", onInvalidate);
-    socket.off("disconnect", onDisconnect);
-    window.removeEventListener("focus", onFocus);
+    stopReconnecting();
     disconnectSocket();
   };
 }

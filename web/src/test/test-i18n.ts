@@ -3,21 +3,14 @@
 import i18next, { type Resource } from "i18next";
 import { initReactI18next } from "react-i18next";
 
-const files = import.meta.glob<{ default: Record<string, unknown> }>("../../public/locales/*/*.json", {
+import { localeResources } from "../i18n/locale-resources";
+
+const files = import.meta.glob<Record<string, unknown>>("../../public/locales/*/*.json", {
   eager: true,
+  import: "default",
 });
 
-function resources(): Resource {
-  const out: Resource = {};
-  for (const [path, file] of Object.entries(files)) {
-    const match = /locales\/([^/]+)\/([^/]+)\.json$/.exec(path);
-    if (!match) continue;
-    const [, lng, ns] = match as unknown as [string, string, string];
-    out[lng] ??= {};
-    out[lng][ns] = file.default;
-  }
-  return out;
-}
+const resources = (): Resource => localeResources(files);
 
 export async function loadTestTranslations(language: "en" | "bg" = "en"): Promise<void> {
   if (!i18next.isInitialized) {

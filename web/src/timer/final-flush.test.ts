@@ -23,11 +23,7 @@ const serviceTotal = () => totalsFromHours(fake.state.entries.find((e) => e.date
 const keptTotal = () => totalsFromHours(listPendingHours("emp-1").find((p) => p.date === DAY)?.hours);
 
 beforeEach(() => {
-  fake.state.entries = [];
-  fake.state.writes = [];
-  fake.state.statuses = [];
-  fake.state.offline = false;
-  fake.state.clockMs = null;
+  fake.reset();
   answered = 0;
   unregister = registerBrowserCommand("plugin:app|final_flush_done", () => {
     answered += 1;

@@ -24,21 +24,22 @@ async function run(ms: number, step = 30_000) {
 
 const serviceTotal = (date: string) => totalsFromHours(fake.state.entries.find((e) => e.date === date)?.hours);
 
-beforeEach(() => {
-  fake.state.entries = [];
-  fake.state.writes = [];
-  fake.state.statuses = [];
-  fake.state.offline = false;
-  fake.state.clockMs = null;
-});
+// The engine at a Sofia time of 10 June, started and tracking productive
+// time; `anchored` first sets the trusted clock to that moment.
+async function startProductive(time: string, { anchored = false } = {}) {
+  fx = setUpEngine(zonedTimeToInstant("2026-06-10", time, SOFIA)!);
+  if (anchored) reanchorTrustedClock(fx.now());
+  await store().start();
+  store().updateClassification({ timer_state: "productive", confidence: 0.9 });
+}
+
+beforeEach(() => fake.reset());
 
 afterEach(() => tearDownEngine());
 
 describe("flush", () => {
   it("sends the whole day with every second while the service is away for an hour and back", async () => {
-    fx = setUpEngine(zonedTimeToInstant("2026-06-10", "09:00", SOFIA)!);
-    await store().start();
-    store().updateClassification({ timer_state: "productive", confidence: 0.9 });
+    await startProductive("09:00");
     await run(10 * 60_000);
     fake.state.offline = true;
     await run(60 * 60_000);
@@ -108,9 +109,7 @@ describe("flush", () => {
   });
 
   it("rolls the day over at midnight in the employee's zone", async () => {
-    fx = setUpEngine(zonedTimeToInstant("2026-06-10", "23:59", SOFIA)!);
-    await store().start();
-    store().updateClassification({ timer_state: "productive", confidence: 0.9 });
+    await startProductive("23:59");
     await run(50_000, 25_000);
     fx.advance(11_000);
     store().tick();
@@ -124,10 +123,7 @@ describe("flush", () => {
   });
 
   it("a re-anchor that sets the clock back keeps the running count and credits no second twice", async () => {
-    fx = setUpEngine(zonedTimeToInstant("2026-06-10", "10:00", SOFIA)!);
-    reanchorTrustedClock(fx.now());
-    await store().start();
-    store().updateClassification({ timer_state: "productive", confidence: 0.9 });
+    await startProductive("10:00", { anchored: true });
     await run(60_000);
     const shown = store().getDisplaySeconds();
     reanchorTrustedClock(fx.now() - 30_000);
@@ -141,10 +137,7 @@ describe("flush", () => {
   });
 
   it("rebases the live anchors past a forward clock jump and stops with a final flush and offline status", async () => {
-    fx = setUpEngine(zonedTimeToInstant("2026-06-10", "10:00", SOFIA)!);
-    reanchorTrustedClock(fx.now());
-    await store().start();
-    store().updateClassification({ timer_state: "productive", confidence: 0.9 });
+    await startProductive("10:00", { anchored: true });
     await run(60_000);
     fx.sleep(20 * 60_000);
     reanchorTrustedClock(fx.now());

@@ -6,7 +6,8 @@
 // parsed by the bridge. Each install returns its removal; single event loop
 // per window.
 import type { HoursMap } from "../api/records/time";
-import { invoke, listen } from "../native/bridge";
+import { invoke } from "../native/bridge";
+import { listenUntilStopped } from "../native/listen-until-stopped";
 import type { NativeEventName, NativeEventPayload } from "../native/native-events";
 import { field, subscribe } from "../windows/window-events";
 import { timerEmployee } from "./employee";
@@ -16,15 +17,7 @@ import { useTimerStore } from "./timer-store";
 const store = () => useTimerStore.getState();
 
 function nativeEvent<K extends NativeEventName>(name: K, handler: (payload: NativeEventPayload<K>) => void): () => void {
-  let stop: (() => void) | null = null;
-  let stopped = false;
-  listen<NativeEventPayload<K>>(name, (e) => handler(e.payload))
-    .then((unlisten) => (stopped ? unlisten() : (stop = unlisten)))
-    .catch(() => undefined);
-  return () => {
-    stopped = true;
-    stop?.();
-  };
+  return listenUntilStopped<NativeEventPayload<K>>(name, (e) => handler(e.payload));
 }
 
 function isRecord(v: unknown): v is Record<string, unknown> {

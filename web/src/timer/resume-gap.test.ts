@@ -30,13 +30,7 @@ async function sleepThrough(from: number, to: number, gapState: "break" | "off_w
 const hourDurations = (state: string) =>
   Object.fromEntries(Object.entries(store().hoursAccumulator).flatMap(([h, r]) => (r[state] ? [[h, r[state]!.duration]] : [])));
 
-beforeEach(() => {
-  fake.state.entries = [];
-  fake.state.writes = [];
-  fake.state.offline = false;
-  fake.state.shiftsFail = null;
-  fake.state.shifts = [];
-});
+beforeEach(() => fake.reset());
 
 afterEach(() => {
   vi.useRealTimers();

@@ -22,9 +22,7 @@ async function run(ms: number) {
 }
 
 beforeEach(async () => {
-  fake.state.entries = [];
-  fake.state.writes = [];
-  fake.state.offline = false;
+  fake.reset();
   fx = setUpEngine(zonedTimeToInstant("2026-06-10", "10:00", "Europe/Sofia")!);
   await store().start();
 });

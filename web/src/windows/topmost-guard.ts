@@ -7,7 +7,8 @@
 // workstation is unlocked or the computer resumes. A generation counter drops
 // the late timers and subscriptions of a guard that has been stopped. Single
 // event loop.
-import { invoke, listen } from "../native/bridge";
+import { invoke } from "../native/bridge";
+import { listenUntilStopped } from "../native/listen-until-stopped";
 import { windowCalls } from "./window-calls";
 
 export const TOPMOST_INTERVAL_MS = 30_000;
@@ -69,14 +70,7 @@ export function startTopmostGuard(): void {
     ["system-resumed", twice],
     ["focus", reassertTopmost],
   ];
-  for (const [event, handler] of subscriptions) {
-    listen(event, handler)
-      .then((stop) => {
-        if (guardGeneration !== generation) stop();
-        else unsubscribers.push(stop);
-      })
-      .catch(() => undefined);
-  }
+  for (const [event, handler] of subscriptions) unsubscribers.push(listenUntilStopped(event, handler));
 }
 
 export function stopTopmostGuard(): void {

@@ -6,7 +6,8 @@
 // unmount it lets the bar show again. Checks never overlap.
 import { useEffect } from "react";
 
-import { emit, listen } from "../native/bridge";
+import { emit } from "../native/bridge";
+import { listenUntilStopped } from "../native/listen-until-stopped";
 import { decideBarHidden } from "./timer-auto-hide";
 
 export const AUTO_HIDE_TIMING = {
@@ -67,16 +68,9 @@ export function startAutoHideChecks(decide: () => Promise<boolean> = decideBarHi
 export function useTimerAutoHide(): void {
   useEffect(() => {
     const checker = startAutoHideChecks();
-    let ended = false;
-    const stops: Array<() => void> = [];
-    for (const event of ["moved", "resized", "focus", "timer-position-changed"]) {
-      listen(event, () => checker.poke())
-        .then((stop) => (ended ? stop() : stops.push(stop)))
-        .catch(() => undefined);
-    }
+    const stops = ["moved", "resized", "focus", "timer-position-changed"].map((event) => listenUntilStopped(event, () => checker.poke()));
     return () => {
-      ended = true;
-      for (const stop of stops.splice(0)) stop();
+      for (const stop of stops) stop();
       checker.stop();
     };
   }, []);

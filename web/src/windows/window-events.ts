@@ -6,6 +6,7 @@
 // subscription. Single event loop per window.
 import type { EmployeeCopy } from "../stores/auth-store";
 import { emit, emitTo, listen } from "../native/bridge";
+import { listenUntilStopped } from "../native/listen-until-stopped";
 import { DASHBOARD_WINDOW, TIMER_WINDOW } from "../native/window-label";
 
 type Empty = Record<string, never>;
@@ -86,18 +87,7 @@ export function sendWindowEvent<K extends WindowEventName>(
 
 // The handler gets the payload as it came: listeners narrow what they use.
 export function subscribe(name: WindowEventName, handler: (payload: unknown) => void): () => void {
-  let stop: (() => void) | null = null;
-  let stopped = false;
-  listen<unknown>(name, (e) => handler(e.payload))
-    .then((unlisten) => {
-      if (stopped) unlisten();
-      else stop = unlisten;
-    })
-    .catch(() => undefined);
-  return () => {
-    stopped = true;
-    stop?.();
-  };
+  return listenUntilStopped<unknown>(name, (e) => handler(e.payload));
 }
 
 // Waits until the subscription is in place, for the cases where an answer

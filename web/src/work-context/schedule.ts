@@ -5,7 +5,7 @@
 // context invalidations on the realtime channel) and at once after a time-zone
 // change. Single event loop; `stop` clears every timer and listener.
 import { i18n } from "../i18n/i18n";
-import { listen } from "../native/bridge";
+import { listenUntilStopped } from "../native/listen-until-stopped";
 import { openTimerSocket } from "../realtime/timer-socket";
 import { useAuthStore } from "../stores/auth-store";
 import { useConnectivityStore } from "../api/connectivity-store";
@@ -56,12 +56,8 @@ export function startWorkContextSchedule(onFirstRun: () => void): WorkContextSch
       void useAuthStore.getState().refreshEmployee().catch(() => undefined).then(() => run());
     }),
     openTimerSocket(trigger),
+    listenUntilStopped("system-resumed", trigger),
   ];
-  let stopResumed: (() => void) | null = null;
-  let resumeStopped = false;
-  listen("system-resumed", trigger)
-    .then((u) => (resumeStopped ? u() : (stopResumed = u)))
-    .catch(() => undefined);
   let wasReachable = useConnectivityStore.getState().apiReachable;
   stops.push(
     useConnectivityStore.subscribe((s) => {
@@ -81,8 +77,6 @@ export function startWorkContextSchedule(onFirstRun: () => void): WorkContextSch
       clearInterval(every);
       if (retryTimer) clearTimeout(retryTimer);
       if (debounceTimer) clearTimeout(debounceTimer);
-      resumeStopped = true;
-      stopResumed?.();
       stops.forEach((s) => s());
     },
   };

@@ -1,9 +1,27 @@
 import { describe, expect, it } from "vitest";
 
-import { clientSupportRates, priceChange, priceIncident, supportRatesByClient, type FallbackSupportPricing } from "./support-pricing";
+import {
+  clientSupportRates,
+  priceChange,
+  priceIncident,
+  resolveSupportPricing,
+  supportRatesByClient,
+  type FallbackSupportPricing,
+} from "./support-pricing";
 
 const NONE: FallbackSupportPricing = { incidentPrice: 0, changePrice: 0, changePricingMode: "flat" };
 const tier = (billing: Record<string, unknown>, extra: Record<string, unknown> = {}) => ({ _id: "t1", billing_configuration: billing, ...extra });
+
+describe("resolveSupportPricing", () => {
+  it.each([
+    ["company prices", { support_pricing_incident_price: 80, support_pricing_change_price: 300, support_pricing_change_mode: "per_hour" }, {}, { incidentPrice: 80, changePrice: 300, changePricingMode: "per_hour" }],
+    ["nothing set", {}, {}, { incidentPrice: 0, changePrice: 0, changePricingMode: "flat" }],
+    ["the client's own 0 replaces the company's price", { support_pricing_change_price: 300 }, { support_pricing_change_price: 0 }, { incidentPrice: 0, changePrice: 0, changePricingMode: "flat" }],
+    ["a null on the client keeps the company's", { support_pricing_incident_price: 60 }, { support_pricing_incident_price: null, support_pricing_change_mode: "per_hour" }, { incidentPrice: 60, changePrice: 0, changePricingMode: "per_hour" }],
+  ])("%s", (_name, settings, client, expected) => {
+    expect(resolveSupportPricing(settings, client)).toEqual(expected);
+  });
+});
 
 describe("clientSupportRates", () => {
   it.each([

@@ -1,10 +1,10 @@
 // What a client's support tickets cost: its rates, taken from its service
 // tier's billing configuration when the tier has one, else from the support
-// prices of the company and the client (worked out by the caller), and the
-// price of one incident or change request at those rates. The support
-// billing tab, the support invoice generator and the client invoice wizard
-// all price through here, so a ticket never costs two amounts. A stored 0
-// is a price of 0; only a missing value falls back. Pure.
+// prices of the company and the client, and the price of one incident or
+// change request at those rates. The support billing tab, the support
+// invoice generator and the client invoice wizard all price through here,
+// so a ticket never costs two amounts. A stored 0 is a price of 0; only a
+// missing value falls back. Pure.
 import { normalizeCurrency } from "../../lib/money-format";
 import { roundCents } from "./money";
 
@@ -37,6 +37,20 @@ const code = (value: unknown): string | undefined => (typeof value === "string" 
 export function recordId(record: Raw): string {
   const id = record.id ?? record._id;
   return typeof id === "string" || typeof id === "number" ? String(id) : "";
+}
+
+const pricingMode = (value: unknown): ChangePricingMode | undefined => (value === "flat" || value === "per_hour" ? value : undefined);
+
+// The company's support prices, each replaced by the client's own value of
+// the same name where the client has one set.
+export function resolveSupportPricing(settings: Raw | null | undefined, client: Raw | null | undefined): FallbackSupportPricing {
+  const own = client ?? {};
+  const company = settings ?? {};
+  return {
+    incidentPrice: num(own.support_pricing_incident_price) ?? num(company.support_pricing_incident_price) ?? 0,
+    changePrice: num(own.support_pricing_change_price) ?? num(company.support_pricing_change_price) ?? 0,
+    changePricingMode: pricingMode(own.support_pricing_change_mode) ?? pricingMode(company.support_pricing_change_mode) ?? "flat",
+  };
 }
 
 export function clientSupportRates(client: Raw, tier: Raw | undefined, fallback: FallbackSupportPricing, defaultCurrency: string): ClientSupportRates {

@@ -1,15 +1,12 @@
 // `usePayrollReadiness`: the payroll setup check, read from the shared
 // settings, components and pay-rate queries.
-import { useCompanySettings } from "../../api/resources/company/company-settings";
-import { useLaborLawPayRates } from "../../api/resources/company/labor-law-pay-rates";
-import { usePayrollComponents, usePayrollSettings } from "../../api/resources/company/payroll";
+import { useSetupReplies } from "../company/setup-checklist/setup-readiness";
 import { payrollReadiness, type PayrollReadiness } from "./readiness";
 
 export function usePayrollReadiness(): PayrollReadiness {
-  const company = useCompanySettings();
-  const payroll = usePayrollSettings();
-  const components = usePayrollComponents();
-  const rates = useLaborLawPayRates();
-  const loading = company.isLoading || payroll.isLoading || components.isLoading || rates.isLoading;
-  return payrollReadiness({ company: company.data, payroll: payroll.data, components: components.data, rates: rates.data }, loading);
+  const { replies, isLoading } = useSetupReplies();
+  return payrollReadiness(
+    { company: replies.companySettings, payroll: replies.payrollSettings, components: replies.payrollComponents, rates: replies.laborLawRates },
+    isLoading,
+  );
 }

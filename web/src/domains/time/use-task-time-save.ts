@@ -15,15 +15,7 @@ import type { HoursMap, TimeEntry } from "../../api/records/time";
 import { entityId } from "../../api/records/identity";
 import { markStale } from "../../api/resources/query-factories";
 import { employeesApi } from "../../api/resources/people/organisation";
-import {
-  attributionBreakdownKeys,
-  attributionRollupKeys,
-  performanceSummaryKeys,
-  teamActivitySummaryKeys,
-  teamPerformanceSummaryKeys,
-  timeEntriesApi,
-  timeEntryKeys,
-} from "../../api/resources/time/time-entries";
+import { timeEntriesApi, TRACKED_TIME_KEYS } from "../../api/resources/time/time-entries";
 import { sendWindowEvent } from "../../windows/window-events";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../ui/toast/toast-store";
@@ -32,15 +24,6 @@ import { readTimeEntries } from "./time-entry-reads";
 
 // `entries`: what the day was read from, when the caller has it.
 export type TaskTimeDay = { date: string; hours: HoursMap; entries?: readonly TimeEntry[] };
-
-const TRACKED_TIME_KEYS = [
-  performanceSummaryKeys.all,
-  teamActivitySummaryKeys.all,
-  teamPerformanceSummaryKeys.all,
-  timeEntryKeys.all,
-  attributionRollupKeys.all,
-  attributionBreakdownKeys.all,
-];
 
 export function isTrackingNow(employee: Employee | null | undefined): boolean {
   if (!employee) return false;

@@ -9,6 +9,7 @@ import type { Socket } from "socket.io-client";
 import { apiClient } from "../../api/client";
 import type { BoardSelf, TransportHandlers, WhiteboardTransport } from "./engine/transport";
 import { parseJoinAck, type JoinAck } from "./engine/wire";
+import { keepReconnecting } from "../../realtime/reconnect";
 import { currentSocket, getSocket } from "../../realtime/socket";
 import { boardBasePath, fetchWhiteboardImage, type BoardRef } from "./board-images";
 
@@ -73,22 +74,16 @@ export function createBoardTransport({ board, channelId, self, adjustJoin }: Boa
         on("whiteboard:presence", (p) => next.onPresence({ participants: list(p.participants) as never })),
       ];
       const onConnect = () => next.onConnectionChange(true);
-      const onDisconnect = (reason: string) => {
-        next.onConnectionChange(false);
-        if (reason === "io server disconnect") socket.connect();
-      };
-      const onFocus = () => {
-        if (!socket.connected) socket.connect();
-      };
+      const onDisconnect = () => next.onConnectionChange(false);
       socket.on("connect", onConnect);
       socket.on("disconnect", onDisconnect);
-      window.addEventListener("focus", onFocus);
+      const stopReconnecting = keepReconnecting(socket);
       next.onConnectionChange(socket.connected);
       return () => {
         for (const off of offs) off();
         socket.off("connect", onConnect);
         socket.off("disconnect", onDisconnect);
-        window.removeEventListener("focus", onFocus);
+        stopReconnecting();
         handlers = null;
       };
     },

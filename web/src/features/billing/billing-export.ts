@@ -6,8 +6,7 @@ import type { TFunction } from "i18next";
 
 import type { InvoiceView, TransactionView } from "../../domains/billing/billing-views";
 import type { SupportBillableItem } from "../../domains/billing/billable-item-detail-modal";
-import { formatMoney } from "../../lib/money-format";
-import type { ExportRow, ExportSection } from "../../ui/export/export-columns";
+import { moneyInRowCurrency, type ExportRow, type ExportSection } from "../../ui/export/export-columns";
 
 export type ExportTab = "invoices" | "transactions" | "support";
 
@@ -20,7 +19,6 @@ export type ExportSetup = {
   rows: ExportRow[];
 };
 
-const money = (value: unknown, row: ExportRow) => formatMoney(Number(value) || 0, typeof row.currency === "string" ? row.currency : null);
 
 export type ExportRecords = {
   invoices: readonly InvoiceView[];
@@ -52,8 +50,8 @@ export function exportSetup(tab: ExportTab, records: ExportRecords, t: TFunction
           key: "amounts",
           label: t("exportAmounts"),
           columns: [
-            { key: "amount", header: t("amountCol"), format: money },
-            { key: "paid", header: t("paidCol"), format: money },
+            { key: "amount", header: t("amountCol"), format: moneyInRowCurrency },
+            { key: "paid", header: t("paidCol"), format: moneyInRowCurrency },
             { key: "status", header: t("statusCol") },
           ],
         },
@@ -83,7 +81,7 @@ export function exportSetup(tab: ExportTab, records: ExportRecords, t: TFunction
           key: "financial",
           label: t("exportFinancial"),
           columns: [
-            { key: "amount", header: t("amountCol"), format: money },
+            { key: "amount", header: t("amountCol"), format: moneyInRowCurrency },
             { key: "status", header: t("statusCol") },
             { key: "paymentMethod", header: t("exportPaymentMethod") },
           ],
@@ -114,8 +112,8 @@ export function exportSetup(tab: ExportTab, records: ExportRecords, t: TFunction
         label: t("exportBilling"),
         columns: [
           { key: "hours", header: t("hoursCol") },
-          { key: "rate", header: t("rateCol"), format: money },
-          { key: "amount", header: t("amountCol"), format: money },
+          { key: "rate", header: t("rateCol"), format: moneyInRowCurrency },
+          { key: "amount", header: t("amountCol"), format: moneyInRowCurrency },
           { key: "billingStatus", header: t("exportBillingStatus") },
         ],
       },

@@ -4,13 +4,11 @@
 import type { TFunction } from "i18next";
 
 import type { CompanyAssetRow, OperatingExpenseRow, VendorBillRow } from "../../domains/expenses/rows";
-import { formatMoney } from "../../lib/money-format";
-import type { ExportRow, ExportSection } from "../../ui/export/export-columns";
+import { moneyInRowCurrency, type ExportRow, type ExportSection } from "../../ui/export/export-columns";
 
 export type ListTab = "vendor-bills" | "operating" | "assets";
 export type ExportSetup = { title: string; filename: string; sections: ExportSection[]; rows: ExportRow[] };
 
-const money = (value: unknown, row: ExportRow) => formatMoney(Number(value) || 0, typeof row.currency === "string" ? row.currency : null);
 // The stored record stays out of the file.
 const plain = (row: object): ExportRow => Object.fromEntries(Object.entries(row).filter(([key]) => key !== "_raw"));
 
@@ -27,7 +25,7 @@ export function expenseExport(tab: ListTab, records: PeriodRecords, t: TFunction
         { key: "bill-info", label: t("dialogBillInfoTitle"), columns: [
           { key: "vendorName", header: t("vendorNameLabel") }, { key: "billNumber", header: t("columnInvoiceNum") }, { key: "category", header: t("categoryLabel") },
         ] },
-        financial([{ key: "dueDate", header: t("columnDueDate") }, { key: "amount", header: "Amount", format: money }, { key: "currency", header: "Currency" }, { key: "status", header: "Status" }]),
+        financial([{ key: "dueDate", header: t("columnDueDate") }, { key: "amount", header: "Amount", format: moneyInRowCurrency }, { key: "currency", header: "Currency" }, { key: "status", header: "Status" }]),
       ],
     };
   }
@@ -38,7 +36,7 @@ export function expenseExport(tab: ListTab, records: PeriodRecords, t: TFunction
       rows: records.expenses.map(plain),
       sections: [
         { key: "expense-info", label: t("dialogExpenseInfoTitle"), columns: [{ key: "name", header: "Description" }, { key: "category", header: "Category" }, { key: "date", header: "Date" }] },
-        financial([{ key: "amount", header: "Amount", format: money }, { key: "currency", header: "Currency" }, { key: "approvalStatus", header: "Status" }, { key: "employeeName", header: "Employee" }]),
+        financial([{ key: "amount", header: "Amount", format: moneyInRowCurrency }, { key: "currency", header: "Currency" }, { key: "approvalStatus", header: "Status" }, { key: "employeeName", header: "Employee" }]),
       ],
     };
   }
@@ -49,7 +47,7 @@ export function expenseExport(tab: ListTab, records: PeriodRecords, t: TFunction
     sections: [
       { key: "asset-info", label: t("dialogAssetInfoTitle"), columns: [{ key: "name", header: "Name" }, { key: "category", header: "Category" }] },
       financial([
-        { key: "purchasePrice", header: t("exportPurchaseCost"), format: money }, { key: "currentValue", header: t("exportCurrentValue"), format: money },
+        { key: "purchasePrice", header: t("exportPurchaseCost"), format: moneyInRowCurrency }, { key: "currentValue", header: t("exportCurrentValue"), format: moneyInRowCurrency },
         { key: "currency", header: "Currency" }, { key: "status", header: "Status" }, { key: "assignedTo", header: t("exportAssignedTo") },
       ]),
     ],

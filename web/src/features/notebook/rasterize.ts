@@ -1,8 +1,9 @@
 // A whole board as one picture, for PNG and PDF exports: the bounds of every
 // element with a 48-unit margin, at a scale that keeps both sides within
 // 8000 pixels, painted by the renderer without grid, selection or pages.
+import { defaultDecode } from "../../domains/whiteboard/engine/image-decode";
 import { elementsBounds } from "../../domains/whiteboard/engine/geometry";
-import { renderWhiteboard } from "../../domains/whiteboard/engine/render";
+import { renderWhiteboard, stillScene } from "../../domains/whiteboard/engine/render";
 import { readWhiteboardTheme } from "../../domains/whiteboard/engine/theme";
 import type { BoardElement, Rect } from "../../domains/whiteboard/engine/types";
 
@@ -27,22 +28,13 @@ export type RasterOptions = {
   decode?: (url: string) => Promise<CanvasImageSource>;
 };
 
-function decodeWithImage(url: string): Promise<CanvasImageSource> {
-  return new Promise((resolve, reject) => {
-    const img = new Image();
-    img.onload = () => resolve(img);
-    img.onerror = () => reject(new Error("image failed to load"));
-    img.src = url;
-  });
-}
-
 export async function rasterizeBoard(elements: readonly BoardElement[], options: RasterOptions = {}): Promise<HTMLCanvasElement | null> {
   const plan = rasterPlan(elements, options.scale);
   if (!plan) return null;
   const images = new Map<string, CanvasImageSource>();
   const urls: string[] = [];
   const keys = [...new Set(elements.map((el) => el.image_key).filter((k): k is string => !!k))];
-  const decode = options.decode ?? decodeWithImage;
+  const decode = options.decode ?? defaultDecode;
   await Promise.all(
     keys.map(async (key) => {
       try {
@@ -62,22 +54,18 @@ export async function rasterizeBoard(elements: readonly BoardElement[], options:
     const ctx = canvas.getContext("2d");
     if (!ctx) throw new Error("Could not encode the canvas");
     const theme = readWhiteboardTheme(options.root ?? document.body);
-    renderWhiteboard(ctx, {
-      elements: [...elements].sort((a, b) => a.z - b.z),
-      drafts: [],
-      viewport: { x: RASTER_MARGIN - plan.bounds.x, y: RASTER_MARGIN - plan.bounds.y, scale: 1 },
-      width: plan.width,
-      height: plan.height,
-      dpr: plan.scale,
-      theme: { ...theme, grid: theme.surface },
-      selectedIds: new Set(),
-      hiddenIds: new Set(),
-      remoteSelections: [],
-      marquee: null,
-      pages: null,
-      showHandles: false,
-      images,
-    });
+    renderWhiteboard(
+      ctx,
+      stillScene({
+        elements: [...elements].sort((a, b) => a.z - b.z),
+        viewport: { x: RASTER_MARGIN - plan.bounds.x, y: RASTER_MARGIN - plan.bounds.y, scale: 1 },
+        width: plan.width,
+        height: plan.height,
+        dpr: plan.scale,
+        theme: { ...theme, grid: theme.surface },
+        images,
+      }),
+    );
     return canvas;
   } finally {
     for (const url of urls) URL.revokeObjectURL(url);

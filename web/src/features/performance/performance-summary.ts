@@ -119,6 +119,16 @@ function breakdownRows(list: readonly Bucket[], period: PerformancePeriod, label
   }));
 }
 
+// The period's seconds in each state, overtime as recorded.
+function stateTotals(list: readonly Bucket[]): StateSeconds {
+  return {
+    productive: sum(list, (b) => b.productive),
+    idle: sum(list, (b) => b.idle),
+    break: sum(list, (b) => b.break),
+    overtime: sum(list, (b) => b.overtime),
+  };
+}
+
 function sourceTotals(list: readonly Bucket[]): SourceSeconds {
   return {
     auto: sum(list, (b) => b.sources.auto),
@@ -130,10 +140,7 @@ function sourceTotals(list: readonly Bucket[]): SourceSeconds {
 
 export function buildPerformanceSummary(reply: unknown, period: PerformancePeriod, date: Date, label: BucketLabel): PerformanceSummary {
   const list = buckets(reply, period, date);
-  const productive = sum(list, (b) => b.productive);
-  const idle = sum(list, (b) => b.idle);
-  const pause = sum(list, (b) => b.break);
-  const recordedOvertime = sum(list, (b) => b.overtime);
+  const { productive, idle, break: pause, overtime: recordedOvertime } = stateTotals(list);
   const total = productive + idle + pause + recordedOvertime;
   const overtime = recordedOvertime > 0 ? recordedOvertime : Math.max(0, productive - standardSecondsForPeriod(period));
 
@@ -161,11 +168,7 @@ export function buildPerformanceSummary(reply: unknown, period: PerformancePerio
 // them (recorded overtime only) and productivity as productive time over the
 // four states, overtime not counted as productive.
 export function buildMemberSummary(reply: unknown, period: PerformancePeriod, date: Date, label: BucketLabel): PerformanceSummary {
-  const list = buckets(reply, period, date);
-  const productive = sum(list, (b) => b.productive);
-  const idle = sum(list, (b) => b.idle);
-  const pause = sum(list, (b) => b.break);
-  const overtime = sum(list, (b) => b.overtime);
+  const { productive, idle, break: pause, overtime } = stateTotals(buckets(reply, period, date));
   const total = productive + idle + pause + overtime;
   const page = buildPerformanceSummary(reply, period, date, label);
   return {

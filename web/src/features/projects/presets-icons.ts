@@ -1,53 +1,10 @@
 // The pictures a preset may carry, by icon key; an absent or unknown key
 // shows the layers picture.
-import {
-  Boxes,
-  Briefcase,
-  ChartLine,
-  Code,
-  FileText,
-  Globe,
-  Hammer,
-  Handshake,
-  Layers,
-  LayoutTemplate,
-  Megaphone,
-  Palette,
-  Repeat,
-  Rocket,
-  Search,
-  ShoppingCart,
-  Smartphone,
-  Sparkles,
-  TabletSmartphone,
-  Users,
-  Wrench,
-  type LucideIcon,
-} from "lucide-react";
+import { Layers, type LucideIcon } from "lucide-react";
 
-export const PRESET_ICONS: Readonly<Record<string, LucideIcon>> = {
-  Boxes,
-  Briefcase,
-  Code,
-  FileText,
-  Globe,
-  Hammer,
-  Handshake,
-  Layers,
-  LayoutTemplate,
-  LineChart: ChartLine,
-  Megaphone,
-  Palette,
-  Repeat,
-  Rocket,
-  Search,
-  ShoppingCart,
-  Smartphone,
-  Sparkles,
-  TabletSmartphone,
-  Users,
-  Wrench,
-};
+import * as PRESET_ICON_SET from "./preset-icon-set";
+
+export const PRESET_ICONS: Readonly<Record<string, LucideIcon>> = PRESET_ICON_SET;
 
 export function presetIcon(key: string | null | undefined): LucideIcon {
   return (key && Object.hasOwn(PRESET_ICONS, key) ? PRESET_ICONS[key] : undefined) ?? Layers;

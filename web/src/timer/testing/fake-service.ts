@@ -10,17 +10,24 @@ import type { HoursMap } from "../hours-map";
 export type FakeEntry = { _id: string; id: string; date: string; user_id: string; hours: HoursMap };
 export type FakeShift = { _id: string; date: string; startTime?: string; endTime?: string; templateId?: string };
 
+const emptyState = () => ({
+  offline: false,
+  shiftsFail: null as null | "offline" | 404,
+  clockMs: null as number | null,
+  entries: [] as FakeEntry[],
+  shifts: [] as FakeShift[],
+  templates: [] as Array<Record<string, unknown>>,
+  writes: [] as Array<{ method: string; id?: string; body: unknown }>,
+  statuses: [] as string[],
+  nextId: 1,
+});
+
 export function createFakeService() {
-  const state = {
-    offline: false,
-    shiftsFail: null as null | "offline" | 404,
-    clockMs: null as number | null,
-    entries: [] as FakeEntry[],
-    shifts: [] as FakeShift[],
-    templates: [] as Array<Record<string, unknown>>,
-    writes: [] as Array<{ method: string; id?: string; body: unknown }>,
-    statuses: [] as string[],
-    nextId: 1,
+  const state = emptyState();
+  // Puts the service back as it was made, so no test sees another's days,
+  // writes or switches.
+  const reset = () => {
+    Object.assign(state, emptyState());
   };
   const guard = () => {
     if (state.offline) throw new TransportError("Network unavailable");
@@ -78,7 +85,7 @@ export function createFakeService() {
       },
     },
   };
-  return { state, api };
+  return { state, api, reset };
 }
 
 export type FakeService = ReturnType<typeof createFakeService>;

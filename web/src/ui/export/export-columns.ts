@@ -1,6 +1,7 @@
 // What an export writes: rows as the page holds them, and columns that name
 // a row field, its header, an optional text conversion and, for PDF, a
 // relative width. Pure.
+import { formatMoney } from "../../lib/money-format";
 
 export type ExportRow = Record<string, unknown>;
 
@@ -24,6 +25,12 @@ export function cellText(row: ExportRow, column: ExportColumn): string {
   if (value === undefined || value === null) return "";
   if (column.format) return column.format(value, row);
   return String(value);
+}
+
+// An amount in its own row's `currency`, so that rows of several currencies
+// are never written in one; a non-number reads 0.
+export function moneyInRowCurrency(value: unknown, row: ExportRow): string {
+  return formatMoney(Number(value) || 0, typeof row.currency === "string" ? row.currency : null);
 }
 
 // A proposed file name must stay one name: separators and control characters

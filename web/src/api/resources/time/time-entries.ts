@@ -6,6 +6,7 @@ import { apiClient } from "../../client";
 import type { AttributionBreakdown, PeriodRow } from "../../records/replies";
 import type { TimeEntry } from "../../records/time";
 import { seg, type QueryParams } from "../../url";
+import type { RootKey } from "../query-factories";
 import { pagedResource, type Id } from "../rest-resource";
 
 export const timeEntryKeys = { all: ["timeEntries"] } as const;
@@ -14,6 +15,17 @@ export const teamActivitySummaryKeys = { all: ["teamActivitySummary"] } as const
 export const teamPerformanceSummaryKeys = { all: ["teamPerformanceSummary"] } as const;
 export const attributionRollupKeys = { all: ["attributionRollup"] } as const;
 export const attributionBreakdownKeys = { all: ["attributionBreakdown"] } as const;
+
+// Every query that reads tracked time: what a change of the entries makes
+// stale.
+export const TRACKED_TIME_KEYS: readonly RootKey[] = [
+  performanceSummaryKeys.all,
+  teamActivitySummaryKeys.all,
+  teamPerformanceSummaryKeys.all,
+  timeEntryKeys.all,
+  attributionRollupKeys.all,
+  attributionBreakdownKeys.all,
+];
 
 export const TIMER_AGENT_HEADERS = { "x-timer-agent": "1" } as const;
 

@@ -90,17 +90,20 @@ export function readinessOf(prereqs: SetupPrereq[], isLoading: boolean): SetupRe
   };
 }
 
-export function useSetupReadiness(): SetupReadiness {
+// The four replies, read through the shared queries, and whether any of them
+// is still on its way.
+export function useSetupReplies(): { replies: SetupReplies; isLoading: boolean } {
   const company = useCompanySettings();
   const payroll = usePayrollSettings();
   const components = usePayrollComponents();
   const rates = useLaborLawPayRates();
-  const isLoading = company.isLoading || payroll.isLoading || components.isLoading || rates.isLoading;
-  const prereqs = setupPrereqs({
-    companySettings: company.data,
-    payrollSettings: payroll.data,
-    payrollComponents: components.data,
-    laborLawRates: rates.data,
-  });
-  return readinessOf(prereqs, isLoading);
+  return {
+    replies: { companySettings: company.data, payrollSettings: payroll.data, payrollComponents: components.data, laborLawRates: rates.data },
+    isLoading: company.isLoading || payroll.isLoading || components.isLoading || rates.isLoading,
+  };
+}
+
+export function useSetupReadiness(): SetupReadiness {
+  const { replies, isLoading } = useSetupReplies();
+  return readinessOf(setupPrereqs(replies), isLoading);
 }

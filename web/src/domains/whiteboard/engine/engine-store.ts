@@ -10,6 +10,7 @@
 // creation is still out waits for that creation, so the service never hears
 // of an element it has not stored.
 import { BoardHistory } from "./history";
+import { defaultDecode } from "./image-decode";
 import type { BoardSelf, WhiteboardTransport } from "./transport";
 import { MAX_ELEMENTS, type BoardElement, type ElementPatch } from "./types";
 import { readElements, type Participant } from "./wire";
@@ -74,15 +75,6 @@ export function chunks<T>(list: readonly T[]): T[][] {
   const out: T[][] = [];
   for (let i = 0; i < list.length; i += CHUNK_SIZE) out.push(list.slice(i, i + CHUNK_SIZE));
   return out;
-}
-
-export function defaultDecode(url: string): Promise<CanvasImageSource> {
-  return new Promise((resolve, reject) => {
-    const img = new Image();
-    img.onload = () => resolve(img);
-    img.onerror = () => reject(new Error("image failed to load"));
-    img.src = url;
-  });
 }
 
 export abstract class EngineStore {

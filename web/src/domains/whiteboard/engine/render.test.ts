@@ -1,30 +1,14 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
 
-import { renderWhiteboard } from "./render";
+import { renderWhiteboard, stillScene } from "./render";
 import { element } from "./testing";
 import { recordingContext } from "./testing-canvas";
 import { colorLuminance, DEFAULT_WHITEBOARD_THEME, noteTextColor, readWhiteboardTheme } from "./theme";
 import type { BoardElement, Scene } from "./types";
 
 function scene(elements: BoardElement[], over: Partial<Scene> = {}): Scene {
-  return {
-    elements,
-    drafts: [],
-    viewport: { x: 0, y: 0, scale: 1 },
-    width: 400,
-    height: 300,
-    dpr: 2,
-    theme: DEFAULT_WHITEBOARD_THEME,
-    selectedIds: new Set(),
-    hiddenIds: new Set(),
-    remoteSelections: [],
-    marquee: null,
-    pages: null,
-    showHandles: false,
-    images: new Map(),
-    ...over,
-  };
+  return stillScene({ elements, viewport: { x: 0, y: 0, scale: 1 }, width: 400, height: 300, dpr: 2, theme: DEFAULT_WHITEBOARD_THEME, ...over });
 }
 
 const paint = (s: Scene) => {

@@ -35,6 +35,16 @@ function wrappedLines(ctx: Ctx, text: string, width: number, font: string): stri
   return lines;
 }
 
+// Paints the path just traced: filled where the element has a fill, then
+// outlined.
+function fillAndStroke(ctx: Ctx, fill: string | null): void {
+  if (fill) {
+    ctx.fillStyle = fill;
+    ctx.fill();
+  }
+  ctx.stroke();
+}
+
 function roundedRect(ctx: Ctx, x: number, y: number, w: number, h: number, radius: number): void {
   const r = Math.max(0, Math.min(radius, w / 2, h / 2));
   ctx.beginPath();
@@ -115,21 +125,13 @@ function drawElement(ctx: Ctx, el: BoardElement, stroke: string, scene: Scene): 
         return;
       }
       roundedRect(ctx, b.x, b.y, b.w, b.h, radius);
-      if (el.fill) {
-        ctx.fillStyle = el.fill;
-        ctx.fill();
-      }
-      ctx.stroke();
+      fillAndStroke(ctx, el.fill);
       return;
     }
     case "ellipse":
       ctx.beginPath();
       ctx.ellipse(b.x + b.w / 2, b.y + b.h / 2, b.w / 2, b.h / 2, 0, 0, Math.PI * 2);
-      if (el.fill) {
-        ctx.fillStyle = el.fill;
-        ctx.fill();
-      }
-      ctx.stroke();
+      fillAndStroke(ctx, el.fill);
       return;
     case "text": {
       const font = `${el.font_size}px ${theme.fontFamily}`;
@@ -263,6 +265,25 @@ function drawSelection(ctx: Ctx, scene: Scene, byId: ReadonlyMap<string, BoardEl
     ctx.fillRect(hx - HANDLE_SIZE / 2, hy - HANDLE_SIZE / 2, HANDLE_SIZE, HANDLE_SIZE);
     ctx.strokeRect(hx - HANDLE_SIZE / 2, hy - HANDLE_SIZE / 2, HANDLE_SIZE, HANDLE_SIZE);
   }
+}
+
+// The board as a still picture (an export, a revision's preview): its
+// elements alone, with no drafts, selections, hidden elements, marquee,
+// pages, handles or images unless the caller names them.
+export type StillSceneFields = Pick<Scene, "elements" | "viewport" | "width" | "height" | "dpr" | "theme"> & Partial<Scene>;
+
+export function stillScene(fields: StillSceneFields): Scene {
+  return {
+    drafts: [],
+    selectedIds: new Set(),
+    hiddenIds: new Set(),
+    remoteSelections: [],
+    marquee: null,
+    pages: null,
+    showHandles: false,
+    images: new Map(),
+    ...fields,
+  };
 }
 
 export function renderWhiteboard(ctx: Ctx, scene: Scene): void {

@@ -9,8 +9,7 @@ import { useClients } from "../../../api/resources/clients/clients";
 import { useCompanySettings } from "../../../api/resources/company/company-settings";
 import { listOf } from "../../../api/resources/rest-resource";
 import { billedLines, repriceBilled, toSupportItems, type SupportBillableItem } from "../../../domains/billing/support-items";
-import { supportRatesByClient } from "../../../domains/billing/support-pricing";
-import { resolveSupportPricing } from "../../../domains/clients/pricing/support-pricing";
+import { resolveSupportPricing, supportRatesByClient } from "../../../domains/billing/support-pricing";
 import { companySettingsRecord } from "../../../domains/company/finance-readiness";
 import type { BillingData } from "../use-billing-data";
 

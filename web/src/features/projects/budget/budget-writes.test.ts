@@ -41,6 +41,10 @@ const phase = (over: Partial<BudgetPhase>): BudgetPhase => ({
   ...over,
 });
 
+// The resource phase the phase cases share: two developers for 20 hours
+// each at 40 an hour. A fresh copy each call, so no case reads another's.
+const seatedPhase = () => phase({ id: "b", budget_type: "resource", estimated_cost: 3200, resources: [{ role: "Dev", rate: 40, hours: 20, quantity: 2, currency: "EUR" }] });
+
 describe("budget writes", () => {
   it.each<[string, BudgetChange, Record<string, unknown>]>([
     [
@@ -62,23 +66,17 @@ describe("budget writes", () => {
     ],
     [
       "phases replacing the ones the cost was the sum of set the cost",
-      withPhases(
-        [phase({ id: "a", estimated_cost: 500 }), phase({ id: "b", budget_type: "resource", estimated_cost: 3200, resources: [{ role: "Dev", rate: 40, hours: 20, quantity: 2, currency: "EUR" }] })],
-        "EUR",
-      ),
+      withPhases([phase({ id: "a", estimated_cost: 500 }), seatedPhase()], "EUR"),
       {
-        by_phase: [phase({ id: "a", estimated_cost: 500 }), phase({ id: "b", budget_type: "resource", estimated_cost: 3200, resources: [{ role: "Dev", rate: 40, hours: 20, quantity: 2, currency: "EUR" }] })],
+        by_phase: [phase({ id: "a", estimated_cost: 500 }), seatedPhase()],
         overall: { estimated_cost: 3700, estimated_hours: 60, actual_cost: 5, currency: "EUR" },
       },
     ],
     [
       "phases with seat hours move the hours budget by theirs",
-      withPhases(
-        [phase({ id: "x", estimated_cost: 1000 }), phase({ id: "b", budget_type: "resource", estimated_cost: 3200, resources: [{ role: "Dev", rate: 40, hours: 20, quantity: 2, currency: "EUR" }] })],
-        "EUR",
-      ),
+      withPhases([phase({ id: "x", estimated_cost: 1000 }), seatedPhase()], "EUR"),
       {
-        by_phase: [phase({ id: "x", estimated_cost: 1000 }), phase({ id: "b", budget_type: "resource", estimated_cost: 3200, resources: [{ role: "Dev", rate: 40, hours: 20, quantity: 2, currency: "EUR" }] })],
+        by_phase: [phase({ id: "x", estimated_cost: 1000 }), seatedPhase()],
         overall: { estimated_cost: 4200, estimated_hours: 60, actual_cost: 5, currency: "EUR" },
       },
     ],

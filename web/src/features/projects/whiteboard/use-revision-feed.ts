@@ -5,6 +5,7 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useRef } from "react";
 
 import { whiteboardRevisionKeys } from "../../../api/resources/work/project-whiteboard";
+import { keepReconnecting } from "../../../realtime/reconnect";
 import { getSocket } from "../../../realtime/socket";
 
 export function useRevisionFeed(projectId: string, onRestored: () => void): void {
@@ -21,19 +22,11 @@ export function useRevisionFeed(projectId: string, onRestored: () => void): void
       void queryClient.invalidateQueries({ queryKey: [...whiteboardRevisionKeys.all, projectId] });
       if (body.action === "restored") restored.current();
     };
-    const onDisconnect = (reason: string) => {
-      if (reason === "io server disconnect") socket.connect();
-    };
-    const onFocus = () => {
-      if (!socket.connected) socket.connect();
-    };
     socket.on("whiteboard:revision", onRevision);
-    socket.on("disconnect", onDisconnect);
-    window.addEventListener("focus", onFocus);
+    const stopReconnecting = keepReconnecting(socket);
     return () => {
       socket.off("whiteboard:revision", onRevision);
-      socket.off("disconnect", onDisconnect);
-      window.removeEventListener("focus", onFocus);
+      stopReconnecting();
     };
   }, [projectId, queryClient]);
 }
