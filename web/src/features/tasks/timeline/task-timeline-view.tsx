@@ -85,7 +85,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
               {drawn.map((index) => {
                 const line = lines[index] as TimelineRow;
                 return (
-                  <div key={line.key} data-timeline-row="" data-row-key={line.key} className="absolute right-0 left-0" style={{ top: index * ROW_HEIGHT }}>
+                  <div key={line.key} data-timeline-row="" data-row-key={line.key} data-row-index={index} className="absolute right-0 left-0" style={{ top: index * ROW_HEIGHT }}>
                     <TimelineLabel line={line} expanded={expanded.has(line.row.id)} colorMap={colorMap} onToggle={toggle} openTask={openTask} openSubtask={openSubtask} />
                   </div>
                 );
