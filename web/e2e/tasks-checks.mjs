@@ -257,7 +257,7 @@ async function runLongTimelineChecks({ browser, check, expectEqual, webDir, free
     const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport, timeout: 30000 });
     await opened.page.getByRole("radio", { name: language === "en" ? "Timeline" : "Времева линия", exact: true }).first().click();
     // The long run alone, so that every row has the same two controls.
-    await opened.page.locator("input[type=search]").fill("Long task");
+    await opened.page.getByLabel(language === "en" ? "Search tasks..." : "Търсене на задачи...", { exact: true }).fill("Long task");
     await opened.page.locator(labelAt(0)).waitFor();
     return opened;
   };

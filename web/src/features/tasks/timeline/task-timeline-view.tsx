@@ -95,6 +95,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
         </div>
         <div
           ref={zoom.paneRef}
+          data-timeline-pane=""
           className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
           // A focused bar is scrolled into view below the sticky header, not under it.
           style={{ height: VISIBLE_HEIGHT + headerHeight, scrollPaddingTop: headerHeight }}
