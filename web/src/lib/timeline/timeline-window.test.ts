@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { indicesToDraw, marginItems, nextSpan, spanInView, type Span } from "./timeline-window";
+import { evenOffsets, indicesToDraw, marginItems, nextSpan, spanInView, type Span } from "./timeline-window";
 
 describe("spanInView", () => {
   // 44 px rows, as the charts draw them.
@@ -8,19 +8,19 @@ describe("spanInView", () => {
     ["the top of a long list", 100, 0, 500, 0, { start: 0, end: 12 }],
     ["a margin below only at the top", 100, 0, 500, 10, { start: 0, end: 22 }],
     ["a row cut at the top counts", 100, 50, 100, 0, { start: 1, end: 4 }],
-    ["a margin on both sides in the middle", 100, 44 * 40, 440, 5, { start: 35, end: 55 }],
+    ["a margin on both sides in the middle, the view's end counted in", 100, 44 * 40 + 10, 430, 5, { start: 35, end: 56 }],
     ["clipped at the end", 100, 44 * 95, 440, 5, { start: 90, end: 100 }],
     ["a scroll left past the end of a shortened list shows its last rows", 20, 44 * 95, 440, 2, { start: 17, end: 20 }],
-    ["a negative scroll (overscroll) reads as the top", 100, -30, 88, 0, { start: 0, end: 2 }],
+    ["a negative scroll (overscroll) reads as the top", 100, -30, 80, 0, { start: 0, end: 2 }],
     ["no height still draws the row at the top", 100, 88, 0, 0, { start: 2, end: 3 }],
     ["nothing to draw", 0, 0, 500, 10, { start: 0, end: 0 }],
   ])("%s", (_, count, offset, extent, margin, expected) => {
-    expect(spanInView(count, 44, offset, extent, margin)).toEqual(expected);
+    expect(spanInView(evenOffsets(count, 44), offset, extent, margin)).toEqual(expected);
   });
 
   it("day columns at a fractional width", () => {
-    // 1,000 px of a pane at 1.6 px a day from day 625 on.
-    expect(spanInView(731, 1.6, 1000, 1000, 0)).toEqual({ start: 625, end: 731 });
+    // 1,000 px of a pane at 1.6 px a day, from within day 625 on.
+    expect(spanInView(evenOffsets(731, 1.6), 1001, 1000, 0)).toEqual({ start: 625, end: 731 });
   });
 });
 
@@ -32,7 +32,7 @@ describe("nextSpan", () => {
     ["nearing the drawn top draws anew", 100, 44 * 33, { start: 23, end: 55 }],
     ["a list now shorter than what is drawn draws anew", 50, 44 * 40, { start: 30, end: 50 }],
   ])("%s", (_, count, offset, expected) => {
-    expect(nextSpan(drawn, count, 44, offset, 44 * 12, 10)).toEqual(expected);
+    expect(nextSpan(drawn, evenOffsets(count, 44), offset + 10, 44 * 12 - 20, 10)).toEqual(expected);
   });
 });
 

@@ -1,31 +1,31 @@
 // Which rows and day columns of a calendar timeline lie in view of its
-// scrolling pane, with a margin around them: a chart draws only those, so a
-// plan of thousands of rows over years costs about what one screen does.
-// Rows and days each have one size, so a place is a division away. Pure.
+// scrolling pane, with a margin around them, on the windowing of lists: a
+// chart draws only those, so a plan of thousands of rows over years costs
+// about what one screen does. Pure.
+import { rowOffsets, visibleWindow } from "../windowing";
 
 // Items from `start` up to, not including, `end`.
 export type Span = { start: number; end: number };
 
 export const EMPTY_SPAN: Span = { start: 0, end: 0 };
 
-// The items of `size` px that overlap [offset, offset + extent), widened by
-// `margin` items on either side, within the `count` there are. An offset
-// past the end (a list that just got shorter than its scroll) shows the
-// last items rather than none.
-export function spanInView(count: number, size: number, offset: number, extent: number, margin: number): Span {
-  if (count <= 0 || size <= 0) return EMPTY_SPAN;
-  const top = Math.max(0, offset);
-  const first = Math.min(count - 1, Math.floor(top / size));
-  const last = Math.min(count, Math.max(first + 1, Math.ceil((top + Math.max(0, extent)) / size)));
-  return { start: Math.max(0, first - margin), end: Math.min(count, last + margin) };
+// The tops of `count` items of `size` px each, and the end of the last.
+export const evenOffsets = (count: number, size: number) => rowOffsets(new Array<number>(Math.max(0, count)).fill(size));
+
+// The items overlapping [offset, offset + extent), widened by `margin`
+// items on either side.
+export function spanInView(offsets: readonly number[], offset: number, extent: number, margin: number): Span {
+  const { start, end } = visibleWindow(offsets, offset, Math.max(0, extent), margin);
+  return { start, end };
 }
 
 // The span to draw next: the one drawn while its margin still has at least
 // half its items left on the side the view moves to, else a fresh one.
 // Keeping it spares a new drawing for every pixel of a scroll.
-export function nextSpan(drawn: Span, count: number, size: number, offset: number, extent: number, margin: number): Span {
-  const fresh = spanInView(count, size, offset, extent, margin);
-  const tight = spanInView(count, size, offset, extent, 0);
+export function nextSpan(drawn: Span, offsets: readonly number[], offset: number, extent: number, margin: number): Span {
+  const count = offsets.length - 1;
+  const fresh = spanInView(offsets, offset, extent, margin);
+  const tight = spanInView(offsets, offset, extent, 0);
   const slack = Math.floor(margin / 2);
   const covers =
     drawn.end <= count &&

@@ -2,10 +2,10 @@
 // and a margin around them, followed as the pane scrolls and resizes and as
 // the rows, the days or their sizes change. A new drawing only happens when
 // the view nears the edge of the drawn part, not on every scroll event.
-import { useLayoutEffect, useRef, useState } from "react";
+import { useLayoutEffect, useMemo, useRef, useState } from "react";
 
 import { UNMEASURED_WIDTH, VISIBLE_HEIGHT } from "../../lib/timeline/timeline-geometry";
-import { marginItems, nextSpan, sameSpan, type Span } from "../../lib/timeline/timeline-window";
+import { evenOffsets, marginItems, nextSpan, sameSpan, type Span } from "../../lib/timeline/timeline-window";
 
 // Rows and pixels of days drawn beyond each edge of the view: a wheel step or
 // a fast pan stays inside them until the next frame has drawn more.
@@ -37,22 +37,27 @@ function measure(pane: HTMLElement | null, headerHeight: number): Metrics {
   };
 }
 
-function next(drawn: TimelineWindow, m: Metrics, o: TimelineWindowOptions): TimelineWindow {
-  const rows = nextSpan(drawn.rows, o.rowCount, o.rowHeight, m.top, m.height, ROW_MARGIN);
-  const days = nextSpan(drawn.days, o.dayCount, o.dayWidth, m.left, m.width, marginItems(DAY_MARGIN_PX, o.dayWidth));
+type Layout = { rows: readonly number[]; days: readonly number[]; dayWidth: number };
+
+function next(drawn: TimelineWindow, m: Metrics, o: Layout): TimelineWindow {
+  const rows = nextSpan(drawn.rows, o.rows, m.top, m.height, ROW_MARGIN);
+  const days = nextSpan(drawn.days, o.days, m.left, m.width, marginItems(DAY_MARGIN_PX, o.dayWidth));
   return sameSpan(rows, drawn.rows) && sameSpan(days, drawn.days) ? drawn : { rows, days };
 }
 
 export function useTimelineWindow(pane: HTMLElement | null, options: TimelineWindowOptions): TimelineWindow {
-  const [drawn, setDrawn] = useState<TimelineWindow>(() => next({ rows: { start: 0, end: 0 }, days: { start: 0, end: 0 } }, measure(null, 0), options));
-  const latest = useRef(options);
-  latest.current = options;
+  const { rowCount, rowHeight, headerHeight, dayCount, dayWidth } = options;
+  // Once per change of the sizes, not per scroll event.
+  const rowTops = useMemo(() => evenOffsets(rowCount, rowHeight), [rowCount, rowHeight]);
+  const dayLefts = useMemo(() => evenOffsets(dayCount, dayWidth), [dayCount, dayWidth]);
+  const layout: Layout = { rows: rowTops, days: dayLefts, dayWidth };
+  const [drawn, setDrawn] = useState<TimelineWindow>(() => next({ rows: { start: 0, end: 0 }, days: { start: 0, end: 0 } }, measure(null, 0), layout));
+  const latest = useRef(layout);
+  latest.current = layout;
 
-  const update = () => setDrawn((current) => next(current, measure(pane, latest.current.headerHeight), latest.current));
+  const update = () => setDrawn((current) => next(current, measure(pane, headerHeight), latest.current));
   const latestUpdate = useRef(update);
   latestUpdate.current = update;
-
-  const { rowCount, rowHeight, headerHeight, dayCount, dayWidth } = options;
   // Before paint, so that a new scale or a shorter list never shows a frame
   // drawn for the old one.
   useLayoutEffect(() => latestUpdate.current(), [pane, rowCount, rowHeight, headerHeight, dayCount, dayWidth]);
