@@ -3,7 +3,7 @@
 // the rows and day columns near the chart's view are drawn, and the row
 // holding keyboard focus, so thousands of tasks scroll like a screenful.
 import { ZoomIn, ZoomOut } from "lucide-react";
-import { useMemo, useState, type FocusEvent as ReactFocusEvent } from "react";
+import { useCallback, useMemo, useState, type FocusEvent as ReactFocusEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { EmptyState } from "../../../ui/blocks/empty-state";
@@ -34,6 +34,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   const [expanded, setExpanded] = useState<ReadonlySet<string>>(new Set());
   const [tip, setTip] = useState<HoverTip | null>(null);
   const [focusedKey, setFocusedKey] = useState<string | null>(null);
+  const toggle = useCallback((id: string) => setExpanded((current) => toggled(current, id)), []);
 
   const range = useMemo(() => timelineRange(rows), [rows]);
   const { rows: lines, unscheduled } = useMemo(() => timelineRows(rows, expanded), [rows, expanded]);
@@ -54,8 +55,6 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
     return <EmptyState title={t("timeline.emptyTitle")} description={t("timeline.emptyDescription")} />;
   }
 
-  const toggle = (id: string) =>
-    setExpanded((current) => toggled(current, id));
 
   return (
     <div className="space-y-2" data-task-timeline="" onFocus={(e) => setFocusedKey(rowKeyOf(e))} onBlur={() => setFocusedKey(null)}>

@@ -1,6 +1,8 @@
 // One row of the timeline's label column: a task with its expand chevron,
 // title and chips, or a subtask with its completion box, title and chips.
+// Kept as drawn while only the chart's scale or scroll changes.
 import { ChevronDown, ChevronRight } from "lucide-react";
+import { memo } from "react";
 
 import { PriorityBadge } from "../../../ui/status/priority-badge";
 import { StatusBadge } from "../../../domains/projects/status-badge";
@@ -18,7 +20,7 @@ export type TimelineLabelProps = {
   openSubtask: (row: TaskRow, subtask: SubtaskItem) => void;
 };
 
-export function TimelineLabel({ line, expanded, colorMap, onToggle, openTask, openSubtask }: TimelineLabelProps) {
+export const TimelineLabel = memo(function TimelineLabel({ line, expanded, colorMap, onToggle, openTask, openSubtask }: TimelineLabelProps) {
   if (line.kind === "task") {
     return (
       <div data-timeline-label="" className="flex items-center gap-1.5 border-b border-border px-2" style={{ height: ROW_HEIGHT }}>
@@ -56,4 +58,4 @@ export function TimelineLabel({ line, expanded, colorMap, onToggle, openTask, op
       </span>
     </div>
   );
-}
+});
