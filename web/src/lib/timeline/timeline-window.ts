@@ -7,8 +7,6 @@ import { rowOffsets, visibleWindow } from "../windowing";
 // Items from `start` up to, not including, `end`.
 export type Span = { start: number; end: number };
 
-export const EMPTY_SPAN: Span = { start: 0, end: 0 };
-
 // The tops of `count` items of `size` px each, and the end of the last.
 export const evenOffsets = (count: number, size: number) => rowOffsets(new Array<number>(Math.max(0, count)).fill(size));
 

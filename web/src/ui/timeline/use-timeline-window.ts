@@ -23,6 +23,8 @@ export type TimelineWindowOptions = {
 
 export type TimelineWindow = { rows: Span; days: Span };
 
+const NOTHING_DRAWN: TimelineWindow = { rows: { start: 0, end: 0 }, days: { start: 0, end: 0 } };
+
 type Metrics = { top: number; left: number; width: number; height: number };
 
 // A pane not laid out yet (or a test DOM without layout) counts as the size
@@ -51,7 +53,7 @@ export function useTimelineWindow(pane: HTMLElement | null, options: TimelineWin
   const rowTops = useMemo(() => evenOffsets(rowCount, rowHeight), [rowCount, rowHeight]);
   const dayLefts = useMemo(() => evenOffsets(dayCount, dayWidth), [dayCount, dayWidth]);
   const layout: Layout = { rows: rowTops, days: dayLefts, dayWidth };
-  const [drawn, setDrawn] = useState<TimelineWindow>(() => next({ rows: { start: 0, end: 0 }, days: { start: 0, end: 0 } }, measure(null, 0), layout));
+  const [drawn, setDrawn] = useState<TimelineWindow>(() => next(NOTHING_DRAWN, measure(null, 0), layout));
   const latest = useRef(layout);
   latest.current = layout;
 
