@@ -2,11 +2,16 @@
 // Debian's Chromium, signed in as the studio intranet's manager: the Gantt
 // chart opens on today, a wheel step zooms around the day under the
 // pointer, a drag pans it, "Today" brings today back to a third of the
-// width, and a click on a bar opens its item. Screenshots in English and
+// width, and a click on a bar opens its item. With a plan of hundreds of
+// rows, it draws only those near the view, keyboard focus walks on past the
+// drawn edge with the names level with their bars, and a drag from a bar
+// pans down the long list without opening it. Screenshots in English and
 // Bulgarian land in build/e2e/gantt-*.png.
 import { join, resolve } from "node:path";
 
 import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+import { LONG_TASKS, longPlanCompany, longTaskId } from "./long-plan.mjs";
+import { rowPlace, tabThroughRows } from "./timeline-walk.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -39,6 +44,10 @@ async function paneState(page) {
   });
 }
 
+const PANE = "[data-gantt-timeline] [data-timeline-pane]";
+/** The label and bar of the long run's `i`-th task. @param {number} i */
+const longRow = (i) => /** @type {const} */ ([`[data-gantt-label='${longTaskId(i)}']`, `[data-gantt-bar='${longTaskId(i)}']`]);
+
 /** The day under a pane x at a day width, counted from the drawing's start. @param {{ scrollLeft: number }} s @param {number} x @param {number} dayWidth */
 const dayUnder = (s, x, dayWidth) => (s.scrollLeft + x) / dayWidth;
 
@@ -47,10 +56,11 @@ const dayUnder = (s, x, dayWidth) => (s.scrollLeft + x) / dayWidth;
  */
 export async function runGanttChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "gantt-check" });
+  const long = await startPagesCheck({ webDir, freePort, dir: "gantt-long-check", doubleOptions: { company: longPlanCompany } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @param {"en" | "bg"} language */
-  const openTimeline = async (language) => {
-    const opened = await openSignedIn(browser, { pageUrl, email: MANAGER, language, path: PROJECT_PATH });
+  /** @param {"en" | "bg"} language @param {{ url?: string; viewport?: { width: number; height: number } }} [at] */
+  const openTimeline = async (language, at = {}) => {
+    const opened = await openSignedIn(browser, { pageUrl: at.url ?? pageUrl, email: MANAGER, language, path: PROJECT_PATH, viewport: at.viewport });
     await opened.page.getByRole("tab", { name: TEXTS[language].tasksTab }).click();
     await opened.page.locator("[data-work-view]").waitFor();
     await opened.page.getByRole("radio", { name: TEXTS[language].timeline, exact: true }).click();
@@ -119,7 +129,71 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
         await context.close();
       }
     });
+
+    for (const [language, width, height] of /** @type {const} */ ([["en", 1280, 800], ["bg", 1100, 680]])) {
+      await check(`gantt (${language}, ${width}x${height}): a long plan draws the rows near the view, and keyboard focus walks past their edge`, async () => {
+        const { context, page, errors } = await openTimeline(language, { url: long.pageUrl, viewport: { width, height } });
+        try {
+          const count = Number((await page.locator("[data-gantt-count]").innerText()).split(" ")[0]);
+          expectEqual(count > LONG_TASKS, true, `all ${count} rows counted`);
+          const drawn = await page.locator("[data-gantt-timeline] [data-gantt-label]").count();
+          expectEqual(drawn < 60, true, `only the rows near the view drawn (${drawn} of ${count})`);
+
+          // Through the names' expand buttons, well past what was drawn at first.
+          await page.locator(`${longRow(0)[0]} button`).focus();
+          await tabThroughRows(page, 0, 45, (i) => longRow(i)[0]);
+          expectEqual(await rowPlace(page, ...longRow(45), PANE), { drawn: true, level: true, inView: true }, "the 46th name's row in view, level with its bar");
+          await page.screenshot({ path: join(shotDir, `gantt-long-focus-${language}-${width}.png`) });
+
+          // Through the bars, which the pane scrolls to itself.
+          await page.locator(longRow(45)[1]).focus();
+          await tabThroughRows(page, 45, 40, (i) => longRow(i)[1]);
+          expectEqual(await rowPlace(page, ...longRow(85), PANE), { drawn: true, level: true, inView: true }, "the 86th bar in view, level with its name");
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      });
+    }
+
+    await check("gantt (en): a drag from a bar pans down a long plan, drawing the rows it reaches, and opens nothing", async () => {
+      const { context, page, errors } = await openTimeline("en", { url: long.pageUrl });
+      try {
+        await page.locator(PANE).scrollIntoViewIfNeeded();
+        const startTop = await page.locator(PANE).evaluate((pane) => pane.scrollTop);
+        for (let drag = 0; drag < 4; drag += 1) {
+          // The lowest bar wholly in view, pressed and pulled up 360 px.
+          const from = await page.locator(PANE).evaluate((pane) => {
+            const p = pane.getBoundingClientRect();
+            const bars = [...pane.querySelectorAll("[data-gantt-bar]")].map((b) => b.getBoundingClientRect()).filter((b) => b.top > p.top + 60 && b.bottom < Math.min(p.top + pane.clientHeight, innerHeight) && b.left > p.left && b.right < p.right);
+            const low = bars.sort((a, b) => b.top - a.top)[0];
+            return low ? { x: low.left + Math.min(low.width / 2, 20), y: low.top + low.height / 2 } : null;
+          });
+          if (!from) throw new Error(`no bar in view to drag at drag ${drag + 1}`);
+          await page.mouse.move(from.x, from.y);
+          await page.mouse.down();
+          await page.mouse.move(from.x, from.y - 360, { steps: 12 });
+          await page.mouse.up();
+        }
+        const top = await page.locator(PANE).evaluate((pane) => pane.scrollTop);
+        expectEqual(Math.round(top - startTop), 4 * 360, "panned by the drags");
+        // The row now in the middle of the pane: drawn, with its name level.
+        const middle = await page.locator(PANE).evaluate((pane) => {
+          const p = pane.getBoundingClientRect();
+          const at = document.elementsFromPoint(p.left - 120, p.top + pane.clientHeight / 2).find((el) => el.closest("[data-gantt-label]"));
+          return at?.closest("[data-gantt-label]")?.getAttribute("data-gantt-label") ?? null;
+        });
+        expectEqual(middle?.startsWith("task-long-"), true, `a row of the long run in the middle (${middle})`);
+        expectEqual(await rowPlace(page, `[data-gantt-label='${middle}']`, `[data-gantt-bar='${middle}']`, PANE), { drawn: true, level: true, inView: true }, "its name level with its bar");
+        expectEqual(await page.getByRole("dialog").count(), 0, "no item opened by the drags");
+        await page.screenshot({ path: join(shotDir, "gantt-long-dragged-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
   } finally {
+    await long.close();
     await close();
   }
 }

@@ -5,13 +5,18 @@
 // a task of an archived client refuses to move back with the service's own
 // message, the work-item dialog saves a title, caps an estimate at its dates
 // and adds a note, a task is deleted from the dialog, and the timeline zooms
-// and marks today. Screenshots of the list, board, dialog and timeline in
-// English and Bulgarian land in build/e2e/tasks-*.png.
+// and marks today. With hundreds of tasks the timeline draws only the rows
+// near its view, keyboard focus walks on past their edge with the names
+// level with their bars, and a drag pans down the long list. Screenshots of
+// the list, board, dialog and timeline in English and Bulgarian land in
+// build/e2e/tasks-*.png.
 import { join, resolve } from "node:path";
 
 import { apiAs, lastBody, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { LONG_TASKS, longPlanCompany } from "./long-plan.mjs";
 import { reachSideways } from "./sideways-reach.mjs";
 import { timelineReadability } from "./timeline-look.mjs";
+import { rowPlace, tabThroughRows } from "./timeline-walk.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -227,6 +232,86 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         } finally {
           await context.close();
         }
+      }
+    });
+
+    await runLongTimelineChecks({ browser, check, expectEqual, webDir, freePort });
+  } finally {
+    await close();
+  }
+}
+
+const TIMELINE_PANE = "[data-task-timeline] [data-timeline-pane]";
+/** The label column's row at an index. @param {number} i */
+const labelAt = (i) => `[data-task-timeline] [data-timeline-row][data-row-index='${i}']`;
+
+/**
+ * The timeline of hundreds of tasks, on a double of its own.
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
+ */
+async function runLongTimelineChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const { pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "tasks-long-check", doubleOptions: { company: longPlanCompany } });
+  const shotDir = resolve(webDir, "../build/e2e");
+  /** @param {"en" | "bg"} language @param {{ width: number; height: number }} [viewport] */
+  const openLong = async (language, viewport) => {
+    const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport, timeout: 30000 });
+    await opened.page.getByRole("radio", { name: language === "en" ? "Timeline" : "Времева линия", exact: true }).first().click();
+    // The long run alone, so that every row has the same two controls.
+    await opened.page.getByLabel(language === "en" ? "Search tasks..." : "Търсене на задачи...", { exact: true }).fill("Long task");
+    await opened.page.locator(labelAt(0)).waitFor();
+    return opened;
+  };
+  /** The label and bar of the row at an index, by the label's key. @param {Page} page @param {number} i */
+  const rowAt = async (page, i) => {
+    const key = await page.locator(labelAt(i)).getAttribute("data-row-key");
+    return /** @type {const} */ ([labelAt(i), `[data-task-timeline] [data-timeline-bar='${key}']`]);
+  };
+  try {
+    for (const [language, width, height] of /** @type {const} */ ([["en", 1280, 800], ["bg", 1100, 680]])) {
+      await check(`tasks timeline (${language}, ${width}x${height}): ${LONG_TASKS} tasks draw the rows near the view, and keyboard focus walks past their edge`, async () => {
+        const { context, page, errors } = await openLong(language, { width, height });
+        try {
+          const drawn = await page.locator("[data-task-timeline] [data-timeline-label]").count();
+          expectEqual(drawn < 60, true, `only the rows near the view drawn (${drawn})`);
+          // Each row has its expand button and its title: two presses a row.
+          await page.locator(`${labelAt(0)} button`).last().focus();
+          await tabThroughRows(page, 0, 80, (i) => labelAt(Math.ceil(i / 2)));
+          expectEqual(await rowPlace(page, ...(await rowAt(page, 40)), TIMELINE_PANE), { drawn: true, level: true, inView: true }, "the 41st row in view, level with its bar");
+          await page.screenshot({ path: join(shotDir, `tasks-timeline-long-focus-${language}-${width}.png`) });
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      });
+    }
+
+    await check("tasks timeline (en): a drag pans down the long list, drawing the rows it reaches", async () => {
+      const { context, page, errors } = await openLong("en");
+      try {
+        const pane = page.locator(TIMELINE_PANE);
+        await pane.scrollIntoViewIfNeeded();
+        const box = await pane.evaluate((el) => {
+          const p = el.getBoundingClientRect();
+          return { x: p.right - 40, y: Math.min(p.top + el.clientHeight, innerHeight) - 30, top: el.scrollTop };
+        });
+        for (let drag = 0; drag < 4; drag += 1) {
+          await page.mouse.move(box.x, box.y);
+          await page.mouse.down();
+          await page.mouse.move(box.x, box.y - 360, { steps: 12 });
+          await page.mouse.up();
+        }
+        expectEqual(Math.round((await pane.evaluate((el) => el.scrollTop)) - box.top), 4 * 360, "panned by the drags");
+        const middle = await pane.evaluate((el) => {
+          const p = el.getBoundingClientRect();
+          const at = document.elementsFromPoint(p.left - 120, p.top + el.clientHeight / 2).find((x) => x.closest("[data-timeline-row]"));
+          return Number(at?.closest("[data-timeline-row]")?.getAttribute("data-row-index") ?? -1);
+        });
+        expectEqual(middle > 30, true, `a row far down the list in the middle (${middle})`);
+        expectEqual(await rowPlace(page, ...(await rowAt(page, middle)), TIMELINE_PANE), { drawn: true, level: true, inView: true }, "its name level with its bar");
+        await page.screenshot({ path: join(shotDir, "tasks-timeline-long-dragged-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
       }
     });
   } finally {

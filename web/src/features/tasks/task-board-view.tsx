@@ -16,7 +16,7 @@ import { boardMovable, dropMove } from "./task-moves";
 import type { TaskRow } from "./task-rows";
 import type { StatusGroup } from "./task-view-rules";
 import { useTasksContext } from "./tasks-context";
-import { rowOffsets, visibleWindow } from "./windowing";
+import { rowOffsets, visibleWindow } from "../../lib/windowing";
 
 const DRAG_START_PX = 4;
 const ignore = () => undefined;

@@ -18,7 +18,7 @@ import type { SubtaskItem, TaskRow } from "./task-rows";
 import { subtaskTrackedMinutes } from "./task-rows";
 import { progressPercent, progressTone, trackedMinutes, type SortField, type StatusGroup } from "./task-view-rules";
 import { useTasksContext } from "./tasks-context";
-import { rowOffsets, visibleWindow } from "./windowing";
+import { rowOffsets, visibleWindow } from "../../lib/windowing";
 
 const HEIGHT = { group: 44, heading: 36, task: 64, subtask: 44 } as const;
 // Narrow enough that every column fits a 1280 px window beside the sidebar;

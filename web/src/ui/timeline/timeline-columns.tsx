@@ -1,9 +1,10 @@
 // `TimelineColumns`: a timeline's two columns, the names on the left and the
 // chart on the right. The chart pane scrolls both ways and drags to pan; the
 // names follow its vertical scroll so each stays level with its row.
-import { useRef, type PointerEvent as ReactPointerEvent, type ReactNode } from "react";
+import type { PointerEvent as ReactPointerEvent, ReactNode } from "react";
 
 import { cn } from "../../lib/cn";
+import { useLevelLabels } from "./use-level-labels";
 import type { TimelineZoom } from "./use-timeline-zoom";
 
 export type TimelineColumnsProps = {
@@ -21,14 +22,14 @@ export type TimelineColumnsProps = {
 };
 
 export function TimelineColumns({ zoom, labelWidth, title, headerHeight, labelsMaxHeight, paneMaxHeight, labels, onPointerDown, children }: TimelineColumnsProps) {
-  const labelsRef = useRef<HTMLDivElement | null>(null);
+  const { labelsRef, follow, labelEvents } = useLevelLabels(zoom.pane, headerHeight);
   return (
     <div className="flex overflow-hidden rounded-md border border-border bg-card">
       <div className="shrink-0 border-r border-border" style={{ width: labelWidth }}>
         <div className="flex items-end border-b border-border px-3 pb-2 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: headerHeight }}>
           {title}
         </div>
-        <div ref={labelsRef} className="overflow-hidden" style={{ maxHeight: labelsMaxHeight }}>
+        <div ref={labelsRef} className="overflow-hidden" style={{ maxHeight: labelsMaxHeight }} {...labelEvents}>
           {labels}
         </div>
       </div>
@@ -36,10 +37,9 @@ export function TimelineColumns({ zoom, labelWidth, title, headerHeight, labelsM
         ref={zoom.paneRef}
         data-timeline-pane=""
         className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
-        style={{ maxHeight: paneMaxHeight }}
-        onScroll={(e) => {
-          if (labelsRef.current) labelsRef.current.scrollTop = e.currentTarget.scrollTop;
-        }}
+        // A focused bar is scrolled into view below the sticky header, not under it.
+        style={{ maxHeight: paneMaxHeight, scrollPaddingTop: headerHeight }}
+        onScroll={follow}
         onPointerDown={onPointerDown ?? zoom.onPanStart}
       >
         {children}

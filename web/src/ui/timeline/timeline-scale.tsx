@@ -1,7 +1,8 @@
 // The drawn scale of a calendar timeline: the month header (with day numbers
 // once days are wide enough), the grid behind the rows (month lines, shaded
 // weekends and faint day lines) and the line of today. The rows themselves
-// are the caller's, drawn as children over the grid.
+// are the caller's, drawn as children over the grid. Given the day columns
+// in view, only those get their numbers and weekend shading.
 import { format, type Locale } from "date-fns";
 import type { ReactNode } from "react";
 
@@ -18,6 +19,7 @@ import {
   isWeekend,
   type TimelineRange,
 } from "../../lib/timeline/timeline-geometry";
+import type { Span } from "../../lib/timeline/timeline-window";
 
 export const headerHeightFor = (dayWidth: number) => (dayWidth >= DAY_NUMBERS_MIN_DAY_WIDTH ? HEADER_HEIGHT_WITH_DAYS : HEADER_HEIGHT);
 
@@ -30,16 +32,20 @@ export type TimelineScaleProps = {
   // Month names in this locale instead of the interface language's.
   monthLocale?: Locale;
   todayLineClassName?: string;
+  // The day columns to draw, counted from the range's first day; all without.
+  days?: Span;
   children?: ReactNode;
 };
 
-export function TimelineScale({ range, dayWidth, bodyHeight, todayX, todayLabel, monthLocale, todayLineClassName, children }: TimelineScaleProps) {
+export function TimelineScale({ range, dayWidth, bodyHeight, todayX, todayLabel, monthLocale, todayLineClassName, days: inView, children }: TimelineScaleProps) {
   const width = range.totalDays * dayWidth;
   const headerHeight = headerHeightFor(dayWidth);
   const locale = monthLocale ?? dateLocale();
   const showDays = dayWidth >= DAY_NUMBERS_MIN_DAY_WIDTH;
   const showWeekends = dayWidth >= WEEKEND_MIN_DAY_WIDTH;
-  const days = showWeekends || showDays ? Array.from({ length: range.totalDays + 1 }, (_, i) => range.start + i) : [];
+  const first = Math.max(0, inView?.start ?? 0);
+  const last = Math.min(range.totalDays + 1, inView?.end ?? range.totalDays + 1);
+  const days = showWeekends || showDays ? Array.from({ length: Math.max(0, last - first) }, (_, i) => range.start + first + i) : [];
 
   return (
     <div className="relative" style={{ width, height: headerHeight + bodyHeight }}>
@@ -65,12 +71,12 @@ export function TimelineScale({ range, dayWidth, bodyHeight, todayX, todayLabel,
           );
         })}
         {showDays
-          ? days.map((d, i) => (
+          ? days.map((d) => (
               <span
                 key={d}
                 data-day-number=""
                 className={`absolute overflow-hidden text-center text-[9px] leading-4 tracking-tighter ${isWeekend(d) ? "bg-muted/60 text-muted-foreground/60" : "text-muted-foreground"}`}
-                style={{ left: i * dayWidth, width: dayWidth, top: HEADER_HEIGHT }}
+                style={{ left: (d - range.start) * dayWidth, width: dayWidth, top: HEADER_HEIGHT }}
               >
                 {dayNumberShown(d, dayWidth) ? Number(dayText(d).slice(8)) : null}
               </span>
@@ -79,8 +85,8 @@ export function TimelineScale({ range, dayWidth, bodyHeight, todayX, todayLabel,
       </div>
       <div className="absolute left-0" style={{ top: headerHeight, width, height: bodyHeight }}>
         {showWeekends
-          ? days.map((d, i) =>
-              isWeekend(d) ? <div key={`w${d}`} className="absolute top-0 bottom-0 bg-muted/60" style={{ left: i * dayWidth, width: dayWidth }} /> : null,
+          ? days.map((d) =>
+              isWeekend(d) ? <div key={`w${d}`} className="absolute top-0 bottom-0 bg-muted/60" style={{ left: (d - range.start) * dayWidth, width: dayWidth }} /> : null,
             )
           : null}
         {showWeekends ? (

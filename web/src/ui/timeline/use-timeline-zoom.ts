@@ -29,6 +29,8 @@ export type TimelineZoomOptions = {
 
 export type TimelineZoom = {
   paneRef: (el: HTMLDivElement | null) => void;
+  // The pane once it is drawn, for what follows its scroll.
+  pane: HTMLDivElement | null;
   dayWidth: number;
   canZoomOut: boolean;
   canZoomIn: boolean;
@@ -143,6 +145,7 @@ export function useTimelineZoom({ totalDays, todayOffset }: TimelineZoomOptions)
 
   return {
     paneRef: setPane,
+    pane,
     dayWidth,
     canZoomOut: dayWidth > fitting,
     canZoomIn: dayWidth < MAX_DAY_WIDTH,

@@ -1,34 +1,42 @@
 // The timeline view: dated tasks and their subtasks as bars on a calendar,
-// with a line for today, zoom by day width and panning by dragging.
-import { ChevronDown, ChevronRight, ZoomIn, ZoomOut } from "lucide-react";
-import { useMemo, useRef, useState } from "react";
+// with a line for today, zoom by day width and panning by dragging. Only
+// the rows and day columns near the chart's view are drawn, and the row
+// holding keyboard focus, so thousands of tasks scroll like a screenful.
+import { ZoomIn, ZoomOut } from "lucide-react";
+import { useCallback, useMemo, useState, type FocusEvent as ReactFocusEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { buttonSecondary, iconButton } from "../../../ui/design/recipes";
-import { PriorityBadge } from "../../../ui/status/priority-badge";
 import { headerHeightFor } from "../../../ui/timeline/timeline-scale";
+import { useLevelLabels } from "../../../ui/timeline/use-level-labels";
+import { useTimelineWindow } from "../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../ui/timeline/use-timeline-zoom";
-import { StatusBadge } from "../../../domains/projects/status-badge";
 import { cn } from "../../../lib/cn";
 import { formatTenthHours } from "../../../lib/format-duration";
 import { ROW_HEIGHT, VISIBLE_HEIGHT, dayNumber } from "../../../lib/timeline/timeline-geometry";
+import { indicesToDraw } from "../../../lib/timeline/timeline-window";
 import { toggled } from "../../../lib/toggled";
 import { dateInZone } from "../../../timer/time-zone";
 import { statusLabel } from "../task-bits";
 import type { TaskRow } from "../task-rows";
 import { useTasksContext } from "../tasks-context";
 import { TimelineChart, type HoverTip } from "./timeline-chart";
-import { LABEL_COLUMN, timelineRange, timelineRows } from "./timeline-geometry";
+import { LABEL_COLUMN, timelineRange, timelineRows, type TimelineRow } from "./timeline-geometry";
+import { TimelineLabel } from "./timeline-label";
+
+// The row a focus event's control belongs to, by its key; null outside rows.
+const rowKeyOf = (e: ReactFocusEvent) => (e.target instanceof Element ? (e.target.closest("[data-row-key]")?.getAttribute("data-row-key") ?? null) : null);
 
 export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   const { t } = useTranslation("tasks");
   const { today, colorMap, openTask, openSubtask } = useTasksContext();
   const [expanded, setExpanded] = useState<ReadonlySet<string>>(new Set());
   const [tip, setTip] = useState<HoverTip | null>(null);
-  const labels = useRef<HTMLDivElement | null>(null);
+  const [focusedKey, setFocusedKey] = useState<string | null>(null);
+  const toggle = useCallback((id: string) => setExpanded((current) => toggled(current, id)), []);
 
-  const range = useMemo(() => timelineRange([...rows]), [rows]);
+  const range = useMemo(() => timelineRange(rows), [rows]);
   const { rows: lines, unscheduled } = useMemo(() => timelineRows(rows, expanded), [rows, expanded]);
   // Today's line runs through the middle of its day.
   const offset = range ? dayNumber(dateInZone(today.now, today.zone)) - range.start + 0.5 : null;
@@ -37,17 +45,19 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
     todayOffset: range && offset !== null && offset >= 0 && offset <= range.totalDays ? offset : null,
   });
   const width = zoom.dayWidth;
+  const headerHeight = headerHeightFor(width);
+  const { labelsRef, follow, labelEvents } = useLevelLabels(zoom.pane, headerHeight);
+  const view = useTimelineWindow(zoom.pane, { rowCount: lines.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: range ? range.totalDays + 1 : 0, dayWidth: width });
+  const focused = focusedKey === null ? -1 : lines.findIndex((line) => line.key === focusedKey);
+  const drawn = indicesToDraw(view.rows, lines.length, focused);
 
   if (!range) {
     return <EmptyState title={t("timeline.emptyTitle")} description={t("timeline.emptyDescription")} />;
   }
 
-  const headerHeight = headerHeightFor(width);
-  const toggle = (id: string) =>
-    setExpanded((current) => toggled(current, id));
 
   return (
-    <div className="space-y-2" data-task-timeline="">
+    <div className="space-y-2" data-task-timeline="" onFocus={(e) => setFocusedKey(rowKeyOf(e))} onBlur={() => setFocusedKey(null)}>
       <div className="flex items-center gap-2 text-sm">
         <span className="text-muted-foreground">{t("timeline.items", { count: lines.length })}</span>
         <span className="flex-1" />
@@ -69,58 +79,34 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
           <div className="flex items-end border-b border-border px-3 pb-2 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: headerHeight }}>
             {t("timeline.header")}
           </div>
-          <div ref={labels} className="overflow-hidden" style={{ height: VISIBLE_HEIGHT }}>
-            {lines.map((line) =>
-              line.kind === "task" ? (
-                <div key={line.key} data-timeline-label="" className="flex items-center gap-1.5 border-b border-border px-2" style={{ height: ROW_HEIGHT }}>
-                  {line.expandable ? (
-                    <button type="button" aria-expanded={expanded.has(line.row.id)} aria-label={line.row.title} className="text-muted-foreground" onClick={() => toggle(line.row.id)}>
-                      {expanded.has(line.row.id) ? <ChevronDown aria-hidden="true" className="h-4 w-4" /> : <ChevronRight aria-hidden="true" className="h-4 w-4" />}
-                    </button>
-                  ) : (
-                    <span className="w-4" />
-                  )}
-                  {/* Two lines, so the title gets the column's width and the chips their whole texts. */}
-                  <span className="flex min-w-0 flex-1 flex-col gap-0.5">
-                    <button type="button" title={line.row.title} className="truncate text-left text-sm leading-tight font-medium hover:underline" onClick={() => openTask(line.row)}>
-                      {line.row.title}
-                    </button>
-                    <span className="flex min-w-0 items-center gap-1">
-                      <StatusBadge status={line.row.status_name} color={colorMap[line.row.status_id] ?? colorMap[line.row.status_name.toLowerCase()]} category="taskStatus" size="sm" className="min-w-0 px-1.5 py-0 text-[10px]" />
-                      <PriorityBadge priority={line.row.priority} className="shrink-0 px-1.5 py-0 text-[10px]" />
-                    </span>
-                  </span>
-                </div>
-              ) : (
-                <div key={line.key} data-timeline-label="" className="flex items-center gap-1.5 border-b border-border bg-muted/20 pr-2 pl-8 text-xs" style={{ height: ROW_HEIGHT }}>
-                  <input type="checkbox" readOnly checked={line.subtask.is_completed} aria-label={line.subtask.title} className="pointer-events-none" />
-                  <span className="flex min-w-0 flex-1 flex-col gap-0.5">
-                    <button type="button" title={line.subtask.title} className={cn("truncate text-left leading-tight hover:underline", line.subtask.is_completed && "text-muted-foreground line-through")} onClick={() => openSubtask(line.row, line.subtask)}>
-                      {line.subtask.title}
-                    </button>
-                    <span className="flex min-w-0 items-center gap-1">
-                      <StatusBadge status={line.subtask.status_name ?? ""} color={colorMap[String(line.subtask.status_id ?? "")] ?? colorMap[(line.subtask.status_name ?? "").toLowerCase()]} category="taskStatus" size="sm" className="min-w-0 px-1.5 py-0 text-[10px]" />
-                      <PriorityBadge priority={line.subtask.priority} className="shrink-0 px-1.5 py-0 text-[10px]" />
-                    </span>
-                  </span>
-                </div>
-              ),
-            )}
+          <div ref={labelsRef} className="overflow-hidden" style={{ height: VISIBLE_HEIGHT }} {...labelEvents}>
+            <div className="relative" style={{ height: lines.length * ROW_HEIGHT }}>
+              {drawn.map((index) => {
+                const line = lines[index] as TimelineRow;
+                return (
+                  <div key={line.key} data-timeline-row="" data-row-key={line.key} data-row-index={index} className="absolute right-0 left-0" style={{ top: index * ROW_HEIGHT }}>
+                    <TimelineLabel line={line} expanded={expanded.has(line.row.id)} colorMap={colorMap} onToggle={toggle} openTask={openTask} openSubtask={openSubtask} />
+                  </div>
+                );
+              })}
+            </div>
           </div>
         </div>
         <div
           ref={zoom.paneRef}
+          data-timeline-pane=""
           className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
-          style={{ height: VISIBLE_HEIGHT + headerHeight }}
-          onScroll={(e) => {
-            if (labels.current) labels.current.scrollTop = e.currentTarget.scrollTop;
-          }}
+          // A focused bar is scrolled into view below the sticky header, not under it.
+          style={{ height: VISIBLE_HEIGHT + headerHeight, scrollPaddingTop: headerHeight }}
+          onScroll={follow}
           onPointerDown={zoom.onPanStart}
           onMouseLeave={() => setTip(null)}
         >
           <TimelineChart
             range={range}
             lines={lines}
+            drawn={drawn}
+            days={view.days}
             dayWidth={width}
             todayX={zoom.todayX}
             onOpenTask={openTask}

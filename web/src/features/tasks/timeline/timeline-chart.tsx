@@ -1,9 +1,11 @@
 // The drawn part of the timeline: one bar row per line over the shared
-// timeline scale (month and day header, grid, weekend shading, today).
+// timeline scale (month and day header, grid, weekend shading, today): the
+// lines given by index, and the day columns given.
 import { useTranslation } from "react-i18next";
 
 import { TimelineScale } from "../../../ui/timeline/timeline-scale";
 import { ROW_HEIGHT, type TimelineRange } from "../../../lib/timeline/timeline-geometry";
+import type { Span } from "../../../lib/timeline/timeline-window";
 import { formatDay } from "../task-bits";
 import type { SubtaskItem, TaskRow } from "../task-rows";
 import { useTasksContext } from "../tasks-context";
@@ -25,6 +27,9 @@ export type HoverTip = {
 export type TimelineChartProps = {
   range: TimelineRange;
   lines: readonly TimelineRow[];
+  // The indices of the lines to draw, in order.
+  drawn: readonly number[];
+  days: Span;
   dayWidth: number;
   todayX: number | null;
   onOpenTask: (row: TaskRow) => void;
@@ -34,14 +39,15 @@ export type TimelineChartProps = {
 
 const hours = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 
-export function TimelineChart({ range, lines, dayWidth, todayX, onOpenTask, onOpenSubtask, onHover }: TimelineChartProps) {
+export function TimelineChart({ range, lines, drawn, days, dayWidth, todayX, onOpenTask, onOpenSubtask, onHover }: TimelineChartProps) {
   const { t } = useTranslation("tasks");
   const { colorMap } = useTasksContext();
   const bodyHeight = lines.length * ROW_HEIGHT;
 
   return (
-    <TimelineScale range={range} dayWidth={dayWidth} bodyHeight={bodyHeight} todayX={todayX} todayLabel={t("timeline.todayLine")}>
-        {lines.map((line, index) => {
+    <TimelineScale range={range} dayWidth={dayWidth} bodyHeight={bodyHeight} todayX={todayX} todayLabel={t("timeline.todayLine")} days={days}>
+        {drawn.map((index) => {
+          const line = lines[index] as TimelineRow;
           const item = line.kind === "task" ? line.row : line.subtask;
           const statusName = line.kind === "task" ? line.row.status_name : (line.subtask.status_name ?? "");
           const statusId = line.kind === "task" ? line.row.status_id : String(line.subtask.status_id ?? "");
@@ -76,7 +82,7 @@ export function TimelineChart({ range, lines, dayWidth, todayX, onOpenTask, onOp
             onMouseLeave: () => onHover(null),
           };
           return (
-            <div key={line.key} className="absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }}>
+            <div key={line.key} data-row-key={line.key} className="absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }}>
               {bar?.shape === "bar" ? (
                 <div {...common} className="absolute cursor-pointer overflow-hidden rounded" style={{ left: bar.left, width: bar.width, top: top - index * ROW_HEIGHT, height, backgroundColor: `${status}30`, border: `1px solid ${border}` }}>
                   <div className="h-full" style={{ width: `${doneShare(actual, estimated) * 100}%`, backgroundColor: `${status}50` }} />

@@ -7,6 +7,8 @@ import { ROW_HEIGHT } from "../../../../lib/timeline/timeline-geometry";
 import { BAR_HEIGHTS, DIAMOND_SIZE, progressFill, type BarColors, type GanttBar, type GanttRow } from "./gantt-geometry";
 
 export type GanttBarViewProps = {
+  // The key of its row, which holds keyboard focus while the bar has it.
+  rowKey: string;
   row: GanttRow;
   bar: GanttBar;
   colors: BarColors;
@@ -18,13 +20,14 @@ export type GanttBarViewProps = {
   onLeave: () => void;
 };
 
-export function GanttBarView({ row, bar, colors, progress, top, onClick, onHover, onMove, onLeave }: GanttBarViewProps) {
+export function GanttBarView({ rowKey, row, bar, colors, progress, top, onClick, onHover, onMove, onLeave }: GanttBarViewProps) {
   const title = row.item.title ?? "";
   const height = bar.shape === "diamond" ? DIAMOND_SIZE : BAR_HEIGHTS[row.kind];
   const common = {
     type: "button" as const,
     "aria-label": title,
     "data-gantt-bar": row.id,
+    "data-row-key": rowKey,
     "data-gantt-shape": bar.shape,
     onClick,
     onPointerEnter: onHover,

@@ -116,15 +116,31 @@ export type GanttHours = { estimated: number; actual: number; progress: number }
 const num = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 const hours = (estimated: number, actual: number): GanttHours => ({ estimated, actual, progress: estimated > 0 ? actual / estimated : 0 });
 
+// The tasks of `tasks` under each milestone id, read once per plan rather
+// than once per milestone row.
+export function tasksByMilestoneId(tasks: readonly Task[]): ReadonlyMap<string, readonly Task[]> {
+  const out = new Map<string, Task[]>();
+  for (const task of tasks) {
+    const id = idText(task.milestone_id);
+    if (!id) continue;
+    const list = out.get(id);
+    if (list) list.push(task);
+    else out.set(id, [task]);
+  }
+  return out;
+}
+
+export type HoursPlan = Pick<GanttPlan, "tasks" | "subtasksByTaskId"> & { tasksOfMilestone?: ReadonlyMap<string, readonly Task[]> };
+
 // A task's hours come from its subtasks once their estimates add up to more
 // than 0, else from its own; a milestone adds up its tasks that way.
-export function rowHours(row: GanttRow, plan: Pick<GanttPlan, "tasks" | "subtasksByTaskId">): GanttHours {
+export function rowHours(row: GanttRow, plan: HoursPlan): GanttHours {
   if (row.kind === "subtask") return hours(num(row.item.estimated_hours), num(row.item.actual_hours));
   if (row.kind === "task") {
     const subtasks = plan.subtasksByTaskId.get(row.id) ?? [];
     return hours(taskEstimate(row.item, subtasks), taskActualHours(row.item, subtasks));
   }
-  const tasks = plan.tasks.filter((t) => idText(t.milestone_id) === row.id);
+  const tasks = plan.tasksOfMilestone ? (plan.tasksOfMilestone.get(row.id) ?? []) : plan.tasks.filter((t) => idText(t.milestone_id) === row.id);
   return hours(milestoneEstimate(tasks, plan.subtasksByTaskId), milestoneActualHours(tasks, plan.subtasksByTaskId));
 }
 

@@ -1,7 +1,9 @@
 // The label column of the Gantt chart: one 44 px row per drawn row. A
 // milestone row toggles its milestone wherever it is clicked; a task row
-// has a chevron only when it has dated subtasks.
+// has a chevron only when it has dated subtasks. A row is kept as drawn
+// while only the chart's scale or scroll changes.
 import { ChevronDown, ChevronRight } from "lucide-react";
+import { memo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { focusRing } from "../../../../ui/design/recipes";
@@ -28,7 +30,7 @@ function Chevron({ open }: { open: boolean }) {
   return <Icon aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />;
 }
 
-export function GanttLabelRow({ row, colors, toggleMilestone, toggleTask }: GanttLabelRowProps) {
+export const GanttLabelRow = memo(function GanttLabelRow({ row, colors, toggleMilestone, toggleTask }: GanttLabelRowProps) {
   const { t } = useTranslation("common");
   const title = row.item.title ?? "";
   const status = row.item.status_name ?? "";
@@ -93,4 +95,4 @@ export function GanttLabelRow({ row, colors, toggleMilestone, toggleTask }: Gant
       {titled("text-sm leading-tight")}
     </div>
   );
-}
+});

@@ -2,21 +2,26 @@
 // a day scale. It only reads: the user zooms (wheel or buttons), pans by
 // dragging, expands milestones and tasks and clicks a bar to open the item
 // through the caller; the data and the expanded sets are the caller's.
+// Only the rows and day columns near the pane's view are drawn, and the row
+// holding keyboard focus, so that a plan of thousands of rows scrolls as
+// lightly as a short one.
 import { format } from "date-fns";
 import { enUS } from "date-fns/locale";
 import { CalendarDays } from "lucide-react";
-import { useMemo, useRef, type MouseEvent as ReactMouseEvent, type PointerEvent as ReactPointerEvent } from "react";
+import { useMemo, useRef, useState, type FocusEvent as ReactFocusEvent, type MouseEvent as ReactMouseEvent, type PointerEvent as ReactPointerEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Milestone, Subtask, Task } from "../../../../api/records/work";
 import { TimelineColumns } from "../../../../ui/timeline/timeline-columns";
 import { TimelineScale, headerHeightFor } from "../../../../ui/timeline/timeline-scale";
 import { TimelineZoomBar } from "../../../../ui/timeline/timeline-zoom-bar";
+import { useTimelineWindow } from "../../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../../ui/timeline/use-timeline-zoom";
 import { HEADER_HEIGHT, ROW_HEIGHT, VISIBLE_HEIGHT, readDay, todayOffset } from "../../../../lib/timeline/timeline-geometry";
+import { indicesToDraw } from "../../../../lib/timeline/timeline-window";
 import type { ColorMap } from "../work-model";
 import { GanttBarView } from "./gantt-bar";
-import { barColors, ganttBar, ganttRange, ganttRows, rowHours, unscheduledCount, type GanttPlan, type GanttRow } from "./gantt-geometry";
+import { barColors, ganttBar, ganttRange, ganttRows, rowHours, tasksByMilestoneId, unscheduledCount, type GanttPlan, type GanttRow } from "./gantt-geometry";
 import { GanttLabelRow } from "./gantt-labels";
 import { GanttTooltipCard } from "./gantt-tooltip-card";
 import { useFloatingTooltip } from "./use-floating-tooltip";
@@ -39,6 +44,10 @@ const LABEL_COLUMN = 240;
 const CLICK_SLOP_PX = 4;
 const SCROLLBAR_ROOM = 24;
 
+const rowKey = (row: GanttRow) => `${row.kind}-${row.id}`;
+// The row a focus event's control belongs to, by its key; null outside rows.
+const rowKeyOf = (e: ReactFocusEvent) => (e.target instanceof Element ? (e.target.closest("[data-row-key]")?.getAttribute("data-row-key") ?? null) : null);
+
 export function GanttTimeline(props: GanttTimelineProps) {
   const { t } = useTranslation("common");
   const { milestones, tasks, subtasksByTaskId, tasksByMilestone, unassignedTasks, expandedMilestones, expandedTasks, taskStatusColorMap } = props;
@@ -48,10 +57,16 @@ export function GanttTimeline(props: GanttTimelineProps) {
     [milestones, tasks, subtasksByTaskId, tasksByMilestone, unassignedTasks, expandedMilestones, expandedTasks],
   );
   const unscheduled = useMemo(() => unscheduledCount({ milestones, tasks, subtasksByTaskId }), [milestones, tasks, subtasksByTaskId]);
+  const plan = useMemo(() => ({ tasks, subtasksByTaskId, tasksOfMilestone: tasksByMilestoneId(tasks) }), [tasks, subtasksByTaskId]);
   const todayDay = readDay(props.today ?? format(new Date(), "yyyy-MM-dd"));
   const zoom = useTimelineZoom({ totalDays: range?.totalDays ?? 0, todayOffset: range && todayDay !== null ? todayOffset(range, todayDay) : null });
   const pressedAt = useRef<{ x: number; y: number } | null>(null);
   const tooltip = useFloatingTooltip();
+  const headerHeight = headerHeightFor(zoom.dayWidth);
+  const view = useTimelineWindow(zoom.pane, { rowCount: rows.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: range ? range.totalDays + 1 : 0, dayWidth: zoom.dayWidth });
+  const [focusedKey, setFocusedKey] = useState<string | null>(null);
+  const focused = focusedKey === null ? -1 : rows.findIndex((row) => rowKey(row) === focusedKey);
+  const drawn = indicesToDraw(view.rows, rows.length, focused);
 
   if (!range) {
     return (
@@ -64,13 +79,10 @@ export function GanttTimeline(props: GanttTimelineProps) {
   }
 
   const w = zoom.dayWidth;
-  const headerHeight = headerHeightFor(w);
   const bodyHeight = rows.length * ROW_HEIGHT;
   // The label rows end where the chart's rows do, whatever the header's
   // height, so that both scroll alike to the last row.
   const labelsHeight = Math.min(VISIBLE_HEIGHT, VISIBLE_HEIGHT + HEADER_HEIGHT - headerHeight);
-  const plan = { tasks, subtasksByTaskId };
-
   const open = (row: GanttRow) => {
     if (row.kind === "milestone") props.onMilestoneClick(row.item);
     else if (row.kind === "task") props.onTaskClick(row.item);
@@ -100,7 +112,7 @@ export function GanttTimeline(props: GanttTimelineProps) {
   };
 
   return (
-    <div className="space-y-2" data-gantt-timeline="">
+    <div className="space-y-2" data-gantt-timeline="" onFocus={(e) => setFocusedKey(rowKeyOf(e))} onBlur={() => setFocusedKey(null)}>
       <div className="flex items-center gap-2 text-sm">
         <span className="text-muted-foreground" data-gantt-count="">
           {rows.length} {t("items", { defaultValue: "items" })}
@@ -120,9 +132,16 @@ export function GanttTimeline(props: GanttTimelineProps) {
         paneMaxHeight={VISIBLE_HEIGHT + HEADER_HEIGHT}
         labels={
           <>
-            {rows.map((row) => (
-              <GanttLabelRow key={`${row.kind}-${row.id}`} row={row} colors={taskStatusColorMap} toggleMilestone={props.toggleMilestone} toggleTask={props.toggleTask} />
-            ))}
+            <div className="relative" style={{ height: bodyHeight }}>
+              {drawn.map((index) => {
+                const row = rows[index] as GanttRow;
+                return (
+                  <div key={rowKey(row)} data-timeline-row="" data-row-key={rowKey(row)} className="absolute right-0 left-0" style={{ top: index * ROW_HEIGHT }}>
+                    <GanttLabelRow row={row} colors={taskStatusColorMap} toggleMilestone={props.toggleMilestone} toggleTask={props.toggleTask} />
+                  </div>
+                );
+              })}
+            </div>
             {/* Room for the chart's horizontal scroll bar, which shortens its rows' view. */}
             {bodyHeight > labelsHeight ? <div aria-hidden="true" style={{ height: SCROLLBAR_ROOM }} /> : null}
           </>
@@ -141,16 +160,19 @@ export function GanttTimeline(props: GanttTimelineProps) {
           todayLabel={t("today", { defaultValue: "Today" })}
           monthLocale={enUS}
           todayLineClassName="opacity-70"
+          days={view.days}
         >
-          {rows.map((row, index) => (
-            <div key={`line-${row.kind}-${row.id}`} aria-hidden="true" className="pointer-events-none absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }} />
+          {drawn.map((index) => (
+            <div key={`line-${rowKey(rows[index] as GanttRow)}`} aria-hidden="true" className="pointer-events-none absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }} />
           ))}
-          {rows.map((row, index) => {
+          {drawn.map((index) => {
+            const row = rows[index] as GanttRow;
             const bar = ganttBar(row.item, range, w);
             if (!bar) return null;
             return (
               <GanttBarView
-                key={`${row.kind}-${row.id}`}
+                key={rowKey(row)}
+                rowKey={rowKey(row)}
                 row={row}
                 bar={bar}
                 colors={barColors(row, taskStatusColorMap)}
