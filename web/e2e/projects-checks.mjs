@@ -12,6 +12,7 @@ import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.m
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { reachSideways } from "./sideways-reach.mjs";
 import { timelineReadability } from "./timeline-look.mjs";
+import { settled } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -280,7 +281,7 @@ export async function runProjectsChecks({ browser, check, expectEqual, webDir, f
           await page.locator("[data-tour='project-stats']").waitFor();
           await chooseView(page, language === "en" ? "Timeline" : "Времева линия");
           await page.locator("[data-timeline-label]").first().waitFor();
-          await page.waitForTimeout(300);
+          await settled(page);
           await page.screenshot({ path: join(shotDir, `projects-timeline-labels-${language}-${width}.png`) });
           expectEqual(await timelineReadability(page), { cut: [], touching: [] }, `${language} ${width}`);
           expectEqual(errors, [], "page errors");

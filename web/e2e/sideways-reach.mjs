@@ -3,6 +3,8 @@
 // cut edge brings it there. Clicks made are counted, so a check can tell
 // "visible" from "reached".
 
+import { settled } from "./waits.mjs";
+
 const SCROLL_RIGHT = /^(Scroll right|Превърти надясно)$/;
 
 /**
@@ -22,7 +24,8 @@ export async function reachSideways(page, scroller, target) {
     const arrow = scroller.locator("xpath=..").getByRole("button", { name: SCROLL_RIGHT });
     if ((await arrow.count()) === 0 || !(await arrow.first().isVisible())) throw new Error(`cut off with no arrow to reach it: ${await target.innerText()}`);
     await arrow.first().click();
-    await page.waitForTimeout(450);
+    // The arrow scrolls smoothly: read the place once the scrolling has stopped.
+    await settled(page);
   }
   throw new Error(`still out of view after 12 arrow clicks: ${await target.innerText()}`);
 }

@@ -17,7 +17,7 @@ import { LONG_TASKS, longPlanCompany } from "./long-plan.mjs";
 import { reachSideways } from "./sideways-reach.mjs";
 import { timelineReadability } from "./timeline-look.mjs";
 import { rowPlace, tabThroughRows } from "./timeline-walk.mjs";
-import { untilEqual } from "./waits.mjs";
+import { settled, untilEqual } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -207,7 +207,7 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         try {
           await pickView(page, language === "en" ? "Timeline" : "Времева линия");
           await page.locator("[data-timeline-label]").first().waitFor();
-          await page.waitForTimeout(300);
+          await settled(page);
           await page.screenshot({ path: join(shotDir, `tasks-timeline-labels-${language}-${width}.png`) });
           expectEqual(await timelineReadability(page), { cut: [], touching: [] }, `${language} ${width}`);
           expectEqual(errors, [], "page errors");
