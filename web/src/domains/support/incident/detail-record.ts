@@ -7,7 +7,7 @@ import { normalizeIncident, type SupportIncident } from "../incident-record";
 
 export type IncidentComment = { comment_id: string; type: string; source: string; author_name: string; created_at: string; body: string };
 
-export type DetailIncident = SupportIncident & {
+export type DetailIncident = Omit<SupportIncident, "comments" | "activity_log"> & {
   source: string;
   monitor_keys: string[];
   reporter_id: string | null;
