@@ -53,7 +53,7 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         const description = modal.locator("[data-incident-description]");
         expectEqual((await description.textContent())?.split("\n").length, 3, "the description's three lines");
         expectEqual(await modal.locator("img").count(), 0, "markup in the description stays text");
-        expectEqual(await modal.locator("[data-monitor]").evaluateAll((chips) => chips.map((c) => c.getAttribute("data-monitor"))), ["wiki-up", "drive-up"], "the linked monitors found");
+        await untilEqual(() => modal.locator("[data-monitor]").evaluateAll((chips) => chips.map((c) => c.getAttribute("data-monitor"))), ["wiki-up", "drive-up"], "the linked monitors found");
         await settled(page);
         await page.screenshot({ path: join(shotDir, "support-incident-details-en.png") });
 
@@ -109,10 +109,10 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await modal.locator('[data-action="escalate"]').click();
         const panel = modal.getByRole("region", { name: "Escalate Incident" });
         await panel.getByText("Current level: 0 → Escalating to level 1").waitFor();
-        await panel.getByRole("button", { name: /Select employee/ }).click();
+        await panel.getByRole("button", { name: "Escalate To" }).click();
         await page.getByRole("option", { name: /Georgi Ivanov/ }).click();
-        await panel.getByRole("textbox").fill("Needs the platform team");
-        await panel.getByRole("button", { name: "Escalate" }).click();
+        await panel.getByRole("textbox", { name: "Reason" }).fill("Needs the platform team");
+        await panel.getByRole("button", { name: "Escalate", exact: true }).click();
         await modal.locator("[data-escalated]").filter({ hasText: "Escalated · L1" }).waitFor();
         await settled(page);
         await page.screenshot({ path: join(shotDir, "support-incident-escalated-en.png") });
