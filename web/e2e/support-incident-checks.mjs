@@ -66,6 +66,8 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await untilEqual(() => composer.inputValue(), "", "the composer empties after the note is sent");
         expectEqual(await bodiesTo("POST", `/incidents/${INCIDENT}/comments`), [{ body: "Re-indexed.\nSearch works again.", visibility: "internal", notify_email: false }], "the note's body");
         await untilEqual(() => modal.locator("[data-note]").count(), 3, "the new note after the refetch");
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "support-incident-notes-en.png") });
 
         await modal.getByRole("tab", { name: "Activity" }).click();
         await untilEqual(() => modal.locator("[data-activity]").evaluateAll((e) => e.map((x) => x.getAttribute("data-activity"))), ["created", "assigned", "responded", "comment_added"], "the timeline, oldest first");

@@ -51,4 +51,15 @@ describe("the incident detail modal", () => {
     // The kept "Cancelled" gives way to the service's answer once the stamp changes.
     await within(sidePanel()).findByRole("button", { name: "Open" });
   });
+
+  it("tells of an AI assignee's proposed resolution of a p1 incident, and only for that incident", async () => {
+    env.routes["GET /employees"] = list([{ _id: "emp-ai", name: "Vega", kind: "ai" }, { _id: "emp-1", name: "Elena" }]);
+    env.routes["GET /approval-requests"] = list([
+      { _id: "ar-other", action: "incident_resolve", status: "pending", requester_id: "emp-ai", approver_id: "emp-1", payload: { incident_id: "i9" } },
+      { _id: "ar-1", action: "incident_resolve", status: "pending", requester_id: "emp-ai", approver_id: "emp-1", payload: { incident_id: "i1" } },
+    ]);
+    open({ ...base, status: "in_progress", priority: "p1", assigned_to_id: "emp-ai", assigned_to_name: "Vega" });
+    await screen.findByText("Vega proposed a resolution — waiting for Elena.");
+    expect(screen.getAllByRole("button", { name: "Open request" })).toHaveLength(1);
+  });
 });
