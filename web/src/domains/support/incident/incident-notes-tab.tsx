@@ -49,6 +49,7 @@ function NoteComposer({ incident }: { incident: DetailIncident }) {
   const [text, setText] = useState("");
   const [chosen, setChosen] = useState<NoteVisibility>("internal");
   const [ticked, setTicked] = useState(true);
+  const areaRef = useRef<HTMLTextAreaElement | null>(null);
   const composer = noteComposer(incident, chosen, ticked);
   const send = () => {
     const body = noteBody(text, composer);
@@ -58,6 +59,7 @@ function NoteComposer({ incident }: { incident: DetailIncident }) {
       {
         onSuccess: () => {
           setText("");
+          if (areaRef.current) areaRef.current.style.height = "";
           if (body.notify_email) toast.success(t("contactEmailedToast", { defaultValue: "The contact was emailed your reply." }));
         },
         onError: () => toast.error(t("failedToAddNoteToast")),
@@ -90,6 +92,7 @@ function NoteComposer({ incident }: { incident: DetailIncident }) {
       ) : null}
       <div className="flex items-end gap-2">
         <textarea
+          ref={areaRef}
           aria-label={composer.visibility === "client" ? t("writeANoteVisibleToTheClientLoading") : t("writeAnInternalNoteBtn")}
           className="max-h-[120px] min-h-[40px] flex-1 resize-none rounded-md border border-input bg-background px-3 py-2 text-sm outline-none focus:ring-2 focus:ring-primary/50"
           placeholder={composer.visibility === "client" ? t("writeANoteVisibleToTheClientLoading") : t("writeAnInternalNoteBtn")}
