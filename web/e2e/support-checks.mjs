@@ -1,5 +1,5 @@
 // Browser checks of the support page against the service double's support
-// desk company: a deep link opens its tab and incident and leaves the
+// desk company: a deep link opens its tab and the incident's detail and leaves the
 // address clean; every page of /incidents is read; a filter is saved as a
 // view that is still there after a reload; the SLA columns sort with the
 // missing dues last and then first; the CSV export keeps a formula-looking
@@ -70,8 +70,11 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await page.locator('[data-incident="INC-1049"][aria-current="true"]').waitFor();
         // The check page keeps its own window parameter; the link's are gone.
         await untilEqual(() => page.evaluate(() => [...new URLSearchParams(location.search).keys()].filter((k) => k !== "window")), [], "the address after the link");
-        expectEqual(await page.getByRole("tab", { selected: true }).textContent(), "Incidents130", "the active tab and its count");
-        expectEqual(await page.getByRole("tab", { name: /War rooms/ }).textContent(), "War rooms1", "open war rooms");
+        // The link opens the incident's detail over its tab.
+        await page.getByRole("dialog", { name: "Menu images broken #49" }).waitFor();
+        const pageTabs = page.locator('[data-tour="support-tabs"]');
+        expectEqual(await pageTabs.getByRole("tab", { selected: true }).textContent(), "Incidents130", "the active tab and its count");
+        expectEqual(await pageTabs.getByRole("tab", { name: /War rooms/ }).textContent(), "War rooms1", "open war rooms");
         // The client of the link filters the list.
         await page.locator('[data-tour="support-incident-filters"]').getByRole("button", { name: "Harbor Foods", exact: true }).waitFor();
         expectEqual(await shownCount(page), 44, "Harbor Foods' incidents");

@@ -35,6 +35,7 @@ import { scheduleArea } from "./areas/schedule.mjs";
 import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
+import { supportIncidentsArea } from "./areas/support-incidents.mjs";
 import { teamsArea } from "./areas/teams.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
@@ -63,6 +64,7 @@ export const AREAS = [
   supportArea,
   warRoomsArea,
   warRoomLiveArea,
+  supportIncidentsArea,
   payrollArea,
   profitArea,
   expensesArea,

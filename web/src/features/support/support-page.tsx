@@ -2,7 +2,7 @@
 // requests and war rooms in three tabs with their counts. Links from
 // elsewhere (notifications, approvals, a client's page) arrive in the
 // address and open a tab and a record; the export takes the active tab's rows.
-import { Download, GitPullRequest } from "lucide-react";
+import { Download, GitPullRequest, Plus, Siren } from "lucide-react";
 import { useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -11,7 +11,9 @@ import { useWarRooms } from "../../api/resources/clients/war-rooms";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import type { ExportRow } from "../../ui/export/export-columns";
+import { buttonPrimary } from "../../ui/design/recipes";
 import { PageHeader } from "../../ui/frame/page-header";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { Tabs } from "../../ui/frame/tabs";
 import type { SupportTab } from "../../domains/support/deep-link";
 import { recordsOf, type SupportIncident } from "../../domains/support/incident-record";
@@ -54,6 +56,18 @@ export function SupportPage() {
   const clearIncident = useCallback(() => setOpening((o) => ({ ...o, incident: null })), []);
   const clearWarRoom = useCallback(() => setOpening((o) => ({ ...o, warRoom: null })), []);
   const canEditWarRooms = usePermissions().hasEditAny("support.war_rooms");
+  const canEdit = usePermissions().canManageSupport();
+  const [creatingIncident, setCreatingIncident] = useState(false);
+  // A record opens another as a link from elsewhere would: on the other's
+  // tab, without going through the address, which may not have settled yet.
+  const openWarRoom = useCallback((id: string) => {
+    setTabChoice("warrooms");
+    setOpening((o) => ({ ...o, warRoom: id }));
+  }, []);
+  const openChange = useCallback((id: string) => {
+    setTabChoice("changes");
+    setOpening((o) => ({ ...o, change: id }));
+  }, []);
   const setup = supportExport(tab, t, { incidents: reported.incidents, changes: [], warRooms: rooms });
 
   return (
@@ -62,6 +76,14 @@ export function SupportPage() {
         title={t("pageTitle")}
         subtitle={t("pageSubtitle")}
         overflowItems={[{ key: "export", label: t("exportBtn"), icon: Download, onClick: () => setExporting(true) }]}
+        actions={
+          canEdit && tab === "incidents" ? (
+            <button type="button" data-action="new-incident" className={buttonPrimary} onClick={() => setCreatingIncident(true)}>
+              <Plus aria-hidden="true" className="h-4 w-4" />
+              {t("newIncidentBtn")}
+            </button>
+          ) : undefined
+        }
       />
       <Tabs
         pageTop
@@ -77,6 +99,10 @@ export function SupportPage() {
             onClearCrossNav={clearIncident}
             onFilteredDataChange={onIncidentsReported}
             initialClientFilter={address.client}
+            creating={creatingIncident}
+            onCloseCreate={() => setCreatingIncident(false)}
+            onOpenWarRoom={openWarRoom}
+            onOpenChange={openChange}
           />
         ) : tab === "changes" ? (
           <EmptyState icon={GitPullRequest} title={t("noChangesYet")} description={t("noChangesYetDesc")} />
