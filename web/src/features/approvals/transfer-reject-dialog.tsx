@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonDanger, buttonSecondary } from "../../ui/design/recipes";
+import { CancelConfirmActions } from "../../ui/dialogs/cancel-confirm-actions";
 import { RejectionReasonField } from "./rejection-reason-field";
 import { DialogPanel } from "../../ui/dialogs/dialog-panel";
 
@@ -27,22 +27,16 @@ export function TransferRejectDialog({ open, onClose, onConfirm, isPending }: Tr
       <h2 className="text-lg font-semibold">{t("rejectRequestTitle")}</h2>
       <p className="text-sm text-muted-foreground">{t("provideReasonRejectionHelp")}</p>
       <RejectionReasonField value={reason} onChange={setReason} />
-      <div className="flex justify-end gap-2">
-        <button type="button" className={buttonSecondary} onClick={cancel}>
-          {t("common:cancel")}
-        </button>
-        <button
-          type="button"
-          className={buttonDanger}
-          disabled={isPending || reason.trim() === ""}
-          onClick={() => {
-            onConfirm(reason);
-            setReason("");
-          }}
-        >
-          {isPending ? t("rejecting") : t("rejectBtn")}
-        </button>
-      </div>
+      <CancelConfirmActions
+        onCancel={cancel}
+        tone="danger"
+        confirmDisabled={isPending || reason.trim() === ""}
+        onConfirm={() => {
+          onConfirm(reason);
+          setReason("");
+        }}
+        confirmLabel={isPending ? t("rejecting") : t("rejectBtn")}
+      />
     </DialogPanel>
   );
 }

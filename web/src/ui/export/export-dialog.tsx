@@ -6,7 +6,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { toast } from "../toast/toast-store";
-import { buttonPrimary, buttonSecondary } from "../design/recipes";
+import { CancelConfirmActions } from "../dialogs/cancel-confirm-actions";
 import { Modal } from "../dialogs/modal";
 import { exportCsv } from "./export-csv";
 import { ExportFormatChoice, type ExportFormat } from "./export-format-choice";
@@ -89,14 +89,12 @@ export function ExportDialog({
       description={description}
       size="sm"
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={running || !anyChecked} onClick={() => void run()}>
-            {running ? t("exporting") : t("exportAction", { format: formatName })}
-          </button>
-        </>
+        <CancelConfirmActions
+          onCancel={onClose}
+          onConfirm={() => void run()}
+          confirmDisabled={running || !anyChecked}
+          confirmLabel={running ? t("exporting") : t("exportAction", { format: formatName })}
+        />
       }
     >
       <div className="flex flex-col gap-5">

@@ -5,7 +5,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { toast } from "../../../ui/toast/toast-store";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { Modal } from "../../../ui/dialogs/modal";
 import { ExportFormatChoice, type ExportFormat } from "../../../ui/export/export-format-choice";
 import { saveExport } from "../../../ui/export/save-export";
@@ -88,19 +88,12 @@ function OpenExportDialog({ onClose, data, period, dateLabel, selectedDate, enti
       description={t("exportDesc", { period: periodName, dateLabel })}
       size="sm"
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button
-            type="button"
-            className={buttonPrimary}
-            disabled={running || (!choices.summary && !choices.breakdown)}
-            onClick={() => void run()}
-          >
-            {running ? t("common:exportExporting") : t("common:exportAction", { format: format.toUpperCase() })}
-          </button>
-        </>
+        <CancelConfirmActions
+          onCancel={onClose}
+          onConfirm={() => void run()}
+          confirmDisabled={running || (!choices.summary && !choices.breakdown)}
+          confirmLabel={running ? t("common:exportExporting") : t("common:exportAction", { format: format.toUpperCase() })}
+        />
       }
     >
       <div className="flex flex-col gap-5">
