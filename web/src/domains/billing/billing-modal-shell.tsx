@@ -9,8 +9,8 @@ import type { LucideIcon } from "lucide-react";
 import { useId, type ReactNode } from "react";
 
 import { DialogCloseButton, DialogPanel } from "../../ui/dialogs/dialog-panel";
+import { ACCENT_FILL } from "../../ui/status/accent-pill";
 import { cn } from "../../lib/cn";
-import { ACCENT_FILL } from "./modal-parts";
 import type { Accent } from "./vocabulary";
 
 export type BillingModalShellProps = {

@@ -9,7 +9,7 @@ import type { Accent } from "./vocabulary";
 import { cn } from "../../lib/cn";
 import { buttonDanger } from "../../ui/design/recipes";
 import { DialogCloseButton, DialogPanel } from "../../ui/dialogs/dialog-panel";
-import { ACCENT_STRIP } from "./accent-chip";
+import { ACCENT_FILL } from "../../ui/status/accent-pill";
 import { relativeTime, stampText } from "./english-time";
 
 export type DetailFrameProps = {
@@ -31,7 +31,7 @@ export function DetailFrame({ accent, icon: Icon, chips, title, onClose, main, s
       labelledBy={titleId}
       className="flex max-h-[88vh] w-full max-w-[56rem] flex-col overflow-hidden"
     >
-      <div aria-hidden="true" className={cn("h-1 w-full shrink-0", ACCENT_STRIP[accent])} />
+      <div aria-hidden="true" className={cn("h-1 w-full shrink-0", ACCENT_FILL[accent])} />
       <div className="flex shrink-0 items-start gap-3 border-b border-border px-5 py-4">
         <Icon aria-hidden="true" className="mt-1 h-5 w-5 shrink-0 text-muted-foreground" />
         <div className="min-w-0 flex-1">
