@@ -5,14 +5,12 @@
 // tooltip), its badge, a one-line title and a close button. The invoice
 // modal sits on the ordinary dialog layer; the transaction and billable-item
 // modals above every other layer of the page.
-import { X, type LucideIcon } from "lucide-react";
+import type { LucideIcon } from "lucide-react";
 import { useId, type ReactNode } from "react";
-import { useTranslation } from "react-i18next";
 
-import { dialogCard, iconButton } from "../../ui/design/recipes";
-import { DialogLayer } from "../../ui/dialogs/dialog-layer";
+import { DialogCloseButton, DialogPanel } from "../../ui/dialogs/dialog-panel";
+import { ACCENT_FILL } from "../../ui/status/accent-pill";
 import { cn } from "../../lib/cn";
-import { ACCENT_FILL } from "./modal-parts";
 import type { Accent } from "./vocabulary";
 
 export type BillingModalShellProps = {
@@ -42,47 +40,38 @@ export function BillingModalShell({
   className,
   children,
 }: BillingModalShellProps) {
-  const { t } = useTranslation("common");
   const titleId = useId();
   return (
-    <DialogLayer onClose={onClose} className={cn("items-center justify-center p-4", topLayer && "z-[100]")}>
-      {(panelRef) => (
-        <div
-          ref={panelRef}
-          role="dialog"
-          aria-modal="true"
-          aria-labelledby={titleId}
-          tabIndex={-1}
-          className={cn(dialogCard, "flex w-full flex-col overflow-hidden outline-none", className)}
-        >
-          <div aria-hidden="true" className={cn("h-1 w-full shrink-0", ACCENT_FILL[accent])} />
-          <header className="flex shrink-0 items-start gap-3 border-b border-border px-5 py-4">
-            <span className="inline-flex h-9 w-9 shrink-0 items-center justify-center rounded-md border border-border bg-muted text-muted-foreground">
-              <Icon aria-hidden="true" className="h-4 w-4" />
+    <DialogPanel
+      onClose={onClose}
+      layerClassName={cn("items-center justify-center p-4", topLayer && "z-[100]")}
+      labelledBy={titleId}
+      className={cn("flex w-full flex-col overflow-hidden", className)}
+    >
+      <div aria-hidden="true" className={cn("h-1 w-full shrink-0", ACCENT_FILL[accent])} />
+      <header className="flex shrink-0 items-start gap-3 border-b border-border px-5 py-4">
+        <span className="inline-flex h-9 w-9 shrink-0 items-center justify-center rounded-md border border-border bg-muted text-muted-foreground">
+          <Icon aria-hidden="true" className="h-4 w-4" />
+        </span>
+        <div className="min-w-0 flex-1">
+          <div className="flex min-w-0 flex-wrap items-center gap-2">
+            <span
+              title={number}
+              className="truncate rounded border border-border bg-muted px-1.5 py-0.5 font-mono text-xs text-foreground"
+              style={{ maxWidth: numberMaxWidth }}
+            >
+              {number}
             </span>
-            <div className="min-w-0 flex-1">
-              <div className="flex min-w-0 flex-wrap items-center gap-2">
-                <span
-                  title={number}
-                  className="truncate rounded border border-border bg-muted px-1.5 py-0.5 font-mono text-xs text-foreground"
-                  style={{ maxWidth: numberMaxWidth }}
-                >
-                  {number}
-                </span>
-                {badge}
-              </div>
-              <h2 id={titleId} className="mt-1 truncate text-base font-semibold text-foreground">
-                {title}
-              </h2>
-              {subtitle ? <p className="truncate text-sm text-muted-foreground">{subtitle}</p> : null}
-            </div>
-            <button type="button" className={cn(iconButton, "border-transparent bg-transparent")} aria-label={t("close")} onClick={onClose}>
-              <X aria-hidden="true" className="h-4 w-4" />
-            </button>
-          </header>
-          {children}
+            {badge}
+          </div>
+          <h2 id={titleId} className="mt-1 truncate text-base font-semibold text-foreground">
+            {title}
+          </h2>
+          {subtitle ? <p className="truncate text-sm text-muted-foreground">{subtitle}</p> : null}
         </div>
-      )}
-    </DialogLayer>
+        <DialogCloseButton onClose={onClose} />
+      </header>
+      {children}
+    </DialogPanel>
   );
 }

@@ -8,7 +8,8 @@ import type { ReactNode } from "react";
 
 import { cn } from "../../lib/cn";
 import { BillingModalShell } from "./billing-modal-shell";
-import { ACCENT_FILL, AccentBadge, RelatedRow, SectionLabel } from "./modal-parts";
+import { ACCENT_FILL } from "../../ui/status/accent-pill";
+import { AccentBadge, RelatedRow, SectionLabel } from "./modal-parts";
 import type { Accent } from "./vocabulary";
 
 export type LedgerDetailFrameProps = {

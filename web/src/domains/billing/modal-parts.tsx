@@ -6,32 +6,16 @@ import type { LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 
 import { cn } from "../../lib/cn";
+import { AccentPill } from "../../ui/status/accent-pill";
 import type { Accent } from "./vocabulary";
-
-// Background classes of the accents: the dot of a badge and the bar along
-// the top of a modal.
-export const ACCENT_FILL: Readonly<Record<Accent, string>> = {
-  sage: "bg-sage",
-  terracotta: "bg-terracotta",
-  amber: "bg-amber",
-  dusty: "bg-dusty",
-  slate: "bg-slate",
-  teal: "bg-teal",
-};
 
 export type AccentBadgeProps = { accent: Accent; children: ReactNode; className?: string };
 
 export function AccentBadge({ accent, children, className }: AccentBadgeProps) {
   return (
-    <span
-      className={cn(
-        "inline-flex max-w-full items-center gap-1.5 rounded-full border border-border bg-muted px-2 py-0.5 text-[11px] font-semibold whitespace-nowrap text-foreground",
-        className,
-      )}
-    >
-      <span aria-hidden="true" className={cn("h-1.5 w-1.5 shrink-0 rounded-full", ACCENT_FILL[accent])} />
-      <span className="min-w-0 truncate">{children}</span>
-    </span>
+    <AccentPill accent={accent} className={className}>
+      {children}
+    </AccentPill>
   );
 }
 

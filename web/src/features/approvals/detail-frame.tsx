@@ -1,15 +1,15 @@
 // The frame the request and transfer dialogs share: a layer over the whole
 // window, a strip in the status accent along the top, a header of icon,
 // chips and title, a scrolling main column and a side column of 280 px.
-import { CalendarClock, X, type LucideIcon } from "lucide-react";
+import { CalendarClock, type LucideIcon } from "lucide-react";
 import { useId, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Accent } from "./vocabulary";
 import { cn } from "../../lib/cn";
-import { buttonDanger, dialogCard, iconButton } from "../../ui/design/recipes";
-import { DialogLayer } from "../../ui/dialogs/dialog-layer";
-import { ACCENT_STRIP } from "./accent-chip";
+import { buttonDanger } from "../../ui/design/recipes";
+import { DialogCloseButton, DialogPanel } from "../../ui/dialogs/dialog-panel";
+import { ACCENT_FILL } from "../../ui/status/accent-pill";
 import { relativeTime, stampText } from "./english-time";
 
 export type DetailFrameProps = {
@@ -23,41 +23,32 @@ export type DetailFrameProps = {
 };
 
 export function DetailFrame({ accent, icon: Icon, chips, title, onClose, main, side }: DetailFrameProps) {
-  const { t } = useTranslation("common");
   const titleId = useId();
   return (
-    <DialogLayer onClose={onClose} className="items-center justify-center p-4">
-      {(panelRef) => (
-        <div
-          ref={panelRef}
-          role="dialog"
-          aria-modal="true"
-          aria-labelledby={titleId}
-          tabIndex={-1}
-          className={cn(dialogCard, "flex max-h-[88vh] w-full max-w-[56rem] flex-col overflow-hidden outline-none")}
-        >
-          <div aria-hidden="true" className={cn("h-1 w-full shrink-0", ACCENT_STRIP[accent])} />
-          <div className="flex shrink-0 items-start gap-3 border-b border-border px-5 py-4">
-            <Icon aria-hidden="true" className="mt-1 h-5 w-5 shrink-0 text-muted-foreground" />
-            <div className="min-w-0 flex-1">
-              <div className="mb-1 flex flex-wrap items-center gap-1.5">{chips}</div>
-              <h2 id={titleId} className="text-lg font-semibold break-words text-foreground">
-                {title}
-              </h2>
-            </div>
-            <button type="button" className={cn(iconButton, "border-transparent bg-transparent")} aria-label={t("close")} onClick={onClose}>
-              <X aria-hidden="true" className="h-4 w-4" />
-            </button>
-          </div>
-          <div className="flex min-h-0 flex-1 flex-col md:flex-row">
-            <div className="min-h-0 min-w-0 flex-1 space-y-4 overflow-y-auto px-5 py-4">{main}</div>
-            <aside className="min-h-0 shrink-0 space-y-4 overflow-y-auto border-t border-border bg-muted/20 px-4 py-4 md:w-[280px] md:border-t-0 md:border-l">
-              {side}
-            </aside>
-          </div>
+    <DialogPanel
+      onClose={onClose}
+      layerClassName="items-center justify-center p-4"
+      labelledBy={titleId}
+      className="flex max-h-[88vh] w-full max-w-[56rem] flex-col overflow-hidden"
+    >
+      <div aria-hidden="true" className={cn("h-1 w-full shrink-0", ACCENT_FILL[accent])} />
+      <div className="flex shrink-0 items-start gap-3 border-b border-border px-5 py-4">
+        <Icon aria-hidden="true" className="mt-1 h-5 w-5 shrink-0 text-muted-foreground" />
+        <div className="min-w-0 flex-1">
+          <div className="mb-1 flex flex-wrap items-center gap-1.5">{chips}</div>
+          <h2 id={titleId} className="text-lg font-semibold break-words text-foreground">
+            {title}
+          </h2>
         </div>
-      )}
-    </DialogLayer>
+        <DialogCloseButton onClose={onClose} />
+      </div>
+      <div className="flex min-h-0 flex-1 flex-col md:flex-row">
+        <div className="min-h-0 min-w-0 flex-1 space-y-4 overflow-y-auto px-5 py-4">{main}</div>
+        <aside className="min-h-0 shrink-0 space-y-4 overflow-y-auto border-t border-border bg-muted/20 px-4 py-4 md:w-[280px] md:border-t-0 md:border-l">
+          {side}
+        </aside>
+      </div>
+    </DialogPanel>
   );
 }
 

@@ -3,10 +3,9 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { buttonDanger, buttonSecondary, dialogCard } from "../../ui/design/recipes";
+import { CancelConfirmActions } from "../../ui/dialogs/cancel-confirm-actions";
 import { RejectionReasonField } from "./rejection-reason-field";
-import { DialogLayer } from "../../ui/dialogs/dialog-layer";
-import { cn } from "../../lib/cn";
+import { DialogPanel } from "../../ui/dialogs/dialog-panel";
 
 export type TransferRejectDialogProps = {
   open: boolean;
@@ -24,30 +23,20 @@ export function TransferRejectDialog({ open, onClose, onConfirm, isPending }: Tr
     onClose();
   };
   return (
-    <DialogLayer onClose={cancel} className="items-center justify-center px-4">
-      {(panelRef) => (
-        <div ref={panelRef} role="dialog" aria-modal="true" aria-label={t("rejectRequestTitle")} tabIndex={-1} className={cn(dialogCard, "w-full max-w-[28rem] space-y-3 p-5 outline-none")}>
-          <h2 className="text-lg font-semibold">{t("rejectRequestTitle")}</h2>
-          <p className="text-sm text-muted-foreground">{t("provideReasonRejectionHelp")}</p>
-          <RejectionReasonField value={reason} onChange={setReason} />
-          <div className="flex justify-end gap-2">
-            <button type="button" className={buttonSecondary} onClick={cancel}>
-              {t("common:cancel")}
-            </button>
-            <button
-              type="button"
-              className={buttonDanger}
-              disabled={isPending || reason.trim() === ""}
-              onClick={() => {
-                onConfirm(reason);
-                setReason("");
-              }}
-            >
-              {isPending ? t("rejecting") : t("rejectBtn")}
-            </button>
-          </div>
-        </div>
-      )}
-    </DialogLayer>
+    <DialogPanel onClose={cancel} layerClassName="items-center justify-center px-4" label={t("rejectRequestTitle")} className="w-full max-w-[28rem] space-y-3 p-5">
+      <h2 className="text-lg font-semibold">{t("rejectRequestTitle")}</h2>
+      <p className="text-sm text-muted-foreground">{t("provideReasonRejectionHelp")}</p>
+      <RejectionReasonField value={reason} onChange={setReason} />
+      <CancelConfirmActions
+        onCancel={cancel}
+        tone="danger"
+        confirmDisabled={isPending || reason.trim() === ""}
+        onConfirm={() => {
+          onConfirm(reason);
+          setReason("");
+        }}
+        confirmLabel={isPending ? t("rejecting") : t("rejectBtn")}
+      />
+    </DialogPanel>
   );
 }

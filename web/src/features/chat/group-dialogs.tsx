@@ -10,7 +10,8 @@ import { ChatPickerList } from "../../domains/chat/participants/chat-picker-list
 import { useContactPickerItems, useStaffPickerItems } from "../../domains/chat/participants/use-staff-picker-items";
 import { toggleInSet } from "../../domains/chat/picker-items";
 import { cn } from "../../lib/cn";
-import { buttonPrimary, buttonSecondary, field } from "../../ui/design/recipes";
+import { field } from "../../ui/design/recipes";
+import { CancelConfirmActions } from "../../ui/dialogs/cancel-confirm-actions";
 import { Modal } from "../../ui/dialogs/modal";
 import { createFailed } from "./create-failure";
 import type { CreateDialogProps } from "./new-conversation-dialogs";
@@ -26,17 +27,7 @@ function Label({ text, count }: { text: string; count?: number }) {
 }
 
 function Footer({ onClose, label, disabled, onSubmit, hint }: { onClose: () => void; label: string; disabled: boolean; onSubmit: () => void; hint?: string }) {
-  const { t } = useTranslation("common");
-  return (
-    <div className="flex justify-end gap-2">
-      <button type="button" className={buttonSecondary} onClick={onClose}>
-        {t("cancel")}
-      </button>
-      <button type="button" className={buttonPrimary} disabled={disabled} title={hint} onClick={onSubmit}>
-        {label}
-      </button>
-    </div>
-  );
+  return <CancelConfirmActions onCancel={onClose} onConfirm={onSubmit} confirmDisabled={disabled} confirmTitle={hint} confirmLabel={label} />;
 }
 
 export function NewGroupChatDialog({ onClose, onCreated }: CreateDialogProps) {

@@ -6,6 +6,7 @@ import { useTranslation } from "react-i18next";
 import { AnchoredMenu } from "../../domains/chat/anchored-menu";
 import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
+import { MenuItem } from "../../ui/layers/menu-item";
 
 export type NewChatKind = "client" | "group" | "internal" | "dm" | "ai";
 
@@ -23,19 +24,10 @@ export function NewChatMenu({ anchor, offerAi, onPick, onClose }: { anchor: HTML
   return (
     <AnchoredMenu anchor={anchor} width={240} estimatedHeight={38 * items.length + 8} onClose={onClose}>
       {items.map(({ kind, key, icon: Icon }) => (
-        <button
-          key={kind}
-          type="button"
-          role="menuitem"
-          className={cn(focusRing, "flex h-[38px] w-full items-center gap-2 rounded px-3 text-left text-sm hover:bg-muted")}
-          onClick={() => {
-            onClose();
-            onPick(kind);
-          }}
-        >
+        <MenuItem key={kind} close={onClose} onSelect={() => onPick(kind)} className={cn(focusRing, "h-[38px] rounded px-3")}>
           <Icon aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
           {t(key)}
-        </button>
+        </MenuItem>
       ))}
     </AnchoredMenu>
   );

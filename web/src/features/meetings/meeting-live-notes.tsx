@@ -2,19 +2,16 @@
 // live in the chat's cache of the conversation, so those arriving over the
 // realtime channel join at once; while the session is live a composer writes
 // to it, with AI employees offered after "@".
-import { MessagesSquare, SendHorizontal } from "lucide-react";
-import { useLayoutEffect, useRef, useState, type KeyboardEvent } from "react";
+import { MessagesSquare } from "lucide-react";
+import { useLayoutEffect, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import { flattenMessagePages } from "../../api/resources/communication/chat";
 import { useMeetingMessages, useSendMeetingMessage } from "../../api/resources/communication/meetings";
 import { LoadingState } from "../../ui/blocks/loading-state";
-import { MentionList, useMentionOptions } from "../../domains/chat/mentions";
-import { MESSAGE_MAX_LENGTH } from "../../domains/chat/message-edit-box";
+import { ComposerBox } from "../../domains/chat/composer-box";
 import { MessageRow } from "../../domains/chat/message-row";
-import { useGrowingTextArea } from "../../domains/chat/use-growing-text-area";
-import { buttonSecondary, card, focusRing, iconButton } from "../../ui/design/recipes";
-import { isCoarsePointer } from "../../domains/chat/conversation-kinds";
+import { buttonSecondary, card } from "../../ui/design/recipes";
 import { messageLines, type MentionCandidate } from "../../domains/chat/message-parts";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
@@ -103,55 +100,28 @@ export function MeetingLiveNotes({ session, candidates }: MeetingLiveNotesProps)
 
 function MeetingComposer({ sessionId, conversationId, candidates, onSent }: { sessionId: string; conversationId: string | null; candidates: readonly MentionCandidate[]; onSent: () => void }) {
   const { t } = useTranslation("meetings");
-  const [text, setText] = useState("");
-  const ref = useGrowingTextArea(text);
-  const { options, pick } = useMentionOptions(text, setText, candidates, ref);
   const send = useSendMeetingMessage();
-  const blank = text.trim() === "";
 
-  const submit = () => {
-    if (blank || send.isPending) return;
+  const submit = (body: string, clear: () => void) => {
     onSent();
     send.mutate(
-      { sessionId, conversationId, body: text.trim() },
+      { sessionId, conversationId, body },
       {
-        onSuccess: () => setText(""),
+        onSuccess: clear,
         onError: () => void toast.error(t("sendFailed")),
       },
     );
   };
 
-  const onKeyDown = (event: KeyboardEvent<HTMLTextAreaElement>) => {
-    if (event.key !== "Enter" || event.shiftKey || event.nativeEvent.isComposing || isCoarsePointer()) return;
-    event.preventDefault();
-    if (options[0]) pick(options[0].handle);
-    else submit();
-  };
-
   return (
-    <div className="relative flex items-end gap-2 border-t border-border p-3">
-      <MentionList options={options} onPick={pick} />
-      <textarea
-        ref={ref}
-        rows={1}
-        maxLength={MESSAGE_MAX_LENGTH}
-        value={text}
-        aria-label={t("composerLabel")}
-        placeholder={t(candidates.length > 0 ? "composerPlaceholderAi" : "composerPlaceholder")}
-        onChange={(e) => setText(e.target.value)}
-        onKeyDown={onKeyDown}
-        className={cn(focusRing, "min-w-0 flex-1 resize-none rounded-md border border-border bg-card px-3 py-2 text-sm text-foreground")}
-      />
-      <button
-        type="button"
-        className={cn(iconButton, "h-9 w-9 border-primary bg-primary text-primary-foreground hover:bg-primary/90 hover:text-primary-foreground")}
-        title={t("send")}
-        aria-label={t("send")}
-        disabled={blank || send.isPending}
-        onClick={submit}
-      >
-        <SendHorizontal className="h-4 w-4" />
-      </button>
-    </div>
+    <ComposerBox
+      candidates={candidates}
+      sending={send.isPending}
+      onSend={submit}
+      label={t("composerLabel")}
+      placeholder={t(candidates.length > 0 ? "composerPlaceholderAi" : "composerPlaceholder")}
+      sendLabel={t("send")}
+      className="border-t border-border p-3"
+    />
   );
 }

@@ -2,6 +2,7 @@
 import type { LucideIcon } from "lucide-react";
 
 import { MenuButton } from "../../ui/layers/menu-button";
+import { MenuItem } from "../../ui/layers/menu-item";
 import { boardButton } from "../../domains/whiteboard/whiteboard-toolbar";
 import { cn } from "../../lib/cn";
 
@@ -22,18 +23,9 @@ export function ActionsMenuButton({ label, icon: Icon, busy, items }: MenuButton
     >
       {(close) =>
         items.map((item) => (
-          <button
-            key={item.label}
-            type="button"
-            role="menuitem"
-            className="flex w-full items-center rounded-md px-2.5 py-2 text-left text-sm text-foreground hover:bg-muted"
-            onClick={() => {
-              close();
-              item.onClick();
-            }}
-          >
+          <MenuItem key={item.label} close={close} onSelect={item.onClick}>
             {item.label}
-          </button>
+          </MenuItem>
         ))
       }
     </MenuButton>

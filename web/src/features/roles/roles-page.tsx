@@ -1,7 +1,7 @@
 // `RolesPage` (/roles, team leaders and above): the company's roles with
 // their level, holders, pay and permissions; managers create, edit,
 // duplicate and delete the roles of their own rank and below.
-import { Banknote, Download, Layers, Plus, Search, ShieldCheck, UserCheck, UserX } from "lucide-react";
+import { Banknote, Download, Layers, Plus, ShieldCheck, UserCheck, UserX } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -9,12 +9,11 @@ import type { Role } from "../../api/records/people";
 import { ACCESS_LEVEL_BY_KEY, accessLevelNumber, accessLevelOf } from "../../domains/people/permissions/access-levels";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { RoleDialog } from "../../domains/people/role-dialog/role-dialog";
-import { cn } from "../../lib/cn";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
-import { field } from "../../ui/design/recipes";
+import { SearchInput } from "../../ui/frame/search-input";
 import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
 import { ExportDialog } from "../../ui/export/export-dialog";
 import { PageHeader } from "../../ui/frame/page-header";
@@ -121,10 +120,7 @@ export function RolesPage() {
         {seesSalaries ? <StatCard title={t("avgSalaryRange")} value={formatWholeNumber(average)} subtitle={t("avgSalarySubtitle", { currency: data.currency })} icon={Banknote} /> : null}
       </StatGrid>
       <div className="flex flex-wrap items-center gap-2" data-tour="roles-filters">
-        <label className="relative min-w-[220px] flex-1 sm:max-w-[320px]">
-          <Search aria-hidden="true" className="pointer-events-none absolute left-2.5 top-1/2 h-4 w-4 -translate-y-1/2 text-muted-foreground" />
-          <input type="search" className={cn(field, "pl-8")} placeholder={t("searchRoles")} aria-label={t("searchRoles")} value={search} onChange={(e) => setSearch(e.target.value)} />
-        </label>
+        <SearchInput label={t("searchRoles")} value={search} onChange={setSearch} className="min-w-[220px] flex-1 sm:max-w-[320px]" />
         <FilterDropdown
           ariaLabel={t("typeFilterLabel")}
           value={type}

@@ -6,6 +6,7 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../lib/cn";
 import { focusRing } from "../design/recipes";
 import { MenuButton } from "../layers/menu-button";
+import { MenuItem } from "../layers/menu-item";
 import { actionsMenuAbove, rightAlignedLeft } from "../layers/placement";
 
 export type RowAction = {
@@ -48,22 +49,10 @@ export function ActionsMenu({ actions, bordered = false, className }: ActionsMen
         actions.map((action) => {
           const Icon = action.icon;
           return (
-            <button
-              key={action.label}
-              type="button"
-              role="menuitem"
-              className={cn(
-                "flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm hover:bg-muted",
-                action.variant === "danger" ? "text-destructive" : "text-foreground",
-              )}
-              onClick={() => {
-                close();
-                action.onClick();
-              }}
-            >
+            <MenuItem key={action.label} close={close} onSelect={action.onClick} tone={action.variant}>
               {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
               {action.label}
-            </button>
+            </MenuItem>
           );
         })
       }

@@ -20,6 +20,7 @@ export type CancelConfirmActionsProps = {
   confirmLabel: ReactNode;
   tone?: CancelConfirmTone;
   confirmDisabled?: boolean;
+  confirmTitle?: string;
   cancelDisabled?: boolean;
   cancelLabel?: ReactNode;
   className?: string;
@@ -31,6 +32,7 @@ export function CancelConfirmActions({
   confirmLabel,
   tone = "primary",
   confirmDisabled,
+  confirmTitle,
   cancelDisabled,
   cancelLabel,
   className,
@@ -41,7 +43,7 @@ export function CancelConfirmActions({
       <button type="button" className={buttonSecondary} disabled={cancelDisabled} onClick={onCancel}>
         {cancelLabel ?? t("cancel")}
       </button>
-      <button type="button" className={TONE_CLASS[tone]} disabled={confirmDisabled} onClick={onConfirm}>
+      <button type="button" className={TONE_CLASS[tone]} disabled={confirmDisabled} title={confirmTitle} onClick={onConfirm}>
         {confirmLabel}
       </button>
     </div>

@@ -3,13 +3,10 @@
 // optional footer. A footer given as a function learns whether the body is
 // scrolled to its end (within 8 px), so a page can hold a button back until
 // the text was read.
-import { X } from "lucide-react";
 import { useCallback, useEffect, useId, useRef, useState, type ReactNode, type RefObject } from "react";
-import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { dialogCard, iconButton } from "../design/recipes";
-import { DialogLayer } from "./dialog-layer";
+import { DialogCloseButton, DialogPanel } from "./dialog-panel";
 
 export type ModalSize = "sm" | "md" | "lg" | "xl" | "2xl";
 
@@ -56,7 +53,6 @@ function OpenModal({
   closeOnEscape = true,
   className,
 }: ModalProps) {
-  const { t } = useTranslation("common");
   const titleId = useId();
   const descriptionId = useId();
   const bodyRef = useRef<HTMLDivElement | null>(null);
@@ -64,54 +60,47 @@ function OpenModal({
   const accessibleName = typeof title === "string" ? title : undefined;
 
   return (
-    <DialogLayer onClose={onClose} closeOnEscape={closeOnEscape} className="items-start justify-center px-4 pt-[5vh]">
-      {(panelRef) => (
-        <div
-          ref={panelRef}
-          role="dialog"
-          aria-modal="true"
-          tabIndex={-1}
-          aria-labelledby={header ? undefined : title ? titleId : undefined}
-          aria-label={header ? accessibleName : undefined}
-          aria-describedby={!header && description ? descriptionId : undefined}
-          className={cn(dialogCard, "flex max-h-[85vh] w-full flex-col outline-none", SIZE_CLASS[size], className)}
-        >
-          <div className="shrink-0 border-b border-border">
-            <div className="flex items-start gap-3 px-5 py-4">
-              <div className="min-w-0 flex-1">
-                {header ?? (
-                  <>
-                    {title ? (
-                      <h2 id={titleId} className="text-lg font-semibold text-foreground">
-                        {title}
-                      </h2>
-                    ) : null}
-                    {description ? (
-                      <p id={descriptionId} className="mt-0.5 text-sm text-muted-foreground">
-                        {description}
-                      </p>
-                    ) : null}
-                  </>
-                )}
-              </div>
-              {headerActions ? <div className="flex shrink-0 items-center gap-2">{headerActions}</div> : null}
-              <button type="button" className={cn(iconButton, "border-transparent bg-transparent")} aria-label={t("close")} onClick={onClose}>
-                <X aria-hidden="true" className="h-4 w-4" />
-              </button>
-            </div>
-            {headerBelow}
+    <DialogPanel
+      onClose={onClose}
+      closeOnEscape={closeOnEscape}
+      layerClassName="items-start justify-center px-4 pt-[5vh]"
+      labelledBy={header ? undefined : title ? titleId : undefined}
+      label={header ? accessibleName : undefined}
+      describedBy={!header && description ? descriptionId : undefined}
+      className={cn("flex max-h-[85vh] w-full flex-col", SIZE_CLASS[size], className)}
+    >
+      <div className="shrink-0 border-b border-border">
+        <div className="flex items-start gap-3 px-5 py-4">
+          <div className="min-w-0 flex-1">
+            {header ?? (
+              <>
+                {title ? (
+                  <h2 id={titleId} className="text-lg font-semibold text-foreground">
+                    {title}
+                  </h2>
+                ) : null}
+                {description ? (
+                  <p id={descriptionId} className="mt-0.5 text-sm text-muted-foreground">
+                    {description}
+                  </p>
+                ) : null}
+              </>
+            )}
           </div>
-          <div ref={bodyRef} data-modal-body="" className="min-h-0 flex-1 overflow-y-auto px-5 py-4">
-            {children}
-          </div>
-          {footer !== undefined && footer !== null ? (
-            <div className="flex shrink-0 items-center justify-end gap-2 border-t border-border px-5 py-3">
-              {typeof footer === "function" ? footer(atEnd) : footer}
-            </div>
-          ) : null}
+          {headerActions ? <div className="flex shrink-0 items-center gap-2">{headerActions}</div> : null}
+          <DialogCloseButton onClose={onClose} />
         </div>
-      )}
-    </DialogLayer>
+        {headerBelow}
+      </div>
+      <div ref={bodyRef} data-modal-body="" className="min-h-0 flex-1 overflow-y-auto px-5 py-4">
+        {children}
+      </div>
+      {footer !== undefined && footer !== null ? (
+        <div className="flex shrink-0 items-center justify-end gap-2 border-t border-border px-5 py-3">
+          {typeof footer === "function" ? footer(atEnd) : footer}
+        </div>
+      ) : null}
+    </DialogPanel>
   );
 }
 

@@ -6,8 +6,9 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { toast } from "../toast/toast-store";
-import { buttonPrimary, buttonSecondary } from "../design/recipes";
+import { CancelConfirmActions } from "../dialogs/cancel-confirm-actions";
 import { Modal } from "../dialogs/modal";
+import { ExportCheckList, ExportFacts } from "./export-choices";
 import { exportCsv } from "./export-csv";
 import { ExportFormatChoice, type ExportFormat } from "./export-format-choice";
 import type { ExportRow, ExportSection } from "./export-columns";
@@ -89,41 +90,27 @@ export function ExportDialog({
       description={description}
       size="sm"
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={running || !anyChecked} onClick={() => void run()}>
-            {running ? t("exporting") : t("exportAction", { format: formatName })}
-          </button>
-        </>
+        <CancelConfirmActions
+          onCancel={onClose}
+          onConfirm={() => void run()}
+          confirmDisabled={running || !anyChecked}
+          confirmLabel={running ? t("exporting") : t("exportAction", { format: formatName })}
+        />
       }
     >
       <div className="flex flex-col gap-5">
         <ExportFormatChoice label={t("exportFormat")} format={format} onChange={setFormat} />
-        <section className="flex flex-col gap-2">
-          <h3 className="text-xs font-semibold tracking-wide text-muted-foreground uppercase">{t("exportIncludeData")}</h3>
-          {sections.map((section) => (
-            <label key={section.key} className="flex items-center gap-2 text-sm text-foreground">
-              <input
-                type="checkbox"
-                className="h-4 w-4 accent-[var(--color-primary)]"
-                checked={checked[section.key] ?? false}
-                onChange={(e) => setChecked((prev) => ({ ...prev, [section.key]: e.target.checked }))}
-              />
-              {section.label}
-            </label>
-          ))}
-        </section>
-        <div className="rounded-md border border-border bg-muted/50 px-3 py-2 text-xs text-muted-foreground">
-          <p>
-            {t("exportRows")}: <span className="tabular-nums text-foreground">{data.length}</span>
-          </p>
-          <p>
-            {t("exportFormatLabel")}:{" "}
-            <span className="text-foreground">{format === "csv" ? t("exportCsvDescription") : t("exportPdfDescription")}</span>
-          </p>
-        </div>
+        <ExportCheckList
+          label={t("exportIncludeData")}
+          checks={sections.map((section) => ({ key: section.key, label: section.label, checked: checked[section.key] ?? false }))}
+          onChange={(key, on) => setChecked((prev) => ({ ...prev, [key]: on }))}
+        />
+        <ExportFacts
+          facts={[
+            { label: t("exportRows"), value: data.length, numeric: true },
+            { label: t("exportFormatLabel"), value: format === "csv" ? t("exportCsvDescription") : t("exportPdfDescription") },
+          ]}
+        />
       </div>
     </Modal>
   );

@@ -8,12 +8,9 @@ import { useRef, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { focusRing } from "../design/recipes";
-import { FloatingPanel } from "../layers/floating-panel";
-import { rightAlignedLeft } from "../layers/placement";
-import { usePopupLayer } from "../layers/use-popup-layer";
 import { filterBarVisible } from "./fit";
 import { FilterOverflowContext } from "./filter-overflow";
+import { FoldedItemsMenu } from "./folded-items-menu";
 import { useFoldingRow } from "./use-folding-row";
 
 export type FilterItem = { key: string; node: ReactNode; end?: boolean };
@@ -60,51 +57,25 @@ export function FilterBar({ lead, leadMinWidth = 132, items, className, "data-to
 
 function FilterOverflowMenu({ items }: { items: readonly FilterItem[] }) {
   const { t } = useTranslation("common");
-  // The filters in the menu open their own lists; choosing in those keeps
-  // this menu open.
-  const { open, toggle, buttonRef, panelRef } = usePopupLayer({ sparePanels: true });
-
   return (
-    <>
-      <button
-        ref={buttonRef}
-        type="button"
-        aria-label={t("moreFilters")}
-        aria-haspopup="dialog"
-        aria-expanded={open}
-        className={cn(
-          focusRing,
-          "ml-auto inline-flex h-9 w-9 shrink-0 items-center justify-center rounded-md border border-border bg-card text-muted-foreground hover:bg-muted hover:text-foreground",
-          open && "border-primary/50 text-primary",
-        )}
-        onClick={toggle}
-      >
-        <SlidersHorizontal aria-hidden="true" className="h-4 w-4" />
-      </button>
-      {open ? (
-        <FloatingPanel
-          anchorRef={buttonRef}
-          panelRef={panelRef}
-          role="dialog"
-          aria-label={t("moreFilters")}
-          className="overflow-y-auto p-2"
-          prepare={(button, vp) => ({
-            width: Math.min(260, vp.width - 16),
-            maxHeight: Math.max(120, vp.height - 8 - (button.bottom + 6)),
-          })}
-          place={(button, size, vp) => ({ top: button.bottom + 6, left: rightAlignedLeft(button, size.width, vp) })}
-        >
-          <FilterOverflowContext.Provider value={true}>
-            <div className="flex flex-col gap-2">
-              {items.map((item) => (
-                <div key={item.key} className="w-full [&_[data-filter-trigger]]:w-full">
-                  {item.node}
-                </div>
-              ))}
+    <FoldedItemsMenu
+      label={t("moreFilters")}
+      icon={SlidersHorizontal}
+      asDialog
+      buttonClassName="ml-auto h-9 w-9 border border-border bg-card"
+      openClassName="border-primary/50 text-primary"
+      panelWidth={(vp) => ({ width: Math.min(260, vp.width - 16) })}
+      minPanelHeight={120}
+    >
+      <FilterOverflowContext.Provider value={true}>
+        <div className="flex flex-col gap-2">
+          {items.map((item) => (
+            <div key={item.key} className="w-full [&_[data-filter-trigger]]:w-full">
+              {item.node}
             </div>
-          </FilterOverflowContext.Provider>
-        </FloatingPanel>
-      ) : null}
-    </>
+          ))}
+        </div>
+      </FilterOverflowContext.Provider>
+    </FoldedItemsMenu>
   );
 }

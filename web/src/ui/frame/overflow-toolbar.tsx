@@ -5,11 +5,8 @@ import { useRef, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
-import { focusRing } from "../design/recipes";
-import { FloatingPanel } from "../layers/floating-panel";
-import { rightAlignedLeft } from "../layers/placement";
-import { usePopupLayer } from "../layers/use-popup-layer";
 import { toolbarVisible } from "./fit";
+import { FoldedItemsMenu } from "./folded-items-menu";
 import { useFoldingRow } from "./use-folding-row";
 
 export type OverflowToolbarItem = { key: string; node: ReactNode };
@@ -38,34 +35,13 @@ export function OverflowToolbar({ items, className }: OverflowToolbarProps) {
 
 function ToolbarMenu({ items }: { items: readonly OverflowToolbarItem[] }) {
   const { t } = useTranslation("common");
-  const { open, toggle, buttonRef, panelRef } = usePopupLayer({ sparePanels: true });
   return (
-    <>
-      <button
-        ref={buttonRef}
-        type="button"
-        aria-label={t("moreActions")}
-        aria-expanded={open}
-        className={cn(focusRing, "inline-flex h-6 w-6 shrink-0 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground")}
-        onClick={toggle}
-      >
-        <MoreHorizontal aria-hidden="true" className="h-4 w-4" />
-      </button>
-      {open ? (
-        <FloatingPanel
-          anchorRef={buttonRef}
-          panelRef={panelRef}
-          className="overflow-y-auto p-2"
-          prepare={(button, vp) => ({ maxWidth: vp.width - 16, maxHeight: Math.max(80, vp.height - 8 - (button.bottom + 6)) })}
-          place={(button, size, vp) => ({ top: button.bottom + 6, left: rightAlignedLeft(button, size.width, vp) })}
-        >
-          <div className="flex flex-col gap-2.5">
-            {items.map((item) => (
-              <div key={item.key}>{item.node}</div>
-            ))}
-          </div>
-        </FloatingPanel>
-      ) : null}
-    </>
+    <FoldedItemsMenu label={t("moreActions")} icon={MoreHorizontal} buttonClassName="h-6 w-6" panelWidth={(vp) => ({ maxWidth: vp.width - 16 })} minPanelHeight={80}>
+      <div className="flex flex-col gap-2.5">
+        {items.map((item) => (
+          <div key={item.key}>{item.node}</div>
+        ))}
+      </div>
+    </FoldedItemsMenu>
   );
 }

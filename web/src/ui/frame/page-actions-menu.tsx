@@ -9,6 +9,7 @@ import { useLocation } from "react-router";
 import { cn } from "../../lib/cn";
 import { focusRing } from "../design/recipes";
 import { MenuButton } from "../layers/menu-button";
+import { MenuItem } from "../layers/menu-item";
 import { rightAlignedLeft } from "../layers/placement";
 import { ActionBadge, type ActionItem } from "./action-item";
 import { PageHelpDialog } from "./page-help-dialog";
@@ -56,23 +57,17 @@ function DotsMenu({ entries }: { entries: ActionItem[] }) {
           return (
             <div key={item.key}>
               {item.separatorAbove ? <hr className="my-1 border-border" /> : null}
-              <button
-                type="button"
-                role="menuitem"
+              <MenuItem
+                close={close}
+                onSelect={item.onClick}
                 disabled={item.disabled}
-                className={cn(
-                  "flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm hover:bg-muted disabled:pointer-events-none disabled:opacity-50",
-                  item.destructive ? "text-destructive" : item.primary ? "font-medium text-primary" : "text-foreground",
-                )}
-                onClick={() => {
-                  close();
-                  item.onClick();
-                }}
+                tone={item.destructive ? "danger" : item.primary ? "primary" : undefined}
+                className="disabled:pointer-events-none"
               >
                 {Icon ? <Icon aria-hidden="true" className="h-4 w-4 shrink-0" /> : null}
                 <span className="flex-1">{item.label}</span>
                 {item.badge !== undefined && item.badge !== null ? <ActionBadge>{item.badge}</ActionBadge> : null}
-              </button>
+              </MenuItem>
             </div>
           );
         })

@@ -4,8 +4,7 @@
 // square; in the bar's overflow menu it takes the full width.
 import type { LucideIcon } from "lucide-react";
 
-import { FloatingPanel } from "../layers/floating-panel";
-import { filterListLeft } from "../layers/placement";
+import { ColorDot, FilterListbox } from "./filter-listbox";
 import { FilterTrigger } from "./filter-trigger";
 import { OptionRow } from "./list-parts";
 import { useListPanel } from "./use-list-panel";
@@ -57,19 +56,11 @@ export function FilterDropdown({
         style={{ minWidth: Icon ? undefined : minWidth }}
         onClick={toggle}
       >
-        {!neutral && chosen?.dotColor ? <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: chosen.dotColor }} /> : null}
+        {!neutral && chosen?.dotColor ? <ColorDot color={chosen.dotColor} /> : null}
         <span className="truncate">{chosen?.label}</span>
       </FilterTrigger>
       {open ? (
-        <FloatingPanel
-          anchorRef={triggerRef}
-          panelRef={panelRef}
-          role="listbox"
-          aria-label={ariaLabel}
-          className="overflow-y-auto"
-          prepare={(trigger, vp) => ({ minWidth: Math.max(trigger.width, 180), maxHeight: Math.min(320, vp.height - 80) })}
-          place={(trigger, size, vp) => ({ top: trigger.bottom + 4, left: filterListLeft(trigger, size.width, vp) })}
-        >
+        <FilterListbox anchorRef={triggerRef} panelRef={panelRef} label={ariaLabel} minWidth={180} maxHeight={320}>
           {options.map((option, i) => (
             <div key={option.value}>
               <OptionRow
@@ -79,13 +70,13 @@ export function FilterDropdown({
                   close();
                 }}
               >
-                {option.dotColor ? <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: option.dotColor }} /> : null}
+                {option.dotColor ? <ColorDot color={option.dotColor} /> : null}
                 <span className="min-w-0 flex-1 truncate">{option.label}</span>
               </OptionRow>
               {i === 0 && isAllValue(option.value) ? <hr role="separator" className="my-1 border-border" /> : null}
             </div>
           ))}
-        </FloatingPanel>
+        </FilterListbox>
       ) : null}
     </>
   );

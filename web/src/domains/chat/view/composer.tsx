@@ -1,20 +1,16 @@
 // The composer: client-visible or internal for client-facing chats, Enter
 // to send on a desk (Shift+Enter and touch screens make a new line), and
 // handle mentions in an AI team thread. A failed send keeps the text.
-import { SendHorizontal } from "lucide-react";
-import { useState, type KeyboardEvent } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { isApiError } from "../../../api/api-error";
 import { useSendChatMessage } from "../../../api/resources/communication/chat";
 import { cn } from "../../../lib/cn";
-import { focusRing, iconButton, segmentedActive, segmentedOption, segmentedTrack } from "../../../ui/design/recipes";
+import { segmentedActive, segmentedOption, segmentedTrack } from "../../../ui/design/recipes";
 import { toast } from "../../../ui/toast/toast-store";
-import { MentionSuggestions, useAiMentions } from "../chat-names";
-import { isCoarsePointer } from "../conversation-kinds";
-import { MESSAGE_MAX_LENGTH } from "../message-edit-box";
+import { ComposerBox } from "../composer-box";
 import type { MentionCandidate } from "../message-parts";
-import { useGrowingTextArea } from "../use-growing-text-area";
 
 export type ComposerProps = {
   conversationId: string;
@@ -28,31 +24,20 @@ export type ComposerProps = {
 
 export function Composer({ conversationId, kind, kindKnown, clientFacing, title, candidates, onSent }: ComposerProps) {
   const { t } = useTranslation("chat");
-  const [text, setText] = useState("");
   const [visibility, setVisibility] = useState<"client" | "internal">("client");
-  const ref = useGrowingTextArea(text);
-  const { options, pick } = useAiMentions(text, setText, candidates, ref);
   const send = useSendChatMessage();
-  const body = text.trim();
   const internal = clientFacing && visibility === "internal";
 
-  const submit = () => {
-    if (!body || send.isPending) return;
+  const submit = (body: string, clear: () => void) => {
     onSent();
     send.mutate(
       { conversationId, body, ...(clientFacing ? { visibility } : {}) },
       {
-        onSuccess: () => setText(""),
+        onSuccess: clear,
         onError: (error) =>
           void toast.error(isApiError(error) && error.status === 400 && error.message ? error.message : t("sendFailed")),
       },
     );
-  };
-  const onKeyDown = (event: KeyboardEvent<HTMLTextAreaElement>) => {
-    if (event.key !== "Enter" || event.shiftKey || event.nativeEvent.isComposing || isCoarsePointer()) return;
-    event.preventDefault();
-    if (options[0]) pick(options[0].handle);
-    else submit();
   };
   const placeholder =
     kind === "ai"
@@ -83,34 +68,15 @@ export function Composer({ conversationId, kind, kindKnown, clientFacing, title,
           </span>
         </div>
       ) : null}
-      <div className="relative flex items-end gap-2">
-        <MentionSuggestions options={options} onPick={pick} />
-        <textarea
-          ref={ref}
-          rows={1}
-          maxLength={MESSAGE_MAX_LENGTH}
-          value={text}
-          aria-label={placeholder}
-          placeholder={placeholder}
-          onChange={(e) => setText(e.target.value)}
-          onKeyDown={onKeyDown}
-          className={cn(
-            focusRing,
-            "max-h-[140px] min-w-0 flex-1 resize-none rounded-md border bg-card px-3 py-2 text-sm text-foreground",
-            internal ? "border-dashed border-amber-500" : "border-border",
-          )}
-        />
-        <button
-          type="button"
-          className={cn(iconButton, "h-9 w-9 border-primary bg-primary text-primary-foreground hover:bg-primary/90 hover:text-primary-foreground")}
-          title={t("sendLabel")}
-          aria-label={t("sendLabel")}
-          disabled={!body || send.isPending}
-          onClick={submit}
-        >
-          <SendHorizontal className="h-4 w-4" />
-        </button>
-      </div>
+      <ComposerBox
+        candidates={candidates}
+        sending={send.isPending}
+        onSend={submit}
+        label={placeholder}
+        placeholder={placeholder}
+        sendLabel={t("sendLabel")}
+        fieldClassName={cn("max-h-[140px]", internal && "border-dashed border-amber-500")}
+      />
       <p className="mt-1 hidden text-xs text-muted-foreground @[640px]/composer:block">{t("sendHint")}</p>
     </div>
   );

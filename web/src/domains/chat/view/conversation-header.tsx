@@ -10,6 +10,7 @@ import { idText } from "../../../api/records/identity";
 import { cn } from "../../../lib/cn";
 import { buttonPrimary, buttonSecondary, field, focusRing, iconButton } from "../../../ui/design/recipes";
 import { MenuButton } from "../../../ui/layers/menu-button";
+import { MenuItem } from "../../../ui/layers/menu-item";
 import { AiBetaChip } from "../../../ui/status/ai-chips";
 import { chatInitials, PARTICIPANT_ROLE_LABELS } from "../chat-names";
 import { conversationKindIcon } from "../conversation-kind-icons";
@@ -156,17 +157,9 @@ export function ConversationHeader(props: HeaderProps) {
           place={(box, _size, vp) => anchoredMenuPosition(box, MENU_WIDTH, MENU_HEIGHT, vp)}
         >
           {(close) => (
-            <button
-              type="button"
-              role="menuitem"
-              className={cn(focusRing, "w-full rounded px-3 py-2 text-left text-sm text-destructive hover:bg-muted")}
-              onClick={() => {
-                close();
-                props.onDeleteConversation();
-              }}
-            >
+            <MenuItem close={close} onSelect={props.onDeleteConversation} tone="danger" className={cn(focusRing, "rounded px-3")}>
               {t("deleteConversationAction")}
-            </button>
+            </MenuItem>
           )}
         </MenuButton>
       ) : null}

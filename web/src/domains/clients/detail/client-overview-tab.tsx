@@ -8,7 +8,8 @@ import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import { formatDate } from "../../projects/formatters";
-import { buttonPrimary, buttonSecondary, card, field, iconButton } from "../../../ui/design/recipes";
+import { card, field, iconButton } from "../../../ui/design/recipes";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { leadingInitials } from "../../../ui/selects/initials";
 import { EmployeePicker } from "../../people/selects/employee-picker";
 import { Select } from "../../../ui/selects/select";
@@ -66,14 +67,7 @@ export function ClientOverviewTab({ data, editable, patch }: { data: Data; edita
       {editing === block ? (
         <>
           {edit}
-          <div className="flex justify-end gap-2">
-            <button type="button" className={buttonSecondary} onClick={() => setEditing(null)}>
-              {t("cancelBtn")}
-            </button>
-            <button type="button" className={buttonPrimary} onClick={() => void save(block)}>
-              {t("saveLabel")}
-            </button>
-          </div>
+          <CancelConfirmActions onCancel={() => setEditing(null)} cancelLabel={t("cancelBtn")} onConfirm={() => void save(block)} confirmLabel={t("saveLabel")} />
         </>
       ) : (
         view

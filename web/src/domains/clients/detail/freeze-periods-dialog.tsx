@@ -7,7 +7,8 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
-import { buttonPrimary, buttonSecondary, field, iconButton } from "../../../ui/design/recipes";
+import { field, iconButton } from "../../../ui/design/recipes";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { Modal } from "../../../ui/dialogs/modal";
 import { MONTH_KEYS, WEEKDAY_KEYS } from "../../../ui/pickers/calendar-texts";
 import { closeFreezeRange, dayText, inAnyWindow, type FreezeWindow } from "./client-view";
@@ -63,21 +64,15 @@ function OpenFreezeDialog({ onClose, existingWindows, onSave }: FreezePeriodsDia
       className="max-w-[64rem]"
       title={t("freezePeriodsTitle")}
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("cancelBtn")}
-          </button>
-          <button
-            type="button"
-            className={buttonPrimary}
-            onClick={() => {
-              onSave(windows);
-              onClose();
-            }}
-          >
-            {t("saveChangesBtn")}
-          </button>
-        </>
+        <CancelConfirmActions
+          onCancel={onClose}
+          cancelLabel={t("cancelBtn")}
+          onConfirm={() => {
+            onSave(windows);
+            onClose();
+          }}
+          confirmLabel={t("saveChangesBtn")}
+        />
       }
     >
       <div className="flex flex-col gap-4">

@@ -5,10 +5,9 @@ import { Users } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { translateSystemLabel } from "../../../api/records/system-labels";
-import { FloatingPanel } from "../../../ui/layers/floating-panel";
 import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
-import { filterListLeft } from "../../../ui/layers/placement";
 import { clientGroups, type ClientLike, type ClientStatusLike } from "./client-groups";
+import { ColorDot, FilterListbox } from "../../../ui/selects/filter-listbox";
 import { FilterTrigger } from "../../../ui/selects/filter-trigger";
 import { GroupHeading, OptionRow } from "../../../ui/selects/list-parts";
 
@@ -67,19 +66,11 @@ export function ClientFilterView({
         style={{ minWidth }}
         onClick={toggle}
       >
-        {!neutral && chosenGroup ? <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: chosenGroup.color }} /> : null}
+        {!neutral && chosenGroup ? <ColorDot color={chosenGroup.color} /> : null}
         <span className="truncate">{chosen?.name ?? all}</span>
       </FilterTrigger>
       {open ? (
-        <FloatingPanel
-          anchorRef={triggerRef}
-          panelRef={panelRef}
-          role="listbox"
-          aria-label={ariaLabel ?? all}
-          className="overflow-y-auto"
-          prepare={(trigger, vp) => ({ minWidth: Math.max(trigger.width, 240), maxHeight: Math.min(420, vp.height - 80) })}
-          place={(trigger, size, vp) => ({ top: trigger.bottom + 4, left: filterListLeft(trigger, size.width, vp) })}
-        >
+        <FilterListbox anchorRef={triggerRef} panelRef={panelRef} label={ariaLabel ?? all} minWidth={240} maxHeight={420}>
           <OptionRow chosen={value === "all"} onClick={() => choose("all")}>
             {all}
           </OptionRow>
@@ -99,7 +90,7 @@ export function ClientFilterView({
               ))}
             </div>
           ))}
-        </FloatingPanel>
+        </FilterListbox>
       ) : null}
     </>
   );

@@ -1,18 +1,18 @@
 // `CompanyAssetDetailModal`: one stored asset with its valuation, what it
 // has lost and how much of its price it keeps, its holder and warranty.
-import { CheckCircle2, Package, ShieldCheck, User } from "lucide-react";
+import { Package, ShieldCheck, User } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import { formatMoney } from "../../../lib/money-format";
 import { MINUS } from "../../billing/vocabulary";
 import { assetFigures, clampPercent, retentionColor } from "../figures";
-import { assetAccent, billingAccent } from "../vocabulary";
-import { Bar, Block, ClientProjectsBlock, DetailFrame, SystemAccentBadge, Tile, detailDate } from "./detail-frame";
+import { assetAccent } from "../vocabulary";
+import { ClientBillingStatusBlock, COMPLETE_GREEN as GREEN, ShareBar } from "./client-billing-blocks";
+import { Block, ClientProjectsBlock, DetailFrame, SystemAccentBadge, Tile, detailDate } from "./detail-frame";
 
 type Stored = Record<string, unknown>;
 const str = (v: unknown) => (typeof v === "string" ? v : "");
-const GREEN = "#4CAF50";
 
 export type CompanyAssetDetailModalProps = {
   open: boolean;
@@ -83,12 +83,7 @@ export function CompanyAssetDetailModal({ open, onClose, asset, assignedToName, 
       <Block title={t("sectionDepreciationRate")}>
         <p className="text-sm">{f.rate > 0 ? `${f.rate}%` : "—"}</p>
       </Block>
-      {asset.is_billable_to_client === true && str(asset.billing_status) ? (
-        <Block title={t("billingStatusLabel")}>
-          <SystemAccentBadge value={str(asset.billing_status)} accent={billingAccent(asset.billing_status)} />
-          {asset.billing_status === "billed" && str(asset.invoice_number) ? <p className="mt-1 font-mono text-xs">{str(asset.invoice_number)}</p> : null}
-        </Block>
-      ) : null}
+      <ClientBillingStatusBlock record={asset} />
       {str(asset.warranty_expiry) ? (
         <Block title={t("sectionWarranty")}>
           <Tile label={<span className="flex items-center gap-1"><ShieldCheck aria-hidden="true" className="h-3 w-3" />{t("expiresText")}</span>} value={detailDate(asset.warranty_expiry)} />
@@ -106,15 +101,13 @@ export function CompanyAssetDetailModal({ open, onClose, asset, assignedToName, 
             <p className="flex justify-between"><span className="text-muted-foreground">{t("currentValueLabel")}</span>{money(f.current)}</p>
             <p className="flex justify-between"><span className="text-muted-foreground">{t("purchasePriceLabel")}</span>{money(f.purchase)}</p>
             {f.loss > 0 ? <p className="flex justify-between"><span className="text-muted-foreground">{t("depreciationLabel")}</span><span className="text-destructive">{MINUS}{money(f.loss)}</span></p> : null}
-            <Bar percent={clampPercent(f.retained)} color={retentionColor(f.retained)} />
-            {f.retained >= 100 ? (
-              <p className="flex items-center gap-1 text-xs" style={{ color: GREEN }}>
-                <CheckCircle2 aria-hidden="true" className="h-3.5 w-3.5" />
-                {t("fullValueLabel")}
-              </p>
-            ) : (
-              <p className="text-xs text-muted-foreground">{Math.round(f.retained)}% retained</p>
-            )}
+            <ShareBar
+              percent={clampPercent(f.retained)}
+              color={retentionColor(f.retained)}
+              whole={f.retained >= 100}
+              wholeLabel={t("fullValueLabel")}
+              partLabel={`${Math.round(f.retained)}% retained`}
+            />
           </div>
         </Block>
       ) : null}

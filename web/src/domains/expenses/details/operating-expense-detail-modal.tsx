@@ -4,7 +4,8 @@ import { Lock, Receipt, User } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { formatMoney } from "../../../lib/money-format";
-import { billingAccent, reimbursementAccent } from "../vocabulary";
+import { reimbursementAccent } from "../vocabulary";
+import { BillableToClientBlock, ClientBillingStatusBlock } from "./client-billing-blocks";
 import { Block, ClientProjectsBlock, DetailFrame, DocumentLink, SystemAccentBadge, Tile, detailDate, systemLabel } from "./detail-frame";
 
 type Stored = Record<string, unknown>;
@@ -78,15 +79,8 @@ export function OperatingExpenseDetailModal({ open, onClose, expense, employeeNa
       <Block title={t("sectionCategory")}>
         <p className="text-sm">{systemLabel(category)}</p>
       </Block>
-      <Block title={t("sectionBillableToClient")}>
-        <p className="text-sm">{expense.is_billable_to_client === true ? t("common:yes") : t("common:no")}</p>
-      </Block>
-      {expense.is_billable_to_client === true && str(expense.billing_status) ? (
-        <Block title={t("billingStatusLabel")}>
-          <SystemAccentBadge value={str(expense.billing_status)} accent={billingAccent(expense.billing_status)} />
-          {expense.billing_status === "billed" && str(expense.invoice_number) ? <p className="mt-1 font-mono text-xs">{str(expense.invoice_number)}</p> : null}
-        </Block>
-      ) : null}
+      <BillableToClientBlock record={expense} />
+      <ClientBillingStatusBlock record={expense} />
       <Block title={t("sectionDates")}>
         <div className="space-y-2">
           <Tile label={t("expenseDateText")} value={detailDate(expense.expense_date)} />

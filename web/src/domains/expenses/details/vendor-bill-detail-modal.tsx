@@ -1,7 +1,7 @@
 // `VendorBillDetailModal`: one stored bill, its money with what is paid and
 // still due, its recurrence, client and projects, and its dates.
 import { formatDistanceToNow, isValid, parseISO } from "date-fns";
-import { CheckCircle2, FileText } from "lucide-react";
+import { FileText } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
@@ -10,11 +10,11 @@ import { AccentBadge } from "../../billing/modal-parts";
 import { MINUS } from "../../billing/vocabulary";
 import { billFigures, clampPercent } from "../figures";
 import { toPaymentStatus } from "../rows";
-import { billAccent, billingAccent, paymentAccent, recurringAccent } from "../vocabulary";
-import { Bar, Block, ClientProjectsBlock, DetailFrame, DocumentLink, SystemAccentBadge, Tile, detailDate, systemLabel } from "./detail-frame";
+import { billAccent, paymentAccent, recurringAccent } from "../vocabulary";
+import { BillableToClientBlock, ClientBillingStatusBlock, COMPLETE_GREEN as GREEN, ShareBar } from "./client-billing-blocks";
+import { Block, ClientProjectsBlock, DetailFrame, DocumentLink, SystemAccentBadge, Tile, detailDate, systemLabel } from "./detail-frame";
 
 type Stored = Record<string, unknown>;
-const GREEN = "#4CAF50";
 const AMBER = "#FFC107";
 
 export type VendorBillDetailModalProps = {
@@ -88,15 +88,8 @@ export function VendorBillDetailModal({ open, onClose, bill, clientName = "", pr
       <Block title={t("sectionCategory")}>
         <p className="text-sm">{systemLabel(bill.category)}</p>
       </Block>
-      <Block title={t("sectionBillableToClient")}>
-        <p className="text-sm">{bill.is_billable_to_client === true ? t("common:yes") : t("common:no")}</p>
-      </Block>
-      {bill.is_billable_to_client === true && str(bill.billing_status) ? (
-        <Block title={t("billingStatusLabel")}>
-          <SystemAccentBadge value={str(bill.billing_status)} accent={billingAccent(bill.billing_status)} />
-          {bill.billing_status === "billed" && str(bill.invoice_number) ? <p className="mt-1 font-mono text-xs">{str(bill.invoice_number)}</p> : null}
-        </Block>
-      ) : null}
+      <BillableToClientBlock record={bill} />
+      <ClientBillingStatusBlock record={bill} />
       <Block title={t("sectionDates")}>
         <div className="space-y-2">
           <Tile
@@ -181,15 +174,13 @@ function PaymentSummary({ figures, money }: { figures: ReturnType<typeof billFig
         <Line label={t("amountLabel")} value={money(figures.total)} />
         <Line label={t("paidLabel")} value={money(figures.paid)} color={GREEN} />
         {figures.balance > 0 ? <Line label={t("billing:balanceText")} value={money(figures.balance)} color={AMBER} /> : null}
-        <Bar percent={clampPercent(figures.paidPercent)} color={settled ? GREEN : AMBER} />
-        {settled ? (
-          <p className="flex items-center gap-1 text-xs" style={{ color: GREEN }}>
-            <CheckCircle2 aria-hidden="true" className="h-3.5 w-3.5" />
-            {t("fullySettledLabel")}
-          </p>
-        ) : (
-          <p className="text-xs text-muted-foreground">{Math.round(figures.paidPercent)}% paid</p>
-        )}
+        <ShareBar
+          percent={clampPercent(figures.paidPercent)}
+          color={settled ? GREEN : AMBER}
+          whole={settled}
+          wholeLabel={t("fullySettledLabel")}
+          partLabel={`${Math.round(figures.paidPercent)}% paid`}
+        />
       </div>
     </Block>
   );

@@ -4,8 +4,7 @@ import { DollarSign, Package, StickyNote, UserCheck, Users } from "lucide-react"
 import { useWatch } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
-import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
-import { Modal } from "../../../ui/dialogs/modal";
+import { FormDialog } from "../../../ui/dialogs/form-dialog";
 import { EmployeePicker } from "../../people/selects/employee-picker";
 import { buildCompanyAssetDraft, companyAssetOpening, type CompanyAssetDraft, type CompanyAssetFormValues } from "../drafts";
 import { AssetFinanceFields, AssetInfoFields } from "./asset-fields";
@@ -41,35 +40,38 @@ export function CompanyAssetFormDialog({ open, onClose, onSubmit, editData }: Ex
   const fields = { register, setValue, values, errors: formState.errors };
 
   return (
-    <Modal
+    <FormDialog
       open={open}
       onClose={onClose}
       size="lg"
       title={t(editing ? "dialogEditCompanyAssetTitle" : "dialogNewCompanyAssetTitle")}
       description={t(editing ? "dialogUpdateAssetDetailsDesc" : "dialogRegisterNewAssetDesc")}
-      footer={<FormSubmitFooter formId="asset-form" onCancel={onClose} submitting={submitting} submittingLabel={t(editing ? "savingLoading" : "creatingBtn")} submitLabel={t(editing ? "saveChangesBtn" : "createAssetBtn")} />}
+      formId="asset-form"
+      formClassName="space-y-3"
+      onSubmit={(e) => void submit(e)}
+      submitting={submitting}
+      submittingLabel={t(editing ? "savingLoading" : "creatingBtn")}
+      submitLabel={t(editing ? "saveChangesBtn" : "createAssetBtn")}
     >
-      <form id="asset-form" className="space-y-3" onSubmit={(e) => void submit(e)}>
-        <ExpenseFormSection icon={Package} title={t("dialogAssetInformationTitle")} isOpen={section === "info"} onToggle={() => toggle("info")}>
-          <AssetInfoFields {...fields} />
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={DollarSign} title={t("dialogFinancialDetailsTitle")} isOpen={section === "finance"} onToggle={() => toggle("finance")}>
-          <AssetFinanceFields {...fields} />
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={UserCheck} title={t("dialogAssignmentTitle")} isOpen={section === "assignment"} onToggle={() => toggle("assignment")}>
-          <Field label={t("assignedEmployeeLabel")}>
-            <EmployeePicker {...org} value={values.assignedTo} onChange={(id) => setValue("assignedTo", id)} placeholder={t("unassignedPlaceholder")} noneOption={{ label: t("unassignedPlaceholder"), value: "" }} />
-          </Field>
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={Users} title={t("dialogClientBillingTitle")} isOpen={section === "client"} onToggle={() => toggle("client")}>
-          <ClientProjectsFields value={values} onChange={setBillable} projectsHelp={t("selectOneOrMoreProjectsAssetHelp")} onlyListedClients={false} />
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={StickyNote} title={t("dialogNotesTitle")} isOpen={section === "notes"} onToggle={() => toggle("notes")}>
-          <Field label={t("notesLabel")} htmlFor="as-notes">
-            <textarea id="as-notes" className={fieldArea} placeholder={t("optionalNotesPlaceholder")} {...register("notes")} />
-          </Field>
-        </ExpenseFormSection>
-      </form>
-    </Modal>
+      <ExpenseFormSection icon={Package} title={t("dialogAssetInformationTitle")} isOpen={section === "info"} onToggle={() => toggle("info")}>
+        <AssetInfoFields {...fields} />
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={DollarSign} title={t("dialogFinancialDetailsTitle")} isOpen={section === "finance"} onToggle={() => toggle("finance")}>
+        <AssetFinanceFields {...fields} />
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={UserCheck} title={t("dialogAssignmentTitle")} isOpen={section === "assignment"} onToggle={() => toggle("assignment")}>
+        <Field label={t("assignedEmployeeLabel")}>
+          <EmployeePicker {...org} value={values.assignedTo} onChange={(id) => setValue("assignedTo", id)} placeholder={t("unassignedPlaceholder")} noneOption={{ label: t("unassignedPlaceholder"), value: "" }} />
+        </Field>
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={Users} title={t("dialogClientBillingTitle")} isOpen={section === "client"} onToggle={() => toggle("client")}>
+        <ClientProjectsFields value={values} onChange={setBillable} projectsHelp={t("selectOneOrMoreProjectsAssetHelp")} onlyListedClients={false} />
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={StickyNote} title={t("dialogNotesTitle")} isOpen={section === "notes"} onToggle={() => toggle("notes")}>
+        <Field label={t("notesLabel")} htmlFor="as-notes">
+          <textarea id="as-notes" className={fieldArea} placeholder={t("optionalNotesPlaceholder")} {...register("notes")} />
+        </Field>
+      </ExpenseFormSection>
+    </FormDialog>
   );
 }

@@ -5,8 +5,7 @@ import { Receipt, StickyNote, User, Users } from "lucide-react";
 import { useWatch } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
-import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
-import { Modal } from "../../../ui/dialogs/modal";
+import { FormDialog } from "../../../ui/dialogs/form-dialog";
 import { DatePicker } from "../../../ui/pickers/date-picker";
 import { Select } from "../../../ui/selects/select";
 import { EmployeePicker } from "../../people/selects/employee-picker";
@@ -49,61 +48,64 @@ export function OperatingExpenseFormDialog({ open, onClose, onSubmit, editData }
   const revalidate = { shouldValidate: formSubmitted(errors) };
 
   return (
-    <Modal
+    <FormDialog
       open={open}
       onClose={onClose}
       size="lg"
       title={t(editing ? "dialogEditOperatingExpenseTitle" : "dialogNewOperatingExpenseTitle")}
       description={t(editing ? "dialogUpdateOperatingExpenseDesc" : "dialogCreateOperatingExpenseDesc")}
-      footer={<FormSubmitFooter formId="operating-expense-form" onCancel={onClose} submitting={submitting} submittingLabel={t(editing ? "savingLoading" : "creatingBtn")} submitLabel={editing ? t("common:save") : t("createExpenseBtn")} />}
+      formId="operating-expense-form"
+      formClassName="space-y-3"
+      onSubmit={(e) => void submit(e)}
+      submitting={submitting}
+      submittingLabel={t(editing ? "savingLoading" : "creatingBtn")}
+      submitLabel={editing ? t("common:save") : t("createExpenseBtn")}
     >
-      <form id="operating-expense-form" className="space-y-3" onSubmit={(e) => void submit(e)}>
-        <ExpenseFormSection icon={Receipt} title={t("dialogExpenseDetailsTitle")} isOpen={section === "details"} onToggle={() => toggle("details")}>
-          <FieldRow cols={2}>
-            <Field label={t("expenseDateLabel")} required error={message("expenseDate")}>
-              <DatePicker value={values.expenseDate} onChange={(v) => setValue("expenseDate", v, revalidate)} invalid={Boolean(errors.expenseDate)} />
-            </Field>
-            <Field label={t("categoryLabel")} htmlFor="oe-category" required error={message("category")}>
-              <Select
-                id="oe-category"
-                value={values.category}
-                onChange={(v) => setValue("category", v, revalidate)}
-                options={OPERATING_EXPENSE_CATEGORIES.map((c) => ({ value: c.value, label: t(c.labelKey) }))}
-                placeholder={t("selectCategoryOption")}
-              />
-            </Field>
-          </FieldRow>
-          <FieldRow cols={2}>
-            <Field label={t("descriptionLabel")} htmlFor="oe-description" required error={message("description")}>
-              <input id="oe-description" className={fieldInput} placeholder={t("taxiPlaceholder")} {...register("description")} />
-            </Field>
-            <Field label={t("amountLabel")} htmlFor="oe-amount" required error={message("amount")}>
-              <input id="oe-amount" type="number" step="0.01" className={fieldInput} placeholder="0.00" {...register("amount")} />
-            </Field>
-          </FieldRow>
-          <FieldRow cols={2}>
-            <Field label={t("currencyLabel")}>
-              <Select value={values.currency} onChange={(v) => setValue("currency", v)} options={EXPENSE_CURRENCIES.map((c) => ({ value: c, label: t(`${c.toLowerCase()}Option`) }))} />
-            </Field>
-            <Field label={t("receiptUrlLabel")} htmlFor="oe-receipt">
-              <input id="oe-receipt" className={fieldInput} placeholder="https://..." {...register("receiptUrl")} />
-            </Field>
-          </FieldRow>
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={User} title={t("dialogEmployeeTitle")} isOpen={section === "employee"} onToggle={() => toggle("employee")}>
-          <Field label={t("submittedByLabel")} required error={message("employeeId")}>
-            <EmployeePicker {...org} value={values.employeeId} onChange={(id) => setValue("employeeId", id, revalidate)} placeholder={t("selectEmployeePlaceholder")} />
+      <ExpenseFormSection icon={Receipt} title={t("dialogExpenseDetailsTitle")} isOpen={section === "details"} onToggle={() => toggle("details")}>
+        <FieldRow cols={2}>
+          <Field label={t("expenseDateLabel")} required error={message("expenseDate")}>
+            <DatePicker value={values.expenseDate} onChange={(v) => setValue("expenseDate", v, revalidate)} invalid={Boolean(errors.expenseDate)} />
           </Field>
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={Users} title={t("dialogClientBillingTitle")} isOpen={section === "client"} onToggle={() => toggle("client")}>
-          <ClientProjectsFields value={values} onChange={setBillable} projectsHelp={t("selectOneOrMoreProjectsExpenseHelp")} onlyListedClients={false} />
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={StickyNote} title={t("dialogNotesTitle")} isOpen={section === "notes"} onToggle={() => toggle("notes")}>
-          <Field label={t("notesLabel")} htmlFor="oe-notes">
-            <textarea id="oe-notes" className={fieldArea} placeholder={t("optionalNotesPlaceholder")} {...register("notes")} />
+          <Field label={t("categoryLabel")} htmlFor="oe-category" required error={message("category")}>
+            <Select
+              id="oe-category"
+              value={values.category}
+              onChange={(v) => setValue("category", v, revalidate)}
+              options={OPERATING_EXPENSE_CATEGORIES.map((c) => ({ value: c.value, label: t(c.labelKey) }))}
+              placeholder={t("selectCategoryOption")}
+            />
           </Field>
-        </ExpenseFormSection>
-      </form>
-    </Modal>
+        </FieldRow>
+        <FieldRow cols={2}>
+          <Field label={t("descriptionLabel")} htmlFor="oe-description" required error={message("description")}>
+            <input id="oe-description" className={fieldInput} placeholder={t("taxiPlaceholder")} {...register("description")} />
+          </Field>
+          <Field label={t("amountLabel")} htmlFor="oe-amount" required error={message("amount")}>
+            <input id="oe-amount" type="number" step="0.01" className={fieldInput} placeholder="0.00" {...register("amount")} />
+          </Field>
+        </FieldRow>
+        <FieldRow cols={2}>
+          <Field label={t("currencyLabel")}>
+            <Select value={values.currency} onChange={(v) => setValue("currency", v)} options={EXPENSE_CURRENCIES.map((c) => ({ value: c, label: t(`${c.toLowerCase()}Option`) }))} />
+          </Field>
+          <Field label={t("receiptUrlLabel")} htmlFor="oe-receipt">
+            <input id="oe-receipt" className={fieldInput} placeholder="https://..." {...register("receiptUrl")} />
+          </Field>
+        </FieldRow>
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={User} title={t("dialogEmployeeTitle")} isOpen={section === "employee"} onToggle={() => toggle("employee")}>
+        <Field label={t("submittedByLabel")} required error={message("employeeId")}>
+          <EmployeePicker {...org} value={values.employeeId} onChange={(id) => setValue("employeeId", id, revalidate)} placeholder={t("selectEmployeePlaceholder")} />
+        </Field>
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={Users} title={t("dialogClientBillingTitle")} isOpen={section === "client"} onToggle={() => toggle("client")}>
+        <ClientProjectsFields value={values} onChange={setBillable} projectsHelp={t("selectOneOrMoreProjectsExpenseHelp")} onlyListedClients={false} />
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={StickyNote} title={t("dialogNotesTitle")} isOpen={section === "notes"} onToggle={() => toggle("notes")}>
+        <Field label={t("notesLabel")} htmlFor="oe-notes">
+          <textarea id="oe-notes" className={fieldArea} placeholder={t("optionalNotesPlaceholder")} {...register("notes")} />
+        </Field>
+      </ExpenseFormSection>
+    </FormDialog>
   );
 }

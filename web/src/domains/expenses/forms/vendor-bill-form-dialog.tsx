@@ -8,8 +8,7 @@ import { useWatch } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
 import { useCompanySettings } from "../../../api/resources/company/company-settings";
-import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
-import { Modal } from "../../../ui/dialogs/modal";
+import { FormDialog } from "../../../ui/dialogs/form-dialog";
 import { Select } from "../../../ui/selects/select";
 import { buildVendorBillDraft, vendorBillOpening, type VendorBillDraft, type VendorBillFormValues } from "../drafts";
 import { companyVatRateOf } from "../rows";
@@ -57,48 +56,51 @@ export function VendorBillFormDialog({ open, onClose, onSubmit, editData }: Expe
   const frequencyOptions = BILL_FREQUENCIES.map((f) => ({ value: f, label: t(`${f}Option`) }));
 
   return (
-    <Modal
+    <FormDialog
       open={open}
       onClose={onClose}
       size="lg"
       title={t(editing ? "dialogEditVendorBillTitle" : "dialogNewVendorBillTitle")}
       description={t(editing ? "dialogUpdateVendorBillDesc" : "dialogCreateVendorBillDesc")}
-      footer={<FormSubmitFooter formId="vendor-bill-form" onCancel={onClose} submitting={submitting} submittingLabel={t(editing ? "savingLoading" : "creatingBtn")} submitLabel={t(editing ? "saveChangesBtn" : "createVendorBillBtn")} />}
+      formId="vendor-bill-form"
+      formClassName="space-y-3"
+      onSubmit={(e) => void submit(e)}
+      submitting={submitting}
+      submittingLabel={t(editing ? "savingLoading" : "creatingBtn")}
+      submitLabel={t(editing ? "saveChangesBtn" : "createVendorBillBtn")}
     >
-      <form id="vendor-bill-form" className="space-y-3" onSubmit={(e) => void submit(e)}>
-        <ExpenseFormSection icon={FileText} title={t("dialogBillDetailsTitle")} isOpen={section === "details"} onToggle={() => toggle("details")}>
-          <BillDetailsFields register={register} setValue={setValue} values={values} errors={formState.errors} />
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={Users} title={t("dialogClientBillingTitle")} isOpen={section === "client"} onToggle={() => toggle("client")}>
-          <ClientProjectsFields value={values} onChange={setBillable} projectsHelp={t("selectOneOrMoreProjectsBillHelp")} onlyListedClients />
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={Repeat} title={t("dialogRecurringTitle")} isOpen={section === "recurring"} onToggle={() => toggle("recurring")}>
-          <label className="mb-3 flex items-center gap-2 text-sm text-foreground">
-            <input
-              type="checkbox"
-              checked={values.isRecurring}
-              onChange={(e) => {
-                setValue("isRecurring", e.target.checked);
-                if (!e.target.checked) setValue("frequency", "");
-              }}
-            />
-            {t("thisIsARecurringBillText")}
-          </label>
-          {values.isRecurring ? (
-            <>
-              <Field label={t("frequencyLabel")} required>
-                <Select value={values.frequency || null} onChange={(v) => setValue("frequency", v as VendorBillFormValues["frequency"])} options={frequencyOptions} placeholder={t("selectFrequencyOption")} />
-              </Field>
-              <p className="mt-2 rounded-md bg-primary/10 px-3 py-2 text-xs text-foreground">{t("recurringBillAutoCreateHelp")}</p>
-            </>
-          ) : null}
-        </ExpenseFormSection>
-        <ExpenseFormSection icon={StickyNote} title={t("dialogNotesTitle")} isOpen={section === "notes"} onToggle={() => toggle("notes")}>
-          <Field label={t("descriptionLabel")} htmlFor="vb-description">
-            <textarea id="vb-description" className={fieldArea} placeholder={t("optionalDescriptionPlaceholder")} {...register("description")} />
-          </Field>
-        </ExpenseFormSection>
-      </form>
-    </Modal>
+      <ExpenseFormSection icon={FileText} title={t("dialogBillDetailsTitle")} isOpen={section === "details"} onToggle={() => toggle("details")}>
+        <BillDetailsFields register={register} setValue={setValue} values={values} errors={formState.errors} />
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={Users} title={t("dialogClientBillingTitle")} isOpen={section === "client"} onToggle={() => toggle("client")}>
+        <ClientProjectsFields value={values} onChange={setBillable} projectsHelp={t("selectOneOrMoreProjectsBillHelp")} onlyListedClients />
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={Repeat} title={t("dialogRecurringTitle")} isOpen={section === "recurring"} onToggle={() => toggle("recurring")}>
+        <label className="mb-3 flex items-center gap-2 text-sm text-foreground">
+          <input
+            type="checkbox"
+            checked={values.isRecurring}
+            onChange={(e) => {
+              setValue("isRecurring", e.target.checked);
+              if (!e.target.checked) setValue("frequency", "");
+            }}
+          />
+          {t("thisIsARecurringBillText")}
+        </label>
+        {values.isRecurring ? (
+          <>
+            <Field label={t("frequencyLabel")} required>
+              <Select value={values.frequency || null} onChange={(v) => setValue("frequency", v as VendorBillFormValues["frequency"])} options={frequencyOptions} placeholder={t("selectFrequencyOption")} />
+            </Field>
+            <p className="mt-2 rounded-md bg-primary/10 px-3 py-2 text-xs text-foreground">{t("recurringBillAutoCreateHelp")}</p>
+          </>
+        ) : null}
+      </ExpenseFormSection>
+      <ExpenseFormSection icon={StickyNote} title={t("dialogNotesTitle")} isOpen={section === "notes"} onToggle={() => toggle("notes")}>
+        <Field label={t("descriptionLabel")} htmlFor="vb-description">
+          <textarea id="vb-description" className={fieldArea} placeholder={t("optionalDescriptionPlaceholder")} {...register("description")} />
+        </Field>
+      </ExpenseFormSection>
+    </FormDialog>
   );
 }

@@ -6,6 +6,7 @@ import { ChevronDown } from "lucide-react";
 import { cn } from "../../../lib/cn";
 import { focusRing } from "../../../ui/design/recipes";
 import { MenuButton } from "../../../ui/layers/menu-button";
+import { MenuItem } from "../../../ui/layers/menu-item";
 import { BadgeDot } from "../../../ui/status/badge-dot";
 import { colorVar, type ListColor } from "../vocabulary";
 
@@ -33,20 +34,16 @@ export function StatusPillMenu({ value, options, onChange, label }: StatusPillMe
     >
       {(close) =>
         options.map((o) => (
-          <button
+          <MenuItem
             key={o.value}
-            type="button"
-            role="menuitem"
+            close={close}
+            onSelect={() => onChange(o.value)}
             aria-current={o.value === value || undefined}
-            className={cn("flex w-full items-center gap-2 rounded-md px-2.5 py-1.5 text-left text-xs hover:bg-muted", o.value === value && "bg-muted font-semibold")}
-            onClick={() => {
-              close();
-              onChange(o.value);
-            }}
+            className={cn("py-1.5 text-xs", o.value === value && "bg-muted font-semibold")}
           >
             <BadgeDot color={colorVar(o.color)} size="sm" />
             {o.label}
-          </button>
+          </MenuItem>
         ))
       }
     </MenuButton>

@@ -9,7 +9,7 @@ import { usePropagateRolePermissions } from "../../../api/resources/people/roles
 import { cn } from "../../../lib/cn";
 import { useAuthStore } from "../../../stores/auth-store";
 import { toast } from "../../../ui/toast/toast-store";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { Modal } from "../../../ui/dialogs/modal";
 
 export type PropagatePermissionsDialogProps = {
@@ -65,14 +65,12 @@ function OpenPropagateDialog({ onClose, roleId, roleName }: Omit<PropagatePermis
       title={t("dialogPropagatePermissionChangesTitle")}
       description={t("propagatePermissionsDesc", { name: roleName })}
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={propagate.isPending} onClick={() => void confirm()}>
-            {propagate.isPending ? t("applyingLabel") : t("confirmBtn")}
-          </button>
-        </>
+        <CancelConfirmActions
+          onCancel={onClose}
+          onConfirm={() => void confirm()}
+          confirmDisabled={propagate.isPending}
+          confirmLabel={propagate.isPending ? t("applyingLabel") : t("confirmBtn")}
+        />
       }
     >
       <div role="radiogroup" aria-label={t("dialogPropagatePermissionChangesTitle")} className="flex flex-col gap-2">

@@ -7,6 +7,7 @@ import { cn } from "../../../lib/cn";
 import { focusRing } from "../../../ui/design/recipes";
 import { BadgeDot } from "../../../ui/status/badge-dot";
 import { MenuButton } from "../../../ui/layers/menu-button";
+import { MenuItem } from "../../../ui/layers/menu-item";
 import { popoverPosition } from "../../../ui/layers/placement";
 
 // A choice that is shown but cannot be taken says why in its hint.
@@ -37,21 +38,10 @@ export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, men
     >
       {(close) =>
         choices.map((choice) => (
-          <button
-            key={choice.key}
-            type="button"
-            role="menuitem"
-            disabled={busy || choice.disabled}
-            title={choice.hint}
-            className="flex w-full items-center gap-2 rounded-md px-2.5 py-2 text-left text-sm text-foreground hover:bg-muted disabled:opacity-50"
-            onClick={() => {
-              close();
-              onChoose(choice.key);
-            }}
-          >
+          <MenuItem key={choice.key} close={close} onSelect={() => onChoose(choice.key)} disabled={busy || choice.disabled} title={choice.hint}>
             <BadgeDot color={choice.color} size="sm" />
             {choice.label}
-          </button>
+          </MenuItem>
         ))
       }
     </MenuButton>

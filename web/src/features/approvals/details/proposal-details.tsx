@@ -96,29 +96,42 @@ export function WorkProposalDetails({ request, aiName, canDecide, selected, onTo
         {request.status === "approved" && request.execution_status === "failed" ? (
           <AmberNote>{t("workProposalNothingAssigned", { error: request.execution_error ?? "" })}</AmberNote>
         ) : null}
-        <div className="overflow-x-auto rounded-md border border-border text-sm">
-          <div className="min-w-[560px]">
-            <div className={cn(cols, "border-b border-border bg-muted/40 text-xs font-semibold text-muted-foreground")}>
-              {selectable ? <span /> : null}
-              <span>{t("workProposalColTask")}</span>
-              <span>{t("workProposalColAssignee")}</span>
-              <span>{t("workProposalColReason")}</span>
-            </div>
-            {items.map((item) => (
-              <div key={item.task_id} className={cn(cols, "border-b border-border last:border-b-0")}>
-                {selectable ? <Tick id={item.task_id} title={item.task_title ?? item.task_id} selected={selected} onToggle={onToggle} /> : null}
-                <div className="min-w-0 break-words">
-                  {item.task_title}
-                  <Outcome request={request} id={item.task_id} done="assigned" />
-                </div>
-                <div className="break-words">{item.assignee_name}</div>
-                <div className="break-words whitespace-pre-wrap text-muted-foreground">{item.reason}</div>
+        <ProposalTable minWidth="min-w-[560px]" cols={cols} selectable={selectable} headings={[t("workProposalColTask"), t("workProposalColAssignee"), t("workProposalColReason")]}>
+          {items.map((item) => (
+            <div key={item.task_id} className={cn(cols, "border-b border-border last:border-b-0")}>
+              {selectable ? <Tick id={item.task_id} title={item.task_title ?? item.task_id} selected={selected} onToggle={onToggle} /> : null}
+              <div className="min-w-0 break-words">
+                {item.task_title}
+                <Outcome request={request} id={item.task_id} done="assigned" />
               </div>
-            ))}
-          </div>
-        </div>
+              <div className="break-words">{item.assignee_name}</div>
+              <div className="break-words whitespace-pre-wrap text-muted-foreground">{item.reason}</div>
+            </div>
+          ))}
+        </ProposalTable>
       </div>
     </MainSection>
+  );
+}
+
+// The table both proposals draw: a header row (an empty cell over the
+// ticks while items can be chosen), then the rows, scrolling sideways once
+// narrower than its least width.
+type ProposalTableProps = { minWidth: string; cols: string; selectable: boolean; headings: readonly string[]; children: ReactNode };
+
+function ProposalTable({ minWidth, cols, selectable, headings, children }: ProposalTableProps) {
+  return (
+    <div className="overflow-x-auto rounded-md border border-border text-sm">
+      <div className={minWidth}>
+        <div className={cn(cols, "border-b border-border bg-muted/40 text-xs font-semibold text-muted-foreground")}>
+          {selectable ? <span /> : null}
+          {headings.map((heading) => (
+            <span key={heading}>{heading}</span>
+          ))}
+        </div>
+        {children}
+      </div>
+    </div>
   );
 }
 
@@ -196,44 +209,35 @@ export function PlanProposalDetails({ request, aiName, canDecide, selected, onTo
         ) : null}
         {text(result.error) ? <AmberNote>{t("planProposalStepFailed", { error: text(result.error) })}</AmberNote> : null}
         {text(result.repo?.error) ? <AmberNote>{t("planProposalRepoFailed", { error: text(result.repo?.error) })}</AmberNote> : null}
-        <div className="overflow-x-auto rounded-md border border-border text-sm">
-          <div className="min-w-[640px]">
-            <div className={cn(cols, "border-b border-border bg-muted/40 text-xs font-semibold text-muted-foreground")}>
-              {selectable ? <span /> : null}
-              <span>{t("planProposalColTask")}</span>
-              <span>{t("workProposalColAssignee")}</span>
-              <span>{t("planProposalColDue")}</span>
-              <span>{t("planProposalColEstimate")}</span>
+        <ProposalTable minWidth="min-w-[640px]" cols={cols} selectable={selectable} headings={[t("planProposalColTask"), t("workProposalColAssignee"), t("planProposalColDue"), t("planProposalColEstimate")]}>
+          {groups.map((group, index) => (
+            <div key={index}>
+              {showHeaders ? (
+                <div className="border-b border-border bg-muted/20 px-3 py-1.5">
+                  <div className="flex items-center gap-2 text-xs font-semibold">
+                    <Flag aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
+                    <span className="flex-1">
+                      {group.milestone
+                        ? group.milestone.title || t(isExistingMilestone(group.milestone) ? "planProposalExistingMilestone" : "planProposalNoMilestone")
+                        : t("planProposalNoMilestone")}
+                    </span>
+                    {group.milestone ? <span className="font-normal text-muted-foreground">{formatDateRange(group.milestone.start_date, group.milestone.due_date)}</span> : null}
+                  </div>
+                  {group.milestone?.description ? <p className="mt-0.5 text-xs text-muted-foreground">{group.milestone.description}</p> : null}
+                </div>
+              ) : null}
+              {group.items.map((item) => (
+                <div key={item.item_id} className={cn(cols, "border-b border-border last:border-b-0")}>
+                  {selectable ? <Tick id={item.item_id} title={item.title ?? item.item_id} selected={selected} onToggle={onToggle} /> : null}
+                  <PlanItemCell item={item} items={items} request={request} unassigned={unassigned} />
+                  <div className="break-words">{assigneeText(item, unassigned)}</div>
+                  <div>{item.due_date ? formatDate(item.due_date) : "—"}</div>
+                  <div>{item.suggested_estimate_hours ? formatDuration(item.suggested_estimate_hours) : "—"}</div>
+                </div>
+              ))}
             </div>
-            {groups.map((group, index) => (
-              <div key={index}>
-                {showHeaders ? (
-                  <div className="border-b border-border bg-muted/20 px-3 py-1.5">
-                    <div className="flex items-center gap-2 text-xs font-semibold">
-                      <Flag aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
-                      <span className="flex-1">
-                        {group.milestone
-                          ? group.milestone.title || t(isExistingMilestone(group.milestone) ? "planProposalExistingMilestone" : "planProposalNoMilestone")
-                          : t("planProposalNoMilestone")}
-                      </span>
-                      {group.milestone ? <span className="font-normal text-muted-foreground">{formatDateRange(group.milestone.start_date, group.milestone.due_date)}</span> : null}
-                    </div>
-                    {group.milestone?.description ? <p className="mt-0.5 text-xs text-muted-foreground">{group.milestone.description}</p> : null}
-                  </div>
-                ) : null}
-                {group.items.map((item) => (
-                  <div key={item.item_id} className={cn(cols, "border-b border-border last:border-b-0")}>
-                    {selectable ? <Tick id={item.item_id} title={item.title ?? item.item_id} selected={selected} onToggle={onToggle} /> : null}
-                    <PlanItemCell item={item} items={items} request={request} unassigned={unassigned} />
-                    <div className="break-words">{assigneeText(item, unassigned)}</div>
-                    <div>{item.due_date ? formatDate(item.due_date) : "—"}</div>
-                    <div>{item.suggested_estimate_hours ? formatDuration(item.suggested_estimate_hours) : "—"}</div>
-                  </div>
-                ))}
-              </div>
-            ))}
-          </div>
-        </div>
+          ))}
+        </ProposalTable>
       </div>
     </MainSection>
   );

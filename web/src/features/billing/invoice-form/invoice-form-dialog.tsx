@@ -14,8 +14,7 @@ import { useCompanySettings } from "../../../api/resources/company/company-setti
 import { listOf } from "../../../api/resources/rest-resource";
 import { useProjects } from "../../../api/resources/work/projects";
 import { CollapsibleGroup } from "../../../ui/blocks/collapsible-group";
-import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
-import { Modal } from "../../../ui/dialogs/modal";
+import { FormDialog } from "../../../ui/dialogs/form-dialog";
 import { utcToday } from "../../../domains/billing/invoice-draft";
 import { companySettingsRecord } from "../../../domains/company/finance-readiness";
 import { normalizeCurrency } from "../../../lib/money-format";
@@ -117,30 +116,34 @@ export function InvoiceFormDialog({ open, onClose, onSubmit, defaultValues, next
   );
 
   return (
-    <Modal
+    <FormDialog
       open={open}
       onClose={onClose}
       size="lg"
       title={t(editing ? "dialogEditInvoiceTitle" : "dialogNewInvoiceTitle")}
       description={editing ? t("editingDraftInvoice", { number: editData?.number }) : t("createANewDraftInvoice")}
-      footer={<FormSubmitFooter formId="invoice-form" onCancel={onClose} submitting={submitting} submittingLabel={t(editing ? "savingLoading" : "creatingBtn")} submitLabel={t(editing ? "saveChangesBtn" : "createInvoiceBtn")} />}
+      formId="invoice-form"
+      noValidate
+      formClassName="space-y-3"
+      onSubmit={(e) => void submit(e)}
+      submitting={submitting}
+      submittingLabel={t(editing ? "savingLoading" : "creatingBtn")}
+      submitLabel={t(editing ? "saveChangesBtn" : "createInvoiceBtn")}
     >
-      <form id="invoice-form" noValidate className="space-y-3" onSubmit={(e) => void submit(e)}>
-        {section(
-          "details",
-          <FileText aria-hidden="true" className="h-4 w-4 text-muted-foreground" />,
-          "dialogInvoiceDetailsTitle",
-          <InvoiceDetailsFields control={control} setValue={setValue} errors={formState.errors} clientOptions={clientOptions} projectOptions={projectOptions} />,
-        )}
-        {section(
-          "lines",
-          <ListOrdered aria-hidden="true" className="h-4 w-4 text-muted-foreground" />,
-          "dialogLineItemsTitle",
-          <InvoiceLineRows control={control} register={register} setValue={setValue} errors={formState.errors} currency={shownCurrency} />,
-        )}
-        {section("tax", <Percent aria-hidden="true" className="h-4 w-4 text-muted-foreground" />, "dialogTaxSettingsTitle", <InvoiceTaxFields register={register} errors={formState.errors} />)}
-        {section("notes", <StickyNote aria-hidden="true" className="h-4 w-4 text-muted-foreground" />, "dialogNotesTitle", <InvoiceNotesField register={register} />)}
-      </form>
-    </Modal>
+      {section(
+        "details",
+        <FileText aria-hidden="true" className="h-4 w-4 text-muted-foreground" />,
+        "dialogInvoiceDetailsTitle",
+        <InvoiceDetailsFields control={control} setValue={setValue} errors={formState.errors} clientOptions={clientOptions} projectOptions={projectOptions} />,
+      )}
+      {section(
+        "lines",
+        <ListOrdered aria-hidden="true" className="h-4 w-4 text-muted-foreground" />,
+        "dialogLineItemsTitle",
+        <InvoiceLineRows control={control} register={register} setValue={setValue} errors={formState.errors} currency={shownCurrency} />,
+      )}
+      {section("tax", <Percent aria-hidden="true" className="h-4 w-4 text-muted-foreground" />, "dialogTaxSettingsTitle", <InvoiceTaxFields register={register} errors={formState.errors} />)}
+      {section("notes", <StickyNote aria-hidden="true" className="h-4 w-4 text-muted-foreground" />, "dialogNotesTitle", <InvoiceNotesField register={register} />)}
+    </FormDialog>
   );
 }

@@ -6,8 +6,7 @@ import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { field, fieldError } from "../../../ui/design/recipes";
-import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
-import { Modal } from "../../../ui/dialogs/modal";
+import { FormDialog } from "../../../ui/dialogs/form-dialog";
 import type { InvoiceView } from "../../../domains/billing/billing-views";
 import { cn } from "../../../lib/cn";
 import { formatMoney } from "../../../lib/money-format";
@@ -52,56 +51,55 @@ function PaymentForm({ onClose, onSubmit, invoice }: RecordPaymentDialogProps & 
   };
 
   return (
-    <Modal
+    <FormDialog
       open
       onClose={onClose}
       size="sm"
       title={t("dialogRecordPaymentTitle")}
       description={t("recordingPaymentFor", { number: invoice.number })}
-      footer={<FormSubmitFooter formId="record-payment" onCancel={onClose} submitting={submitting} submittingLabel={t("recordingLoading")} submitLabel={t("recordPaymentBtn")} />}
+      formId="record-payment"
+      noValidate
+      formClassName="space-y-4"
+      onSubmit={(e) => {
+        e.preventDefault();
+        void submit();
+      }}
+      submitting={submitting}
+      submittingLabel={t("recordingLoading")}
+      submitLabel={t("recordPaymentBtn")}
     >
-      <form
-        id="record-payment"
-        noValidate
-        className="space-y-4"
-        onSubmit={(e) => {
-          e.preventDefault();
-          void submit();
-        }}
-      >
-        <dl className="space-y-1.5 rounded-md border border-border bg-muted/30 p-3 text-sm">
-          <Line label={t("invoiceText")} value={<span className="font-mono">{invoice.number}</span>} />
-          <Line label={t("clientText")} value={invoice.client} />
-          <Line label={t("totalText")} value={<span className="tabular-nums">{money(invoice.amount)}</span>} />
-          <Line label={t("paidText")} value={<span className="tabular-nums text-[#4CAF50]">{money(invoice.paid)}</span>} />
-          <div className="border-t border-border pt-1.5">
-            <Line label={t("balanceDueText")} value={<span className="font-semibold tabular-nums text-[#FFC107]">{money(balance)}</span>} />
-          </div>
-        </dl>
-        <div>
-          <label htmlFor="payment-amount" className="mb-1 block text-sm font-medium text-foreground">
-            {t("paymentAmountLabel")} <span className="text-destructive">*</span>
-          </label>
-          <input
-            id="payment-amount"
-            type="number"
-            step="0.01"
-            inputMode="decimal"
-            placeholder="0.00"
-            className={cn(field, problem && fieldError)}
-            value={text}
-            aria-invalid={problem ? true : undefined}
-            aria-describedby={problem ? "payment-amount-problem" : undefined}
-            onChange={(e) => setText(e.target.value)}
-          />
-          {problem ? (
-            <p id="payment-amount-problem" role="alert" className="mt-1 text-xs text-destructive">
-              {problem}
-            </p>
-          ) : null}
+      <dl className="space-y-1.5 rounded-md border border-border bg-muted/30 p-3 text-sm">
+        <Line label={t("invoiceText")} value={<span className="font-mono">{invoice.number}</span>} />
+        <Line label={t("clientText")} value={invoice.client} />
+        <Line label={t("totalText")} value={<span className="tabular-nums">{money(invoice.amount)}</span>} />
+        <Line label={t("paidText")} value={<span className="tabular-nums text-[#4CAF50]">{money(invoice.paid)}</span>} />
+        <div className="border-t border-border pt-1.5">
+          <Line label={t("balanceDueText")} value={<span className="font-semibold tabular-nums text-[#FFC107]">{money(balance)}</span>} />
         </div>
-      </form>
-    </Modal>
+      </dl>
+      <div>
+        <label htmlFor="payment-amount" className="mb-1 block text-sm font-medium text-foreground">
+          {t("paymentAmountLabel")} <span className="text-destructive">*</span>
+        </label>
+        <input
+          id="payment-amount"
+          type="number"
+          step="0.01"
+          inputMode="decimal"
+          placeholder="0.00"
+          className={cn(field, problem && fieldError)}
+          value={text}
+          aria-invalid={problem ? true : undefined}
+          aria-describedby={problem ? "payment-amount-problem" : undefined}
+          onChange={(e) => setText(e.target.value)}
+        />
+        {problem ? (
+          <p id="payment-amount-problem" role="alert" className="mt-1 text-xs text-destructive">
+            {problem}
+          </p>
+        ) : null}
+      </div>
+    </FormDialog>
   );
 }
 

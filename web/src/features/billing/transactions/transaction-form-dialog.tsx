@@ -9,7 +9,8 @@ import { useTranslation } from "react-i18next";
 import { useClientInvoices } from "../../../api/resources/clients/client-invoices";
 import { useClients } from "../../../api/resources/clients/clients";
 import { listOf } from "../../../api/resources/rest-resource";
-import { buttonPrimary, buttonSecondary, field, fieldError } from "../../../ui/design/recipes";
+import { field, fieldError } from "../../../ui/design/recipes";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { Modal } from "../../../ui/dialogs/modal";
 import { DatePicker } from "../../../ui/pickers/date-picker";
 import { Select } from "../../../ui/selects/select";
@@ -81,12 +82,12 @@ function OpenForm({ onClose, onSubmit, defaultCurrency }: TransactionFormDialogP
       title={t("dialogNewTransactionTitle")}
       description={t("dialogRecordANewFinancialTransactionDesc")}
       footer={
-        <div className="flex justify-end gap-2">
-          <button type="button" className={buttonSecondary} onClick={onClose}>{t("common:cancel")}</button>
-          <button type="button" className={buttonPrimary} disabled={submitting} onClick={() => void submit()}>
-            {submitting ? t("creatingLoading") : t("createTransactionBtn")}
-          </button>
-        </div>
+        <CancelConfirmActions
+          onCancel={onClose}
+          onConfirm={() => void submit()}
+          confirmDisabled={submitting}
+          confirmLabel={submitting ? t("creatingLoading") : t("createTransactionBtn")}
+        />
       }
     >
       <section className="flex flex-col gap-3">

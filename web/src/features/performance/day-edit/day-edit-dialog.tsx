@@ -19,7 +19,8 @@ import { dateLocale } from "../../../lib/date-locale";
 import { useAuthStore } from "../../../stores/auth-store";
 import { toast } from "../../../ui/toast/toast-store";
 import { LoadingState } from "../../../ui/blocks/loading-state";
-import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { buttonSecondary, field } from "../../../ui/design/recipes";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { Modal } from "../../../ui/dialogs/modal";
 import { PeriodNavigator } from "../period-navigator";
 import { isoDate } from "../performance-period";
@@ -120,12 +121,13 @@ function OpenDayEdit({ onClose, date: initialDate, userId }: DayEditDialogProps)
       footer={
         <>
           <span className="mr-auto text-xs text-muted-foreground">{t("timeEdit.minutesHint")}</span>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("timeEdit.cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={day.status !== "ready" || saving} onClick={() => void save()}>
-            {saving ? t("timeEdit.saving") : t("timeEdit.save")}
-          </button>
+          <CancelConfirmActions
+            onCancel={onClose}
+            cancelLabel={t("timeEdit.cancel")}
+            onConfirm={() => void save()}
+            confirmDisabled={day.status !== "ready" || saving}
+            confirmLabel={saving ? t("timeEdit.saving") : t("timeEdit.save")}
+          />
         </>
       }
     >

@@ -5,8 +5,9 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { toast } from "../../../ui/toast/toast-store";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { Modal } from "../../../ui/dialogs/modal";
+import { ExportCheckList, ExportFacts } from "../../../ui/export/export-choices";
 import { ExportFormatChoice, type ExportFormat } from "../../../ui/export/export-format-choice";
 import { saveExport } from "../../../ui/export/save-export";
 import type { PerformancePeriod } from "../performance-period";
@@ -68,18 +69,6 @@ function OpenExportDialog({ onClose, data, period, dateLabel, selectedDate, enti
     }
   };
 
-  const choice = (key: keyof ExportChoices, label: string) => (
-    <label className="flex items-center gap-2 text-sm text-foreground">
-      <input
-        type="checkbox"
-        className="h-4 w-4 accent-[var(--color-primary)]"
-        checked={choices[key]}
-        onChange={(e) => setChoices((prev) => ({ ...prev, [key]: e.target.checked }))}
-      />
-      {label}
-    </label>
-  );
-
   return (
     <Modal
       open
@@ -88,37 +77,30 @@ function OpenExportDialog({ onClose, data, period, dateLabel, selectedDate, enti
       description={t("exportDesc", { period: periodName, dateLabel })}
       size="sm"
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button
-            type="button"
-            className={buttonPrimary}
-            disabled={running || (!choices.summary && !choices.breakdown)}
-            onClick={() => void run()}
-          >
-            {running ? t("common:exportExporting") : t("common:exportAction", { format: format.toUpperCase() })}
-          </button>
-        </>
+        <CancelConfirmActions
+          onCancel={onClose}
+          onConfirm={() => void run()}
+          confirmDisabled={running || (!choices.summary && !choices.breakdown)}
+          confirmLabel={running ? t("common:exportExporting") : t("common:exportAction", { format: format.toUpperCase() })}
+        />
       }
     >
       <div className="flex flex-col gap-5">
         <ExportFormatChoice label={t("exportFormatLabel")} format={format} onChange={setFormat} />
-        <section className="flex flex-col gap-2">
-          <h3 className="text-xs font-semibold tracking-wide text-muted-foreground uppercase">{t("includeDataLabel")}</h3>
-          {choice("summary", t("summaryTotalsText"))}
-          {choice("breakdown", t(BREAKDOWN_KEYS[period]))}
-        </section>
-        <div className="rounded-md border border-border bg-muted/50 px-3 py-2 text-xs text-muted-foreground">
-          <p>
-            {t("exportPeriodLabel")}: <span className="text-foreground">{`${periodName} · ${dateLabel}`}</span>
-          </p>
-          <p>
-            {t("common:exportFormatLabel")}:{" "}
-            <span className="text-foreground">{format === "csv" ? t("exportCsvDesc") : t("exportPdfDesc")}</span>
-          </p>
-        </div>
+        <ExportCheckList
+          label={t("includeDataLabel")}
+          checks={[
+            { key: "summary", label: t("summaryTotalsText"), checked: choices.summary },
+            { key: "breakdown", label: t(BREAKDOWN_KEYS[period]), checked: choices.breakdown },
+          ]}
+          onChange={(key, on) => setChoices((prev) => ({ ...prev, [key]: on }))}
+        />
+        <ExportFacts
+          facts={[
+            { label: t("exportPeriodLabel"), value: `${periodName} · ${dateLabel}` },
+            { label: t("common:exportFormatLabel"), value: format === "csv" ? t("exportCsvDesc") : t("exportPdfDesc") },
+          ]}
+        />
       </div>
     </Modal>
   );

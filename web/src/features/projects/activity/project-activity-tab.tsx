@@ -2,11 +2,10 @@
 // in the user's language, narrowed by kind and a search, and exported as
 // shown. It only reads the log that comes with the project record.
 import { format, isValid, parseISO } from "date-fns";
-import { Search } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { field } from "../../../ui/design/recipes";
+import { SearchInput } from "../../../ui/frame/search-input";
 import { ExportButton } from "../../../ui/export/export-button";
 import { ExportDialog } from "../../../ui/export/export-dialog";
 import type { ExportSection } from "../../../ui/export/export-columns";
@@ -67,17 +66,7 @@ export function ProjectActivityTab({ project }: ProjectActivityTabProps) {
   return (
     <div className="flex flex-col gap-4">
       <div className="flex flex-wrap items-center gap-3">
-        <label className="relative min-w-48 flex-1 sm:max-w-xs">
-          <Search aria-hidden="true" className="pointer-events-none absolute top-1/2 left-2.5 h-4 w-4 -translate-y-1/2 text-muted-foreground" />
-          <input
-            type="search"
-            className={cn(field, "pl-8")}
-            value={search}
-            placeholder={t("projects:searchActivityPlaceholder")}
-            aria-label={t("projects:searchActivityPlaceholder")}
-            onChange={(e) => setSearch(e.target.value)}
-          />
-        </label>
+        <SearchInput label={t("projects:searchActivityPlaceholder")} value={search} onChange={setSearch} className="min-w-48 flex-1 sm:max-w-xs" />
         <ViewToggle
           groupId={FILTER_GROUP}
           value={filter}

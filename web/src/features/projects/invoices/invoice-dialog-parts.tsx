@@ -1,16 +1,20 @@
-// The pieces the three create-invoice dialogs share: the modal frame with
-// its description, the two mode cards, the totals strip, the budget note and
-// the footer with summary and Create; the pre-tax tip; an item row with a
+// The pieces the three create-invoice dialogs share: the props the card
+// hands each of them; the modal frame with its description, the two mode
+// cards, the totals strip, the budget note and the footer with summary and
+// Create, which asks the service for the invoices; the pre-tax tip; an item row with a
 // tick box, its billed mark and the note on what a selection holds back.
 import { Loader2, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
+import type { Id } from "../../../api/resources/rest-resource";
 import { COLOR_PALETTE_BY_ID } from "../../../lib/palette";
 import { InfoTip as SharedInfoTip, type InfoTipProps } from "../../../ui/blocks/info-tip";
 import { buttonPrimary, buttonSecondary, focusRing } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
+import type { GenerationRequest } from "./invoice-allowances";
+import { useInvoiceGeneration } from "./use-invoice-generation";
 
 export const themeColor = (id: keyof typeof COLOR_PALETTE_BY_ID): string => COLOR_PALETTE_BY_ID[id].hex;
 
@@ -87,21 +91,31 @@ export function InvoiceTotalsStrip({ budget, billed, third }: InvoiceTotalsStrip
   );
 }
 
+export type InvoiceDialogProps = {
+  open: boolean;
+  onClose: () => void;
+  projectId: Id;
+  estimatedCost: number;
+  currencySymbol: string;
+};
+
 export type InvoiceDialogFrameProps = {
   open: boolean;
   onClose: () => void;
+  projectId: Id;
   description: string;
   modes: ReactNode;
   totals: ReactNode;
   summary: ReactNode;
   canCreate: boolean;
-  creating: boolean;
-  onCreate: () => void;
+  // What Create asks for with the choices as they stand.
+  request: GenerationRequest;
   children?: ReactNode;
 };
 
-export function InvoiceDialogFrame({ open, onClose, description, modes, totals, summary, canCreate, creating, onCreate, children }: InvoiceDialogFrameProps) {
+export function InvoiceDialogFrame({ open, onClose, projectId, description, modes, totals, summary, canCreate, request, children }: InvoiceDialogFrameProps) {
   const { t } = useTranslation(["projects", "common"]);
+  const { generate, creating } = useInvoiceGeneration(projectId, onClose);
   return (
     <Modal
       open={open}
@@ -118,7 +132,7 @@ export function InvoiceDialogFrame({ open, onClose, description, modes, totals, 
             <button type="button" className={buttonSecondary} onClick={onClose}>
               {t("common:cancel")}
             </button>
-            <button type="button" className={buttonPrimary} disabled={creating || !canCreate} onClick={onCreate} aria-busy={creating || undefined}>
+            <button type="button" className={buttonPrimary} disabled={creating || !canCreate} onClick={() => void generate(request)} aria-busy={creating || undefined}>
               {creating ? <Loader2 aria-hidden="true" className="h-4 w-4 animate-spin" /> : null}
               {creating ? t("projects:creatingInvoiceBtn") : t("projects:createInvoicesBtn")}
             </button>

@@ -5,19 +5,12 @@ import { FileText, Flag } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import type { Id } from "../../../api/resources/rest-resource";
 import { moneyFormatter } from "../../../domains/projects/budget/budget-reads";
 import { toggled } from "../../../lib/toggled";
 import { generationRequest, initialMilestoneMode, milestoneAllowance, type InvoiceMilestone, type InvoiceMode } from "./invoice-allowances";
-import { AmberNote, BilledMark, HeldBackNote, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";
-import { useInvoiceGeneration } from "./use-invoice-generation";
+import { AmberNote, BilledMark, HeldBackNote, InvoiceDialogFrame, type InvoiceDialogProps, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";
 
-export type MilestoneInvoiceDialogProps = {
-  open: boolean;
-  onClose: () => void;
-  projectId: Id;
-  estimatedCost: number;
-  currencySymbol: string;
+export type MilestoneInvoiceDialogProps = InvoiceDialogProps & {
   alreadyBilledSubtotal?: number;
   milestones?: InvoiceMilestone[];
   perMilestoneSupported?: boolean;
@@ -46,7 +39,6 @@ function OpenMilestoneInvoiceDialog({
   const [mode, setMode] = useState<InvoiceMode>(() => initialMilestoneMode(milestoneAllowance({ ...base, mode: "whole", ticked: new Set() }).singleAllowed));
   const [ticked, setTicked] = useState<ReadonlySet<string>>(() => new Set(milestones.filter((m) => !m.isBilled).map((m) => m.id)));
   const a = milestoneAllowance({ ...base, mode, ticked });
-  const { generate, creating } = useInvoiceGeneration(projectId, onClose);
 
   const toggle = (id: string) => setTicked((current) => toggled(current, id));
 
@@ -73,8 +65,8 @@ function OpenMilestoneInvoiceDialog({
       onClose={onClose}
       description={t("createInvoiceDialogDesc")}
       canCreate={a.canCreate}
-      creating={creating}
-      onCreate={() => void generate(generationRequest(mode, a.selected.map((m) => m.id)))}
+      projectId={projectId}
+      request={generationRequest(mode, a.selected.map((m) => m.id))}
       summary={summary}
       modes={
         <>

@@ -5,20 +5,13 @@ import { FileText, Layers } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import type { Id } from "../../../api/resources/rest-resource";
 import { moneyFormatter } from "../../../domains/projects/budget/budget-reads";
 import type { PhaseBillingRow } from "./invoice-figures";
 import { toggled } from "../../../lib/toggled";
 import { generationRequest, initialPhasedMode, phasedAllowance, type InvoiceMode } from "./invoice-allowances";
-import { BilledMark, Dot, HeldBackNote, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";
-import { useInvoiceGeneration } from "./use-invoice-generation";
+import { BilledMark, Dot, HeldBackNote, InvoiceDialogFrame, type InvoiceDialogProps, InvoiceModeOption, InvoiceTotalsStrip, ItemList, ItemRow } from "./invoice-dialog-parts";
 
-export type PhasedInvoiceDialogProps = {
-  open: boolean;
-  onClose: () => void;
-  projectId: Id;
-  estimatedCost: number;
-  currencySymbol: string;
+export type PhasedInvoiceDialogProps = InvoiceDialogProps & {
   phases?: PhaseBillingRow[];
   perPhaseSupported?: boolean;
 };
@@ -46,7 +39,6 @@ function OpenPhasedInvoiceDialog({
   const [mode, setMode] = useState<InvoiceMode>(() => initialPhasedMode(first.perItemAllowed));
   const [ticked, setTicked] = useState<ReadonlySet<string>>(() => new Set(first.billable.map((p) => p.id)));
   const a = phasedAllowance({ ...base, mode, ticked });
-  const { generate, creating } = useInvoiceGeneration(projectId, onClose);
 
   const toggle = (id: string) => setTicked((current) => toggled(current, id));
 
@@ -71,8 +63,8 @@ function OpenPhasedInvoiceDialog({
       onClose={onClose}
       description={t("createInvoicePhasedDialogDesc")}
       canCreate={a.canCreate}
-      creating={creating}
-      onCreate={() => void generate(generationRequest(mode, a.selected.map((p) => p.id)))}
+      projectId={projectId}
+      request={generationRequest(mode, a.selected.map((p) => p.id))}
       summary={summary}
       modes={
         <>

@@ -4,21 +4,14 @@ import { Clock, FileText } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import type { Id } from "../../../api/resources/rest-resource";
 import { cn } from "../../../lib/cn";
 import { formatHours } from "../../../lib/format-duration";
 import { moneyFormatter } from "../../../domains/projects/budget/budget-reads";
 import { EMPTY_RESOURCE_TM, type ResourceTM } from "./invoice-figures";
 import { generationRequest, initialResourceMode, resourceAllowance, type InvoiceMode } from "./invoice-allowances";
-import { AmberNote, InvoiceDialogFrame, InvoiceModeOption, InvoiceTotalsStrip, PreTaxInfoTip } from "./invoice-dialog-parts";
-import { useInvoiceGeneration } from "./use-invoice-generation";
+import { AmberNote, InvoiceDialogFrame, type InvoiceDialogProps, InvoiceModeOption, InvoiceTotalsStrip, PreTaxInfoTip } from "./invoice-dialog-parts";
 
-export type ResourceInvoiceDialogProps = {
-  open: boolean;
-  onClose: () => void;
-  projectId: Id;
-  estimatedCost: number;
-  currencySymbol: string;
+export type ResourceInvoiceDialogProps = InvoiceDialogProps & {
   resourceTM?: ResourceTM;
   hasResourceWholeInvoice?: boolean;
   hasResourceTMInvoice?: boolean;
@@ -47,7 +40,6 @@ function OpenResourceInvoiceDialog({
     return initialResourceMode(first.tmAllowed, first.singleAllowed);
   });
   const a = resourceAllowance({ ...base, mode });
-  const { generate, creating } = useInvoiceGeneration(projectId, onClose);
   const tmMode = mode === "tm_actuals";
   const hoursUnit = t("common:hoursAbbrev");
   const billedTotal = resourceTM.rows.reduce((sum, r) => sum + r.billedHours, 0);
@@ -66,8 +58,8 @@ function OpenResourceInvoiceDialog({
       onClose={onClose}
       description={t("createInvoiceResourceDialogDesc")}
       canCreate={a.canCreate}
-      creating={creating}
-      onCreate={() => void generate(generationRequest(mode, []))}
+      projectId={projectId}
+      request={generationRequest(mode, [])}
       summary={summary}
       modes={
         <>

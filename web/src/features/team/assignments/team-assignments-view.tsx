@@ -1,6 +1,6 @@
 // `TeamAssignmentsView`: every task assigned to a member of the team as a
 // tree by person or by project, narrowed by a search and a status filter.
-import { ClipboardList, Search } from "lucide-react";
+import { ClipboardList } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -18,11 +18,11 @@ import {
 } from "../../../domains/people/assignments/task-groups";
 import { ProjectDetailModal } from "../../../domains/projects/detail/project-detail-modal";
 import { WorkItemDialog } from "../../../domains/projects/work-item/work-item-dialog";
-import { cn } from "../../../lib/cn";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
-import { buttonSecondary, field } from "../../../ui/design/recipes";
+import { buttonSecondary } from "../../../ui/design/recipes";
+import { SearchInput } from "../../../ui/frame/search-input";
 import { Select } from "../../../ui/selects/select";
 import { useToggleOrder } from "../../../ui/widgets/use-toggle-order";
 import { ViewToggle } from "../../../ui/widgets/view-toggle";
@@ -71,17 +71,7 @@ export function TeamAssignmentsView({ projects, members, tasks, isLoading, isErr
   return (
     <div className="flex flex-col gap-3" data-tour="team-project-list">
       <div className="flex flex-wrap items-center gap-2">
-        <label className="relative min-w-[220px] flex-1 sm:max-w-[320px]">
-          <Search aria-hidden="true" className="pointer-events-none absolute left-2.5 top-1/2 h-4 w-4 -translate-y-1/2 text-muted-foreground" />
-          <input
-            type="search"
-            className={cn(field, "pl-8")}
-            placeholder={t("searchAssignmentsPlaceholder")}
-            aria-label={t("searchAssignmentsPlaceholder")}
-            value={search}
-            onChange={(e) => setSearch(e.target.value)}
-          />
-        </label>
+        <SearchInput label={t("searchAssignmentsPlaceholder")} value={search} onChange={setSearch} className="min-w-[220px] flex-1 sm:max-w-[320px]" />
         <Select
           aria-label={t("statusFilterLabel")}
           className="w-44"

@@ -1,0 +1,53 @@
+// The card every hand-framed dialog sits in: the dialog layer (backdrop,
+// Escape, focus kept inside) and a focusable panel that screen readers
+// announce as a modal dialog, named by a title's id or by a label. The
+// frames around it (header, body, footer) stay the caller's own.
+import { X } from "lucide-react";
+import type { ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+
+import { cn } from "../../lib/cn";
+import { dialogCard, iconButton } from "../design/recipes";
+import { DialogLayer } from "./dialog-layer";
+
+export type DialogPanelProps = {
+  onClose: () => void;
+  closeOnEscape?: boolean;
+  layerClassName?: string;
+  className?: string;
+  labelledBy?: string;
+  label?: string;
+  describedBy?: string;
+  children: ReactNode;
+};
+
+export function DialogPanel({ onClose, closeOnEscape, layerClassName, className, labelledBy, label, describedBy, children }: DialogPanelProps) {
+  return (
+    <DialogLayer onClose={onClose} closeOnEscape={closeOnEscape} className={layerClassName}>
+      {(panelRef) => (
+        <div
+          ref={panelRef}
+          role="dialog"
+          aria-modal="true"
+          tabIndex={-1}
+          aria-labelledby={labelledBy}
+          aria-label={label}
+          aria-describedby={describedBy}
+          className={cn(dialogCard, "outline-none", className)}
+        >
+          {children}
+        </div>
+      )}
+    </DialogLayer>
+  );
+}
+
+// The × at the end of a dialog's header.
+export function DialogCloseButton({ onClose }: { onClose: () => void }) {
+  const { t } = useTranslation("common");
+  return (
+    <button type="button" className={cn(iconButton, "border-transparent bg-transparent")} aria-label={t("close")} onClick={onClose}>
+      <X aria-hidden="true" className="h-4 w-4" />
+    </button>
+  );
+}

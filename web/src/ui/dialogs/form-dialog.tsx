@@ -1,0 +1,31 @@
+// The dialog whose body is one form: its footer's submit button belongs to
+// the form by the form's id, so Enter in a field and the click take one
+// path, and Cancel closes the dialog.
+import type { FormEvent, ReactNode } from "react";
+
+import { FormSubmitFooter } from "./form-submit-footer";
+import { Modal, type ModalProps } from "./modal";
+
+export type FormDialogProps = Omit<ModalProps, "footer" | "children"> & {
+  formId: string;
+  onSubmit: (event: FormEvent<HTMLFormElement>) => void;
+  submitting: boolean;
+  submitLabel: string;
+  submittingLabel: string;
+  noValidate?: boolean;
+  formClassName?: string;
+  children: ReactNode;
+};
+
+export function FormDialog({ formId, onSubmit, submitting, submitLabel, submittingLabel, noValidate, formClassName, children, ...modal }: FormDialogProps) {
+  return (
+    <Modal
+      {...modal}
+      footer={<FormSubmitFooter formId={formId} onCancel={modal.onClose} submitting={submitting} submittingLabel={submittingLabel} submitLabel={submitLabel} />}
+    >
+      <form id={formId} noValidate={noValidate} className={formClassName} onSubmit={onSubmit}>
+        {children}
+      </form>
+    </Modal>
+  );
+}
