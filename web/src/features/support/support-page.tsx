@@ -2,7 +2,7 @@
 // requests and war rooms in three tabs with their counts. Links from
 // elsewhere (notifications, approvals, a client's page) arrive in the
 // address and open a tab and a record; the export takes the active tab's rows.
-import { Download, GitPullRequest, Plus, Siren } from "lucide-react";
+import { Download, GitPullRequest, Plus } from "lucide-react";
 import { useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -17,7 +17,6 @@ import { usePermissions } from "../../domains/people/permissions/use-permissions
 import { Tabs } from "../../ui/frame/tabs";
 import type { SupportTab } from "../../domains/support/deep-link";
 import { recordsOf, type SupportIncident } from "../../domains/support/incident-record";
-import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { IncidentsTab, useSupportIncidents } from "./incidents-tab";
 import { supportExport } from "./support-export";
 import { useSupportAddress } from "./use-support-address";
