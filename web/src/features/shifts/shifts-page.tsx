@@ -20,7 +20,7 @@ import { LoadingState } from "../../ui/blocks/loading-state";
 import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { TabbedPageHeader } from "../../ui/frame/tabbed-page-header";
 import { MyShiftsTab, type MyView } from "./my-shifts-tab";
-import { shiftCards, shiftExport } from "./shift-figures";
+import { hasShiftExport, shiftCards, shiftExport } from "./shift-figures";
 import { ShiftsDialogs, type ShiftsDialog } from "./shifts-dialogs";
 import { TemplatesTab } from "./templates-tab";
 import { ShiftScopeTable } from "./team-table/scope-table";
@@ -60,10 +60,12 @@ export function ShiftsPage() {
   // again only when what they show changes, not on every drawing of the page.
   const { leaveByEmployee, allEmployees, teams, departments } = data.context;
   const locale = dateLocale();
-  const { cards, exportSetup } = useMemo(() => {
+  const { cards, figures, canExport } = useMemo(() => {
     const figures = { tab: activeTab, shifts: data.shifts, myPeriod, teamPeriod, allPeriod, leave: leaveByEmployee, allEmployees, teams, departments, templates: data.templates, shownTemplates: data.templates, userId, teamId, locale };
-    return { cards: shiftCards(figures, t), exportSetup: shiftExport(figures, t) };
+    return { cards: shiftCards(figures, t), figures, canExport: hasShiftExport(figures) };
   }, [activeTab, data.shifts, myPeriod, teamPeriod, allPeriod, leaveByEmployee, allEmployees, teams, departments, data.templates, userId, teamId, locale, t]);
+  const exporting = dialog.kind === "export";
+  const exportSetup = useMemo(() => (exporting ? shiftExport(figures, t) : null), [exporting, figures, t]);
   const blocked = shiftsBlockedItems(readiness);
   const blockedReason = blocked ? t("shiftsBlockedTooltip", { items: blocked.map((key) => t(`shiftsReadinessIssue_${key}_label`)).join(", ") }) : null;
   const myShifts = useMemo(() => {
@@ -81,7 +83,7 @@ export function ShiftsPage() {
     { key: "request-time-off", label: t("btnRequestTimeOff"), icon: Palmtree, onClick: () => setDialog({ kind: "time-off" }) },
     ...(rights.canViewLeaveBalances ? [{ key: "leave-balances", label: t("btnLeaveBalances"), icon: Scale, onClick: () => setDialog({ kind: "leave-stats" }) }] : []),
     ...(rights.canViewStatistics ? [{ key: "statistics", label: t("btnStatistics"), icon: BarChart3, onClick: () => setDialog({ kind: "statistics" }) }] : []),
-    ...(exportSetup ? [{ key: "export", label: t("btnExport"), icon: Download, separatorAbove: true, onClick: () => setDialog({ kind: "export" }) }] : []),
+    ...(canExport ? [{ key: "export", label: t("btnExport"), icon: Download, separatorAbove: true, onClick: () => setDialog({ kind: "export" }) }] : []),
   ];
   const thirdTabLabel = data.realDepartments > 1 ? t("tabAllDepartments") : t("tabAllTeams");
 
