@@ -110,30 +110,48 @@ export function MonthView({ monthStart, ...props }: ViewProps & { monthStart: Da
   );
 }
 
+type DayRowsProps = Omit<ViewProps, "groups"> & { members: RosterMember[]; zoom: "week" | "day"; days: Date[]; columns: string };
+
+function DayRows({ members, zoom, days, columns, shifts, onEmployeeClick, onDayClick, onShiftClick }: DayRowsProps) {
+  const { t } = useTranslation("shifts");
+  return members.map((m) => (
+    <div key={m.id} className={cn("grid border-t border-border/60", columns)}>
+      <EmployeeCell id={m.id} name={m.name} title={t("viewEmployeeStatistics", { name: m.name })} onClick={onEmployeeClick} />
+      {days.map((d) =>
+        zoom === "week" ? (
+          <WeekCell key={dayKey(d)} date={d} employeeId={m.id} shifts={shifts} onDayClick={onDayClick} />
+        ) : (
+          <DayRowCell key={dayKey(d)} date={d} employeeId={m.id} shifts={shifts} onShiftClick={onShiftClick} />
+        ),
+      )}
+    </div>
+  ));
+}
+
+// A week or day row is about this high; rows far below the screen wait as
+// placeholders, so a large team's week is quick to open and to leave.
+const DAY_ROW_HEIGHT = 49;
+
 export function WeekDayView({ zoom, date, ...props }: ViewProps & { zoom: "week" | "day"; date: Date }) {
   const { t } = useTranslation("shifts");
   const { holidays } = useShiftsPageContext();
   const days = zoom === "week" ? weekDates(date) : [date];
   const columns = zoom === "week" ? "grid-cols-[180px_repeat(7,minmax(0,1fr))]" : "grid-cols-[180px_minmax(0,1fr)]";
-  const rowOf = (m: RosterMember) => (
-    <div key={m.id} className={cn("grid border-t border-border/60", columns)}>
-      <EmployeeCell id={m.id} name={m.name} title={t("viewEmployeeStatistics", { name: m.name })} onClick={props.onEmployeeClick} />
-      {days.map((d) =>
-        zoom === "week" ? (
-          <WeekCell key={dayKey(d)} date={d} employeeId={m.id} shifts={props.shifts} onDayClick={props.onDayClick} />
-        ) : (
-          <DayRowCell key={dayKey(d)} date={d} employeeId={m.id} shifts={props.shifts} onShiftClick={props.onShiftClick} />
-        ),
-      )}
-    </div>
-  );
+  const rowProps = { zoom, days, columns, shifts: props.shifts, onEmployeeClick: props.onEmployeeClick, onDayClick: props.onDayClick, onShiftClick: props.onShiftClick };
   const departmentsWithMembers = props.groups.filter((g) => g.department).length;
   const rows: ReactNode[] = [];
   for (const g of props.groups) {
     if (g.department && departmentsWithMembers > 1) rows.push(<GroupHeader key={`d-${g.department.id}`} letter={g.department.name.charAt(0)} name={g.department.name} count={g.teams.reduce((n, team) => n + team.members.length, 0)} />);
     for (const team of g.teams) {
-      if (g.department && g.teams.length > 1) rows.push(<GroupHeader key={`t-${g.department.id}-${team.id}`} dot name={team.name} count={team.members.length} />);
-      rows.push(...team.members.map(rowOf));
+      const teamKey = `${g.department?.id ?? ""}-${team.id}`;
+      if (g.department && g.teams.length > 1) rows.push(<GroupHeader key={`t-${teamKey}`} dot name={team.name} count={team.members.length} />);
+      blocksOf(team.members, ROW_BLOCK).forEach((block, i) =>
+        rows.push(
+          <MountWhenNear key={`r-${teamKey}-${i}`} height={DAY_ROW_HEIGHT * block.length}>
+            <DayRows members={block} {...rowProps} />
+          </MountWhenNear>,
+        ),
+      );
     }
   }
   const holiday = findHolidayOnDate(dayKey(date), holidays);
