@@ -76,7 +76,13 @@ export function ShiftsPage() {
       return s.employee_id === userId && at >= from && at <= to;
     });
   }, [data.shifts, userId, myPeriod]);
-  const openShift = (s: ShiftView) => setDialog({ kind: "shift-detail", shift: originalShift(s, data.shifts) });
+  // The team table is memoised: a period it reports redraws the page (its
+  // cards), and with stable handlers the table's drawn month is not drawn
+  // a second time for it.
+  const shifts = data.shifts;
+  const openShift = useCallback((s: ShiftView) => setDialog({ kind: "shift-detail", shift: originalShift(s, shifts) }), [shifts]);
+  const openStatistics = useCallback((employeeId: string) => setDialog({ kind: "statistics", employeeId }), []);
+  const openDay = useCallback((date: Date, employeeId: string) => setDialog({ kind: "day-detail", date, employeeId }), []);
 
   const actions = [
     ...(rights.canAssign ? [{ key: "assign-shifts", label: t("btnAssignShifts"), icon: CalendarPlus, primary: true, disabled: Boolean(blockedReason), onClick: () => setDialog({ kind: "assign-shift" }) }] : []),
@@ -121,8 +127,8 @@ export function ShiftsPage() {
             allShifts={data.shifts}
             scope={activeTab === "team-shifts" ? "my-team" : "all-departments"}
             onShiftClick={openShift}
-            onEmployeeClick={(employeeId) => setDialog({ kind: "statistics", employeeId })}
-            onDayClick={(date, employeeId) => setDialog({ kind: "day-detail", date, employeeId })}
+            onEmployeeClick={openStatistics}
+            onDayClick={openDay}
             onPeriodChange={activeTab === "team-shifts" ? onTeamPeriod : onAllPeriod}
           />
         )}
