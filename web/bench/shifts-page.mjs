@@ -1,8 +1,12 @@
-// The shifts page's company table in Debian's Chromium against the service
-// double, with 200 people and a month of shifts each (about 4,600): from the
-// click on "Month" to the month drawn, several times over, with the main
-// thread's time of each. The goal is under 300 ms. Not a check: run it by
-// hand with `node bench/shifts-page.mjs` (it builds its page itself); with
+// The shifts page's team shift table in Debian's Chromium against the
+// service double, with 200 people and a month of shifts each (about 4,600):
+// from the click on "Month" to the month drawn on screen (the frame after the
+// click laid out and painted), several times over, with the main thread's
+// time of each. The goal is under 300 ms. By default it measures the company
+// table (the "All Departments" tab: ten teams of twenty); with
+// `SHIFTS_BENCH_TABLE=team` the manager's own "My Team" tab with all 200
+// people in that one team. Not a check: run it by hand with
+// `node bench/shifts-page.mjs` (it builds its page itself); with
 // `SHIFTS_BENCH_PROFILE=file.cpuprofile` it also writes a CPU profile of one
 // switch, to open in Chromium's performance panel.
 import { writeFileSync } from "node:fs";
@@ -19,11 +23,14 @@ import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const PEOPLE = 200;
 const TEAMS = 10;
-const ROUNDS = 7;
+const ROUNDS = 15;
+const OWN_TEAM = process.env.SHIFTS_BENCH_TABLE === "team";
+// The manager the bench signs in as, and the team of theirs the "My Team" tab shows.
+const MANAGER_TEAM = "team-product";
 
 const isoDay = (/** @type {Date} */ d) => `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
 
-/** The shifts company grown to 200 people in ten teams, each with a shift on every working day of this month, some of them nights. @param {Date} now */
+/** The shifts company grown to 200 people in ten teams (or all in the manager's team), each with a shift on every working day of this month, some of them nights. @param {Date} now */
 function busyFloor(now) {
   const company = withShiftsFloor(now);
   const c = company.collections;
@@ -41,8 +48,8 @@ function busyFloor(now) {
     last_name: String(i + 1),
     email: `person${i}@larkspur.example`,
     employee_number: `LS-B${i}`,
-    team_id: teams[i % TEAMS]._id,
-    department_id: teams[i % TEAMS].department_id,
+    team_id: OWN_TEAM ? MANAGER_TEAM : teams[i % TEAMS]._id,
+    department_id: OWN_TEAM ? "dept-studio" : teams[i % TEAMS].department_id,
     access_level: 5,
   }));
   c.employees = [...base, ...extra];
@@ -65,8 +72,9 @@ try {
   const pageUrl = `${served.base}/bench/department-page/index.html`;
   const { page } = await openSignedIn(browser, { pageUrl, email: "georgi@larkspur.example", path: "/shifts", viewport: { width: 1440, height: 900 }, timeout: 120000 });
   await page.getByTestId("shift-week").waitFor({ timeout: 120000 });
-  await page.getByRole("tab", { name: /All Departments|All Teams/ }).click();
-  const table = page.getByTestId("scope-table-all-departments");
+  const scope = OWN_TEAM ? "my-team" : "all-departments";
+  await page.getByRole("tab", { name: OWN_TEAM ? "My Team" : /All Departments|All Teams/ }).click();
+  const table = page.getByTestId(`scope-table-${scope}`);
   await table.locator("[data-employee]").first().waitFor({ timeout: 120000 });
   const shiftCount = (await (await fetch(`${double.url}/__test/collections/assigned-shifts`)).json()).length;
 
@@ -74,24 +82,29 @@ try {
   await cdp.send("Performance.enable");
   const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
   const zoomButton = (/** @type {string} */ name) => table.getByRole("button", { name, exact: true });
-  // Drawn: the month's first cells are in the page and a frame has passed
-  // (the weeks further down are drawn as they near the screen).
+  // Drawn: the month's first cells are in the page and the frame after the
+  // click has been laid out and painted (a message posted from that frame's
+  // animation callback runs only after its rendering). The weeks further
+  // down are drawn as they near the screen.
   const switchToMonth = () =>
     page.evaluate(
-      () =>
+      (tableId) =>
         new Promise((done) => {
-          const root = document.querySelector("[data-testid='scope-table-all-departments']");
+          const root = document.querySelector(`[data-testid='${tableId}']`);
           const month = [...(root?.querySelectorAll("button") ?? [])].find((b) => b.textContent?.trim() === "Month");
           if (!month) throw new Error("no Month button");
+          const afterPaint = new MessageChannel();
           const start = performance.now();
+          afterPaint.port1.onmessage = () => done(performance.now() - start);
           month.click();
-          const step = () => (root?.querySelector("[data-testid='scope-month'] [data-cell]") ? requestAnimationFrame(() => done(performance.now() - start)) : requestAnimationFrame(step));
+          const step = () => (root?.querySelector("[data-testid='scope-month'] [data-cell]") ? requestAnimationFrame(() => afterPaint.port2.postMessage(null)) : requestAnimationFrame(step));
           step();
         }),
+      `scope-table-${scope}`,
     );
   const backToWeek = async () => {
     await zoomButton("Week").click();
-    await page.waitForFunction(() => document.querySelector("[data-testid='scope-table-all-departments'] button[aria-pressed='true']")?.textContent?.trim() === "Week");
+    await page.waitForFunction((tableId) => document.querySelector(`[data-testid='${tableId}'] button[aria-pressed='true']`)?.textContent?.trim() === "Week", `scope-table-${scope}`);
   };
 
   const times = [];
@@ -116,7 +129,7 @@ try {
     writeFileSync(profileFile, JSON.stringify(profile));
   }
 
-  console.log(`shifts page, company table by month: ${PEOPLE} people, ${shiftCount} shifts in the double (1440 × 900, Chromium); ${cells} day cells and ${drawnShifts} shift entries drawn`);
+  console.log(`shifts page, ${OWN_TEAM ? "own team's table (My Team)" : "company table (All Departments)"} by month: ${PEOPLE} people, ${shiftCount} shifts in the double (1440 × 900, Chromium); ${cells} day cells and ${drawnShifts} shift entries drawn`);
   console.log(`  from "Month" to the month drawn: ${summary(times)} (goal under 300 ms); main thread ${summary(cpu)}`);
   console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
 } finally {

@@ -42,15 +42,21 @@ export function leaveText(leave: LeaveDay, pendingSuffix: string, fallback = "")
   return leave.pending ? `${label} (${pendingSuffix})` : label;
 }
 
+// Every day cell of a table asks for its badge; most days have no leave, and
+// those cost no translation hook.
 export function LeaveDayBadge({ empId, dateStr, className }: { empId: string; dateStr: string; className?: string }) {
-  const { t } = useTranslation("shifts");
   const { leaveInfo } = useLeaveDay(empId, dateStr);
   if (!leaveInfo) return null;
-  const look = leaveStyle(leaveInfo);
+  return <LeaveBadge leave={leaveInfo} className={className} />;
+}
+
+function LeaveBadge({ leave, className }: { leave: LeaveDay; className?: string }) {
+  const { t } = useTranslation("shifts");
+  const look = leaveStyle(leave);
   return (
-    <span data-leave={leaveInfo.pending ? "pending" : "approved"} className={cn("inline-flex max-w-full items-center gap-1 truncate rounded px-1.5 py-0.5 text-[10px] font-medium", look.className, className)} style={look.style}>
+    <span data-leave={leave.pending ? "pending" : "approved"} className={cn("inline-flex max-w-full items-center gap-1 truncate rounded px-1.5 py-0.5 text-[10px] font-medium", look.className, className)} style={look.style}>
       <Palmtree aria-hidden="true" className="h-3 w-3 shrink-0" />
-      <span className="truncate">{leaveText(leaveInfo, t("pendingLeaveSuffix"))}</span>
+      <span className="truncate">{leaveText(leave, t("pendingLeaveSuffix"))}</span>
     </span>
   );
 }

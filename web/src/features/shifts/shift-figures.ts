@@ -134,6 +134,25 @@ export const statusText = (status: string) => {
 
 const shiftRow = (s: ShiftView): ExportRow => ({ ...s, status: statusText(s.status), _hours: formatHours(roundTo(shiftNetHours(s), 1)) });
 
+// The shifts the active tab's export holds (none on the templates tab).
+function exportedShifts(input: FigureInput): ShiftView[] {
+  if (input.tab === "templates") return [];
+  if (input.tab === "my-shifts") {
+    const from = dayKey(input.myPeriod.start);
+    const to = dayKey(input.myPeriod.end);
+    return input.shifts.filter((s) => !s._isContinuation && s.employee_id === input.userId && s.date >= from && s.date <= to);
+  }
+  if (input.tab === "team-shifts") return countedShifts(input.shifts, input.teamPeriod, new Set(teamGroup(input)));
+  return countedShifts(input.shifts, input.allPeriod);
+}
+
+// Whether the active tab has anything to export, without formatting its
+// rows: a company's month is thousands of them, needed only once the user
+// exports.
+export function hasShiftExport(input: FigureInput): boolean {
+  return input.tab === "templates" ? input.shownTemplates.length > 0 : exportedShifts(input).length > 0;
+}
+
 export function shiftExport(input: FigureInput, t: T): ShiftExport | null {
   const shiftSection = (key: string): ExportSection => ({
     key,
@@ -169,9 +188,7 @@ export function shiftExport(input: FigureInput, t: T): ShiftExport | null {
     return made(rows, [section], "shift-templates", "exportShiftTemplatesTitle", "exportShiftTemplatesPdf");
   }
   if (input.tab === "my-shifts") {
-    const from = dayKey(input.myPeriod.start);
-    const to = dayKey(input.myPeriod.end);
-    const rows = input.shifts.filter((s) => !s._isContinuation && s.employee_id === input.userId && s.date >= from && s.date <= to).map(shiftRow);
+    const rows = exportedShifts(input).map(shiftRow);
     return made(rows, [shiftSection("shift-info"), statusSection(true)], "my-shifts", "exportMyShiftsTitle", "exportMyShiftsPdf");
   }
   const employee = (extra: boolean): ExportSection => ({
@@ -183,7 +200,7 @@ export function shiftExport(input: FigureInput, t: T): ShiftExport | null {
     ],
   });
   if (input.tab === "team-shifts") {
-    const rows = countedShifts(input.shifts, input.teamPeriod, new Set(teamGroup(input))).map(shiftRow);
+    const rows = exportedShifts(input).map(shiftRow);
     return made(rows, [employee(false), shiftSection("shift"), statusSection(true)], "team-shifts", "exportTeamShiftsTitle", "exportTeamShiftsPdf");
   }
   // Each person's first team and department, looked up once: searching the
@@ -192,6 +209,6 @@ export function shiftExport(input: FigureInput, t: T): ShiftExport | null {
   for (const team of input.teams) for (const m of team.members) if (!teamOf.has(m.id)) teamOf.set(m.id, team.name);
   const departmentOf = new Map<string, string>();
   for (const d of input.departments) for (const x of d.teams) for (const m of x.members) if (!departmentOf.has(m.id)) departmentOf.set(m.id, d.name);
-  const rows = countedShifts(input.shifts, input.allPeriod).map((s) => ({ ...shiftRow(s), _department: departmentOf.get(s.employee_id) ?? "", _team: teamOf.get(s.employee_id) ?? "" }));
+  const rows = exportedShifts(input).map((s) => ({ ...shiftRow(s), _department: departmentOf.get(s.employee_id) ?? "", _team: teamOf.get(s.employee_id) ?? "" }));
   return made(rows, [employee(true), shiftSection("shift"), statusSection(false)], "all-department-shifts", "exportAllDeptShiftsTitle", "exportAllDeptShiftsPdf");
 }

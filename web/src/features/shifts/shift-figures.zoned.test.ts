@@ -5,7 +5,7 @@ import { describe, expect, it } from "vitest";
 import { buildLeaveByEmployee } from "../../domains/shifts/page-records";
 import { buildShiftList, buildTemplateView } from "../../domains/shifts/shift-views";
 import { parseDay } from "../../domains/shifts/shift-time";
-import { expectedHours, periodLabel, shiftCards, shiftExport, shiftNetHours, statusText, type FigureInput } from "./shift-figures";
+import { expectedHours, hasShiftExport, periodLabel, shiftCards, shiftExport, shiftNetHours, statusText, type FigureInput } from "./shift-figures";
 
 const day = (text: string) => parseDay(text) as Date;
 const t = (key: string, values?: Record<string, unknown>) => (values ? `${key}${JSON.stringify(values)}` : key);
@@ -89,5 +89,19 @@ describe("cards and exports", () => {
     const empty = { start: day("2026-05-04"), end: day("2026-05-10") };
     expect(shiftExport({ ...input, tab: "team-shifts", teamPeriod: empty }, t)).toBeNull();
     expect(shiftExport({ ...input, tab: "templates" }, t)?.rows[0]).toMatchObject({ break_duration: "minutesSuffix{\"minutes\":30}", is_active: "active" });
+  });
+
+  // The page offers the export by this check and builds the rows only when
+  // the user exports: the two must agree on every tab.
+  it.each([
+    { tab: "my-shifts" as const, period: {} },
+    { tab: "team-shifts" as const, period: {} },
+    { tab: "team-shifts" as const, period: { teamPeriod: { start: day("2026-05-04"), end: day("2026-05-10") } } },
+    { tab: "all-departments" as const, period: {} },
+    { tab: "templates" as const, period: {} },
+    { tab: "templates" as const, period: { shownTemplates: [] } },
+  ])("offers the $tab export exactly when it has rows", ({ tab, period }) => {
+    const figures = { ...input, tab, ...period };
+    expect(hasShiftExport(figures)).toBe(shiftExport(figures, t) !== null);
   });
 });

@@ -20,7 +20,7 @@ import { LoadingState } from "../../ui/blocks/loading-state";
 import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { TabbedPageHeader } from "../../ui/frame/tabbed-page-header";
 import { MyShiftsTab, type MyView } from "./my-shifts-tab";
-import { shiftCards, shiftExport } from "./shift-figures";
+import { hasShiftExport, shiftCards, shiftExport } from "./shift-figures";
 import { ShiftsDialogs, type ShiftsDialog } from "./shifts-dialogs";
 import { TemplatesTab } from "./templates-tab";
 import { ShiftScopeTable } from "./team-table/scope-table";
@@ -60,10 +60,12 @@ export function ShiftsPage() {
   // again only when what they show changes, not on every drawing of the page.
   const { leaveByEmployee, allEmployees, teams, departments } = data.context;
   const locale = dateLocale();
-  const { cards, exportSetup } = useMemo(() => {
+  const { cards, figures, canExport } = useMemo(() => {
     const figures = { tab: activeTab, shifts: data.shifts, myPeriod, teamPeriod, allPeriod, leave: leaveByEmployee, allEmployees, teams, departments, templates: data.templates, shownTemplates: data.templates, userId, teamId, locale };
-    return { cards: shiftCards(figures, t), exportSetup: shiftExport(figures, t) };
+    return { cards: shiftCards(figures, t), figures, canExport: hasShiftExport(figures) };
   }, [activeTab, data.shifts, myPeriod, teamPeriod, allPeriod, leaveByEmployee, allEmployees, teams, departments, data.templates, userId, teamId, locale, t]);
+  const exporting = dialog.kind === "export";
+  const exportSetup = useMemo(() => (exporting ? shiftExport(figures, t) : null), [exporting, figures, t]);
   const blocked = shiftsBlockedItems(readiness);
   const blockedReason = blocked ? t("shiftsBlockedTooltip", { items: blocked.map((key) => t(`shiftsReadinessIssue_${key}_label`)).join(", ") }) : null;
   const myShifts = useMemo(() => {
@@ -74,14 +76,20 @@ export function ShiftsPage() {
       return s.employee_id === userId && at >= from && at <= to;
     });
   }, [data.shifts, userId, myPeriod]);
-  const openShift = (s: ShiftView) => setDialog({ kind: "shift-detail", shift: originalShift(s, data.shifts) });
+  // The team table is memoised: a period it reports redraws the page (its
+  // cards), and with stable handlers the table's drawn month is not drawn
+  // a second time for it.
+  const shifts = data.shifts;
+  const openShift = useCallback((s: ShiftView) => setDialog({ kind: "shift-detail", shift: originalShift(s, shifts) }), [shifts]);
+  const openStatistics = useCallback((employeeId: string) => setDialog({ kind: "statistics", employeeId }), []);
+  const openDay = useCallback((date: Date, employeeId: string) => setDialog({ kind: "day-detail", date, employeeId }), []);
 
   const actions = [
     ...(rights.canAssign ? [{ key: "assign-shifts", label: t("btnAssignShifts"), icon: CalendarPlus, primary: true, disabled: Boolean(blockedReason), onClick: () => setDialog({ kind: "assign-shift" }) }] : []),
     { key: "request-time-off", label: t("btnRequestTimeOff"), icon: Palmtree, onClick: () => setDialog({ kind: "time-off" }) },
     ...(rights.canViewLeaveBalances ? [{ key: "leave-balances", label: t("btnLeaveBalances"), icon: Scale, onClick: () => setDialog({ kind: "leave-stats" }) }] : []),
     ...(rights.canViewStatistics ? [{ key: "statistics", label: t("btnStatistics"), icon: BarChart3, onClick: () => setDialog({ kind: "statistics" }) }] : []),
-    ...(exportSetup ? [{ key: "export", label: t("btnExport"), icon: Download, separatorAbove: true, onClick: () => setDialog({ kind: "export" }) }] : []),
+    ...(canExport ? [{ key: "export", label: t("btnExport"), icon: Download, separatorAbove: true, onClick: () => setDialog({ kind: "export" }) }] : []),
   ];
   const thirdTabLabel = data.realDepartments > 1 ? t("tabAllDepartments") : t("tabAllTeams");
 
@@ -119,8 +127,8 @@ export function ShiftsPage() {
             allShifts={data.shifts}
             scope={activeTab === "team-shifts" ? "my-team" : "all-departments"}
             onShiftClick={openShift}
-            onEmployeeClick={(employeeId) => setDialog({ kind: "statistics", employeeId })}
-            onDayClick={(date, employeeId) => setDialog({ kind: "day-detail", date, employeeId })}
+            onEmployeeClick={openStatistics}
+            onDayClick={openDay}
             onPeriodChange={activeTab === "team-shifts" ? onTeamPeriod : onAllPeriod}
           />
         )}

@@ -32,10 +32,17 @@ export function useSidewaysOverflow(ref: RefObject<HTMLElement | null>): Sideway
     setCut((prev) => (prev.before === next.before && prev.after === next.after ? prev : next));
   }, [ref]);
 
+  // Measured before the first paint; after that the observer reports every
+  // change of size, after the browser's own layout. Measuring again on every
+  // drawing of the page instead forced a layout of all of it each time (a
+  // page under the tabs redrawing thousands of cells paid twice). Without
+  // the observer it measures on every drawing.
+  const measured = useRef(false);
   useLayoutEffect(() => {
     const el = ref.current;
     if (!el) return undefined;
-    measure();
+    if (!measured.current || typeof ResizeObserver === "undefined") measure();
+    measured.current = true;
     el.addEventListener("scroll", measure, { passive: true });
     window.addEventListener("resize", measure);
     let observer: ResizeObserver | undefined;

@@ -4,6 +4,7 @@ import {
   actionsMenuAbove,
   datePanelPosition,
   filterListLeft,
+  hoverHintPosition,
   listTop,
   popoverPosition,
   rightAlignedLeft,
@@ -90,5 +91,22 @@ describe("other panels", () => {
   it("keeps a tooltip at the right edge inside the window", () => {
     expect(tooltipPosition(box(960, 100, 32, 32), { width: 200, height: 24 }, vp, "top")).toEqual({ top: 70, left: 792 });
     expect(tooltipPosition(box(400, 100, 100, 32), { width: 60, height: 24 }, vp, "bottom")).toEqual({ top: 138, left: 420 });
+  });
+});
+
+describe("Hover hint", () => {
+  it.each([
+    // 200 px under the trigger: below, 6 px under its bottom, centred.
+    { name: "room below", trigger: box(400, 562), place: { top: 606, left: 380, below: true, arrow: 120 } },
+    // Exactly 92 px under it is not more than 92: above, 86 px over its top.
+    { name: "92 px left below", trigger: box(400, 670), place: { top: 584, left: 380, below: false, arrow: 120 } },
+    { name: "near the bottom", trigger: box(400, 740), place: { top: 654, left: 380, below: false, arrow: 120 } },
+    // Above, but the top is held 8 px inside the window.
+    { name: "short window", trigger: box(400, 20, 200, 760), place: { top: 8, left: 380, below: false, arrow: 120 } },
+    // Kept 8 px inside the side edges; the arrow still points at the trigger.
+    { name: "left edge", trigger: box(0, 100, 40, 20), place: { top: 126, left: 8, below: true, arrow: 12 } },
+    { name: "right edge", trigger: box(940, 100, 40, 20), place: { top: 126, left: 752, below: true, arrow: 208 } },
+  ])("$name", ({ trigger, place }) => {
+    expect(hoverHintPosition(trigger, vp)).toEqual(place);
   });
 });

@@ -102,3 +102,19 @@ export function tooltipPosition(
   const top = placement === "top" ? trigger.top - 6 - tip.height : trigger.bottom + 6;
   return { top, left: clampLeft(centred, tip.width, vp.width) };
 }
+
+// Hover hint: a box of fixed width, below its trigger while more than its
+// assumed 80 px and 12 more remain under it, else above; 6 px under the
+// trigger or 86 px over it, never closer than 8 px to the window's top;
+// centred and 8 px inside both side edges. `arrow` is the trigger's centre
+// measured from the box's left edge, kept off the rounded corners.
+export const HOVER_HINT_WIDTH = 240;
+
+export function hoverHintPosition(trigger: Box, vp: Viewport): { top: number; left: number; below: boolean; arrow: number } {
+  const below = vp.height - trigger.bottom > 92;
+  const top = Math.max(EDGE, below ? trigger.bottom + 6 : trigger.top - 86);
+  const centre = trigger.left + trigger.width / 2;
+  const left = clampLeft(centre - HOVER_HINT_WIDTH / 2, HOVER_HINT_WIDTH, vp.width);
+  const arrow = Math.max(12, Math.min(HOVER_HINT_WIDTH - 12, centre - left));
+  return { top, left, below, arrow };
+}

@@ -33,11 +33,11 @@ export function AnnualLeaveBadge({ employeeId }: { employeeId: string }) {
   );
 }
 
-export function EmployeeCell({ id, name, weekHours, onClick }: { id: string; name: string; weekHours?: number; onClick: (id: string) => void }) {
-  const { t } = useTranslation("shifts");
+// `title` comes from the table, which translates once for all its rows.
+export function EmployeeCell({ id, name, title, weekHours, onClick }: { id: string; name: string; title: string; weekHours?: number; onClick: (id: string) => void }) {
   const { companyPolicy } = useShiftsPageContext();
   return (
-    <button type="button" data-employee={id} title={t("viewEmployeeStatistics", { name })} className="group flex w-full min-w-0 items-center gap-2 px-2 py-1.5 text-left hover:bg-hover" onClick={() => onClick(id)}>
+    <button type="button" data-employee={id} title={title} className="group flex w-full min-w-0 items-center gap-2 px-2 py-1.5 text-left hover:bg-hover" onClick={() => onClick(id)}>
       <InitialsAvatar name={name} size="sm" />
       <span className="min-w-0 flex-1">
         <span className="block truncate text-sm">{name}</span>

@@ -2,7 +2,7 @@
 // employee and a column per day, by day, week or month. It keeps its own
 // period and reports it, so the page's cards and export follow what it shows.
 import { startOfDay, startOfMonth } from "date-fns";
-import { useEffect, useMemo, useState } from "react";
+import { memo, useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Period } from "../../../domains/shifts/page-records";
@@ -25,7 +25,8 @@ export type ShiftScopeTableProps = {
   onPeriodChange: (period: Period & { zoom: Zoom }) => void;
 };
 
-export function ShiftScopeTable({ allShifts, scope, onShiftClick, onEmployeeClick, onDayClick, onPeriodChange }: ShiftScopeTableProps) {
+// Memoised: the page redraws for every period the table reports.
+export const ShiftScopeTable = memo(function ShiftScopeTable({ allShifts, scope, onShiftClick, onEmployeeClick, onDayClick, onPeriodChange }: ShiftScopeTableProps) {
   const { t } = useTranslation("shifts");
   const ctx = useShiftsPageContext();
   const [filter, setFilter] = useState("all");
@@ -68,7 +69,7 @@ export function ShiftScopeTable({ allShifts, scope, onShiftClick, onEmployeeClic
       )}
     </div>
   );
-}
+});
 
 export function ZoomSwitch<Z extends string>({ zoom, onChange, options = ["day", "week", "month"] as unknown as Z[], tour = "shifts-team-zoom-toggle" }: { zoom: Z; onChange: (z: Z) => void; options?: Z[]; tour?: string }) {
   const { t } = useTranslation("shifts");
