@@ -57,7 +57,7 @@ const DOMAIN_LOWER = {
   billing: ["people", "company"],
   chat: ["people", "company"],
   "ai-employees": ["people", "company", "time", "projects"],
-  support: ["people", "company"],
+  support: ["people", "company", "projects", "ai-employees"],
   payroll: ["people", "company"],
   expenses: ["people", "company", "billing"],
   shifts: ["people", "company"],
