@@ -174,6 +174,7 @@ export type WarRoom = Identified & {
 };
 
 export type Monitor = Identified & {
+  key?: string;
   status?: "ok" | "failing" | "unknown";
   since?: string;
   detail?: string;

@@ -2,17 +2,13 @@
 // labelled line of a detail list, a code chip, a plain progress bar, the
 // dot and chip of an uptime monitor, and the two page-layout class sets.
 import type { ReactNode } from "react";
-import { useTranslation } from "react-i18next";
 
 import type { Monitor } from "../../../api/records/clients";
 import { cn } from "../../../lib/cn";
-import {
-  formatDateTime,
-  MONITOR_STATUS_COLORS,
-  MONITOR_STATUS_ENGLISH,
-  MONITOR_STATUS_KEYS,
-  monitorStatus,
-} from "../../../domains/projects/formatters";
+import { MONITOR_STATUS_COLORS, monitorStatus } from "../../../domains/projects/formatters";
+import { useMonitorLabel, useMonitorSummary } from "../../../domains/projects/monitor-summary";
+
+export { useMonitorSummary };
 
 // The register's tables need every pixel of a small window, so the column
 // is not held to a reading width.
@@ -90,24 +86,6 @@ export function ProgressBar({ value, max, tone = "primary" }: { value: number; m
 }
 
 const DOT_FILL: Record<string, string> = { sage: "bg-sage", terracotta: "bg-terracotta", slate: "bg-slate" };
-
-function useMonitorLabel() {
-  const { t } = useTranslation("projects");
-  return (monitor: Pick<Monitor, "status"> | null | undefined) => {
-    const status = monitorStatus(monitor);
-    return t(MONITOR_STATUS_KEYS[status], { defaultValue: MONITOR_STATUS_ENGLISH[status] });
-  };
-}
-
-export function useMonitorSummary(monitor: Monitor | null | undefined): string {
-  const { t } = useTranslation("projects");
-  const labelOf = useMonitorLabel();
-  if (!monitor) return "";
-  const parts = [labelOf(monitor)];
-  if (monitor.since) parts.push(t("monitorSince", { date: formatDateTime(monitor.since), defaultValue: "since {{date}}" }));
-  if (monitor.detail) parts.push(monitor.detail);
-  return parts.join(" · ");
-}
 
 export function MonitorDot({ check, className }: { check: Monitor | null | undefined; className?: string }) {
   const summary = useMonitorSummary(check);
