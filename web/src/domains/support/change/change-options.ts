@@ -1,32 +1,20 @@
 // The client and project choices of the change screens (the form and the
-// detail's Client & Project section): clients that are not archived, and
-// projects that are not proposals, narrowed to the chosen client's or, with
-// no client, to internal projects and those without a client. Pure.
-type Rec = Record<string, unknown>;
-const text = (v: unknown): string => (typeof v === "string" ? v : typeof v === "number" ? String(v) : "");
-const idOf = (r: Rec) => text(r.id ?? r._id);
+// detail's Client & Project section), as select options: the same rule as
+// the incident's (no archived clients, no proposals, a client's own
+// projects or, without one, internal and client-less projects). Pure.
+import { clientChoices, projectChoices, type ClientChoice, type ClientStatusChoice, type ProjectChoice } from "../incident/client-project-options";
 
 export type Choice = { value: string; label: string };
 
-export function archivedClientStatusIds(statuses: readonly Rec[]): Set<string> {
-  return new Set(statuses.filter((s) => s.system_type === "archived" || text(s.name).toLowerCase() === "archived").map(idOf));
+const idOf = (r: { id?: string; _id?: string }) => String(r.id ?? r._id ?? "");
+const asChoice = (r: { id?: string; _id?: string; name?: string }): Choice => ({ value: idOf(r), label: r.name ?? "" });
+
+export function changeClientChoices(clients: readonly ClientChoice[], statuses: readonly ClientStatusChoice[]): Choice[] {
+  return clientChoices(clients, statuses).map(asChoice);
 }
 
-export function changeClientChoices(clients: readonly Rec[], statuses: readonly Rec[]): Choice[] {
-  const archived = archivedClientStatusIds(statuses);
-  return clients.filter((c) => !text(c.status_id) || !archived.has(text(c.status_id))).map((c) => ({ value: idOf(c), label: text(c.name) }));
-}
-
-function isProposal(p: Rec): boolean {
-  const details = (p.status_details ?? {}) as Rec;
-  return p.project_type === "proposal" || details.category === "proposal";
-}
-
-export function changeProjectChoices(projects: readonly Rec[], clientId: string): Choice[] {
-  return projects
-    .filter((p) => !isProposal(p))
-    .filter((p) => (clientId ? text(p.client_id) === clientId : p.project_type === "internal" || !text(p.client_id)))
-    .map((p) => ({ value: idOf(p), label: text(p.name) }));
+export function changeProjectChoices(projects: readonly ProjectChoice[], clientId: string): Choice[] {
+  return projectChoices(projects, clientId).map(asChoice);
 }
 
 export const labelOf = (choices: readonly Choice[], value: string) => choices.find((c) => c.value === value)?.label ?? "";

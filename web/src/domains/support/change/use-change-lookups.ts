@@ -11,11 +11,13 @@ import { useProjects } from "../../../api/resources/work/projects";
 import { filterAssignableEmployees } from "../../ai-employees/support-assignees";
 import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../../people/selects/org-records";
 import { recordsOf } from "../incident-record";
+import type { ClientChoice, ClientStatusChoice, ProjectChoice } from "../incident/client-project-options";
 import { useSupportDepartments, useSupportTeams } from "../lookups";
 import { changeClientChoices, changeProjectChoices } from "./change-options";
 
 type Rec = Record<string, unknown>;
 const recs = (data: unknown) => recordsOf(data) as Rec[];
+const choices = <T,>(data: unknown) => recordsOf(data) as T[];
 const idOf = (r: Rec) => String(r.id ?? r._id ?? "");
 
 export type ChangeOrigin = { client_id?: string | null; project_id?: string | null; implementer_id?: string | null };
@@ -29,8 +31,8 @@ export function useChangeLookups() {
   const clientsQ = useClientOptions();
   const statusesQ = useClientStatuses();
   const employees = useMemo(() => recs(employeesQ.data) as OrgEmployee[], [employeesQ.data]);
-  const projects = useMemo(() => recs(projectsQ.data), [projectsQ.data]);
-  const clients = useMemo(() => changeClientChoices(Array.isArray(clientsQ.data) ? (clientsQ.data as Rec[]) : recs(clientsQ.data), recs(statusesQ.data)), [clientsQ.data, statusesQ.data]);
+  const projects = useMemo(() => choices<ProjectChoice & Rec>(projectsQ.data), [projectsQ.data]);
+  const clients = useMemo(() => changeClientChoices(choices<ClientChoice>(clientsQ.data), choices<ClientStatusChoice>(statusesQ.data)), [clientsQ.data, statusesQ.data]);
   const projectsFor = useCallback((client: string) => changeProjectChoices(projects, client), [projects]);
   const ai = useMemo(() => new Set(employees.filter((e) => e.kind === "ai").map((e) => idOf(e as Rec))), [employees]);
   return {
