@@ -33,6 +33,7 @@ export const groups = {
   "billing-ledger": async () => (await import("./billing-ledger-checks.mjs")).runBillingLedgerChecks,
   shifts: async () => (await import("./shifts-checks.mjs")).runShiftsChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
+  "support-incident": async () => (await import("./support-incident-checks.mjs")).runSupportIncidentChecks,
   profit: async () => (await import("./profit-checks.mjs")).runProfitChecks,
   payroll: async () => (await import("./payroll-checks.mjs")).runPayrollChecks,
   expenses: async () => (await import("./expenses-checks.mjs")).runExpensesChecks,

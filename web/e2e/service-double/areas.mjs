@@ -35,6 +35,7 @@ import { scheduleArea } from "./areas/schedule.mjs";
 import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
+import { supportIncidentsArea } from "./areas/support-incidents.mjs";
 import { teamsArea } from "./areas/teams.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
@@ -59,6 +60,7 @@ export const AREAS = [
   billingArea,
   chatArea,
   supportArea,
+  supportIncidentsArea,
   payrollArea,
   profitArea,
   expensesArea,

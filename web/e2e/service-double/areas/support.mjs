@@ -134,8 +134,9 @@ export const supportArea = {
       router.get([base, `${base}/:id`], guard(mayView, "You may not view the support desk"));
     }
     for (const base of ["/incidents", "/change-requests"]) {
-      router.post(base, guard(mayEdit, "You may not change support records"));
+      router.post([base, `${base}/:id/comments`], guard(mayEdit, "You may not change support records"));
       router.patch(`${base}/:id`, guard(mayEdit, "You may not change support records"));
     }
+    router.post("/war-rooms", guard(mayEdit, "You may not open a war room"));
   },
 };

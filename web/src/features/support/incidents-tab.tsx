@@ -15,6 +15,9 @@ import type { ListFilterState } from "../../domains/support/list-filters";
 import { normalizeIncident, recordsOf, type SupportIncident } from "../../domains/support/incident-record";
 import { SlaReferenceGuide } from "../../domains/support/sla-reference-guide";
 import { useListFilters } from "../../domains/support/use-list-filters";
+import { IncidentDetailModal } from "../../domains/support/incident/incident-detail-modal";
+import { IncidentFormDialog } from "../../domains/support/incident/incident-form-dialog";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { IncidentFilterBar } from "./incident-filter-bar";
 import { IncidentsTable } from "./incidents-table";
 
@@ -23,6 +26,10 @@ export type IncidentsTabProps = {
   onClearCrossNav: () => void;
   onFilteredDataChange: (rows: SupportIncident[]) => void;
   initialClientFilter?: readonly string[];
+  creating: boolean;
+  onCloseCreate: () => void;
+  onOpenWarRoom: (roomId: string) => void;
+  onOpenChange: (changeId: string) => void;
 };
 
 // The normalised rows of each reply, kept with the reply itself, so going
@@ -82,10 +89,11 @@ export function useSupportIncidents() {
   return { query, rows };
 }
 
-export function IncidentsTab({ crossNavId, onClearCrossNav, onFilteredDataChange, initialClientFilter }: IncidentsTabProps) {
+export function IncidentsTab({ crossNavId, onClearCrossNav, onFilteredDataChange, initialClientFilter, creating, onCloseCreate, onOpenWarRoom, onOpenChange }: IncidentsTabProps) {
   const { t } = useTranslation("support");
   const { query, rows } = useSupportIncidents();
   const me = useAuthStore((s) => s.employee?.id ?? null);
+  const canEdit = usePermissions().canManageSupport();
   const list = useListFilters("incidents", INCIDENT_DEFAULT_SORT, initialClientFilter);
   const [selectedId, setSelectedId] = useState<string | null>(null);
   const [guideOpen, setGuideOpen] = useState(false);
@@ -125,6 +133,15 @@ export function IncidentsTab({ crossNavId, onClearCrossNav, onFilteredDataChange
         <IncidentsTable rows={shown} sort={list.filters} onSort={list.sortBy} onSelect={setSelectedId} selectedId={selected?.id ?? null} />
       )}
       <SlaReferenceGuide open={guideOpen} onClose={() => setGuideOpen(false)} />
+      <IncidentDetailModal
+        open={selected !== null}
+        incident={selected}
+        onClose={() => setSelectedId(null)}
+        canEdit={canEdit}
+        onOpenWarRoom={onOpenWarRoom}
+        onOpenChange={onOpenChange}
+      />
+      <IncidentFormDialog open={creating} onClose={onCloseCreate} />
     </div>
   );
 }

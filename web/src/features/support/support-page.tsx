@@ -2,16 +2,19 @@
 // requests and war rooms in three tabs with their counts. Links from
 // elsewhere (notifications, approvals, a client's page) arrive in the
 // address and open a tab and a record; the export takes the active tab's rows.
-import { Download, GitPullRequest, Siren } from "lucide-react";
+import { Download, GitPullRequest, Plus, Siren } from "lucide-react";
 import { useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
+import { useSearchParams } from "react-router";
 
 import { useChangeRequests } from "../../api/resources/clients/support";
 import { useWarRooms } from "../../api/resources/clients/war-rooms";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import type { ExportRow } from "../../ui/export/export-columns";
+import { buttonPrimary } from "../../ui/design/recipes";
 import { PageHeader } from "../../ui/frame/page-header";
+import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { Tabs } from "../../ui/frame/tabs";
 import type { SupportTab } from "../../domains/support/deep-link";
 import { recordsOf, type SupportIncident } from "../../domains/support/incident-record";
@@ -50,6 +53,21 @@ export function SupportPage() {
 
   const onIncidentsReported = useCallback((rows: SupportIncident[]) => setReported((r) => ({ ...r, incidents: rows })), []);
   const clearIncident = useCallback(() => setOpening((o) => ({ ...o, incident: null })), []);
+  const canEdit = usePermissions().canManageSupport();
+  const [creatingIncident, setCreatingIncident] = useState(false);
+  // Records open one another through the address, as a link from elsewhere would.
+  const [, setParams] = useSearchParams();
+  const openThrough = useCallback(
+    (param: "war_room" | "change_request") => (id: string) =>
+      setParams((current) => {
+        const next = new URLSearchParams(current);
+        next.set(param, id);
+        return next;
+      }),
+    [setParams],
+  );
+  const openWarRoom = useMemo(() => openThrough("war_room"), [openThrough]);
+  const openChange = useMemo(() => openThrough("change_request"), [openThrough]);
   const setup = supportExport(tab, t, { incidents: reported.incidents, changes: [], warRooms: rooms });
 
   return (
@@ -58,6 +76,14 @@ export function SupportPage() {
         title={t("pageTitle")}
         subtitle={t("pageSubtitle")}
         overflowItems={[{ key: "export", label: t("exportBtn"), icon: Download, onClick: () => setExporting(true) }]}
+        actions={
+          canEdit && tab === "incidents" ? (
+            <button type="button" data-action="new-incident" className={buttonPrimary} onClick={() => setCreatingIncident(true)}>
+              <Plus aria-hidden="true" className="h-4 w-4" />
+              {t("newIncidentBtn")}
+            </button>
+          ) : undefined
+        }
       />
       <Tabs
         pageTop
@@ -73,6 +99,10 @@ export function SupportPage() {
             onClearCrossNav={clearIncident}
             onFilteredDataChange={onIncidentsReported}
             initialClientFilter={address.client}
+            creating={creatingIncident}
+            onCloseCreate={() => setCreatingIncident(false)}
+            onOpenWarRoom={openWarRoom}
+            onOpenChange={openChange}
           />
         ) : tab === "changes" ? (
           <EmptyState icon={GitPullRequest} title={t("noChangesYet")} description={t("noChangesYetDesc")} />

@@ -22,6 +22,7 @@ export const useIncidents = listHook(incidentKeys.all, incidentsApi.getAllPages)
 export const useIncident = recordHook(incidentKeys.all, incidentsApi.getById);
 export const useCreateIncident = changeHook((body: unknown) => incidentsApi.create(body), [incidentKeys.all]);
 export const useUpdateIncident = changeHook(({ id, data }: UpdateVariables) => incidentsApi.update(id, data), [incidentKeys.all]);
+export const useAddIncidentComment = changeHook(({ id, data }: UpdateVariables) => incidentsApi.addComment(id, data), [incidentKeys.all]);
 
 export const useChangeRequests = listHook(changeRequestKeys.all, changeRequestsApi.getAllPages);
 export const useChangeRequest = recordHook(changeRequestKeys.all, changeRequestsApi.getById);

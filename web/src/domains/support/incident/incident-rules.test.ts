@@ -3,6 +3,7 @@ import { describe, expect, it } from "vitest";
 import { clientChoices, contactOption, contactReporter, projectChoices } from "./client-project-options";
 import { assignFields, closeBody, detailFlags, detailIncident, incidentActions, levelBody, splitServices, statusMenuOptions } from "./detail-record";
 import { noteBody, noteComposer } from "./note-rules";
+import { draftsOf, sectionSave, withReporterSource } from "./section-saves";
 
 describe("the detail modal's actions by status", () => {
   const cases: [string, boolean, boolean, string[]][] = [
@@ -111,5 +112,26 @@ describe("the client and project choices", () => {
   it("reads a contact with its e-mail and a phone, else the mobile", () => {
     const contact = { _id: "k1", first_name: " Mia", last_name: "", email: "mia@x.example", mobile: "+359 1" };
     expect([contactOption(contact), contactReporter(contact)]).toEqual([{ value: "k1", label: "Mia (mia@x.example)" }, { name: "Mia", email: "mia@x.example", phone: "+359 1" }]);
+  });
+});
+
+describe("the inline sections' saves", () => {
+  const shown = detailIncident({ id: "i", reporter_source: "email", reporter_name: "Mia", reporter_email: "mia@x.example", reporter_phone: "1", client_id: "c1", project_id: "p1" }, undefined);
+  const lists = { clients: [{ _id: "c1", name: "Harbor Foods" }], projects: [{ _id: "p1", name: "Menu" }] };
+
+  it("a switch from e-mail to monitoring sends the monitoring name, no e-mail or phone and no reporter id", () => {
+    const drafts = withReporterSource(draftsOf(shown), "monitoring", "System (Monitoring)");
+    expect(sectionSave("reporter", drafts, lists).body).toEqual({ reporter_source: "monitoring", reporter_name: "System (Monitoring)", reporter_email: "", reporter_phone: "", reporter_id: null });
+  });
+
+  it("an internal reporter is saved with the employee picked in this edit only", () => {
+    const drafts = { ...withReporterSource(draftsOf(shown), "internal", ""), reporter_employee: "e1", reporter_name: "Ana" };
+    expect(sectionSave("reporter", drafts, lists).body.reporter_id).toBe("e1");
+    expect(sectionSave("reporter", { ...drafts, reporter_employee: "" }, lists).body.reporter_id).toBeNull();
+  });
+
+  it("internal without a client sends null ids and empty names", () => {
+    expect(sectionSave("client", { ...draftsOf(shown), client_id: "", project_id: "" }, lists).body).toEqual({ client_id: null, client_name: "", project_id: null, project_name: "" });
+    expect(sectionSave("client", draftsOf(shown), lists).body).toEqual({ client_id: "c1", client_name: "Harbor Foods", project_id: "p1", project_name: "Menu" });
   });
 });

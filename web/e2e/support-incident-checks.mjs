@@ -1,0 +1,223 @@
+// Browser checks of one incident's detail and of reporting a new one, on the
+// service double's support desk company: a deep link opens the incident,
+// whose description, notes and activity are drawn as text; a note is added;
+// a refused save puts the field back and shows the service's message; the
+// incident is escalated, resolved and closed with the bodies the service
+// expects, and Closed By names the employee; a war room is opened from it
+// and the page goes to its tab; a new incident with impact and urgency gets
+// its priority from the matrix. Screenshots land in build/e2e/support-incident-*.png.
+import { join, resolve } from "node:path";
+
+import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { withSupportDesk } from "./service-double/demo-variants.mjs";
+import { settled, untilEqual } from "./waits.mjs";
+
+const OWNER = "elena@larkspur.example";
+const INCIDENT = "inc-014";
+
+/** @param {import("./groups.mjs").GroupRun} run */
+export async function runSupportIncidentChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const { double, pageUrl, close } = await startPagesCheck({
+    webDir,
+    freePort,
+    dir: "support-incident-check",
+    page: "e2e/dashboard-check/index.html",
+    doubleOptions: { company: withSupportDesk },
+  });
+  const shotDir = resolve(webDir, "../build/e2e");
+  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  /** @param {string} method @param {string} end */
+  const bodiesTo = async (method, end) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(end)).map((r) => r.body);
+
+  /**
+   * The support page signed in, at the address given.
+   * @param {{ language?: "en" | "bg"; viewport?: { width: number; height: number }; path?: string }} [options]
+   */
+  const openSupport = async ({ language = "en", viewport = { width: 1280, height: 800 }, path = "/support" } = {}) => {
+    const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, viewport, path });
+    await opened.page.locator('[data-tour="support-tabs"]').waitFor();
+    return opened;
+  };
+  /** @param {import("playwright-core").Page} page @param {string} title */
+  const detail = (page, title) => page.getByRole("dialog", { name: title });
+  /** @param {import("playwright-core").Page} page @param {string} text */
+  const toastWith = (page, text) => page.locator("[data-toast-type]").filter({ hasText: text }).first();
+
+  try {
+    await check("support-incident: a deep link opens the incident, whose texts are drawn as text, and a note is added", async () => {
+      await reset();
+      const { context, page, errors } = await openSupport({ path: `/support?incident=${INCIDENT}` });
+      try {
+        const modal = detail(page, "Wiki search returns nothing");
+        await modal.waitFor();
+        const description = modal.locator("[data-incident-description]");
+        expectEqual((await description.textContent())?.split("\n").length, 3, "the description's three lines");
+        expectEqual(await modal.locator("img").count(), 0, "markup in the description stays text");
+        expectEqual(await modal.locator("[data-monitor]").evaluateAll((chips) => chips.map((c) => c.getAttribute("data-monitor"))), ["wiki-up", "drive-up"], "the linked monitors found");
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "support-incident-details-en.png") });
+
+        await modal.getByRole("tab", { name: "Notes" }).click();
+        expectEqual(await modal.locator("[data-note]").evaluateAll((n) => n.map((e) => e.getAttribute("data-note"))), ["c-1", "c-2"], "notes oldest first");
+        await modal.getByText("Still empty for me <b>now</b>.").waitFor();
+        const composer = modal.getByRole("textbox", { name: "Write an internal note..." });
+        await composer.fill("  Re-indexed.\nSearch works again.  ");
+        await composer.press("Control+Enter");
+        await untilEqual(() => composer.inputValue(), "", "the composer empties after the note is sent");
+        expectEqual(await bodiesTo("POST", `/incidents/${INCIDENT}/comments`), [{ body: "Re-indexed.\nSearch works again.", visibility: "internal", notify_email: false }], "the note's body");
+        await untilEqual(() => modal.locator("[data-note]").count(), 3, "the new note after the refetch");
+
+        await modal.getByRole("tab", { name: "Activity" }).click();
+        await untilEqual(() => modal.locator("[data-activity]").evaluateAll((e) => e.map((x) => x.getAttribute("data-activity"))), ["created", "assigned", "responded", "comment_added"], "the timeline, oldest first");
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "support-incident-activity-en.png") });
+        await page.keyboard.press("Escape");
+        await modal.waitFor({ state: "detached" });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("support-incident: a refused save shows the service's message and the field returns to the stored value", async () => {
+      await reset();
+      const { context, page, errors } = await openSupport({ path: `/support?incident=${INCIDENT}` });
+      try {
+        const modal = detail(page, "Wiki search returns nothing");
+        await modal.waitFor();
+        const reporter = modal.locator("section").filter({ hasText: "Reporter" }).last();
+        await reporter.hover();
+        await reporter.getByRole("button", { name: "Edit" }).click();
+        await modal.getByRole("textbox", { name: "Email" }).fill("not-an-address");
+        await modal.getByRole("button", { name: "Save" }).click();
+        await toastWith(page, "reporter_email must be an e-mail address").waitFor();
+        await modal.getByText("mira@larkspur.example").waitFor();
+        expectEqual(await modal.getByText("not-an-address").count(), 0, "the refused value is no longer shown");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("support-incident: escalate, resolve and close, each with its body; Closed By names the employee", async () => {
+      await reset();
+      const { context, page, errors } = await openSupport({ path: `/support?incident=${INCIDENT}` });
+      try {
+        const modal = detail(page, "Wiki search returns nothing");
+        await modal.waitFor();
+        expectEqual(await modal.locator("[data-action]").evaluateAll((b) => b.map((x) => x.getAttribute("data-action"))), ["warRoom", "assign", "escalate"], "the actions of an open incident");
+        await modal.locator('[data-action="escalate"]').click();
+        const panel = modal.getByRole("region", { name: "Escalate Incident" });
+        await panel.getByText("Current level: 0 → Escalating to level 1").waitFor();
+        await panel.getByRole("button", { name: /Select employee/ }).click();
+        await page.getByRole("option", { name: /Georgi Ivanov/ }).click();
+        await panel.getByRole("textbox").fill("Needs the platform team");
+        await panel.getByRole("button", { name: "Escalate" }).click();
+        await modal.locator("[data-escalated]").filter({ hasText: "Escalated · L1" }).waitFor();
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "support-incident-escalated-en.png") });
+
+        await modal.locator('[data-action="resolve"]').click();
+        const resolvePanel = modal.getByRole("region", { name: "Resolve Incident" });
+        await resolvePanel.getByRole("textbox", { name: "Resolution Notes" }).fill("Rebuilt the search index.");
+        await resolvePanel.getByRole("button", { name: "Resolve" }).click();
+        await modal.getByRole("tab", { name: "Resolution", selected: true }).waitFor();
+        await modal.getByText("Solved").waitFor();
+
+        await modal.locator('[data-action="close"]').click();
+        await modal.locator("[data-closed-by]").filter({ hasText: "Elena Marinova" }).waitFor();
+        expectEqual(await modal.locator("[data-action]").evaluateAll((b) => b.map((x) => x.getAttribute("data-action"))), [], "a closed incident offers no actions");
+        const sent = (await bodiesTo("PATCH", `/incidents/${INCIDENT}`)).map((b) => ({ ...b, resolved_at: typeof b.resolved_at, closed_at: typeof b.closed_at }));
+        expectEqual(
+          sent,
+          [
+            { status: "escalated", escalated_to_id: "emp-manager", escalation_reason: "Needs the platform team", escalation_level: 1, resolved_at: "undefined", closed_at: "undefined" },
+            { status: "resolved", resolution_code: "solved", resolution_notes: "Rebuilt the search index.", root_cause: "", resolved_at: "string", closed_at: "undefined" },
+            { status: "closed", closed_by: "emp-owner", resolved_at: "undefined", closed_at: "string" },
+          ],
+          "the three lifecycle bodies",
+        );
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "support-incident-closed-en.png") });
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("support-incident: opening a war room creates it and goes to the war rooms tab", async () => {
+      await reset();
+      const { context, page, errors } = await openSupport({ path: `/support?incident=${INCIDENT}` });
+      try {
+        const modal = detail(page, "Wiki search returns nothing");
+        await modal.locator('[data-action="warRoom"]').filter({ hasText: "Open war room" }).click();
+        await modal.waitFor({ state: "detached" });
+        await page.getByRole("tab", { name: /War rooms/, selected: true }).waitFor();
+        expectEqual(await bodiesTo("POST", "/war-rooms"), [{ title: "Wiki search returns nothing", subject_type: "incident", subject_id: INCIDENT }], "the room's create body");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("support-incident: a new incident with impact and urgency gets its priority from the matrix", async () => {
+      await reset();
+      const { context, page, errors } = await openSupport();
+      try {
+        await page.getByRole("button", { name: "New Incident" }).click();
+        const dialog = page.getByRole("dialog", { name: "New Incident" });
+        await dialog.getByRole("button", { name: "Create Incident" }).click();
+        await dialog.getByText("Title must be at least 3 characters").waitFor();
+        await dialog.getByRole("textbox", { name: "Title" }).fill("Card terminal offline");
+        await dialog.getByRole("textbox", { name: "Description" }).fill("The terminal at the front desk shows no network.");
+        await dialog.getByRole("button", { name: "Classification" }).click();
+        await dialog.getByRole("button", { name: "Impact" }).click();
+        await page.getByRole("option", { name: "Critical" }).click();
+        await dialog.getByRole("button", { name: "Urgency" }).click();
+        await page.getByRole("option", { name: "High" }).click();
+        await dialog.locator('[data-form-priority="p1"]').waitFor();
+        await dialog.getByRole("textbox", { name: "Affected Services" }).fill("POS, , Network ");
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "support-incident-form-en.png") });
+        await dialog.getByRole("button", { name: "Create Incident" }).click();
+        await dialog.waitFor({ state: "detached" });
+        const [body] = await bodiesTo("POST", "/incidents");
+        expectEqual(
+          [body.priority, body.impact, body.urgency, body.affected_services, body.reporter_source, body.reporter_name, body.reporter_email, "client_id" in body],
+          ["p1", "critical", "high", ["POS", "Network"], "internal", "Elena Marinova", "elena@larkspur.example", false],
+          "the create body",
+        );
+        await page.getByRole("textbox", { name: "Search incidents..." }).fill("Card terminal offline");
+        await page.locator("[data-incident]").filter({ hasText: "Card terminal offline" }).first().waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    for (const language of /** @type {const} */ (["en", "bg"])) {
+      for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
+        await check(`support-incident: the detail and the form in ${language} at ${viewport.width}x${viewport.height}`, async () => {
+          await reset();
+          const { context, page, errors } = await openSupport({ language, viewport, path: `/support?incident=${INCIDENT}` });
+          try {
+            await page.getByRole("dialog").locator("[data-incident-description]").waitFor();
+            await settled(page);
+            await page.screenshot({ path: join(shotDir, `support-incident-detail-${language}-${viewport.width}.png`) });
+            await page.keyboard.press("Escape");
+            await page.getByRole("dialog").waitFor({ state: "detached" });
+            await page.locator('[data-action="new-incident"]').click();
+            await page.getByRole("dialog").locator("section > button[aria-expanded]").nth(1).click();
+            await settled(page);
+            await page.screenshot({ path: join(shotDir, `support-incident-form-${language}-${viewport.width}.png`) });
+            expectEqual(errors, [], "page errors");
+          } finally {
+            await context.close();
+          }
+        });
+      }
+    }
+  } finally {
+    await close();
+  }
+}
