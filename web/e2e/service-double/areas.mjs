@@ -35,6 +35,7 @@ import { scheduleArea } from "./areas/schedule.mjs";
 import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
+import { supportChangesArea } from "./areas/support-changes.mjs";
 import { supportIncidentsArea } from "./areas/support-incidents.mjs";
 import { teamsArea } from "./areas/teams.mjs";
 import { timeArea } from "./areas/time.mjs";
@@ -61,6 +62,7 @@ export const AREAS = [
   chatArea,
   supportArea,
   supportIncidentsArea,
+  supportChangesArea,
   payrollArea,
   profitArea,
   expensesArea,

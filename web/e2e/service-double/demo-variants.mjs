@@ -9,6 +9,7 @@ import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
 import { shiftsFloorDemo } from "./areas/shifts.mjs";
 import { supportDeskDemo } from "./areas/support.mjs";
+import { changeDeskDemo } from "./areas/support-changes.mjs";
 import { incidentDetailDemo } from "./areas/support-incidents.mjs";
 import { teamFloorDemo } from "./areas/teams.mjs";
 import { demoCompany } from "./demo-company.mjs";
@@ -31,8 +32,8 @@ export const withTeamProjects = companyWith(projectTeamDemo);
 /** A second studio team, the studio's tracked time this month and a role nobody holds. */
 export const withTeamFloor = companyWith(teamFloorDemo);
 
-/** The support desk: incidents over two pages, tiers with service levels, war rooms. */
-export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo);
+/** The support desk: incidents over two pages, tiers with service levels, war rooms, a change in every status. */
+export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo, changeDeskDemo);
 /** Salaries, payroll components and pay rates, a paid run of two months ago, last month's shifts. */
 export const withPayroll = companyWith(payrollDemo);
 /** Support tickets priced by tier and by the company's support prices, one billed, one written off. */
