@@ -34,6 +34,7 @@ export const groups = {
   shifts: async () => (await import("./shifts-checks.mjs")).runShiftsChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
   "support-incident": async () => (await import("./support-incident-checks.mjs")).runSupportIncidentChecks,
+  "support-change": async () => (await import("./support-change-checks.mjs")).runSupportChangeChecks,
   profit: async () => (await import("./profit-checks.mjs")).runProfitChecks,
   payroll: async () => (await import("./payroll-checks.mjs")).runPayrollChecks,
   expenses: async () => (await import("./expenses-checks.mjs")).runExpensesChecks,
