@@ -52,7 +52,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await dialog.getByRole("button", { name: "Create Change Request" }).click();
         await dialog.getByText("Title must be at least 3 characters").waitFor();
         expectEqual(await dialog.locator("[data-error-for]").evaluateAll((e) => e.map((x) => x.getAttribute("data-error-for"))), ["cr-title", "cr-description", "cr-justification", "cr-start-date", "cr-end-date", "cr-duration", "cr-impl-plan", "cr-rollback-plan", "cr-test-plan"], "the failing fields");
-        expectEqual(await dialog.locator("[data-section] [aria-expanded]").evaluateAll((b) => b.map((x) => x.getAttribute("aria-expanded"))), ["true", "false", "false", "true", "false"], "Basic Information and Planning open");
+        expectEqual(await dialog.locator("[data-section] [aria-controls]").evaluateAll((b) => b.map((x) => x.getAttribute("aria-expanded"))), ["true", "false", "false", "true", "false"], "Basic Information and Planning open");
         await settled(page);
         await page.screenshot({ path: join(shotDir, "support-change-form-refused-en.png") });
 
@@ -168,7 +168,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await modal.locator('[data-action="complete"]').click();
         const complete = modal.getByRole("region", { name: "Complete Change Request" });
         await complete.getByRole("button", { name: "Complete" }).and(complete.locator("[disabled]")).waitFor();
-        await complete.getByRole("button", { name: /Successful/ }).click();
+        await complete.getByRole("button", { name: "Completion Code" }).click();
         await page.getByRole("option", { name: "Partial Implementation" }).click();
         await complete.locator("#cr-complete-hours").fill("1.25");
         await complete.getByRole("textbox", { name: "Implementation Notes" }).fill("Upgraded; reports follow tomorrow.");
@@ -197,7 +197,9 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         const cancelled = detail(page, "Retire the old kiosk");
         await cancelled.locator('[data-change-status="cancelled"]').waitFor();
         expectEqual(await actionsOf(cancelled), [], "a cancelled change offers nothing");
-        expectEqual(await cancelled.getByRole("button", { name: "Edit" }).count(), 1, "only Actual Execution stays editable");
+        expectEqual(await cancelled.getByRole("button", { name: "Edit" }).count(), 0, "no section of Details is editable");
+        await cancelled.getByRole("tab", { name: "Planning" }).click();
+        expectEqual(await cancelled.locator("[data-section]").filter({ has: page.getByRole("button", { name: "Edit" }) }).evaluateAll((s) => s.map((x) => x.getAttribute("data-section"))), ["actual_execution"], "only Actual Execution stays editable");
         const api = await apiAs(double.url, OWNER);
         const refusal = await api("PATCH", "/change-requests/chg-08", { status: "in_progress" }).then(() => "moved", (e) => String(e.message));
         expectEqual(refusal, "PATCH /change-requests/chg-08 refused: 409", "a completed change may not move on");
