@@ -209,6 +209,31 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
       }
     });
 
+    await check("support-change: client texts stay text, and a note is sent trimmed with its visibility", async () => {
+      await reset();
+      const { context, page, errors } = await openSupport({ path: "/support?change_request=chg-04" });
+      try {
+        const modal = detail(page, "Add a CDN in front of images");
+        await modal.getByText("Go ahead <b>tonight</b>").waitFor();
+        expectEqual(await modal.locator("b").count(), 0, "markup in the client's comment stays text");
+        await modal.getByRole("tab", { name: "Notes" }).click();
+        await modal.getByText("No notes yet. Add a note below.").waitFor();
+        await modal.getByRole("button", { name: "Client Visible" }).click();
+        const composer = modal.getByRole("textbox", { name: "Notes" });
+        await composer.fill("   ");
+        expectEqual(await modal.getByRole("button", { name: "Send note" }).isDisabled(), true, "a note of blanks cannot be sent");
+        await composer.fill("  CDN is live <i>now</i>  ");
+        await composer.press("Control+Enter");
+        await untilEqual(() => composer.inputValue(), "", "the composer empties");
+        expectEqual(await bodiesTo("POST", "/change-requests/chg-04/comments"), [{ body: "CDN is live <i>now</i>", visibility: "client" }], "the note's body");
+        await modal.locator("[data-note]").getByText("CDN is live <i>now</i>").waitFor();
+        expectEqual(await modal.locator("[data-note]").getByText("Client Visible").count(), 1, "the note is marked for the client");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`support-change: the tab, a running change and the guide in ${language} at ${viewport.width}x${viewport.height}`, async () => {

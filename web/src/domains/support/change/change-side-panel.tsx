@@ -36,7 +36,13 @@ function Chip({ table, value }: { table: readonly VocabularyEntry[]; value: stri
 
 function Menu({ table, value, isFinal, onSelect }: { table: readonly VocabularyEntry[]; value: string; isFinal: boolean; onSelect: (v: string) => void }) {
   const { t } = useTranslation("support");
-  if (isFinal) return <Chip table={table} value={value} />;
+  if (isFinal) {
+    return (
+      <span className="self-start">
+        <Chip table={table} value={value} />
+      </span>
+    );
+  }
   return (
     <InlineOptionMenu
       trigger={<Chip table={table} value={value} />}
@@ -86,7 +92,7 @@ export function ChangeSidePanel({ cr, actions, isFinal, isAi, onType, onRisk, on
   const approval = approvalState(cr.approval);
   return (
     <>
-      {actions ? (
+      {actions && actions.length > 0 ? (
         <SidePanelBlock label={t("sectionActions")}>
           <LifecycleActionBar actions={actions} />
         </SidePanelBlock>
