@@ -53,7 +53,7 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         const description = modal.locator("[data-incident-description]");
         expectEqual((await description.textContent())?.split("\n").length, 3, "the description's three lines");
         expectEqual(await modal.locator("img").count(), 0, "markup in the description stays text");
-        expectEqual(await modal.locator("[data-monitor]").evaluateAll((chips) => chips.map((c) => c.getAttribute("data-monitor"))), ["wiki-up", "drive-up"], "the linked monitors found");
+        await untilEqual(() => modal.locator("[data-monitor]").evaluateAll((chips) => chips.map((c) => c.getAttribute("data-monitor"))), ["wiki-up", "drive-up"], "the linked monitors found");
         await settled(page);
         await page.screenshot({ path: join(shotDir, "support-incident-details-en.png") });
 
@@ -66,6 +66,8 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await untilEqual(() => composer.inputValue(), "", "the composer empties after the note is sent");
         expectEqual(await bodiesTo("POST", `/incidents/${INCIDENT}/comments`), [{ body: "Re-indexed.\nSearch works again.", visibility: "internal", notify_email: false }], "the note's body");
         await untilEqual(() => modal.locator("[data-note]").count(), 3, "the new note after the refetch");
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "support-incident-notes-en.png") });
 
         await modal.getByRole("tab", { name: "Activity" }).click();
         await untilEqual(() => modal.locator("[data-activity]").evaluateAll((e) => e.map((x) => x.getAttribute("data-activity"))), ["created", "assigned", "responded", "comment_added"], "the timeline, oldest first");
@@ -109,10 +111,10 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await modal.locator('[data-action="escalate"]').click();
         const panel = modal.getByRole("region", { name: "Escalate Incident" });
         await panel.getByText("Current level: 0 → Escalating to level 1").waitFor();
-        await panel.getByRole("button", { name: /Select employee/ }).click();
+        await panel.getByRole("button", { name: "Escalate To" }).click();
         await page.getByRole("option", { name: /Georgi Ivanov/ }).click();
-        await panel.getByRole("textbox").fill("Needs the platform team");
-        await panel.getByRole("button", { name: "Escalate" }).click();
+        await panel.getByRole("textbox", { name: "Reason" }).fill("Needs the platform team");
+        await panel.getByRole("button", { name: "Escalate", exact: true }).click();
         await modal.locator("[data-escalated]").filter({ hasText: "Escalated · L1" }).waitFor();
         await settled(page);
         await page.screenshot({ path: join(shotDir, "support-incident-escalated-en.png") });
@@ -122,19 +124,22 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await resolvePanel.getByRole("textbox", { name: "Resolution Notes" }).fill("Rebuilt the search index.");
         await resolvePanel.getByRole("button", { name: "Resolve" }).click();
         await modal.getByRole("tab", { name: "Resolution", selected: true }).waitFor();
-        await modal.getByText("Solved").waitFor();
+        await modal.getByText("Solved", { exact: true }).waitFor();
 
         await modal.locator('[data-action="close"]').click();
         await modal.locator("[data-closed-by]").filter({ hasText: "Elena Marinova" }).waitFor();
         expectEqual(await modal.locator("[data-action]").evaluateAll((b) => b.map((x) => x.getAttribute("data-action"))), [], "a closed incident offers no actions");
-        const sent = (await bodiesTo("PATCH", `/incidents/${INCIDENT}`)).map((b) => ({ ...b, resolved_at: typeof b.resolved_at, closed_at: typeof b.closed_at }));
+        // Times are the device's: only their presence is compared, keys in any order.
+        const sent = (await bodiesTo("PATCH", `/incidents/${INCIDENT}`)).map((b) =>
+          JSON.stringify(Object.entries({ ...b, resolved_at: typeof b.resolved_at, closed_at: typeof b.closed_at }).sort(([a], [z]) => a.localeCompare(z))),
+        );
         expectEqual(
           sent,
           [
             { status: "escalated", escalated_to_id: "emp-manager", escalation_reason: "Needs the platform team", escalation_level: 1, resolved_at: "undefined", closed_at: "undefined" },
             { status: "resolved", resolution_code: "solved", resolution_notes: "Rebuilt the search index.", root_cause: "", resolved_at: "string", closed_at: "undefined" },
             { status: "closed", closed_by: "emp-owner", resolved_at: "undefined", closed_at: "string" },
-          ],
+          ].map((b) => JSON.stringify(Object.entries(b).sort(([a], [z]) => a.localeCompare(z)))),
           "the three lifecycle bodies",
         );
         await settled(page);
@@ -151,8 +156,12 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
       try {
         const modal = detail(page, "Wiki search returns nothing");
         await modal.locator('[data-action="warRoom"]').filter({ hasText: "Open war room" }).click();
+        await toastWith(page, "War room opened").waitFor();
+        await page.getByRole("tab", { name: /War rooms/, selected: true }).waitFor().catch(async (error) => {
+          await page.screenshot({ path: join(shotDir, "support-incident-war-room-failed.png") });
+          throw new Error(`${error}; address ${await page.evaluate(() => location.search)}`);
+        });
         await modal.waitFor({ state: "detached" });
-        await page.getByRole("tab", { name: /War rooms/, selected: true }).waitFor();
         expectEqual(await bodiesTo("POST", "/war-rooms"), [{ title: "Wiki search returns nothing", subject_type: "incident", subject_id: INCIDENT }], "the room's create body");
         expectEqual(errors, [], "page errors");
       } finally {

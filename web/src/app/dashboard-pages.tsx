@@ -117,7 +117,8 @@ export const DASHBOARD_PAGES: PageTable = [
     guard: (p) => p.canViewSupport(),
     sidebar: { section: "groupWork", icon: LifeBuoy },
     load: () => import("../features/support/support-page").then((m) => m.SupportPage),
-    namespaces: ["support"],
+    // The incident detail names linked monitors in the projects' words.
+    namespaces: ["support", "projects"],
   },
   {
     path: "chat",

@@ -5,7 +5,6 @@
 import { Download, Plus, Siren } from "lucide-react";
 import { useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useSearchParams } from "react-router";
 
 import { useWarRooms } from "../../api/resources/clients/war-rooms";
 import { EmptyState } from "../../ui/blocks/empty-state";
@@ -59,20 +58,20 @@ export function SupportPage() {
   const canEdit = usePermissions().canManageSupport();
   const [creatingIncident, setCreatingIncident] = useState(false);
   const [creatingChange, setCreatingChange] = useState(false);
-  // Records open one another through the address, as a link from elsewhere would.
-  const [, setParams] = useSearchParams();
-  const openThrough = useCallback(
-    (param: "war_room" | "change_request" | "incident") => (id: string) =>
-      setParams((current) => {
-        const next = new URLSearchParams(current);
-        next.set(param, id);
-        return next;
-      }),
-    [setParams],
-  );
-  const openWarRoom = useMemo(() => openThrough("war_room"), [openThrough]);
-  const openChange = useMemo(() => openThrough("change_request"), [openThrough]);
-  const openIncident = useMemo(() => openThrough("incident"), [openThrough]);
+  // A record opens another as a link from elsewhere would: on the other's
+  // tab, without going through the address, which may not have settled yet.
+  const openWarRoom = useCallback((id: string) => {
+    setTabChoice("warrooms");
+    setOpening((o) => ({ ...o, warRoom: id }));
+  }, []);
+  const openChange = useCallback((id: string) => {
+    setTabChoice("changes");
+    setOpening((o) => ({ ...o, change: id }));
+  }, []);
+  const openIncident = useCallback((id: string) => {
+    setTabChoice("incidents");
+    setOpening((o) => ({ ...o, incident: id }));
+  }, []);
   const setup = supportExport(tab, t, { incidents: reported.incidents, changes: reported.changes as readonly ExportRow[], warRooms: rooms });
 
   return (

@@ -88,10 +88,7 @@ export function EscalateIncidentPanel({ level, onEscalate, onClose, employees, .
       <p className="text-sm text-muted-foreground">
         {t("currentLevelLabel")} {level} {t("escalatingToLevel")} {level + 1}
       </p>
-      <div>
-        <span className={FIELD_LABEL_CLASS}>{t("escalateToLabel")}</span>
-        <EmployeePicker {...lists} employees={people} value={target} onChange={setTarget} label={t("escalateToLabel")} />
-      </div>
+      <EmployeePicker {...lists} employees={people} value={target} onChange={setTarget} label={t("escalateToLabel")} />
       <label className="flex flex-col">
         <span className={FIELD_LABEL_CLASS}>{t("reasonLabel", { defaultValue: "Reason" })}</span>
         <textarea className={textArea} value={reason} onChange={(e) => setReason(e.target.value)} placeholder={t("whyDoesThisNeedToBeEscalatedPlaceholder")} />

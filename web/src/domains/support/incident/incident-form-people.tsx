@@ -69,9 +69,9 @@ export function ReporterFields({ values, errors, onChange, contacts, people, onS
         )
       ) : source === "internal" ? (
         <div>
-          <span className={FIELD_LABEL_CLASS}>{t("employeeLabel")}</span>
           <EmployeePicker
             {...people}
+            label={t("employeeLabel")}
             value=""
             placeholder={t("selectReportingEmployeePlaceholder")}
             onChange={(id) => {

@@ -93,7 +93,7 @@ export function IncidentSidePanel({ shown, flags, canEdit, actions, statusOption
   const levelsEditable = canEdit && !flags.finished;
   return (
     <>
-      {canEdit ? (
+      {canEdit && actions.length > 0 ? (
         <SidePanelBlock label={t("sectionActions")}>
           <LifecycleActionBar actions={actions} />
         </SidePanelBlock>

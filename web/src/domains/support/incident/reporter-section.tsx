@@ -62,9 +62,9 @@ function ReporterEditor({ shown, editor, contacts, people }: ReporterSectionProp
       </div>
       {d.reporter_source === "internal" ? (
         <div>
-          <span className={FIELD_LABEL_CLASS}>{t("employeeLabel")}</span>
           <EmployeePicker
             {...people}
+            label={t("employeeLabel")}
             value={d.reporter_employee}
             placeholder={t("selectReportingEmployeePlaceholder")}
             onChange={(id) => {
