@@ -70,7 +70,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await page.locator('[data-incident="INC-1049"][aria-current="true"]').waitFor();
         // The check page keeps its own window parameter; the link's are gone.
         await untilEqual(() => page.evaluate(() => [...new URLSearchParams(location.search).keys()].filter((k) => k !== "window")), [], "the address after the link");
-        expectEqual(await page.getByRole("tab", { selected: true }).textContent(), "Incidents130", "the active tab and its count");
+        expectEqual(await page.locator('[data-tour="support-tabs"]').getByRole("tab", { selected: true }).textContent(), "Incidents130", "the active tab and its count");
         expectEqual(await page.getByRole("tab", { name: /War rooms/ }).textContent(), "War rooms1", "open war rooms");
         // The client of the link filters the list.
         await page.locator('[data-tour="support-incident-filters"]').getByRole("button", { name: "Harbor Foods", exact: true }).waitFor();
