@@ -81,12 +81,14 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         const pages = (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path.endsWith("/incidents")).map((r) => String(r.query?.page));
         expectEqual(pages.includes("2"), true, "the second page of incidents was read");
         await page.screenshot({ path: join(shotDir, "support-deep-link-en.png") });
-        // A change request link lands on its tab, which shows its empty state.
+        // A change request link lands on its tab; one the list lacks opens nothing.
         await page.evaluate(() => {
           history.pushState({}, "", "/support?change_request=cr-1");
           dispatchEvent(new PopStateEvent("popstate"));
         });
-        await page.getByText("No change requests to show").waitFor();
+        await page.getByRole("tab", { name: /Changes/, selected: true }).waitFor();
+        await page.locator("[data-change]").first().waitFor();
+        expectEqual(await page.getByRole("dialog").count(), 0, "no change request opens");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

@@ -35,6 +35,7 @@ import { scheduleArea } from "./areas/schedule.mjs";
 import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
+import { supportChangesArea } from "./areas/support-changes.mjs";
 import { supportIncidentsArea } from "./areas/support-incidents.mjs";
 import { teamsArea } from "./areas/teams.mjs";
 import { timeArea } from "./areas/time.mjs";
@@ -65,6 +66,7 @@ export const AREAS = [
   warRoomsArea,
   warRoomLiveArea,
   supportIncidentsArea,
+  supportChangesArea,
   payrollArea,
   profitArea,
   expensesArea,

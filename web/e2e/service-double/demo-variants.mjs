@@ -9,6 +9,7 @@ import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
 import { shiftsFloorDemo } from "./areas/shifts.mjs";
 import { supportDeskDemo } from "./areas/support.mjs";
+import { changeDeskDemo } from "./areas/support-changes.mjs";
 import { incidentDetailDemo } from "./areas/support-incidents.mjs";
 import { teamFloorDemo } from "./areas/teams.mjs";
 import { warRoomsDemo } from "./areas/war-rooms.mjs";
@@ -32,8 +33,8 @@ export const withTeamProjects = companyWith(projectTeamDemo);
 /** A second studio team, the studio's tracked time this month and a role nobody holds. */
 export const withTeamFloor = companyWith(teamFloorDemo);
 
-/** The support desk: incidents over two pages, tiers with service levels, an incident with its notes and monitors, war rooms with their people, client seats and threads. */
-export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo, warRoomsDemo);
+/** The support desk: incidents over two pages, tiers with service levels, an incident with its notes and monitors, a change in every status, war rooms with their people, client seats and threads. */
+export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo, changeDeskDemo, warRoomsDemo);
 /** Salaries, payroll components and pay rates, a paid run of two months ago, last month's shifts. */
 export const withPayroll = companyWith(payrollDemo);
 /** Support tickets priced by tier and by the company's support prices, one billed, one written off. */

@@ -1,7 +1,9 @@
-// The incidents tab's filter bar: saved views, search, the list filters,
-// the date range, "Clear" while anything is set, and the SLA guide button.
-import { Building2, CircleDot, Clock, Flag, FilterX, FolderOpen, User, Users } from "lucide-react";
-import { useMemo } from "react";
+// The filter bar of the support lists: saved views, search, the tab's code
+// filters, team, assignee, client, project, the date range, "Clear" while
+// anything is set, and the tab's guide button at the right end. The
+// incidents tab's is below; the change requests tab passes its own codes.
+import { Building2, CircleDot, Clock, Flag, FilterX, FolderOpen, User, Users, type LucideIcon } from "lucide-react";
+import { useMemo, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useEmployees } from "../../api/resources/people/organisation";
@@ -14,7 +16,8 @@ import { GroupedMultiSelect } from "../../ui/selects/grouped-multi-select";
 import { DateRangeFilter, MultiSelectFilter, SearchFilter } from "../../domains/support/filter-controls";
 import { buildAssigneeFilterGroups, buildProjectFilterOptions, buildTeamFilterGroups, clientFilterOptions } from "../../domains/support/filter-options";
 import { recordsOf, type SupportIncident } from "../../domains/support/incident-record";
-import { hasActiveFilters } from "../../domains/support/list-filters";
+import type { SupportListTab } from "../../domains/support/saved-views";
+import { hasActiveFilters, type ListFilterState } from "../../domains/support/list-filters";
 import { LIST_INCIDENT_STATUS_BADGES, LIST_PRIORITY_BADGES } from "../../domains/support/list-vocabulary";
 import { useSupportDepartments, useSupportTeams } from "../../domains/support/lookups";
 import { SavedViewsMenu } from "../../domains/support/saved-views-menu";
@@ -23,7 +26,21 @@ import type { ListFilters } from "../../domains/support/use-list-filters";
 type Raw = Record<string, unknown>;
 const raws = (data: unknown) => recordsOf(data) as Raw[];
 
-export function IncidentFilterBar({ list, incidents, onOpenGuide }: { list: ListFilters; incidents: readonly SupportIncident[]; onOpenGuide: () => void }) {
+export type CodeFilter = { key: string; label: string; icon: LucideIcon; options: { value: string; label: string }[]; field: "statusFilter" | "priorityFilter" | "typeFilter" | "riskFilter" };
+
+export type SupportListFilterBarProps<T> = {
+  tab: SupportListTab;
+  list: ListFilters;
+  rows: readonly T[];
+  clientId: (r: T) => string | null;
+  clientName: (r: T) => string;
+  searchPlaceholder: string;
+  codeFilters: readonly CodeFilter[];
+  end: { key: string; node: ReactNode };
+  dataTour: string;
+};
+
+export function SupportListFilterBar<T>({ tab, list, rows, clientId, clientName, searchPlaceholder, codeFilters, end, dataTour }: SupportListFilterBarProps<T>) {
   const { t } = useTranslation("support");
   const me = useAuthStore((s) => s.employee);
   const teams = useSupportTeams();
@@ -38,10 +55,8 @@ export function IncidentFilterBar({ list, incidents, onOpenGuide }: { list: List
     () => buildAssigneeFilterGroups(raws(employees.data), raws(teams.data), raws(departments.data), raws(roles.data)),
     [employees.data, teams.data, departments.data, roles.data],
   );
-  const clientOptions = useMemo(() => clientFilterOptions(incidents, (r) => r.client_id, (r) => r.client_name), [incidents]);
+  const clientOptions = useMemo(() => clientFilterOptions(rows, clientId, clientName), [rows, clientId, clientName]);
   const projectOptions = useMemo(() => buildProjectFilterOptions(raws(projects.data), f.clientFilter, f.projectFilter), [projects.data, f.clientFilter, f.projectFilter]);
-  const statusOptions = Object.entries(LIST_INCIDENT_STATUS_BADGES).map(([value, b]) => ({ value, label: t(b.labelKey) }));
-  const priorityOptions = Object.entries(LIST_PRIORITY_BADGES).map(([value, b]) => ({ value, label: t(b.labelKey) }));
   const myTeam = me?.team_id ? [String(me.team_id)] : [];
   const myId = me?.id ? [String(me.id)] : [];
 
@@ -50,7 +65,7 @@ export function IncidentFilterBar({ list, incidents, onOpenGuide }: { list: List
       key: "views",
       node: (
         <SavedViewsMenu
-          tab="incidents"
+          tab={tab}
           views={list.views}
           activeViewId={list.activeViewId}
           onSelectView={list.selectView}
@@ -60,9 +75,11 @@ export function IncidentFilterBar({ list, incidents, onOpenGuide }: { list: List
         />
       ),
     },
-    { key: "search", node: <SearchFilter value={f.search} onChange={(search) => list.patch({ search })} placeholder={t("searchIncidents")} /> },
-    { key: "status", node: <MultiSelectFilter label={t("filterStatus")} icon={CircleDot} options={statusOptions} selected={f.statusFilter} onChange={(statusFilter) => list.patch({ statusFilter })} /> },
-    { key: "priority", node: <MultiSelectFilter label={t("filterPriority")} icon={Flag} options={priorityOptions} selected={f.priorityFilter} onChange={(priorityFilter) => list.patch({ priorityFilter })} /> },
+    { key: "search", node: <SearchFilter value={f.search} onChange={(search) => list.patch({ search })} placeholder={searchPlaceholder} /> },
+    ...codeFilters.map((c) => ({
+      key: c.key,
+      node: <MultiSelectFilter label={c.label} icon={c.icon} options={c.options} selected={f[c.field]} onChange={(chosen) => list.patch({ [c.field]: chosen } as Partial<ListFilterState>)} />,
+    })),
     {
       key: "team",
       node: <GroupedMultiSelect label={t("filterTeam")} icon={Users} groups={teamGroups} searchPlaceholder={t("searchTeams")} highlights={myTeam} selected={f.teamFilter} onChange={(teamFilter) => list.patch({ teamFilter })} />,
@@ -111,22 +128,45 @@ export function IncidentFilterBar({ list, incidents, onOpenGuide }: { list: List
           },
         ]
       : []),
-    {
-      key: "sla",
-      end: true,
-      node: (
-        <button type="button" title={t("slaReferenceGuideTitle")} className={`${buttonSecondary} h-9 gap-1.5`} onClick={onOpenGuide}>
-          <Clock aria-hidden="true" className="h-4 w-4" />
-          SLA
-        </button>
-      ),
-    },
+    { ...end, end: true },
   ];
 
   return (
     <FilterBar
-      data-tour="support-incident-filters"
+      data-tour={dataTour}
       items={items}
     />
   );
 }
+
+export function IncidentFilterBar({ list, incidents, onOpenGuide }: { list: ListFilters; incidents: readonly SupportIncident[]; onOpenGuide: () => void }) {
+  const { t } = useTranslation("support");
+  const options = (table: Readonly<Record<string, { labelKey: string }>>) => Object.entries(table).map(([value, b]) => ({ value, label: t(b.labelKey) }));
+  return (
+    <SupportListFilterBar
+      tab="incidents"
+      list={list}
+      rows={incidents}
+      clientId={incidentClientId}
+      clientName={incidentClientName}
+      searchPlaceholder={t("searchIncidents")}
+      dataTour="support-incident-filters"
+      codeFilters={[
+        { key: "status", label: t("filterStatus"), icon: CircleDot, options: options(LIST_INCIDENT_STATUS_BADGES), field: "statusFilter" },
+        { key: "priority", label: t("filterPriority"), icon: Flag, options: options(LIST_PRIORITY_BADGES), field: "priorityFilter" },
+      ]}
+      end={{
+        key: "sla",
+        node: (
+          <button type="button" title={t("slaReferenceGuideTitle")} className={`${buttonSecondary} h-9 gap-1.5`} onClick={onOpenGuide}>
+            <Clock aria-hidden="true" className="h-4 w-4" />
+            SLA
+          </button>
+        ),
+      }}
+    />
+  );
+}
+
+const incidentClientId = (r: SupportIncident) => r.client_id;
+const incidentClientName = (r: SupportIncident) => r.client_name;

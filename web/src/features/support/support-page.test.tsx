@@ -49,9 +49,9 @@ describe("the support page", () => {
     expect(document.querySelector("img")).toBeNull();
   });
 
-  it("shows the change requests tab's empty state for a change link", async () => {
+  it("opens the change requests tab, empty here, for a change link", async () => {
     open("/support?change_request=cr-1");
-    await screen.findByText("No change requests to show");
+    await screen.findByText("No change requests found");
     expect(screen.getByTestId("address").textContent).toBe("");
   });
 

@@ -2,13 +2,11 @@
 // requests and war rooms in three tabs with their counts. Links from
 // elsewhere (notifications, approvals, a client's page) arrive in the
 // address and open a tab and a record; the export takes the active tab's rows.
-import { Download, GitPullRequest, Plus } from "lucide-react";
+import { Download, Plus } from "lucide-react";
 import { useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { useChangeRequests } from "../../api/resources/clients/support";
 import { useWarRooms } from "../../api/resources/clients/war-rooms";
-import { EmptyState } from "../../ui/blocks/empty-state";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import type { ExportRow } from "../../ui/export/export-columns";
 import { buttonPrimary } from "../../ui/design/recipes";
@@ -16,7 +14,9 @@ import { PageHeader } from "../../ui/frame/page-header";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { Tabs } from "../../ui/frame/tabs";
 import type { SupportTab } from "../../domains/support/deep-link";
+import type { SupportChangeRequest } from "../../domains/support/change/change-record";
 import { recordsOf, type SupportIncident } from "../../domains/support/incident-record";
+import { ChangeRequestsTab, useSupportChangeRequests } from "./change-requests-tab";
 import { IncidentsTab, useSupportIncidents } from "./incidents-tab";
 import { supportExport } from "./support-export";
 import { useSupportAddress } from "./use-support-address";
@@ -39,24 +39,27 @@ export function SupportPage() {
   });
   const tab = tabChoice ?? address.tab;
   const [exporting, setExporting] = useState(false);
-  const [reported, setReported] = useState<{ incidents: SupportIncident[] }>({ incidents: [] });
+  const [reported, setReported] = useState<{ incidents: SupportIncident[]; changes: SupportChangeRequest[] }>({ incidents: [], changes: [] });
 
   const incidents = useSupportIncidents();
-  const changes = useChangeRequests();
+  const changes = useSupportChangeRequests();
   const warRooms = useWarRooms();
   const rooms = useMemo(() => recordsOf(warRooms.data) as ExportRow[], [warRooms.data]);
   const counts: Record<SupportTab, number> = {
     incidents: incidents.rows.length,
-    changes: recordsOf(changes.data).length,
+    changes: changes.rows.length,
     warrooms: rooms.filter((r) => r.status === "open").length,
   };
 
   const onIncidentsReported = useCallback((rows: SupportIncident[]) => setReported((r) => ({ ...r, incidents: rows })), []);
+  const onChangesReported = useCallback((rows: SupportChangeRequest[]) => setReported((r) => ({ ...r, changes: rows })), []);
   const clearIncident = useCallback(() => setOpening((o) => ({ ...o, incident: null })), []);
   const clearWarRoom = useCallback(() => setOpening((o) => ({ ...o, warRoom: null })), []);
   const canEditWarRooms = usePermissions().hasEditAny("support.war_rooms");
+  const clearChange = useCallback(() => setOpening((o) => ({ ...o, change: null })), []);
   const canEdit = usePermissions().canManageSupport();
   const [creatingIncident, setCreatingIncident] = useState(false);
+  const [creatingChange, setCreatingChange] = useState(false);
   // A record opens another as a link from elsewhere would: on the other's
   // tab, without going through the address, which may not have settled yet.
   const openWarRoom = useCallback((id: string) => {
@@ -67,7 +70,11 @@ export function SupportPage() {
     setTabChoice("changes");
     setOpening((o) => ({ ...o, change: id }));
   }, []);
-  const setup = supportExport(tab, t, { incidents: reported.incidents, changes: [], warRooms: rooms });
+  const openIncident = useCallback((id: string) => {
+    setTabChoice("incidents");
+    setOpening((o) => ({ ...o, incident: id }));
+  }, []);
+  const setup = supportExport(tab, t, { incidents: reported.incidents, changes: reported.changes as readonly ExportRow[], warRooms: rooms });
 
   return (
     <div className="flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
@@ -80,6 +87,11 @@ export function SupportPage() {
             <button type="button" data-action="new-incident" className={buttonPrimary} onClick={() => setCreatingIncident(true)}>
               <Plus aria-hidden="true" className="h-4 w-4" />
               {t("newIncidentBtn")}
+            </button>
+          ) : canEdit && tab === "changes" ? (
+            <button type="button" data-action="new-change" className={buttonPrimary} onClick={() => setCreatingChange(true)}>
+              <Plus aria-hidden="true" className="h-4 w-4" />
+              {t("newChangeBtn")}
             </button>
           ) : undefined
         }
@@ -104,7 +116,17 @@ export function SupportPage() {
             onOpenChange={openChange}
           />
         ) : tab === "changes" ? (
-          <EmptyState icon={GitPullRequest} title={t("noChangesYet")} description={t("noChangesYetDesc")} />
+          <ChangeRequestsTab
+            createOpen={creatingChange}
+            onCreateClose={() => setCreatingChange(false)}
+            crossNavId={opening.change}
+            onClearCrossNav={clearChange}
+            onOpenIncident={openIncident}
+            onOpenWarRoom={openWarRoom}
+            canEdit={canEdit}
+            onFilteredDataChange={onChangesReported}
+            initialClientFilter={address.client}
+          />
         ) : (
           <WarRoomsTab canEdit={canEditWarRooms} deepLinkedId={opening.warRoom} onClearDeepLink={clearWarRoom} />
         )}

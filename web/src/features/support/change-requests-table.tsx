@@ -1,0 +1,176 @@
+// The change requests table: one row button per change with its type, risk,
+// planned window, the running implementation timer and the approval state.
+// Titles and descriptions come from clients and the portal and are drawn as
+// text only.
+import { Building2, Check, Hourglass, Timer, X } from "lucide-react";
+import { memo } from "react";
+import type { TFunction } from "i18next";
+import { useTranslation } from "react-i18next";
+
+import { cn } from "../../lib/cn";
+import { focusRing } from "../../ui/design/recipes";
+import { SidewaysScroller } from "../../ui/frame/sideways-overflow";
+import { approvalState, changeDescriptionPreview } from "../../domains/support/change/change-list";
+import type { SupportChangeRequest } from "../../domains/support/change/change-record";
+import { AssigneeCell, LiveElapsed, SortHeader } from "../../domains/support/list-cells";
+import { formatElapsedShort, formatSupportDate, formatTimeAgo, parseSupportInstant } from "../../domains/support/list-format";
+import type { ListFilterState } from "../../domains/support/list-filters";
+import { badgeOf, LIST_CHANGE_STATUS_BADGES, LIST_CHANGE_TYPE_BADGES, LIST_RISK_BADGES, tintStyle } from "../../domains/support/list-vocabulary";
+import { useRowWindow } from "../../domains/support/use-row-window";
+
+const ROW_PX = 56;
+
+export const CHANGE_GRID = "grid grid-cols-[140px_80px_180px_minmax(150px,1fr)_110px_130px_65px_85px_90px_140px_100px_80px] items-center gap-3 px-3";
+
+type Props = {
+  rows: readonly SupportChangeRequest[];
+  sort: Pick<ListFilterState, "sortField" | "sortDir">;
+  onSort: (field: string) => void;
+  onSelect: (id: string) => void;
+  onReadDescription: (row: SupportChangeRequest) => void;
+  selectedId: string | null;
+};
+
+export function ChangeRequestsTable({ rows, sort, onSort, onSelect, onReadDescription, selectedId }: Props) {
+  const { t } = useTranslation("support");
+  const shown = useRowWindow(rows.length, ROW_PX);
+  const header = (label: string, field?: string) =>
+    field ? <SortHeader label={label} field={field} current={sort.sortField} dir={sort.sortDir} onSort={onSort} /> : <span className="text-[11px] font-semibold uppercase tracking-wide">{label}</span>;
+  return (
+    <SidewaysScroller className="rounded-md border border-border bg-card">
+      <div className="min-w-[1490px]" data-tour="support-change-table" role="table" aria-label={t("tabChanges")}>
+        <div role="row" className={cn(CHANGE_GRID, "h-9 border-b border-border bg-muted/40 text-muted-foreground")}>
+          {header(t("columnId"))}
+          {header(t("columnType"), "type")}
+          {header(t("columnTitle"), "title")}
+          {header(t("columnDescription"))}
+          {header(t("columnClient"), "client")}
+          {header(t("columnStatus"), "status")}
+          {header(t("columnRisk"), "risk")}
+          {header(t("columnStart"), "planned_start")}
+          {header(t("columnTimer"))}
+          {header(t("columnImplementer"), "implementer")}
+          {header(t("columnApproval"))}
+          <span className="text-right">{header(t("columnCreated"), "created")}</span>
+        </div>
+        <div ref={shown.ref} style={{ paddingTop: shown.start * ROW_PX, paddingBottom: (rows.length - shown.end) * ROW_PX }}>
+          {rows.slice(shown.start, shown.end).map((r) => (
+            <ChangeRow key={r.id} row={r} onSelect={onSelect} onReadDescription={onReadDescription} selected={r.id === selectedId} t={t} />
+          ))}
+        </div>
+      </div>
+    </SidewaysScroller>
+  );
+}
+
+type RowProps = { row: SupportChangeRequest; onSelect: (id: string) => void; onReadDescription: (row: SupportChangeRequest) => void; selected: boolean; t: TFunction<"support"> };
+
+const faint = <span className="text-muted-foreground/60">—</span>;
+
+function TimerCell({ row }: { row: SupportChangeRequest }) {
+  if (row.status === "in_progress" && row.actual_start_date) {
+    return (
+      <span className="inline-flex items-center gap-1 text-xs font-medium text-[#F97316]">
+        <Timer aria-hidden="true" className="h-3.5 w-3.5" />
+        <LiveElapsed startIso={row.actual_start_date} />
+      </span>
+    );
+  }
+  const start = parseSupportInstant(row.actual_start_date)?.getTime();
+  const end = parseSupportInstant(row.actual_end_date)?.getTime();
+  if (start !== undefined && end !== undefined) {
+    return (
+      <span className="inline-flex items-center gap-1 text-xs text-muted-foreground">
+        <Timer aria-hidden="true" className="h-3.5 w-3.5 opacity-60" />
+        {formatElapsedShort(end - start)}
+      </span>
+    );
+  }
+  return faint;
+}
+
+function ApprovalCell({ row, t }: { row: SupportChangeRequest; t: TFunction<"support"> }) {
+  const state = approvalState(row.approval);
+  if (state === "none") return faint;
+  const [Icon, key, tone] = state === "approved" ? [Check, "approvalApproved", "text-sage"] : state === "rejected" ? [X, "approvalRejected", "text-terracotta"] : [Hourglass, "approvalPending", "text-amber"];
+  return (
+    <span className={cn("inline-flex items-center gap-1 text-xs font-medium", tone)} data-approval={state}>
+      <Icon aria-hidden="true" className="h-3.5 w-3.5" />
+      {t(key)}
+    </span>
+  );
+}
+
+const ChangeRow = memo(function ChangeRow({ row, onSelect, onReadDescription, selected, t }: RowProps) {
+  const status = badgeOf(LIST_CHANGE_STATUS_BADGES, row.status, t);
+  const type = LIST_CHANGE_TYPE_BADGES[row.type] ?? LIST_CHANGE_TYPE_BADGES.standard!;
+  const risk = LIST_RISK_BADGES[row.risk_level] ?? LIST_RISK_BADGES.medium!;
+  const preview = changeDescriptionPreview(row.description);
+  return (
+    <div
+      role="row"
+      tabIndex={0}
+      data-change={row.change_number}
+      aria-current={selected || undefined}
+      className={cn(focusRing, CHANGE_GRID, "h-14 w-full cursor-pointer border-b border-border/60 text-left text-sm hover:bg-muted/50", selected && "bg-primary/10")}
+      onClick={() => onSelect(row.id)}
+      onKeyDown={(e) => {
+        if (e.target === e.currentTarget && (e.key === "Enter" || e.key === " ")) {
+          e.preventDefault();
+          onSelect(row.id);
+        }
+      }}
+    >
+      <span role="cell" className="truncate font-mono text-xs">{row.change_number}</span>
+      <span role="cell">
+        <span className="inline-flex h-5 items-center rounded-sm border px-1.5 text-[11px] font-semibold" style={tintStyle(type.color)}>{t(type.labelKey)}</span>
+      </span>
+      <span role="cell" className="truncate font-medium">{row.title}</span>
+      <span role="cell" className="line-clamp-2 text-xs leading-snug text-muted-foreground">
+        {row.description ? preview.text : <span className="opacity-50">--</span>}
+        {preview.more ? (
+          <button
+            type="button"
+            className={cn(focusRing, "ml-1 rounded text-primary hover:underline")}
+            onClick={(e) => {
+              e.stopPropagation();
+              onReadDescription(row);
+            }}
+          >
+            more
+          </button>
+        ) : null}
+      </span>
+      <span role="cell" className="flex min-w-0 items-center gap-1">
+        {row.client_name ? (
+          <>
+            <Building2 aria-hidden="true" className="h-3 w-3 shrink-0 text-muted-foreground" />
+            <span className="truncate">{row.client_name}</span>
+          </>
+        ) : (
+          <span className="text-muted-foreground/70">Internal</span>
+        )}
+      </span>
+      <span role="cell">
+        <span className="inline-flex items-center gap-1.5 rounded-full border border-border px-2 py-0.5 text-xs whitespace-nowrap" data-status={row.status}>
+          <span aria-hidden="true" className="h-1.5 w-1.5 rounded-full" style={{ backgroundColor: status.color }} />
+          {status.label}
+        </span>
+      </span>
+      <span role="cell">
+        <span className="inline-flex h-5 items-center rounded-sm border px-1.5 text-[11px] font-semibold" style={tintStyle(risk.color)}>{t(risk.labelKey)}</span>
+      </span>
+      <span role="cell" className="flex flex-col text-xs leading-tight">
+        <span>{row.planned_start_date ? formatSupportDate(row.planned_start_date, "MMM d") : "—"}</span>
+        {row.planned_end_date ? <span className="text-muted-foreground">→ {formatSupportDate(row.planned_end_date, "MMM d")}</span> : null}
+      </span>
+      <span role="cell"><TimerCell row={row} /></span>
+      <span role="cell" className="min-w-0"><AssigneeCell name={row.implementer_name} t={t} /></span>
+      <span role="cell"><ApprovalCell row={row} t={t} /></span>
+      <span role="cell" className="flex flex-col text-right leading-tight">
+        <span className="text-xs">{formatTimeAgo(row.created_at)}</span>
+        <span className="text-[11px] text-muted-foreground">{formatSupportDate(row.created_at, "MMM d, HH:mm")}</span>
+      </span>
+    </div>
+  );
+});
