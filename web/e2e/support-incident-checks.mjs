@@ -161,7 +161,9 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
           await page.screenshot({ path: join(shotDir, "support-incident-war-room-failed.png") });
           throw new Error(`${error}; address ${await page.evaluate(() => location.search)}`);
         });
-        await modal.waitFor({ state: "detached" });
+        // The room opens over its tab under the incident's title; the incident's own detail is gone.
+        await modal.locator('[data-action="warRoom"]').waitFor({ state: "detached" });
+        await page.getByRole("dialog", { name: "Wiki search returns nothing" }).getByText("WR-104").first().waitFor();
         expectEqual(await bodiesTo("POST", "/war-rooms"), [{ title: "Wiki search returns nothing", subject_type: "incident", subject_id: INCIDENT }], "the room's create body");
         expectEqual(errors, [], "page errors");
       } finally {

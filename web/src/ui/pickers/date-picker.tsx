@@ -110,7 +110,9 @@ function DatePanel({
   const start = chosen ?? min ?? today;
   const [shown, setShown] = useState({ year: start.getFullYear(), month: start.getMonth() });
   const panelRef = useRef<HTMLDivElement | null>(null);
-  useDismissLayer(true, [anchorRef, panelRef], onClose);
+  // Opened on a field the dialog has just scrolled into view: that scroll's
+  // event arrives after the panel opened and must not close it.
+  useDismissLayer(true, [anchorRef, panelRef], onClose, { anchor: anchorRef });
   const locale = dateLocale();
   const bounds = [
     min ? `${t("dateFrom")} ${format(min, RANGE_FORMAT, { locale })}` : null,

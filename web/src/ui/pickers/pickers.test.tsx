@@ -129,7 +129,7 @@ describe("DatePicker", () => {
     }
   });
 
-  it("closes on Escape, on a press outside and on a page scroll, but not on a scroll inside", async () => {
+  it("closes on Escape, on a press outside and on a page scroll that moved the field, but not on a scroll inside or one that left the field in place", async () => {
     const user = userEvent.setup();
     render(
       <>
@@ -142,11 +142,22 @@ describe("DatePicker", () => {
     await user.keyboard("{Escape}");
     expect(screen.queryByRole("grid")).toBeNull();
 
-    await open();
-    fireEvent.scroll(screen.getByRole("grid"));
-    expect(screen.getByRole("grid")).toBeInTheDocument();
-    fireEvent.scroll(document);
-    expect(screen.queryByRole("grid")).toBeNull();
+    // Where the page has put the field: a scroll that came before the panel
+    // opened (its event arrives a frame late) leaves it where it was.
+    let fieldTop = 300;
+    const place = vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockImplementation(() => new DOMRect(0, fieldTop, 200, 32));
+    try {
+      await open();
+      fireEvent.scroll(screen.getByRole("grid"));
+      expect(screen.getByRole("grid")).toBeInTheDocument();
+      fireEvent.scroll(document);
+      expect(screen.getByRole("grid")).toBeInTheDocument();
+      fieldTop = 120;
+      fireEvent.scroll(document);
+      expect(screen.queryByRole("grid")).toBeNull();
+    } finally {
+      place.mockRestore();
+    }
 
     await open();
     await user.click(screen.getByText("Elsewhere"));
