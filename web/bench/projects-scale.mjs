@@ -129,7 +129,7 @@ function bigCompany(now) {
  * The views, each opened by a click on the page as the previous one left it;
  * `ready` what the page shows before the click, `rows` what counts as the first rows drawn, `scroller` where the wheel
  * turns (the view's own scroll box when it has one, else the page).
- * @typedef {{ name: string; label: string; path?: string; ready?: string; click: { role: "tab" | "radio" | "link"; name: RegExp }; rows: string; scroller: string }} View
+ * @typedef {{ name: string; label: string; path?: string; ready?: string; click: { role: "tab" | "radio" | "button"; name: RegExp }; rows: string; scroller: string }} View
  * @type {View[]}
  */
 const VIEWS = [
@@ -137,8 +137,8 @@ const VIEWS = [
   { name: "work-board", label: "work view, board", click: { role: "radio", name: /^Board$/ }, rows: "[data-work-board] [data-task-card]", scroller: "[data-work-board]" },
   { name: "gantt", label: "project's Gantt", click: { role: "radio", name: /^Timeline$/ }, rows: "[data-gantt-timeline] [data-gantt-bar]", scroller: "[data-gantt-timeline]" },
   { name: "tasks-timeline", label: "tasks page, timeline", path: "/tasks", ready: "[data-task-list] [data-task-row], [data-task-card]", click: { role: "radio", name: /^Timeline$/ }, rows: "[data-task-timeline] [data-timeline-label]", scroller: "[data-task-timeline]" },
-  { name: "projects-list", label: "projects list", path: "/", ready: "nav a[href='/projects']", click: { role: "link", name: /^Projects$/ }, rows: "[data-project-row]", scroller: "main" },
-  { name: "projects-board", label: "projects board", click: { role: "radio", name: /^Board$/ }, rows: "[data-project-board] [role='article']", scroller: "[data-project-board]" },
+  { name: "projects-list", label: "projects list", path: "/", ready: "nav button", click: { role: "button", name: /^Projects$/ }, rows: "[data-project-row]", scroller: "main" },
+  { name: "projects-board", label: "projects board", click: { role: "radio", name: /^Board$/ }, rows: "[data-project-board] article", scroller: "[data-project-board]" },
 ];
 
 /** @param {number[]} values @param {number} q */
@@ -234,13 +234,11 @@ try {
   const { page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/", viewport: { width: 1280, height: 800 }, timeout: TIMEOUT });
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("HeapProfiler.enable");
-  /** @type {string[]} */
-  const lines = [];
+  console.log(`projects at scale: ${TASKS} tasks and ${SUBTASKS} subtasks in ${MILESTONES} milestones of one project, ${PROJECTS} projects (owner, 1280 × 800, Chromium)`);
   for (const view of VIEWS) {
     if (view.path) await goTo(page, view.path);
     if (view.ready) await page.locator(view.ready).first().waitFor({ timeout: TIMEOUT });
     const opened = /** @type {number} */ (await openView(page, view));
-    process.stderr.write(`${view.name}: first rows after ${opened.toFixed(0)} ms\n`);
     if (only.size && !only.has(view.name)) continue;
     // Whatever the view fetches or draws after its first rows settles first.
     await page.waitForLoadState("networkidle");
@@ -250,17 +248,17 @@ try {
     const frames = await wheelFrames(page, view);
     const scrolled = await page.evaluate((sel) => {
       const el = document.querySelector(sel);
-      const boxes = [el, ...(el ? el.querySelectorAll("*") : [])].filter((x) => x && x.scrollTop > 0);
+      const ancestors = [];
+      for (let at = el; at; at = at.parentElement) ancestors.push(at);
+      const boxes = [...ancestors, ...(el ? el.querySelectorAll("*") : [])].filter((x) => x && x.scrollTop > 0);
       return Math.max(document.scrollingElement?.scrollTop ?? 0, ...boxes.map((b) => /** @type {Element} */ (b).scrollTop));
     }, view.scroller);
     const over50 = frames.filter((f) => f > 50).length;
-    lines.push(
+    console.log(
       `  ${view.label.padEnd(22)} first rows ${opened.toFixed(0).padStart(5)} ms · ${String(elements).padStart(6)} elements · heap ${heap.toFixed(1).padStart(5)} MB · ` +
         `frames median ${quantile(frames, 0.5).toFixed(1)} ms, p95 ${quantile(frames, 0.95).toFixed(1)} ms, max ${Math.max(...frames).toFixed(1)} ms (${over50} over 50 ms; scrolled ${scrolled.toFixed(0)} px)`,
     );
   }
-  console.log(`projects at scale: ${TASKS} tasks and ${SUBTASKS} subtasks in ${MILESTONES} milestones of one project, ${PROJECTS} projects (owner, 1280 × 800, Chromium)`);
-  for (const line of lines) console.log(line);
   console.log("  goals: first rows within 1,000 ms, at most 5,000 elements, heap at most 50 MB, frames p95 within 20 ms and none over 50 ms");
   console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
   if (errors.length) console.log(`  page errors: ${errors.join(" | ")}`);
