@@ -2,11 +2,12 @@
 // tasks without milestone. A milestone's header toggles its body; every
 // control inside the header keeps its click to itself.
 import { ChevronDown, ChevronRight, Circle, ClipboardList, Layers, Plus, Target } from "lucide-react";
-import type { MouseEvent, ReactNode } from "react";
+import { useMemo, type MouseEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Milestone, Task } from "../../../api/records/work";
+import { useRowWindow } from "../../../ui/blocks/use-row-window";
 import { buttonSecondary, focusRing } from "../../../ui/design/recipes";
 import { formatDuration } from "../../../lib/format-duration";
 import { AddButton, DeleteButton, TaskRow, ViewButton } from "./list-rows";
@@ -27,11 +28,17 @@ function SectionCard({ children, label }: { children: ReactNode; label: string }
   );
 }
 
+// A first guess at a task row's height before it is drawn and measured.
+const TASK_ROW_PX = 64;
+
+// Only the rows near the visible part of the page are drawn.
 function TaskRows({ tasks }: { tasks: readonly Task[] }) {
+  const keys = useMemo(() => tasks.map(entityId), [tasks]);
+  const win = useRowWindow({ keys, guessPx: TASK_ROW_PX });
   return (
-    <div className="px-3 pb-3">
-      {tasks.map((task, index) => (
-        <TaskRow key={entityId(task)} task={task} last={index === tasks.length - 1} />
+    <div ref={win.body} className="px-3" style={{ paddingTop: win.before, paddingBottom: win.after + 12 }}>
+      {tasks.slice(win.start, win.end).map((task, i) => (
+        <TaskRow key={keys[win.start + i]} task={task} last={win.start + i === tasks.length - 1} measure={win.row} />
       ))}
     </div>
   );
