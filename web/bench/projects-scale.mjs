@@ -7,7 +7,7 @@
 // script heap after a collection, and the frame times over 30 wheel steps
 // (median, p95, max). Goals: first rows within 1 s, at most 5,000 elements,
 // at most 50 MB of heap, frames at p95 within 20 ms and none over 50 ms.
-// Not a check: run it by hand with `node bench/projects-scale.mjs` (it
+// Not a check: run it by hand with `npm run bench:projects` (it
 // builds its page itself); `PROJECTS_BENCH_ONLY=work-list,gantt` measures
 // only the views named.
 import { cpus, loadavg } from "node:os";

@@ -2,7 +2,7 @@
 // columns depend on the group and the user's level, rows in sort order and
 // every figure explained in a hover card.
 import { ArrowDown, ArrowUp, ArrowUpDown, Calendar, CheckSquare, Users } from "lucide-react";
-import { useMemo } from "react";
+import { memo, useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -128,7 +128,9 @@ type ProjectListRowProps = {
   measure: (el: HTMLElement | null) => (() => void) | undefined;
 };
 
-function ProjectListRow({ project, columns, template, group, measure }: ProjectListRowProps) {
+// A row is drawn again only when what it shows changes, not each time the
+// window moves or a row is measured.
+const ProjectListRow = memo(function ProjectListRow({ project, columns, template, group, measure }: ProjectListRowProps) {
   const { t } = useTranslation("projects");
   const id = entityId(project);
   const counts = group.taskCountMap.get(id) ?? { total: 0, completed: 0, assigned: 0 };
@@ -276,4 +278,4 @@ function ProjectListRow({ project, columns, template, group, measure }: ProjectL
       ))}
     </div>
   );
-}
+});

@@ -1,7 +1,7 @@
 // The list view's task and subtask rows: a tree connector, a card bordered
 // in the priority's colour, and the item's menus, figures and actions.
 import { CheckCircle2, ChevronDown, ChevronRight, Eye, Plus, Trash2 } from "lucide-react";
-import type { ReactNode } from "react";
+import { memo, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -73,7 +73,9 @@ export function DeleteButton({ title, onClick }: { title: string; onClick: () =>
 
 type RowMeasure = (el: HTMLElement | null) => (() => void) | undefined;
 
-export function TaskRow({ task, last, measure }: { task: Task; last: boolean; measure?: RowMeasure }) {
+// Drawn again when its task or the view changes, not each time the window
+// around it moves.
+export const TaskRow = memo(function TaskRow({ task, last, measure }: { task: Task; last: boolean; measure?: RowMeasure }) {
   const { t } = useTranslation("projects");
   const { data, readOnly, expandedTasks, actions } = useWorkView();
   const id = entityId(task);
@@ -148,7 +150,7 @@ export function TaskRow({ task, last, measure }: { task: Task; last: boolean; me
       </div>
     </TreeRow>
   );
-}
+});
 
 export function SubtaskRow({ subtask, task, last }: { subtask: Subtask; task: Task; last: boolean }) {
   const { t } = useTranslation("projects");
