@@ -36,7 +36,9 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
       await check(`projects at scale (${language}): Tab from the last row drawn moves on into the rows beyond it`, async () => {
         const { context, page, errors } = await openWork(language, viewport);
         try {
-          const section = page.getByRole("region", { name: TEXTS[language].firstStage });
+          const section = page.getByRole("region", { name: TEXTS[language].firstStage, exact: true });
+          await section.locator("[data-milestone-header]").scrollIntoViewIfNeeded();
+          await section.locator("[data-task-row='task-big-0']").waitFor();
           const drawn = await section.locator("[data-task-row]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-task-row")));
           const total = await page.evaluate(() => document.querySelectorAll("[data-task-row]").length);
           if (drawn.length >= 100) throw new Error(`all ${drawn.length} rows of the stage are drawn`);
@@ -68,6 +70,7 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
       const { context, page, errors } = await openWork("en", { width: 1280, height: 800 });
       try {
         await page.getByRole("radio", { name: TEXTS.en.board, exact: true }).click();
+        await page.locator("[data-board-milestone='ms-big-0']").scrollIntoViewIfNeeded();
         const card = page.locator("[data-board-milestone='ms-big-0'] [data-task-card='task-big-0']");
         await card.waitFor();
         const far = page.locator("[data-board-milestone='ms-big-6']");
@@ -107,8 +110,9 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
         const writes = (await requestsTo(double.url)).slice(from).filter((r) => r.method !== "GET");
         expectEqual(
           writes.map((r) => `${r.method} ${r.path} ${r.body?.status_name ?? ""}`),
-          ["PATCH /tasks/task-big-0 Completed"],
-          "the drop's write",
+          // Its one open subtask is completed with it.
+          ["PATCH /tasks/task-big-0 Completed", "PATCH /subtasks/sub-big-0 Completed"],
+          "the drop's writes",
         );
         expectEqual(errors, [], "page errors");
       } finally {

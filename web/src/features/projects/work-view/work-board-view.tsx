@@ -24,6 +24,7 @@ import { useWorkView } from "./work-view-context";
 import { isStatusCompleted, sectionFigures, tasksInColumn } from "./work-model";
 
 const NO_COLOR = "#6B7280";
+const NO_TASKS: readonly Task[] = [];
 const keep = (e: MouseEvent) => e.stopPropagation();
 
 type BoardShared = { drag: CardDragState; shownSubtasks: ReadonlySet<string>; toggleSubtasks: (taskId: string) => void };
@@ -70,11 +71,11 @@ function ColumnCards({ cards, hovered, shared }: { cards: readonly Task[]; hover
 function ColumnRow({ tasks, shared }: { tasks: readonly Task[]; shared: BoardShared }) {
   const { data } = useWorkView();
   const { drag, over } = shared.drag;
+  const columns = useMemo(() => data.statuses.task.map((status) => ({ status, cards: tasksInColumn(tasks, status) })), [data.statuses.task, tasks]);
   return (
     <div data-board-scroll="" className="flex gap-3 overflow-x-auto px-3 pb-3">
-      {data.statuses.task.map((status) => {
+      {columns.map(({ status, cards }) => {
         const name = status.name ?? "";
-        const cards = tasksInColumn(tasks, status);
         const hovered = drag !== null && over === name;
         return (
           <div
@@ -99,10 +100,13 @@ function BoardMilestone({ milestone, shared }: { milestone: Milestone; shared: B
   const { t } = useTranslation("projects");
   const { data, readOnly, readOnlyMilestones, expandedMilestones, actions } = useWorkView();
   const id = entityId(milestone);
-  const tasks = data.tasksByMilestone.get(id) ?? [];
+  const tasks = data.tasksByMilestone.get(id) ?? NO_TASKS;
   const expanded = expandedMilestones.has(id);
-  const figures = sectionFigures(tasks, data.subtasksByTaskId);
-  const done = tasks.filter((task) => isStatusCompleted(task, data.categories.task)).length;
+  // The roll-up changes with the milestone's tasks, not at every draw.
+  const { figures, done } = useMemo(
+    () => ({ figures: sectionFigures(tasks, data.subtasksByTaskId), done: tasks.filter((task) => isStatusCompleted(task, data.categories.task)).length }),
+    [tasks, data.subtasksByTaskId, data.categories.task],
+  );
   const range = dateRangeLabel(milestone.start_date, milestone.due_date, t);
   const toggle = () => actions.toggleMilestone(id);
   return (

@@ -17,6 +17,7 @@ import { useWorkView } from "./work-view-context";
 import { isPastDue, isStatusCompleted, milestoneActualHours, milestoneEstimate, percentOf } from "./work-model";
 
 const DESCRIPTION_PREVIEW = 40;
+const NO_TASKS: readonly Task[] = [];
 
 const keep = (e: MouseEvent) => e.stopPropagation();
 
@@ -48,12 +49,18 @@ function MilestoneSection({ milestone }: { milestone: Milestone }) {
   const { t } = useTranslation("projects");
   const { project, data, readOnly, readOnlyMilestones, expandedMilestones, openDescriptions, actions } = useWorkView();
   const id = entityId(milestone);
-  const tasks = data.tasksByMilestone.get(id) ?? [];
+  const tasks = data.tasksByMilestone.get(id) ?? NO_TASKS;
   const expanded = expandedMilestones.has(id);
-  const estimate = milestoneEstimate(tasks, data.subtasksByTaskId);
-  const actual = milestoneActualHours(tasks, data.subtasksByTaskId);
+  // The roll-up changes with the milestone's tasks, not at every draw.
+  const { estimate, actual, done } = useMemo(
+    () => ({
+      estimate: milestoneEstimate(tasks, data.subtasksByTaskId),
+      actual: milestoneActualHours(tasks, data.subtasksByTaskId),
+      done: tasks.filter((task) => task.status_name === "Completed").length,
+    }),
+    [tasks, data.subtasksByTaskId],
+  );
   const percent = percentOf(actual, estimate);
-  const done = tasks.filter((task) => task.status_name === "Completed").length;
   const completed = isStatusCompleted(milestone, data.categories.milestone);
   const description = milestone.description ?? "";
   const descriptionOpen = openDescriptions.has(`ms-${id}`);
