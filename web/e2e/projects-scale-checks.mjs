@@ -45,17 +45,16 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
           // The stage's tasks are every twentieth: task-big-0, -20, -40, …
           const order = Array.from({ length: 100 }, (_, i) => `task-big-${i * 20}`);
           expectEqual(drawn, order.slice(0, drawn.length), "the rows drawn are the stage's first");
-          let at = drawn.length - 1;
+          const focusedRow = () => page.evaluate(() => document.activeElement?.closest("[data-task-row]")?.getAttribute("data-task-row") ?? null);
           for (let step = 0; step < 3; step += 1) {
-            const last = section.locator(`[data-task-row='${order[at]}']`);
-            await last.getByRole("button").last().focus();
-            // The focus scrolled the row into view; the rows after it are drawn as the page scrolls.
+            // The last row drawn just now takes the focus, and the browser
+            // scrolls it into view; the rows after it are drawn as it does.
+            await section.locator("[data-task-row]").last().getByRole("button").last().focus();
+            const at = order.indexOf(String(await focusedRow()));
+            if (at < 0 || at + 1 >= order.length) throw new Error(`the focus is on ${await focusedRow()}`);
             await section.locator(`[data-task-row='${order[at + 1]}']`).waitFor({ state: "attached" });
             await page.keyboard.press("Tab");
-            const focusedRow = await page.evaluate(() => document.activeElement?.closest("[data-task-row]")?.getAttribute("data-task-row") ?? null);
-            expectEqual(focusedRow, order[at + 1], `the row after ${order[at]} has the focus`);
-            // On from the row that is now the last one drawn.
-            at = order.indexOf(String(await section.locator("[data-task-row]").last().getAttribute("data-task-row")));
+            expectEqual(await focusedRow(), order[at + 1], `the row after ${order[at]} has the focus`);
           }
           await page.screenshot({ path: join(shotDir, `projects-scale-list-${language}-${viewport.width}.png`) });
           if (total > 400) throw new Error(`${total} task rows in the page`);
