@@ -7,7 +7,7 @@
 // script heap after a collection, and the frame times over 30 wheel steps
 // (median, p95, max). Goals: first rows within 1 s, at most 5,000 elements,
 // at most 50 MB of heap, frames at p95 within 20 ms and none over 50 ms.
-// Not a check: run it by hand with `node bench/projects-scale.mjs` (it
+// Not a check: run it by hand with `npm run bench:projects` (it
 // builds its page itself); `PROJECTS_BENCH_ONLY=work-list,gantt` measures
 // only the views named.
 import { cpus, loadavg } from "node:os";
@@ -16,120 +16,22 @@ import { fileURLToPath } from "node:url";
 
 import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
-import { demoCompany } from "../e2e/service-double/demo-company.mjs";
-import { isoDateAfter } from "../e2e/service-double/records.mjs";
+import { PROJECTS, SCALE_PROJECT as PROJECT, SUBTASKS, TASKS, MILESTONES } from "../e2e/service-double/areas/projects-scale.mjs";
+import { withProjectsAtScale } from "../e2e/service-double/demo-variants.mjs";
 import { startServiceDouble } from "../e2e/service-double/server.mjs";
 import { freePort, launchBenchBrowser } from "./bench-kit.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const OWNER = "elena@larkspur.example";
-const PROJECT = "proj-intranet";
-const TASKS = 2000;
-const MILESTONES = 20;
-const SUBTASKS = 600;
-const PROJECTS = 200;
 const WHEEL_STEPS = 30;
 const WHEEL_DELTA = 240;
 const TIMEOUT = 120000;
-
-const TASK_STATUSES = [
-  ["ts-open", "Not Started"],
-  ["ts-doing", "In Progress"],
-  ["ts-review", "Review"],
-  ["ts-done", "Completed"],
-];
-const PROJECT_STATUSES = ["ps-open", "ps-doing", "ps-hold", "ps-done"];
-const PEOPLE = [
-  ["emp-owner", "Elena Marinova"],
-  ["emp-manager", "Georgi Ivanov"],
-  ["emp-member", "Ana Petrova"],
-];
-
-/** The demo company with the studio intranet grown to 2,000 tasks and the company to 200 projects. @param {Date} now */
-function bigCompany(now) {
-  const company = demoCompany(now);
-  const c = company.collections;
-  const day = (/** @type {number} */ n) => isoDateAfter(now, n);
-  const milestones = Array.from({ length: MILESTONES }, (_, m) => ({
-    _id: `ms-big-${m}`,
-    title: `Stage ${m + 1}`,
-    project_id: PROJECT,
-    order: m + 2,
-    status_id: m % 3 === 0 ? "mst-doing" : "mst-open",
-    status_name: m % 3 === 0 ? "In Progress" : "Not Started",
-    start_date: day(-30 + m * 6),
-    due_date: day(-10 + m * 6),
-    description: m % 4 === 0 ? "What this stage delivers, in a sentence or two that the list folds away." : "",
-  }));
-  const tasks = Array.from({ length: TASKS }, (_, i) => {
-    const [statusId, statusName] = TASK_STATUSES[i % 4];
-    const [assigneeId, assigneeName] = PEOPLE[i % 3];
-    const start = -30 + (i % 150);
-    return {
-      _id: `task-big-${i}`,
-      title: `Task ${i + 1} of the intranet`,
-      description: i % 5 === 0 ? "A longer description that goes on for a while, so that it is cut in the list and on the cards." : "",
-      project_id: PROJECT,
-      project_name: "Studio intranet",
-      milestone_id: i % 10 === 9 ? undefined : `ms-big-${i % MILESTONES}`,
-      order: i,
-      status_id: statusId,
-      status_name: statusName,
-      priority: ["critical", "high", "medium", "low"][i % 4],
-      assignee_id: i % 7 === 0 ? null : assigneeId,
-      assignee_name: i % 7 === 0 ? "" : assigneeName,
-      start_date: day(start),
-      due_date: day(start + 3 + (i % 12)),
-      estimated_hours: (i % 9) + 1,
-      actual_hours: i % 4 === 3 ? (i % 9) + 1 : 0,
-    };
-  });
-  const subtasks = Array.from({ length: SUBTASKS }, (_, i) => ({
-    _id: `sub-big-${i}`,
-    task_id: `task-big-${(i * 3) % TASKS}`,
-    title: `Step ${i + 1}`,
-    status_id: i % 2 ? "ss-doing" : "ss-open",
-    status_name: i % 2 ? "In Progress" : "Not Started",
-    priority: "medium",
-    estimated_hours: (i % 4) + 1,
-  }));
-  const clients = (c.clients ?? []).filter((/** @type {{ status_id?: string }} */ x) => x.status_id !== "cs-archived");
-  const known = (c.projects ?? []).length;
-  const projects = Array.from({ length: PROJECTS - known }, (_, i) => {
-    const client = i % 3 === 0 ? undefined : clients[i % clients.length];
-    return {
-      _id: `proj-big-${i}`,
-      name: `Project ${String(i + 1).padStart(3, "0")}`,
-      code: `P${String(i + 1).padStart(3, "0")}`,
-      client_id: client?._id,
-      client_name: client?.name,
-      project_type: client ? "client" : "internal",
-      status_id: PROJECT_STATUSES[i % PROJECT_STATUSES.length],
-      priority: ["critical", "high", "medium", "low"][i % 4],
-      manager_id: i % 2 ? "emp-manager" : "emp-owner",
-      start_date: day(-90 + (i % 60)),
-      end_date: day(-20 + (i % 120)),
-      description: i % 4 === 0 ? "A project of the bench, with a description long enough to be cut in the list." : "",
-      tags: i % 5 === 0 ? ["bench"] : [],
-    };
-  });
-  c.milestones = [...(c.milestones ?? []), ...milestones];
-  c.tasks = [...(c.tasks ?? []), ...tasks];
-  c.subtasks = [...(c.subtasks ?? []), ...subtasks];
-  c.projects = [...(c.projects ?? []), ...projects];
-  c["project-assignments"] = [
-    ...(c["project-assignments"] ?? []),
-    ...projects.map((p, i) => ({ _id: `pa-big-${i}`, project_id: p._id, employee_id: PEOPLE[i % 3][0], employee_name: PEOPLE[i % 3][1] })),
-  ];
-  c["work-item-minutes"] = [...(c["work-item-minutes"] ?? []), ...tasks.filter((_, i) => i % 6 === 0).map((t, i) => ({ item_id: t._id, project_id: PROJECT, minutes: 30 + (i % 8) * 15 }))];
-  return company;
-}
 
 /**
  * The views, each opened by a click on the page as the previous one left it;
  * `ready` what the page shows before the click, `rows` what counts as the first rows drawn, `scroller` where the wheel
  * turns (the view's own scroll box when it has one, else the page).
- * @typedef {{ name: string; label: string; path?: string; ready?: string; click: { role: "tab" | "radio" | "link"; name: RegExp }; rows: string; scroller: string }} View
+ * @typedef {{ name: string; label: string; path?: string; ready?: string; click: { role: "tab" | "radio" | "button"; name: RegExp }; rows: string; scroller: string }} View
  * @type {View[]}
  */
 const VIEWS = [
@@ -137,8 +39,8 @@ const VIEWS = [
   { name: "work-board", label: "work view, board", click: { role: "radio", name: /^Board$/ }, rows: "[data-work-board] [data-task-card]", scroller: "[data-work-board]" },
   { name: "gantt", label: "project's Gantt", click: { role: "radio", name: /^Timeline$/ }, rows: "[data-gantt-timeline] [data-gantt-bar]", scroller: "[data-gantt-timeline]" },
   { name: "tasks-timeline", label: "tasks page, timeline", path: "/tasks", ready: "[data-task-list] [data-task-row], [data-task-card]", click: { role: "radio", name: /^Timeline$/ }, rows: "[data-task-timeline] [data-timeline-label]", scroller: "[data-task-timeline]" },
-  { name: "projects-list", label: "projects list", path: "/", ready: "nav a[href='/projects']", click: { role: "link", name: /^Projects$/ }, rows: "[data-project-row]", scroller: "main" },
-  { name: "projects-board", label: "projects board", click: { role: "radio", name: /^Board$/ }, rows: "[data-project-board] [role='article']", scroller: "[data-project-board]" },
+  { name: "projects-list", label: "projects list", path: "/", ready: "nav button", click: { role: "button", name: /^Projects$/ }, rows: "[data-project-row]", scroller: "main" },
+  { name: "projects-board", label: "projects board", click: { role: "radio", name: /^Board$/ }, rows: "[data-project-board] article", scroller: "[data-project-board]" },
 ];
 
 /** @param {number[]} values @param {number} q */
@@ -226,7 +128,7 @@ async function heapAfterCollection(cdp) {
 }
 
 const only = new Set((process.env.PROJECTS_BENCH_ONLY ?? "").split(",").filter(Boolean));
-const double = await startServiceDouble({ quiet: true, company: bigCompany });
+const double = await startServiceDouble({ quiet: true, company: withProjectsAtScale });
 const served = await serveCheckPage({ webDir, freePort, dir: "projects-scale-bench", input: "e2e/pages-check/index.html", apiUrl: double.url });
 const browser = await launchBenchBrowser();
 try {
@@ -234,13 +136,11 @@ try {
   const { page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/", viewport: { width: 1280, height: 800 }, timeout: TIMEOUT });
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("HeapProfiler.enable");
-  /** @type {string[]} */
-  const lines = [];
+  console.log(`projects at scale: ${TASKS} tasks and ${SUBTASKS} subtasks in ${MILESTONES} milestones of one project, ${PROJECTS} projects (owner, 1280 × 800, Chromium)`);
   for (const view of VIEWS) {
     if (view.path) await goTo(page, view.path);
     if (view.ready) await page.locator(view.ready).first().waitFor({ timeout: TIMEOUT });
     const opened = /** @type {number} */ (await openView(page, view));
-    process.stderr.write(`${view.name}: first rows after ${opened.toFixed(0)} ms\n`);
     if (only.size && !only.has(view.name)) continue;
     // Whatever the view fetches or draws after its first rows settles first.
     await page.waitForLoadState("networkidle");
@@ -250,17 +150,17 @@ try {
     const frames = await wheelFrames(page, view);
     const scrolled = await page.evaluate((sel) => {
       const el = document.querySelector(sel);
-      const boxes = [el, ...(el ? el.querySelectorAll("*") : [])].filter((x) => x && x.scrollTop > 0);
+      const ancestors = [];
+      for (let at = el; at; at = at.parentElement) ancestors.push(at);
+      const boxes = [...ancestors, ...(el ? el.querySelectorAll("*") : [])].filter((x) => x && x.scrollTop > 0);
       return Math.max(document.scrollingElement?.scrollTop ?? 0, ...boxes.map((b) => /** @type {Element} */ (b).scrollTop));
     }, view.scroller);
     const over50 = frames.filter((f) => f > 50).length;
-    lines.push(
+    console.log(
       `  ${view.label.padEnd(22)} first rows ${opened.toFixed(0).padStart(5)} ms · ${String(elements).padStart(6)} elements · heap ${heap.toFixed(1).padStart(5)} MB · ` +
         `frames median ${quantile(frames, 0.5).toFixed(1)} ms, p95 ${quantile(frames, 0.95).toFixed(1)} ms, max ${Math.max(...frames).toFixed(1)} ms (${over50} over 50 ms; scrolled ${scrolled.toFixed(0)} px)`,
     );
   }
-  console.log(`projects at scale: ${TASKS} tasks and ${SUBTASKS} subtasks in ${MILESTONES} milestones of one project, ${PROJECTS} projects (owner, 1280 × 800, Chromium)`);
-  for (const line of lines) console.log(line);
   console.log("  goals: first rows within 1,000 ms, at most 5,000 elements, heap at most 50 MB, frames p95 within 20 ms and none over 50 ms");
   console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
   if (errors.length) console.log(`  page errors: ${errors.join(" | ")}`);

@@ -53,6 +53,7 @@ export const groups = {
   statuses: async () => (await import("./statuses-checks.mjs")).runStatusesChecks,
   tasks: async () => (await import("./tasks-checks.mjs")).runTasksChecks,
   "work-view": async () => (await import("./work-view-checks.mjs")).runWorkViewChecks,
+  "projects-scale": async () => (await import("./projects-scale-checks.mjs")).runProjectsScaleChecks,
   performance: async () => (await import("./performance-checks.mjs")).runPerformanceChecks,
   gallery: async () => (await import("./gallery-checks.mjs")).runGalleryChecks,
   "project-invoices": async () => (await import("./project-invoices-checks.mjs")).runProjectInvoicesChecks,

@@ -6,6 +6,7 @@ import { expensesDemo } from "./areas/expenses.mjs";
 import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
+import { projectsAtScaleDemo } from "./areas/projects-scale.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
 import { shiftsFloorDemo } from "./areas/shifts.mjs";
 import { supportDeskDemo } from "./areas/support.mjs";
@@ -43,3 +44,5 @@ export const withBillingLedger = companyWith(billingLedgerDemo);
 export const withExpenses = companyWith(expensesDemo);
 /** A planned fortnight of shifts, leave that clashes with them, holidays of each kind, balances beyond one page. */
 export const withShiftsFloor = companyWith(shiftsFloorDemo);
+/** The studio intranet with 2,000 tasks in 20 milestones, and 200 projects. */
+export const withProjectsAtScale = companyWith(projectsAtScaleDemo);

@@ -34,3 +34,20 @@ export function visibleWindow(offsets: readonly number[], scrollTop: number, vie
   const end = Math.min(count, last + 1 + overscan);
   return { start, end, before: offsets[start] as number, after: total - (offsets[end] as number), total };
 }
+
+// The rows that reach into the band from `top` to `bottom` (in the rows' own
+// coordinates), none when the band lies wholly above or below them.
+export function rowsInBand(offsets: readonly number[], top: number, bottom: number): { start: number; end: number } {
+  const count = offsets.length - 1;
+  const total = offsets[count] ?? 0;
+  if (count <= 0 || bottom <= 0 || top >= total || bottom <= top) return { start: 0, end: 0 };
+  const start = rowAt(offsets, Math.max(0, top));
+  let end = rowAt(offsets, Math.min(total, bottom)) + 1;
+  if ((offsets[end - 1] as number) >= bottom) end -= 1;
+  return { start, end: Math.max(start, Math.min(count, end)) };
+}
+
+// The heights of a block's rows: as measured once drawn, else the guess.
+export function rowHeights(keys: readonly string[], measured: ReadonlyMap<string, number>, guess: number): number[] {
+  return keys.map((key) => measured.get(key) ?? guess);
+}

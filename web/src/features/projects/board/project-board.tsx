@@ -3,13 +3,14 @@
 // the proposals group only the pipeline's next steps take it. Near the
 // board's edges the board scrolls along. The window hears the pointer only
 // while a drag lasts.
-import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent } from "react";
+import { useEffect, useMemo, useRef, useState, type PointerEvent as ReactPointerEvent, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { WorkStatus } from "../../../api/records/work";
+import { useRowWindow } from "../../../ui/blocks/use-row-window";
 import { layer } from "../../../ui/design/recipes";
 import { edgeScrollStep } from "../../../lib/board/edge-scroll";
 import { frameSlot } from "../../../lib/board/frame-slot";
@@ -40,6 +41,27 @@ type Drag = {
   x: number;
   y: number;
 };
+
+// A first guess at a card's height before it is drawn and measured.
+const CARD_PX = 150;
+
+// A column scrolls on its own: only the cards near its visible part are drawn.
+function ColumnCards({ cards, children }: { cards: readonly RegisterProject[]; children: (project: RegisterProject) => ReactNode }) {
+  const keys = useMemo(() => cards.map(entityId), [cards]);
+  const win = useRowWindow({ keys, guessPx: CARD_PX, marginPx: 300 });
+  return (
+    <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
+      {cards.slice(win.start, win.end).map((project, i) => {
+        const key = keys[win.start + i];
+        return (
+          <div key={key} ref={win.row} data-window-key={key} className="pb-2">
+            {children(project)}
+          </div>
+        );
+      })}
+    </div>
+  );
+}
 
 export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMoveProject, onSelectProject, readOnly = false, showBudget, today }: ProjectBoardProps) {
   const { t } = useTranslation("projects");
@@ -133,9 +155,9 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
               <span className="min-w-0 flex-1 truncate">{translateSystemLabel(name, "status")}</span>
               <span className="rounded-full bg-muted px-2 text-xs text-muted-foreground tabular-nums">{cards.length}</span>
             </header>
-            <div className="min-h-[120px] space-y-2 overflow-y-auto px-2 pb-2" style={{ maxHeight: "calc(100vh - 280px)" }}>
+            <div className="min-h-[120px] overflow-y-auto px-2" style={{ maxHeight: "calc(100vh - 280px)" }}>
               {cards.length === 0 ? (
-                <p className="rounded-md border border-dashed border-border px-3 py-6 text-center text-xs text-muted-foreground">
+                <p className="mb-2 rounded-md border border-dashed border-border px-3 py-6 text-center text-xs text-muted-foreground">
                   {over
                     ? valid
                       ? t("dropHereLabel", { defaultValue: "Drop here" })
@@ -143,19 +165,20 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
                     : t("noProjectsLabel", { defaultValue: "No projects" })}
                 </p>
               ) : (
-                cards.map((project) => (
-                  <ProjectBoardCard
-                    key={entityId(project)}
-                    project={project}
-                    isProposalView={isProposalView}
-                    showBudget={showBudget}
-                    today={today}
-                    readOnly={readOnly}
-                    dragged={drag !== null && entityId(drag.project) === entityId(project)}
-                    onGrab={grab(project, name)}
-                    onOpen={() => onSelectProject(project)}
-                  />
-                ))
+                <ColumnCards cards={cards}>
+                  {(project) => (
+                    <ProjectBoardCard
+                      project={project}
+                      isProposalView={isProposalView}
+                      showBudget={showBudget}
+                      today={today}
+                      readOnly={readOnly}
+                      dragged={drag !== null && entityId(drag.project) === entityId(project)}
+                      onGrab={grab(project, name)}
+                      onOpen={() => onSelectProject(project)}
+                    />
+                  )}
+                </ColumnCards>
               )}
             </div>
           </section>

@@ -2,13 +2,14 @@
 // columns depend on the group and the user's level, rows in sort order and
 // every figure explained in a hover card.
 import { ArrowDown, ArrowUp, ArrowUpDown, Calendar, CheckSquare, Users } from "lucide-react";
-import { useMemo } from "react";
+import { memo, useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Employee } from "../../../api/records/people";
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import { CollapsibleGroup } from "../../../ui/blocks/collapsible-group";
+import { useRowWindow } from "../../../ui/blocks/use-row-window";
 import { SidewaysScroller } from "../../../ui/frame/sideways-overflow";
 import { BudgetTypeBadge, MilestoneDots, ProjectProgressBar, ProposalStageStrip, TagChips } from "../widgets/project-badges";
 import { ProposalActions } from "../widgets/proposal-actions";
@@ -71,12 +72,26 @@ export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
               <SortHeader key={c.id} column={c} sort={props.sort} onToggle={props.onToggleSort} label={t(c.header, { defaultValue: c.english })} />
             ))}
           </div>
-          {rows.map((project) => (
-            <ProjectListRow key={entityId(project)} project={project} columns={columns} template={template} group={props} />
-          ))}
+          <GroupRows rows={rows} columns={columns} template={template} group={props} />
         </div>
       </SidewaysScroller>
     </CollapsibleGroup>
+  );
+}
+
+// A first guess at a row's height before it is drawn and measured.
+const ROW_PX = 58;
+
+// Only the rows near the visible part of the page are drawn.
+function GroupRows({ rows, columns, template, group }: { rows: readonly RegisterProject[]; columns: ListColumn[]; template: string; group: ProjectStatusGroupProps }) {
+  const keys = useMemo(() => rows.map(entityId), [rows]);
+  const win = useRowWindow({ keys, guessPx: ROW_PX });
+  return (
+    <div ref={win.body} role="rowgroup" style={{ paddingTop: win.before, paddingBottom: win.after }}>
+      {rows.slice(win.start, win.end).map((project, i) => (
+        <ProjectListRow key={keys[win.start + i]} project={project} columns={columns} template={template} group={group} measure={win.row} />
+      ))}
+    </div>
   );
 }
 
@@ -105,7 +120,17 @@ const TEAM_TONES: Readonly<Record<TeamTone, string>> = {
 
 const stop = (e: { stopPropagation(): void }) => e.stopPropagation();
 
-function ProjectListRow({ project, columns, template, group }: { project: RegisterProject; columns: ListColumn[]; template: string; group: ProjectStatusGroupProps }) {
+type ProjectListRowProps = {
+  project: RegisterProject;
+  columns: ListColumn[];
+  template: string;
+  group: ProjectStatusGroupProps;
+  measure: (el: HTMLElement | null) => (() => void) | undefined;
+};
+
+// A row is drawn again only when what it shows changes, not each time the
+// window moves or a row is measured.
+const ProjectListRow = memo(function ProjectListRow({ project, columns, template, group, measure }: ProjectListRowProps) {
   const { t } = useTranslation("projects");
   const id = entityId(project);
   const counts = group.taskCountMap.get(id) ?? { total: 0, completed: 0, assigned: 0 };
@@ -238,6 +263,8 @@ function ProjectListRow({ project, columns, template, group }: { project: Regist
 
   return (
     <div
+      ref={measure}
+      data-window-key={id}
       role="row"
       data-project-row={id}
       className="grid cursor-pointer items-center gap-4 border-b border-border px-4 py-2.5 last:border-b-0 hover:bg-muted/40"
@@ -251,4 +278,4 @@ function ProjectListRow({ project, columns, template, group }: { project: Regist
       ))}
     </div>
   );
-}
+});

@@ -1,7 +1,7 @@
 // The list view's task and subtask rows: a tree connector, a card bordered
 // in the priority's colour, and the item's menus, figures and actions.
 import { CheckCircle2, ChevronDown, ChevronRight, Eye, Plus, Trash2 } from "lucide-react";
-import type { ReactNode } from "react";
+import { memo, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -28,9 +28,10 @@ export const actionButton = cn(focusRing, "inline-flex h-7 w-7 shrink-0 items-ce
 
 // A vertical line through a section's rows that stops at the middle of the
 // last one, with a short branch into each row.
-export function TreeRow({ last, children, indent = "pl-6" }: { last: boolean; children: ReactNode; indent?: string }) {
+// A windowed row hands its outer element to be measured, with its key.
+export function TreeRow({ last, children, indent = "pl-6", measure, rowKey }: { last: boolean; children: ReactNode; indent?: string; measure?: RowMeasure; rowKey?: string }) {
   return (
-    <div className={cn("relative", indent)}>
+    <div ref={measure} data-window-key={rowKey} className={cn("relative", indent, measure && "py-0.5")}>
       <span aria-hidden="true" className={cn("absolute left-3 top-0 w-px bg-border", last ? "h-1/2" : "h-full")} />
       <span aria-hidden="true" className="absolute left-3 top-1/2 h-px w-3 bg-border" />
       {children}
@@ -70,7 +71,11 @@ export function DeleteButton({ title, onClick }: { title: string; onClick: () =>
   );
 }
 
-export function TaskRow({ task, last }: { task: Task; last: boolean }) {
+type RowMeasure = (el: HTMLElement | null) => (() => void) | undefined;
+
+// Drawn again when its task or the view changes, not each time the window
+// around it moves.
+export const TaskRow = memo(function TaskRow({ task, last, measure }: { task: Task; last: boolean; measure?: RowMeasure }) {
   const { t } = useTranslation("projects");
   const { data, readOnly, expandedTasks, actions } = useWorkView();
   const id = entityId(task);
@@ -84,8 +89,8 @@ export function TaskRow({ task, last }: { task: Task; last: boolean }) {
   const toggleTitle = t("dialogToggleSubtasksTitle", { defaultValue: "Toggle subtasks" });
 
   return (
-    <TreeRow last={last}>
-      <div data-task-row={id} className={cn("my-1 rounded-md border border-l-[3px] border-border bg-card", priorityBorder(task.priority))}>
+    <TreeRow last={last} measure={measure} rowKey={id}>
+      <div data-task-row={id} className={cn(!measure && "my-1", "rounded-md border border-l-[3px] border-border bg-card", priorityBorder(task.priority))}>
         <div className="flex items-center gap-3 px-2 py-2">
           {subtasks.length > 0 ? (
             <button type="button" className={actionButton} aria-label={toggleTitle} title={toggleTitle} aria-expanded={expanded} onClick={() => actions.toggleTask(id)}>
@@ -145,7 +150,7 @@ export function TaskRow({ task, last }: { task: Task; last: boolean }) {
       </div>
     </TreeRow>
   );
-}
+});
 
 export function SubtaskRow({ subtask, task, last }: { subtask: Subtask; task: Task; last: boolean }) {
   const { t } = useTranslation("projects");

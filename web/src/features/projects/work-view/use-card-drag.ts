@@ -1,8 +1,8 @@
 // Dragging a task card between the status columns of the work board. A
 // press on a card's upper part picks it up; while it lasts the window hears
 // every pointer move: the ghost follows, the column under the pointer is the
-// target, and near the left or right edge of a column row that row scrolls
-// along. Releasing over another column hands the drop to the caller.
+// target, near the left or right edge of a column row that row scrolls along
+// and near the top or bottom of the page the page does. Releasing over another column hands the drop to the caller.
 import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent, type RefObject } from "react";
 
 import { steadyEdgeScrollStep } from "../../../lib/board/edge-scroll";
@@ -12,6 +12,15 @@ import { columnAt, measureColumns, type ColumnRect } from "../board/board-moves"
 
 const EDGE_ZONE_PX = 60;
 const EDGE_STEP_PX = 10;
+
+// The nearest ancestor that scrolls up and down.
+function pageScroller(el: HTMLElement | null): HTMLElement | null {
+  for (let at = el?.parentElement ?? null; at; at = at.parentElement) {
+    const { overflowY } = getComputedStyle(at);
+    if ((overflowY === "auto" || overflowY === "scroll") && at.scrollHeight > at.clientHeight) return at;
+  }
+  return null;
+}
 
 export type CardDrag = {
   taskId: string;
@@ -47,18 +56,23 @@ export function useCardDrag(
   useEffect(() => {
     if (!dragging) return;
     const scrolling = frameSlot();
+    const page = pageScroller(board.current);
     const onMove = (e: PointerEvent) => {
       const { clientX: x, clientY: y } = e;
       setDrag((d) => (d ? { ...d, x, y } : d));
       setOver(columnAt(columns.current, x, y));
       scrolling.cancel();
       const row = document.elementFromPoint(x, y)?.closest<HTMLElement>("[data-board-scroll]");
-      if (!row) return;
-      const box = row.getBoundingClientRect();
-      const step = steadyEdgeScrollStep(x, box.left, box.right, EDGE_ZONE_PX, EDGE_STEP_PX);
-      if (step === 0) return;
+      const box = row?.getBoundingClientRect();
+      const sideways = row && box ? steadyEdgeScrollStep(x, box.left, box.right, EDGE_ZONE_PX, EDGE_STEP_PX) : 0;
+      // Near the top or bottom of the page the page scrolls, so a section
+      // far up or down the board comes into view and is drawn.
+      const frame = page?.getBoundingClientRect();
+      const down = page && frame ? steadyEdgeScrollStep(y, frame.top, frame.bottom, EDGE_ZONE_PX, EDGE_STEP_PX * 2) : 0;
+      if (sideways === 0 && down === 0) return;
       const scroll = () => {
-        row.scrollLeft += step;
+        if (row) row.scrollLeft += sideways;
+        if (page) page.scrollTop += down;
         measure();
         setOver(columnAt(columns.current, x, y));
         scrolling.request(scroll);

@@ -2,13 +2,14 @@
 // task status, the tasks without milestone last. A card dragged into
 // another column changes the task's status; it stays in its milestone.
 import { Calendar, CheckCircle2, ChevronDown, ChevronRight, Layers, Target } from "lucide-react";
-import { useRef, useState, type MouseEvent } from "react";
+import { useMemo, useRef, useState, type MouseEvent } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { Milestone, Task } from "../../../api/records/work";
+import { useRowWindow } from "../../../ui/blocks/use-row-window";
 import { layer } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import { formatDuration } from "../../../lib/format-duration";
@@ -23,19 +24,58 @@ import { useWorkView } from "./work-view-context";
 import { isStatusCompleted, sectionFigures, tasksInColumn } from "./work-model";
 
 const NO_COLOR = "#6B7280";
+const NO_TASKS: readonly Task[] = [];
 const keep = (e: MouseEvent) => e.stopPropagation();
 
 type BoardShared = { drag: CardDragState; shownSubtasks: ReadonlySet<string>; toggleSubtasks: (taskId: string) => void };
 
-function ColumnRow({ tasks, shared }: { tasks: readonly Task[]; shared: BoardShared }) {
+// First guesses at a card's and a section's height before they are drawn.
+const CARD_PX = 120;
+const SECTION_PX = 520;
+
+// The column scrolls on its own: only the cards near its visible part, or
+// the page's, are drawn.
+function ColumnCards({ cards, hovered, shared }: { cards: readonly Task[]; hovered: boolean; shared: BoardShared }) {
   const { t } = useTranslation("projects");
+  const keys = useMemo(() => cards.map(entityId), [cards]);
+  const win = useRowWindow({ keys, guessPx: CARD_PX, marginPx: 240 });
+  const { drag } = shared.drag;
+  return (
+    <div className="flex min-h-[50px] flex-col overflow-y-auto px-2" style={{ maxHeight: 400 }}>
+      {cards.length === 0 ? (
+        <p className="mb-2 rounded border border-dashed border-border px-2 py-3 text-center text-[11px] text-muted-foreground">
+          {hovered ? t("dropHere", { defaultValue: "Drop here" }) : t("noTasks", { defaultValue: "No tasks" })}
+        </p>
+      ) : (
+        <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
+          {cards.slice(win.start, win.end).map((task, i) => {
+            const id = keys[win.start + i] ?? "";
+            return (
+              <div key={id} ref={win.row} data-window-key={id} className="pb-2">
+                <BoardCard
+                  task={task}
+                  dragged={drag?.taskId === id}
+                  onPickUp={shared.drag.pickUp(id, task.status_name)}
+                  subtasksShown={shared.shownSubtasks.has(id)}
+                  onToggleSubtasks={() => shared.toggleSubtasks(id)}
+                />
+              </div>
+            );
+          })}
+        </div>
+      )}
+    </div>
+  );
+}
+
+function ColumnRow({ tasks, shared }: { tasks: readonly Task[]; shared: BoardShared }) {
   const { data } = useWorkView();
   const { drag, over } = shared.drag;
+  const columns = useMemo(() => data.statuses.task.map((status) => ({ status, cards: tasksInColumn(tasks, status) })), [data.statuses.task, tasks]);
   return (
     <div data-board-scroll="" className="flex gap-3 overflow-x-auto px-3 pb-3">
-      {data.statuses.task.map((status) => {
+      {columns.map(({ status, cards }) => {
         const name = status.name ?? "";
-        const cards = tasksInColumn(tasks, status);
         const hovered = drag !== null && over === name;
         return (
           <div
@@ -48,24 +88,7 @@ function ColumnRow({ tasks, shared }: { tasks: readonly Task[]; shared: BoardSha
               <span className="min-w-0 flex-1 truncate">{translateSystemLabel(name, "taskStatus")}</span>
               <span className="rounded-full bg-muted px-1.5 text-[11px] text-muted-foreground tabular-nums">{cards.length}</span>
             </div>
-            <div className="flex min-h-[50px] flex-col gap-2 overflow-y-auto px-2 pb-2" style={{ maxHeight: 400 }}>
-              {cards.length === 0 ? (
-                <p className="rounded border border-dashed border-border px-2 py-3 text-center text-[11px] text-muted-foreground">
-                  {hovered ? t("dropHere", { defaultValue: "Drop here" }) : t("noTasks", { defaultValue: "No tasks" })}
-                </p>
-              ) : (
-                cards.map((task) => (
-                  <BoardCard
-                    key={entityId(task)}
-                    task={task}
-                    dragged={drag?.taskId === entityId(task)}
-                    onPickUp={shared.drag.pickUp(entityId(task), task.status_name)}
-                    subtasksShown={shared.shownSubtasks.has(entityId(task))}
-                    onToggleSubtasks={() => shared.toggleSubtasks(entityId(task))}
-                  />
-                ))
-              )}
-            </div>
+            <ColumnCards cards={cards} hovered={hovered} shared={shared} />
           </div>
         );
       })}
@@ -77,10 +100,13 @@ function BoardMilestone({ milestone, shared }: { milestone: Milestone; shared: B
   const { t } = useTranslation("projects");
   const { data, readOnly, readOnlyMilestones, expandedMilestones, actions } = useWorkView();
   const id = entityId(milestone);
-  const tasks = data.tasksByMilestone.get(id) ?? [];
+  const tasks = data.tasksByMilestone.get(id) ?? NO_TASKS;
   const expanded = expandedMilestones.has(id);
-  const figures = sectionFigures(tasks, data.subtasksByTaskId);
-  const done = tasks.filter((task) => isStatusCompleted(task, data.categories.task)).length;
+  // The roll-up changes with the milestone's tasks, not at every draw.
+  const { figures, done } = useMemo(
+    () => ({ figures: sectionFigures(tasks, data.subtasksByTaskId), done: tasks.filter((task) => isStatusCompleted(task, data.categories.task)).length }),
+    [tasks, data.subtasksByTaskId, data.categories.task],
+  );
   const range = dateRangeLabel(milestone.start_date, milestone.due_date, t);
   const toggle = () => actions.toggleMilestone(id);
   return (
@@ -164,23 +190,45 @@ export function WorkBoardView() {
       </p>
     );
   }
+  return (
+    <div ref={board} data-work-board="" data-board-readonly={readOnly ? "true" : "false"}>
+      <BoardSections shared={shared} />
+      <Ghost state={drag} />
+    </div>
+  );
+}
+
+const UNASSIGNED_KEY = "";
+
+// The sections near the visible part of the page are drawn, the others
+// stand in as space of their height.
+function BoardSections({ shared }: { shared: BoardShared }) {
+  const { t } = useTranslation("projects");
+  const { data } = useWorkView();
+  const keys = useMemo(() => [...data.milestones.map(entityId), ...(data.unassignedTasks.length > 0 ? [UNASSIGNED_KEY] : [])], [data.milestones, data.unassignedTasks.length]);
+  const win = useRowWindow({ keys, guessPx: SECTION_PX });
   const unassigned = t("unassignedTasksText", { defaultValue: "No milestone" });
   return (
-    <div ref={board} className="flex flex-col gap-3" data-work-board="" data-board-readonly={readOnly ? "true" : "false"}>
-      {data.milestones.map((milestone) => (
-        <BoardMilestone key={entityId(milestone)} milestone={milestone} shared={shared} />
-      ))}
-      {data.unassignedTasks.length > 0 ? (
-        <section aria-label={unassigned} className="rounded-lg border border-border bg-card/60">
-          <div className="flex items-center gap-2 px-3 py-2.5">
-            <Layers aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
-            <h3 className="text-sm font-semibold text-foreground">{unassigned}</h3>
-            <span className="rounded-full bg-muted px-2 text-xs text-muted-foreground tabular-nums">{data.unassignedTasks.length}</span>
+    <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
+      {keys.slice(win.start, win.end).map((key, i) => {
+        const milestone = data.milestones[win.start + i];
+        return (
+          <div key={key} ref={win.row} data-window-key={key} className="pb-3">
+            {key !== UNASSIGNED_KEY && milestone ? (
+              <BoardMilestone milestone={milestone} shared={shared} />
+            ) : (
+              <section aria-label={unassigned} className="rounded-lg border border-border bg-card/60">
+                <div className="flex items-center gap-2 px-3 py-2.5">
+                  <Layers aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
+                  <h3 className="text-sm font-semibold text-foreground">{unassigned}</h3>
+                  <span className="rounded-full bg-muted px-2 text-xs text-muted-foreground tabular-nums">{data.unassignedTasks.length}</span>
+                </div>
+                <ColumnRow tasks={data.unassignedTasks} shared={shared} />
+              </section>
+            )}
           </div>
-          <ColumnRow tasks={data.unassignedTasks} shared={shared} />
-        </section>
-      ) : null}
-      <Ghost state={drag} />
+        );
+      })}
     </div>
   );
 }

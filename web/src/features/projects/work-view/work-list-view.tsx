@@ -2,11 +2,12 @@
 // tasks without milestone. A milestone's header toggles its body; every
 // control inside the header keeps its click to itself.
 import { ChevronDown, ChevronRight, Circle, ClipboardList, Layers, Plus, Target } from "lucide-react";
-import type { MouseEvent, ReactNode } from "react";
+import { useMemo, type MouseEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Milestone, Task } from "../../../api/records/work";
+import { useRowWindow } from "../../../ui/blocks/use-row-window";
 import { buttonSecondary, focusRing } from "../../../ui/design/recipes";
 import { formatDuration } from "../../../lib/format-duration";
 import { AddButton, DeleteButton, TaskRow, ViewButton } from "./list-rows";
@@ -16,6 +17,7 @@ import { useWorkView } from "./work-view-context";
 import { isPastDue, isStatusCompleted, milestoneActualHours, milestoneEstimate, percentOf } from "./work-model";
 
 const DESCRIPTION_PREVIEW = 40;
+const NO_TASKS: readonly Task[] = [];
 
 const keep = (e: MouseEvent) => e.stopPropagation();
 
@@ -27,11 +29,17 @@ function SectionCard({ children, label }: { children: ReactNode; label: string }
   );
 }
 
+// A first guess at a task row's height before it is drawn and measured.
+const TASK_ROW_PX = 64;
+
+// Only the rows near the visible part of the page are drawn.
 function TaskRows({ tasks }: { tasks: readonly Task[] }) {
+  const keys = useMemo(() => tasks.map(entityId), [tasks]);
+  const win = useRowWindow({ keys, guessPx: TASK_ROW_PX });
   return (
-    <div className="px-3 pb-3">
-      {tasks.map((task, index) => (
-        <TaskRow key={entityId(task)} task={task} last={index === tasks.length - 1} />
+    <div ref={win.body} className="px-3" style={{ paddingTop: win.before, paddingBottom: win.after + 12 }}>
+      {tasks.slice(win.start, win.end).map((task, i) => (
+        <TaskRow key={keys[win.start + i]} task={task} last={win.start + i === tasks.length - 1} measure={win.row} />
       ))}
     </div>
   );
@@ -41,12 +49,18 @@ function MilestoneSection({ milestone }: { milestone: Milestone }) {
   const { t } = useTranslation("projects");
   const { project, data, readOnly, readOnlyMilestones, expandedMilestones, openDescriptions, actions } = useWorkView();
   const id = entityId(milestone);
-  const tasks = data.tasksByMilestone.get(id) ?? [];
+  const tasks = data.tasksByMilestone.get(id) ?? NO_TASKS;
   const expanded = expandedMilestones.has(id);
-  const estimate = milestoneEstimate(tasks, data.subtasksByTaskId);
-  const actual = milestoneActualHours(tasks, data.subtasksByTaskId);
+  // The roll-up changes with the milestone's tasks, not at every draw.
+  const { estimate, actual, done } = useMemo(
+    () => ({
+      estimate: milestoneEstimate(tasks, data.subtasksByTaskId),
+      actual: milestoneActualHours(tasks, data.subtasksByTaskId),
+      done: tasks.filter((task) => task.status_name === "Completed").length,
+    }),
+    [tasks, data.subtasksByTaskId],
+  );
   const percent = percentOf(actual, estimate);
-  const done = tasks.filter((task) => task.status_name === "Completed").length;
   const completed = isStatusCompleted(milestone, data.categories.milestone);
   const description = milestone.description ?? "";
   const descriptionOpen = openDescriptions.has(`ms-${id}`);

@@ -1,0 +1,124 @@
+// Browser checks of the work view at a company's size (2,000 tasks in one
+// project), whose list and board are drawn a window at a time: a card
+// dragged from the first section down the board, the page scrolling under
+// it until a section far below is drawn and takes the drop; and the
+// keyboard's focus walking from the last row drawn into the rows beyond it.
+// Screenshots land in build/e2e/projects-scale-*.png.
+import { join, resolve } from "node:path";
+
+import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { withProjectsAtScale } from "./service-double/demo-variants.mjs";
+
+const OWNER = "elena@larkspur.example";
+const TEXTS = {
+  en: { tasksTab: /Tasks & Milestones/, board: "Board", firstStage: "Stage 1" },
+  bg: { tasksTab: /Задачи и етапи/, board: "Табло", firstStage: "Stage 1" },
+};
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (actual: unknown, expected: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runProjectsScaleChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "projects-scale-check", doubleOptions: { company: withProjectsAtScale } });
+  const shotDir = resolve(webDir, "../build/e2e");
+  /** @param {"en" | "bg"} language @param {{ width: number; height: number }} viewport */
+  const openWork = async (language, viewport) => {
+    const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects/proj-intranet", viewport, timeout: 30000 });
+    await opened.page.getByRole("tab", { name: TEXTS[language].tasksTab }).click();
+    await opened.page.locator("[data-work-list] [data-task-row]").first().waitFor();
+    return opened;
+  };
+  try {
+    for (const [language, viewport] of /** @type {const} */ ([
+      ["en", { width: 1280, height: 800 }],
+      ["bg", { width: 1100, height: 680 }],
+    ])) {
+      await check(`projects at scale (${language}): Tab from the last row drawn moves on into the rows beyond it`, async () => {
+        const { context, page, errors } = await openWork(language, viewport);
+        try {
+          const section = page.getByRole("region", { name: TEXTS[language].firstStage, exact: true });
+          await section.locator("[data-milestone-header]").scrollIntoViewIfNeeded();
+          await section.locator("[data-task-row='task-big-0']").waitFor();
+          const drawn = await section.locator("[data-task-row]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-task-row")));
+          const total = await page.evaluate(() => document.querySelectorAll("[data-task-row]").length);
+          if (drawn.length >= 100) throw new Error(`all ${drawn.length} rows of the stage are drawn`);
+          // The stage's tasks are every twentieth: task-big-0, -20, -40, …
+          const order = Array.from({ length: 100 }, (_, i) => `task-big-${i * 20}`);
+          expectEqual(drawn, order.slice(0, drawn.length), "the rows drawn are the stage's first");
+          const focusedRow = () => page.evaluate(() => document.activeElement?.closest("[data-task-row]")?.getAttribute("data-task-row") ?? null);
+          for (let step = 0; step < 3; step += 1) {
+            // The last row drawn just now takes the focus, and the browser
+            // scrolls it into view; the rows after it are drawn as it does.
+            await section.locator("[data-task-row]").last().getByRole("button").last().focus();
+            const at = order.indexOf(String(await focusedRow()));
+            if (at < 0 || at + 1 >= order.length) throw new Error(`the focus is on ${await focusedRow()}`);
+            await section.locator(`[data-task-row='${order[at + 1]}']`).waitFor({ state: "attached" });
+            await page.keyboard.press("Tab");
+            expectEqual(await focusedRow(), order[at + 1], `the row after ${order[at]} has the focus`);
+          }
+          await page.screenshot({ path: join(shotDir, `projects-scale-list-${language}-${viewport.width}.png`) });
+          if (total > 400) throw new Error(`${total} task rows in the page`);
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      });
+    }
+
+    await check("projects at scale (en): a card dragged down the board scrolls the page until a far section takes it", async () => {
+      const { context, page, errors } = await openWork("en", { width: 1280, height: 800 });
+      try {
+        await page.getByRole("radio", { name: TEXTS.en.board, exact: true }).click();
+        await page.locator("[data-board-milestone='ms-big-0']").scrollIntoViewIfNeeded();
+        const card = page.locator("[data-board-milestone='ms-big-0'] [data-task-card='task-big-0']");
+        await card.waitFor();
+        const far = page.locator("[data-board-milestone='ms-big-6']");
+        expectEqual(await far.count(), 0, "the far section is not drawn before the drag");
+        const main = await page.locator("main").boundingBox();
+        const grip = await card.locator("p").first().boundingBox();
+        if (!main || !grip) throw new Error("the page or the card is not laid out");
+        const from = (await requestsTo(double.url)).length;
+        await page.mouse.move(grip.x + 10, grip.y + 5);
+        await page.mouse.down();
+        await page.mouse.move(grip.x + 40, main.y + main.height - 20, { steps: 10 });
+        await page.locator("[data-drag-ghost]").waitFor();
+        // The page scrolls while the pointer rests near its bottom edge.
+        const column = far.locator("[data-col-key='Completed']");
+        await page.waitForFunction(
+          (bottom) => {
+            const box = document.querySelector("[data-board-milestone='ms-big-6'] [data-col-key='Completed']")?.getBoundingClientRect();
+            return box !== undefined && box.top + 120 < bottom - 80;
+          },
+          main.y + main.height,
+          { timeout: 30000 },
+        );
+        const target = await column.boundingBox();
+        if (!target) throw new Error("the far column is not laid out");
+        await page.mouse.move(target.x + target.width / 2, target.y + 60, { steps: 2 });
+        await page.screenshot({ path: join(shotDir, "projects-scale-drag-en.png") });
+        await page.mouse.up();
+        await page.waitForFunction(
+          async ([url, start]) => {
+            const reply = await fetch(`${url}/__test/requests`);
+            const body = await reply.json();
+            const all = body.data ?? body;
+            return all.slice(start).some((/** @type {{ method: string; path: string }} */ r) => r.method === "PATCH" && r.path === "/tasks/task-big-0");
+          },
+          /** @type {const} */ ([double.url, from]),
+        );
+        const writes = (await requestsTo(double.url)).slice(from).filter((r) => r.method !== "GET");
+        expectEqual(
+          writes.map((r) => `${r.method} ${r.path} ${r.body?.status_name ?? ""}`),
+          // Its one open subtask is completed with it.
+          ["PATCH /tasks/task-big-0 Completed", "PATCH /subtasks/sub-big-0 Completed"],
+          "the drop's writes",
+        );
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+  } finally {
+    await close();
+  }
+}

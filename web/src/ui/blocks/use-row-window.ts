@@ -1,0 +1,128 @@
+// A block of rows drawn only where it meets the visible part of the page,
+// plus a margin, wherever the block sits: inside the page's own scrolling
+// area, a scrolling column of its own, or a card among many. Rows' heights
+// are not known up front: a guess stands in until a row has been drawn and
+// measured. Spacers above and below the drawn rows keep the block's height,
+// so the scroll position and the scrollbar hold.
+//
+// The keyboard walks past the window's edge on its own: a row that takes the
+// focus is scrolled into view by the browser, and the rows beyond it, inside
+// the margin, are drawn as it scrolls.
+import { useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
+
+import { rowHeights, rowOffsets, rowsInBand } from "../../lib/windowing";
+
+export type RowWindowOptions = {
+  // The rows' keys; a new list only when the rows change.
+  keys: readonly string[];
+  guessPx: number;
+  marginPx?: number;
+};
+
+export type RowWindow<T extends HTMLElement> = {
+  body: (el: T | null) => void;
+  start: number;
+  end: number;
+  before: number;
+  after: number;
+  // Each drawn row's outer element, to measure it; it carries the row's key.
+  row: (el: HTMLElement | null) => (() => void) | undefined;
+};
+
+export const ROW_KEY_ATTRIBUTE = "data-window-key";
+
+// The ancestors that clip what lies outside them: the visible band is the
+// part of the window inside all of them.
+function clippingAncestors(el: HTMLElement): HTMLElement[] {
+  const out: HTMLElement[] = [];
+  for (let at = el.parentElement; at; at = at.parentElement) {
+    const { overflowX, overflowY } = getComputedStyle(at);
+    if (overflowY !== "visible" || overflowX !== "visible") out.push(at);
+  }
+  return out;
+}
+
+function visibleBand(el: HTMLElement, clips: readonly HTMLElement[]): { top: number; bottom: number } {
+  let top = 0;
+  let bottom = window.innerHeight || 900;
+  for (const clip of clips) {
+    const box = clip.getBoundingClientRect();
+    // A box not laid out (a test DOM) clips nothing.
+    if (box.height === 0 && box.width === 0) continue;
+    top = Math.max(top, box.top);
+    bottom = Math.min(bottom, box.bottom);
+  }
+  const own = el.getBoundingClientRect().top;
+  return { top: top - own, bottom: bottom - own };
+}
+
+export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, guessPx, marginPx = 600 }: RowWindowOptions): RowWindow<T> {
+  const measured = useRef(new Map<string, number>());
+  const [measures, setMeasures] = useState(0);
+  const offsets = useMemo(() => rowOffsets(rowHeights(keys, measured.current, guessPx)), [keys, guessPx, measures]);
+  const [range, setRange] = useState({ start: 0, end: 0 });
+  const element = useRef<T | null>(null);
+  const clips = useRef<HTMLElement[]>([]);
+  const latest = useRef({ offsets, marginPx });
+  latest.current = { offsets, marginPx };
+
+  const place = useCallback(() => {
+    const el = element.current;
+    if (!el) return;
+    const { offsets: at, marginPx: margin } = latest.current;
+    const band = visibleBand(el, clips.current);
+    const next = rowsInBand(at, band.top - margin, band.bottom + margin);
+    setRange((r) => (r.start === next.start && r.end === next.end ? r : next));
+  }, []);
+
+  const [observer] = useState(() =>
+    typeof ResizeObserver === "undefined"
+      ? null
+      : new ResizeObserver((entries) => {
+          let changed = false;
+          for (const entry of entries) {
+            const target = entry.target as HTMLElement;
+            const key = target.getAttribute(ROW_KEY_ATTRIBUTE);
+            const height = target.offsetHeight;
+            if (key === null || height === 0 || Math.abs((measured.current.get(key) ?? -1) - height) < 0.5) continue;
+            measured.current.set(key, height);
+            changed = true;
+          }
+          if (changed) setMeasures((n) => n + 1);
+        }),
+  );
+
+  const body = useCallback((el: T | null) => {
+    element.current = el;
+    clips.current = el ? clippingAncestors(el) : [];
+  }, []);
+
+  // Any scroll in the page may move the block: the capture phase hears them all.
+  useLayoutEffect(() => {
+    place();
+    const options = { capture: true, passive: true } as const;
+    window.addEventListener("scroll", place, options);
+    window.addEventListener("resize", place);
+    return () => {
+      window.removeEventListener("scroll", place, options);
+      window.removeEventListener("resize", place);
+    };
+  }, [place]);
+  useLayoutEffect(place, [offsets, place]);
+  useLayoutEffect(() => () => observer?.disconnect(), [observer]);
+
+  // A row scrolled out of the window is no longer watched, so it can go.
+  const row = useCallback(
+    (el: HTMLElement | null) => {
+      if (!el || !observer) return;
+      observer.observe(el);
+      return () => observer.unobserve(el);
+    },
+    [observer],
+  );
+
+  const start = Math.min(range.start, keys.length);
+  const end = Math.min(range.end, keys.length);
+  const total = offsets[keys.length] ?? 0;
+  return { body, start, end, before: offsets[start] ?? 0, after: total - (offsets[end] ?? total), row };
+}
