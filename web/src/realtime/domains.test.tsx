@@ -37,13 +37,18 @@ beforeAll(() => {
   http = installFakeHttp(() => envelope([]));
   client = createQueryClient();
   const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
-  for (const exports of Object.values(modules)) {
-    for (const [name, value] of Object.entries(exports)) {
-      if (!/^use[A-Z]/.test(name) || typeof value !== "function") continue;
-      const hook = value as () => unknown;
-      renderHook(() => hook(), { wrapper }).unmount();
-    }
-  }
+  const hooks = Object.values(modules).flatMap((exports) =>
+    Object.entries(exports).flatMap(([name, value]) => (/^use[A-Z]/.test(name) && typeof value === "function" ? [value as () => unknown] : [])),
+  );
+  // One render calls them all: a root of its own for each of several hundred
+  // hooks took seconds, past the set-up's limit on a busy machine. The list
+  // never changes, so every render calls the same hooks in the same order.
+  renderHook(
+    () => {
+      for (const hook of hooks) hook();
+    },
+    { wrapper },
+  ).unmount();
 });
 
 afterAll(() => {

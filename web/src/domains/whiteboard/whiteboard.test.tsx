@@ -142,7 +142,10 @@ describe("Whiteboard", () => {
 
   it("zooms with the buttons within 10 % … 500 % and shows the rounded percentage", async () => {
     await openBoard();
-    for (let i = 0; i < 30; i += 1) fireEvent.click(screen.getByRole("button", { name: "Zoom out" }));
+    // Found once: a search by role and name reads the whole tool bar, which
+    // thirty times over took most of the test's time limit on a busy machine.
+    const zoomOut = screen.getByRole("button", { name: "Zoom out" });
+    for (let i = 0; i < 30; i += 1) fireEvent.click(zoomOut);
     expect(screen.getByRole("button", { name: "Reset zoom" })).toHaveTextContent("10%");
     fireEvent.click(screen.getByRole("button", { name: "Zoom in" }));
     expect(screen.getByRole("button", { name: "Reset zoom" })).toHaveTextContent("12%");

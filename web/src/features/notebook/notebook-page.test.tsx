@@ -124,7 +124,7 @@ describe("NotebookPage", () => {
     fireEvent.pointerDown(canvas, { pointerId: 1, clientX: 40, clientY: 40, button: 0 });
     fireEvent.pointerMove(canvas, { pointerId: 1, clientX: 140, clientY: 120 });
     fireEvent.pointerUp(canvas, { pointerId: 1, clientX: 140, clientY: 120, button: 0 });
-    await waitFor(() => expect(drawn).toBe(1), { timeout: 3000 });
+    await waitFor(() => expect(drawn).toBe(1));
     await waitFor(() => expect(screen.getByRole("button", { name: /Blank one/ })).toHaveTextContent("1 item"));
   });
 

@@ -35,6 +35,12 @@ describe("decimation and stroke shrinking", () => {
     expect(out.slice(-2)).toEqual([4999, 40]);
   });
 
+  it("takes the first larger tolerance that fits, as simplifying at that one alone would", () => {
+    const wavy = Array.from({ length: 2500 }, (_, i) => [i * 0.8, (i % 2) * 5 + Math.sin(i / 7) * 20]).flat();
+    expect(simplifyPoints(wavy, 1.5).length).toBeGreaterThan(MAX_STROKE_NUMBERS);
+    expect(finishStroke(wavy, 1)).toEqual(simplifyPoints(wavy, 3));
+  });
+
   it("simplifies a smooth stroke without decimating it", () => {
     const arc = Array.from({ length: 5000 }, (_, i) => [Math.cos(i / 800) * 400, Math.sin(i / 800) * 400]).flat();
     const out = finishStroke(arc, 1);

@@ -14,17 +14,22 @@ function segmentDistance2(px: number, py: number, x1: number, y1: number, x2: nu
   return (px - (x1 + t * dx)) ** 2 + (py - (y1 + t * dy)) ** 2;
 }
 
-// An explicit stack instead of recursion: a 5000-point scribble would
-// otherwise go thousands of calls deep.
-export function simplifyPoints(points: readonly number[], epsilon: number): number[] {
+// For each point, the square of the largest tolerance Douglas–Peucker still
+// keeps it under, for any tolerance from `epsilon` up: a segment's farthest
+// point does not depend on the tolerance, only whether the segment is split
+// does, so a point stays while it and every split above it are farther out
+// than the tolerance. One pass then serves every tolerance a stroke is
+// tried with. An explicit stack instead of recursion: a 5000-point scribble
+// would otherwise go thousands of calls deep.
+function keepLimits(points: readonly number[], epsilon: number): Float64Array {
   const n = points.length >> 1;
-  if (n < 3 || epsilon <= 0) return points.slice();
-  const keep = new Uint8Array(n);
-  keep[0] = 1;
-  keep[n - 1] = 1;
+  const limits = new Float64Array(n);
+  limits[0] = Infinity;
+  limits[n - 1] = Infinity;
   const eps2 = epsilon * epsilon;
-  const stack: number[] = [0, n - 1];
+  const stack: number[] = [0, n - 1, Infinity];
   while (stack.length > 0) {
+    const limit = stack.pop()!;
     const last = stack.pop()!;
     const first = stack.pop()!;
     const x1 = points[2 * first]!;
@@ -41,13 +46,24 @@ export function simplifyPoints(points: readonly number[], epsilon: number): numb
       }
     }
     if (far >= 0 && farD2 > eps2) {
-      keep[far] = 1;
-      stack.push(first, far, far, last);
+      const kept = Math.min(limit, farD2);
+      limits[far] = kept;
+      stack.push(first, far, kept, far, last, kept);
     }
   }
+  return limits;
+}
+
+function pointsKept(points: readonly number[], limits: Float64Array, epsilon: number): number[] {
+  const eps2 = epsilon * epsilon;
   const out: number[] = [];
-  for (let i = 0; i < n; i += 1) if (keep[i]) out.push(points[2 * i]!, points[2 * i + 1]!);
+  for (let i = 0; i < limits.length; i += 1) if (limits[i]! > eps2) out.push(points[2 * i]!, points[2 * i + 1]!);
   return out;
+}
+
+export function simplifyPoints(points: readonly number[], epsilon: number): number[] {
+  if (points.length >> 1 < 3 || epsilon <= 0) return points.slice();
+  return pointsKept(points, keepLimits(points, epsilon), epsilon);
 }
 
 export function decimatePoints(points: readonly number[], maxNumbers = MAX_STROKE_NUMBERS): number[] {
@@ -72,12 +88,13 @@ export function appendStrokePoint(points: readonly number[], x: number, y: numbe
 }
 
 export function finishStroke(points: readonly number[], scale: number): number[] {
-  if (points.length <= 4) return points.slice();
+  if (points.length < 6) return points.slice();
   const epsilon = 0.75 / Math.max(0.01, scale);
-  let result = simplifyPoints(points, epsilon);
+  const limits = keepLimits(points, epsilon);
+  let result = pointsKept(points, limits, epsilon);
   for (const factor of [2, 4, 8, 16]) {
     if (result.length <= MAX_STROKE_NUMBERS) return result;
-    result = simplifyPoints(points, epsilon * factor);
+    result = pointsKept(points, limits, epsilon * factor);
   }
   return result.length > MAX_STROKE_NUMBERS ? decimatePoints(result) : result;
 }
