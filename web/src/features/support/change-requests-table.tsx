@@ -9,14 +9,12 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
-import { SidewaysScroller } from "../../ui/frame/sideways-overflow";
 import { approvalState, changeDescriptionPreview } from "../../domains/support/change/change-list";
 import type { SupportChangeRequest } from "../../domains/support/change/change-record";
-import { AssigneeCell, LiveElapsed, SortHeader } from "../../domains/support/list-cells";
+import { AssigneeCell, LiveElapsed } from "../../domains/support/list-cells";
 import { formatElapsedShort, formatSupportDate, formatTimeAgo, parseSupportInstant } from "../../domains/support/list-format";
-import type { ListFilterState } from "../../domains/support/list-filters";
 import { badgeOf, LIST_CHANGE_STATUS_BADGES, LIST_CHANGE_TYPE_BADGES, LIST_RISK_BADGES, tintStyle } from "../../domains/support/list-vocabulary";
-import { useRowWindow } from "../../domains/support/use-row-window";
+import { sortableHeader, SupportTableFrame, type TableSort } from "../../domains/support/list-table";
 
 const ROW_PX = 56;
 
@@ -24,7 +22,7 @@ export const CHANGE_GRID = "grid grid-cols-[140px_80px_180px_minmax(150px,1fr)_1
 
 type Props = {
   rows: readonly SupportChangeRequest[];
-  sort: Pick<ListFilterState, "sortField" | "sortDir">;
+  sort: TableSort;
   onSort: (field: string) => void;
   onSelect: (id: string) => void;
   onReadDescription: (row: SupportChangeRequest) => void;
@@ -33,13 +31,17 @@ type Props = {
 
 export function ChangeRequestsTable({ rows, sort, onSort, onSelect, onReadDescription, selectedId }: Props) {
   const { t } = useTranslation("support");
-  const shown = useRowWindow(rows.length, ROW_PX);
-  const header = (label: string, field?: string) =>
-    field ? <SortHeader label={label} field={field} current={sort.sortField} dir={sort.sortDir} onSort={onSort} /> : <span className="text-[11px] font-semibold uppercase tracking-wide">{label}</span>;
+  const header = sortableHeader(sort, onSort);
   return (
-    <SidewaysScroller className="rounded-md border border-border bg-card">
-      <div className="min-w-[1490px]" data-tour="support-change-table" role="table" aria-label={t("tabChanges")}>
-        <div role="row" className={cn(CHANGE_GRID, "h-9 border-b border-border bg-muted/40 text-muted-foreground")}>
+    <SupportTableFrame
+      rows={rows}
+      rowPx={ROW_PX}
+      grid={CHANGE_GRID}
+      widthClass="min-w-[1490px]"
+      tour="support-change-table"
+      label={t("tabChanges")}
+      head={
+        <>
           {header(t("columnId"))}
           {header(t("columnType"), "type")}
           {header(t("columnTitle"), "title")}
@@ -52,14 +54,10 @@ export function ChangeRequestsTable({ rows, sort, onSort, onSelect, onReadDescri
           {header(t("columnImplementer"), "implementer")}
           {header(t("columnApproval"))}
           <span className="text-right">{header(t("columnCreated"), "created")}</span>
-        </div>
-        <div ref={shown.ref} style={{ paddingTop: shown.start * ROW_PX, paddingBottom: (rows.length - shown.end) * ROW_PX }}>
-          {rows.slice(shown.start, shown.end).map((r) => (
-            <ChangeRow key={r.id} row={r} onSelect={onSelect} onReadDescription={onReadDescription} selected={r.id === selectedId} t={t} />
-          ))}
-        </div>
-      </div>
-    </SidewaysScroller>
+        </>
+      }
+      renderRow={(r) => <ChangeRow key={r.id} row={r} onSelect={onSelect} onReadDescription={onReadDescription} selected={r.id === selectedId} t={t} />}
+    />
   );
 }
 

@@ -8,30 +8,32 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
-import { SidewaysScroller } from "../../ui/frame/sideways-overflow";
-import { AssigneeCell, ListPriorityBadge, SlaCell, SortHeader } from "../../domains/support/list-cells";
+import { AssigneeCell, ListPriorityBadge, SlaCell } from "../../domains/support/list-cells";
 import { formatSupportDate, formatTimeAgo } from "../../domains/support/list-format";
 import { badgeOf, isClosedForList, LIST_INCIDENT_STATUS_BADGES } from "../../domains/support/list-vocabulary";
 import { shortDescription } from "../../domains/support/incident-list";
 import type { SupportIncident } from "../../domains/support/incident-record";
-import type { ListFilterState } from "../../domains/support/list-filters";
-import { useRowWindow } from "../../domains/support/use-row-window";
+import { sortableHeader, SupportTableFrame, type TableSort } from "../../domains/support/list-table";
 
 const ROW_PX = 56;
 
 export const INCIDENT_GRID = "grid grid-cols-[130px_56px_160px_minmax(120px,1fr)_100px_115px_130px_100px_100px_70px] items-center gap-3 px-3";
 
-type Props = { rows: readonly SupportIncident[]; sort: Pick<ListFilterState, "sortField" | "sortDir">; onSort: (field: string) => void; onSelect: (id: string) => void; selectedId: string | null };
+type Props = { rows: readonly SupportIncident[]; sort: TableSort; onSort: (field: string) => void; onSelect: (id: string) => void; selectedId: string | null };
 
 export function IncidentsTable({ rows, sort, onSort, onSelect, selectedId }: Props) {
   const { t } = useTranslation("support");
-  const shown = useRowWindow(rows.length, ROW_PX);
-  const header = (label: string, field?: string) =>
-    field ? <SortHeader label={label} field={field} current={sort.sortField} dir={sort.sortDir} onSort={onSort} /> : <span className="text-[11px] font-semibold uppercase tracking-wide">{label}</span>;
+  const header = sortableHeader(sort, onSort);
   return (
-    <SidewaysScroller className="rounded-md border border-border bg-card">
-      <div className="min-w-[1400px]" data-tour="support-incident-table" role="table" aria-label={t("tabIncidents")}>
-        <div role="row" className={cn(INCIDENT_GRID, "h-9 border-b border-border bg-muted/40 text-muted-foreground")}>
+    <SupportTableFrame
+      rows={rows}
+      rowPx={ROW_PX}
+      grid={INCIDENT_GRID}
+      widthClass="min-w-[1400px]"
+      tour="support-incident-table"
+      label={t("tabIncidents")}
+      head={
+        <>
           {header(t("columnId"))}
           {header(t("columnPrio"), "priority")}
           {header(t("columnTitle"), "title")}
@@ -42,14 +44,10 @@ export function IncidentsTable({ rows, sort, onSort, onSelect, selectedId }: Pro
           {header(t("columnResponse"), "sla_response")}
           {header(t("columnResolution"), "sla_resolution")}
           <span className="text-right">{header(t("columnCreated"), "created")}</span>
-        </div>
-        <div ref={shown.ref} style={{ paddingTop: shown.start * ROW_PX, paddingBottom: (rows.length - shown.end) * ROW_PX }}>
-          {rows.slice(shown.start, shown.end).map((r) => (
-            <IncidentRow key={r.id} row={r} onSelect={onSelect} selected={r.id === selectedId} t={t} />
-          ))}
-        </div>
-      </div>
-    </SidewaysScroller>
+        </>
+      }
+      renderRow={(r) => <IncidentRow key={r.id} row={r} onSelect={onSelect} selected={r.id === selectedId} t={t} />}
+    />
   );
 }
 
