@@ -19,6 +19,7 @@ import { normalizeChangeRequest, type SupportChangeRequest } from "../../domains
 import { ChangeWorkflowGuide } from "../../domains/support/change/change-workflow-guide";
 import { recordsOf } from "../../domains/support/incident-record";
 import { LIST_CHANGE_STATUS_BADGES, LIST_CHANGE_TYPE_BADGES, LIST_RISK_BADGES } from "../../domains/support/list-vocabulary";
+import { useCrossNavSelection } from "../../domains/support/use-cross-nav-selection";
 import { useListFilters } from "../../domains/support/use-list-filters";
 import { buttonSecondary } from "../../ui/design/recipes";
 import { ChangeRequestsTable } from "./change-requests-table";
@@ -62,7 +63,6 @@ export function ChangeRequestsTab({ createOpen, onCreateClose, crossNavId, onCle
   const { query, rows } = useSupportChangeRequests();
   const me = useAuthStore((s) => s.employee?.id ?? null);
   const list = useListFilters("changes", CHANGE_DEFAULT_SORT, initialClientFilter);
-  const [selectedId, setSelectedId] = useState<string | null>(null);
   const [guideOpen, setGuideOpen] = useState(false);
   const [reading, setReading] = useState<{ title: string; text: string } | null>(null);
   const shown = useMemo(() => filterChangeRequests(rows, list.filters, me ? String(me) : null), [rows, list.filters, me]);
@@ -70,14 +70,7 @@ export function ChangeRequestsTab({ createOpen, onCreateClose, crossNavId, onCle
 
   useEffect(() => onFilteredDataChange(shown), [shown, onFilteredDataChange]);
 
-  useEffect(() => {
-    if (!crossNavId || rows.length === 0) return;
-    if (rows.some((r) => r.id === crossNavId)) setSelectedId(crossNavId);
-    onClearCrossNav();
-  }, [crossNavId, rows, onClearCrossNav]);
-
-  // The detail follows the list: a refetch without the change closes it.
-  const selected = selectedId ? rows.find((r) => r.id === selectedId) ?? null : null;
+  const { selected, setSelectedId } = useCrossNavSelection(rows, crossNavId, onClearCrossNav);
   const options = (table: Readonly<Record<string, { labelKey: string }>>) => Object.entries(table).map(([value, b]) => ({ value, label: t(b.labelKey) }));
 
   return (

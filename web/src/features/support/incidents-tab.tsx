@@ -14,6 +14,7 @@ import { filterIncidents, incidentStats, INCIDENT_DEFAULT_SORT, type IncidentSta
 import type { ListFilterState } from "../../domains/support/list-filters";
 import { normalizeIncident, recordsOf, type SupportIncident } from "../../domains/support/incident-record";
 import { SlaReferenceGuide } from "../../domains/support/sla-reference-guide";
+import { useCrossNavSelection } from "../../domains/support/use-cross-nav-selection";
 import { useListFilters } from "../../domains/support/use-list-filters";
 import { IncidentDetailModal } from "../../domains/support/incident/incident-detail-modal";
 import { IncidentFormDialog } from "../../domains/support/incident/incident-form-dialog";
@@ -95,23 +96,13 @@ export function IncidentsTab({ crossNavId, onClearCrossNav, onFilteredDataChange
   const me = useAuthStore((s) => s.employee?.id ?? null);
   const canEdit = usePermissions().canManageSupport();
   const list = useListFilters("incidents", INCIDENT_DEFAULT_SORT, initialClientFilter);
-  const [selectedId, setSelectedId] = useState<string | null>(null);
   const [guideOpen, setGuideOpen] = useState(false);
   const shown = useMemo(() => shownIncidents(rows, list.filters, me), [rows, list.filters, me]);
   const stats = useMemo(() => headlineStats(rows), [rows]);
 
   useEffect(() => onFilteredDataChange(shown), [shown, onFilteredDataChange]);
 
-  // A request to open a record waits for the list, then is dropped whether
-  // or not the list holds it.
-  useEffect(() => {
-    if (!crossNavId || rows.length === 0) return;
-    if (rows.some((r) => r.id === crossNavId)) setSelectedId(crossNavId);
-    onClearCrossNav();
-  }, [crossNavId, rows, onClearCrossNav]);
-
-  // The detail follows the list: a refetch without the incident closes it.
-  const selected = selectedId ? rows.find((r) => r.id === selectedId) ?? null : null;
+  const { selected, setSelectedId } = useCrossNavSelection(rows, crossNavId, onClearCrossNav);
 
   return (
     <div className="flex flex-col gap-4">
