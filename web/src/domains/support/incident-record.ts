@@ -2,6 +2,8 @@
 // complete, so the lists, counts, filters, exports and detail read one
 // shape. Pure.
 
+import { asText, numberOr, recordBasics, textList, textOrNone, valueOr } from "./record-fields";
+
 export type SupportIncident = {
   id: string;
   tenant_id: string;
@@ -55,18 +57,8 @@ export type SupportIncident = {
   closed_at: string | null;
 };
 
-type Raw = Record<string, unknown>;
-
-const present = (v: unknown) => v !== undefined && v !== null && v !== "";
-const asText = (v: unknown) => (present(v) ? String(v) : "");
-const textOrNone = (v: unknown) => (present(v) ? String(v) : null);
-const valueOr = (v: unknown, fallback: string) => (present(v) ? String(v) : fallback);
-const numberOr = (v: unknown, fallback: number) => (typeof v === "number" && Number.isFinite(v) ? v : fallback);
-
 export function normalizeIncident(raw: unknown, now: Date = new Date()): SupportIncident {
-  const r = (raw && typeof raw === "object" ? raw : {}) as Raw;
-  const id = asText(r.id) || asText(r._id);
-  const stamp = (v: unknown) => (present(v) ? String(v) : now.toISOString());
+  const { r, id, stamp } = recordBasics(raw, now);
   return {
     id,
     tenant_id: "",
@@ -78,7 +70,7 @@ export function normalizeIncident(raw: unknown, now: Date = new Date()): Support
     impact: valueOr(r.impact, "medium"),
     urgency: valueOr(r.urgency, "medium"),
     category: valueOr(r.category, "software"),
-    affected_services: Array.isArray(r.affected_services) ? r.affected_services.map(String) : [],
+    affected_services: textList(r.affected_services),
     assigned_team_id: asText(r.assigned_team_id),
     assigned_team_name: asText(r.assigned_team_name),
     assigned_to_id: textOrNone(r.assigned_to_id),

@@ -2,6 +2,8 @@
 // made complete, so the tab, counts, filters, exports and detail read one
 // shape. Pure.
 
+import { asText, numberOr, recordBasics, textList, textOrNone, valueOr } from "../record-fields";
+
 export type ChangeApproval = {
   approver_id?: string | null;
   approver_name?: string | null;
@@ -64,18 +66,8 @@ export type SupportChangeRequest = {
   created_by: string;
 };
 
-type Raw = Record<string, unknown>;
-
-const present = (v: unknown) => v !== undefined && v !== null && v !== "";
-const asText = (v: unknown) => (present(v) ? String(v) : "");
-const textOrNone = (v: unknown) => (present(v) ? String(v) : null);
-const valueOr = (v: unknown, fallback: string) => (present(v) ? String(v) : fallback);
-const list = (v: unknown) => (Array.isArray(v) ? v.map(String) : []);
-
 export function normalizeChangeRequest(raw: unknown, now: Date = new Date()): SupportChangeRequest {
-  const r = (raw && typeof raw === "object" ? raw : {}) as Raw;
-  const id = asText(r.id) || asText(r._id);
-  const stamp = (v: unknown) => (present(v) ? String(v) : now.toISOString());
+  const { r, id, stamp } = recordBasics(raw, now);
   const approval = r.approval && typeof r.approval === "object" ? (r.approval as ChangeApproval) : null;
   return {
     id,
@@ -93,7 +85,7 @@ export function normalizeChangeRequest(raw: unknown, now: Date = new Date()): Su
     risk_likelihood: valueOr(r.risk_likelihood, "medium"),
     planned_start_date: textOrNone(r.planned_start_date) ?? textOrNone(r.implementation_date),
     planned_end_date: textOrNone(r.planned_end_date),
-    estimated_duration_minutes: typeof r.estimated_duration_minutes === "number" && Number.isFinite(r.estimated_duration_minutes) ? r.estimated_duration_minutes : 0,
+    estimated_duration_minutes: numberOr(r.estimated_duration_minutes, 0),
     implementation_plan: asText(r.implementation_plan),
     rollback_plan: asText(r.rollback_plan),
     test_plan: asText(r.test_plan),
@@ -117,8 +109,8 @@ export function normalizeChangeRequest(raw: unknown, now: Date = new Date()): Su
     approval,
     successful: typeof r.successful === "boolean" ? r.successful : null,
     completion_code: textOrNone(r.completion_code),
-    affected_services: list(r.affected_services),
-    tags: list(r.tags),
+    affected_services: textList(r.affected_services),
+    tags: textList(r.tags),
     is_billable: r.is_billable === true,
     billing_status: valueOr(r.billing_status, "unbilled"),
     billable_hours: typeof r.billable_hours === "number" && Number.isFinite(r.billable_hours) ? r.billable_hours : null,
