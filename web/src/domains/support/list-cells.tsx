@@ -1,7 +1,6 @@
 // The cells of the support tables: sortable headers, the assignee with
 // initials, the short priority badge, a live elapsed time and the SLA cell.
 import { AlertTriangle, ArrowDown, ArrowUp, ArrowUpDown, CheckCircle2, Clock, Timer } from "lucide-react";
-import { useEffect, useState } from "react";
 import type { TFunction } from "i18next";
 
 import { cn } from "../../lib/cn";
@@ -10,6 +9,7 @@ import { nameInitials } from "./incident-format";
 import { formatCompactMinutes, formatElapsedShort, formatSupportDate, nextElapsedTick, parseSupportInstant, slaCellState } from "./list-format";
 import { LIST_PRIORITY_BADGES, UNKNOWN_BADGE_COLOR, tintStyle } from "./list-vocabulary";
 import type { SortDir } from "./list-filters";
+import { useTickingNow } from "./use-ticking-now";
 
 export type SortHeaderProps = { label: string; field: string; current: string; dir: SortDir; onSort: (field: string) => void; className?: string };
 
@@ -60,19 +60,7 @@ export function ListPriorityBadge({ priority }: { priority: string }) {
 
 export function LiveElapsed({ startIso }: { startIso: string | null | undefined }) {
   const start = parseSupportInstant(startIso)?.getTime() ?? null;
-  const [now, setNow] = useState(() => Date.now());
-  useEffect(() => {
-    if (start === null) return;
-    let timer: ReturnType<typeof setTimeout>;
-    const schedule = () => {
-      timer = setTimeout(() => {
-        setNow(Date.now());
-        schedule();
-      }, nextElapsedTick(start));
-    };
-    schedule();
-    return () => clearTimeout(timer);
-  }, [start]);
+  const now = useTickingNow(start, nextElapsedTick);
   return <span className="tabular-nums">{start === null ? "—" : formatElapsedShort(now - start)}</span>;
 }
 

@@ -1,10 +1,10 @@
 // The change screens' own small widgets: the live implementation timer and
 // the notice shown to staff who decide on a client's behalf.
 import { AlertTriangle } from "lucide-react";
-import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { parseSupportInstant } from "../list-format";
+import { useTickingNow } from "../use-ticking-now";
 import { formatImplementationElapsed } from "./change-format";
 
 // The next tick lands just after the wall clock's next whole second.
@@ -12,22 +12,12 @@ export function nextTimerTick(now: number): number {
   return 1000 - (now % 1000) + 20;
 }
 
+const tickAfterNextSecond = () => nextTimerTick(Date.now());
+
 export function ImplementationTimer({ startIso }: { startIso: string | null | undefined }) {
   const { t } = useTranslation("support");
   const start = parseSupportInstant(startIso)?.getTime() ?? null;
-  const [now, setNow] = useState(() => Date.now());
-  useEffect(() => {
-    if (start === null) return;
-    let timer: ReturnType<typeof setTimeout>;
-    const schedule = () => {
-      timer = setTimeout(() => {
-        setNow(Date.now());
-        schedule();
-      }, nextTimerTick(Date.now()));
-    };
-    schedule();
-    return () => clearTimeout(timer);
-  }, [start]);
+  const now = useTickingNow(start, tickAfterNextSecond);
   if (start === null) return null;
   return (
     <div className="flex items-center gap-2" data-implementation-timer="">
