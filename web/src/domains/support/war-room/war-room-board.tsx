@@ -6,26 +6,14 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
 import { useAuthStore } from "../../../stores/auth-store";
-import { toast } from "../../../ui/toast/toast-store";
-import { boardErrorDetail } from "../../whiteboard/board-error-toast";
-import { uploadWhiteboardImage } from "../../whiteboard/board-images";
-import type { ErrorKind } from "../../whiteboard/engine/engine";
+import { boardErrorToaster, useBoardPictures } from "../../whiteboard/board-chrome";
 import { WHITEBOARD_THEME_VARS } from "../../whiteboard/engine/theme";
 import { projectWhiteboardLabels } from "../../whiteboard/labels";
 import { PictureButton } from "../../whiteboard/picture-button";
-import { useWhiteboardImageDrop } from "../../whiteboard/use-whiteboard-image-drop";
 import { Whiteboard, type WhiteboardHandle } from "../../whiteboard/whiteboard";
 import { createWarRoomBoardTransport, warRoomBoardRef, warRoomBoardSelf, type WarRoomBoardKind } from "./war-room-board-transport";
 
 export type WarRoomBoardProps = { roomId: string; canWrite: boolean; fill?: boolean; board?: WarRoomBoardKind; boardSubjectId?: string };
-
-const ERROR_KEYS: Record<ErrorKind, [key: string, english: string]> = {
-  load: ["projects:whiteboardLoadFailedToast", "Could not load the whiteboard"],
-  limit: ["projects:whiteboardLimitToast", "Whiteboard limit reached"],
-  delete: ["projects:whiteboardDeleteFailedToast", "Could not delete from the whiteboard"],
-  create: ["projects:whiteboardSaveFailedToast", "Could not save to the whiteboard"],
-  update: ["projects:whiteboardSaveFailedToast", "Could not save to the whiteboard"],
-};
 
 export function WarRoomBoard({ roomId, canWrite, fill = false, board = "team", boardSubjectId }: WarRoomBoardProps) {
   const { t } = useTranslation(["projects", "common"]);
@@ -37,25 +25,8 @@ export function WarRoomBoard({ roomId, canWrite, fill = false, board = "team", b
     [roomId, board, boardSubjectId, self.actorId, self.actorName],
   );
 
-  const onError = (error: Error, kind: ErrorKind) => {
-    const [key, english] = ERROR_KEYS[kind];
-    const text = t(key, { defaultValue: english });
-    const own = boardErrorDetail(error, kind);
-    if (own) toast.error(text, own);
-    else toast.error(text);
-  };
-
-  const addLabel = t("projects:whiteboardAddImage", { defaultValue: "Add a picture" });
-  const pictures = useWhiteboardImageDrop({
-    canWrite,
-    upload: (file, name) => uploadWhiteboardImage(warRoomBoardRef(roomId, board), file, name),
-    board: boardRef,
-    texts: {
-      add: addLabel,
-      failed: t("projects:whiteboardImageFailed", { defaultValue: "Could not add that picture" }),
-      notPlaced: t("projects:whiteboardImageNotPlaced", { defaultValue: "The picture was uploaded but could not be placed" }),
-    },
-  });
+  const onError = boardErrorToaster(t);
+  const { pictures, addLabel } = useBoardPictures({ canWrite, target: warRoomBoardRef(roomId, board), board: boardRef, t });
 
   return (
     <div
