@@ -14,9 +14,12 @@ export type TabsProps = Omit<HTMLAttributes<HTMLDivElement>, "onChange"> & {
   activeTab: string;
   onTabChange: (id: string) => void;
   pageTop?: boolean;
+  // Gives each tab the id `${idPrefix}-${tab.id}`, for a panel that names
+  // its tab.
+  idPrefix?: string;
 };
 
-export function Tabs({ tabs, activeTab, onTabChange, className, pageTop = false, ...rest }: TabsProps) {
+export function Tabs({ tabs, activeTab, onTabChange, className, pageTop = false, idPrefix, ...rest }: TabsProps) {
   const strip = useRef<HTMLDivElement | null>(null);
   const overflow = useSidewaysOverflow(strip);
   return (
@@ -38,6 +41,7 @@ export function Tabs({ tabs, activeTab, onTabChange, className, pageTop = false,
               key={tab.id}
               type="button"
               role="tab"
+              id={idPrefix === undefined ? undefined : `${idPrefix}-${tab.id}`}
               aria-selected={active}
               onClick={(e) => {
                 e.currentTarget.scrollIntoView?.({ block: "nearest", inline: "nearest" });

@@ -8,8 +8,9 @@ import { useId, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
-import { dialogCard, focusRing, iconButton } from "../../../ui/design/recipes";
+import { dialogCard, iconButton } from "../../../ui/design/recipes";
 import { DialogLayer } from "../../../ui/dialogs/dialog-layer";
+import { Tabs } from "../../../ui/frame/tabs";
 
 export type DetailTab = { id: string; label: string };
 
@@ -55,28 +56,7 @@ export function DetailModalFrame({ onClose, icon: Icon, number, title, badges, t
           </header>
           <div className="flex min-h-0 flex-1">
             <div className="flex min-w-0 flex-1 flex-col">
-              <div role="tablist" className="flex shrink-0 gap-1 overflow-x-auto border-b border-border px-4">
-                {tabs.map((tab) => {
-                  const active = tab.id === activeTab;
-                  return (
-                    <button
-                      key={tab.id}
-                      type="button"
-                      role="tab"
-                      id={`${tabIds}-${tab.id}`}
-                      aria-selected={active}
-                      className={cn(
-                        focusRing,
-                        "-mb-px whitespace-nowrap border-b-2 px-3 py-2 text-sm font-medium transition-colors",
-                        active ? "border-primary text-foreground" : "border-transparent text-muted-foreground hover:text-foreground",
-                      )}
-                      onClick={() => onTabChange(tab.id)}
-                    >
-                      {tab.label}
-                    </button>
-                  );
-                })}
-              </div>
+              <Tabs tabs={tabs} activeTab={activeTab} onTabChange={onTabChange} idPrefix={tabIds} className="px-4" />
               <div role="tabpanel" aria-labelledby={`${tabIds}-${activeTab}`} className="flex min-h-0 flex-1 flex-col gap-4 overflow-y-auto p-5">
                 {aboveContent}
                 {children}
