@@ -4,14 +4,13 @@
 import { useTranslation } from "react-i18next";
 
 import { FIELD_INPUT_CLASS, FIELD_LABEL_CLASS } from "../../../ui/sections/section-widgets";
-import { Select } from "../../../ui/selects/select";
 import { EmployeePicker } from "../../people/selects/employee-picker";
 import { idOf, type OrgDepartment, type OrgEmployee, type OrgRole, type OrgTeam } from "../../people/selects/org-records";
-import { contactOption, contactReporter, type ContactChoice } from "./client-project-options";
+import { contactReporter, type ContactChoice } from "./client-project-options";
 import { FORM_ERROR_CLASS } from "./form-section";
 import { formSources, type FormSource, type IncidentFormValues, type Reporter } from "./incident-form";
 import type { FormPartProps } from "./incident-form-sections";
-import { MonitoringReporterBox, SourceButtons } from "./reporter-section";
+import { MonitoringReporterBox, PortalContactPicker, SourceButtons } from "./reporter-section";
 
 export type OrgLists = { employees: readonly OrgEmployee[]; departments: readonly OrgDepartment[]; teams: readonly OrgTeam[]; roles: readonly OrgRole[] };
 
@@ -46,27 +45,14 @@ export function ReporterFields({ values, errors, onChange, contacts, people, onS
         <SourceButtons sources={formSources(values.client_id)} value={source} labelOf={(s) => t(`source_${s}`)} onChange={(s) => onSource(s as FormSource)} />
       </div>
       {source === "portal" ? (
-        values.client_id ? (
-          <div>
-            <span className={FIELD_LABEL_CLASS}>{t("selectContactLabel")}</span>
-            {contacts.length === 0 ? (
-              <p className="text-sm text-muted-foreground">{t("noContactsFoundForThisClientHelp")}</p>
-            ) : (
-              <Select
-                aria-label={t("selectContactLabel")}
-                value=""
-                placeholder={t("chooseAContactOption")}
-                options={contacts.map(contactOption)}
-                onChange={(id) => {
-                  const contact = contacts.find((c) => contactOption(c).value === id);
-                  if (contact) onReporter(contactReporter(contact));
-                }}
-              />
-            )}
-          </div>
-        ) : (
-          <p className="text-sm text-amber">{t("selectClientFirstPortalContactHelp")}</p>
-        )
+        <PortalContactPicker
+          hasClient={Boolean(values.client_id)}
+          contacts={contacts}
+          value=""
+          onPick={(_id, contact) => {
+            if (contact) onReporter(contactReporter(contact));
+          }}
+        />
       ) : source === "internal" ? (
         <div>
           <EmployeePicker

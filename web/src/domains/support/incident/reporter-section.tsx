@@ -42,6 +42,29 @@ export function MonitoringReporterBox({ label }: { label: string }) {
   );
 }
 
+// The portal contact who reported, chosen among the client's contacts; the
+// client comes first.
+export function PortalContactPicker({ hasClient, contacts, value, onPick }: { hasClient: boolean; contacts: readonly ContactChoice[]; value: string; onPick: (id: string, contact: ContactChoice | undefined) => void }) {
+  const { t } = useTranslation("support");
+  if (!hasClient) return <p className="text-sm text-amber">{t("selectClientFirstPortalContactHelp")}</p>;
+  return (
+    <div>
+      <span className={FIELD_LABEL_CLASS}>{t("selectContactLabel")}</span>
+      {contacts.length === 0 ? (
+        <p className="text-sm text-muted-foreground">{t("noContactsFoundForThisClientHelp")}</p>
+      ) : (
+        <Select
+          aria-label={t("selectContactLabel")}
+          value={value}
+          placeholder={t("chooseAContactOption")}
+          options={contacts.map(contactOption)}
+          onChange={(id) => onPick(id, contacts.find((c) => contactOption(c).value === id))}
+        />
+      )}
+    </div>
+  );
+}
+
 function ReporterEditor({ shown, editor, contacts, people }: ReporterSectionProps) {
   const { t } = useTranslation("support");
   const d = editor.drafts;
@@ -74,28 +97,15 @@ function ReporterEditor({ shown, editor, contacts, people }: ReporterSectionProp
           />
         </div>
       ) : d.reporter_source === "portal" ? (
-        shown.client_id ? (
-          <div>
-            <span className={FIELD_LABEL_CLASS}>{t("selectContactLabel")}</span>
-            {contacts.length === 0 ? (
-              <p className="text-sm text-muted-foreground">{t("noContactsFoundForThisClientHelp")}</p>
-            ) : (
-              <Select
-                aria-label={t("selectContactLabel")}
-                value={d.reporter_contact}
-                placeholder={t("chooseAContactOption")}
-                options={contacts.map(contactOption)}
-                onChange={(id) => {
-                  const c = contacts.find((k) => contactOption(k).value === id);
-                  const r = c ? contactReporter(c) : { name: "", email: "", phone: "" };
-                  editor.update({ reporter_contact: id, reporter_name: r.name, reporter_email: r.email, reporter_phone: r.phone });
-                }}
-              />
-            )}
-          </div>
-        ) : (
-          <p className="text-sm text-amber">{t("selectClientFirstPortalContactHelp")}</p>
-        )
+        <PortalContactPicker
+          hasClient={Boolean(shown.client_id)}
+          contacts={contacts}
+          value={d.reporter_contact}
+          onPick={(id, c) => {
+            const r = c ? contactReporter(c) : { name: "", email: "", phone: "" };
+            editor.update({ reporter_contact: id, reporter_name: r.name, reporter_email: r.email, reporter_phone: r.phone });
+          }}
+        />
       ) : d.reporter_source === "monitoring" ? (
         <div>
           <span className={FIELD_LABEL_CLASS}>{t("reporterLabel")}</span>
