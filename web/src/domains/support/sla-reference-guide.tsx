@@ -6,7 +6,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useClientTiers } from "../../api/resources/clients/client-tiers";
-import { buttonSecondary } from "../../ui/design/recipes";
+import { CloseFooter } from "../../ui/dialogs/close-footer";
 import { Modal } from "../../ui/dialogs/modal";
 import { Tabs } from "../../ui/frame/tabs";
 import { HoverNote, InfoTip } from "./hover-note";
@@ -35,13 +35,7 @@ export function SlaReferenceGuide({ open, onClose }: { open: boolean; onClose: (
       }
       title={t("slaReferenceGuide")}
       headerBelow={<Tabs tabs={TABS.map((x) => ({ id: x.id, label: t(x.key) }))} activeTab={tab} onTabChange={(id) => setTab(id as typeof tab)} />}
-      footer={
-        <div className="flex justify-end">
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("closeBtn")}
-          </button>
-        </div>
-      }
+      footer={<CloseFooter label={t("closeBtn")} onClose={onClose} />}
     >
       {open ? tab === "targets" ? <TargetsTab /> : <WorkflowTab /> : null}
     </Modal>

@@ -7,7 +7,7 @@ import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { COLOR_PALETTE_BY_ID, type PaletteColorId } from "../../../lib/palette";
-import { buttonSecondary } from "../../../ui/design/recipes";
+import { CloseFooter } from "../../../ui/dialogs/close-footer";
 import { Modal } from "../../../ui/dialogs/modal";
 import { HoverNote, InfoTip } from "../hover-note";
 import { LIST_CHANGE_TYPE_BADGES, tintStyle } from "../list-vocabulary";
@@ -82,13 +82,7 @@ export function ChangeWorkflowGuide({ open, onClose }: { open: boolean; onClose:
         </span>
       }
       title={t("changeManagementWorkflowGuide")}
-      footer={
-        <div className="flex justify-end">
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("closeBtn")}
-          </button>
-        </div>
-      }
+      footer={<CloseFooter label={t("closeBtn")} onClose={onClose} />}
     >
       <div className="flex flex-col gap-6" data-change-guide="">
         <section className="flex flex-col gap-2">
