@@ -61,6 +61,11 @@ export function badgeOf(table: Readonly<Record<string, ListBadge>>, code: string
   return found ? { label: t(found.labelKey), color: found.color } : { label: code ?? "", color: UNKNOWN_BADGE_COLOR };
 }
 
+// A badge table as the choices of a filter, each under its own label.
+export function badgeOptions(table: Readonly<Record<string, { labelKey: string }>>, t: (key: string) => string) {
+  return Object.entries(table).map(([value, b]) => ({ value, label: t(b.labelKey) }));
+}
+
 // Tinted badges: the colour at 14 % behind, 35 % around, full for the text.
 export function tintStyle(color: string): { backgroundColor: string; borderColor: string; color: string } {
   return { backgroundColor: `${color}24`, borderColor: `${color}59`, color };

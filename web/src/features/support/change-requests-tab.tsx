@@ -18,7 +18,7 @@ import { CHANGE_DEFAULT_SORT, changeStats, filterChangeRequests } from "../../do
 import { normalizeChangeRequest, type SupportChangeRequest } from "../../domains/support/change/change-record";
 import { ChangeWorkflowGuide } from "../../domains/support/change/change-workflow-guide";
 import { recordsOf } from "../../domains/support/incident-record";
-import { LIST_CHANGE_STATUS_BADGES, LIST_CHANGE_TYPE_BADGES, LIST_RISK_BADGES } from "../../domains/support/list-vocabulary";
+import { badgeOptions, LIST_CHANGE_STATUS_BADGES, LIST_CHANGE_TYPE_BADGES, LIST_RISK_BADGES } from "../../domains/support/list-vocabulary";
 import { useCrossNavSelection } from "../../domains/support/use-cross-nav-selection";
 import { useListFilters } from "../../domains/support/use-list-filters";
 import { buttonSecondary } from "../../ui/design/recipes";
@@ -71,7 +71,6 @@ export function ChangeRequestsTab({ createOpen, onCreateClose, crossNavId, onCle
   useEffect(() => onFilteredDataChange(shown), [shown, onFilteredDataChange]);
 
   const { selected, setSelectedId } = useCrossNavSelection(rows, crossNavId, onClearCrossNav);
-  const options = (table: Readonly<Record<string, { labelKey: string }>>) => Object.entries(table).map(([value, b]) => ({ value, label: t(b.labelKey) }));
 
   return (
     <div className="flex flex-col gap-4">
@@ -90,9 +89,9 @@ export function ChangeRequestsTab({ createOpen, onCreateClose, crossNavId, onCle
         searchPlaceholder={t("searchChanges")}
         dataTour="support-change-filters"
         codeFilters={[
-          { key: "status", label: t("filterStatus"), icon: CircleDot, options: options(LIST_CHANGE_STATUS_BADGES), field: "statusFilter" },
-          { key: "type", label: t("filterType"), icon: GitBranch, options: options(LIST_CHANGE_TYPE_BADGES), field: "typeFilter" },
-          { key: "risk", label: t("filterRisk"), icon: ShieldAlert, options: options(LIST_RISK_BADGES), field: "riskFilter" },
+          { key: "status", label: t("filterStatus"), icon: CircleDot, options: badgeOptions(LIST_CHANGE_STATUS_BADGES, t), field: "statusFilter" },
+          { key: "type", label: t("filterType"), icon: GitBranch, options: badgeOptions(LIST_CHANGE_TYPE_BADGES, t), field: "typeFilter" },
+          { key: "risk", label: t("filterRisk"), icon: ShieldAlert, options: badgeOptions(LIST_RISK_BADGES, t), field: "riskFilter" },
         ]}
         end={{
           key: "workflow",

@@ -18,7 +18,7 @@ import { buildAssigneeFilterGroups, buildProjectFilterOptions, buildTeamFilterGr
 import { recordsOf, type SupportIncident } from "../../domains/support/incident-record";
 import type { SupportListTab } from "../../domains/support/saved-views";
 import { hasActiveFilters, type ListFilterState } from "../../domains/support/list-filters";
-import { LIST_INCIDENT_STATUS_BADGES, LIST_PRIORITY_BADGES } from "../../domains/support/list-vocabulary";
+import { badgeOptions, LIST_INCIDENT_STATUS_BADGES, LIST_PRIORITY_BADGES } from "../../domains/support/list-vocabulary";
 import { useSupportDepartments, useSupportTeams } from "../../domains/support/lookups";
 import { SavedViewsMenu } from "../../domains/support/saved-views-menu";
 import type { ListFilters } from "../../domains/support/use-list-filters";
@@ -141,7 +141,6 @@ export function SupportListFilterBar<T>({ tab, list, rows, clientId, clientName,
 
 export function IncidentFilterBar({ list, incidents, onOpenGuide }: { list: ListFilters; incidents: readonly SupportIncident[]; onOpenGuide: () => void }) {
   const { t } = useTranslation("support");
-  const options = (table: Readonly<Record<string, { labelKey: string }>>) => Object.entries(table).map(([value, b]) => ({ value, label: t(b.labelKey) }));
   return (
     <SupportListFilterBar
       tab="incidents"
@@ -152,8 +151,8 @@ export function IncidentFilterBar({ list, incidents, onOpenGuide }: { list: List
       searchPlaceholder={t("searchIncidents")}
       dataTour="support-incident-filters"
       codeFilters={[
-        { key: "status", label: t("filterStatus"), icon: CircleDot, options: options(LIST_INCIDENT_STATUS_BADGES), field: "statusFilter" },
-        { key: "priority", label: t("filterPriority"), icon: Flag, options: options(LIST_PRIORITY_BADGES), field: "priorityFilter" },
+        { key: "status", label: t("filterStatus"), icon: CircleDot, options: badgeOptions(LIST_INCIDENT_STATUS_BADGES, t), field: "statusFilter" },
+        { key: "priority", label: t("filterPriority"), icon: Flag, options: badgeOptions(LIST_PRIORITY_BADGES, t), field: "priorityFilter" },
       ]}
       end={{
         key: "sla",
