@@ -1,6 +1,6 @@
 // The cells of the support tables: sortable headers, the assignee with
 // initials, the short priority badge, a live elapsed time and the SLA cell.
-import { AlertTriangle, ArrowDown, ArrowUp, ArrowUpDown, CheckCircle2, Clock, Timer } from "lucide-react";
+import { AlertTriangle, ArrowDown, ArrowUp, ArrowUpDown, Building2, CheckCircle2, Clock, Timer } from "lucide-react";
 import type { TFunction } from "i18next";
 
 import { cn } from "../../lib/cn";
@@ -43,6 +43,22 @@ export function AssigneeCell({ name, t }: { name: string | null | undefined; t: 
         {nameInitials(shown)}
       </span>
       <span className="truncate text-sm">{shown}</span>
+    </span>
+  );
+}
+
+// The client a record is for; a record without one is the company's own.
+export function ClientCell({ name, t }: { name: string | null | undefined; t: SupportT }) {
+  return (
+    <span role="cell" className="flex min-w-0 items-center gap-1">
+      {name ? (
+        <>
+          <Building2 aria-hidden="true" className="h-3 w-3 shrink-0 text-muted-foreground" />
+          <span className="truncate">{name}</span>
+        </>
+      ) : (
+        <span className="text-muted-foreground/70">{t("internalLabel")}</span>
+      )}
     </span>
   );
 }

@@ -2,7 +2,7 @@
 // planned window, the running implementation timer and the approval state.
 // Titles and descriptions come from clients and the portal and are drawn as
 // text only.
-import { Building2, Check, Hourglass, Timer, X } from "lucide-react";
+import { Check, Hourglass, Timer, X } from "lucide-react";
 import { memo } from "react";
 import type { TFunction } from "i18next";
 import { useTranslation } from "react-i18next";
@@ -11,7 +11,7 @@ import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
 import { approvalState, changeDescriptionPreview } from "../../domains/support/change/change-list";
 import type { SupportChangeRequest } from "../../domains/support/change/change-record";
-import { AssigneeCell, LiveElapsed } from "../../domains/support/list-cells";
+import { AssigneeCell, ClientCell, LiveElapsed } from "../../domains/support/list-cells";
 import { formatElapsedShort, formatSupportDate, formatTimeAgo, parseSupportInstant } from "../../domains/support/list-format";
 import { badgeOf, LIST_CHANGE_STATUS_BADGES, LIST_CHANGE_TYPE_BADGES, LIST_RISK_BADGES, tintStyle } from "../../domains/support/list-vocabulary";
 import { sortableHeader, SupportTableFrame, type TableSort } from "../../domains/support/list-table";
@@ -139,16 +139,7 @@ const ChangeRow = memo(function ChangeRow({ row, onSelect, onReadDescription, se
           </button>
         ) : null}
       </span>
-      <span role="cell" className="flex min-w-0 items-center gap-1">
-        {row.client_name ? (
-          <>
-            <Building2 aria-hidden="true" className="h-3 w-3 shrink-0 text-muted-foreground" />
-            <span className="truncate">{row.client_name}</span>
-          </>
-        ) : (
-          <span className="text-muted-foreground/70">Internal</span>
-        )}
-      </span>
+      <ClientCell name={row.client_name} t={t} />
       <span role="cell">
         <span className="inline-flex items-center gap-1.5 rounded-full border border-border px-2 py-0.5 text-xs whitespace-nowrap" data-status={row.status}>
           <span aria-hidden="true" className="h-1.5 w-1.5 rounded-full" style={{ backgroundColor: status.color }} />

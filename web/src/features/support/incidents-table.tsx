@@ -1,14 +1,13 @@
 // The incidents table: one row button per incident with its SLA standing.
 // Titles and descriptions come from clients and the portal and are drawn
 // as text only.
-import { Building2 } from "lucide-react";
 import { memo } from "react";
 import type { TFunction } from "i18next";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
-import { AssigneeCell, ListPriorityBadge, SlaCell } from "../../domains/support/list-cells";
+import { AssigneeCell, ClientCell, ListPriorityBadge, SlaCell } from "../../domains/support/list-cells";
 import { formatSupportDate, formatTimeAgo } from "../../domains/support/list-format";
 import { badgeOf, isClosedForList, LIST_INCIDENT_STATUS_BADGES } from "../../domains/support/list-vocabulary";
 import { shortDescription } from "../../domains/support/incident-list";
@@ -71,16 +70,7 @@ const IncidentRow = memo(function IncidentRow({ row, onSelect, selected, t }: Ro
       <span role="cell"><ListPriorityBadge priority={row.priority} /></span>
       <span role="cell" className="truncate font-medium">{row.title}</span>
       <span role="cell" className="truncate text-muted-foreground">{row.description ? shortDescription(row.description) : <span className="opacity-50">--</span>}</span>
-      <span role="cell" className="flex min-w-0 items-center gap-1">
-        {row.client_name ? (
-          <>
-            <Building2 aria-hidden="true" className="h-3 w-3 shrink-0 text-muted-foreground" />
-            <span className="truncate">{row.client_name}</span>
-          </>
-        ) : (
-          <span className="text-muted-foreground/70">{t("internalLabel")}</span>
-        )}
-      </span>
+      <ClientCell name={row.client_name} t={t} />
       <span role="cell">
         <span className="inline-flex items-center gap-1.5 rounded-full border border-border px-2 py-0.5 text-xs whitespace-nowrap" data-status={row.status}>
           <span aria-hidden="true" className="h-1.5 w-1.5 rounded-full" style={{ backgroundColor: status.color }} />

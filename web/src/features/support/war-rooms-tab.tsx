@@ -1,7 +1,7 @@
 // `WarRoomsTab`: every war room of the workspace, open and closed, in one
 // sortable list; a row opens its room. Rooms are opened from an incident or
 // a change, which send the page here with the room to show.
-import { Building2, Siren, Users } from "lucide-react";
+import { Siren, Users } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -12,7 +12,7 @@ import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { chip, focusRing } from "../../ui/design/recipes";
 import { SidewaysScroller } from "../../ui/frame/sideways-overflow";
-import { SortHeader } from "../../domains/support/list-cells";
+import { ClientCell, SortHeader } from "../../domains/support/list-cells";
 import { formatSupportDate, formatTimeAgo } from "../../domains/support/list-format";
 import { tintStyle } from "../../domains/support/list-vocabulary";
 import { recordsOf } from "../../domains/support/incident-record";
@@ -85,16 +85,7 @@ export function WarRoomsTab({ canEdit, deepLinkedId, onClearDeepLink }: WarRooms
                   <span className="truncate font-mono text-xs">{room.subjectNumber}</span>
                   {room.subjectTitle ? <span className="truncate text-[11px] text-muted-foreground/80">{room.subjectTitle}</span> : null}
                 </span>
-                <span role="cell" className="flex min-w-0 items-center gap-1">
-                  {room.clientName ? (
-                    <>
-                      <Building2 aria-hidden="true" className="h-3 w-3 shrink-0 text-muted-foreground" />
-                      <span className="truncate">{room.clientName}</span>
-                    </>
-                  ) : (
-                    <span className="text-muted-foreground/70">{t("internalLabel")}</span>
-                  )}
-                </span>
+                <ClientCell name={room.clientName} t={t} />
                 <span role="cell">
                   <span className={chip.sm} data-people={activeParticipantCount(room)}>
                     <Users aria-hidden="true" className="h-3 w-3" />
