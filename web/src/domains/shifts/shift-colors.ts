@@ -1,9 +1,12 @@
 // The colour names of shift templates and the palette tone each one is drawn
-// in. A template may come back as a palette hex (the service client snaps
-// colour fields onto the palette), which selects its tone directly.
+// in. A template comes back as a palette hex (the service client snaps every
+// colour field onto the palette, on the way out and back), which selects its
+// tone directly and, since the eight names and the eight tones pair one to
+// one, the name it was saved with.
 import { COLOR_PALETTE, type PaletteColorId } from "../../lib/palette";
 
 export const SHIFT_COLOR_NAMES = ["green", "cyan", "blue", "purple", "rose", "amber", "red", "slate"] as const;
+export type ShiftColorName = (typeof SHIFT_COLOR_NAMES)[number];
 
 const TONE_OF_NAME: Readonly<Record<string, PaletteColorId>> = {
   green: "sage",
@@ -45,4 +48,21 @@ export function shiftToneOf(color: string | null | undefined): PaletteColorId {
 // Unknown and missing names take the styles of `blue`.
 export function shiftColorStyle(color: string | null | undefined): ShiftColorStyle {
   return styleOf(shiftToneOf(color));
+}
+
+const NAME_OF_TONE: Readonly<Record<PaletteColorId, ShiftColorName>> = {
+  sage: "green",
+  teal: "cyan",
+  dusty: "blue",
+  plum: "purple",
+  rose: "rose",
+  amber: "amber",
+  terracotta: "red",
+  slate: "slate",
+};
+
+// The editor's name for a stored colour, be it a name or a palette hex;
+// unknown values read as `blue`.
+export function shiftColorName(color: string | null | undefined): ShiftColorName {
+  return NAME_OF_TONE[shiftToneOf(color)];
 }

@@ -6,6 +6,7 @@ import { idText } from "../../api/records/identity";
 import { shiftViolations, type ShiftViolation, type Translate } from "./compliance";
 import type { ShiftBreak } from "./breaks";
 import { DEFAULT_SHIFT_POLICY } from "./policy";
+import { shiftColorName } from "./shift-colors";
 import { dayKey, nextDay } from "./shift-time";
 
 type Raw = Record<string, unknown>;
@@ -65,7 +66,7 @@ export function buildTemplateView(record: Raw): ShiftTemplateView {
     break_duration: Number(record.break_duration_minutes) || 0,
     break_start_time: text(record.break_start_time),
     breaks: breaksOf(record.breaks),
-    color: text(record.color) || text(record.color_hex) || "blue",
+    color: shiftColorName(text(record.color) || text(record.color_hex) || "blue"),
     description: text(record.description),
     is_active: record.is_active !== false,
   };
