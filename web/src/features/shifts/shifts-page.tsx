@@ -11,7 +11,7 @@ import { ShiftsPageContext } from "../../domains/shifts/shifts-page-context";
 import { ShiftsReadinessBanner } from "../../domains/shifts/shifts-readiness-banner";
 import { shiftsBlockedItems, useShiftsReadiness } from "../../domains/shifts/shifts-readiness";
 import { mondayOf } from "../../domains/shifts/shift-time";
-import { originalShift, type ShiftView } from "../../domains/shifts/shift-views";
+import { originalShift, type ShiftTemplateView, type ShiftView } from "../../domains/shifts/shift-views";
 import { dateLocale } from "../../lib/date-locale";
 import { useAuthStore } from "../../stores/auth-store";
 import { InlineLoadFailedAlert } from "../../ui/blocks/inline-load-failed-alert";
@@ -46,6 +46,8 @@ export function ShiftsPage() {
   const [teamPeriod, setTeamPeriod] = useState<Period>(thisWeek);
   const [allPeriod, setAllPeriod] = useState<Period>(thisWeek);
   const [dialog, setDialog] = useState<ShiftsDialog>({ kind: "none" });
+  const [templateSearch, setTemplateSearch] = useState("");
+  const [shownTemplates, setShownTemplates] = useState<readonly ShiftTemplateView[] | null>(null);
 
   const myPeriod: Period = useMemo(() => (view === "week" ? { start: week, end: endOfDay(addDays(week, 6)) } : { start: month, end: endOfDay(endOfMonth(month)) }), [view, week, month]);
   const window = shiftQueryWindow([{ start: week, end: addDays(week, 6) }, { start: month, end: endOfMonth(month) }, teamPeriod, allPeriod]);
@@ -61,9 +63,9 @@ export function ShiftsPage() {
   const { leaveByEmployee, allEmployees, teams, departments } = data.context;
   const locale = dateLocale();
   const { cards, figures, canExport } = useMemo(() => {
-    const figures = { tab: activeTab, shifts: data.shifts, myPeriod, teamPeriod, allPeriod, leave: leaveByEmployee, allEmployees, teams, departments, templates: data.templates, shownTemplates: data.templates, userId, teamId, locale };
+    const figures = { tab: activeTab, shifts: data.shifts, myPeriod, teamPeriod, allPeriod, leave: leaveByEmployee, allEmployees, teams, departments, templates: data.templates, shownTemplates: shownTemplates ?? data.templates, userId, teamId, locale };
     return { cards: shiftCards(figures, t), figures, canExport: hasShiftExport(figures) };
-  }, [activeTab, data.shifts, myPeriod, teamPeriod, allPeriod, leaveByEmployee, allEmployees, teams, departments, data.templates, userId, teamId, locale, t]);
+  }, [activeTab, data.shifts, myPeriod, teamPeriod, allPeriod, leaveByEmployee, allEmployees, teams, departments, data.templates, shownTemplates, userId, teamId, locale, t]);
   const exporting = dialog.kind === "export";
   const exportSetup = useMemo(() => (exporting ? shiftExport(figures, t) : null), [exporting, figures, t]);
   const blocked = shiftsBlockedItems(readiness);
@@ -120,7 +122,9 @@ export function ShiftsPage() {
         ) : activeTab === "my-shifts" ? (
           <MyShiftsTab view={view} week={week} month={month} shifts={myShifts} onView={setView} onWeek={setWeek} onMonth={setMonth} onShiftClick={openShift} onDayClick={(date) => setDialog({ kind: "day-detail", date })} />
         ) : activeTab === "templates" ? (
-          data.templatesFailed ? <LoadFailedState message={t("loadShiftsError")} onRetry={data.retryTemplates} /> : <TemplatesTab templates={data.templates} />
+          data.templatesFailed ? <LoadFailedState message={t("loadShiftsError")} onRetry={data.retryTemplates} /> : (
+            <TemplatesTab templates={data.templates} canEdit={rights.canEditTemplates} blockedReason={blockedReason} search={templateSearch} onSearch={setTemplateSearch} onShownChange={setShownTemplates} />
+          )
         ) : (
           <ShiftScopeTable
             key={activeTab}

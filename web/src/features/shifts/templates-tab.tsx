@@ -1,32 +1,48 @@
-// The company's shift templates as a plain list until the template list with
-// its editing lands; the export of this tab writes what it shows.
-import { CalendarClock } from "lucide-react";
-import { useTranslation } from "react-i18next";
+// The templates tab: the list of shift templates, and the editor and the
+// details dialog it opens. The changes themselves are the page's.
+import { useState } from "react";
 
-import { shiftColorStyle } from "../../domains/shifts/shift-colors";
 import type { ShiftTemplateView } from "../../domains/shifts/shift-views";
-import { formatTimeRange } from "../../domains/shifts/shift-time";
-import { EmptyState } from "../../ui/blocks/empty-state";
+import { ShiftTemplateDetails } from "../../domains/shifts/templates/template-details";
+import { ShiftTemplateEditor } from "../../domains/shifts/templates/template-editor";
+import { ShiftTemplatesList } from "../../domains/shifts/templates/templates-list";
+import { useTemplateChanges } from "./use-template-changes";
 
-export function TemplatesTab({ templates }: { templates: readonly ShiftTemplateView[] }) {
-  const { t } = useTranslation("shifts");
-  if (!templates.length) return <EmptyState icon={CalendarClock} title={t("noTemplatesTitle")} description={t("noTemplatesDescription")} />;
+export type TemplatesTabProps = {
+  templates: readonly ShiftTemplateView[];
+  canEdit: boolean;
+  blockedReason: string | null;
+  search: string;
+  onSearch: (search: string) => void;
+  onShownChange: (templates: ShiftTemplateView[]) => void;
+};
+
+type Open = { kind: "none" } | { kind: "editor"; template: ShiftTemplateView | null } | { kind: "details"; template: ShiftTemplateView };
+
+export function TemplatesTab({ templates, canEdit, blockedReason, search, onSearch, onShownChange }: TemplatesTabProps) {
+  const [open, setOpen] = useState<Open>({ kind: "none" });
+  const changes = useTemplateChanges();
+  const close = () => setOpen({ kind: "none" });
+  const edit = (template: ShiftTemplateView) => setOpen({ kind: "editor", template });
+
   return (
-    <ul data-tour="shifts-templates" data-testid="shift-templates" className="grid gap-3 sm:grid-cols-2 xl:grid-cols-3">
-      {templates.map((tpl) => {
-        const color = shiftColorStyle(tpl.color);
-        return (
-          <li key={tpl.id} data-template={tpl.id} className="rounded-lg border border-border bg-card p-3" style={{ borderLeft: `4px solid ${color.hex}` }}>
-            <p className="flex items-center justify-between gap-2 font-medium">
-              <span className="truncate">{tpl.name}</span>
-              <span className="text-xs text-muted-foreground">{tpl.is_active ? t("active") : t("inactive")}</span>
-            </p>
-            <p className="text-sm text-muted-foreground">
-              {formatTimeRange(tpl.start_time, tpl.end_time)} · {t("minutesSuffix", { minutes: tpl.break_duration })}
-            </p>
-          </li>
-        );
-      })}
-    </ul>
+    <>
+      <ShiftTemplatesList
+        templates={templates}
+        search={search}
+        onSearch={onSearch}
+        canEdit={canEdit}
+        readinessBlockedReason={blockedReason}
+        onFilteredDataChange={onShownChange}
+        onCreate={() => setOpen({ kind: "editor", template: null })}
+        onView={(template) => setOpen({ kind: "details", template })}
+        onEdit={edit}
+        onDuplicate={changes.duplicate}
+        onToggleActive={changes.setActive}
+        onDelete={changes.remove}
+      />
+      {open.kind === "editor" ? <ShiftTemplateEditor template={open.template} onClose={close} onSave={changes.save} /> : null}
+      {open.kind === "details" ? <ShiftTemplateDetails template={open.template} canEdit={canEdit} onClose={close} onEdit={edit} /> : null}
+    </>
   );
 }

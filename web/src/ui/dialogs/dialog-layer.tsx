@@ -14,12 +14,14 @@ import { useFocusTrap } from "../layers/focus-trap";
 export type DialogLayerProps = {
   onClose: () => void;
   closeOnEscape?: boolean;
+  // False for dialogs holding typed work, which a stray click must not lose.
+  closeOnBackdrop?: boolean;
   className?: string;
   children: (panelRef: RefObject<HTMLDivElement | null>) => ReactNode;
   initialFocus?: (root: HTMLElement) => HTMLElement | null;
 };
 
-export function DialogLayer({ onClose, closeOnEscape = true, className, children, initialFocus }: DialogLayerProps) {
+export function DialogLayer({ onClose, closeOnEscape = true, closeOnBackdrop = true, className, children, initialFocus }: DialogLayerProps) {
   const panelRef = useRef<HTMLDivElement | null>(null);
   const pressedOnBackdrop = useRef(false);
   useEscapeLayer(true, () => {
@@ -37,7 +39,7 @@ export function DialogLayer({ onClose, closeOnEscape = true, className, children
       onClick={(e) => {
         const pressed = pressedOnBackdrop.current;
         pressedOnBackdrop.current = false;
-        if (pressed && e.target === e.currentTarget) onClose();
+        if (closeOnBackdrop && pressed && e.target === e.currentTarget) onClose();
       }}
     >
       {children(panelRef)}

@@ -13,6 +13,7 @@ import { DialogLayer } from "./dialog-layer";
 export type DialogPanelProps = {
   onClose: () => void;
   closeOnEscape?: boolean;
+  closeOnBackdrop?: boolean;
   layerClassName?: string;
   className?: string;
   labelledBy?: string;
@@ -21,9 +22,9 @@ export type DialogPanelProps = {
   children: ReactNode;
 };
 
-export function DialogPanel({ onClose, closeOnEscape, layerClassName, className, labelledBy, label, describedBy, children }: DialogPanelProps) {
+export function DialogPanel({ onClose, closeOnEscape, closeOnBackdrop, layerClassName, className, labelledBy, label, describedBy, children }: DialogPanelProps) {
   return (
-    <DialogLayer onClose={onClose} closeOnEscape={closeOnEscape} className={layerClassName}>
+    <DialogLayer onClose={onClose} closeOnEscape={closeOnEscape} closeOnBackdrop={closeOnBackdrop} className={layerClassName}>
       {(panelRef) => (
         <div
           ref={panelRef}

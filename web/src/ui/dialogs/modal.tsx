@@ -32,6 +32,7 @@ export type ModalProps = {
   header?: ReactNode;
   headerBelow?: ReactNode;
   closeOnEscape?: boolean;
+  closeOnBackdrop?: boolean;
   className?: string;
 };
 
@@ -51,6 +52,7 @@ function OpenModal({
   header,
   headerBelow,
   closeOnEscape = true,
+  closeOnBackdrop = true,
   className,
 }: ModalProps) {
   const titleId = useId();
@@ -63,6 +65,7 @@ function OpenModal({
     <DialogPanel
       onClose={onClose}
       closeOnEscape={closeOnEscape}
+      closeOnBackdrop={closeOnBackdrop}
       layerClassName="items-start justify-center px-4 pt-[5vh]"
       labelledBy={header ? undefined : title ? titleId : undefined}
       label={header ? accessibleName : undefined}
