@@ -32,6 +32,7 @@ import { projectTeamArea } from "./areas/project-team.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
+import { shiftTemplatesArea } from "./areas/shift-templates.mjs";
 import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
@@ -71,4 +72,5 @@ export const AREAS = [
   profitArea,
   expensesArea,
   shiftsArea,
+  shiftTemplatesArea,
 ];

@@ -1,6 +1,6 @@
 // Shifts and leave as the shifts page reads them: who sees whose assigned
 // shifts, time off and balances (a team member only their own, a team
-// leader their team, others everyone), the refusal of new templates and
+// leader their team, others everyone), the refusal of new
 // assignments while the company's working hours are not set
 // (`SHIFTS_NOT_READY`), and a realtime `invalidate {domain: "shifts"}` after
 // every change. `shiftsFloorDemo` adds a planned fortnight: templates of
@@ -136,14 +136,6 @@ export const shiftsArea = {
       const mine = reach(req);
       const rows = ctx.rows("leave-balances").filter((b) => mine(b.employee_id) && (!query.employee_id || idText(b.employee_id) === query.employee_id) && (!query.year || String(b.year) === String(query.year)));
       return ok(res, page(rows, query));
-    });
-    router.post("/shift-templates", (req, res) => {
-      if (!mayPlan(req)) return refuse(res, 403, "You may not edit shift templates");
-      if (!hoursSet()) return notReady(res);
-      const row = { ...(req.body ?? {}), _id: { $oid: newId("tpl").replace(/[^0-9a-f]/g, "").padStart(24, "0") } };
-      ctx.rows("shift-templates").push(row);
-      changed();
-      return ok(res, row, 201);
     });
     router.post("/assigned-shifts/bulk", (req, res) => {
       if (!mayPlan(req)) return refuse(res, 403, "You may not assign shifts");
