@@ -49,7 +49,7 @@ export function TemplateBreakRows({ breaks, dispatch }: { breaks: readonly Shift
                 <span className="text-sm tabular-nums text-muted-foreground">{`→ ${breakEnd(b)}`}</span>
                 <select aria-label={t("breakLengthLabel")} className={cn(field, "h-8 w-auto py-0 text-sm")} value={b.duration_minutes} onChange={(e) => change({ duration_minutes: Number(e.target.value) })}>
                   {lengths.map((n) => (
-                    <option key={n} value={n}>{`${n} min`}</option>
+                    <option key={n} value={n}>{t("minutesSuffix", { minutes: n })}</option>
                   ))}
                 </select>
                 <button type="button" className={cn(iconButton, "ml-auto h-7 w-7 border-transparent")} title={t("removeBreak")} aria-label={t("removeBreak")} onClick={() => dispatch({ type: "removeBreak", index })}>
