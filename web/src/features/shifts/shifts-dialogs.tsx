@@ -9,6 +9,7 @@ import { buttonSecondary } from "../../ui/design/recipes";
 import { Modal } from "../../ui/dialogs/modal";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { ShiftDayDetailDialog } from "./day-dialog";
+import { ShiftDetailSlot } from "./shift-detail-slot";
 import type { ShiftExport } from "./shift-figures";
 
 export type ShiftsDialog =
@@ -39,6 +40,9 @@ export function ShiftsDialogs({ dialog, set, shifts, canAssign, exportSetup, onD
     return exportSetup ? (
       <ExportSetupDialog onClose={close} setup={exportSetup} />
     ) : null;
+  }
+  if (dialog.kind === "shift-detail") {
+    return <ShiftDetailSlot shift={dialog.shift} shifts={shifts} canEdit={canAssign} onClose={close} onDelete={onDeleteShift} />;
   }
   if (dialog.kind === "day-detail") {
     return (

@@ -1,6 +1,7 @@
 // What an edit of one assigned shift hands over and what of it goes to the
 // service: only the fields that differ from the shift as the page holds it,
 // the status among them.
+import type { PaletteColorId } from "../../../lib/palette";
 import { formatClockTime, type ShiftBreak } from "../breaks";
 import { grossHours, parseTimeToHours } from "../shift-time";
 import type { ShiftView } from "../shift-views";
@@ -16,7 +17,7 @@ export const STATUS_LABEL_KEY: Readonly<Record<string, string>> = {
 };
 
 // Palette tones of the status badge; any other status reads as scheduled.
-export const STATUS_TONE: Readonly<Record<string, string>> = {
+export const STATUS_TONE: Readonly<Record<string, PaletteColorId>> = {
   completed: "sage",
   "in-progress": "amber",
   cancelled: "slate",
