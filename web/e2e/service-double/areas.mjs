@@ -32,6 +32,8 @@ import { projectTeamArea } from "./areas/project-team.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
+import { leaveBalancesArea } from "./areas/leave-balances.mjs";
+import { shiftDetailArea } from "./areas/shift-detail.mjs";
 import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
@@ -71,4 +73,6 @@ export const AREAS = [
   profitArea,
   expensesArea,
   shiftsArea,
+  shiftDetailArea,
+  leaveBalancesArea,
 ];

@@ -17,7 +17,7 @@ function FigureCard({ label, value, line, tip, valueTone, lineTone, testId }: { 
     <HoverHint text={tip} className="flex min-w-0">
       <div className="flex min-w-0 flex-1 flex-col gap-0.5 rounded-md border border-border bg-card px-3 py-2.5" data-testid={testId}>
         <span className="truncate text-xs text-muted-foreground">{label}</span>
-        <span className={cn("text-xl font-semibold tabular-nums text-foreground", valueTone && TONE[valueTone])}>{value}</span>
+        <span data-value="" className={cn("text-xl font-semibold tabular-nums text-foreground", valueTone && TONE[valueTone])}>{value}</span>
         <span className={cn("truncate text-xs text-muted-foreground", lineTone && TONE[lineTone])}>{line}</span>
       </div>
     </HoverHint>
