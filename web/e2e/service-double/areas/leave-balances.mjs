@@ -12,7 +12,7 @@ export const leaveBalancesArea = {
       const body = req.body ?? {};
       const employeeId = idText(body.employee_id);
       const year = Number(body.year);
-      if (!employeeId || !Number.isInteger(year) || !Array.isArray(body.balances)) return refuse(res, 400, ["employee_id, year and balances are required"]);
+      if (!employeeId || !Number.isInteger(year) || !Array.isArray(body.balances)) return refuse(res, 400, "employee_id, year and balances are required");
       const me = ctx.me(req);
       if (Number(me?.access_level ?? 5) > 4 && employeeId !== idText(me?._id)) return refuse(res, 403, "You may only set up your own leave balances");
       const rows = ctx.rows("leave-balances");

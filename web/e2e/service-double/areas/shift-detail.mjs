@@ -54,7 +54,7 @@ export const shiftDetailArea = {
       const shift = ctx.rows("assigned-shifts").find((s) => idText(s._id) === req.params.id);
       if (!shift) return refuse(res, 404, "Not found");
       const body = req.body ?? {};
-      if (body.status !== undefined && !STATUSES.includes(body.status)) return refuse(res, 400, [`status must be one of ${STATUSES.join(", ")}`]);
+      if (body.status !== undefined && !STATUSES.includes(body.status)) return refuse(res, 400, `status must be one of ${STATUSES.join(", ")}`);
       for (const key of EDITABLE) if (body[key] !== undefined) shift[key] = body[key];
       shift.updated_at = new Date(ctx.clock.now()).toISOString();
       ctx.toCompany("invalidate", { domain: "shifts" });

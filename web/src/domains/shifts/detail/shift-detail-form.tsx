@@ -8,6 +8,7 @@ import { LabelledField } from "../../../ui/selects/select-field";
 import { Select } from "../../../ui/selects/select";
 import { buildShiftSegments, type ShiftBreak } from "../breaks";
 import { shiftColorStyle } from "../shift-colors";
+import { ShiftTimePicker } from "../shift-time-picker";
 import { ShiftTimelineBar } from "../shift-timeline-bar";
 import { BreaksEditor } from "./breaks-editor";
 import { editedHours, SHIFT_STATUSES, STATUS_LABEL_KEY, withAddedBreak } from "./shift-changes";
@@ -15,8 +16,6 @@ import { editedHours, SHIFT_STATUSES, STATUS_LABEL_KEY, withAddedBreak } from ".
 export type ShiftEdit = { status: string; start_time: string; end_time: string; breaks: ShiftBreak[]; notes: string };
 
 export type ShiftDetailFormProps = { edit: ShiftEdit; color: string; onChange: (edit: ShiftEdit) => void };
-
-const TIME_PATTERN = "[0-2][0-9]:[0-5][0-9]";
 
 export function ShiftDetailForm({ edit, color, onChange }: ShiftDetailFormProps) {
   const { t } = useTranslation("shifts");
@@ -29,12 +28,14 @@ export function ShiftDetailForm({ edit, color, onChange }: ShiftDetailFormProps)
     <div className="flex flex-col gap-4" data-testid="shift-detail-form">
       <LabelledField label={t("shiftDetailStatus")}>{({ id }) => <Select id={id} value={edit.status} options={statuses} onChange={(status) => set({ status })} />}</LabelledField>
       <div className="grid grid-cols-2 gap-3">
-        <LabelledField label={t("shiftDetailStart")}>
-          {({ id }) => <input id={id} type="time" required pattern={TIME_PATTERN} className={field} value={edit.start_time} onChange={(e) => e.target.value && set({ start_time: e.target.value })} />}
-        </LabelledField>
-        <LabelledField label={t("shiftDetailEnd")}>
-          {({ id }) => <input id={id} type="time" required pattern={TIME_PATTERN} className={field} value={edit.end_time} onChange={(e) => e.target.value && set({ end_time: e.target.value })} />}
-        </LabelledField>
+        <div className="flex flex-col gap-1.5">
+          <span className="text-sm font-medium text-foreground">{t("shiftDetailStart")}</span>
+          <ShiftTimePicker className="w-full" aria-label={t("shiftDetailStart")} value={edit.start_time} onChange={(start_time) => set({ start_time })} />
+        </div>
+        <div className="flex flex-col gap-1.5">
+          <span className="text-sm font-medium text-foreground">{t("shiftDetailEnd")}</span>
+          <ShiftTimePicker className="w-full" aria-label={t("shiftDetailEnd")} value={edit.end_time} onChange={(end_time) => set({ end_time })} />
+        </div>
       </div>
       {hours.gross > 0 ? <ShiftTimelineBar segments={segments} grossHours={hours.gross} colorObj={shiftColorStyle(color)} startTime={edit.start_time} endTime={edit.end_time} /> : null}
       <BreaksEditor breaks={edit.breaks} onChange={(breaks) => set({ breaks })} onAdd={() => set({ breaks: withAddedBreak(edit.breaks, edit.start_time, edit.end_time) })} />
