@@ -26,7 +26,7 @@ export function LeaveBalanceCard({ card }: { card: LeaveCard }) {
         </div>
       </div>
       <div className="flex items-center gap-2">
-        <span className="h-2 flex-1 overflow-hidden rounded-full bg-muted" role="progressbar" aria-valuemin={0} aria-valuemax={100} aria-valuenow={card.percent} aria-label={leaveTypeLabel(card.code, card.name)}>
+        <span className="block h-2 flex-1 overflow-hidden rounded-full bg-muted-foreground/15" role="progressbar" aria-valuemin={0} aria-valuemax={100} aria-valuenow={card.percent} aria-label={leaveTypeLabel(card.code, card.name)}>
           <span className="block h-full rounded-full" style={{ width: `${card.percent}%`, backgroundColor: card.color }} />
         </span>
         <span className="w-10 text-right text-xs tabular-nums text-muted-foreground">{`${card.percent}%`}</span>

@@ -63,7 +63,7 @@ export function HoursComparison({ standard, scheduled, tracked }: { standard: nu
       {bars.map((bar) => (
         <HoverHint key={bar.key} text={bar.tip} className="flex items-center gap-3">
           <span className="w-24 shrink-0 truncate text-xs text-muted-foreground">{bar.label}</span>
-          <span className="h-2.5 flex-1 overflow-hidden rounded-full bg-muted">
+          <span className="block h-2.5 flex-1 overflow-hidden rounded-full bg-muted-foreground/15">
             <span className={cn("block h-full rounded-full", bar.fill)} style={{ width: `${(bar.value / largest) * 100}%` }} />
           </span>
           <span className="w-16 shrink-0 text-right text-xs font-medium tabular-nums text-foreground">{formatHours(bar.value.toFixed(1))}</span>
