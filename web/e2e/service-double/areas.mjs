@@ -33,6 +33,8 @@ import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
 import { shiftTemplatesArea } from "./areas/shift-templates.mjs";
+import { leaveBalancesArea } from "./areas/leave-balances.mjs";
+import { shiftDetailArea } from "./areas/shift-detail.mjs";
 import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
@@ -73,4 +75,6 @@ export const AREAS = [
   expensesArea,
   shiftsArea,
   shiftTemplatesArea,
+  shiftDetailArea,
+  leaveBalancesArea,
 ];

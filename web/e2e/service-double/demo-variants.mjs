@@ -8,6 +8,7 @@ import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
 import { projectsAtScaleDemo } from "./areas/projects-scale.mjs";
 import { projectTeamDemo } from "./areas/project-team.mjs";
+import { shiftChangesDemo } from "./areas/shift-detail.mjs";
 import { shiftsFloorDemo } from "./areas/shifts.mjs";
 import { supportDeskDemo } from "./areas/support.mjs";
 import { changeDeskDemo } from "./areas/support-changes.mjs";
@@ -44,5 +45,7 @@ export const withBillingLedger = companyWith(billingLedgerDemo);
 export const withExpenses = companyWith(expensesDemo);
 /** A planned fortnight of shifts, leave that clashes with them, holidays of each kind, balances beyond one page. */
 export const withShiftsFloor = companyWith(shiftsFloorDemo);
+/** The planned fortnight with finished and missed shifts, the manager's tracked time this quarter and yearly leave allowances. */
+export const withShiftChanges = companyWith(shiftsFloorDemo, shiftChangesDemo);
 /** The studio intranet with 2,000 tasks in 20 milestones, and 200 projects. */
 export const withProjectsAtScale = companyWith(projectsAtScaleDemo);

@@ -6,25 +6,17 @@ import type { Locale } from "date-fns";
 import type { LeaveByEmployee, Period, RosterDepartment, RosterMember, RosterTeam, ShiftsTab } from "../../domains/shifts/page-records";
 import { DEFAULT_SHIFT_POLICY } from "../../domains/shifts/policy";
 import type { ShiftTemplateView, ShiftView } from "../../domains/shifts/shift-views";
-import { dayKey, daysBetween, grossHours, isWeekendDay, parseDay, parseTimeToHours } from "../../domains/shifts/shift-time";
+import { countedShifts, shiftNetHours } from "../../domains/shifts/shift-hours";
+import { dayKey, daysBetween, isWeekendDay, parseDay } from "../../domains/shifts/shift-time";
 import type { ExportRow, ExportSection } from "../../ui/export/export-columns";
 import { formatDuration, formatHours, roundTo } from "../../lib/format-duration";
 
 type T = (key: string, values?: Record<string, unknown>) => string;
 export type ShiftCard = { key: string; title: string; value: string; subtitle: string };
 
-// Net hours by the times' minutes: 08:30-17:00 less 30 minutes is 8 hours.
-export function shiftNetHours(shift: Pick<ShiftView, "start_time" | "end_time" | "break_duration">): number {
-  return grossHours(parseTimeToHours(shift.start_time), parseTimeToHours(shift.end_time)) - (shift.break_duration || 0) / 60;
-}
+export { countedShifts, shiftNetHours };
 
 const policy = DEFAULT_SHIFT_POLICY;
-
-export function countedShifts(shifts: readonly ShiftView[], period: Period, group?: ReadonlySet<string>): ShiftView[] {
-  const from = dayKey(period.start);
-  const to = dayKey(period.end);
-  return shifts.filter((s) => !s._isContinuation && s.status !== "cancelled" && s.date >= from && s.date <= to && (!group || group.has(s.employee_id)));
-}
 
 export function leaveDaysIn(period: Period, group: Iterable<string>, leave: LeaveByEmployee): number {
   const days = daysBetween(period.start, period.end);

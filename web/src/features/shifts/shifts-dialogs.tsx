@@ -5,10 +5,13 @@ import { Construction } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import type { ShiftView } from "../../domains/shifts/shift-views";
+import { LeaveStatisticsDialog } from "../../domains/shifts/statistics/leave-statistics-dialog";
+import { ShiftStatisticsDialog } from "../../domains/shifts/statistics/shift-statistics-dialog";
 import { buttonSecondary } from "../../ui/design/recipes";
 import { Modal } from "../../ui/dialogs/modal";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { ShiftDayDetailDialog } from "./day-dialog";
+import { ShiftDetailSlot } from "./shift-detail-slot";
 import type { ShiftExport } from "./shift-figures";
 
 export type ShiftsDialog =
@@ -39,6 +42,13 @@ export function ShiftsDialogs({ dialog, set, shifts, canAssign, exportSetup, onD
     return exportSetup ? (
       <ExportSetupDialog onClose={close} setup={exportSetup} />
     ) : null;
+  }
+  if (dialog.kind === "statistics") {
+    return <ShiftStatisticsDialog onClose={close} allShifts={shifts} canViewOthers={canAssign} {...(dialog.employeeId ? { initialEmpId: dialog.employeeId } : {})} />;
+  }
+  if (dialog.kind === "leave-stats") return <LeaveStatisticsDialog onClose={close} canAssignShifts={canAssign} />;
+  if (dialog.kind === "shift-detail") {
+    return <ShiftDetailSlot shift={dialog.shift} shifts={shifts} canEdit={canAssign} onClose={close} onDelete={onDeleteShift} />;
   }
   if (dialog.kind === "day-detail") {
     return (

@@ -56,12 +56,18 @@ function given(params: Record<string, string | null | undefined>): QueryParams {
   return Object.fromEntries(Object.entries(params).filter(([, v]) => v !== null && v !== undefined && v !== ""));
 }
 
-export function usePerformanceSummary(userId: string | null | undefined, date?: string | null, period?: string | null) {
-  return useQuery({
+// As query options too, so a view that reads several periods side by side
+// shares the cache with one that reads a single period.
+export function performanceSummaryQuery(userId: string | null | undefined, date?: string | null, period?: string | null) {
+  return queryOptions({
     queryKey: [...performanceSummaryKeys.all, userId, date, period],
     queryFn: () => timeEntriesApi.getPerformanceSummary(given({ user_id: userId, date, period })),
     enabled: Boolean(userId),
   });
+}
+
+export function usePerformanceSummary(userId: string | null | undefined, date?: string | null, period?: string | null) {
+  return useQuery(performanceSummaryQuery(userId, date, period));
 }
 
 // One team's summaries as query options, so a page that reads several teams
