@@ -10,7 +10,7 @@ import { buildShiftSegments, type ShiftBreak } from "../breaks";
 import { shiftColorStyle } from "../shift-colors";
 import { ShiftTimePicker } from "../shift-time-picker";
 import { ShiftTimelineBar } from "../shift-timeline-bar";
-import { BreaksEditor } from "./breaks-editor";
+import { BreaksEditor } from "../breaks-editor";
 import { editedHours, SHIFT_STATUSES, STATUS_LABEL_KEY, withAddedBreak } from "./shift-changes";
 
 export type ShiftEdit = { status: string; start_time: string; end_time: string; breaks: ShiftBreak[]; notes: string };
@@ -38,7 +38,12 @@ export function ShiftDetailForm({ edit, color, onChange }: ShiftDetailFormProps)
         </div>
       </div>
       {hours.gross > 0 ? <ShiftTimelineBar segments={segments} grossHours={hours.gross} colorObj={shiftColorStyle(color)} startTime={edit.start_time} endTime={edit.end_time} /> : null}
-      <BreaksEditor breaks={edit.breaks} onChange={(breaks) => set({ breaks })} onAdd={() => set({ breaks: withAddedBreak(edit.breaks, edit.start_time, edit.end_time) })} />
+      <BreaksEditor
+        breaks={edit.breaks}
+        onAdd={() => set({ breaks: withAddedBreak(edit.breaks, edit.start_time, edit.end_time) })}
+        onChangeBreak={(index, change) => set({ breaks: edit.breaks.map((b, at) => (at === index ? { ...b, ...change } : b)) })}
+        onRemove={(index) => set({ breaks: edit.breaks.filter((_, at) => at !== index) })}
+      />
       <LabelledField label={t("shiftDetailNotesLabel")}>
         {({ id }) => <textarea id={id} rows={3} className={`${field} h-auto py-2`} value={edit.notes} onChange={(e) => set({ notes: e.target.value })} />}
       </LabelledField>

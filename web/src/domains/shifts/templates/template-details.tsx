@@ -13,7 +13,7 @@ import { shiftColorStyle } from "../shift-colors";
 import { formatTimeRange } from "../shift-time";
 import { ShiftTimelineBar } from "../shift-timeline-bar";
 import type { ShiftTemplateView } from "../shift-views";
-import { breakEnd } from "./template-break-rows";
+import { breakEnd } from "../breaks-editor";
 import { TemplateHourTiles, TemplatePolicyBox } from "./template-figures";
 import { templateHours } from "./template-form";
 import { useTemplatePolicy } from "./template-policy";

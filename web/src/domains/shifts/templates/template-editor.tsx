@@ -16,7 +16,7 @@ import { SHIFT_COLOR_NAMES, shiftColorStyle } from "../shift-colors";
 import { ShiftTimelineBar } from "../shift-timeline-bar";
 import { ShiftTimePicker } from "../shift-time-picker";
 import type { ShiftTemplateView } from "../shift-views";
-import { TemplateBreakRows } from "./template-break-rows";
+import { BreaksEditor } from "../breaks-editor";
 import { TemplateCheckMessages, TemplateHourTiles, TemplatePolicyBox } from "./template-figures";
 import { canSaveTemplate, editorReducer, openEditor, templateChecks, templateHours, type TemplateForm } from "./template-form";
 import { useTemplatePolicy } from "./template-policy";
@@ -104,7 +104,12 @@ export function ShiftTemplateEditor({ template, onClose, onSave }: ShiftTemplate
             <ShiftTimelineBar segments={segments} grossHours={hours.gross} colorObj={shiftColorStyle(form.color)} startTime={form.start_time} endTime={form.end_time} />
           </section>
         ) : null}
-        <TemplateBreakRows breaks={form.breaks} dispatch={dispatch} />
+        <BreaksEditor
+          breaks={form.breaks}
+          onAdd={() => dispatch({ type: "addBreak" })}
+          onChangeBreak={(index, change) => dispatch({ type: "changeBreak", index, change })}
+          onRemove={(index) => dispatch({ type: "removeBreak", index })}
+        />
         <TemplateCheckMessages checks={checks} />
         <div role="radiogroup" aria-label={t("colorLabel")}>
           <span className={labelText}>{t("colorLabel")}</span>

@@ -34,8 +34,6 @@ export type EditorAction =
 
 export type TemplateCheck = { kind: "error" | "warning"; key: string; values: Record<string, string | number> };
 
-export const BREAK_LENGTHS = [10, 15, 20, 30, 45, 60] as const;
-export const BREAK_LABELS = ["Lunch", "Rest", "Break"] as const;
 
 export function templateHours(start: string, end: string, breaks: readonly ShiftBreak[]): TemplateHours {
   const s = parseTimeToHours(start);

@@ -1,14 +1,16 @@
-// The editor's list of breaks: each a kind, a start, its end and a length,
-// in the order they were made.
+// A list of breaks as the user places them, for a template and for one shift
+// alike: each a kind, a start, its end and a length, in the order they were made.
 import { Coffee, Plus, Trash2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { cn } from "../../../lib/cn";
-import { buttonSecondary, field, iconButton } from "../../../ui/design/recipes";
-import { formatClockTime, type ShiftBreak } from "../breaks";
-import { ShiftTimePicker } from "../shift-time-picker";
-import { parseTimeToHours } from "../shift-time";
-import { BREAK_LABELS, BREAK_LENGTHS, type EditorAction } from "./template-form";
+import { cn } from "../../lib/cn";
+import { buttonSecondary, field, iconButton } from "../../ui/design/recipes";
+import { formatClockTime, type ShiftBreak } from "./breaks";
+import { ShiftTimePicker } from "./shift-time-picker";
+import { parseTimeToHours } from "./shift-time";
+
+export const BREAK_LENGTHS = [10, 15, 20, 30, 45, 60] as const;
+export const BREAK_LABELS = ["Lunch", "Rest", "Break"] as const;
 
 const LABEL_KEY: Record<(typeof BREAK_LABELS)[number], string> = { Lunch: "breakLunch", Rest: "breakRest", Break: "segmentBreak" };
 
@@ -16,13 +18,20 @@ export function breakEnd(b: ShiftBreak): string {
   return formatClockTime(parseTimeToHours(b.start_time) + (Number(b.duration_minutes) || 0) / 60);
 }
 
-export function TemplateBreakRows({ breaks, dispatch }: { breaks: readonly ShiftBreak[]; dispatch: (action: EditorAction) => void }) {
+export type BreaksEditorProps = {
+  breaks: readonly ShiftBreak[];
+  onAdd: () => void;
+  onChangeBreak: (index: number, change: Partial<ShiftBreak>) => void;
+  onRemove: (index: number) => void;
+};
+
+export function BreaksEditor({ breaks, onAdd, onChangeBreak, onRemove }: BreaksEditorProps) {
   const { t } = useTranslation("shifts");
   return (
-    <section className="space-y-2" data-testid="template-breaks">
+    <section className="space-y-2" data-testid="breaks-editor">
       <div className="flex items-center justify-between">
         <h3 className="text-sm font-semibold">{t("breaksCount", { count: breaks.length })}</h3>
-        <button type="button" className={cn(buttonSecondary, "h-8 px-2.5 text-xs")} onClick={() => dispatch({ type: "addBreak" })}>
+        <button type="button" className={cn(buttonSecondary, "h-8 px-2.5 text-xs")} onClick={onAdd}>
           <Plus aria-hidden="true" className="h-3.5 w-3.5" />
           {t("addBreak")}
         </button>
@@ -32,7 +41,7 @@ export function TemplateBreakRows({ breaks, dispatch }: { breaks: readonly Shift
       ) : (
         <ul className="space-y-1.5">
           {breaks.map((b, index) => {
-            const change = (c: Partial<ShiftBreak>) => dispatch({ type: "changeBreak", index, change: c });
+            const change = (c: Partial<ShiftBreak>) => onChangeBreak(index, c);
             const lengths: number[] = BREAK_LENGTHS.includes(b.duration_minutes as (typeof BREAK_LENGTHS)[number]) ? [...BREAK_LENGTHS] : [...BREAK_LENGTHS, b.duration_minutes];
             return (
               <li key={index} data-break={index} className="flex flex-wrap items-center gap-2 rounded-md border border-border px-2 py-1.5">
@@ -52,7 +61,7 @@ export function TemplateBreakRows({ breaks, dispatch }: { breaks: readonly Shift
                     <option key={n} value={n}>{t("minutesSuffix", { minutes: n })}</option>
                   ))}
                 </select>
-                <button type="button" className={cn(iconButton, "ml-auto h-7 w-7 border-transparent")} title={t("removeBreak")} aria-label={t("removeBreak")} onClick={() => dispatch({ type: "removeBreak", index })}>
+                <button type="button" className={cn(iconButton, "ml-auto h-7 w-7 border-transparent")} title={t("removeBreak")} aria-label={t("removeBreak")} onClick={() => onRemove(index)}>
                   <Trash2 aria-hidden="true" className="h-3.5 w-3.5" />
                 </button>
               </li>
