@@ -32,12 +32,14 @@ import { projectTeamArea } from "./areas/project-team.mjs";
 import { projectsArea } from "./areas/projects.mjs";
 import { projectWhiteboardArea } from "./areas/project-whiteboard.mjs";
 import { scheduleArea } from "./areas/schedule.mjs";
+import { shiftAssignArea } from "./areas/shift-assign.mjs";
 import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
 import { supportChangesArea } from "./areas/support-changes.mjs";
 import { supportIncidentsArea } from "./areas/support-incidents.mjs";
 import { teamsArea } from "./areas/teams.mjs";
+import { timeOffArea } from "./areas/time-off.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
 import { warRoomLiveArea } from "./areas/war-room-live.mjs";
@@ -70,5 +72,7 @@ export const AREAS = [
   payrollArea,
   profitArea,
   expensesArea,
+  shiftAssignArea,
+  timeOffArea,
   shiftsArea,
 ];
