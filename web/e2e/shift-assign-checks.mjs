@@ -109,7 +109,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await page.getByText("Assigned 6 shifts, 3 leave days removed").waitFor();
         await untilEqual(() => dialog.count(), 0, "dialog closed");
         const sent = await changes();
-        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["POST /api/v1/assigned-shifts/bulk", "PATCH /api/v1/time-off-requests/leave-ana-four", "DELETE /api/v1/time-off-requests/leave-nikola-one"], "requests in order");
+        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["POST /assigned-shifts/bulk", "PATCH /time-off-requests/leave-ana-four", "DELETE /time-off-requests/leave-nikola-one"], "requests in order");
         const [bulk, trim] = sent;
         expectEqual({ ...bulk?.body, templateId: typeof bulk?.body.templateId }, { employeeIds: ["emp-member", "emp-secure"], templateId: "string", dates: [d14, d15, d16], replaceExisting: false }, "bulk body");
         expectEqual(trim?.body, { requested_dates: [d13, d17] }, "trimmed days");
@@ -132,7 +132,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await dialog.getByRole("button", { name: "Assign (2 x 3)" }).click();
         await page.getByText("Failed to assign shifts").waitFor();
         expectEqual(await dialog.getByRole("button", { name: "Assign (2 x 3)" }).isEnabled(), true, "choices kept");
-        expectEqual((await changes()).map((r) => `${r.method} ${r.path}`), ["POST /api/v1/assigned-shifts/bulk"], "no leave change");
+        expectEqual((await changes()).map((r) => `${r.method} ${r.path}`), ["POST /assigned-shifts/bulk"], "no leave change");
         const leave = await collection("time-off-requests");
         expectEqual(leave.find((r) => r._id === "leave-ana-four")?.requested_dates, [d13, d14, d15, d17], "Ana's leave");
         expectEqual(leave.some((r) => r._id === "leave-nikola-one"), true, "Nikola's leave");
@@ -152,7 +152,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await headerAction(page, "Request Time Off");
         const dialog = page.getByRole("dialog", { name: "Request Time Off" });
         await dialog.getByTestId("time-off-dialog").waitFor();
-        await dialog.getByRole("button", { name: /Georgi Ivanov/ }).click();
+        await dialog.getByRole("button", { name: "Employee", exact: true }).click();
         await page.getByRole("option", { name: /Ana Petrova/ }).click();
         await dialog.getByTestId("leave-type-choice").click();
         await page.getByRole("option", { name: /Annual leave/ }).click();
@@ -163,7 +163,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await dialog.getByRole("button", { name: "Approve & Record" }).click();
         await page.getByText("Time off approved and recorded (2 shifts removed)").waitFor();
         const sent = await changes();
-        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["POST /api/v1/time-off-requests", "DELETE /api/v1/assigned-shifts/covered-0", "DELETE /api/v1/assigned-shifts/covered-1"], "filed first, then the shifts removed");
+        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["POST /time-off-requests", "DELETE /assigned-shifts/covered-0", "DELETE /assigned-shifts/covered-1"], "filed first, then the shifts removed");
         const { approval_date: when, ...body } = sent[0]?.body ?? {};
         expectEqual(body, { employee_id: "emp-member", requested_dates: [d14, d15, d16], request_type: "other", leave_type_code: "ANNUAL", leave_type_name: "Annual leave", status: "approved", approved_by: "emp-manager" }, "request body");
         expectEqual(typeof when, "string", "approval date");
@@ -194,7 +194,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await row.getByRole("button", { name: "Approve" }).click();
         await page.getByText("Time-off request approved (1 shift removed)").waitFor();
         const sent = await changes();
-        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["PATCH /api/v1/time-off-requests/pending-ana", "DELETE /api/v1/assigned-shifts/pending-covered"], "approved, then the shift removed");
+        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["PATCH /time-off-requests/pending-ana", "DELETE /assigned-shifts/pending-covered"], "approved, then the shift removed");
         expectEqual(sent[0]?.body.status, "approved", "decision");
         await untilEqual(() => row.count(), 0, "row left the panel");
         await untilEqual(heard, 1, "shifts-changed heard");
@@ -221,7 +221,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await dialog.getByRole("button", { name: "Submit Request" }).click();
         await page.getByText("Time off request created").waitFor();
         const sent = await changes();
-        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["POST /api/v1/time-off-requests"], "only the request");
+        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["POST /time-off-requests"], "only the request");
         expectEqual([sent[0]?.body.status, sent[0]?.body.approved_by], ["pending", undefined], "pending body");
         expectEqual((await collection("assigned-shifts")).some((s) => s._id === "member-covered"), true, "shift kept");
         expectEqual(errors, [], "page errors");
