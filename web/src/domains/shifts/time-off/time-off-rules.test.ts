@@ -82,6 +82,7 @@ describe("pending rows", () => {
     { _id: "p2", employee_id: "me", requested_dates: ["2026-07-02"], leave_type_name: "Own" },
     { _id: "p3", employee_id: "bo", requested_dates: ["2026-07-09"], leave_type_name: "Sick" },
     { _id: "p4", employee_id: "far", requested_dates: ["2026-07-09"] },
+    { _id: "p5", employee_id: "bo", start_date: "2026-07-30", end_date: "2026-08-02", leave_type_code: "VACATION" },
   ];
   const names = (id: string) => ({ ana: "Ana" })[id] ?? "";
 
@@ -89,7 +90,8 @@ describe("pending rows", () => {
     expect(pendingRows(pending, new Set(["ana", "bo", "me"]), "me", names).map(({ id, name, type, days, count, reason }) => ({ id, name, type, days, count, reason }))).toEqual([
       { id: "p1", name: "Ana", type: "Training", days: "2026-07-01 – 2026-07-03", count: 2, reason: "Course" },
       { id: "p3", name: "bo", type: "Sick", days: "2026-07-09", count: 1, reason: "" },
+      { id: "p5", name: "bo", type: "VACATION", days: "2026-07-30 – 2026-08-02", count: 4, reason: "" },
     ]);
-    expect(pendingRows(pending, null, "me", names).map((r) => r.id)).toEqual(["p1", "p3", "p4"]);
+    expect(pendingRows(pending, null, "me", names).map((r) => r.id)).toEqual(["p1", "p3", "p4", "p5"]);
   });
 });

@@ -4,6 +4,7 @@
 // pending row. Pure.
 import { idText } from "../../../api/records/identity";
 import { leaveTypeLabel } from "../../../api/records/system-labels";
+import { daysBetween, parseDay } from "../shift-time";
 import type { ShiftView } from "../shift-views";
 
 type Raw = Record<string, unknown>;
@@ -98,16 +99,25 @@ export function coveredShiftIds(records: readonly Raw[], employeeId: string, day
 }
 
 export const requestIdOf = (request: Raw) => idText(request._id) || idText(request.id);
-export const requestDates = (request: Raw): string[] =>
+const listedDates = (request: Raw): string[] =>
   Array.isArray(request.requested_dates) ? (request.requested_dates as unknown[]).map((d) => text(d).slice(0, 10)).filter(Boolean) : [];
+
+// Older requests carry a start and an end date instead of a day list.
+export function requestDates(request: Raw): string[] {
+  const listed = listedDates(request);
+  if (listed.length > 0) return listed;
+  const start = parseDay(text(request.start_date));
+  const end = parseDay(text(request.end_date));
+  return start && end && start <= end ? daysBetween(start, end) : [];
+}
 
 export type DayRemoval = { kind: "delete"; id: string } | { kind: "update"; id: string; requested_dates: string[] };
 
 export function dayRemoval(approved: readonly Raw[], employeeId: string, day: string): DayRemoval | null {
-  const request = approved.find((r) => idText(r.employee_id) === employeeId && requestDates(r).includes(day));
+  const request = approved.find((r) => idText(r.employee_id) === employeeId && listedDates(r).includes(day));
   const id = request ? requestIdOf(request) : "";
   if (!request || !id) return null;
-  const kept = requestDates(request).filter((d) => d !== day);
+  const kept = listedDates(request).filter((d) => d !== day);
   return kept.length === 0 ? { kind: "delete", id } : { kind: "update", id, requested_dates: kept };
 }
 
@@ -130,7 +140,7 @@ export function pendingRows(pending: readonly Raw[], manageable: ReadonlySet<str
         id: requestIdOf(r),
         employeeId,
         name: nameOf(employeeId) || employeeId,
-        type: (code ? leaveTypeLabel(code, name) : "") || name,
+        type: (code ? leaveTypeLabel(code, name) : "") || name || code,
         days: dates.length > 1 ? `${dates[0]} – ${dates[dates.length - 1]}` : (dates[0] ?? ""),
         count: dates.length,
         reason: text(r.reason),
