@@ -91,6 +91,9 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
     await dialog.locator("label").filter({ hasText: "Nikola Dimitrov" }).getByRole("checkbox").check();
     for (const day of [d14, d15, d16]) await pickDay(dialog, day);
     await dialog.getByTestId("leave-conflict-note").waitFor();
+    const note = await dialog.getByTestId("leave-conflict-note").innerText();
+    if (!note.includes(`Ana Petrova has approved leave on ${d14}, ${d15}`) || !note.includes(`Nikola Dimitrov has approved leave on ${d16}`)) throw new Error(note);
+    if (!(await dialog.getByRole("button", { name: "Assign (2 x 3)" }).isDisabled())) throw new Error("assign enabled before the conflict is acknowledged");
     await dialog.getByRole("checkbox", { name: "I understand this creates a scheduling conflict" }).check();
     return dialog;
   };

@@ -25,7 +25,7 @@ export function filterTeams(teams: readonly RosterTeam[], search: string): Roste
 }
 
 const scrollTo = (list: HTMLElement | null, id: string) =>
-  list?.querySelector(`[data-member="${CSS.escape(id)}"]`)?.scrollIntoView({ behavior: "smooth", block: "center" });
+  list?.querySelector(`[data-member="${CSS.escape(id)}"]`)?.scrollIntoView?.({ behavior: "smooth", block: "center" });
 
 export function EmployeeChoice({ teams, chosen, onToggle, userId, userName, preselectedId }: EmployeeChoiceProps) {
   const { t } = useTranslation("shifts");
