@@ -45,7 +45,7 @@ export const timeOffArea = {
       const body = req.body ?? {};
       const { myId, planner, reaches } = who(req);
       const employeeId = idText(body.employee_id);
-      const dates = Array.isArray(body.requested_dates) ? body.requested_dates.filter((d) => typeof d === "string" && d !== "") : [];
+      const dates = Array.isArray(body.requested_dates) ? body.requested_dates.filter((/** @type {unknown} */ d) => typeof d === "string" && d !== "") : [];
       if (!employeeId || dates.length === 0) return refuse(res, 400, "employee_id and requested_dates are required");
       const code = typeof body.leave_type_code === "string" ? body.leave_type_code : "";
       if (!ctx.rows("leave-types").some((t) => t.code === code)) return refuse(res, 400, "Unknown leave type code");
