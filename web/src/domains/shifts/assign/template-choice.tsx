@@ -40,9 +40,11 @@ export function TemplateChoice({ offered, chosen, onChoose }: TemplateChoiceProp
         ) : (
           <ul role="listbox" aria-label={t("shiftTemplateLabel")}>
             {offered.map((template) => (
-              <li key={template.id} role="option" aria-selected={template.id === chosen?.id}>
+              <li key={template.id} role="none">
                 <button
                   type="button"
+                  role="option"
+                  aria-selected={template.id === chosen?.id}
                   className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-sm hover:bg-muted"
                   onClick={() => {
                     onChoose(template.id);

@@ -40,9 +40,11 @@ export function LeaveTypeChoice({ offered, chosen, onChoose }: LeaveTypeChoicePr
       <Popover open={open} onClose={() => setOpen(false)} anchorRef={anchor} className="max-h-[min(360px,calc(100vh-80px))] overflow-y-auto p-1">
         <ul role="listbox" aria-label={t("leaveTypeLabel")}>
           {offered.map((type) => (
-            <li key={type.code} role="option" aria-selected={type.code === chosen?.code}>
+            <li key={type.code} role="none">
               <button
                 type="button"
+                role="option"
+                aria-selected={type.code === chosen?.code}
                 className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-sm hover:bg-muted"
                 onClick={() => {
                   onChoose(type.code);
