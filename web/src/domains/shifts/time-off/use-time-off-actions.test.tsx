@@ -107,3 +107,23 @@ describe("deciding a pending request", () => {
     expect(sent).not.toHaveBeenCalled();
   });
 });
+
+describe("taking a day out of approved leave", () => {
+  const approved = [
+    { _id: "one", employee_id: "ana", requested_dates: ["2026-03-02"] },
+    { _id: "three", employee_id: "ana", requested_dates: ["2026-03-05", "2026-03-06", "2026-03-07"] },
+  ];
+  it.each([
+    ["the only day deletes the request", "2026-03-02", ["DELETE /time-off-requests/one"], "success: Leave removed for this day"],
+    ["one of three keeps the others", "2026-03-06", ["PATCH /time-off-requests/three"], "success: Leave removed for this day"],
+    ["a day of no request changes nothing", "2026-03-09", [], "error: Failed to remove the leave"],
+  ])("%s", async (_name, day, want, toast) => {
+    const result = actions();
+    await act(async () => {
+      await result.current.removeLeaveDay(approved, "ana", day);
+    });
+    expect(changes()).toEqual(want);
+    expect(toasts()).toEqual([toast]);
+    expect(sent).toHaveBeenCalledTimes(want.length);
+  });
+});
