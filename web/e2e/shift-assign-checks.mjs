@@ -243,6 +243,8 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
             await headerAction(page, language === "bg" ? "Назначи смени" : "Assign Shifts");
             const dialog = page.getByTestId("assign-shifts-dialog");
             await dialog.waitFor();
+            await settled(page);
+            await page.screenshot({ path: join(shotDir, `shift-assign-dialog-top-${language}-${size}.png`) });
             await dialog.locator("label").filter({ hasText: "Ana Petrova" }).getByRole("checkbox").check();
             for (const day of [d14, d15]) await pickDay(dialog, day);
             await settled(page);
