@@ -35,12 +35,14 @@ import { scheduleArea } from "./areas/schedule.mjs";
 import { shiftTemplatesArea } from "./areas/shift-templates.mjs";
 import { leaveBalancesArea } from "./areas/leave-balances.mjs";
 import { shiftDetailArea } from "./areas/shift-detail.mjs";
+import { shiftAssignArea } from "./areas/shift-assign.mjs";
 import { shiftsArea } from "./areas/shifts.mjs";
 import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
 import { supportChangesArea } from "./areas/support-changes.mjs";
 import { supportIncidentsArea } from "./areas/support-incidents.mjs";
 import { teamsArea } from "./areas/teams.mjs";
+import { timeOffArea } from "./areas/time-off.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
 import { warRoomLiveArea } from "./areas/war-room-live.mjs";
@@ -73,6 +75,8 @@ export const AREAS = [
   payrollArea,
   profitArea,
   expensesArea,
+  shiftAssignArea,
+  timeOffArea,
   shiftsArea,
   shiftTemplatesArea,
   shiftDetailArea,

@@ -10,9 +10,11 @@ import { ShiftStatisticsDialog } from "../../domains/shifts/statistics/shift-sta
 import { buttonSecondary } from "../../ui/design/recipes";
 import { Modal } from "../../ui/dialogs/modal";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
+import { AssignShiftsSlot } from "./assign-shifts-slot";
 import { ShiftDayDetailDialog } from "./day-dialog";
 import { ShiftDetailSlot } from "./shift-detail-slot";
 import type { ShiftExport } from "./shift-figures";
+import { TimeOffSlot, useRemoveLeaveDay } from "./time-off-slot";
 
 export type ShiftsDialog =
   | { kind: "none" }
@@ -37,7 +39,12 @@ export type ShiftsDialogsProps = {
 export function ShiftsDialogs({ dialog, set, shifts, canAssign, exportSetup, onDeleteShift, openShift }: ShiftsDialogsProps) {
   const { t } = useTranslation(["shifts", "common"]);
   const close = () => set({ kind: "none" });
+  const removeLeaveDay = useRemoveLeaveDay();
   if (dialog.kind === "none") return null;
+  if (dialog.kind === "assign-shift") {
+    return <AssignShiftsSlot shifts={shifts} onClose={close} {...(dialog.preselectedEmpId ? { preselectedEmpId: dialog.preselectedEmpId } : {})} {...(dialog.preselectedDate ? { preselectedDate: dialog.preselectedDate } : {})} />;
+  }
+  if (dialog.kind === "time-off") return <TimeOffSlot shifts={shifts} onClose={close} />;
   if (dialog.kind === "export") {
     return exportSetup ? (
       <ExportSetupDialog onClose={close} setup={exportSetup} />
@@ -60,6 +67,7 @@ export function ShiftsDialogs({ dialog, set, shifts, canAssign, exportSetup, onD
         onClose={close}
         onShiftClick={openShift}
         onDeleteShift={onDeleteShift}
+        onRemoveLeave={removeLeaveDay}
         onAssignShift={(day) => set({ kind: "assign-shift", preselectedDate: day, ...(dialog.employeeId ? { preselectedEmpId: dialog.employeeId } : {}) })}
         onTimeOff={() => set({ kind: "time-off" })}
       />

@@ -22,6 +22,7 @@ import { TabbedPageHeader } from "../../ui/frame/tabbed-page-header";
 import { MyShiftsTab, type MyView } from "./my-shifts-tab";
 import { hasShiftExport, shiftCards, shiftExport } from "./shift-figures";
 import { ShiftsDialogs, type ShiftsDialog } from "./shifts-dialogs";
+import { PendingTimeOffSection } from "./time-off-slot";
 import { TemplatesTab } from "./templates-tab";
 import { ShiftScopeTable } from "./team-table/scope-table";
 import { useDeleteShift } from "./use-delete-shift";
@@ -115,6 +116,7 @@ export function ShiftsPage() {
             <StatCard key={card.key} title={card.title} value={card.value} subtitle={card.subtitle} icon={CARD_ICON[i]} />
           ))}
         </StatGrid>
+        {rights.canAssign ? <PendingTimeOffSection /> : null}
         {data.peopleLoading || data.shiftsLoading ? (
           <LoadingState message={t("loadingShifts")} />
         ) : data.peopleFailed ? (
