@@ -124,32 +124,11 @@ export const shiftsArea = {
       const rows = ctx.rows("assigned-shifts").filter((s) => mine(s.employeeId) && String(s.date).slice(0, 10) >= from && String(s.date).slice(0, 10) <= to);
       return ok(res, page(rows, query));
     });
-    router.get("/time-off-requests", (req, res, next) => {
-      if (req.query.reviewable === "true") return next();
-      const query = /** @type {Record<string, string>} */ (req.query);
-      const mine = reach(req);
-      const rows = ctx.rows("time-off-requests").filter((r) => mine(r.employee_id) && (!query.status || r.status === query.status) && (!query.employee_id || idText(r.employee_id) === query.employee_id));
-      return ok(res, page(rows, query));
-    });
     router.get("/leave-balances", (req, res) => {
       const query = /** @type {Record<string, string>} */ (req.query);
       const mine = reach(req);
       const rows = ctx.rows("leave-balances").filter((b) => mine(b.employee_id) && (!query.employee_id || idText(b.employee_id) === query.employee_id) && (!query.year || String(b.year) === String(query.year)));
       return ok(res, page(rows, query));
-    });
-    router.post("/assigned-shifts/bulk", (req, res) => {
-      if (!mayPlan(req)) return refuse(res, 403, "You may not assign shifts");
-      if (!hoursSet()) return notReady(res);
-      const body = req.body ?? {};
-      const made = [];
-      for (const employeeId of body.employee_ids ?? []) {
-        for (const date of body.dates ?? []) {
-          made.push({ _id: { $oid: newId("shift").replace(/[^0-9a-f]/g, "").padStart(24, "0") }, employeeId, templateId: body.template_id, date, status: "scheduled" });
-        }
-      }
-      ctx.rows("assigned-shifts").push(...made);
-      changed();
-      return ok(res, { created: made.length, replaced: 0 }, 201);
     });
     router.delete("/assigned-shifts/:id", (req, res) => {
       if (!mayPlan(req)) return refuse(res, 403, "You may not remove shifts");

@@ -1,14 +1,8 @@
-// The page's one open dialog at a time. The dialogs that create and change
-// templates, assignments and time off are not part of this version; their
-// slots open a notice instead.
-import { Construction } from "lucide-react";
-import { useTranslation } from "react-i18next";
+// The page's one open dialog at a time.
 
 import type { ShiftView } from "../../domains/shifts/shift-views";
 import { LeaveStatisticsDialog } from "../../domains/shifts/statistics/leave-statistics-dialog";
 import { ShiftStatisticsDialog } from "../../domains/shifts/statistics/shift-statistics-dialog";
-import { buttonSecondary } from "../../ui/design/recipes";
-import { Modal } from "../../ui/dialogs/modal";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { AssignShiftsSlot } from "./assign-shifts-slot";
 import { ShiftDayDetailDialog } from "./day-dialog";
@@ -37,7 +31,6 @@ export type ShiftsDialogsProps = {
 };
 
 export function ShiftsDialogs({ dialog, set, shifts, canAssign, exportSetup, onDeleteShift, openShift }: ShiftsDialogsProps) {
-  const { t } = useTranslation(["shifts", "common"]);
   const close = () => set({ kind: "none" });
   const removeLeaveDay = useRemoveLeaveDay();
   if (dialog.kind === "none") return null;
@@ -57,38 +50,18 @@ export function ShiftsDialogs({ dialog, set, shifts, canAssign, exportSetup, onD
   if (dialog.kind === "shift-detail") {
     return <ShiftDetailSlot shift={dialog.shift} shifts={shifts} canEdit={canAssign} onClose={close} onDelete={onDeleteShift} />;
   }
-  if (dialog.kind === "day-detail") {
-    return (
-      <ShiftDayDetailDialog
-        date={dialog.date}
-        shifts={shifts}
-        {...(dialog.employeeId ? { employeeId: dialog.employeeId } : {})}
-        canEdit={canAssign}
-        onClose={close}
-        onShiftClick={openShift}
-        onDeleteShift={onDeleteShift}
-        onRemoveLeave={removeLeaveDay}
-        onAssignShift={(day) => set({ kind: "assign-shift", preselectedDate: day, ...(dialog.employeeId ? { preselectedEmpId: dialog.employeeId } : {}) })}
-        onTimeOff={() => set({ kind: "time-off" })}
-      />
-    );
-  }
   return (
-    <Modal
-      open
-      size="sm"
+    <ShiftDayDetailDialog
+      date={dialog.date}
+      shifts={shifts}
+      {...(dialog.employeeId ? { employeeId: dialog.employeeId } : {})}
+      canEdit={canAssign}
       onClose={close}
-      title={t("dialogNotBuiltTitle")}
-      footer={
-        <button type="button" className={buttonSecondary} onClick={close}>
-          {t("common:close")}
-        </button>
-      }
-    >
-      <div data-testid="shifts-dialog-placeholder" data-dialog={dialog.kind} className="flex items-start gap-3 text-sm text-muted-foreground">
-        <Construction aria-hidden="true" className="h-5 w-5 shrink-0" />
-        <p>{t("dialogNotBuiltDescription")}</p>
-      </div>
-    </Modal>
+      onShiftClick={openShift}
+      onDeleteShift={onDeleteShift}
+      onRemoveLeave={removeLeaveDay}
+      onAssignShift={(day) => set({ kind: "assign-shift", preselectedDate: day, ...(dialog.employeeId ? { preselectedEmpId: dialog.employeeId } : {}) })}
+      onTimeOff={() => set({ kind: "time-off" })}
+    />
   );
 }

@@ -125,6 +125,7 @@ export function AssignShiftsDialog(props: AssignShiftsDialogProps) {
         open
         size="lg"
         onClose={props.onClose}
+        closeOnBackdrop={false}
         title={t("assignShiftsTitle")}
         footer={
           <div className="flex justify-end gap-2">

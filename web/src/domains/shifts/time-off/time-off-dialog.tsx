@@ -90,6 +90,7 @@ export function TimeOffRequestDialog({ onClose, onFile, sending, existingShifts,
       open
       size="lg"
       onClose={onClose}
+      closeOnBackdrop={false}
       title={t("requestTimeOffTitle")}
       footer={
         <div className="flex justify-end gap-2">
