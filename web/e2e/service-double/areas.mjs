@@ -3,6 +3,7 @@
 // The order matters twice: an area's demo data may read what the areas
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
+import { aiHireArea } from "./areas/ai-hire.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
 import { billingLedgerArea } from "./areas/billing-ledger.mjs";
@@ -62,6 +63,7 @@ export const AREAS = [
   projectInvoicesArea,
   billingArea,
   chatArea,
+  aiHireArea,
   supportArea,
   warRoomsArea,
   warRoomLiveArea,
