@@ -9,6 +9,7 @@
 import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { idText } from "./service-double/records.mjs";
 import { settled } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -28,14 +29,14 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
   const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
   /** @param {string} name @param {unknown[]} rows */
   const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
-  const hires = async () => (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/api/v1/ai-employees").map((r) => r.body);
+  const hires = async () => (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.endsWith("/ai-employees")).map((r) => r.body);
   // The studio's manager may hire AI employees in their department.
   const letManagerHire = async () => {
     const employees = await collection("employees");
     const grant = (/** @type {Record<string, string>} */ map) => ({ ...map, "ai_employees.manage.own_dept": "edit" });
     await replace("employees", employees.map((e) => (e._id === "emp-manager" ? { ...e, custom_permissions: grant(e.custom_permissions ?? {}), effective_permissions: grant(e.effective_permissions ?? {}) } : e)));
   };
-  const dayShift = async () => String((await collection("shift-templates")).find((s) => s.is_active !== false)?._id ?? "");
+  const dayShift = async () => idText((await collection("shift-templates")).find((s) => s.is_active !== false)?._id);
 
   /** @param {string} email @param {{ language?: "en" | "bg"; viewport?: { width: number; height: number } }} [how] */
   const openTeam = async (email, how = {}) => {
@@ -48,6 +49,8 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
   const wizardOf = (page) => page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: /Hire an AI employee|Наемане на AI служител/ }) });
   /** @param {Page} page @param {number} step */
   const onStep = (page, step) => wizardOf(page).getByText(new RegExp(`^(Step|Стъпка) ${step} (of|от) 6`)).waitFor();
+  /** @param {Page} page @param {string} label */
+  const field = (page, label) => wizardOf(page).getByRole("textbox", { name: new RegExp(`^${label}\\*?$`) });
   /** @param {Page} page */
   const next = (page) => wizardOf(page).getByRole("button", { name: /^(Next|Напред)$/ }).click();
 
@@ -64,13 +67,13 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
         await wizard.getByRole("radio", { name: /Website designer/, checked: true }).waitFor();
         await next(page);
         await onStep(page, 2);
-        await wizard.getByLabel("Name").fill("Mira Hale");
-        expectEqual(await wizard.getByLabel("Handle").inputValue(), "mira-hale", "the handle follows the name");
-        await wizard.getByLabel("Job title").fill("");
+        await field(page, "Name").fill("Mira Hale");
+        expectEqual(await field(page, "Handle").inputValue(), "mira-hale", "the handle follows the name");
+        await field(page, "Job title").fill("");
         await next(page);
         await wizard.getByText("A job title is required.").waitFor();
         await onStep(page, 2);
-        await wizard.getByLabel("Job title").fill("Website designer");
+        await field(page, "Job title").fill("Website designer");
         await next(page);
         await onStep(page, 3);
         await next(page);
@@ -108,7 +111,7 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
         const wizard = wizardOf(page);
         await wizard.getByRole("radio", { name: /AI CTO/, checked: true }).waitFor();
         await next(page);
-        await wizard.getByLabel("Name").fill("Atlas");
+        await field(page, "Name").fill("Atlas");
         await next(page);
         await onStep(page, 3);
         await wizard.getByText("Office", { exact: true }).waitFor();
@@ -116,7 +119,7 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
         await wizard.getByRole("radio", { name: /A new AI department/ }).check();
         await next(page);
         await wizard.getByText("Enter the new department's name.").waitFor();
-        await wizard.getByLabel("New department name").fill("  AI Delivery ");
+        await field(page, "New department name").fill("  AI Delivery ");
         await wizard.getByText("Executive team seat").waitFor();
         await next(page);
         await onStep(page, 4);
@@ -138,6 +141,9 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
         const department = (await collection("departments")).find((d) => d.name === "AI Delivery");
         expectEqual({ head: department?.head_id, placed: atlas?.department_id, seat: atlas?.executive_seat }, { head: atlas?._id, placed: department?._id, seat: true }, "the new department headed by the AI Executive");
         expectEqual(errors, [], "page errors");
+      } catch (e) {
+        await page.screenshot({ path: join(shotDir, "ai-hire-debug.png") });
+        throw e;
       } finally {
         await context.close();
       }
@@ -167,7 +173,7 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
             const shots = ["template", "identity", "placement", "tier", "shift", "review"];
             for (let step = 1; step <= 6; step += 1) {
               await onStep(page, step);
-              if (step === 2) await wizardOf(page).getByLabel(language === "en" ? "Name" : "Име").fill("Mira Hale");
+              if (step === 2) await field(page, language === "en" ? "Name" : "Име").fill("Mira Hale");
               await settled(page);
               await page.screenshot({ path: join(shotDir, `ai-hire-${shots[step - 1]}-${language}-${size}.png`) });
               if (step < 6) await next(page);
