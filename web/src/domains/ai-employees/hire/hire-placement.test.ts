@@ -13,6 +13,7 @@ import {
   parentOptions,
   seatDefault,
   settleExecutive,
+  type ExecutiveSettleContext,
 } from "./hire-executive";
 import { aiHireDefaults, type AiHireValues } from "./hire-form";
 import { accessRoleText, leadOptionInForce, managerForTeam, teamManagerCandidates } from "./hire-placement";
@@ -114,8 +115,8 @@ describe("heading a department", () => {
 });
 
 describe("settleExecutive", () => {
-  const ctx = {
-    offered: ["heads", "inside"] as const,
+  const ctx: ExecutiveSettleContext = {
+    offered: ["heads", "inside"],
     insideDepartments: insideDepartments(departments, teams, employees),
     preferredInside: ["top"],
     departments,
@@ -125,7 +126,7 @@ describe("settleExecutive", () => {
     fromExecutiveTeam: false,
   };
 
-  it.each<[string, Partial<AiHireValues>, Partial<typeof ctx>, Partial<AiHireValues>]>([
+  it.each<[string, Partial<AiHireValues>, Partial<ExecutiveSettleContext>, Partial<AiHireValues>]>([
     ["inside switches to heads when only heads is offered", { executive_mode: "inside" }, { offered: ["heads"] }, { executive_mode: "heads", executive_seat: true }],
     ["the inside department starts as the preferred one", { executive_mode: "inside" }, {}, { inside_department_id: "top", executive_seat: false }],
     ["a parent with an AI head turns the seat off", { executive_mode: "heads", heads_mode: "new", new_department_parent_id: "ai-dept" }, {}, { executive_seat: false }],
