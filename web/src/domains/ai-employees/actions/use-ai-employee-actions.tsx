@@ -14,6 +14,7 @@ import { toast } from "../../../ui/toast/toast-store";
 import { usePermissions } from "../../people/permissions/use-permissions";
 import { visibleAiEmployees } from "../../people/selects/org-hierarchy";
 import type { OrgDepartment, OrgEmployee, OrgTeam } from "../../people/selects/org-records";
+import { AiHireWizard } from "../hire/ai-hire-wizard";
 import { isAiExecutive } from "../placement/ai-units";
 import { findById, idOf } from "../placement/placement-records";
 import { aiActionFacts, aiActionRights, aiActionVisibility, AI_NODE_ACTIONS, type AiNodeAction } from "./ai-action-matrix";
@@ -139,6 +140,15 @@ export function useAiEmployeeActions({ employees, teams, departments, onDetails,
         <AiChangeManagerDialog open onClose={close} ai={subject} employees={employees} teams={teams} departments={departments} />
       ) : null}
       {subject && dialog.kind === "unassign" ? <UnassignExecutiveConfirm open onClose={close} ai={subject} /> : null}
+      {hireRequest ? (
+        <AiHireWizard
+          open
+          onClose={() => setHireRequest(null)}
+          teamId={hireRequest.teamId}
+          departmentId={hireRequest.departmentId}
+          executiveTeam={hireRequest.executiveTeam}
+        />
+      ) : null}
     </>
   );
 
@@ -149,8 +159,6 @@ export function useAiEmployeeActions({ employees, teams, departments, onDetails,
     nodePermissions,
     runNodeAction,
     hire,
-    hireRequest,
-    closeHire: () => setHireRequest(null),
     dialogs,
   };
 }

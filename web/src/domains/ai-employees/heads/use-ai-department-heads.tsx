@@ -13,6 +13,7 @@ import { usePermissions } from "../../people/permissions/use-permissions";
 import { aiErrorMessageKey } from "../ai-errors";
 import { failureText } from "../actions/placement-dialog-rules";
 import { aiHeadIdOf, freeAiExecutives } from "../placement/ai-units";
+import { AiHireWizard } from "../hire/ai-hire-wizard";
 import { findById, idOf, type PlacementDepartment, type PlacementEmployee, type PlacementTeam } from "../placement/placement-records";
 import { EXECUTIVE_TYPE } from "../templates";
 import { AppointHeadDialog } from "./appoint-head-dialog";
@@ -99,8 +100,9 @@ export function useAiDepartmentHeads<E extends PlacementEmployee>({ employees, d
           }}
         />
       ) : null}
+      {hireRequest ? <AiHireWizard open onClose={() => setHireRequest(null)} headsDepartmentId={hireRequest.headsDepartmentId} /> : null}
     </>
   );
 
-  return { aiHeadOf, actionsFor, dialogs, hireRequest, closeHire: () => setHireRequest(null) };
+  return { aiHeadOf, actionsFor, dialogs };
 }

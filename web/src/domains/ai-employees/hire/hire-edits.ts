@@ -54,7 +54,7 @@ export function listedTemplates(templates: readonly AiTemplate[], entry: Templat
 }
 
 export function templateCards(templates: readonly AiTemplate[], entry: TemplateEntry): TemplateCard[] {
-  return listedTemplates(templates, entry).flatMap((template) => {
+  return listedTemplates(templates, entry).flatMap((template): TemplateCard[] => {
     const disabled = template.key === EXECUTIVE_TYPE && !entry.mayAppointExecutive;
     const focuses = template.key === EXECUTIVE_TYPE ? (template.executive_focuses ?? []) : [];
     if (focuses.length === 0) return [{ id: template.key, template, focus: null, disabled }];

@@ -7,6 +7,10 @@ import { iconButtonLarge } from "../../../ui/design/recipes";
 import { HireTextField } from "./hire-fields";
 import type { AiHireWizardState } from "./use-ai-hire-wizard";
 
+// Examples that read the same in every language, as a handle must be Latin.
+const EXAMPLE_NAME = "Mira";
+const EXAMPLE_HANDLE = "mira";
+
 export function HireIdentityStep({ wizard }: { wizard: AiHireWizardState }) {
   const { t } = useTranslation("team");
   const { values, errors, type } = wizard;
@@ -17,7 +21,7 @@ export function HireIdentityStep({ wizard }: { wizard: AiHireWizardState }) {
         label={t("aiFieldName")}
         required
         maxLength={100}
-        placeholder={t("aiFieldNamePlaceholder")}
+        placeholder={EXAMPLE_NAME}
         value={values.name}
         onChange={(v) => type("name", v)}
         error={errors.name}
@@ -31,7 +35,7 @@ export function HireIdentityStep({ wizard }: { wizard: AiHireWizardState }) {
         label={t("aiFieldHandle")}
         required
         maxLength={24}
-        placeholder={t("aiFieldHandlePlaceholder")}
+        placeholder={EXAMPLE_HANDLE}
         value={values.handle}
         onChange={(v) => type("handle", v)}
         hint={t("aiFieldHandleHint")}
