@@ -3,11 +3,8 @@
 // The order matters twice: an area's demo data may read what the areas
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
-<<<<<<< HEAD
-import { aiPlacementArea } from "./areas/ai-placement.mjs";
-=======
 import { aiHireArea } from "./areas/ai-hire.mjs";
->>>>>>> h-52b
+import { aiPlacementArea } from "./areas/ai-placement.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
 import { billingLedgerArea } from "./areas/billing-ledger.mjs";
