@@ -39,6 +39,7 @@ export const groups = {
   "support-war-room": async () => (await import("./support-war-room-checks.mjs")).runSupportWarRoomChecks,
   "support-incident": async () => (await import("./support-incident-checks.mjs")).runSupportIncidentChecks,
   "support-change": async () => (await import("./support-change-checks.mjs")).runSupportChangeChecks,
+  "ai-hire": async () => (await import("./ai-hire-checks.mjs")).runAiHireChecks,
   profit: async () => (await import("./profit-checks.mjs")).runProfitChecks,
   payroll: async () => (await import("./payroll-checks.mjs")).runPayrollChecks,
   expenses: async () => (await import("./expenses-checks.mjs")).runExpensesChecks,

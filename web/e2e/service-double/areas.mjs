@@ -3,6 +3,8 @@
 // The order matters twice: an area's demo data may read what the areas
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
+import { aiHireArea } from "./areas/ai-hire.mjs";
+import { aiPlacementArea } from "./areas/ai-placement.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
 import { billingLedgerArea } from "./areas/billing-ledger.mjs";
@@ -52,7 +54,7 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  accountsArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,
@@ -67,6 +69,7 @@ export const AREAS = [
   projectInvoicesArea,
   billingArea,
   chatArea,
+  aiHireArea,
   supportArea,
   warRoomsArea,
   warRoomLiveArea,

@@ -1,20 +1,26 @@
 // The members tab until its table of members and their actions arrives:
-// the members' names with their period bars, and the add button for those
-// who may add people to this team.
-import { UserPlus, Users } from "lucide-react";
+// the members' names with their period bars, the menu of actions on an AI
+// member, the AI hire button for those who may hire AI employees and the add
+// button for those who may add people to this team.
+import { Bot, UserPlus, Users } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
 import type { EmployeeProfile } from "../../api/records/people";
+import { useDepartments, useEmployees, useTeams } from "../../api/resources/people/organisation";
+import { useAiEmployeeActions } from "../../domains/ai-employees/actions/use-ai-employee-actions";
+import { AiHireWizard } from "../../domains/ai-employees/hire/ai-hire-wizard";
 import { AddTeamMemberDialog } from "../../domains/people/add-member/add-member-dialog";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import type { TeamMemberActivity } from "../../domains/people/team-figures/member-activity";
 import { MemberProductivityBar } from "../../domains/people/team-figures/member-productivity-bar";
+import { ActionsMenu } from "../../ui/blocks/actions-menu";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
-import { buttonPrimary, card } from "../../ui/design/recipes";
+import { buttonPrimary, buttonSecondary, card } from "../../ui/design/recipes";
+import { AiBetaChip } from "../../ui/status/ai-chips";
 import { MemberAvatar } from "./assignments/assignment-cells";
 
 export type TeamMembersTabProps = {
@@ -27,14 +33,26 @@ export type TeamMembersTabProps = {
   departmentId: string;
   managerId: string;
   isExecutiveTeam: boolean;
+  isCompanyExecutiveTeam?: boolean;
 };
 
-export function TeamMembersTab({ members, teamPerformance, isLoading, isError, onRetry, teamId, departmentId, managerId, isExecutiveTeam }: TeamMembersTabProps) {
+export function TeamMembersTab({ members, teamPerformance, isLoading, isError, onRetry, teamId, departmentId, managerId, isExecutiveTeam, isCompanyExecutiveTeam = false }: TeamMembersTabProps) {
   const { t } = useTranslation("team");
   const permissions = usePermissions();
   const [adding, setAdding] = useState(false);
+  const [hiring, setHiring] = useState(false);
+  // Of the Executive teams only the company's hires, and only an AI Executive.
+  const mayHire = permissions.hasEditAny("ai_employees.manage") && (!isExecutiveTeam || isCompanyExecutiveTeam);
   const mayAdd = permissions.hasEditScoped("employees.add", teamId, departmentId || null);
   const byId = new Map(teamPerformance.map((r) => [r.employee_id, r]));
+  const employees = useEmployees();
+  const teams = useTeams();
+  const departments = useDepartments();
+  const aiActions = useAiEmployeeActions({
+    employees: employees.data ?? [],
+    teams: teams.data ?? [],
+    departments: departments.data ?? [],
+  });
 
   if (isLoading) return <LoadingState />;
   if (isError) return <LoadFailedState message={t("membersLoadFailed")} onRetry={onRetry} />;
@@ -42,8 +60,15 @@ export function TeamMembersTab({ members, teamPerformance, isLoading, isError, o
     <div className="flex flex-col gap-3">
       <div className="flex items-center gap-3">
         <p className="text-sm text-muted-foreground">{t(members.length === 1 ? "memberCount" : "memberCountPlural", { count: members.length })}</p>
+        {mayHire ? (
+          <button type="button" className={`${buttonSecondary} ml-auto`} data-tour="team-hire-ai" onClick={() => setHiring(true)}>
+            <Bot aria-hidden="true" className="h-4 w-4" />
+            {t(isCompanyExecutiveTeam ? "aiHireExecutiveButton" : "aiHireButton")}
+            <AiBetaChip />
+          </button>
+        ) : null}
         {mayAdd ? (
-          <button type="button" className={`${buttonPrimary} ml-auto`} data-tour="team-add-member" onClick={() => setAdding(true)}>
+          <button type="button" className={`${buttonPrimary} ${mayHire ? "" : "ml-auto"}`} data-tour="team-add-member" onClick={() => setAdding(true)}>
             <UserPlus aria-hidden="true" className="h-4 w-4" />
             {t("addMember")}
           </button>
@@ -52,7 +77,7 @@ export function TeamMembersTab({ members, teamPerformance, isLoading, isError, o
       {members.length > 0 ? (
         <ul className={`${card} divide-y divide-border`} data-tour="team-table">
           {members.map((m) => (
-            <li key={entityId(m)} className="grid grid-cols-[minmax(200px,1fr)_minmax(160px,260px)] items-center gap-4 px-4 py-2.5 text-sm">
+            <li key={entityId(m)} className="grid grid-cols-[minmax(200px,1fr)_minmax(160px,260px)_2rem] items-center gap-4 px-4 py-2.5 text-sm">
               <span className="flex min-w-0 items-center gap-2">
                 <MemberAvatar name={m.name ?? ""} />
                 <span className="min-w-0">
@@ -61,11 +86,13 @@ export function TeamMembersTab({ members, teamPerformance, isLoading, isError, o
                 </span>
               </span>
               <MemberProductivityBar perf={byId.get(entityId(m))} />
+              {m.kind === "ai" ? <ActionsMenu actions={aiActions.rowActions({ id: entityId(m), name: m.name })} /> : <span />}
             </li>
           ))}
         </ul>
       ) : null}
       <EmptyState icon={Users} title={t("membersPendingTitle")} description={t("membersPendingDescription")} className="py-6" />
+      {aiActions.dialogs}
       <AddTeamMemberDialog
         open={adding}
         onClose={() => setAdding(false)}
@@ -73,6 +100,13 @@ export function TeamMembersTab({ members, teamPerformance, isLoading, isError, o
         departmentId={departmentId || null}
         managerId={managerId || null}
         isExecutiveTeam={isExecutiveTeam}
+      />
+      <AiHireWizard
+        open={hiring}
+        onClose={() => setHiring(false)}
+        teamId={teamId}
+        departmentId={departmentId}
+        executiveTeam={isCompanyExecutiveTeam ? { teamId, departmentId } : null}
       />
     </div>
   );

@@ -18,6 +18,7 @@ import { Tabs } from "../../ui/frame/tabs";
 import { TeamAssignmentsView } from "./assignments/team-assignments-view";
 import { teamExport, type TeamView } from "./team-export";
 import { TeamMembersTab } from "./team-members-tab";
+import { isCompanyExecutive } from "../../domains/ai-employees/placement/ai-units";
 import { TeamPerformanceView } from "./team-performance-view";
 import { useTeamPageData } from "./use-team-page-data";
 
@@ -104,6 +105,7 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
             departmentId={teamDepartmentId}
             managerId={idText(team?.manager_id)}
             isExecutiveTeam={team?.is_executive_team === true}
+            isCompanyExecutiveTeam={team?.is_executive_team === true && isCompanyExecutive(team)}
           />
         ) : (
           <TeamAssignmentsView
