@@ -141,9 +141,6 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
         const department = (await collection("departments")).find((d) => d.name === "AI Delivery");
         expectEqual({ head: department?.head_id, placed: atlas?.department_id, seat: atlas?.executive_seat }, { head: atlas?._id, placed: department?._id, seat: true }, "the new department headed by the AI Executive");
         expectEqual(errors, [], "page errors");
-      } catch (e) {
-        await page.screenshot({ path: join(shotDir, "ai-hire-debug.png") });
-        throw e;
       } finally {
         await context.close();
       }

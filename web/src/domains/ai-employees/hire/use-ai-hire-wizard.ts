@@ -122,18 +122,23 @@ export function useAiHireWizard(props: AiHireWizardProps) {
       const own = user?.team_id ? String(user.team_id) : "";
       if (!values.team_id && own && findById(data.teams, own)) update({ team_id: own });
     });
-    once("manager", data.employeesLoaded, () => {
-      if (!values.reports_to && userId && findById(data.activeEmployees, userId)) update({ reports_to: userId });
-    });
   });
 
-  // A team's AI lead becomes the manager, once for each team chosen.
+  // The user becomes the manager once; then a team's AI lead does, once for
+  // each team chosen. One effect, so the lead remembers the user before it.
   useEffect(() => {
-    if (executive || !done.current.has("manager") || !data.teamsLoaded || leadTeam.current === values.team_id) return;
-    leadTeam.current = values.team_id;
-    const next = managerForTeam({ reportsTo: values.reports_to, memory: memory.current }, values.team_id, data.teams, data.activeEmployees);
-    memory.current = next.memory;
-    if (next.reportsTo !== values.reports_to) update({ reports_to: next.reportsTo });
+    if (!data.employeesLoaded) return;
+    let reportsTo = values.reports_to;
+    once("manager", true, () => {
+      if (!reportsTo && userId && findById(data.activeEmployees, userId)) reportsTo = userId;
+    });
+    if (!executive && data.teamsLoaded && leadTeam.current !== values.team_id) {
+      leadTeam.current = values.team_id;
+      const next = managerForTeam({ reportsTo, memory: memory.current }, values.team_id, data.teams, data.activeEmployees);
+      memory.current = next.memory;
+      reportsTo = next.reportsTo;
+    }
+    if (reportsTo !== values.reports_to) update({ reports_to: reportsTo });
   });
 
   // The proposal's option is chosen once for each team whose proposal loaded.
@@ -150,7 +155,7 @@ export function useAiHireWizard(props: AiHireWizardProps) {
   // The AI Executive's fields follow the lists they depend on.
   useEffect(() => {
     if (!executive || !data.employeesLoaded) return;
-    const settled = settleExecutive(values, {
+    const ctx = {
       offered: modes,
       insideDepartments: inside,
       preferredInside: [props.executiveTeam?.departmentId, props.departmentId, user?.department_id ? String(user.department_id) : ""],
@@ -159,8 +164,14 @@ export function useAiHireWizard(props: AiHireWizardProps) {
       userId,
       seatTouched: seatTouched.current,
       fromExecutiveTeam,
+    };
+    // Settled from the newest form, so that a prefill queued in the same
+    // commit is not overwritten by this render's values.
+    if (JSON.stringify(settleExecutive(values, ctx)) === JSON.stringify(values)) return;
+    setValues((prev) => {
+      const settled = settleExecutive(prev, ctx);
+      return JSON.stringify(settled) === JSON.stringify(prev) ? prev : follow(prev, settled);
     });
-    if (JSON.stringify(settled) !== JSON.stringify(values)) setValues((prev) => follow(prev, settled));
   });
 
   // The preferred role is chosen whenever none is.
