@@ -27,6 +27,11 @@ import { TabComingLater } from "./tab-coming-later";
 import { usePageActions } from "./use-page-actions";
 import { usePageLists } from "./use-page-lists";
 
+// The service answers 404 for an unknown id and 403 for one outside the
+// user's reach; both read as "not found". Any other failure may pass, so it
+// offers to try again instead.
+const isMissing = (error: unknown) => isApiError(error) && (error.status === 404 || error.status === 403);
+
 export function AiEmployeePage() {
   const { t } = useTranslation(["team", "common"]);
   const { employeeId = "" } = useParams();
@@ -37,7 +42,7 @@ export function AiEmployeePage() {
   const record = useAiEmployee(canView && employeeId ? employeeId : null);
 
   if (canView && record.isLoading) return <LoadingState />;
-  if (canView && record.isError && !(isApiError(record.error) && record.error.status === 404)) {
+  if (canView && record.isError && !isMissing(record.error)) {
     return <LoadFailedState message={t("team:aiDetailLoadFailed")} onRetry={() => void record.refetch()} />;
   }
   const employee = record.data;
