@@ -3,6 +3,7 @@
 // The order matters twice: an area's demo data may read what the areas
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
+import { aiEmployeePageArea } from "./areas/ai-employee-page.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
 import { billingLedgerArea } from "./areas/billing-ledger.mjs";
@@ -61,6 +62,8 @@ export const AREAS = [
   billingLedgerArea,
   projectInvoicesArea,
   billingArea,
+  // Before chat, whose plain read of one AI employee it replaces.
+  aiEmployeePageArea,
   chatArea,
   supportArea,
   warRoomsArea,

@@ -1,6 +1,7 @@
 // Demo companies for the checks of one area: the plain demo company with an
 // area's own rows added. They stay out of the plain company, whose projects
 // and budgets the other pages' checks count and edit as they know them.
+import { aiEmployeePageDemo } from "./areas/ai-employee-page.mjs";
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
 import { expensesDemo } from "./areas/expenses.mjs";
 import { payrollDemo } from "./areas/payroll.mjs";
@@ -46,3 +47,6 @@ export const withExpenses = companyWith(expensesDemo);
 export const withShiftsFloor = companyWith(shiftsFloorDemo);
 /** The studio intranet with 2,000 tasks in 20 milestones, and 200 projects. */
 export const withProjectsAtScale = companyWith(projectsAtScaleDemo);
+
+/** AI employees in every state their page shows: working, paused, a support engineer without a shift, one outside everyone's line, one offboarded for good. */
+export const withAiEmployeePage = companyWith(aiEmployeePageDemo);
