@@ -32,6 +32,7 @@ export const groups = {
   billing: async () => (await import("./billing-checks.mjs")).runBillingChecks,
   "billing-ledger": async () => (await import("./billing-ledger-checks.mjs")).runBillingLedgerChecks,
   shifts: async () => (await import("./shifts-checks.mjs")).runShiftsChecks,
+  "ai-employee": async () => (await import("./ai-employee-checks.mjs")).runAiEmployeeChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
   "support-war-room": async () => (await import("./support-war-room-checks.mjs")).runSupportWarRoomChecks,
   "support-incident": async () => (await import("./support-incident-checks.mjs")).runSupportIncidentChecks,
