@@ -59,8 +59,8 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
         await actions(page).getByRole("button", { name: "Resume" }).click();
         await toast(page, /Vega is back at work\./);
         await actions(page).getByRole("button", { name: "Pause" }).waitFor();
-        const changes = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.startsWith("/api/v1/ai-employees/"));
-        expectEqual(changes.map((r) => r.path), ["/api/v1/ai-employees/emp-ai-vega/pause", "/api/v1/ai-employees/emp-ai-vega/resume"], "one request a click");
+        const changes = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.startsWith("/ai-employees/"));
+        expectEqual(changes.map((r) => r.path), ["/ai-employees/emp-ai-vega/pause", "/ai-employees/emp-ai-vega/resume"], "one request a click");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
@@ -135,7 +135,7 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
         await actions(page).getByRole("button", { name: "Chat" }).click();
         await untilEqual(() => page.evaluate(() => location.pathname), "/chat", "address after Chat");
         const writes = (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(ai-employees|ai-deciders|chat)\//.test(r.path));
-        expectEqual(writes.map((r) => `${r.method} ${r.path}`), ["POST /api/v1/chat/ai"], "the member's AI requests");
+        expectEqual(writes.map((r) => `${r.method} ${r.path}`), ["POST /chat/ai"], "the member's AI requests");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
