@@ -37,7 +37,7 @@ export function AiOverviewTab({ employeeId, employee, canManage, names, tierText
       {showsShiftBanner(employee) ? (
         <AiShiftBanner employeeId={employeeId} canManage={canManage} shiftTemplates={shiftTemplates} />
       ) : null}
-      <div className="grid gap-4 lg:grid-cols-2">
+      <div className="grid items-start gap-4 lg:grid-cols-2">
         <SectionCard title={t("aiDetailSectionProfile")}>
           <p className="mb-2 text-sm whitespace-pre-line text-foreground">{ai.bio ? ai.bio : t("aiDetailNoBio")}</p>
           <LabeledValue label={t("aiDetailFieldTemplate")} value={<TemplateText employee={employee} />} />
