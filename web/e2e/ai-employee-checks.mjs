@@ -37,7 +37,7 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
   /** @param {import("playwright-core").Page} page */
   const actions = (page) => page.getByRole("group", { name: /AI employee actions|Действия с AI служителя/ });
   /** @param {import("playwright-core").Page} page */
-  const actionNames = async (page) => (await actions(page).getByRole("button").allInnerTexts()).map((x) => x.trim());
+  const actionNames = (page) => actions(page).getByRole("button").evaluateAll((buttons) => buttons.map((b) => b.getAttribute("aria-label") ?? b.textContent?.trim() ?? ""));
   /** @param {import("playwright-core").Page} page @param {RegExp} text */
   const toast = (page, text) => page.getByText(text).first().waitFor();
 
@@ -47,7 +47,7 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
       const { context, page, errors } = await openAi("emp-ai-vega");
       try {
         await page.getByText("AI Developer · @vega").waitFor();
-        expectEqual(await actionNames(page), ["Chat", "Pause", "Rotate access", "Offboard"], "buttons");
+        expectEqual(await actionNames(page), ["Chat", "Pause", "Rotate access", "Offboard", "Actions"], "buttons");
         expectEqual(await page.getByRole("tab", { name: "Overview" }).getAttribute("aria-selected"), "true", "overview first");
         await page.getByText("corvane-reason-3").waitFor();
         await settled(page);
@@ -72,7 +72,7 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
       const { context, page, errors } = await openAi("emp-ai-atlas");
       try {
         await page.getByText("AI QA tester · @atlas").waitFor();
-        expectEqual(await actionNames(page), ["Chat", "Resume", "Rotate access", "Offboard"], "buttons of a paused AI");
+        expectEqual(await actionNames(page), ["Chat", "Resume", "Rotate access", "Offboard", "Actions"], "buttons of a paused AI");
         const offboard = async () => {
           await actions(page).getByRole("button", { name: "Offboard" }).click();
           const dialog = page.getByRole("alertdialog", { name: "Offboard this AI employee" });

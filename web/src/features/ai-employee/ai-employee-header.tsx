@@ -7,6 +7,7 @@ import type { AiEmployee } from "../../api/records/ai-employees";
 import { formatDate } from "../../domains/projects/formatters";
 import { cn } from "../../lib/cn";
 import { buttonDanger, buttonSecondary } from "../../ui/design/recipes";
+import { ActionsMenu, type RowAction } from "../../ui/blocks/actions-menu";
 import { AiBetaChip, AiEmployeeChip } from "../../ui/status/ai-chips";
 import { AiStateBadge } from "../../ui/status/ai-state-badge";
 import { headerButtons, headerSubtitle, hiredOn, type RunFlags } from "./page-derivations";
@@ -20,11 +21,13 @@ export type AiEmployeeHeaderProps = {
   teamName: string;
   tierText: string;
   actions: PageActions;
+  // Move, change manager, leave the Executive team: from the shared AI actions.
+  placementItems: readonly RowAction[];
 };
 
 const plainChip = "inline-flex items-center rounded-md border border-border bg-muted px-1.5 py-px text-[11px] font-medium text-foreground";
 
-export function AiEmployeeHeader({ employee, flags, canManage, managerName, teamName, tierText, actions }: AiEmployeeHeaderProps) {
+export function AiEmployeeHeader({ employee, flags, canManage, managerName, teamName, tierText, actions, placementItems }: AiEmployeeHeaderProps) {
   const { t } = useTranslation(["team", "common"]);
   const buttons = headerButtons(flags, canManage);
   const subtitle = headerSubtitle(employee, t);
@@ -85,6 +88,7 @@ export function AiEmployeeHeader({ employee, flags, canManage, managerName, team
             {t("team:aiDetailOffboard")}
           </button>
         ) : null}
+        <ActionsMenu actions={placementItems} bordered className="h-9 w-9" />
       </div>
     </header>
   );

@@ -44,7 +44,7 @@ function open(path = "/team/ai/a1") {
 }
 
 const header = () => screen.getByRole("group", { name: "AI employee actions" });
-const buttonsOf = () => within(header()).getAllByRole("button").map((b) => b.textContent);
+const buttonsOf = () => within(header()).getAllByRole("button").map((b) => b.getAttribute("aria-label") ?? b.textContent);
 
 beforeEach(() => {
   routes["GET /ai-employees/a1"] = () => envelope(vega);
@@ -88,7 +88,18 @@ describe("the page's states", () => {
     open();
     expect(await screen.findByText("AI Developer · @vega")).toBeInTheDocument();
     expect(await screen.findByText("Reports to Elena Marinova · Product · Hired 12 Jan 2026")).toBeInTheDocument();
-    expect(buttonsOf()).toEqual(["Chat", "Pause", "Rotate access", "Offboard"]);
+    expect(buttonsOf()).toEqual(["Chat", "Pause", "Rotate access", "Offboard", "Actions"]);
+  });
+
+  it("offers the shared placement actions in its menu, and opens their dialogs on the page", async () => {
+    signInAs(OWNER);
+    routes["GET /employees"] = list([{ _id: "emp-owner", name: "Elena Marinova" }, vega]);
+    open();
+    await userEvent.click(await within(await screen.findByRole("group", { name: "AI employee actions" })).findByRole("button", { name: "Actions" }));
+    const items = (await screen.findAllByRole("menuitem")).map((item) => item.textContent);
+    expect(items).toEqual(["Change manager", "Move to another team"]);
+    await userEvent.click(screen.getByRole("menuitem", { name: "Move to another team" }));
+    expect(await screen.findByRole("dialog", { name: "Move Vega to another team" })).toBeInTheDocument();
   });
 });
 
@@ -128,6 +139,7 @@ describe("the header's actions", () => {
     await waitFor(() => expect(toastMessages()).toEqual(["Vega is offboarded, but its machine is still running. Offboard again to delete it."]));
     // The header's chip and the overview's row with the end date.
     await waitFor(() => expect(screen.getAllByText("Offboarded")).toHaveLength(2));
+    // Offboarded: nothing left to place, so no menu either.
     await waitFor(() => expect(buttonsOf()).toEqual(["Chat", "Offboard"]));
     expect(within(header()).getByRole("button", { name: "Chat" })).toBeDisabled();
     await offboard();

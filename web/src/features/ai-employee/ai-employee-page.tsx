@@ -11,7 +11,7 @@ import { isApiError } from "../../api/api-error";
 import type { AiEmployee } from "../../api/records/ai-employees";
 import { useAiEmployee } from "../../api/resources/people/ai-employees";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
-import { normalizeIdList } from "../../domains/projects/formatters";
+import { useAiEmployeeActions } from "../../domains/ai-employees/actions/use-ai-employee-actions";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
@@ -21,7 +21,7 @@ import { AppBarContent } from "../../ui/widgets/app-bar";
 import { useBackNavigation } from "../../ui/widgets/use-back-navigation";
 import { AiEmployeeHeader } from "./ai-employee-header";
 import { PageConfirmations } from "./page-confirmations";
-import { AI_DETAIL_TABS, placementNames, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
+import { AI_DETAIL_TABS, headerPlacementActions, placementNames, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
 import { AiOverviewTab } from "./overview/ai-overview-tab";
 import { TabComingLater } from "./tab-coming-later";
 import { usePageActions } from "./use-page-actions";
@@ -69,13 +69,11 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
   const goBack = useBackNavigation("/team");
   const actions = usePageActions(employee);
   const lists = usePageLists(employee, canManage);
-  const names = placementNames(employee, {
-    employees: normalizeIdList(lists.employees),
-    teams: normalizeIdList(lists.teams),
-    departments: normalizeIdList(lists.departments),
-    shiftTemplates: normalizeIdList(lists.shiftTemplates),
-  });
+  const placement = useAiEmployeeActions({ employees: lists.employees, teams: lists.teams, departments: lists.departments });
+  const names = placementNames(employee, lists);
   const flags = runFlags(employee);
+  const subject = { id: employeeId, name: employee.name, team_id: employee.team_id ?? null, reports_to: employee.reports_to ?? null };
+  const placementItems = headerPlacementActions(placement.rowActions(subject), flags);
   const tierText = tierLabel(employee.ai?.tier, t);
 
   return (
@@ -97,6 +95,7 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
         teamName={names.team}
         tierText={tierText}
         actions={actions}
+        placementItems={placementItems}
       />
       <Tabs
         tabs={AI_DETAIL_TABS.map((item) => ({ id: item.key, label: t(item.labelKey) }))}
@@ -127,6 +126,7 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
         )}
       </div>
       <PageConfirmations employee={employee} actions={actions} />
+      {placement.dialogs}
     </div>
   );
 }

@@ -3,6 +3,7 @@ import { describe, expect, it } from "vitest";
 import type { AiEmployee } from "../../api/records/ai-employees";
 import {
   headerButtons,
+  headerPlacementActions,
   headerSubtitle,
   machineStillRunning,
   placementNames,
@@ -72,6 +73,15 @@ describe("run flags and the header buttons", () => {
     [undefined, false],
   ])("after an offboard reply %j the machine is still running: %s", (reply, running) => {
     expect(machineStillRunning(reply as AiEmployee | undefined)).toBe(running);
+  });
+});
+
+describe("the placement actions the header takes from the shared AI actions", () => {
+  const shared = ["emp-ai-open", "emp-personal-details", "emp-ai-manager", "emp-ai-move", "emp-ai-unassign", "emp-ai-chat", "emp-ai-offboard"].map((id) => ({ id }));
+
+  it("keeps only those that change the AI's place, and none once it is offboarded", () => {
+    expect(headerPlacementActions(shared, runFlags(ai())).map((a) => a.id)).toEqual(["emp-ai-manager", "emp-ai-move", "emp-ai-unassign"]);
+    expect(headerPlacementActions(shared, runFlags(ai(gone, { state: "suspended", pc_id: "pc-1" })))).toEqual([]);
   });
 });
 

@@ -113,3 +113,12 @@ export function playbookTeam(employee: AiEmployee, lists: Pick<PageLists, "emplo
   if (isAiExecutive(employee) || !employee.team_id) return null;
   return { id: idText(employee.team_id), name: nameById(lists.teams, employee.team_id) };
 }
+
+// Of the actions every list offers on an AI employee, those that change its
+// place; the page has its own chat and offboarding, and an offboarded AI
+// has no place to change.
+const PLACEMENT_ACTIONS: ReadonlySet<string> = new Set(["emp-ai-manager", "emp-ai-move", "emp-ai-unassign"]);
+
+export function headerPlacementActions<A extends { id: string }>(actions: readonly A[], flags: RunFlags): A[] {
+  return flags.offboarded ? [] : actions.filter((action) => PLACEMENT_ACTIONS.has(action.id));
+}
