@@ -59,6 +59,9 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
         await actions(page).getByRole("button", { name: "Resume" }).click();
         await toast(page, /Vega is back at work\./);
         await actions(page).getByRole("button", { name: "Pause" }).waitFor();
+        await actions(page).getByRole("button", { name: "Actions" }).click();
+        await untilEqual(() => page.getByRole("menuitem").allInnerTexts().then((all) => all.map((x) => x.trim())), ["Change manager", "Move to another team"], "placement actions");
+        await page.keyboard.press("Escape");
         const changes = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.startsWith("/ai-employees/"));
         expectEqual(changes.map((r) => r.path), ["/ai-employees/emp-ai-vega/pause", "/ai-employees/emp-ai-vega/resume"], "one request a click");
         expectEqual(errors, [], "page errors");
