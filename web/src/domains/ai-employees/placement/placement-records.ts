@@ -12,7 +12,7 @@ export type PlacementEmployee = {
   team_id?: string | null;
   department_id?: string | null;
   reports_to?: string | null;
-  status?: { is_active?: boolean } | null;
+  status?: { is_active?: boolean };
   ai?: { template_key?: string | null; executive_focus?: string | null; handle?: string } & Record<string, unknown>;
 };
 
