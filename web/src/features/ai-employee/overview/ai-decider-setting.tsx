@@ -24,6 +24,8 @@ export function AiDeciderSetting({ employeeId, employee }: AiDeciderSettingProps
   const mayChange = maySetDecider(employee);
   const overseen = useOverseenApprovals({ decider_id: employeeId, status: "pending" }, { enabled: mayChange && on });
   const held = heldRequestCount(overseen.data, employeeId);
+  // Until the count is known a click could skip the question it calls for.
+  const counting = mayChange && on && overseen.isLoading;
 
   const send = (next: boolean) => {
     if (set.isPending) return;
@@ -46,7 +48,7 @@ export function AiDeciderSetting({ employeeId, employee }: AiDeciderSettingProps
   return (
     <SettingRow
       label={t("team:aiDeciderLabel")}
-      control={<ToggleSwitch checked={on} onToggle={toggle} disabled={!mayChange || set.isPending || confirming} label={t("team:aiDeciderLabel")} />}
+      control={<ToggleSwitch checked={on} onToggle={toggle} disabled={!mayChange || set.isPending || confirming || counting} label={t("team:aiDeciderLabel")} />}
     >
       <p>{t(deciderHelpKey(deciderKind(employee), mergesEnabled))}</p>
       {mayChange ? null : <p className="mt-1 text-foreground">{t("team:aiDeciderReadOnly")}</p>}

@@ -73,6 +73,19 @@ describe("the decider switch", () => {
     await waitFor(() => expect(screen.queryByRole("button", { name: "Turn off" })).not.toBeInTheDocument());
   });
 
+  it("waits for the held requests before it may be turned off", async () => {
+    let answer: (reply: ReturnType<ReturnType<typeof list>>) => void = () => undefined;
+    routes["GET /approval-requests"] = () => new Promise((resolve) => (answer = resolve));
+    show(lead());
+    const toggle = await screen.findByRole("switch", { name: "Decides its team's requests" });
+    await waitFor(() => expect(env.http.requests.some((r) => r.path.endsWith("/approval-requests"))).toBe(true));
+    expect(toggle).toBeDisabled();
+    answer(list(held(2))());
+    await waitFor(() => expect(toggle).toBeEnabled());
+    await userEvent.click(toggle);
+    expect(await screen.findByText("2 requests it holds go to the first person above it now.")).toBeInTheDocument();
+  });
+
   it("keeps the question open and shows the service's reason when turning off fails", async () => {
     routes["GET /approval-requests"] = list(held(1));
     routes["PUT /approval-requests/ai-deciders/a1"] = refusal(409, { message: "A decision is running" });
