@@ -116,6 +116,14 @@ describe("the header's actions", () => {
     expect(env.http.requests.some((r) => r.path.endsWith("/shift-templates"))).toBe(true);
   });
 
+  it("reads no shift templates for a viewer of an AI without a shift, who is asked to turn to its manager", async () => {
+    signInAs(VIEWER);
+    routes["GET /ai-employees/a1"] = () => envelope({ ...vega, ai: { ...vega.ai, shift_template_id: null } });
+    open();
+    expect(await screen.findByText(/Ask its manager to set a shift\./)).toBeInTheDocument();
+    expect(env.http.requests.some((r) => r.path.endsWith("/shift-templates"))).toBe(false);
+  });
+
   it("offboards twice when the first leaves the machine running, then leaves for the team page", async () => {
     signInAs(OWNER);
     let offboards = 0;
