@@ -1,8 +1,9 @@
 // The company's details, working time and the AI employees' workspace-wide
-// switches, for those who may change the workspace's general settings.
+// switches and the language they use among themselves, for those who may change the workspace's general settings.
 import { Building2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
+import { AiLanguageSetting } from "../../domains/ai-employees/language/ai-language-setting";
 import { AiCompleteOwnSetting, AiPlanningObserverSetting, AiScoutSetting } from "./company/ai-settings";
 import { CompanySettingsForm } from "./company/company-settings-form";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
@@ -20,6 +21,7 @@ export function CompanySection() {
       <h3 className="text-sm font-semibold text-foreground">{tTeam("aiSettingsTitle")}</h3>
       <AiScoutSetting />
       <AiCompleteOwnSetting />
+      <AiLanguageSetting />
       <AiPlanningObserverSetting />
     </SettingsSection>
   );
