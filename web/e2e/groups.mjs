@@ -35,6 +35,7 @@ export const groups = {
   "shift-templates": async () => (await import("./shift-templates-checks.mjs")).runShiftTemplatesChecks,
   "shift-detail": async () => (await import("./shift-detail-checks.mjs")).runShiftDetailChecks,
   "shift-assign": async () => (await import("./shift-assign-checks.mjs")).runShiftAssignChecks,
+  "ai-employee": async () => (await import("./ai-employee-checks.mjs")).runAiEmployeeChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
   "support-war-room": async () => (await import("./support-war-room-checks.mjs")).runSupportWarRoomChecks,
   "support-incident": async () => (await import("./support-incident-checks.mjs")).runSupportIncidentChecks,

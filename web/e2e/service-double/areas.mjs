@@ -4,6 +4,7 @@
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
 import { aiHireArea } from "./areas/ai-hire.mjs";
+import { aiEmployeePageArea } from "./areas/ai-employee-page.mjs";
 import { aiPlacementArea } from "./areas/ai-placement.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
@@ -68,6 +69,8 @@ export const AREAS = [
   billingLedgerArea,
   projectInvoicesArea,
   billingArea,
+  // Before chat, whose plain read of one AI employee it replaces.
+  aiEmployeePageArea,
   chatArea,
   aiHireArea,
   supportArea,

@@ -136,7 +136,12 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/team/team-page").then((m) => m.TeamPage),
     namespaces: ["team", "projects", "tasks", "systemLabels"],
   },
-  { path: "team/ai/:employeeId", titleKey: "aiEmployee" },
+  {
+    path: "team/ai/:employeeId",
+    titleKey: "aiEmployee",
+    load: () => import("../features/ai-employee/ai-employee-page").then((m) => m.AiEmployeePage),
+    namespaces: ["team"],
+  },
   {
     path: "department",
     titleKey: "department",

@@ -1,52 +1,19 @@
 // Small stateless pieces the project pages share with the later pages: a
-// labelled line of a detail list, a code chip, a plain progress bar, the
-// dot and chip of an uptime monitor, and the two page-layout class sets.
-import type { ReactNode } from "react";
-
+// plain progress bar, the dot and chip of an uptime monitor, the two
+// page-layout class sets, and the detail line and code chip of ui/blocks.
 import type { Monitor } from "../../../api/records/clients";
 import { cn } from "../../../lib/cn";
 import { MONITOR_STATUS_COLORS, monitorStatus } from "../../../domains/projects/formatters";
 import { useMonitorLabel, useMonitorSummary } from "../../../domains/projects/monitor-summary";
 
 export { useMonitorSummary };
+export { CodeChip, LabeledValue } from "../../../ui/blocks/labeled-value";
 
 // The register's tables need every pixel of a small window, so the column
 // is not held to a reading width.
 export const PAGE_WIDTH_CLASS =
   "mx-auto w-full max-w-[1800px] @min-[1100px]/page:flex-1 @min-[1100px]/page:flex @min-[1100px]/page:flex-col";
 export const PAGE_FILL_CLASS = "@min-[1100px]/page:flex-1 @min-[1100px]/page:flex @min-[1100px]/page:flex-col";
-
-export function LabeledValue({
-  label,
-  value,
-  mono = false,
-  detail,
-}: {
-  label: ReactNode;
-  value: ReactNode;
-  mono?: boolean;
-  detail?: ReactNode;
-}) {
-  return (
-    <div className="border-b border-border py-2 last:border-b-0">
-      <div className="flex items-start justify-between gap-3">
-        <span className="shrink-0 text-[11px] font-medium tracking-wide text-muted-foreground uppercase">{label}</span>
-        <span className={cn("min-w-0 text-right break-words text-foreground", mono ? "font-mono text-xs" : "text-sm")}>
-          {value}
-        </span>
-      </div>
-      {detail ? <div className="mt-1 w-full">{detail}</div> : null}
-    </div>
-  );
-}
-
-export function CodeChip({ children }: { children: ReactNode }) {
-  return (
-    <code className="inline-block max-w-full truncate rounded bg-muted px-1.5 py-0.5 align-middle font-mono text-[11px] text-foreground">
-      {children}
-    </code>
-  );
-}
 
 // Literal class names, so the style build sees every colour.
 const TONE_FILL: Record<string, string> = {
