@@ -36,6 +36,7 @@ export function aiEmployeePageDemo(now, collections) {
     kind: "ai", access_level: 5, department_id: "dept-studio", team_id: "team-product", status: { is_active: true, start_date: ago(90) },
     placement_pending: false, onboarding_completed: true, activity_status: "offline", languages: ["en"], ...fields,
   });
+  /** @type {Record<string, { ai: Record<string, unknown> } & Record<string, unknown>>} */
   const page = {
     [AI_LEAD]: { email: "orion@ai.larkspur.example", hire_date: ago(200), decider_tier: "lead", decides_requests: true, languages: ["en", "bg"],
       ai: { bio: "Keeps the AI members of the office on plan.\nReports every Friday.", tier: "senior", models: MODELS, persona_version: 3, pc_id: "pc-orion", shift_template_id: DAY_SHIFT } },
