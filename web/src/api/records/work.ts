@@ -35,15 +35,12 @@ export type Project = Identified & {
 
 export type TaskPriority = "critical" | "high" | "medium" | "low";
 
-export type Task = Identified & {
+// What a task and a subtask both carry.
+type WorkItemFields = {
   title?: string;
   description?: string;
-  project_id?: ServiceId | null;
-  project_name?: string;
-  milestone_id?: ServiceId | null;
   status_id?: ServiceId;
   status_name?: string;
-  status_details?: StatusDetails;
   priority?: TaskPriority;
   assignee_id?: ServiceId | null;
   assignee_name?: string;
@@ -52,45 +49,38 @@ export type Task = Identified & {
   estimated_hours?: number;
   actual_hours?: number;
   is_completed?: boolean;
-  completed_at?: string | null;
-  subtask_count?: number;
   resource_role?: string;
-  attribution_keywords?: string[];
-  milestone_name?: string;
   phase_name?: string;
-  tags?: string[];
-  blocked?: boolean;
-  blocked_by?: TaskBlockerRef[];
-  blockers?: TaskBlocker[];
-  order?: number;
   created_at?: string;
   updated_at?: string;
 };
+
+export type Task = Identified &
+  WorkItemFields & {
+    project_id?: ServiceId | null;
+    project_name?: string;
+    milestone_id?: ServiceId | null;
+    status_details?: StatusDetails;
+    completed_at?: string | null;
+    subtask_count?: number;
+    attribution_keywords?: string[];
+    milestone_name?: string;
+    tags?: string[];
+    blocked?: boolean;
+    blocked_by?: TaskBlockerRef[];
+    blockers?: TaskBlocker[];
+    order?: number;
+  };
 
 // What a task waits on: `blocked_by` as the service stores it (ids, or
 // records carrying one), `blockers` as it reads them out for display.
 export type TaskBlockerRef = ServiceId | { id?: ServiceId; _id?: ServiceId; task_id?: ServiceId };
 export type TaskBlocker = { id?: ServiceId; title?: string | null; done?: boolean };
 
-export type Subtask = Identified & {
-  task_id?: ServiceId;
-  title?: string;
-  description?: string;
-  status_id?: ServiceId;
-  status_name?: string;
-  assignee_id?: ServiceId | null;
-  assignee_name?: string;
-  start_date?: string;
-  due_date?: string;
-  estimated_hours?: number;
-  actual_hours?: number;
-  is_completed?: boolean;
-  resource_role?: string;
-  priority?: TaskPriority;
-  phase_name?: string;
-  created_at?: string;
-  updated_at?: string;
-};
+export type Subtask = Identified &
+  WorkItemFields & {
+    task_id?: ServiceId;
+  };
 
 export type Milestone = Identified & {
   title?: string;

@@ -6,10 +6,9 @@
 import { Banknote, CalendarCheck, Clock, Tag, User } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { buttonDanger, buttonSecondary } from "../../ui/design/recipes";
 import { formatDuration, formatHours } from "../../lib/format-duration";
 import { formatMoney } from "../../lib/money-format";
-import { LedgerDetailFrame, LinkedRecordSection, TextSection } from "./ledger-detail-frame";
+import { ActionsSection, LedgerDetailFrame, LinkedRecordSection, TextSection } from "./ledger-detail-frame";
 import { AccentBadge, DetailTile, SectionLabel } from "./modal-parts";
 import { shortDate } from "./dates";
 import type { SupportBillableItem } from "./support-items";
@@ -100,18 +99,14 @@ function OpenBillableItem({ onClose, item, onStatusChange, defaultTaxRate = 0, o
         onOpen={onViewSource ? () => onViewSource(item) : undefined}
       />
       {canAct ? (
-        <section>
-          <SectionLabel>{t("sectionActions")}</SectionLabel>
-          {item.billingStatus === "unbilled" ? (
-            <button type="button" className={buttonDanger} onClick={() => onStatusChange(item.id, "written_off")}>
-              {t("writeOffBtn")}
-            </button>
-          ) : (
-            <button type="button" className={buttonSecondary} onClick={() => onStatusChange(item.id, "unbilled")}>
-              {t("restoreToUnbilledBtn")}
-            </button>
-          )}
-        </section>
+        <ActionsSection
+          label={t("sectionActions")}
+          actions={[
+            item.billingStatus === "unbilled"
+              ? { key: "write-off", label: t("writeOffBtn"), danger: true, onClick: () => onStatusChange(item.id, "written_off") }
+              : { key: "restore", label: t("restoreToUnbilledBtn"), onClick: () => onStatusChange(item.id, "unbilled") },
+          ]}
+        />
       ) : null}
     </LedgerDetailFrame>
   );

@@ -1,12 +1,13 @@
 // The frame the transaction and billable-item modals share: the billing
 // modal's header at the narrow width, above every other layer of the page,
 // over one scrolling column of sections. Also the pieces both columns hold:
-// a section of free text, and the row that links to the record an entry
-// came from or belongs to.
+// a section of free text, the row that links to the record an entry came
+// from or belongs to, and the row of buttons that act on the entry.
 import type { LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 
 import { cn } from "../../lib/cn";
+import { buttonDanger, buttonSecondary } from "../../ui/design/recipes";
 import { BillingModalShell } from "./billing-modal-shell";
 import { ACCENT_FILL } from "../../ui/status/accent-pill";
 import { AccentBadge, RelatedRow, SectionLabel } from "./modal-parts";
@@ -74,6 +75,23 @@ export function LinkedRecordSection({ label, accent, number, caption, onOpen, ic
         </span>
         {arrow}
       </RelatedRow>
+    </section>
+  );
+}
+
+export type LedgerAction = { key: string; label: ReactNode; danger?: boolean; onClick: () => void };
+
+export function ActionsSection({ label, actions }: { label: ReactNode; actions: readonly LedgerAction[] }) {
+  return (
+    <section>
+      <SectionLabel>{label}</SectionLabel>
+      <div className="flex flex-wrap gap-2">
+        {actions.map((action) => (
+          <button key={action.key} type="button" className={action.danger ? buttonDanger : buttonSecondary} onClick={action.onClick}>
+            {action.label}
+          </button>
+        ))}
+      </div>
     </section>
   );
 }

@@ -5,12 +5,12 @@
 import { ArrowUpRight, CalendarDays, Copy, CreditCard, FileText, Hash, Wallet, CircleDot } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { buttonDanger, buttonSecondary, iconButton } from "../../ui/design/recipes";
+import { iconButton } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { dateLocale } from "../../lib/date-locale";
 import { formatMoney } from "../../lib/money-format";
 import { toast } from "../../ui/toast/toast-store";
-import { LedgerDetailFrame, LinkedRecordSection, TextSection } from "./ledger-detail-frame";
+import { ActionsSection, LedgerDetailFrame, LinkedRecordSection, TextSection } from "./ledger-detail-frame";
 import { AccentBadge, DetailTile, SectionLabel } from "./modal-parts";
 import type { TransactionView } from "./billing-views";
 import { shortDate } from "./dates";
@@ -103,26 +103,18 @@ function OpenTransactionDetail({ onClose, transaction: tx, onStatusChange, onDel
         />
       ) : null}
       {showActions ? (
-        <section>
-          <SectionLabel>{t("sectionActions")}</SectionLabel>
-          <div className="flex flex-wrap gap-2">
-            {onStatusChange ? (
-              <>
-                <button type="button" className={buttonSecondary} onClick={() => onStatusChange(tx.id, "completed")}>
-                  {t("markCompletedBtn")}
-                </button>
-                <button type="button" className={buttonSecondary} onClick={() => onStatusChange(tx.id, "failed")}>
-                  {t("markFailedBtn")}
-                </button>
-              </>
-            ) : null}
-            {onDelete ? (
-              <button type="button" className={buttonDanger} onClick={() => onDelete(tx.id)}>
-                {t("common:delete")}
-              </button>
-            ) : null}
-          </div>
-        </section>
+        <ActionsSection
+          label={t("sectionActions")}
+          actions={[
+            ...(onStatusChange
+              ? [
+                  { key: "completed", label: t("markCompletedBtn"), onClick: () => onStatusChange(tx.id, "completed") },
+                  { key: "failed", label: t("markFailedBtn"), onClick: () => onStatusChange(tx.id, "failed") },
+                ]
+              : []),
+            ...(onDelete ? [{ key: "delete", label: t("common:delete"), danger: true, onClick: () => onDelete(tx.id) }] : []),
+          ]}
+        />
       ) : null}
     </LedgerDetailFrame>
   );

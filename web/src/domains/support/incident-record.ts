@@ -2,7 +2,7 @@
 // complete, so the lists, counts, filters, exports and detail read one
 // shape. Pure.
 
-import { asText, numberOr, recordBasics, textList, textOrNone, valueOr } from "./record-fields";
+import { asText, numberOr, recordBasics, recordTail, textList, textOrNone, valueOr, type RecordTail } from "./record-fields";
 
 export type SupportIncident = {
   id: string;
@@ -45,17 +45,9 @@ export type SupportIncident = {
   project_id: string | null;
   client_name: string;
   project_name: string;
-  is_billable: boolean;
-  billing_status: string;
-  comments: unknown[];
-  activity_log: unknown[];
-  attachments: unknown[];
-  created_at: string;
-  updated_at: string;
-  created_by: string;
   closed_by: string | null;
   closed_at: string | null;
-};
+} & RecordTail;
 
 export function normalizeIncident(raw: unknown, now: Date = new Date()): SupportIncident {
   const { r, id, stamp } = recordBasics(raw, now);
@@ -100,14 +92,7 @@ export function normalizeIncident(raw: unknown, now: Date = new Date()): Support
     project_id: textOrNone(r.project_id),
     client_name: asText(r.client_name),
     project_name: asText(r.project_name),
-    is_billable: r.is_billable === true,
-    billing_status: valueOr(r.billing_status, "unbilled"),
-    comments: [],
-    activity_log: [],
-    attachments: [],
-    created_at: stamp(r.created_at),
-    updated_at: stamp(r.updated_at),
-    created_by: asText(r.created_by),
+    ...recordTail(r, stamp),
     closed_by: textOrNone(r.closed_by),
     closed_at: textOrNone(r.closed_at),
   };

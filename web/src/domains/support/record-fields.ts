@@ -19,3 +19,30 @@ export function recordBasics(raw: unknown, now: Date) {
   const stamp = (v: unknown) => (present(v) ? String(v) : now.toISOString());
   return { r, id, stamp };
 }
+
+// What every support record ends with: whether and how it is billed, the
+// comment, activity and attachment lists (a detail loads those on its own,
+// so a list record holds none), and who made it when.
+export type RecordTail = {
+  is_billable: boolean;
+  billing_status: string;
+  comments: unknown[];
+  activity_log: unknown[];
+  attachments: unknown[];
+  created_at: string;
+  updated_at: string;
+  created_by: string;
+};
+
+export function recordTail(r: RawRecord, stamp: (v: unknown) => string): RecordTail {
+  return {
+    is_billable: r.is_billable === true,
+    billing_status: valueOr(r.billing_status, "unbilled"),
+    comments: [],
+    activity_log: [],
+    attachments: [],
+    created_at: stamp(r.created_at),
+    updated_at: stamp(r.updated_at),
+    created_by: asText(r.created_by),
+  };
+}

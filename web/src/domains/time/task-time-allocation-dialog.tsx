@@ -47,6 +47,25 @@ function wholeNumber(text: string): number {
 
 const fieldText = (n: number) => (n > 0 ? String(n) : "");
 
+type AmountPartProps = { label: string; unit: string; value: string; disabled: boolean; onChange: (text: string) => void };
+
+// One part of the amount (hours or minutes): the typed number and its unit.
+function AmountPart({ label, unit, value, disabled, onChange }: AmountPartProps) {
+  return (
+    <>
+      <input
+        className={cn(field, "w-20 tabular-nums")}
+        inputMode="numeric"
+        aria-label={label}
+        value={value}
+        disabled={disabled}
+        onChange={(e) => onChange(e.target.value)}
+      />
+      <span className="text-sm text-muted-foreground">{unit}</span>
+    </>
+  );
+}
+
 export function TaskTimeAllocationDialog(props: TaskTimeAllocationDialogProps) {
   if (!props.open) return null;
   return <OpenAllocationDialog {...props} />;
@@ -183,24 +202,20 @@ function OpenAllocationDialog({ onClose, userId, dateFrom, dateTo, target, windo
             <fieldset className="flex flex-col gap-1.5">
               <legend className="mb-1.5 text-sm font-medium text-foreground">{t("taskTime.amountToAllocate")}</legend>
               <div className="flex items-center gap-2">
-                <input
-                  className={cn(field, "w-20 tabular-nums")}
-                  inputMode="numeric"
-                  aria-label={t("taskTime.hoursToAllocate")}
+                <AmountPart
+                  label={t("taskTime.hoursToAllocate")}
+                  unit={t("taskTime.hoursUnit")}
                   value={hoursText}
                   disabled={busy}
-                  onChange={(e) => changeAmount(e.target.value, minutesText)}
+                  onChange={(text) => changeAmount(text, minutesText)}
                 />
-                <span className="text-sm text-muted-foreground">{t("taskTime.hoursUnit")}</span>
-                <input
-                  className={cn(field, "w-20 tabular-nums")}
-                  inputMode="numeric"
-                  aria-label={t("taskTime.minutesToAllocate")}
+                <AmountPart
+                  label={t("taskTime.minutesToAllocate")}
+                  unit={t("taskTime.minutesUnit")}
                   value={minutesText}
                   disabled={busy}
-                  onChange={(e) => changeAmount(hoursText, e.target.value)}
+                  onChange={(text) => changeAmount(hoursText, text)}
                 />
-                <span className="text-sm text-muted-foreground">{t("taskTime.minutesUnit")}</span>
               </div>
               {overLimit ? (
                 <p role="alert" className="text-xs text-destructive">

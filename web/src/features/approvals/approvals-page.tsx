@@ -26,7 +26,6 @@ import { entityId } from "../../api/records/identity";
 import { listItems, type ApprovalRecord } from "./approval-record";
 import { usePendingDecisionsCount } from "../../domains/approvals/pending-decisions";
 import { rowApproveOpensDialog } from "./vocabulary";
-import { cn } from "../../lib/cn";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
 import { AiDecisionsPanel } from "./ai-decisions-panel";
@@ -43,7 +42,7 @@ import {
 import { approvalExportDescription, approvalExportSections } from "./approvals-export";
 import { ApprovalsHelpBanner } from "./approvals-help-banner";
 import { LeaveRequestDetailDialog } from "./leave-request-dialog";
-import { ApprovalRequestRow, LeaveRequestRow, ROW_GRID, useRequestTexts } from "./request-rows";
+import { ApprovalRequestRow, LeaveRequestRow, RequestTable, ROW_GRID, useRequestTexts } from "./request-rows";
 import { TransfersTab, useTransferLists } from "./transfers-tab";
 import { transferTurn } from "./transfers";
 import { useRequestDecisions } from "./use-request-decisions";
@@ -131,48 +130,38 @@ export function ApprovalsPage() {
     ) : entries.length === 0 ? (
       <EmptyState icon={ClipboardCheck} title={t(empty.title)} description={t(empty.description)} />
     ) : (
-      <div data-tour="approvals-table" className="max-h-[calc(100vh-280px)] overflow-auto rounded-md border border-border bg-card">
-        <div role="table" className="min-w-[1080px]">
-          <div role="row" className={cn(ROW_GRID, "sticky top-0 z-10 border-b border-border bg-card py-2 text-xs font-semibold text-muted-foreground")}>
-            <span role="columnheader">{t("colRequest")}</span>
-            <span role="columnheader">{t("colEntity")}</span>
-            <span role="columnheader">{t("colAction")}</span>
-            <span role="columnheader">{t("colRequested")}</span>
-            <span role="columnheader">{t("colStatus")}</span>
-            <span role="columnheader" />
-          </div>
-          {entries.map((entry) =>
-            entry.kind === "approval" ? (
-              <ApprovalRequestRow
-                key={entry.key}
-                request={entry.record}
-                now={now}
-                canDecide={canDecideApprovals}
-                canCancel={tab === "my-requests"}
-                busy={decisions.busyApprovalId === String(entry.record.id ?? entry.record._id ?? "")}
-                onView={() => setViewed(entry.record)}
-                onApprove={() => rowApprove(entry.record)}
-                onReject={() => setViewed(entry.record)}
-                onCancel={() => void decisions.cancelRequest(String(entry.record.id ?? entry.record._id ?? ""))}
-              />
-            ) : (
-              <LeaveRequestRow
-                key={entry.key}
-                record={entry.record}
-                employeeName={nameOf(entry.record.employee_id)}
-                now={now}
-                canDecide={onPending && leader}
-                canCancel={tab === "my-requests"}
-                busy={decisions.busyLeaveId === leaveId(entry.record)}
-                onView={() => setViewedLeave(entry.record)}
-                onApprove={() => decisions.decideLeave(entry.record, "approved")}
-                onReject={() => decisions.decideLeave(entry.record, "rejected")}
-                onCancel={() => decisions.cancelLeave(entry.record)}
-              />
-            ),
-          )}
-        </div>
-      </div>
+      <RequestTable grid={ROW_GRID} headers={[t("colRequest"), t("colEntity"), t("colAction"), t("colRequested"), t("colStatus")]}>
+        {entries.map((entry) =>
+          entry.kind === "approval" ? (
+            <ApprovalRequestRow
+              key={entry.key}
+              request={entry.record}
+              now={now}
+              canDecide={canDecideApprovals}
+              canCancel={tab === "my-requests"}
+              busy={decisions.busyApprovalId === String(entry.record.id ?? entry.record._id ?? "")}
+              onView={() => setViewed(entry.record)}
+              onApprove={() => rowApprove(entry.record)}
+              onReject={() => setViewed(entry.record)}
+              onCancel={() => void decisions.cancelRequest(String(entry.record.id ?? entry.record._id ?? ""))}
+            />
+          ) : (
+            <LeaveRequestRow
+              key={entry.key}
+              record={entry.record}
+              employeeName={nameOf(entry.record.employee_id)}
+              now={now}
+              canDecide={onPending && leader}
+              canCancel={tab === "my-requests"}
+              busy={decisions.busyLeaveId === leaveId(entry.record)}
+              onView={() => setViewedLeave(entry.record)}
+              onApprove={() => decisions.decideLeave(entry.record, "approved")}
+              onReject={() => decisions.decideLeave(entry.record, "rejected")}
+              onCancel={() => decisions.cancelLeave(entry.record)}
+            />
+          ),
+        )}
+      </RequestTable>
     );
 
   return (

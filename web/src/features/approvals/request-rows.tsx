@@ -44,6 +44,26 @@ function RowButton({ title, onClick, danger, disabled, children }: { title: stri
   );
 }
 
+// The scrolling table both approval lists draw their rows in; the last
+// header cell stays empty over the row buttons.
+export function RequestTable({ grid, headers, children }: { grid: string; headers: readonly string[]; children: ReactNode }) {
+  return (
+    <div data-tour="approvals-table" className="max-h-[calc(100vh-280px)] overflow-auto rounded-md border border-border bg-card">
+      <div role="table" className="min-w-[1080px]">
+        <div role="row" className={cn(grid, "sticky top-0 z-10 border-b border-border bg-card py-2 text-xs font-semibold text-muted-foreground")}>
+          {headers.map((header) => (
+            <span key={header} role="columnheader">{header}</span>
+          ))}
+          <span role="columnheader" />
+        </div>
+        {children}
+      </div>
+    </div>
+  );
+}
+
+export const requestRowClass = (grid: string) => cn(grid, "border-b border-border py-2.5 text-sm last:border-b-0");
+
 type RowControls = {
   now: number;
   canDecide: boolean;
@@ -63,7 +83,7 @@ export function ApprovalRequestRow({ request, now, canDecide, canCancel, busy, o
   const subtitle = payloadSubtitle(request.payload);
   const pending = request.status === "pending";
   return (
-    <div role="row" className={cn(ROW_GRID, "border-b border-border py-2.5 text-sm last:border-b-0")}>
+    <div role="row" className={requestRowClass(ROW_GRID)}>
       <div role="cell" className="flex min-w-0 items-start gap-2">
         <Icon aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-muted-foreground" />
         <div className="min-w-0">
@@ -91,7 +111,7 @@ export function LeaveRequestRow({ record, employeeName, now, canDecide, canCance
   const sub = [employeeName, leaveDateRange(days)].filter((part) => part !== "").join(" · ");
   const pending = status === "pending";
   return (
-    <div role="row" className={cn(ROW_GRID, "border-b border-border py-2.5 text-sm last:border-b-0")}>
+    <div role="row" className={requestRowClass(ROW_GRID)}>
       <div role="cell" className="flex min-w-0 items-start gap-2">
         <CalendarDays aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-muted-foreground" />
         <div className="min-w-0">

@@ -19,10 +19,9 @@ import { LoadingState } from "../../ui/blocks/loading-state";
 import { listItems, type TransferRecord } from "./approval-record";
 import { relativeTime } from "./english-time";
 import { isCancellable, isOwnTransfer, mergeTransfers, transferKey, transferTurn } from "./transfers";
-import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../ui/toast/toast-store";
-import { RowButton } from "./request-rows";
+import { requestRowClass, RequestTable, RowButton } from "./request-rows";
 import { TransferRejectDialog } from "./transfer-reject-dialog";
 
 const GRID =
@@ -104,66 +103,56 @@ export function TransfersTab() {
   }
   return (
     <>
-      <div data-tour="approvals-table" className="max-h-[calc(100vh-280px)] overflow-auto rounded-md border border-border bg-card">
-        <div role="table" className="min-w-[1080px]">
-          <div role="row" className={cn(GRID, "sticky top-0 z-10 border-b border-border bg-card py-2 text-xs font-semibold text-muted-foreground")}>
-            <span role="columnheader">{t("colEmployee")}</span>
-            <span role="columnheader">{t("colRoute")}</span>
-            <span role="columnheader">{t("colDirection")}</span>
-            <span role="columnheader">{t("colRequested")}</span>
-            <span role="columnheader">{t("colStatus")}</span>
-            <span role="columnheader" />
-          </div>
-          {transfers.map((transfer) => {
-            const id = transferKey(transfer);
-            const status = statusOf(transfer.status);
-            const myTurn = transferTurn(transfer, me) !== null;
-            const own = isOwnTransfer(transfer, me) && isCancellable(transfer);
-            const executive = Boolean(transfer.metadata?.is_executive_move ?? transfer.is_executive_move);
-            return (
-              <div key={id} role="row" className={cn(GRID, "border-b border-border py-2.5 text-sm last:border-b-0")}>
-                <div role="cell" className="flex min-w-0 items-center gap-2">
-                  <ArrowLeftRight aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
-                  <span className="truncate font-medium">{transfer.employee_name || "—"}</span>
-                  {executive ? <Crown aria-label={t("executiveLabel")} className="h-3.5 w-3.5 shrink-0 text-dusty" /> : null}
-                </div>
-                <div role="cell" className="flex min-w-0 items-center gap-1.5 text-muted-foreground">
-                  <span className="truncate">{transfer.source_team_name || t("unassignedLabel")}</span>
-                  <ArrowRight aria-hidden="true" className="h-3.5 w-3.5 shrink-0" />
-                  <span className="truncate">{transfer.target_team_name || "—"}</span>
-                </div>
-                <div role="cell" className="truncate font-mono text-xs text-muted-foreground">
-                  {transfer.direction ? transfer.direction.replace(/_/g, " ") : "—"}
-                </div>
-                <div role="cell" className="text-muted-foreground">{relativeTime(transfer.created_at, now)}</div>
-                <div role="cell">
-                  <AccentChip text={status.text} accent={status.accent} />
-                </div>
-                <div role="cell" className="flex justify-end gap-1.5">
-                  <RowButton title={t("viewDetails")} onClick={() => setViewed(transfer)}>
-                    <Eye aria-hidden="true" className="h-4 w-4" />
-                  </RowButton>
-                  {myTurn ? (
-                    <>
-                      <RowButton title={t("approveBtn")} disabled={busy} onClick={() => approve(transfer)}>
-                        <CheckCircle2 aria-hidden="true" className="h-4 w-4" />
-                      </RowButton>
-                      <RowButton title={t("rejectBtn")} danger disabled={busy} onClick={() => setRejecting(transfer)}>
-                        <XCircle aria-hidden="true" className="h-4 w-4" />
-                      </RowButton>
-                    </>
-                  ) : null}
-                  {own ? (
-                    <RowButton title={t("cancelRequestBtn")} danger disabled={busy} onClick={() => void cancelOne(id)}>
-                      <Undo2 aria-hidden="true" className="h-4 w-4" />
-                    </RowButton>
-                  ) : null}
-                </div>
+      <RequestTable grid={GRID} headers={[t("colEmployee"), t("colRoute"), t("colDirection"), t("colRequested"), t("colStatus")]}>
+        {transfers.map((transfer) => {
+          const id = transferKey(transfer);
+          const status = statusOf(transfer.status);
+          const myTurn = transferTurn(transfer, me) !== null;
+          const own = isOwnTransfer(transfer, me) && isCancellable(transfer);
+          const executive = Boolean(transfer.metadata?.is_executive_move ?? transfer.is_executive_move);
+          return (
+            <div key={id} role="row" className={requestRowClass(GRID)}>
+              <div role="cell" className="flex min-w-0 items-center gap-2">
+                <ArrowLeftRight aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
+                <span className="truncate font-medium">{transfer.employee_name || "—"}</span>
+                {executive ? <Crown aria-label={t("executiveLabel")} className="h-3.5 w-3.5 shrink-0 text-dusty" /> : null}
               </div>
-            );
-          })}
-        </div>
-      </div>
+              <div role="cell" className="flex min-w-0 items-center gap-1.5 text-muted-foreground">
+                <span className="truncate">{transfer.source_team_name || t("unassignedLabel")}</span>
+                <ArrowRight aria-hidden="true" className="h-3.5 w-3.5 shrink-0" />
+                <span className="truncate">{transfer.target_team_name || "—"}</span>
+              </div>
+              <div role="cell" className="truncate font-mono text-xs text-muted-foreground">
+                {transfer.direction ? transfer.direction.replace(/_/g, " ") : "—"}
+              </div>
+              <div role="cell" className="text-muted-foreground">{relativeTime(transfer.created_at, now)}</div>
+              <div role="cell">
+                <AccentChip text={status.text} accent={status.accent} />
+              </div>
+              <div role="cell" className="flex justify-end gap-1.5">
+                <RowButton title={t("viewDetails")} onClick={() => setViewed(transfer)}>
+                  <Eye aria-hidden="true" className="h-4 w-4" />
+                </RowButton>
+                {myTurn ? (
+                  <>
+                    <RowButton title={t("approveBtn")} disabled={busy} onClick={() => approve(transfer)}>
+                      <CheckCircle2 aria-hidden="true" className="h-4 w-4" />
+                    </RowButton>
+                    <RowButton title={t("rejectBtn")} danger disabled={busy} onClick={() => setRejecting(transfer)}>
+                      <XCircle aria-hidden="true" className="h-4 w-4" />
+                    </RowButton>
+                  </>
+                ) : null}
+                {own ? (
+                  <RowButton title={t("cancelRequestBtn")} danger disabled={busy} onClick={() => void cancelOne(id)}>
+                    <Undo2 aria-hidden="true" className="h-4 w-4" />
+                  </RowButton>
+                ) : null}
+              </div>
+            </div>
+          );
+        })}
+      </RequestTable>
       <TransferRequestDialog
         open={viewed !== null}
         onClose={() => setViewed(null)}

@@ -8,6 +8,7 @@ import { card, iconButton } from "../../ui/design/recipes";
 import { cn } from "../../lib/cn";
 import { useOnboarding } from "../../guidance/use-onboarding";
 import { useChecklistFacts } from "./checklist-facts";
+import { ProgressTrack } from "../../ui/blocks/progress-track";
 
 export function SetupProgressCard() {
   const { t } = useTranslation("onboarding");
@@ -31,9 +32,7 @@ export function SetupProgressCard() {
           <X aria-hidden="true" className="h-4 w-4" />
         </button>
       </div>
-      <div role="progressbar" aria-valuemin={0} aria-valuemax={100} aria-valuenow={percent} aria-label={t("checklist.completeYourSetup")} className="h-1.5 overflow-hidden rounded-full bg-muted">
-        <div className="h-full rounded-full bg-primary transition-all" style={{ width: `${percent}%` }} />
-      </div>
+      <ProgressTrack percent={percent} label={t("checklist.completeYourSetup")} fillClassName="bg-primary transition-all" />
       {completed === items.length ? (
         <p className="text-sm text-muted-foreground">{t("checklist.allSetMessage")}</p>
       ) : (

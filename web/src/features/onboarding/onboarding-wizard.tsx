@@ -34,6 +34,7 @@ import {
   type WizardVariant,
   type WorkspaceFacts,
 } from "./wizard-steps";
+import { ProgressTrack } from "../../ui/blocks/progress-track";
 
 // The workspace's lists that decide the owner's required steps; nobody else
 // needs them.
@@ -171,9 +172,14 @@ function WizardBody({ variant }: WizardBodyProps) {
             <span>{t("wizard.stepOf", { current: index + 1, total })}</span>
             {step.required ? <span className="rounded-md border border-amber-500/40 bg-amber-500/10 px-2 py-0.5 font-medium text-amber-600 dark:text-amber-400">{t("wizard.required")}</span> : null}
           </div>
-          <div role="progressbar" aria-label={t("wizard.progress")} aria-valuemin={0} aria-valuemax={total} aria-valuenow={index + 1} className="mt-2 h-1.5 overflow-hidden rounded-full bg-muted">
-            <div className="h-full rounded-full bg-primary transition-[width]" style={{ width: `${((index + 1) / total) * 100}%` }} />
-          </div>
+          <ProgressTrack
+            percent={((index + 1) / total) * 100}
+            valueNow={index + 1}
+            valueMax={total}
+            label={t("wizard.progress")}
+            className="mt-2"
+            fillClassName="bg-primary transition-[width]"
+          />
           <div className="mt-4 flex items-start gap-3">
             <span className="flex h-10 w-10 shrink-0 items-center justify-center rounded-lg bg-primary/10 text-primary">
               <Icon aria-hidden="true" className="h-5 w-5" />

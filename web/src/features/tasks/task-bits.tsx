@@ -12,6 +12,7 @@ import { dateLocale } from "../../lib/date-locale";
 import { calendarDay } from "./task-dates";
 import { useTasksContext } from "./tasks-context";
 import { statusLabelKey, type ProgressTone } from "./task-view-rules";
+import { ProgressTrack } from "../../ui/blocks/progress-track";
 
 export function statusLabel(name: string, t: TFunction): string {
   const key = statusLabelKey(name);
@@ -34,11 +35,7 @@ const TONE_CLASS: Record<ProgressTone, string> = {
 };
 
 export function ProgressBar({ percent, tone, className }: { percent: number; tone: ProgressTone; className?: string }) {
-  return (
-    <div className={cn("h-1.5 w-full overflow-hidden rounded-full bg-muted", className)} role="progressbar" aria-valuenow={percent} aria-valuemin={0} aria-valuemax={100}>
-      <div className={cn("h-full rounded-full", TONE_CLASS[tone])} style={{ width: `${percent}%` }} />
-    </div>
-  );
+  return <ProgressTrack percent={percent} className={className} fillClassName={TONE_CLASS[tone]} />;
 }
 
 export function DueDate({ due, start, overdue, pattern }: { due: string; start?: string; overdue: boolean; pattern: string }) {

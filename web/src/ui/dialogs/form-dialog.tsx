@@ -1,7 +1,7 @@
 // The dialog whose body is one form: its footer's submit button belongs to
 // the form by the form's id, so Enter in a field and the click take one
 // path, and Cancel closes the dialog.
-import type { FormEvent, ReactNode } from "react";
+import type { FormEvent, ReactNode, Ref } from "react";
 
 import { FormSubmitFooter } from "./form-submit-footer";
 import { Modal, type ModalProps } from "./modal";
@@ -14,16 +14,18 @@ export type FormDialogProps = Omit<ModalProps, "footer" | "children"> & {
   submittingLabel: string;
   noValidate?: boolean;
   formClassName?: string;
+  // For a caller that scrolls to or reads a field of the form itself.
+  formRef?: Ref<HTMLFormElement>;
   children: ReactNode;
 };
 
-export function FormDialog({ formId, onSubmit, submitting, submitLabel, submittingLabel, noValidate, formClassName, children, ...modal }: FormDialogProps) {
+export function FormDialog({ formId, onSubmit, submitting, submitLabel, submittingLabel, noValidate, formClassName, formRef, children, ...modal }: FormDialogProps) {
   return (
     <Modal
       {...modal}
       footer={<FormSubmitFooter formId={formId} onCancel={modal.onClose} submitting={submitting} submittingLabel={submittingLabel} submitLabel={submitLabel} />}
     >
-      <form id={formId} noValidate={noValidate} className={formClassName} onSubmit={onSubmit}>
+      <form id={formId} ref={formRef} noValidate={noValidate} className={formClassName} onSubmit={onSubmit}>
         {children}
       </form>
     </Modal>

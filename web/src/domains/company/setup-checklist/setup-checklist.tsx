@@ -10,6 +10,7 @@ import { Link } from "react-router";
 import { card, chip } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import { useSetupReadiness, type SetupPrereq, type SettingsSubTab } from "./setup-readiness";
+import { ProgressTrack } from "../../../ui/blocks/progress-track";
 
 const SETTINGS_ROUTE = "/organization?tab=settings";
 
@@ -67,16 +68,7 @@ export function SetupChecklist({ compact = false, readOnly = false, keepWhenComp
           {readiness.satisfiedCount}/{readiness.totalCount}
         </span>
       </div>
-      <div
-        role="progressbar"
-        aria-valuemin={0}
-        aria-valuemax={100}
-        aria-valuenow={percent}
-        aria-label={t("companySetup.title")}
-        className="h-1.5 overflow-hidden rounded-full bg-muted"
-      >
-        <div className="h-full rounded-full bg-primary transition-all" style={{ width: `${percent}%` }} />
-      </div>
+      <ProgressTrack percent={percent} label={t("companySetup.title")} fillClassName="bg-primary transition-all" />
       {compact && unmet.length > 0 ? (
         <div className="flex items-center justify-between gap-3 text-xs">
           <span className="text-muted-foreground">{t("companySetup.remaining", { count: unmet.length })}</span>

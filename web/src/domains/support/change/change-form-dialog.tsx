@@ -6,8 +6,7 @@ import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useCreateChangeRequest } from "../../../api/resources/clients/support";
-import { Modal } from "../../../ui/dialogs/modal";
-import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
+import { FormDialog } from "../../../ui/dialogs/form-dialog";
 import { toast } from "../../../ui/toast/toast-store";
 import { useAuthStore } from "../../../stores/auth-store";
 import { aiAssigneeErrorKey } from "../../ai-employees/support-assignees";
@@ -82,15 +81,20 @@ function OpenChangeForm({ onClose }: { onClose: () => void }) {
   };
 
   return (
-    <Modal
+    <FormDialog
       open
       onClose={onClose}
       size="lg"
       title={t("newChangeRequestTitle")}
       description={t("createChangeRequestDesc")}
-      footer={<FormSubmitFooter formId={FORM_ID} onCancel={onClose} submitting={submitting} submitLabel={t("createChangeRequestBtn")} submittingLabel={t("creatingBtn")} />}
+      formId={FORM_ID}
+      formRef={formRef}
+      noValidate
+      onSubmit={submit}
+      submitting={submitting}
+      submitLabel={t("createChangeRequestBtn")}
+      submittingLabel={t("creatingBtn")}
     >
-    <form id={FORM_ID} ref={formRef} noValidate onSubmit={submit}>
       <ChangeFormFields
         values={values}
         errors={errors}
@@ -109,7 +113,6 @@ function OpenChangeForm({ onClose }: { onClose: () => void }) {
         onPickImplementer={pick}
         onAssignToMe={meId ? () => pick(meId) : null}
       />
-    </form>
-    </Modal>
+    </FormDialog>
   );
 }

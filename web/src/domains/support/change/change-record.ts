@@ -2,7 +2,7 @@
 // made complete, so the tab, counts, filters, exports and detail read one
 // shape. Pure.
 
-import { asText, numberOr, recordBasics, textList, textOrNone, valueOr } from "../record-fields";
+import { asText, numberOr, recordBasics, recordTail, textList, textOrNone, valueOr, type RecordTail } from "../record-fields";
 
 export type ChangeApproval = {
   approver_id?: string | null;
@@ -55,16 +55,8 @@ export type SupportChangeRequest = {
   completion_code: string | null;
   affected_services: string[];
   tags: string[];
-  is_billable: boolean;
-  billing_status: string;
   billable_hours: number | null;
-  comments: unknown[];
-  activity_log: unknown[];
-  attachments: unknown[];
-  created_at: string;
-  updated_at: string;
-  created_by: string;
-};
+} & RecordTail;
 
 export function normalizeChangeRequest(raw: unknown, now: Date = new Date()): SupportChangeRequest {
   const { r, id, stamp } = recordBasics(raw, now);
@@ -111,14 +103,7 @@ export function normalizeChangeRequest(raw: unknown, now: Date = new Date()): Su
     completion_code: textOrNone(r.completion_code),
     affected_services: textList(r.affected_services),
     tags: textList(r.tags),
-    is_billable: r.is_billable === true,
-    billing_status: valueOr(r.billing_status, "unbilled"),
     billable_hours: typeof r.billable_hours === "number" && Number.isFinite(r.billable_hours) ? r.billable_hours : null,
-    comments: [],
-    activity_log: [],
-    attachments: [],
-    created_at: stamp(r.created_at),
-    updated_at: stamp(r.updated_at),
-    created_by: asText(r.created_by),
+    ...recordTail(r, stamp),
   };
 }

@@ -15,8 +15,7 @@ import { useDepartments, useEmployees, useTeams } from "../../../api/resources/p
 import { useRoles } from "../../../api/resources/people/roles";
 import { useProjects } from "../../../api/resources/work/projects";
 import { useAuthStore } from "../../../stores/auth-store";
-import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
-import { Modal } from "../../../ui/dialogs/modal";
+import { FormDialog } from "../../../ui/dialogs/form-dialog";
 import { toast } from "../../../ui/toast/toast-store";
 import { filterAssignableEmployees, type AssignableEmployee, type SupportProject } from "../../ai-employees/support-assignees";
 import { useSaveFailureText } from "../detail/use-detail-save";
@@ -116,52 +115,51 @@ function OpenIncidentForm({ onClose }: { onClose: () => void }) {
   );
 
   return (
-    <Modal
+    <FormDialog
       open
       onClose={onClose}
       size="lg"
       title={t("dialogNewIncidentTitle")}
       description={t("dialogFillDetailsNewIncidentDesc")}
-      footer={<FormSubmitFooter formId={formId} onCancel={onClose} submitting={create.isPending} submitLabel={t("createIncidentBtn")} submittingLabel={t("creatingBtn")} />}
+      formId={formId}
+      noValidate
+      formClassName="flex flex-col gap-3"
+      onSubmit={(e) => {
+        e.preventDefault();
+        submit();
+      }}
+      submitting={create.isPending}
+      submitLabel={t("createIncidentBtn")}
+      submittingLabel={t("creatingBtn")}
     >
-      <form
-        id={formId}
-        noValidate
-        className="flex flex-col gap-3"
-        onSubmit={(e) => {
-          e.preventDefault();
-          submit();
-        }}
-      >
-        {section("basic", FileText, t("dialogBasicInformationTitle"), <BasicInformationFields values={values} errors={errors} onChange={(p) => change({ ...values, ...p })} />)}
-        {section(
-          "classification",
-          Layers,
-          t("dialogClassificationTitle"),
-          <ClassificationFields values={values} errors={errors} onChange={(p) => change({ ...values, ...p })} onLevels={(l) => change(withLevels(values, l))} />,
-        )}
-        {section(
-          "client",
-          ClipboardList,
-          t("dialogClientProjectTitle"),
-          <ClientProjectFields values={values} lists={lists} onChange={(p) => change({ ...values, ...p })} onClient={(id) => change(withClient(values, id, reporterMe, monitoring))} />,
-        )}
-        {section(
-          "reporter",
-          UserCheck,
-          t("dialogReporterTitle"),
-          <ReporterFields
-            values={values}
-            errors={errors}
-            contacts={recordsOf(contacts.data) as ContactChoice[]}
-            people={people}
-            onChange={(p) => change({ ...values, ...p })}
-            onSource={(s) => change(withSource(values, s, reporterMe, monitoring))}
-            onReporter={(r) => change(withReporter(values, r))}
-          />,
-        )}
-        {section("assignment", Users, t("dialogAssignmentTitle"), <AssignmentFields values={values} people={people} assignable={assignable} me={me} onChange={(p) => change({ ...values, ...p })} />)}
-      </form>
-    </Modal>
+      {section("basic", FileText, t("dialogBasicInformationTitle"), <BasicInformationFields values={values} errors={errors} onChange={(p) => change({ ...values, ...p })} />)}
+      {section(
+        "classification",
+        Layers,
+        t("dialogClassificationTitle"),
+        <ClassificationFields values={values} errors={errors} onChange={(p) => change({ ...values, ...p })} onLevels={(l) => change(withLevels(values, l))} />,
+      )}
+      {section(
+        "client",
+        ClipboardList,
+        t("dialogClientProjectTitle"),
+        <ClientProjectFields values={values} lists={lists} onChange={(p) => change({ ...values, ...p })} onClient={(id) => change(withClient(values, id, reporterMe, monitoring))} />,
+      )}
+      {section(
+        "reporter",
+        UserCheck,
+        t("dialogReporterTitle"),
+        <ReporterFields
+          values={values}
+          errors={errors}
+          contacts={recordsOf(contacts.data) as ContactChoice[]}
+          people={people}
+          onChange={(p) => change({ ...values, ...p })}
+          onSource={(s) => change(withSource(values, s, reporterMe, monitoring))}
+          onReporter={(r) => change(withReporter(values, r))}
+        />,
+      )}
+      {section("assignment", Users, t("dialogAssignmentTitle"), <AssignmentFields values={values} people={people} assignable={assignable} me={me} onChange={(p) => change({ ...values, ...p })} />)}
+    </FormDialog>
   );
 }

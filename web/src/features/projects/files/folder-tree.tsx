@@ -6,6 +6,7 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../../lib/cn";
 import { formatFileSize } from "./file-size";
 import { childFolders, ROOT_PATH, type FolderNode } from "./folder-model";
+import { ProgressTrack } from "../../../ui/blocks/progress-track";
 
 // 5 GiB: what the storage bar measures against; nothing limits uploads here.
 export const STORAGE_QUOTA_BYTES = 5 * 1024 ** 3;
@@ -81,16 +82,13 @@ export function FolderTree({ nodes, current, expanded, totalSize, onOpen, onTogg
       </nav>
       <div className="rounded-md border border-border p-2.5">
         <div className="text-xs font-medium text-muted-foreground">{t("storageLabel", { defaultValue: "Storage" })}</div>
-        <div
-          className="mt-1.5 h-1.5 overflow-hidden rounded-full bg-muted"
-          role="progressbar"
-          aria-label={t("storageLabel", { defaultValue: "Storage" })}
-          aria-valuemin={0}
-          aria-valuemax={100}
-          aria-valuenow={Math.round(filled)}
-        >
-          <div className="h-full rounded-full bg-primary" style={{ width: `${filled}%` }} />
-        </div>
+        <ProgressTrack
+          percent={filled}
+          valueNow={Math.round(filled)}
+          label={t("storageLabel", { defaultValue: "Storage" })}
+          className="mt-1.5"
+          fillClassName="bg-primary"
+        />
         <div className="mt-1 text-xs text-muted-foreground" data-storage-text="">
           {formatFileSize(totalSize)} / 5 GB
         </div>

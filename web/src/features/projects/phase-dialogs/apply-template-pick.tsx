@@ -12,6 +12,7 @@ import { cn } from "../../../lib/cn";
 import { isPresetCategory, PRESET_CATEGORY_LABELS, presetDurationWeeks, presetTaskCount } from "../presets";
 import { presetIcon } from "../presets-icons";
 import { hasWindow, presetCategories, type TemplateProject, type TemplateWindow } from "./apply-template";
+import { LabelledField } from "../../../ui/selects/select-field";
 
 export type ApplyTemplatePickProps = {
   project: TemplateProject;
@@ -39,30 +40,28 @@ export function ApplyTemplatePick({ project, presets, loading, category, onCateg
         <div className="flex flex-col gap-3 rounded-md border border-border bg-muted/40 p-3">
           <p className="text-sm text-foreground">{project.canSetWindow ? t("applyTemplateNeedsWindow") : t("applyTemplateNoWindowPermission")}</p>
           <div className="grid grid-cols-2 gap-3">
-            <div className="flex flex-col gap-1.5">
-              <label htmlFor="apply-window-start" className="text-sm font-medium text-foreground">
-                {t(["common:startDate", "applyWindowStartDate"])}
-              </label>
-              <DatePicker
-                id="apply-window-start"
-                value={window.start}
-                max={window.end || undefined}
-                disabled={!project.canSetWindow || Boolean(project.projectStartDate)}
-                onChange={(start) => onWindow({ ...window, start })}
-              />
-            </div>
-            <div className="flex flex-col gap-1.5">
-              <label htmlFor="apply-window-end" className="text-sm font-medium text-foreground">
-                {t(["common:endDate", "applyWindowEndDate"])}
-              </label>
-              <DatePicker
-                id="apply-window-end"
-                value={window.end}
-                min={window.start || undefined}
-                disabled={!project.canSetWindow || Boolean(project.projectEndDate)}
-                onChange={(end) => onWindow({ ...window, end })}
-              />
-            </div>
+            <LabelledField id="apply-window-start" label={t(["common:startDate", "applyWindowStartDate"])}>
+              {({ id }) => (
+                <DatePicker
+                  id={id}
+                  value={window.start}
+                  max={window.end || undefined}
+                  disabled={!project.canSetWindow || Boolean(project.projectStartDate)}
+                  onChange={(start) => onWindow({ ...window, start })}
+                />
+              )}
+            </LabelledField>
+            <LabelledField id="apply-window-end" label={t(["common:endDate", "applyWindowEndDate"])}>
+              {({ id }) => (
+                <DatePicker
+                  id={id}
+                  value={window.end}
+                  min={window.start || undefined}
+                  disabled={!project.canSetWindow || Boolean(project.projectEndDate)}
+                  onChange={(end) => onWindow({ ...window, end })}
+                />
+              )}
+            </LabelledField>
           </div>
         </div>
       )}

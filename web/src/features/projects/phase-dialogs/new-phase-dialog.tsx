@@ -33,6 +33,7 @@ import {
   type PhaseForm,
 } from "./phase-budget";
 import { PhaseCostFields } from "./phase-cost-fields";
+import { LabelledField } from "../../../ui/selects/select-field";
 
 export type NewPhaseDialogProps = {
   open: boolean;
@@ -151,34 +152,38 @@ function NewPhaseForm({ onClose, project, currency }: Omit<NewPhaseDialogProps, 
           />
         </label>
         <div className="grid grid-cols-2 gap-3">
-          <div className="flex flex-col gap-1.5">
-            <label htmlFor="new-phase-start" className="text-sm font-medium text-foreground">
-              {t("phaseStartDateLabel")}
-            </label>
-            <DatePicker
-              id="new-phase-start"
-              value={form.start}
-              min={projectStart || undefined}
-              max={form.end || projectEnd || undefined}
-              invalid={errors.beforeProject}
-              onChange={(start) => change({ start })}
-            />
-            {errors.beforeProject ? <p className="text-xs text-destructive">{t("phaseBeforeProjectStart", { date: projectStart })}</p> : null}
-          </div>
-          <div className="flex flex-col gap-1.5">
-            <label htmlFor="new-phase-end" className="text-sm font-medium text-foreground">
-              {t("phaseEndDateLabel")}
-            </label>
-            <DatePicker
-              id="new-phase-end"
-              value={form.end}
-              min={form.start || projectStart || undefined}
-              max={projectEnd || undefined}
-              invalid={errors.afterProject}
-              onChange={(end) => change({ end })}
-            />
-            {errors.afterProject ? <p className="text-xs text-destructive">{t("phaseAfterProjectEnd", { date: projectEnd })}</p> : null}
-          </div>
+          <LabelledField
+            id="new-phase-start"
+            label={t("phaseStartDateLabel")}
+            error={errors.beforeProject ? t("phaseBeforeProjectStart", { date: projectStart }) : undefined}
+          >
+            {({ id }) => (
+              <DatePicker
+                id={id}
+                value={form.start}
+                min={projectStart || undefined}
+                max={form.end || projectEnd || undefined}
+                invalid={errors.beforeProject}
+                onChange={(start) => change({ start })}
+              />
+            )}
+          </LabelledField>
+          <LabelledField
+            id="new-phase-end"
+            label={t("phaseEndDateLabel")}
+            error={errors.afterProject ? t("phaseAfterProjectEnd", { date: projectEnd }) : undefined}
+          >
+            {({ id }) => (
+              <DatePicker
+                id={id}
+                value={form.end}
+                min={form.start || projectStart || undefined}
+                max={projectEnd || undefined}
+                invalid={errors.afterProject}
+                onChange={(end) => change({ end })}
+              />
+            )}
+          </LabelledField>
         </div>
         {errors.reversed ? (
           <p className="flex items-center gap-1.5 text-sm text-destructive">

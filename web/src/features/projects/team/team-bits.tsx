@@ -6,6 +6,7 @@ import type { ReactNode } from "react";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { cn } from "../../../lib/cn";
 import type { ProgressTone } from "./capacity-model";
+import { ProgressTrack } from "../../../ui/blocks/progress-track";
 
 export function Tip({ title, body, children }: { title: ReactNode; body?: ReactNode; children: ReactNode }) {
   return (
@@ -58,11 +59,7 @@ const BAR_FILL: Record<ProgressTone, string> = {
 
 export function ProgressLine({ percent, tone }: { percent: number; tone: ProgressTone }) {
   const width = Math.min(100, Math.max(0, percent));
-  return (
-    <div role="progressbar" aria-valuemin={0} aria-valuemax={100} aria-valuenow={Math.round(width)} className="h-3 w-full overflow-hidden rounded-full bg-muted">
-      <div className={cn("h-full rounded-full transition-[width]", BAR_FILL[tone])} style={{ width: `${width}%` }} />
-    </div>
-  );
+  return <ProgressTrack percent={width} valueNow={Math.round(width)} className="h-3" fillClassName={cn("transition-[width]", BAR_FILL[tone])} />;
 }
 
 export function InitialsBadge({ initials, className }: { initials: string; className?: string }) {

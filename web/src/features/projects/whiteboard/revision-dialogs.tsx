@@ -11,6 +11,7 @@ import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions
 import { cn } from "../../../lib/cn";
 import { EMPTY_SNAPSHOT_FORM, NOTE_MAX, TITLE_MAX, type SnapshotForm } from "./revision-display";
 import { RevisionPreview } from "./revision-preview";
+import { LabelledField } from "../../../ui/selects/select-field";
 
 export type SnapshotDialogProps = {
   hasClient: boolean;
@@ -23,7 +24,7 @@ export type SnapshotDialogProps = {
 export function SnapshotDialog({ hasClient, saving, onClose, onSave }: SnapshotDialogProps) {
   const { t } = useTranslation(["projects", "common"]);
   const [form, setForm] = useState<SnapshotForm>(EMPTY_SNAPSHOT_FORM);
-  const ids = { title: useId(), note: useId(), box: useId(), hint: useId() };
+  const ids = { box: useId(), hint: useId() };
   const set = (patch: Partial<SnapshotForm>) => setForm((current) => ({ ...current, ...patch }));
 
   return (
@@ -38,34 +39,32 @@ export function SnapshotDialog({ hasClient, saving, onClose, onSave }: SnapshotD
       }
     >
       <div className="flex flex-col gap-4">
-        <div className="flex flex-col gap-1.5">
-          <label htmlFor={ids.title} className="text-sm font-medium text-foreground">
-            {t("projects:whiteboardRevisionTitleLabel")}
-          </label>
-          <input
-            id={ids.title}
-            data-autofocus=""
-            className={field}
-            maxLength={TITLE_MAX}
-            placeholder={t("projects:whiteboardRevisionTitlePlaceholder")}
-            value={form.title}
-            onChange={(e) => set({ title: e.target.value })}
-          />
-        </div>
-        <div className="flex flex-col gap-1.5">
-          <label htmlFor={ids.note} className="text-sm font-medium text-foreground">
-            {t("projects:whiteboardRevisionNoteLabel")}
-          </label>
-          <textarea
-            id={ids.note}
-            rows={3}
-            className={cn(field, "h-auto resize-y py-2")}
-            maxLength={NOTE_MAX}
-            placeholder={t("projects:whiteboardRevisionNotePlaceholder")}
-            value={form.note}
-            onChange={(e) => set({ note: e.target.value })}
-          />
-        </div>
+        <LabelledField label={t("projects:whiteboardRevisionTitleLabel")}>
+          {({ id }) => (
+            <input
+              id={id}
+              data-autofocus=""
+              className={field}
+              maxLength={TITLE_MAX}
+              placeholder={t("projects:whiteboardRevisionTitlePlaceholder")}
+              value={form.title}
+              onChange={(e) => set({ title: e.target.value })}
+            />
+          )}
+        </LabelledField>
+        <LabelledField label={t("projects:whiteboardRevisionNoteLabel")}>
+          {({ id }) => (
+            <textarea
+              id={id}
+              rows={3}
+              className={cn(field, "h-auto resize-y py-2")}
+              maxLength={NOTE_MAX}
+              placeholder={t("projects:whiteboardRevisionNotePlaceholder")}
+              value={form.note}
+              onChange={(e) => set({ note: e.target.value })}
+            />
+          )}
+        </LabelledField>
         {hasClient ? (
           <div className="flex items-start gap-2">
             <input

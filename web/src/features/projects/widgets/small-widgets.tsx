@@ -5,6 +5,7 @@ import type { Monitor } from "../../../api/records/clients";
 import { cn } from "../../../lib/cn";
 import { MONITOR_STATUS_COLORS, monitorStatus } from "../../../domains/projects/formatters";
 import { useMonitorLabel, useMonitorSummary } from "../../../domains/projects/monitor-summary";
+import { ProgressTrack } from "../../../ui/blocks/progress-track";
 
 export { useMonitorSummary };
 export { CodeChip, LabeledValue } from "../../../ui/blocks/labeled-value";
@@ -37,18 +38,12 @@ export function progressPercent(value: unknown, max: unknown): number {
 export function ProgressBar({ value, max, tone = "primary" }: { value: number; max: number; tone?: string }) {
   const percent = progressPercent(value, max);
   return (
-    <div
-      role="progressbar"
-      aria-valuemin={0}
-      aria-valuemax={100}
-      aria-valuenow={Math.round(percent)}
-      className="h-2 w-full overflow-hidden rounded-full bg-muted"
-    >
-      <div
-        className={cn("h-full rounded-full transition-[width] duration-300", TONE_FILL[tone] ?? TONE_FILL.primary)}
-        style={{ width: `${percent}%` }}
-      />
-    </div>
+    <ProgressTrack
+      percent={percent}
+      valueNow={Math.round(percent)}
+      className="h-2"
+      fillClassName={cn("transition-[width] duration-300", TONE_FILL[tone] ?? TONE_FILL.primary)}
+    />
   );
 }
 

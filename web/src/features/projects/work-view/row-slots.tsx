@@ -19,6 +19,7 @@ import { PriorityMenu } from "./edits/priority-menu";
 import { useRowEditors } from "./edits/work-edits-layer";
 import { dateRangeLabel, formatWorkDate } from "./work-dates";
 import { barTone, percentOf, type BarTone, type WorkKind } from "./work-model";
+import { ProgressTrack } from "../../../ui/blocks/progress-track";
 
 export type WorkItem = Task | Subtask | Milestone;
 
@@ -31,17 +32,7 @@ const TONE_CLASS: Record<BarTone, string> = {
 
 export function HoursBar({ percent, className, twoTone = false }: { percent: number; className?: string; twoTone?: boolean }) {
   const tone = twoTone ? (percent >= 100 ? "complete" : "strong") : barTone(percent);
-  return (
-    <div
-      role="progressbar"
-      aria-valuenow={percent}
-      aria-valuemin={0}
-      aria-valuemax={100}
-      className={cn("h-1.5 w-full overflow-hidden rounded-full bg-muted", className)}
-    >
-      <div className={cn("h-full rounded-full", TONE_CLASS[tone])} style={{ width: `${percent}%` }} />
-    </div>
-  );
+  return <ProgressTrack percent={percent} className={className} fillClassName={TONE_CLASS[tone]} />;
 }
 
 export type PrioritySlotProps = { kind: WorkKind; item: Task | Subtask; fallback?: string };

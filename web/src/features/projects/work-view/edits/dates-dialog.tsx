@@ -13,6 +13,7 @@ import { toast } from "../../../../ui/toast/toast-store";
 import { dateLimits, datesBody, dayOf, mayChangeDates, startAfterDue, type DateBounds, type DatedKind } from "./date-edits";
 import { EditDialogFooter } from "./edit-dialog-footer";
 import { failureText, useWorkItemUpdate } from "./work-item-update";
+import { LabelledField } from "../../../../ui/selects/select-field";
 
 export type DatesTarget = {
   kind: DatedKind;
@@ -85,18 +86,12 @@ function OpenDatesDialog({ target, readOnly, readOnlyMilestones, onClose }: Date
           </p>
         ) : null}
         <div className="grid grid-cols-2 gap-3">
-          <div className="flex flex-col gap-1.5">
-            <label htmlFor={startId} className="text-sm font-medium text-foreground">
-              {t("projects:startDateLabel")}
-            </label>
-            <DatePicker id={startId} value={start} onChange={setStart} min={limits.startMin} max={limits.startMax} placeholder={t("projects:startDateLabel")} />
-          </div>
-          <div className="flex flex-col gap-1.5">
-            <label htmlFor={dueId} className="text-sm font-medium text-foreground">
-              {t("projects:dueDateLabel")}
-            </label>
-            <DatePicker id={dueId} value={due} onChange={setDue} min={limits.dueMin} max={limits.dueMax} placeholder={t("projects:dueDateLabel")} invalid={conflict} />
-          </div>
+          <LabelledField id={startId} label={t("projects:startDateLabel")}>
+            {({ id }) => <DatePicker id={id} value={start} onChange={setStart} min={limits.startMin} max={limits.startMax} placeholder={t("projects:startDateLabel")} />}
+          </LabelledField>
+          <LabelledField id={dueId} label={t("projects:dueDateLabel")}>
+            {({ id }) => <DatePicker id={id} value={due} onChange={setDue} min={limits.dueMin} max={limits.dueMax} placeholder={t("projects:dueDateLabel")} invalid={conflict} />}
+          </LabelledField>
         </div>
         {conflict ? (
           <p role="alert" className="text-sm text-destructive">
