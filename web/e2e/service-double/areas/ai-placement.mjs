@@ -99,6 +99,11 @@ export const aiPlacementArea = {
         }
         ai.reports_to = rowId(manager);
       }
+      if ("shift_template_id" in body) {
+        const id = body.shift_template_id == null ? null : String(body.shift_template_id);
+        if (id && !byId("shift-templates", id)) return refuse(res, 400, "Unknown shift template");
+        ai.ai = { ...(ai.ai ?? {}), shift_template_id: id };
+      }
       changed();
       return ok(res, ai);
     });
