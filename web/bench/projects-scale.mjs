@@ -122,6 +122,32 @@ async function wheelFrames(page, view) {
   });
 }
 
+/**
+ * Resolves once no request of the page has been in flight for half a
+ * second: the view's data arrives in pages one after another.
+ * @param {import("playwright-core").Page} page
+ */
+async function requestsSettled(page) {
+  const QUIET_MS = 500;
+  let inFlight = 0;
+  let quietSince = Date.now();
+  const started = () => void (inFlight += 1);
+  const ended = () => {
+    inFlight -= 1;
+    quietSince = Date.now();
+  };
+  page.on("request", started);
+  page.on("requestfinished", ended);
+  page.on("requestfailed", ended);
+  try {
+    while (inFlight > 0 || Date.now() - quietSince < QUIET_MS) await page.waitForTimeout(50);
+  } finally {
+    page.off("request", started);
+    page.off("requestfinished", ended);
+    page.off("requestfailed", ended);
+  }
+}
+
 /** Script heap in use after a full collection, in MB. @param {import("playwright-core").CDPSession} cdp */
 async function heapAfterCollection(cdp) {
   await cdp.send("HeapProfiler.collectGarbage");
@@ -148,14 +174,19 @@ try {
     if (view.ready) await page.locator(view.ready).first().waitFor({ timeout: TIMEOUT });
     const opened = /** @type {number} */ (await openView(page, view));
     if (only.size && !only.has(view.name)) continue;
-    // Whatever the view fetches or draws after its first rows settles first.
-    await page.waitForLoadState("networkidle");
+    // Whatever the view fetches or draws after its first rows settles first
+    // (the page's own "networkidle" was reached long ago, at its first load).
+    await requestsSettled(page);
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const elements = await page.evaluate(() => document.getElementsByTagName("*").length);
     const heap = await heapAfterCollection(cdp);
     if (TRACE) await browser.startTracing(page, { categories: ["devtools.timeline", "v8.execute", "blink.user_timing"] });
     const cpuStart = await threadTime();
+    let fetched = 0;
+    const counted = () => void (fetched += 1);
+    page.on("request", counted);
     const frames = await wheelFrames(page, view);
+    page.off("request", counted);
     const cpu = (await threadTime()) - cpuStart;
     const shares = TRACE ? mainThreadShares(await browser.stopTracing()) : [];
     const scrolled = await page.evaluate((sel) => {
@@ -169,7 +200,7 @@ try {
     console.log(
       `  ${view.label.padEnd(22)} first rows ${opened.toFixed(0).padStart(5)} ms · ${String(elements).padStart(6)} elements · heap ${heap.toFixed(1).padStart(5)} MB · ` +
         `frames median ${quantile(frames, 0.5).toFixed(1)} ms, p95 ${quantile(frames, 0.95).toFixed(1)} ms, max ${Math.max(...frames).toFixed(1)} ms (${over50} over 50 ms; scrolled ${scrolled.toFixed(0)} px); ` +
-        `main thread ${(cpu / frames.length).toFixed(1)} ms a frame`,
+        `main thread ${(cpu / frames.length).toFixed(1)} ms a frame, ${fetched} requests during the scroll`,
     );
     if (shares.length) console.log(`    a frame's main thread, by trace event: ${shares.slice(0, 10).map((r) => `${r.name} ${(r.ms / frames.length).toFixed(2)} ms`).join(", ")}`);
   }
