@@ -14,38 +14,13 @@ import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { demoCompany } from "../e2e/service-double/demo-company.mjs";
 import { startServiceDouble } from "../e2e/service-double/server.mjs";
-import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
+import { freePort, launchBenchBrowser, mainThreadShares, summary } from "./bench-kit.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const CONVERSATIONS = 1000;
 const MESSAGES = 5000;
 const SEARCHES = 8;
 const TRACE = process.argv.includes("--trace");
-
-/**
- * The main thread's time in a trace by event name, each event's own time
- * without the events inside it, largest first.
- * @param {Buffer} trace
- */
-function mainThreadShares(trace) {
-  /** @type {{ name: string; ph: string; ts: number; dur?: number; pid: number; tid: number; args?: { name?: string } }[]} */
-  const events = JSON.parse(trace.toString("utf8")).traceEvents ?? [];
-  const main = events.find((e) => e.ph === "M" && e.name === "thread_name" && e.args?.name === "CrRendererMain");
-  if (!main) return [];
-  const spans = events.filter((e) => e.pid === main.pid && e.tid === main.tid && e.ph === "X" && (e.dur ?? 0) > 0).sort((a, b) => a.ts - b.ts || (b.dur ?? 0) - (a.dur ?? 0));
-  /** @type {Map<string, number>} */
-  const own = new Map();
-  /** @type {{ name: string; end: number }[]} */
-  const open = [];
-  for (const e of spans) {
-    while (open.length && open[open.length - 1].end <= e.ts) open.pop();
-    const parent = open[open.length - 1];
-    if (parent) own.set(parent.name, (own.get(parent.name) ?? 0) - (e.dur ?? 0));
-    own.set(e.name, (own.get(e.name) ?? 0) + (e.dur ?? 0));
-    open.push({ name: e.name, end: e.ts + (e.dur ?? 0) });
-  }
-  return [...own].map(([name, us]) => ({ name, ms: us / 1000 })).filter((r) => r.ms > 0).sort((a, b) => b.ms - a.ms);
-}
 
 /**
  * The demo company with 1,000 more conversations of Elena's (a tenth of them

@@ -9,7 +9,8 @@
 // at most 50 MB of heap, frames at p95 within 20 ms and none over 50 ms.
 // Not a check: run it by hand with `npm run bench:projects` (it
 // builds its page itself); `PROJECTS_BENCH_ONLY=work-list,gantt` measures
-// only the views named.
+// only the views named; with `--trace` it also records a Chromium trace of
+// each scroll and prints what the main thread spent a frame on, by event.
 import { cpus, loadavg } from "node:os";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -19,13 +20,14 @@ import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { PROJECTS, SCALE_PROJECT as PROJECT, SUBTASKS, TASKS, MILESTONES } from "../e2e/service-double/areas/projects-scale.mjs";
 import { withProjectsAtScale } from "../e2e/service-double/demo-variants.mjs";
 import { startServiceDouble } from "../e2e/service-double/server.mjs";
-import { freePort, launchBenchBrowser } from "./bench-kit.mjs";
+import { freePort, launchBenchBrowser, mainThreadShares } from "./bench-kit.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const OWNER = "elena@larkspur.example";
 const WHEEL_STEPS = 30;
 const WHEEL_DELTA = 240;
 const TIMEOUT = 120000;
+const TRACE = process.argv.includes("--trace");
 
 /**
  * The views, each opened by a click on the page as the previous one left it;
@@ -120,6 +122,32 @@ async function wheelFrames(page, view) {
   });
 }
 
+/**
+ * Resolves once no request of the page has been in flight for half a
+ * second: the view's data arrives in pages one after another.
+ * @param {import("playwright-core").Page} page
+ */
+async function requestsSettled(page) {
+  const QUIET_MS = 500;
+  let inFlight = 0;
+  let quietSince = Date.now();
+  const started = () => void (inFlight += 1);
+  const ended = () => {
+    inFlight -= 1;
+    quietSince = Date.now();
+  };
+  page.on("request", started);
+  page.on("requestfinished", ended);
+  page.on("requestfailed", ended);
+  try {
+    while (inFlight > 0 || Date.now() - quietSince < QUIET_MS) await page.waitForTimeout(50);
+  } finally {
+    page.off("request", started);
+    page.off("requestfinished", ended);
+    page.off("requestfailed", ended);
+  }
+}
+
 /** Script heap in use after a full collection, in MB. @param {import("playwright-core").CDPSession} cdp */
 async function heapAfterCollection(cdp) {
   await cdp.send("HeapProfiler.collectGarbage");
@@ -136,18 +164,31 @@ try {
   const { page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/", viewport: { width: 1280, height: 800 }, timeout: TIMEOUT });
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("HeapProfiler.enable");
+  await cdp.send("Performance.enable");
+  // The main thread's own time, which other work on a loaded machine
+  // stretches less than the frames' wall time.
+  const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
   console.log(`projects at scale: ${TASKS} tasks and ${SUBTASKS} subtasks in ${MILESTONES} milestones of one project, ${PROJECTS} projects (owner, 1280 × 800, Chromium)`);
   for (const view of VIEWS) {
     if (view.path) await goTo(page, view.path);
     if (view.ready) await page.locator(view.ready).first().waitFor({ timeout: TIMEOUT });
     const opened = /** @type {number} */ (await openView(page, view));
     if (only.size && !only.has(view.name)) continue;
-    // Whatever the view fetches or draws after its first rows settles first.
-    await page.waitForLoadState("networkidle");
+    // Whatever the view fetches or draws after its first rows settles first
+    // (the page's own "networkidle" was reached long ago, at its first load).
+    await requestsSettled(page);
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const elements = await page.evaluate(() => document.getElementsByTagName("*").length);
     const heap = await heapAfterCollection(cdp);
+    if (TRACE) await browser.startTracing(page, { categories: ["devtools.timeline", "v8.execute", "blink.user_timing"] });
+    const cpuStart = await threadTime();
+    let fetched = 0;
+    const counted = () => void (fetched += 1);
+    page.on("request", counted);
     const frames = await wheelFrames(page, view);
+    page.off("request", counted);
+    const cpu = (await threadTime()) - cpuStart;
+    const shares = TRACE ? mainThreadShares(await browser.stopTracing()) : [];
     const scrolled = await page.evaluate((sel) => {
       const el = document.querySelector(sel);
       const ancestors = [];
@@ -158,8 +199,10 @@ try {
     const over50 = frames.filter((f) => f > 50).length;
     console.log(
       `  ${view.label.padEnd(22)} first rows ${opened.toFixed(0).padStart(5)} ms · ${String(elements).padStart(6)} elements · heap ${heap.toFixed(1).padStart(5)} MB · ` +
-        `frames median ${quantile(frames, 0.5).toFixed(1)} ms, p95 ${quantile(frames, 0.95).toFixed(1)} ms, max ${Math.max(...frames).toFixed(1)} ms (${over50} over 50 ms; scrolled ${scrolled.toFixed(0)} px)`,
+        `frames median ${quantile(frames, 0.5).toFixed(1)} ms, p95 ${quantile(frames, 0.95).toFixed(1)} ms, max ${Math.max(...frames).toFixed(1)} ms (${over50} over 50 ms; scrolled ${scrolled.toFixed(0)} px); ` +
+        `main thread ${(cpu / frames.length).toFixed(1)} ms a frame, ${fetched} requests during the scroll`,
     );
+    if (shares.length) console.log(`    a frame's main thread, by trace event: ${shares.slice(0, 10).map((r) => `${r.name} ${(r.ms / frames.length).toFixed(2)} ms`).join(", ")}`);
   }
   console.log("  goals: first rows within 1,000 ms, at most 5,000 elements, heap at most 50 MB, frames p95 within 20 ms and none over 50 ms");
   console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);

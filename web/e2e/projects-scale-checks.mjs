@@ -2,7 +2,8 @@
 // project), whose list and board are drawn a window at a time: a card
 // dragged from the first section down the board, the page scrolling under
 // it until a section far below is drawn and takes the drop; and the
-// keyboard's focus walking from the last row drawn into the rows beyond it.
+// keyboard's focus walking from the last row drawn into the rows beyond it;
+// and the focused row kept in the page while the list scrolls away from it.
 // Screenshots land in build/e2e/projects-scale-*.png.
 import { join, resolve } from "node:path";
 
@@ -64,6 +65,36 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
         }
       });
     }
+
+    await check("projects at scale (en): the row holding the focus stays in the page while the list scrolls far away from it", async () => {
+      const { context, page, errors } = await openWork("en", { width: 1280, height: 800 });
+      try {
+        const first = page.locator("[data-task-row='task-big-0']");
+        await first.waitFor();
+        const control = first.getByRole("button").last();
+        await control.focus();
+        const held = await control.elementHandle();
+        if (!held) throw new Error("the first row's control is not in the page");
+        const focusIsHeld = () => held.evaluate((el) => el.isConnected && document.activeElement === el);
+        // Five stages further down, the first stage's rows are far outside the window.
+        await page.locator("[data-milestone-header='ms-big-5']").evaluate((el) => el.scrollIntoView({ block: "start" }));
+        await page.locator("[data-milestone-header='ms-big-5']").locator("xpath=..").locator("[data-task-row]").first().waitFor();
+        await page.waitForFunction(() => document.querySelector("[data-task-row='task-big-400']") === null);
+        expectEqual(await focusIsHeld(), true, "the focused control is still in the page and holds the focus");
+        const box = await first.boundingBox();
+        if (!box || box.y + box.height > 0) throw new Error(`the focused row is not above the view: ${JSON.stringify(box)}`);
+        // Back at the top, the row is the one that was focused, in its place.
+        await page.locator("[data-milestone-header='ms-big-0']").evaluate((el) => el.scrollIntoView({ block: "start" }));
+        await page.locator("[data-task-row='task-big-20']").waitFor();
+        expectEqual(await focusIsHeld(), true, "the same control holds the focus after scrolling back");
+        const stage = page.getByRole("region", { name: TEXTS.en.firstStage, exact: true });
+        const order = await stage.locator("[data-task-row]").evaluateAll((rows) => rows.slice(0, 3).map((r) => r.getAttribute("data-task-row")));
+        expectEqual(order, ["task-big-0", "task-big-20", "task-big-40"], "the rows around it are drawn in order again");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
 
     await check("projects at scale (en): a card dragged down the board scrolls the page until a far section takes it", async () => {
       const { context, page, errors } = await openWork("en", { width: 1280, height: 800 });

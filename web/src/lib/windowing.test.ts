@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { rowHeights, rowOffsets, rowsInBand, visibleWindow } from "./windowing";
+import { rowHeights, rowOffsets, rowsInBand, rowsToDraw, visibleWindow } from "./windowing";
 
 describe("windowing", () => {
   const offsets = rowOffsets([40, 56, 56, 32, 56, 56, 56, 56, 56, 56]);
@@ -52,5 +52,29 @@ describe("row heights, measured or guessed", () => {
     ["the group opened again finds its rows' heights", ["header", "a", "b"], [["header", 44], ["a", 80], ["b", 90]], [44, 80, 90]],
   ])("%s", (_case, keys, measured, expected) => {
     expect(rowHeights(keys, new Map(measured), 64)).toEqual(expected);
+  });
+});
+
+describe("rows to draw, with the focused row kept", () => {
+  // Rows of 50, 100, 50, 100 and 50 px: tops at 0, 50, 150, 200, 300; 350 in all.
+  const offsets = rowOffsets([50, 100, 50, 100, 50]);
+  const drawn = (...rows: [number, number][]) => rows.map(([index, gap]) => ({ index, gap }));
+
+  it.each<[string, { start: number; end: number }, number, ReturnType<typeof rowsToDraw>]>([
+    ["nothing kept: the range alone", { start: 1, end: 3 }, -1, { rows: drawn([1, 0], [2, 0]), before: 50, after: 150 }],
+    ["the kept row inside the range changes nothing", { start: 1, end: 3 }, 2, { rows: drawn([1, 0], [2, 0]), before: 50, after: 150 }],
+    ["a kept row above the range, the rows between it and the range left as space", { start: 3, end: 5 }, 0, { rows: drawn([0, 0], [3, 150], [4, 0]), before: 0, after: 0 }],
+    ["a kept row right above the range leaves no space", { start: 2, end: 4 }, 1, { rows: drawn([1, 0], [2, 0], [3, 0]), before: 50, after: 50 }],
+    ["a kept row below the range", { start: 0, end: 2 }, 4, { rows: drawn([0, 0], [1, 0], [4, 150]), before: 0, after: 0 }],
+    ["a kept row below the range, rows after it left as space", { start: 0, end: 1 }, 2, { rows: drawn([0, 0], [2, 100]), before: 0, after: 150 }],
+    ["nothing in range: the kept row alone at its place", { start: 0, end: 0 }, 3, { rows: drawn([3, 0]), before: 200, after: 50 }],
+    ["a kept row no longer listed is dropped", { start: 1, end: 2 }, 9, { rows: drawn([1, 0]), before: 50, after: 200 }],
+    ["a range past the end is cut to the rows there are", { start: 4, end: 9 }, -1, { rows: drawn([4, 0]), before: 300, after: 0 }],
+  ])("%s", (_case, range, kept, expected) => {
+    expect(rowsToDraw(offsets, range, kept)).toEqual(expected);
+  });
+
+  it("an empty list draws nothing, kept or not", () => {
+    expect(rowsToDraw(rowOffsets([]), { start: 0, end: 3 }, 0)).toEqual({ rows: [], before: 0, after: 0 });
   });
 });

@@ -51,3 +51,33 @@ export function rowsInBand(offsets: readonly number[], top: number, bottom: numb
 export function rowHeights(keys: readonly string[], measured: ReadonlyMap<string, number>, guess: number): number[] {
   return keys.map((key) => measured.get(key) ?? guess);
 }
+
+// A drawn row and the space left above it for undrawn rows between it and
+// the row drawn before it (0 when it follows straight on).
+export type DrawnRow = { index: number; gap: number };
+
+// The rows to draw for the range `start` to `end` and one row kept drawn
+// wherever it lies (the one holding keyboard focus, so that scrolling it
+// away keeps the focus where it was), -1 for none; the kept row sits at its
+// own place, with the rows between it and the range left as space.
+export function rowsToDraw(
+  offsets: readonly number[],
+  range: { start: number; end: number },
+  kept = -1,
+): { rows: DrawnRow[]; before: number; after: number } {
+  const count = Math.max(0, offsets.length - 1);
+  const total = offsets[count] ?? 0;
+  const end = Math.min(range.end, count);
+  const start = Math.min(range.start, end);
+  const at = (i: number) => offsets[i] as number;
+  const rows: DrawnRow[] = [];
+  for (let i = start; i < end; i += 1) rows.push({ index: i, gap: 0 });
+  if (kept < 0 || kept >= count || (kept >= start && kept < end)) return { rows, before: at(start), after: total - at(end) };
+  if (rows.length === 0) return { rows: [{ index: kept, gap: 0 }], before: at(kept), after: total - at(kept + 1) };
+  if (kept < start) {
+    (rows[0] as DrawnRow).gap = at(start) - at(kept + 1);
+    return { rows: [{ index: kept, gap: 0 }, ...rows], before: at(kept), after: total - at(end) };
+  }
+  rows.push({ index: kept, gap: at(kept) - at(end) });
+  return { rows, before: at(start), after: total - at(kept + 1) };
+}

@@ -7,10 +7,17 @@
 //
 // The keyboard walks past the window's edge on its own: a row that takes the
 // focus is scrolled into view by the browser, and the rows beyond it, inside
-// the margin, are drawn as it scrolls.
-import { useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
+// the margin, are drawn as it scrolls. The row that holds the focus stays
+// drawn when the page scrolls it away, so the focus and what was typed in it
+// stay too.
+//
+// Rows entering the margin are drawn as a transition: a row costs more to
+// draw than a frame has to spare, so React draws them between frames instead
+// of holding a scroll frame until they are all done. The margin keeps the
+// wait out of sight.
+import { startTransition, useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 
-import { rowHeights, rowOffsets, rowsInBand } from "../../lib/windowing";
+import { rowHeights, rowOffsets, rowsInBand, rowsToDraw, type DrawnRow } from "../../lib/windowing";
 
 export type RowWindowOptions = {
   // The rows' keys; a new list only when the rows change.
@@ -20,9 +27,10 @@ export type RowWindowOptions = {
 };
 
 export type RowWindow<T extends HTMLElement> = {
-  body: (el: T | null) => void;
-  start: number;
-  end: number;
+  body: (el: T | null) => (() => void) | undefined;
+  // The rows to draw, in order, each with the space to leave above it; the
+  // spacers above and below them.
+  rows: readonly DrawnRow[];
   before: number;
   after: number;
   // Each drawn row's outer element, to measure it; it carries the row's key.
@@ -63,16 +71,21 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
   const [range, setRange] = useState({ start: 0, end: 0 });
   const element = useRef<T | null>(null);
   const clips = useRef<HTMLElement[]>([]);
-  const latest = useRef({ offsets, marginPx });
-  latest.current = { offsets, marginPx };
+  const [focused, setFocused] = useState<string | null>(null);
+  const latest = useRef({ offsets, marginPx, placed: false });
+  latest.current = { ...latest.current, offsets, marginPx };
 
   const place = useCallback(() => {
     const el = element.current;
     if (!el) return;
-    const { offsets: at, marginPx: margin } = latest.current;
+    const { offsets: at, marginPx: margin, placed } = latest.current;
     const band = visibleBand(el, clips.current);
     const next = rowsInBand(at, band.top - margin, band.bottom + margin);
-    setRange((r) => (r.start === next.start && r.end === next.end ? r : next));
+    const set = () => setRange((r) => (r.start === next.start && r.end === next.end ? r : next));
+    // The first rows come at once; later moves of the window wait their turn.
+    if (placed) startTransition(set);
+    else set();
+    latest.current.placed = true;
   }, []);
 
   const [observer] = useState(() =>
@@ -92,9 +105,24 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
         }),
   );
 
+  // The block's own row that holds the focus, if any.
   const body = useCallback((el: T | null) => {
     element.current = el;
     clips.current = el ? clippingAncestors(el) : [];
+    if (!el) return undefined;
+    const rowOf = (node: EventTarget | null) => {
+      let at = node instanceof Node ? node : null;
+      while (at && at.parentNode !== el) at = at.parentNode;
+      return at instanceof HTMLElement ? at.getAttribute(ROW_KEY_ATTRIBUTE) : null;
+    };
+    const onFocusIn = (e: FocusEvent) => setFocused(rowOf(e.target));
+    const onFocusOut = (e: FocusEvent) => setFocused(rowOf(e.relatedTarget));
+    el.addEventListener("focusin", onFocusIn);
+    el.addEventListener("focusout", onFocusOut);
+    return () => {
+      el.removeEventListener("focusin", onFocusIn);
+      el.removeEventListener("focusout", onFocusOut);
+    };
   }, []);
 
   // Any scroll in the page may move the block: the capture phase hears them all.
@@ -121,8 +149,7 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
     [observer],
   );
 
-  const start = Math.min(range.start, keys.length);
-  const end = Math.min(range.end, keys.length);
-  const total = offsets[keys.length] ?? 0;
-  return { body, start, end, before: offsets[start] ?? 0, after: total - (offsets[end] ?? total), row };
+  const kept = useMemo(() => (focused === null ? -1 : keys.indexOf(focused)), [keys, focused]);
+  const drawn = useMemo(() => rowsToDraw(offsets, range, kept), [offsets, range, kept]);
+  return { body, ...drawn, row };
 }

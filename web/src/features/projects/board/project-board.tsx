@@ -51,11 +51,11 @@ function ColumnCards({ cards, children }: { cards: readonly RegisterProject[]; c
   const win = useRowWindow({ keys, guessPx: CARD_PX, marginPx: 300 });
   return (
     <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
-      {cards.slice(win.start, win.end).map((project, i) => {
-        const key = keys[win.start + i];
+      {win.rows.map(({ index, gap }) => {
+        const key = keys[index];
         return (
-          <div key={key} ref={win.row} data-window-key={key} className="pb-2">
-            {children(project)}
+          <div key={key} ref={win.row} data-window-key={key} className="pb-2" style={gap ? { marginTop: gap } : undefined}>
+            {children(cards[index] as RegisterProject)}
           </div>
         );
       })}

@@ -2,7 +2,7 @@
 // columns depend on the group and the user's level, rows in sort order and
 // every figure explained in a hover card.
 import { ArrowDown, ArrowUp, ArrowUpDown, Calendar, CheckSquare, Users } from "lucide-react";
-import { memo, useMemo } from "react";
+import { Fragment, memo, useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -88,8 +88,11 @@ function GroupRows({ rows, columns, template, group }: { rows: readonly Register
   const win = useRowWindow({ keys, guessPx: ROW_PX });
   return (
     <div ref={win.body} role="rowgroup" style={{ paddingTop: win.before, paddingBottom: win.after }}>
-      {rows.slice(win.start, win.end).map((project, i) => (
-        <ProjectListRow key={keys[win.start + i]} project={project} columns={columns} template={template} group={group} measure={win.row} />
+      {win.rows.map(({ index, gap }) => (
+        <Fragment key={keys[index]}>
+          {gap ? <div aria-hidden="true" style={{ height: gap }} /> : null}
+          <ProjectListRow project={rows[index] as RegisterProject} columns={columns} template={template} group={group} measure={win.row} />
+        </Fragment>
       ))}
     </div>
   );

@@ -51,7 +51,9 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
   const data = useWorkViewData(project, tasks);
   const viewOrder = useToggleOrder("projectDetails.view", VIEWS);
   const [view, setView] = useState<View>(() => (VIEWS as readonly string[]).includes(viewOrder.first ?? "") ? (viewOrder.first as View) : "list");
-  const [expandedMilestones, setExpandedMilestones] = useState<ReadonlySet<string>>(() => new Set());
+  // Open from the first draw when the milestones are already at hand, rather
+  // than drawn closed once and opened by the effect below.
+  const [expandedMilestones, setExpandedMilestones] = useState<ReadonlySet<string>>(() => new Set(data.milestones.map(entityId)));
   const [expandedTasks, setExpandedTasks] = useState<ReadonlySet<string>>(() => new Set());
   const [openDescriptions, setOpenDescriptions] = useState<ReadonlySet<string>>(() => new Set());
   const [item, setItem] = useState<ItemTarget | null>(null);

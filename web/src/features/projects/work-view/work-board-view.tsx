@@ -48,10 +48,11 @@ function ColumnCards({ cards, hovered, shared }: { cards: readonly Task[]; hover
         </p>
       ) : (
         <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
-          {cards.slice(win.start, win.end).map((task, i) => {
-            const id = keys[win.start + i] ?? "";
+          {win.rows.map(({ index, gap }) => {
+            const id = keys[index] ?? "";
+            const task = cards[index] as Task;
             return (
-              <div key={id} ref={win.row} data-window-key={id} className="pb-2">
+              <div key={id} ref={win.row} data-window-key={id} className="pb-2" style={gap ? { marginTop: gap } : undefined}>
                 <BoardCard
                   task={task}
                   dragged={drag?.taskId === id}
@@ -210,10 +211,11 @@ function BoardSections({ shared }: { shared: BoardShared }) {
   const unassigned = t("unassignedTasksText", { defaultValue: "No milestone" });
   return (
     <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
-      {keys.slice(win.start, win.end).map((key, i) => {
-        const milestone = data.milestones[win.start + i];
+      {win.rows.map(({ index, gap }) => {
+        const key = keys[index] ?? UNASSIGNED_KEY;
+        const milestone = data.milestones[index];
         return (
-          <div key={key} ref={win.row} data-window-key={key} className="pb-3">
+          <div key={key} ref={win.row} data-window-key={key} className="pb-3" style={gap ? { marginTop: gap } : undefined}>
             {key !== UNASSIGNED_KEY && milestone ? (
               <BoardMilestone milestone={milestone} shared={shared} />
             ) : (

@@ -2,7 +2,7 @@
 // tasks without milestone. A milestone's header toggles its body; every
 // control inside the header keeps its click to itself.
 import { ChevronDown, ChevronRight, Circle, ClipboardList, Layers, Plus, Target } from "lucide-react";
-import { useMemo, type MouseEvent, type ReactNode } from "react";
+import { Fragment, useMemo, type MouseEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -38,8 +38,11 @@ function TaskRows({ tasks }: { tasks: readonly Task[] }) {
   const win = useRowWindow({ keys, guessPx: TASK_ROW_PX });
   return (
     <div ref={win.body} className="px-3" style={{ paddingTop: win.before, paddingBottom: win.after + 12 }}>
-      {tasks.slice(win.start, win.end).map((task, i) => (
-        <TaskRow key={keys[win.start + i]} task={task} last={win.start + i === tasks.length - 1} measure={win.row} />
+      {win.rows.map(({ index, gap }) => (
+        <Fragment key={keys[index]}>
+          {gap ? <div aria-hidden="true" style={{ height: gap }} /> : null}
+          <TaskRow task={tasks[index] as Task} last={index === tasks.length - 1} measure={win.row} />
+        </Fragment>
       ))}
     </div>
   );
