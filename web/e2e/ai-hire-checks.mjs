@@ -8,7 +8,7 @@
 // in both languages at two window sizes land in build/e2e/ai-hire-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { idText } from "./service-double/records.mjs";
 import { settled } from "./waits.mjs";
 
@@ -24,11 +24,9 @@ const NARROW = { width: 1100, height: 680 };
 export async function runAiHireChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-hire-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset, replace } = doubleControls(double.url);
   /** @param {string} name @returns {Promise<Record<string, any>[]>} */
   const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  /** @param {string} name @param {unknown[]} rows */
-  const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
   const hires = async () => (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.endsWith("/ai-employees")).map((r) => r.body);
   // The studio's manager may hire AI employees in their department.
   const letManagerHire = async () => {

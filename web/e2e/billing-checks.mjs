@@ -10,7 +10,7 @@
 // build/e2e/billing-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -22,11 +22,7 @@ const MEMBER = "ana@larkspur.example";
 export async function runBillingChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "billing-check" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @param {string} name @returns {Promise<any[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  /** @param {string} name @param {unknown[]} rows */
-  const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { reset, collection, replace } = doubleControls(double.url);
   /** @param {string} method @param {string} path */
   const bodiesOf = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path === path).map((r) => r.body);
   /** @param {string} name @param {string} id @param {string} field */

@@ -44,6 +44,21 @@ export async function apiAs(url, email) {
   };
 }
 
+/**
+ * The double's test controls: start its records afresh, read one collection,
+ * put rows in one in place of what it held.
+ * @param {string} url
+ */
+export function doubleControls(url) {
+  return {
+    reset: () => fetch(`${url}/__test/reset`, { method: "POST" }),
+    /** @param {string} name @returns {Promise<any[]>} */
+    collection: async (name) => await (await fetch(`${url}/__test/collections/${name}`)).json(),
+    /** @param {string} name @param {unknown[]} rows */
+    replace: (name, rows) => fetch(`${url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) }),
+  };
+}
+
 /** @param {string} url */
 export async function requestsTo(url) {
   const reply = await fetch(`${url}/__test/requests`);

@@ -7,7 +7,7 @@
 // Screenshots land in build/e2e/payroll-*.png.
 import { resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { withPayroll } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -21,9 +21,7 @@ const MEMBER = "ana@larkspur.example";
 export async function runPayrollChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "payroll-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withPayroll } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @param {string} name @returns {Promise<any[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
+  const { reset, collection } = doubleControls(double.url);
   const writes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /payroll-runs|payslips/.test(r.path));
 
   /** @param {{ email?: string; language?: "en" | "bg"; viewport?: { width: number; height: number } }} [options] */

@@ -7,7 +7,7 @@
 // sizes. Screenshots land in build/e2e/profit-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -47,11 +47,7 @@ async function chartsDrawn(page) {
 export async function runProfitChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "profit-check" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @param {string} name @returns {Promise<any[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  /** @param {string} name @param {unknown[]} rows */
-  const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { reset, collection, replace } = doubleControls(double.url);
   const reportQueries = async () => (await requestsTo(double.url)).filter((r) => r.method === "GET" && r.path === REPORT).map((r) => r.query);
 
   /**

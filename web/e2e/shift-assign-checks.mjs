@@ -9,7 +9,7 @@
 // build/e2e/shift-assign-*.png.
 import { join, resolve } from "node:path";
 
-import { localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withShiftsFloor } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -56,12 +56,8 @@ async function pickDay(dialog, day) {
 export async function runShiftAssignChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "shift-assign-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withShiftsFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset, collection, replace } = doubleControls(double.url);
   const clearLog = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
-  /** @param {string} name @returns {Promise<any[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  /** @param {string} name @param {unknown[]} rows */
-  const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
   /** @param {string} name @param {unknown[]} rows */
   const add = async (name, rows) => replace(name, [...(await collection(name)), ...rows]);
   const changes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(assigned-shifts|time-off-requests)/.test(r.path));

@@ -8,7 +8,7 @@
 // lacks. Screenshots land in build/e2e/shift-detail-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withShiftChanges } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -48,11 +48,7 @@ const shiftsChangedCount = (page) => page.evaluate(() => /** @type {any} */ (win
 export async function runShiftDetailChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "shift-detail-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withShiftChanges } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @param {string} name @returns {Promise<any[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  /** @param {string} name @param {unknown[]} rows */
-  const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { reset, collection, replace } = doubleControls(double.url);
   /** @param {string} method @param {string} path */
   const sent = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(path));
 

@@ -7,7 +7,7 @@
 // languages at the two window sizes. Screenshots land in build/e2e/shifts-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { withShiftsFloor } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -30,11 +30,7 @@ async function headerAction(page, name) {
 export async function runShiftsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "shifts-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withShiftsFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @param {string} name @returns {Promise<any[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  /** @param {string} name @param {unknown[]} rows */
-  const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { reset, collection, replace } = doubleControls(double.url);
 
   /** @param {{ email?: string; language?: "en" | "bg"; viewport?: { width: number; height: number } }} [options] */
   const openShifts = async ({ email = MANAGER, language = "en", viewport = { width: 1280, height: 800 } } = {}) => {
