@@ -9,11 +9,10 @@ import { useDeleteEmployee } from "../../../api/resources/people/organisation";
 import { dateLocale } from "../../../lib/date-locale";
 import { ActionsMenu, type RowAction } from "../../../ui/blocks/actions-menu";
 import { Modal } from "../../../ui/dialogs/modal";
-import { PresenceBadge } from "../../../ui/status/presence-badge";
 import { toast } from "../../../ui/toast/toast-store";
 import { ExportEmployeeDataDialog } from "../export/export-employee-data-dialog";
 import { dayText, idOf, matchesSearch, roleNameOf, type PoolEmployee } from "./people-pool";
-import { PersonCell, PoolFrame, PoolSearch, PoolTable } from "./pool-parts";
+import { PersonCell, PoolFrame, PoolStatus, PoolSearch, PoolTable } from "./pool-parts";
 import { RemoveEmployeePermanentlyDialog } from "./remove-employee-permanently-dialog";
 import { endDateOf, startDateOf, tenureText } from "./tenure";
 import { useDepartmentPool } from "./use-department-pool";
@@ -100,7 +99,7 @@ function OpenDismissed({ onClose, departmentId, renderAction, ...given }: Dismis
               <td className="px-3 py-2 whitespace-nowrap">{dayText(startDateOf(e), locale)}</td>
               <td className="px-3 py-2 whitespace-nowrap text-destructive">{dayText(endDateOf(e), locale)}</td>
               <td className="px-3 py-2 whitespace-nowrap">{tenureText(e)}</td>
-              <td className="px-3 py-2"><PresenceBadge status="inactive" /></td>
+              <td className="px-3 py-2"><PoolStatus active={false} /></td>
               <td className="px-3 py-2 text-right"><ActionsMenu actions={rowActions(e)} /></td>
             </tr>
           ))}

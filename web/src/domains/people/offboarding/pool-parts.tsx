@@ -12,6 +12,8 @@ import { EmptyState } from "../../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
 import { field } from "../../../ui/design/recipes";
+import { AccentPill } from "../../../ui/status/accent-pill";
+import { PresenceBadge } from "../../../ui/status/presence-badge";
 import { initialsOf, productivityColor, weekProductivity } from "./people-pool";
 
 export function PoolSearch({ value, onChange, placeholder }: { value: string; onChange: (v: string) => void; placeholder: string }) {
@@ -86,4 +88,10 @@ export function PoolTable({ headers, actionsLabel, children }: { headers: readon
       </table>
     </div>
   );
+}
+
+// An inactive person shows as inactive, whatever presence was last reported.
+export function PoolStatus({ active, presence }: { active: boolean; presence?: string }) {
+  const { t } = useTranslation("team");
+  return active ? <PresenceBadge status={presence} /> : <AccentPill accent="slate">{t("inactive")}</AccentPill>;
 }

@@ -8,9 +8,8 @@ import { useTranslation } from "react-i18next";
 import { dateLocale } from "../../../lib/date-locale";
 import { ActionsMenu, type RowAction } from "../../../ui/blocks/actions-menu";
 import { Modal } from "../../../ui/dialogs/modal";
-import { PresenceBadge } from "../../../ui/status/presence-badge";
 import { dayText, idOf, isActiveEmployee, matchesSearch, roleNameOf, seniorityText, statusField, type PoolEmployee } from "./people-pool";
-import { PersonCell, PoolFrame, PoolSearch, PoolTable, WeekProductivityBar } from "./pool-parts";
+import { PersonCell, PoolFrame, PoolStatus, PoolSearch, PoolTable, WeekProductivityBar } from "./pool-parts";
 import { TerminateEmployeeDialog } from "./terminate-employee-dialog";
 import { useDepartmentPool } from "./use-department-pool";
 
@@ -103,7 +102,7 @@ function OpenUnassigned({ onClose, departmentId, renderAction, ...given }: Unass
               <td className="px-3 py-2">{seniorityText(e.seniority_level, t)}</td>
               <td className="px-3 py-2"><WeekProductivityBar employeeId={idOf(e)} /></td>
               <td className="px-3 py-2 whitespace-nowrap">{dayText(statusField(e, "start_date") || e.hire_date, locale)}</td>
-              <td className="px-3 py-2"><PresenceBadge status={isActiveEmployee(e) ? e.activity_status : "inactive"} /></td>
+              <td className="px-3 py-2"><PoolStatus active={isActiveEmployee(e)} presence={e.activity_status} /></td>
               <td className="px-3 py-2 text-right"><ActionsMenu actions={rowActions(e)} /></td>
             </tr>
           ))}
