@@ -47,6 +47,7 @@ export const groups = {
   meetings: async () => (await import("./meetings-checks.mjs")).runMeetingsChecks,
   chat: async () => (await import("./chat-checks.mjs")).runChatChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
+  offboarding: async () => (await import("./offboarding-checks.mjs")).runOffboardingChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
   "project-overview": async () => (await import("./project-overview-checks.mjs")).runProjectOverviewChecks,

@@ -21,6 +21,7 @@ import { inboxArea } from "./areas/inbox.mjs";
 import { legalArea } from "./areas/legal.mjs";
 import { meetingsArea } from "./areas/meetings.mjs";
 import { notebooksArea } from "./areas/notebooks.mjs";
+import { offboardingArea } from "./areas/offboarding.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
 import { payrollArea } from "./areas/payroll.mjs";
 import { peopleArea } from "./areas/people.mjs";
@@ -55,7 +56,7 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  accountsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

@@ -5,6 +5,7 @@ import { aiEmployeePageDemo } from "./areas/ai-employee-page.mjs";
 import { aiPlacementDemo } from "./areas/ai-placement.mjs";
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
 import { expensesDemo } from "./areas/expenses.mjs";
+import { offboardingDemo } from "./areas/offboarding.mjs";
 import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
@@ -56,3 +57,7 @@ export const withProjectsAtScale = companyWith(projectsAtScaleDemo);
 export const withAiEmployeePage = companyWith(aiEmployeePageDemo);
 /** A Web team in the studio, an empty Growth department with its Executive team, and a free AI Executive. */
 export const withAiPlacement = companyWith(aiPlacementDemo);
+
+// The dismissed employees department with a terminated person, and one more
+// person in the unassigned pool (areas/offboarding.mjs).
+export const withOffboarding = companyWith(offboardingDemo);

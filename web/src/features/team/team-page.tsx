@@ -18,6 +18,7 @@ import { Tabs } from "../../ui/frame/tabs";
 import { TeamAssignmentsView } from "./assignments/team-assignments-view";
 import { teamExport, type TeamView } from "./team-export";
 import { TeamMembersTab } from "./team-members-tab";
+import { useTeamPeoplePools } from "./team-people-pools";
 import { isCompanyExecutive } from "../../domains/ai-employees/placement/ai-units";
 import { TeamPerformanceView } from "./team-performance-view";
 import { useTeamPageData } from "./use-team-page-data";
@@ -45,6 +46,7 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
   const [date, setDate] = useState(() => new Date());
   const [exporting, setExporting] = useState(false);
   const data = useTeamPageData(teamId, departmentId, date, period);
+  const pools = useTeamPeoplePools();
   const { team, members, rows } = data;
   useTeamFlowTrace(teamId, data.activity.data, rows);
 
@@ -71,6 +73,7 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
         tour="team"
         exportLabel={t("export")}
         onExport={() => setExporting(true)}
+        moreItems={pools.items}
       />
       <Tabs
         data-tour="team-tabs"
@@ -118,6 +121,7 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
           />
         )}
       </div>
+      {pools.dialogs}
       <ExportSetupDialog open={exporting} onClose={() => setExporting(false)} setup={exported} />
     </div>
   );

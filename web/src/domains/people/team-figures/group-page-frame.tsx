@@ -5,6 +5,7 @@ import { Download, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 
 import { EmptyState } from "../../../ui/blocks/empty-state";
+import type { ActionItem } from "../../../ui/frame/action-item";
 import { PageHeader } from "../../../ui/frame/page-header";
 import { TeamDateNavigator } from "./team-date-navigator";
 import type { TeamPeriod } from "./team-period";
@@ -33,6 +34,8 @@ export type GroupPageHeaderProps = {
   tour: string;
   exportLabel: string;
   onExport: () => void;
+  // Further entries of the header's overflow menu, after the export.
+  moreItems?: readonly ActionItem[];
   "data-tour"?: string;
 };
 
@@ -59,7 +62,7 @@ export function GroupPageHeader(props: GroupPageHeaderProps) {
           <TeamPeriodSelector period={period} onPeriodChange={props.onPeriodChange} namespace={props.namespace} data-tour={`${tour}-period`} />
         </div>
       }
-      overflowItems={[{ key: "export", label: props.exportLabel, icon: Download, onClick: props.onExport }]}
+      overflowItems={[{ key: "export", label: props.exportLabel, icon: Download, onClick: props.onExport }, ...(props.moreItems ?? [])]}
     />
   );
 }
