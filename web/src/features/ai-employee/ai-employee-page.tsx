@@ -23,6 +23,7 @@ import { AiEmployeeHeader } from "./ai-employee-header";
 import { PageConfirmations } from "./page-confirmations";
 import { AI_DETAIL_TABS, headerPlacementActions, placementNames, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
 import { AiOverviewTab } from "./overview/ai-overview-tab";
+import { AiPersonaTab } from "./docs/ai-persona-tab";
 import { TabComingLater } from "./tab-coming-later";
 import { usePageActions } from "./use-page-actions";
 import { usePageLists } from "./use-page-lists";
@@ -121,6 +122,8 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
             tierText={tierText}
             shiftTemplates={lists.shiftTemplates}
           />
+        ) : tab === "persona" ? (
+          <AiPersonaTab employeeId={employeeId} canManage={canManage} />
         ) : (
           <TabComingLater />
         )}
