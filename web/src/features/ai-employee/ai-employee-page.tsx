@@ -23,6 +23,7 @@ import { AiEmployeeHeader } from "./ai-employee-header";
 import { PageConfirmations } from "./page-confirmations";
 import { AI_DETAIL_TABS, headerPlacementActions, placementNames, playbookTeam, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
 import { AiOverviewTab } from "./overview/ai-overview-tab";
+import { AiMemoryTab } from "./docs/ai-memory-tab";
 import { AiPersonaTab } from "./docs/ai-persona-tab";
 import { AiSkillsTab } from "./docs/ai-skills-tab";
 import { TabComingLater } from "./tab-coming-later";
@@ -127,6 +128,8 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
           <AiPersonaTab employeeId={employeeId} canManage={canManage} />
         ) : tab === "skills" ? (
           <AiSkillsTab employeeId={employeeId} canManage={canManage} playbookTeam={playbookTeam(employee, lists)} />
+        ) : tab === "memory" ? (
+          <AiMemoryTab employeeId={employeeId} canManage={canManage} />
         ) : (
           <TabComingLater />
         )}
