@@ -3,6 +3,7 @@
 // The order matters twice: an area's demo data may read what the areas
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
+import { aiDocsArea } from "./areas/ai-docs.mjs";
 import { aiHireArea } from "./areas/ai-hire.mjs";
 import { aiEmployeePageArea } from "./areas/ai-employee-page.mjs";
 import { aiPlacementArea } from "./areas/ai-placement.mjs";
@@ -56,7 +57,7 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  accountsArea, aiDocsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

@@ -1,6 +1,7 @@
 // Demo companies for the checks of one area: the plain demo company with an
 // area's own rows added. They stay out of the plain company, whose projects
 // and budgets the other pages' checks count and edit as they know them.
+import { aiDocsDemo } from "./areas/ai-docs.mjs";
 import { aiEmployeePageDemo } from "./areas/ai-employee-page.mjs";
 import { aiPlacementDemo } from "./areas/ai-placement.mjs";
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
@@ -53,8 +54,8 @@ export const withShiftChanges = companyWith(shiftsFloorDemo, shiftChangesDemo);
 /** The studio intranet with 2,000 tasks in 20 milestones, and 200 projects. */
 export const withProjectsAtScale = companyWith(projectsAtScaleDemo);
 
-/** AI employees in every state their page shows: working, paused, a support engineer without a shift, one outside everyone's line, one offboarded for good. */
-export const withAiEmployeePage = companyWith(aiEmployeePageDemo);
+/** AI employees in every state their page shows: working, paused, a support engineer without a shift, one outside everyone's line, one offboarded for good; Vega's documents in versions and its team's playbook. */
+export const withAiEmployeePage = companyWith(aiEmployeePageDemo, aiDocsDemo);
 /** A Web team in the studio, an empty Growth department with its Executive team, and a free AI Executive. */
 export const withAiPlacement = companyWith(aiPlacementDemo);
 

@@ -21,8 +21,11 @@ import { AppBarContent } from "../../ui/widgets/app-bar";
 import { useBackNavigation } from "../../ui/widgets/use-back-navigation";
 import { AiEmployeeHeader } from "./ai-employee-header";
 import { PageConfirmations } from "./page-confirmations";
-import { AI_DETAIL_TABS, headerPlacementActions, placementNames, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
+import { AI_DETAIL_TABS, headerPlacementActions, placementNames, playbookTeam, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
 import { AiOverviewTab } from "./overview/ai-overview-tab";
+import { AiMemoryTab } from "./docs/ai-memory-tab";
+import { AiPersonaTab } from "./docs/ai-persona-tab";
+import { AiSkillsTab } from "./docs/ai-skills-tab";
 import { TabComingLater } from "./tab-coming-later";
 import { usePageActions } from "./use-page-actions";
 import { usePageLists } from "./use-page-lists";
@@ -121,6 +124,12 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
             tierText={tierText}
             shiftTemplates={lists.shiftTemplates}
           />
+        ) : tab === "persona" ? (
+          <AiPersonaTab employeeId={employeeId} canManage={canManage} />
+        ) : tab === "skills" ? (
+          <AiSkillsTab employeeId={employeeId} canManage={canManage} playbookTeam={playbookTeam(employee, lists)} />
+        ) : tab === "memory" ? (
+          <AiMemoryTab employeeId={employeeId} canManage={canManage} />
         ) : (
           <TabComingLater />
         )}
