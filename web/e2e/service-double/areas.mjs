@@ -5,6 +5,7 @@
 import { accountsArea } from "./areas/accounts.mjs";
 import { aiHireArea } from "./areas/ai-hire.mjs";
 import { aiEmployeePageArea } from "./areas/ai-employee-page.mjs";
+import { aiMachineArea } from "./areas/ai-machine.mjs";
 import { aiPlacementArea } from "./areas/ai-placement.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
@@ -69,6 +70,8 @@ export const AREAS = [
   billingLedgerArea,
   projectInvoicesArea,
   billingArea,
+  // Before the page's own area, whose older activity read it replaces.
+  aiMachineArea,
   // Before chat, whose plain read of one AI employee it replaces.
   aiEmployeePageArea,
   chatArea,

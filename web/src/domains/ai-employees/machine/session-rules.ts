@@ -47,7 +47,8 @@ export function aiSessionStatus(employee: AiEmployee, now: number): SessionStatu
   if (ai.state === "paused") return { textKey: "team:aiStripPaused", tone: "offline" };
   if (ai.session_reason === "incident") return { textKey: "team:aiSessionReason_incident", tone: working ? "productive" : "idle" };
   if (ai.session_reason) return working ? { textKey: "team:aiStripWorking", tone: "productive" } : { textKey: "team:aiStripWaiting", tone: "idle" };
-  if (typeof ai.state === "string" && Object.hasOwn(MAINTENANCE, ai.state)) return MAINTENANCE[ai.state];
+  const maintenance = typeof ai.state === "string" && Object.hasOwn(MAINTENANCE, ai.state) ? MAINTENANCE[ai.state] : undefined;
+  if (maintenance) return maintenance;
   if (ai.idle_reason === "cap_reached") return { textKey: "team:aiStripCapReached", tone: "offline" };
   if (activity === "idle") return { textKey: "common:activityIdle", tone: "idle" };
   if (activity === "break") return { textKey: "common:activityBreak", tone: "break" };
