@@ -98,7 +98,77 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
       }
     });
 
-    await check("ai-machine: the PC tab in both languages at both window sizes", async () => {
+    await check("ai-machine: the owner reads the month's ledger and raises the cap directly", async () => {
+      await reset();
+      const { context, page, errors } = await openTab(VEGA, { tab: "ledger" });
+      try {
+        await page.getByText("40.0 h of 40 h").waitFor();
+        await page.getByText("0.0 h over the allowance").waitFor();
+        await page.getByText("€412.37 / €649.00").waitFor();
+        await page.getByText("€236.63 left").waitFor();
+        const imageRow = page.getByRole("row", { name: /fal:flux-pro/ });
+        expectEqual((await imageRow.getByRole("cell").allInnerTexts()).map((x) => x.trim()), ["fal:flux-pro", "—", "—", "3 MP"], "image model row");
+        await page.getByText("Compute time: 2h 5m").waitFor();
+        await page.getByText("Steps: 1,284").waitFor();
+        await page.getByRole("button", { name: "Raise cap" }).click();
+        const dialog = page.getByRole("dialog", { name: "Raise the spending cap" });
+        await dialog.getByText("You are senior enough to raise this cap yourself. It takes effect immediately.").waitFor();
+        const submit = dialog.getByRole("button", { name: "Raise cap" });
+        expectEqual(await dialog.getByRole("spinbutton").inputValue(), "649", "filled with the current cap");
+        expectEqual(await submit.isDisabled(), true, "the current cap is no raise");
+        await dialog.getByRole("spinbutton").fill("700.5");
+        expectEqual(await submit.isDisabled(), true, "a reason is required");
+        await dialog.getByRole("textbox").fill("  Launch week  ");
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "ai-machine-raise-cap-direct-en.png") });
+        await submit.click();
+        await page.getByText("The cap is now €700.50.").first().waitFor();
+        await dialog.waitFor({ state: "detached" });
+        await page.getByText("€412.37 / €700.50").waitFor();
+        const patches = (await requestsTo(double.url)).filter((r) => r.method === "PATCH" && r.path === `/ai-employees/${VEGA}`);
+        expectEqual(patches.map((r) => r.body), [{ monthly_cap_cents: 70050 }], "one direct raise");
+        await page.getByRole("button", { name: "Month" }).click();
+        await page.getByRole("option").last().click();
+        await page.getByText("No usage recorded for this month.").waitFor();
+        await page.getByText("0.0 h of 40 h").waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("ai-machine: a level-4 manager requests a higher cap through approval", async () => {
+      await reset();
+      await editEmployee("emp-manager", (e) => {
+        const grants = { ...e.effective_permissions, "ai_employees.view.own_team": "view", "ai_employees.manage.own_team": "edit" };
+        return { ...e, access_level: 4, custom_permissions: grants, effective_permissions: grants };
+      });
+      const { context, page, errors } = await openTab(VEGA, { email: "georgi@larkspur.example", tab: "ledger" });
+      try {
+        await page.getByRole("button", { name: "Raise cap" }).click();
+        const dialog = page.getByRole("dialog", { name: "Raise the spending cap" });
+        await dialog.getByText("Raising a cap is decided by your manager. The request goes to them with your reason.").waitFor();
+        await dialog.getByRole("spinbutton").fill("800");
+        await dialog.getByRole("textbox").fill("Three extra campaigns");
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "ai-machine-raise-cap-request-en.png") });
+        await dialog.getByRole("button", { name: "Request" }).click();
+        await page.getByText("Your request has been sent for approval.").first().waitFor();
+        await dialog.waitFor({ state: "detached" });
+        const log = await requestsTo(double.url);
+        const filed = log.filter((r) => r.method === "POST" && r.path === "/approval-requests").map((r) => r.body);
+        expectEqual(filed, [{
+          requester_id: "emp-manager", entity_type: "ai", entity_id: VEGA, action: "raise_cap", label: "Raise Spending Cap",
+          payload: { new_cap_cents: 80000, reason: "Three extra campaigns" }, target_endpoint: `PATCH /ai-employees/${VEGA}`,
+        }], "the approval request");
+        expectEqual(log.filter((r) => r.method === "PATCH").length, 0, "no direct change");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("ai-machine: the PC and Ledger tabs in both languages at both window sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
@@ -106,7 +176,11 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
           try {
             await page.getByTestId("ai-session-strip").getByText(language === "en" ? "Last action" : "Последно действие").waitFor();
             await settled(page);
-            await page.screenshot({ path: join(shotDir, `ai-machine-pc-${language}-${viewport.width}.png`), fullPage: true });
+            await page.screenshot({ path: join(shotDir, `ai-machine-pc-${language}-${viewport.width}.png`) });
+            await page.getByRole("tab", { name: language === "en" ? "Ledger" : "Сметка" }).click();
+            await page.getByText(language === "en" ? "40.0 h of 40 h" : "40.0 ч от 40 ч").waitFor();
+            await settled(page);
+            await page.screenshot({ path: join(shotDir, `ai-machine-ledger-${language}-${viewport.width}.png`) });
             const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
             expectEqual(overflow, false, `no sideways scroll (${language}, ${viewport.width})`);
             expectEqual(errors, [], "page errors");

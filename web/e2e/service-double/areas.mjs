@@ -5,6 +5,7 @@
 import { accountsArea } from "./areas/accounts.mjs";
 import { aiHireArea } from "./areas/ai-hire.mjs";
 import { aiEmployeePageArea } from "./areas/ai-employee-page.mjs";
+import { aiLedgerArea } from "./areas/ai-ledger.mjs";
 import { aiMachineArea } from "./areas/ai-machine.mjs";
 import { aiPlacementArea } from "./areas/ai-placement.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
@@ -56,7 +57,9 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  // Before the other AI areas: the machine's activity replaces the page's
+  // older read, and a cap change is taken before the placement's PATCH.
+  accountsArea, aiMachineArea, aiLedgerArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,
@@ -70,8 +73,6 @@ export const AREAS = [
   billingLedgerArea,
   projectInvoicesArea,
   billingArea,
-  // Before the page's own area, whose older activity read it replaces.
-  aiMachineArea,
   // Before chat, whose plain read of one AI employee it replaces.
   aiEmployeePageArea,
   chatArea,

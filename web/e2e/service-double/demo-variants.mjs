@@ -2,6 +2,7 @@
 // area's own rows added. They stay out of the plain company, whose projects
 // and budgets the other pages' checks count and edit as they know them.
 import { aiEmployeePageDemo } from "./areas/ai-employee-page.mjs";
+import { aiLedgerDemo } from "./areas/ai-ledger.mjs";
 import { aiMachineDemo } from "./areas/ai-machine.mjs";
 import { aiPlacementDemo } from "./areas/ai-placement.mjs";
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
@@ -57,5 +58,5 @@ export const withProjectsAtScale = companyWith(projectsAtScaleDemo);
 export const withAiEmployeePage = companyWith(aiEmployeePageDemo);
 /** A Web team in the studio, an empty Growth department with its Executive team, and a free AI Executive. */
 export const withAiPlacement = companyWith(aiPlacementDemo);
-/** The AI employees of the page with their machines: one in a working session, one moving to a fresh machine. */
-export const withAiMachine = companyWith(aiEmployeePageDemo, aiMachineDemo);
+/** The AI employees of the page with their machines (one in a working session, one moving to a fresh machine) and Vega's cap and allowance. */
+export const withAiMachine = companyWith(aiEmployeePageDemo, aiMachineDemo, aiLedgerDemo);

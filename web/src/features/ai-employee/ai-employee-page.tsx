@@ -22,6 +22,7 @@ import { useBackNavigation } from "../../ui/widgets/use-back-navigation";
 import { AiEmployeeHeader } from "./ai-employee-header";
 import { PageConfirmations } from "./page-confirmations";
 import { AI_DETAIL_TABS, headerPlacementActions, placementNames, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
+import { AiLedgerTab } from "./ledger/ai-ledger-tab";
 import { AiMachineTab } from "./machine/ai-machine-tab";
 import { AiOverviewTab } from "./overview/ai-overview-tab";
 import { TabComingLater } from "./tab-coming-later";
@@ -124,6 +125,8 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
           />
         ) : tab === "pc" ? (
           <AiMachineTab employeeId={employeeId} employee={employee} canManage={canManage} actions={actions} />
+        ) : tab === "ledger" ? (
+          <AiLedgerTab employeeId={employeeId} employee={employee} canManage={canManage} />
         ) : (
           <TabComingLater />
         )}
