@@ -61,7 +61,8 @@ export type AiKillSwitchProps = {
 
 export function AiKillSwitch({ paused, offboarded, canManage, running, onPause, onResume }: AiKillSwitchProps) {
   const { t } = useTranslation("team");
-  const disabled = !canManage || running || offboarded;
+  // Someone who may not manage AI employees gets no control at all.
+  const disabled = running || offboarded;
   const button = (
     <button
       type="button"
@@ -75,7 +76,7 @@ export function AiKillSwitch({ paused, offboarded, canManage, running, onPause, 
   return (
     <SectionCard title={t("aiDetailSectionKillSwitch")}>
       <p className="mb-3 text-sm text-muted-foreground">{paused ? t("aiDetailKillSwitchPausedHelp") : t("aiDetailKillSwitchHelp")}</p>
-      {offboarded ? <Tooltip content={t("aiDetailTerminatedHint")}><span className="inline-flex">{button}</span></Tooltip> : button}
+      {!canManage ? null : offboarded ? <Tooltip content={t("aiDetailTerminatedHint")}><span className="inline-flex">{button}</span></Tooltip> : button}
     </SectionCard>
   );
 }
