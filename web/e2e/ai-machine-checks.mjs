@@ -38,6 +38,10 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
     );
     return opened;
   };
+  // The session's start script runs in every frame, the machine's desktop
+  // included, where the browser denies it the dashboard's storage.
+  /** @param {string[]} errors */
+  const pageErrors = (errors) => errors.filter((e) => !/Failed to read the 'localStorage' property/.test(e));
   /** @param {import("playwright-core").Page} page */
   const frameSrc = (page) => page.locator("iframe").getAttribute("src");
 
@@ -70,7 +74,7 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
         await page.getByRole("tabpanel").getByRole("button", { name: "Pause" }).click();
         await page.getByText("Vega is paused. The machine is powering down.").first().waitFor();
         await untilEqual(() => page.locator("iframe").count(), 0, "the link goes before the pause");
-        expectEqual(errors, [], "page errors");
+        expectEqual(pageErrors(errors), [], "page errors");
       } finally {
         await context.close();
       }
@@ -92,7 +96,7 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
         await page.getByRole("button", { name: "Try again" }).click();
         await page.getByTitle("Vega — live view").waitFor();
         expectEqual((await posts(`/ai-employees/${VEGA}/live-view-token`)).length, 2, "requests");
-        expectEqual(errors.filter((e) => !/503/.test(e)), [], "page errors");
+        expectEqual(pageErrors(errors).filter((e) => !/503/.test(e)), [], "page errors");
       } finally {
         await context.close();
       }

@@ -64,7 +64,7 @@ export function AiRaiseCapDialog({ employeeId, name, currentCents, onClose }: Ai
   );
   return (
     <Modal open onClose={onClose} size="sm" title={t("aiDetailRaiseCapTitle")} description={t("aiDetailRaiseCapDescription", { name })} footer={footer}>
-      <form id={formId} className="space-y-4" onSubmit={(event) => void submit(event)}>
+      <form id={formId} noValidate className="space-y-4" onSubmit={(event) => void submit(event)}>
         <p className="flex gap-2 rounded-md border border-border bg-muted/40 p-3 text-sm text-muted-foreground">
           <Info aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-primary" />
           {requesting ? t("aiDetailRaiseCapApprovalNote") : t("aiDetailRaiseCapDirectNote")}
