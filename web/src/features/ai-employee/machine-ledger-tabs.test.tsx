@@ -89,6 +89,22 @@ describe("the live view", () => {
     expect(countdown).toHaveClass("text-destructive");
     expect(screen.getByTitle("Vega — live view")).toHaveAttribute("src", "https://view.fleet.example/d/1");
   });
+
+  it("does not show a link that arrives after the machine was paused", async () => {
+    signInAs(OWNER);
+    let answer: (reply: ReturnType<typeof envelope>) => void = () => undefined;
+    routes["POST /ai-employees/a1/live-view-token"] = () => new Promise((resolve) => (answer = resolve));
+    routes["POST /ai-employees/a1/pause"] = () => envelope({ ...vega, ai: { ...vega.ai, state: "paused" } });
+    open("pc");
+    await userEvent.click(await screen.findByRole("button", { name: "Open live view" }));
+    await userEvent.click(within(panel()).getByRole("button", { name: "Pause" }));
+    await waitFor(() => expect(sent().join(" , ")).toContain("/pause"));
+    answer(envelope({ url: "https://view.fleet.example/d/1", expires_at: new Date(Date.now() + 300_000).toISOString() }));
+    await waitFor(() => expect(toastMessages()).toContain("Vega is paused. The machine is powering down."));
+    // Once the late reply is taken, the header offers a fresh link again.
+    await waitFor(() => expect(screen.getByRole("button", { name: "Open live view" })).toBeEnabled());
+    expect(screen.queryByTitle("Vega — live view")).toBeNull();
+  });
 });
 
 describe("the raise-cap dialog", () => {

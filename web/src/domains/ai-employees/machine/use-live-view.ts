@@ -2,7 +2,7 @@
 // goes), the problem of the last request and the seconds left on the link.
 // A 503 means there is no machine to show yet and is no error to toast; a
 // reply whose address may not be framed is a failure like any other.
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { errorMessage, isApiError } from "../../../api/api-error";
@@ -28,6 +28,9 @@ export function useLiveView(employeeId: string): LiveView {
   const [link, setLink] = useState<AiLiveView | null>(null);
   const [problem, setProblem] = useState<LiveViewProblem>(null);
   const [seconds, setSeconds] = useState(0);
+  // Bumped by a drop, so a link that arrives after the machine was paused is
+  // not shown.
+  const generation = useRef(0);
 
   const expiresAt = link?.expires_at;
   useEffect(() => {
@@ -50,8 +53,10 @@ export function useLiveView(employeeId: string): LiveView {
   const request = useCallback(() => {
     if (isPending) return;
     setProblem(null);
+    const asked = generation.current;
     mutate(employeeId, {
       onSuccess: (reply) => {
+        if (asked !== generation.current) return;
         const url = liveViewFrameUrl(reply?.url, window.location.origin);
         if (!url) {
           setLink(null);
@@ -72,7 +77,10 @@ export function useLiveView(employeeId: string): LiveView {
     });
   }, [employeeId, isPending, mutate, t]);
 
-  const drop = useCallback(() => setLink(null), []);
+  const drop = useCallback(() => {
+    generation.current += 1;
+    setLink(null);
+  }, []);
 
   return { link, problem, seconds, requesting: isPending, request, drop };
 }
