@@ -6,6 +6,8 @@ import { accountsArea } from "./areas/accounts.mjs";
 import { aiDocsArea } from "./areas/ai-docs.mjs";
 import { aiHireArea } from "./areas/ai-hire.mjs";
 import { aiEmployeePageArea } from "./areas/ai-employee-page.mjs";
+import { aiLedgerArea } from "./areas/ai-ledger.mjs";
+import { aiMachineArea } from "./areas/ai-machine.mjs";
 import { aiPlacementArea } from "./areas/ai-placement.mjs";
 import { approvalsArea } from "./areas/approvals.mjs";
 import { billingArea } from "./areas/billing.mjs";
@@ -57,7 +59,9 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, aiDocsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  // Before the other AI areas: the machine's activity replaces the page's
+  // older read, and a cap change is taken before the placement's PATCH.
+  accountsArea, aiMachineArea, aiLedgerArea, aiDocsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

@@ -3,6 +3,8 @@
 // and budgets the other pages' checks count and edit as they know them.
 import { aiDocsDemo } from "./areas/ai-docs.mjs";
 import { aiEmployeePageDemo } from "./areas/ai-employee-page.mjs";
+import { aiLedgerDemo } from "./areas/ai-ledger.mjs";
+import { aiMachineDemo } from "./areas/ai-machine.mjs";
 import { aiPlacementDemo } from "./areas/ai-placement.mjs";
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
 import { expensesDemo } from "./areas/expenses.mjs";
@@ -62,3 +64,5 @@ export const withAiPlacement = companyWith(aiPlacementDemo);
 // The dismissed employees department with a terminated person, and one more
 // person in the unassigned pool (areas/offboarding.mjs).
 export const withOffboarding = companyWith(offboardingDemo);
+/** The AI employees of the page with their machines (one in a working session, one moving to a fresh machine) and Vega's cap and allowance. */
+export const withAiMachine = companyWith(aiEmployeePageDemo, aiMachineDemo, aiLedgerDemo);

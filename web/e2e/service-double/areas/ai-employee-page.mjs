@@ -1,6 +1,6 @@
 // The AI employee page: one AI employee's record as its page reads it, its
 // run-state changes (pause, resume, rotate access, offboard), the on-call
-// and decider switches, its permissions and its recent activity.
+// and decider switches and its permissions.
 //
 // Rights as the service checks them: reading needs `ai_employees.view` (view
 // or edit, any scope), the manage right, or an AI in one's team or below one
@@ -118,19 +118,6 @@ export const aiEmployeePageArea = {
       const found = subjectOf(req, res, false);
       if (found) ok(res, { "projects.tasks.own_team": "edit", "projects.details.own_team": "view", "support.incidents.own_team": found.subject.ai?.template_key === "support_engineer" ? "edit" : "view" });
     });
-    router.get("/ai-employees/:id/activity", (req, res) => {
-      const found = subjectOf(req, res, false);
-      if (!found) return;
-      const at = (/** @type {number} */ minutes) => new Date(ctx.clock.now() - minutes * 60_000).toISOString();
-      const limit = Math.max(1, Math.min(200, Number(req.query.limit) || 50));
-      const entries = [
-        { at: at(4), tool: "tasks.update", task_id: "task-w1", task_title: "Fix the basket badge", status_name: "In progress" },
-        { at: at(30), tool: "browser.open", target: "https://shop.harbor.example/basket" },
-        { at: at(95), tool: "chat.reply", target: "conv-ai" },
-      ];
-      ok(res, offboarded(found.subject) ? [] : entries.slice(0, limit));
-    });
-
     /** @param {(subject: Row) => string | null} refusal @param {(subject: Row) => void} change */
     const runChange = (refusal, change) => (/** @type {import("express").Request} */ req, /** @type {import("express").Response} */ res) => {
       const found = subjectOf(req, res, true);

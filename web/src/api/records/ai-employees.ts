@@ -19,8 +19,27 @@ export type AiSubRecord = {
   pc_id?: string | null;
   pc_released_at?: string | null;
   session_reason?: string | null;
+  idle_reason?: string | null;
+  update_state?: string | null;
+  pc_region?: string | null;
+  runtime_version?: string | null;
+  image_version?: string | null;
+  last_update?: AiLastUpdate | null;
+  last_session_at?: string | null;
   is_active?: boolean;
   [field: string]: unknown;
+};
+
+// The machine's last software change; `kind` "rebuild" is a move to a fresh
+// machine, any other an update in place.
+export type AiLastUpdate = {
+  at?: string | null;
+  outcome?: string | null;
+  kind?: string | null;
+  from?: string | null;
+  to?: string | null;
+  notes_en?: string | null;
+  notes_bg?: string | null;
 };
 
 export type AiEmployee = {
@@ -37,6 +56,7 @@ export type AiEmployee = {
   hire_date?: string | null;
   activity_status?: string | null;
   activity_status_updated_at?: string | null;
+  shift_intervals?: { start?: string; end?: string }[] | null;
   heads?: { name?: string } | null;
   executive_seat?: boolean;
   works_inside?: { name?: string; team_name?: string } | null;

@@ -22,6 +22,8 @@ import { useBackNavigation } from "../../ui/widgets/use-back-navigation";
 import { AiEmployeeHeader } from "./ai-employee-header";
 import { PageConfirmations } from "./page-confirmations";
 import { AI_DETAIL_TABS, headerPlacementActions, placementNames, playbookTeam, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
+import { AiLedgerTab } from "./ledger/ai-ledger-tab";
+import { AiMachineTab } from "./machine/ai-machine-tab";
 import { AiOverviewTab } from "./overview/ai-overview-tab";
 import { AiMemoryTab } from "./docs/ai-memory-tab";
 import { AiPersonaTab } from "./docs/ai-persona-tab";
@@ -130,6 +132,10 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
           <AiSkillsTab employeeId={employeeId} canManage={canManage} playbookTeam={playbookTeam(employee, lists)} />
         ) : tab === "memory" ? (
           <AiMemoryTab employeeId={employeeId} canManage={canManage} />
+        ) : tab === "pc" ? (
+          <AiMachineTab employeeId={employeeId} employee={employee} canManage={canManage} actions={actions} />
+        ) : tab === "ledger" ? (
+          <AiLedgerTab employeeId={employeeId} employee={employee} canManage={canManage} />
         ) : (
           <TabComingLater />
         )}
