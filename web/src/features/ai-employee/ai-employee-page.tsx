@@ -22,6 +22,7 @@ import { useBackNavigation } from "../../ui/widgets/use-back-navigation";
 import { AiEmployeeHeader } from "./ai-employee-header";
 import { PageConfirmations } from "./page-confirmations";
 import { AI_DETAIL_TABS, headerPlacementActions, placementNames, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
+import { AiAccessTab } from "./access/ai-access-tab";
 import { AiOverviewTab } from "./overview/ai-overview-tab";
 import { TabComingLater } from "./tab-coming-later";
 import { usePageActions } from "./use-page-actions";
@@ -120,6 +121,14 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
             names={names}
             tierText={tierText}
             shiftTemplates={lists.shiftTemplates}
+          />
+        ) : tab === "access" ? (
+          <AiAccessTab
+            employeeId={employeeId}
+            employee={employee}
+            canManage={canManage}
+            rotateRunning={actions.rotateRunning}
+            onRotate={() => actions.openConfirmation("rotate")}
           />
         ) : (
           <TabComingLater />

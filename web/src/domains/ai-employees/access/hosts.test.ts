@@ -54,7 +54,7 @@ describe("the CDN suggestion", () => {
 
   it.each([
     { name: "a managing viewer of a QA tester sees all missing", input: base, expected: [...CDN_HINT_HOSTS] },
-    { name: "hosts already saved drop out", input: { ...base, saved: [CDN_HINT_HOSTS[0], "a.example.com"] }, expected: CDN_HINT_HOSTS.slice(1) },
+    { name: "hosts already saved drop out", input: { ...base, saved: [...CDN_HINT_HOSTS.slice(0, 1), "a.example.com"] }, expected: CDN_HINT_HOSTS.slice(1) },
     { name: "no manage right", input: { ...base, canManage: false }, expected: [] },
     { name: "another template", input: { ...base, templateKey: "website_designer" }, expected: [] },
     { name: "an unsaved edit", input: { ...base, unsaved: true }, expected: [] },
