@@ -36,6 +36,7 @@ export const groups = {
   "shift-detail": async () => (await import("./shift-detail-checks.mjs")).runShiftDetailChecks,
   "shift-assign": async () => (await import("./shift-assign-checks.mjs")).runShiftAssignChecks,
   "ai-employee": async () => (await import("./ai-employee-checks.mjs")).runAiEmployeeChecks,
+  "ai-access": async () => (await import("./ai-access-checks.mjs")).runAiAccessChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
   "support-war-room": async () => (await import("./support-war-room-checks.mjs")).runSupportWarRoomChecks,
   "support-incident": async () => (await import("./support-incident-checks.mjs")).runSupportIncidentChecks,

@@ -3,6 +3,7 @@
 // The order matters twice: an area's demo data may read what the areas
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
+import { aiAccessArea } from "./areas/ai-access.mjs";
 import { aiHireArea } from "./areas/ai-hire.mjs";
 import { aiEmployeePageArea } from "./areas/ai-employee-page.mjs";
 import { aiPlacementArea } from "./areas/ai-placement.mjs";
@@ -55,7 +56,9 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  // Before the other AI areas, whose plain permissions read and PATCH it
+  // narrows, and before approvals, whose lists it filters.
+  accountsArea, aiAccessArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,
