@@ -116,6 +116,41 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
       }
     });
 
+    await check("ai-access: the requests about an AI employee, and a decision of an AI lead undone", async () => {
+      await reset();
+      const vega = await openAi(VEGA, { tab: "approvals" });
+      try {
+        await vega.page.getByText("Push the checkout total fix").waitFor();
+        const pills = await vega.page.locator("ul li button").evaluateAll((buttons) => buttons.map((b) => b.textContent ?? ""));
+        const firstSettled = pills.findIndex((text) => !/Pending$/.test(text));
+        expectEqual(pills.slice(firstSettled).every((text) => !/Pending$/.test(text)), true, "pending requests first");
+        expectEqual(await vega.page.getByText("Decided by this AI").count(), 0, "no decisions section for a non-decider");
+        await settled(vega.page);
+        await vega.page.screenshot({ path: join(shotDir, "ai-access-approvals-en-1280.png") });
+        expectEqual(vega.errors, [], "page errors");
+      } finally {
+        await vega.context.close();
+      }
+
+      const { context, page, errors } = await openAi("emp-ai-orion", { tab: "approvals" });
+      try {
+        const decided = page.locator("li").filter({ hasText: "Push the basket badge fix" });
+        await decided.getByText("Vega").waitFor();
+        await decided.getByRole("button").click();
+        await clearRequests();
+        await page.getByRole("dialog").getByRole("button", { name: "Undo", exact: true }).click();
+        const confirm = page.getByRole("alertdialog");
+        await confirm.getByRole("button", { name: "Undo", exact: true }).click();
+        await toast(page, /Undone\./);
+        await decided.getByText("Undone", { exact: true }).waitFor();
+        const undos = await sent("POST", /\/undo$/);
+        expectEqual(undos.map((r) => [r.path, r.body ?? {}]), [["/approval-requests/appr-ai-decided/undo", {}]], "one undo");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
     await check("ai-access: the tab in both languages at both sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {

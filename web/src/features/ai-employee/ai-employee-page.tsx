@@ -23,6 +23,7 @@ import { AiEmployeeHeader } from "./ai-employee-header";
 import { PageConfirmations } from "./page-confirmations";
 import { AI_DETAIL_TABS, headerPlacementActions, placementNames, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
 import { AiAccessTab } from "./access/ai-access-tab";
+import { AiApprovalsTab } from "./approvals/ai-approvals-tab";
 import { AiOverviewTab } from "./overview/ai-overview-tab";
 import { TabComingLater } from "./tab-coming-later";
 import { usePageActions } from "./use-page-actions";
@@ -130,6 +131,8 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
             rotateRunning={actions.rotateRunning}
             onRotate={() => actions.openConfirmation("rotate")}
           />
+        ) : tab === "approvals" ? (
+          <AiApprovalsTab employeeId={employeeId} employee={employee} mayDecide={canManage} />
         ) : (
           <TabComingLater />
         )}

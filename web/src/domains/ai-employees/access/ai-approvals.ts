@@ -21,8 +21,8 @@ export const AI_REQUEST_STATUS_KEYS: Readonly<Record<string, string>> = {
   cancelled: "team:aiDetailStatusCancelled",
 };
 
-export const aiRequestStatusKey = (status: string | null | undefined) =>
-  AI_REQUEST_STATUS_KEYS[status ?? ""] ?? AI_REQUEST_STATUS_KEYS.pending;
+export const aiRequestStatusKey = (status: string | null | undefined): string =>
+  AI_REQUEST_STATUS_KEYS[status ?? ""] ?? "team:aiDetailStatusPending";
 
 // Ids arrive as text or as numbers; both compare as text.
 const same = (a: unknown, b: string) => a !== null && a !== undefined && String(a) === b;
