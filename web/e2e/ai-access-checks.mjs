@@ -121,9 +121,9 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
       const vega = await openAi(VEGA, { tab: "approvals" });
       try {
         await vega.page.getByText("Push the checkout total fix").waitFor();
-        const pills = await vega.page.locator("ul li button").evaluateAll((buttons) => buttons.map((b) => b.textContent ?? ""));
-        const firstSettled = pills.findIndex((text) => !/Pending$/.test(text));
-        expectEqual(pills.slice(firstSettled).every((text) => !/Pending$/.test(text)), true, "pending requests first");
+        const pills = await vega.page.getByRole("tabpanel").locator("ul li button > span:last-child").allTextContents();
+        const firstSettled = pills.findIndex((text) => text !== "Pending");
+        expectEqual(firstSettled > 0 && !pills.slice(firstSettled).includes("Pending"), true, `pending requests first (${pills.join(", ")})`);
         expectEqual(await vega.page.getByText("Decided by this AI").count(), 0, "no decisions section for a non-decider");
         await settled(vega.page);
         await vega.page.screenshot({ path: join(shotDir, "ai-access-approvals-en-1280.png") });
