@@ -159,7 +159,10 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
           try {
             await page.getByText("cli-7f3a").waitFor();
             await settled(page);
-            await page.screenshot({ path: join(shotDir, `ai-access-${language}-${viewport.width}.png`), fullPage: true });
+            await page.screenshot({ path: join(shotDir, `ai-access-${language}-${viewport.width}.png`) });
+            // The lower sections: websites and connections.
+            await page.getByText("cli-7f3a").scrollIntoViewIfNeeded();
+            await page.screenshot({ path: join(shotDir, `ai-access-${language}-${viewport.width}-lower.png`) });
             const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
             expectEqual(overflow, false, `no sideways scroll (${language}, ${viewport.width})`);
             expectEqual(errors, [], "page errors");
