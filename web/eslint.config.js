@@ -52,7 +52,7 @@ const DOMAIN_LOWER = {
   time: ["people", "company"],
   projects: ["people", "company", "time"],
   clients: ["people", "company", "time", "projects"],
-  approvals: ["people", "company"],
+  approvals: ["people", "company", "time", "projects"],
   schedule: ["people", "company"],
   billing: ["people", "company"],
   chat: ["people", "company"],

@@ -38,6 +38,7 @@ export const groups = {
   "ai-employee": async () => (await import("./ai-employee-checks.mjs")).runAiEmployeeChecks,
   "ai-docs": async () => (await import("./ai-docs-checks.mjs")).runAiDocsChecks,
   "ai-machine": async () => (await import("./ai-machine-checks.mjs")).runAiMachineChecks,
+  "ai-access": async () => (await import("./ai-access-checks.mjs")).runAiAccessChecks,
   support: async () => (await import("./support-checks.mjs")).runSupportChecks,
   "support-war-room": async () => (await import("./support-war-room-checks.mjs")).runSupportWarRoomChecks,
   "support-incident": async () => (await import("./support-incident-checks.mjs")).runSupportIncidentChecks,

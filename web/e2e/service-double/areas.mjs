@@ -4,6 +4,7 @@
 // before it added, and its endpoints are tried before those after it.
 import { accountsArea } from "./areas/accounts.mjs";
 import { aiDocsArea } from "./areas/ai-docs.mjs";
+import { aiAccessArea } from "./areas/ai-access.mjs";
 import { aiHireArea } from "./areas/ai-hire.mjs";
 import { aiEmployeePageArea } from "./areas/ai-employee-page.mjs";
 import { aiLedgerArea } from "./areas/ai-ledger.mjs";
@@ -60,8 +61,10 @@ import { workViewArea } from "./areas/work-view.mjs";
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
   // Before the other AI areas: the machine's activity replaces the page's
-  // older read, and a cap change is taken before the placement's PATCH.
-  accountsArea, aiMachineArea, aiLedgerArea, aiDocsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  // older read, a cap change is taken before the placement's PATCH, and the
+  // access area narrows the plain permissions read and PATCH; before
+  // approvals, whose lists the access area filters.
+  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

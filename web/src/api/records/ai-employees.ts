@@ -106,7 +106,7 @@ export type AiConnection = {
   client_name?: string;
   connected_at?: string;
   last_used_at?: string | null;
-  scope?: string;
+  scope?: string[] | string;
 };
 export type AiActivityEntry = {
   at?: string;

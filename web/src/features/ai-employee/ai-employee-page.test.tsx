@@ -78,7 +78,7 @@ describe("the page's states", () => {
     signInAs(OWNER);
     open("/team/ai/a1?tab=access");
     expect(await screen.findByRole("tab", { name: "Access" })).toHaveAttribute("aria-selected", "true");
-    expect(screen.getByText(/This tab is not ready yet/)).toBeInTheDocument();
+    expect(await screen.findByRole("heading", { name: "Role and permissions" })).toBeInTheDocument();
     await userEvent.click(screen.getByRole("tab", { name: "Overview" }));
     expect(await screen.findByText("Model routing")).toBeInTheDocument();
   });

@@ -24,11 +24,12 @@ import { PageConfirmations } from "./page-confirmations";
 import { AI_DETAIL_TABS, headerPlacementActions, placementNames, playbookTeam, runFlags, tabFromAddress, tierLabel, type AiDetailTab } from "./page-derivations";
 import { AiLedgerTab } from "./ledger/ai-ledger-tab";
 import { AiMachineTab } from "./machine/ai-machine-tab";
+import { AiAccessTab } from "./access/ai-access-tab";
+import { AiApprovalsTab } from "./approvals/ai-approvals-tab";
 import { AiOverviewTab } from "./overview/ai-overview-tab";
 import { AiMemoryTab } from "./docs/ai-memory-tab";
 import { AiPersonaTab } from "./docs/ai-persona-tab";
 import { AiSkillsTab } from "./docs/ai-skills-tab";
-import { TabComingLater } from "./tab-coming-later";
 import { usePageActions } from "./use-page-actions";
 import { usePageLists } from "./use-page-lists";
 
@@ -136,8 +137,16 @@ function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
           <AiMachineTab employeeId={employeeId} employee={employee} canManage={canManage} actions={actions} />
         ) : tab === "ledger" ? (
           <AiLedgerTab employeeId={employeeId} employee={employee} canManage={canManage} />
+        ) : tab === "access" ? (
+          <AiAccessTab
+            employeeId={employeeId}
+            employee={employee}
+            canManage={canManage}
+            rotateRunning={actions.rotateRunning}
+            onRotate={() => actions.openConfirmation("rotate")}
+          />
         ) : (
-          <TabComingLater />
+          <AiApprovalsTab employeeId={employeeId} employee={employee} mayDecide={canManage} />
         )}
       </div>
       <PageConfirmations employee={employee} actions={actions} />

@@ -14,12 +14,12 @@ import {
   useTakeOverApproval,
 } from "../../api/resources/communication/approval-requests";
 import { useEmployeeNameLookup } from "../../api/resources/people/organisation";
-import { ApprovalRequestDialog, requestIdOf } from "./approval-request-dialog";
-import { UndoApprovalDialog } from "./undo-approval-dialog";
+import { ApprovalRequestDialog, requestIdOf } from "../../domains/approvals/approval-request-dialog";
+import { UndoApprovalDialog } from "../../domains/approvals/undo-approval-dialog";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { buttonSecondary, iconButton } from "../../ui/design/recipes";
-import type { ApprovalHold, ApprovalRecord } from "./approval-record";
-import { holdReasonKey, holdScopeKey, isUndoable, openAiDecisions, recentAiDecisions } from "./vocabulary";
+import type { ApprovalHold, ApprovalRecord } from "../../domains/approvals/approval-record";
+import { holdReasonKey, holdScopeKey, isUndoable, openAiDecisions, recentAiDecisions } from "../../domains/approvals/vocabulary";
 import { cn } from "../../lib/cn";
 import { formatDateTime } from "../../domains/projects/formatters";
 import { toast } from "../../ui/toast/toast-store";

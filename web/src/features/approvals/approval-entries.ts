@@ -1,8 +1,8 @@
 // The approvals page's own rules: which tab shows, the one list of approval
 // and time-off requests, and the badge counts. Pure.
 import type { TimeOffRequest } from "../../api/records/time";
-import type { ApprovalRecord } from "./approval-record";
-import { timeOrZero } from "./english-time";
+import type { ApprovalRecord } from "../../domains/approvals/approval-record";
+import { timeOrZero } from "../../domains/approvals/english-time";
 
 export const APPROVAL_TABS = [
   { id: "pending", labelKey: "tabPending" },

@@ -2,8 +2,8 @@
 import type { TFunction } from "i18next";
 
 import type { ExportSection } from "../../ui/export/export-columns";
-import { relativeTime } from "./english-time";
-import { humanizeKey } from "./vocabulary";
+import { relativeTime } from "../../domains/approvals/english-time";
+import { humanizeKey } from "../../domains/approvals/vocabulary";
 
 export function approvalExportSections(t: TFunction, now: number): ExportSection[] {
   return [

@@ -2,9 +2,9 @@
 import { useTranslation } from "react-i18next";
 
 import type { TimeOffRequest } from "../../api/records/time";
-import { statusText } from "./accent-chip";
+import { statusText } from "../../domains/approvals/accent-chip";
 import { Modal } from "../../ui/dialogs/modal";
-import { leaveDateRange, relativeTime } from "./english-time";
+import { leaveDateRange, relativeTime } from "../../domains/approvals/english-time";
 import { useRequestTexts } from "./request-rows";
 
 type LeaveRecord = TimeOffRequest & { createdAt?: string; created_at?: string; reason?: string; comments?: string };

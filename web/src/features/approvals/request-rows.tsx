@@ -5,11 +5,11 @@ import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { TimeOffRequest } from "../../api/records/time";
-import { AccentChip, entityIcon, statusText } from "./accent-chip";
+import { AccentChip, entityIcon, statusText } from "../../domains/approvals/accent-chip";
 import { iconButton } from "../../ui/design/recipes";
-import type { ApprovalRecord } from "./approval-record";
-import { leaveDateRange, relativeTime } from "./english-time";
-import { displayLabel, humanizeKey, payloadSubtitle, statusAccent } from "./vocabulary";
+import type { ApprovalRecord } from "../../domains/approvals/approval-record";
+import { leaveDateRange, relativeTime } from "../../domains/approvals/english-time";
+import { displayLabel, humanizeKey, payloadSubtitle, statusAccent } from "../../domains/approvals/vocabulary";
 import { cn } from "../../lib/cn";
 
 export const ROW_GRID =

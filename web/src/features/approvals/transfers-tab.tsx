@@ -12,12 +12,12 @@ import {
   useRejectTransferRequest,
   useTransferRequests,
 } from "../../api/resources/people/transfer-requests";
-import { AccentChip } from "./accent-chip";
+import { AccentChip } from "../../domains/approvals/accent-chip";
 import { TransferRequestDialog, useTransferStatus } from "./transfer-request-dialog";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
-import { listItems, type TransferRecord } from "./approval-record";
-import { relativeTime } from "./english-time";
+import { listItems, type TransferRecord } from "../../domains/approvals/approval-record";
+import { relativeTime } from "../../domains/approvals/english-time";
 import { isCancellable, isOwnTransfer, mergeTransfers, transferKey, transferTurn } from "./transfers";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../ui/toast/toast-store";

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import type { TransferRecord } from "./approval-record";
+import type { TransferRecord } from "../../domains/approvals/approval-record";
 import { isOwnTransfer, mergeTransfers, transferTurn } from "./transfers";
 
 const source = { manager_id: "src-mgr" };

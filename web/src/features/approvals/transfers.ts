@@ -1,8 +1,8 @@
 // Whose step a transfer between teams waits for, and the one list of the
 // Transfers tab. Pure.
-import { timeOrZero } from "./english-time";
-import type { Accent } from "./vocabulary";
-import type { TransferRecord } from "./approval-record";
+import { timeOrZero } from "../../domains/approvals/english-time";
+import type { Accent } from "../../domains/approvals/vocabulary";
+import type { TransferRecord } from "../../domains/approvals/approval-record";
 
 export const TRANSFER_STATUS_KEYS: Readonly<Record<string, { key: string; accent: Accent }>> = {
   pending: { key: "transferStatusPendingSource", accent: "amber" },

@@ -11,8 +11,8 @@ import {
   useRejectRequest,
 } from "../../api/resources/communication/approval-requests";
 import { useDeleteTimeOffRequest, useUpdateTimeOffRequest } from "../../api/resources/time/leave";
-import type { ApprovalRecord } from "./approval-record";
-import type { ApproveArgs, RejectArgs } from "./dialog-rules";
+import type { ApprovalRecord } from "../../domains/approvals/approval-record";
+import type { ApproveArgs, RejectArgs } from "../../domains/approvals/dialog-rules";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../ui/toast/toast-store";
 import { leaveId } from "./approval-entries";

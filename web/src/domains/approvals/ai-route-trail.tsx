@@ -13,7 +13,7 @@ import {
   trailOutcomeKey,
   undoDeadline,
 } from "./vocabulary";
-import { formatDateTime } from "../../domains/projects/formatters";
+import { formatDateTime } from "../projects/formatters";
 
 export function RoutingReasonNote({ request, me }: { request: ApprovalRecord; me: string }) {
   const { t } = useTranslation("approvals");

@@ -9,7 +9,7 @@ import type { ApprovalRecord } from "../approval-record";
 import { diffLineTone, normalizePushPayload, splitDiffByFile, type DiffTone } from "../push-payload";
 import { cn } from "../../../lib/cn";
 import { openExternal } from "../../../native/open-external";
-import { formatDateTime } from "../../../domains/projects/formatters";
+import { formatDateTime } from "../../projects/formatters";
 import { SafeMarkdown } from "../../../ui/markdown/safe-markdown";
 import { AmberNote, MainSection, MonoChip } from "../detail-frame";
 

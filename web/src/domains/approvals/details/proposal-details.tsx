@@ -17,7 +17,7 @@ import {
   type PlanItem,
 } from "../proposal-items";
 import { formatDuration } from "../../../lib/format-duration";
-import { formatDate } from "../../../domains/projects/formatters";
+import { formatDate } from "../../projects/formatters";
 import { cn } from "../../../lib/cn";
 import { AmberNote, MainSection } from "../detail-frame";
 

@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
 import type { ApprovalRecord } from "../approval-record";
-import { formatDateTime } from "../../../domains/projects/formatters";
+import { formatDateTime } from "../../projects/formatters";
 import { MainSection, MonoChip } from "../detail-frame";
 
 const text = (value: unknown): string => (typeof value === "string" ? value : "");

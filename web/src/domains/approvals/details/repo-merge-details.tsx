@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 import { useLiveApprovalRequest } from "../../../api/resources/communication/approval-requests";
 import type { ApprovalRecord, LiveCheck, LivePr, MergePush } from "../approval-record";
 import { mergeReasonText } from "../vocabulary";
-import { formatDateTime } from "../../../domains/projects/formatters";
+import { formatDateTime } from "../../projects/formatters";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { AmberNote, MainSection, MonoChip } from "../detail-frame";
 import { ExternalLinkButton, RepoCard } from "./repo-push-details";
