@@ -87,7 +87,11 @@ describe("CSV files", () => {
     show({ id: "f1", filename: "long.csv", size: 9000 });
     await screen.findByText("1200 row(s) · 2 column(s)");
     expect(screen.getByText("Showing first 500 rows")).toBeInTheDocument();
-    expect(screen.getAllByRole("row")).toHaveLength(500);
+    // The table is asked for as the reader meets it; its rows are counted
+    // without weighing each one's visibility again, which in this document
+    // costs seconds for 500 rows and adds nothing the table's check missed.
+    const table = screen.getByRole("table");
+    expect(within(table).getAllByRole("row", { hidden: true })).toHaveLength(500);
   });
 
   it("shows an empty file as 0 rows and 0 columns", async () => {
