@@ -48,17 +48,19 @@ export function VersionList({ versions, draft, canManage, onUse }: VersionListPr
     <div className="max-h-72 overflow-y-auto rounded-md border border-border" data-testid="ai-doc-versions">
       <ul ref={rows.body} aria-label={t("aiDetailShowHistory")}>
         {rows.before > 0 ? <li aria-hidden="true" style={{ height: rows.before }} /> : null}
-        {versions.slice(rows.start, rows.end).map((version, offset) => {
-          const key = keys[rows.start + offset] ?? "";
-          const isOpen = open === rows.start + offset;
+        {rows.rows.map(({ index, gap }) => {
+          const version = versions[index];
+          if (!version) return null;
+          const key = keys[index] ?? "";
+          const isOpen = open === index;
           const body = version.body ?? "";
           return (
-            <li key={key} ref={rows.row} {...{ [ROW_KEY_ATTRIBUTE]: key }} className="border-b border-border last:border-b-0">
+            <li key={key} ref={rows.row} {...{ [ROW_KEY_ATTRIBUTE]: key }} className="border-b border-border last:border-b-0" style={gap ? { marginTop: gap } : undefined}>
               <button
                 type="button"
                 aria-expanded={isOpen}
                 className={`${focusRing} flex w-full items-center gap-2 px-3 py-2 text-left text-sm hover:bg-muted`}
-                onClick={() => setOpen(isOpen ? null : rows.start + offset)}
+                onClick={() => setOpen(isOpen ? null : index)}
               >
                 {isOpen ? <ChevronDown aria-hidden="true" className="h-4 w-4" /> : <ChevronRight aria-hidden="true" className="h-4 w-4" />}
                 <span className="font-medium">{t("aiDetailVersionN", { version: version.version })}</span>
