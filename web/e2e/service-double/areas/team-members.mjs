@@ -69,7 +69,7 @@ export const teamMembersArea = {
     };
     /** @param {import("express").Request} req @param {import("express").Response} res @param {string} teamId */
     const change = (req, res, teamId) => {
-      const build = changes[req.params.leaf];
+      const build = changes[String(req.params.leaf)];
       if (!build) return refuse(res, 404, "Not found");
       const member = memberOf(req, res, teamId);
       if (!member) return undefined;
