@@ -3,7 +3,7 @@
 // stay in the source team.
 import { useTranslation } from "react-i18next";
 
-import { EmployeePicker } from "../selects/employee-picker";
+import { EmployeePicker } from "../../people/selects/employee-picker";
 import type { TransferForm, TransferLists, TransferSituation } from "./transfer-rules";
 
 export type TransferNotesProps = {

@@ -11,9 +11,9 @@ import { useAuthStore } from "../../../stores/auth-store";
 import { buttonPrimary, buttonSecondary, field, fieldError } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
 import { toast } from "../../../ui/toast/toast-store";
-import { usePermissions } from "../permissions/use-permissions";
-import { EmployeePicker } from "../selects/employee-picker";
-import { TeamPicker } from "../selects/team-picker";
+import { usePermissions } from "../../people/permissions/use-permissions";
+import { EmployeePicker } from "../../people/selects/employee-picker";
+import { TeamPicker } from "../../people/selects/team-picker";
 import { TransferNotes } from "./transfer-notes";
 import { transferFailureText } from "./transfer-failure";
 import {
@@ -96,7 +96,7 @@ function OpenTransferDialog({ onClose, sourceTeamId, defaultMemberId, mode = "te
     });
   };
 
-  const submitLabel = create.isPending ? t("department:transferringLoading") : isAtLeast("executive") ? t("department:transferNowBtn") : t("team:requestTransferBtn");
+  const submitLabel = create.isPending ? t("department:transferringLoading") : isAtLeast("cLevelExecutive") ? t("department:transferNowBtn") : t("team:requestTransferBtn");
   const footer = (
     <div className="flex justify-end gap-2">
       <button type="button" className={buttonSecondary} onClick={onClose}>
