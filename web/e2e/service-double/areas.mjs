@@ -48,6 +48,7 @@ import { teamMembersArea } from "./areas/team-members.mjs";
 import { teamsArea } from "./areas/teams.mjs";
 import { timeOffArea } from "./areas/time-off.mjs";
 import { timeArea } from "./areas/time.mjs";
+import { transfersArea } from "./areas/transfers.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
 import { warRoomLiveArea } from "./areas/war-room-live.mjs";
 import { warRoomsArea } from "./areas/war-rooms.mjs";
@@ -56,7 +57,7 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  accountsArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

@@ -97,6 +97,7 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
         ) : view === "members" ? (
           <TeamMembersTab
             members={members}
+            roles={data.roles}
             teamPerformance={rows}
             isLoading={data.membersQuery.isLoading}
             isError={data.membersQuery.isError}
