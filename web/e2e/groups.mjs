@@ -48,6 +48,7 @@ export const groups = {
   chat: async () => (await import("./chat-checks.mjs")).runChatChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,
+  "member-dialogs": async () => (await import("./member-dialogs-checks.mjs")).runMemberDialogsChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
   "project-overview": async () => (await import("./project-overview-checks.mjs")).runProjectOverviewChecks,
   "project-files": async () => (await import("./project-files-checks.mjs")).runProjectFilesChecks,

@@ -13,6 +13,8 @@ import { useAiEmployeeActions } from "../../domains/ai-employees/actions/use-ai-
 import { TeamAiSeats } from "../../domains/ai-employees/heads/team-ai-seats";
 import { AiHireWizard } from "../../domains/ai-employees/hire/ai-hire-wizard";
 import { AddTeamMemberDialog } from "../../domains/people/add-member/add-member-dialog";
+import { ChangeReportingDialog } from "../../domains/people/member-dialogs/change-reporting-dialog";
+import { ChangeRoleDialog } from "../../domains/people/member-dialogs/change-role-dialog";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import type { TeamMemberActivity } from "../../domains/people/team-figures/member-activity";
 import { teamViewMemberActions, type MemberAction } from "../../domains/people/team-members/member-action-matrix";
@@ -42,7 +44,7 @@ export type TeamMembersTabProps = {
   isCompanyExecutiveTeam?: boolean;
 };
 
-type OpenDialog = { kind: "add" | "hire" } | { kind: "transfer"; memberId: string } | null;
+type OpenDialog = { kind: "add" | "hire" } | { kind: "transfer"; memberId: string } | { kind: "role" | "reporting"; member: EmployeeProfile } | null;
 
 export function TeamMembersTab(props: TeamMembersTabProps) {
   const { members, roles, teamPerformance, isLoading, isError, onRetry, teamId, departmentId, managerId, isExecutiveTeam, isCompanyExecutiveTeam = false } = props;
@@ -68,6 +70,10 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
     // Entries whose dialogs this screen cannot open yet stay out of the menu.
     const openers: Partial<Record<MemberAction, () => void>> = {
       requestTransfer: () => setDialog({ kind: "transfer", memberId: entityId(m) }),
+      role: () => setDialog({ kind: "role", member: m }),
+      requestRole: () => setDialog({ kind: "role", member: m }),
+      reporting: () => setDialog({ kind: "reporting", member: m }),
+      requestReporting: () => setDialog({ kind: "reporting", member: m }),
     };
     return memberMenu(teamViewMemberActions(factsOf(m)), openers, t, "team");
   };
@@ -96,6 +102,10 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
       <AddTeamMemberDialog open={dialog?.kind === "add"} onClose={close} teamId={teamId} departmentId={departmentId || null} managerId={managerId || null} isExecutiveTeam={isExecutiveTeam} />
       <AiHireWizard open={dialog?.kind === "hire"} onClose={close} teamId={teamId} departmentId={departmentId} executiveTeam={isCompanyExecutiveTeam ? { teamId, departmentId } : null} />
       {dialog?.kind === "transfer" ? <TransferMemberDialog open onClose={close} sourceTeamId={teamId} defaultMemberId={dialog.memberId} /> : null}
+      {dialog?.kind === "role" ? <ChangeRoleDialog open onClose={close} member={{ ...dialog.member, name: dialog.member.name || dialog.member.email }} teamId={teamId} /> : null}
+      {dialog?.kind === "reporting" ? (
+        <ChangeReportingDialog open onClose={close} member={dialog.member} allEmployees={context.employees} allTeams={context.teams} allDepartments={context.departments} />
+      ) : null}
     </>
   );
 

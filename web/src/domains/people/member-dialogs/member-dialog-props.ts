@@ -3,7 +3,8 @@
 // the team whose member route is used ("" for an employee without a team).
 import type { Employee } from "../../../api/records/people";
 
-export type ChangedMember = Partial<Employee> & {
+export type ChangedMember = Omit<Partial<Employee>, "status"> & {
+  status?: unknown;
   contract_type?: string | null;
   base_salary?: number | null;
   salary_type?: string | null;

@@ -13,7 +13,8 @@ export type ReportingPerson = {
   department_id?: unknown;
   team_id?: unknown;
   reports_to?: unknown;
-  status?: { is_active?: boolean } | null;
+  // Older records carry a text status; only an object can mark someone inactive.
+  status?: unknown;
 };
 export type ReportingTeam = { id?: unknown; _id?: unknown; department_id?: unknown; is_executive_team?: boolean | null };
 export type ReportingDepartment = {
@@ -27,7 +28,7 @@ export type ReportingMember = ReportingPerson & { is_executive?: boolean | null;
 
 const text = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
 const idOf = (record: { id?: unknown; _id?: unknown }) => text(record.id ?? record._id);
-const isActive = (p: ReportingPerson) => p.status?.is_active !== false;
+const isActive = (p: ReportingPerson) => !(p.status && typeof p.status === "object" && (p.status as { is_active?: unknown }).is_active === false);
 
 export const isLeader = (member: ReportingMember) => Boolean(member.is_executive || member.is_department_head);
 
