@@ -66,7 +66,7 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
         await page.getByRole("button", { name: "Update Role" }).click();
         await toast(page, "Role updated successfully");
         await page.getByRole("dialog").waitFor({ state: "detached" });
-        expectEqual(await lastBody(double.url, "PATCH", "/api/v1/teams/team-product/members/emp-member/role"), { role_id: "role-manager", adjust_salary: true }, "role change body");
+        expectEqual(await lastBody(double.url, "PATCH", "/teams/team-product/members/emp-member/role"), { role_id: "role-manager", adjust_salary: true }, "role change body");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();
@@ -82,7 +82,7 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
         await page.getByRole("dialog").getByRole("button", { name: "Request Role Change" }).click();
         await page.getByRole("dialog").waitFor({ state: "detached" });
         const sent = (await requestsTo(double.url)).filter((r) => r.method !== "GET");
-        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["POST /api/v1/approval-requests"], "requests sent");
+        expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["POST /approval-requests"], "requests sent");
         expectEqual([sent[0]?.body?.target_endpoint, sent[0]?.body?.payload], ["PATCH /teams/team-product/members/emp-member/role", { role_id: "role-member", adjust_salary: true }], "approval request");
         expectEqual(errors, [], "page errors");
       } finally {
@@ -100,7 +100,7 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
         await page.getByRole("option", { name: "No one (top-level)" }).click();
         await page.getByRole("button", { name: "Update Reporting" }).click();
         await toast(page, "Reporting line updated");
-        expectEqual(await lastBody(double.url, "PATCH", "/api/v1/employees/emp-secure"), { reports_to: null }, "reporting body");
+        expectEqual(await lastBody(double.url, "PATCH", "/employees/emp-secure"), { reports_to: null }, "reporting body");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

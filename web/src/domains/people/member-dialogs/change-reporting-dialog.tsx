@@ -11,7 +11,6 @@ import { useUpdateEmployee } from "../../../api/resources/people/organisation";
 import { useRoles } from "../../../api/resources/people/roles";
 import { FormDialog } from "../../../ui/dialogs/form-dialog";
 import { toast } from "../../../ui/toast/toast-store";
-import { MemberField } from "../add-member/member-field";
 import { useApprovalGate } from "../approval-gate/use-approval-gate";
 import { EmployeePicker } from "../selects/employee-picker";
 import type { OrgDepartment, OrgEmployee, OrgTeam } from "../selects/org-records";
@@ -90,19 +89,17 @@ export function ChangeReportingDialog({ open, onClose, member, allEmployees, all
           {t("changeReportingWarning", { role: member.is_department_head ? t("aDeptHead") : t("anExecutive") })}
         </p>
       ) : null}
-      <MemberField label={t("reportsToLabel")}>
-        <EmployeePicker
-          employees={candidates}
-          departments={allDepartments}
-          teams={allTeams}
-          roles={roles.data ?? []}
-          value={managerId}
-          onChange={setManagerId}
-          label={t("reportsToLabel")}
-          placeholder={leader ? t("noOneToplevelOption") : t("selectOption")}
-          noneOption={leader ? { label: t("noOneToplevelOption"), value: "" } : undefined}
-        />
-      </MemberField>
+      <EmployeePicker
+        employees={candidates}
+        departments={allDepartments}
+        teams={allTeams}
+        roles={roles.data ?? []}
+        value={managerId}
+        onChange={setManagerId}
+        label={t("reportsToLabel")}
+        placeholder={leader ? t("noOneToplevelOption") : t("selectOption")}
+        noneOption={leader ? { label: t("noOneToplevelOption"), value: "" } : undefined}
+      />
       {cycle ? (
         <div role="alert" className="flex gap-2 rounded-md border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive">
           <AlertTriangle aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0" />
