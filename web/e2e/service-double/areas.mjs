@@ -49,9 +49,11 @@ import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
 import { supportChangesArea } from "./areas/support-changes.mjs";
 import { supportIncidentsArea } from "./areas/support-incidents.mjs";
+import { teamMembersArea } from "./areas/team-members.mjs";
 import { teamsArea } from "./areas/teams.mjs";
 import { timeOffArea } from "./areas/time-off.mjs";
 import { timeArea } from "./areas/time.mjs";
+import { transfersArea } from "./areas/transfers.mjs";
 import { twoFactorArea } from "./areas/two-factor.mjs";
 import { warRoomLiveArea } from "./areas/war-room-live.mjs";
 import { warRoomsArea } from "./areas/war-rooms.mjs";
@@ -64,7 +66,7 @@ export const AREAS = [
   // older read, a cap change is taken before the placement's PATCH, and the
   // access area narrows the plain permissions read and PATCH; before
   // approvals, whose lists the access area filters.
-  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea,
+  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

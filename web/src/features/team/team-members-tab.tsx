@@ -1,30 +1,38 @@
-// The members tab until its table of members and their actions arrives:
-// the members' names with their period bars, the menu of actions on an AI
-// member, the AI hire button for those who may hire AI employees and the add
-// button for those who may add people to this team.
+// `TeamMembersTab`: the team page's members, people and AI employees in one
+// table with each row's menu of what the viewer may do or ask for, the AI
+// filter, the team thread's readers, the add and hire entry points and, for
+// the company's executive team, its AI seats. At most one dialog is open.
 import { Bot, UserPlus, Users } from "lucide-react";
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../api/records/identity";
-import type { EmployeeProfile } from "../../api/records/people";
-import { useDepartments, useEmployees, useTeams } from "../../api/resources/people/organisation";
+import type { EmployeeProfile, Role } from "../../api/records/people";
+import { useAiTeamRoster } from "../../api/resources/communication/chat";
 import { useAiEmployeeActions } from "../../domains/ai-employees/actions/use-ai-employee-actions";
+import { TeamAiSeats } from "../../domains/ai-employees/heads/team-ai-seats";
 import { AiHireWizard } from "../../domains/ai-employees/hire/ai-hire-wizard";
 import { AddTeamMemberDialog } from "../../domains/people/add-member/add-member-dialog";
+import { ChangeReportingDialog } from "../../domains/people/member-dialogs/change-reporting-dialog";
+import { ChangeRoleDialog } from "../../domains/people/member-dialogs/change-role-dialog";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import type { TeamMemberActivity } from "../../domains/people/team-figures/member-activity";
-import { MemberProductivityBar } from "../../domains/people/team-figures/member-productivity-bar";
-import { ActionsMenu } from "../../ui/blocks/actions-menu";
+import { teamViewMemberActions, type MemberAction } from "../../domains/people/team-members/member-action-matrix";
+import { memberMenu } from "../../domains/people/team-members/member-menu";
+import { useMemberActionFacts } from "../../domains/people/team-members/use-member-action-facts";
+import { TransferMemberDialog } from "../../domains/teams/transfer/transfer-member-dialog";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
-import { buttonPrimary, buttonSecondary, card } from "../../ui/design/recipes";
+import { buttonPrimary, buttonSecondary, chip } from "../../ui/design/recipes";
 import { AiBetaChip } from "../../ui/status/ai-chips";
-import { MemberAvatar } from "./assignments/assignment-cells";
+import { TeamMembersTable } from "./team-members-table";
+import { TeamThreadBanner } from "./team-thread-banner";
+import { activityLookup, roleNameMap, useTeamContext } from "./use-team-members-context";
 
 export type TeamMembersTabProps = {
   members: readonly EmployeeProfile[];
+  roles: readonly Role[];
   teamPerformance: readonly TeamMemberActivity[];
   isLoading: boolean;
   isError: boolean;
@@ -36,78 +44,100 @@ export type TeamMembersTabProps = {
   isCompanyExecutiveTeam?: boolean;
 };
 
-export function TeamMembersTab({ members, teamPerformance, isLoading, isError, onRetry, teamId, departmentId, managerId, isExecutiveTeam, isCompanyExecutiveTeam = false }: TeamMembersTabProps) {
-  const { t } = useTranslation("team");
-  const permissions = usePermissions();
-  const [adding, setAdding] = useState(false);
-  const [hiring, setHiring] = useState(false);
-  // Of the Executive teams only the company's hires, and only an AI Executive.
-  const mayHire = permissions.hasEditAny("ai_employees.manage") && (!isExecutiveTeam || isCompanyExecutiveTeam);
-  const mayAdd = permissions.hasEditScoped("employees.add", teamId, departmentId || null);
-  const byId = new Map(teamPerformance.map((r) => [r.employee_id, r]));
-  const employees = useEmployees();
-  const teams = useTeams();
-  const departments = useDepartments();
-  const aiActions = useAiEmployeeActions({
-    employees: employees.data ?? [],
-    teams: teams.data ?? [],
-    departments: departments.data ?? [],
-  });
+type OpenDialog = { kind: "add" | "hire" } | { kind: "transfer"; memberId: string } | { kind: "role" | "reporting"; member: EmployeeProfile } | null;
 
-  if (isLoading) return <LoadingState />;
+export function TeamMembersTab(props: TeamMembersTabProps) {
+  const { members, roles, teamPerformance, isLoading, isError, onRetry, teamId, departmentId, managerId, isExecutiveTeam, isCompanyExecutiveTeam = false } = props;
+  const { t } = useTranslation(["team", "common"]);
+  const permissions = usePermissions();
+  const [dialog, setDialog] = useState<OpenDialog>(null);
+  const [aiOnly, setAiOnly] = useState(false);
+  const context = useTeamContext(teamId);
+  const roster = useAiTeamRoster(teamId);
+  const aiActions = useAiEmployeeActions({ employees: context.employees, teams: context.teams, departments: context.departments });
+  const factsOf = useMemberActionFacts(useMemo(() => ({ teamId, departmentId }), [teamId, departmentId]));
+  const roleNames = useMemo(() => roleNameMap(roles), [roles]);
+  const activityOf = useMemo(() => activityLookup(teamPerformance), [teamPerformance]);
+
+  const mayAdd = permissions.hasEditScoped("employees.add", teamId, departmentId || null) && !context.aiLed;
+  const mayHire = aiActions.canHire && (!isExecutiveTeam || isCompanyExecutiveTeam);
+  const aiCount = members.filter((m) => m.kind === "ai").length;
+  const shown = aiOnly ? members.filter((m) => m.kind === "ai") : members;
+  const close = () => setDialog(null);
+
+  const menuOf = (m: EmployeeProfile) => {
+    if (m.kind === "ai") return aiActions.rowActions({ id: entityId(m), name: m.name });
+    // Entries whose dialogs this screen cannot open yet stay out of the menu.
+    const openers: Partial<Record<MemberAction, () => void>> = {
+      requestTransfer: () => setDialog({ kind: "transfer", memberId: entityId(m) }),
+      role: () => setDialog({ kind: "role", member: m }),
+      requestRole: () => setDialog({ kind: "role", member: m }),
+      reporting: () => setDialog({ kind: "reporting", member: m }),
+      requestReporting: () => setDialog({ kind: "reporting", member: m }),
+    };
+    return memberMenu(teamViewMemberActions(factsOf(m)), openers, t, "team");
+  };
+
+  const buttons = (
+    <>
+      {mayHire ? (
+        <button type="button" className={`${buttonSecondary} ml-auto`} data-tour="team-hire-ai" onClick={() => setDialog({ kind: "hire" })}>
+          <Bot aria-hidden="true" className="h-4 w-4" />
+          {t(isCompanyExecutiveTeam ? "aiHireExecutiveButton" : "aiHireButton")}
+          <AiBetaChip />
+        </button>
+      ) : null}
+      {mayAdd ? (
+        <button type="button" className={`${buttonPrimary} ${mayHire ? "" : "ml-auto"}`} data-tour="team-add-member" onClick={() => setDialog({ kind: "add" })}>
+          <UserPlus aria-hidden="true" className="h-4 w-4" />
+          {t("addMember")}
+        </button>
+      ) : null}
+    </>
+  );
+  const seats = isCompanyExecutiveTeam ? <TeamAiSeats teamId={teamId} employees={context.employees} departments={context.departments} teams={context.teams} /> : null;
+  const dialogs = (
+    <>
+      {aiActions.dialogs}
+      <AddTeamMemberDialog open={dialog?.kind === "add"} onClose={close} teamId={teamId} departmentId={departmentId || null} managerId={managerId || null} isExecutiveTeam={isExecutiveTeam} />
+      <AiHireWizard open={dialog?.kind === "hire"} onClose={close} teamId={teamId} departmentId={departmentId} executiveTeam={isCompanyExecutiveTeam ? { teamId, departmentId } : null} />
+      {dialog?.kind === "transfer" ? <TransferMemberDialog open onClose={close} sourceTeamId={teamId} defaultMemberId={dialog.memberId} /> : null}
+      {dialog?.kind === "role" ? <ChangeRoleDialog open onClose={close} member={{ ...dialog.member, name: dialog.member.name || dialog.member.email }} teamId={teamId} /> : null}
+      {dialog?.kind === "reporting" ? (
+        <ChangeReportingDialog open onClose={close} member={dialog.member} allEmployees={context.employees} allTeams={context.teams} allDepartments={context.departments} />
+      ) : null}
+    </>
+  );
+
+  if (isLoading) return <LoadingState message={t("loadingTeamMembers")} />;
   if (isError) return <LoadFailedState message={t("membersLoadFailed")} onRetry={onRetry} />;
+  if (members.length === 0) {
+    return (
+      <div className="flex flex-col gap-3">
+        <EmptyState icon={Users} title={t("noMembersTitle")} description={t("noMembersDescription")} className="py-6" />
+        <div className="flex justify-center gap-2">{buttons}</div>
+        {seats}
+        {dialogs}
+      </div>
+    );
+  }
   return (
     <div className="flex flex-col gap-3">
-      <div className="flex items-center gap-3">
-        <p className="text-sm text-muted-foreground">{t(members.length === 1 ? "memberCount" : "memberCountPlural", { count: members.length })}</p>
-        {mayHire ? (
-          <button type="button" className={`${buttonSecondary} ml-auto`} data-tour="team-hire-ai" onClick={() => setHiring(true)}>
-            <Bot aria-hidden="true" className="h-4 w-4" />
-            {t(isCompanyExecutiveTeam ? "aiHireExecutiveButton" : "aiHireButton")}
-            <AiBetaChip />
+      <div className="flex flex-wrap items-center gap-3" data-tour="team-filters">
+        <p className="text-sm text-muted-foreground">{t(shown.length === 1 ? "memberCount" : "memberCountPlural", { count: shown.length })}</p>
+        {aiCount > 0 ? (
+          <button type="button" aria-pressed={aiOnly} className={`${chip.sm} ${aiOnly ? "border-primary bg-primary/10 text-primary" : ""}`} onClick={() => setAiOnly((on) => !on)}>
+            <Bot aria-hidden="true" className="h-3.5 w-3.5" />
+            {t("aiFilterChip", { count: aiCount })}
           </button>
         ) : null}
-        {mayAdd ? (
-          <button type="button" className={`${buttonPrimary} ${mayHire ? "" : "ml-auto"}`} data-tour="team-add-member" onClick={() => setAdding(true)}>
-            <UserPlus aria-hidden="true" className="h-4 w-4" />
-            {t("addMember")}
-          </button>
-        ) : null}
+        {context.aiLeadName ? <p className="text-sm text-muted-foreground">{t("teamAiLeadHeader", { name: context.aiLeadName })}</p> : null}
+        {buttons}
       </div>
-      {members.length > 0 ? (
-        <ul className={`${card} divide-y divide-border`} data-tour="team-table">
-          {members.map((m) => (
-            <li key={entityId(m)} className="grid grid-cols-[minmax(200px,1fr)_minmax(160px,260px)_2rem] items-center gap-4 px-4 py-2.5 text-sm">
-              <span className="flex min-w-0 items-center gap-2">
-                <MemberAvatar name={m.name ?? ""} />
-                <span className="min-w-0">
-                  <span className="block truncate font-medium text-foreground">{m.name}</span>
-                  {m.job_title ? <span className="block truncate text-xs text-muted-foreground">{m.job_title}</span> : null}
-                </span>
-              </span>
-              <MemberProductivityBar perf={byId.get(entityId(m))} />
-              {m.kind === "ai" ? <ActionsMenu actions={aiActions.rowActions({ id: entityId(m), name: m.name })} /> : <span />}
-            </li>
-          ))}
-        </ul>
-      ) : null}
-      <EmptyState icon={Users} title={t("membersPendingTitle")} description={t("membersPendingDescription")} className="py-6" />
-      {aiActions.dialogs}
-      <AddTeamMemberDialog
-        open={adding}
-        onClose={() => setAdding(false)}
-        teamId={teamId}
-        departmentId={departmentId || null}
-        managerId={managerId || null}
-        isExecutiveTeam={isExecutiveTeam}
-      />
-      <AiHireWizard
-        open={hiring}
-        onClose={() => setHiring(false)}
-        teamId={teamId}
-        departmentId={departmentId}
-        executiveTeam={isCompanyExecutiveTeam ? { teamId, departmentId } : null}
-      />
+      <TeamThreadBanner roster={roster.data} />
+      <TeamMembersTable members={shown} roleNames={roleNames} activityOf={activityOf} menuOf={menuOf} aiLeadId={context.aiLeadId} canViewAi={aiActions.canView} />
+      {seats}
+      {dialogs}
     </div>
   );
 }

@@ -100,6 +100,7 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
         ) : view === "members" ? (
           <TeamMembersTab
             members={members}
+            roles={data.roles}
             teamPerformance={rows}
             isLoading={data.membersQuery.isLoading}
             isError={data.membersQuery.isError}

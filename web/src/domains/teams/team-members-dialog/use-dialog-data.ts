@@ -1,0 +1,50 @@
+// The reads of the team members dialog: the members, the roles, the teams of
+// the team's department, the members of the department's executive team,
+// all teams and departments and the active employees.
+import { useMemo } from "react";
+
+import { entityId } from "../../../api/records/identity";
+import type { Department, EmployeeProfile, Role, Team } from "../../../api/records/people";
+import { useDepartments, useEmployees, useTeamMembers, useTeams } from "../../../api/resources/people/organisation";
+import { useRoles } from "../../../api/resources/people/roles";
+import { listOf } from "../../../api/resources/rest-resource";
+import { isAiLedTeam } from "../../ai-employees/placement/ai-units";
+import type { PlacementEmployee, PlacementTeam } from "../../ai-employees/placement/placement-records";
+import { dialogModes, orderedMembers, outsideManagers, type DialogTeam } from "./dialog-modes";
+
+const listed = <T extends { id?: unknown; _id?: unknown }>(reply: unknown): T[] => listOf<T>(reply).map((r) => ({ ...r, id: entityId(r) }));
+
+export type DialogMember = EmployeeProfile & PlacementEmployee & { id: string };
+
+export function useTeamMembersDialogData(team: DialogTeam) {
+  const members = useTeamMembers(team.id);
+  const roles = useRoles();
+  const departmentTeams = useTeams(team.department_id ? { department_id: team.department_id } : {});
+  const allTeams = useTeams({});
+  const departments = useDepartments({});
+  const employees = useEmployees({ is_active: true });
+  const teamList = useMemo(() => listed<Team & PlacementTeam>(departmentTeams.data), [departmentTeams.data]);
+  const modes = useMemo(() => dialogModes(team, teamList), [team, teamList]);
+  const executiveMembers = useTeamMembers(modes.executiveTeamId && modes.executiveTeamId !== team.id ? modes.executiveTeamId : null);
+
+  return useMemo(() => {
+    const memberList = listed<DialogMember>(members.data);
+    const active = listed<DialogMember>(employees.data);
+    const all = listed<Team & PlacementTeam>(allTeams.data);
+    const roleNames = new Map(listed<Role>(roles.data).map((r) => [entityId(r), r.name ?? ""]));
+    const teamRecord = all.find((x) => x.id === team.id) ?? teamList.find((x) => x.id === team.id);
+    return {
+      modes,
+      isLoading: members.isLoading,
+      isError: members.isError,
+      retry: () => void members.refetch(),
+      members: orderedMembers(memberList, team.manager_id),
+      outside: outsideManagers(modes, memberList, listed(executiveMembers.data), active, all),
+      roleNames,
+      activeEmployees: active,
+      allTeams: all,
+      departments: listed<Department>(departments.data),
+      aiLed: isAiLedTeam(teamRecord ?? { id: team.id, manager_id: team.manager_id ?? null }, active),
+    };
+  }, [members, employees.data, allTeams.data, roles.data, departments.data, executiveMembers.data, modes, team, teamList]);
+}
