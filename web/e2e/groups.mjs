@@ -48,6 +48,7 @@ export const groups = {
   chat: async () => (await import("./chat-checks.mjs")).runChatChecks,
   people: async () => (await import("./people-checks.mjs")).runPeopleChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,
+  "team-members": async () => (await import("./team-members-checks.mjs")).runTeamMembersChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
   "project-overview": async () => (await import("./project-overview-checks.mjs")).runProjectOverviewChecks,
   "project-files": async () => (await import("./project-files-checks.mjs")).runProjectFilesChecks,
