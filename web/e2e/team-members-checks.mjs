@@ -2,7 +2,7 @@
 // double's team floor company (withTeamFloor), in Debian's Chromium. A team
 // member's own row offers the transfer request and no other person's row
 // offers anything; the transfer is filed with the body the dialog settled.
-// The manager sees the table without request entries. Screenshots in
+// The manager asks for transfers of the people in his department. Screenshots in
 // English and Bulgarian at 1280x800 and 1100x680 land in
 // build/e2e/team-members-*.png.
 import { join, resolve } from "node:path";
@@ -61,7 +61,7 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
             await page.screenshot({ path: join(shotDir, `team-members-${language}-${size}.png`) });
             await own.getByRole("button").click();
             const items = await page.getByRole("menuitem").allInnerTexts();
-            expectEqual(items, [en ? "Request Transfer" : "Заявка за преместване"].slice(0, items.length), "the own row asks for a transfer");
+            expectEqual(items.length, 1, "the own row asks for a transfer only");
             await page.getByRole("menuitem").first().click();
             const dialog = page.getByRole("dialog");
             await dialog.getByTestId("transfer-member").filter({ hasText: "Ana Petrova" }).waitFor();
@@ -96,13 +96,17 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
       });
     }
 
-    await check("team-members: the manager's table offers no request entries", async () => {
+    await check("team-members: a manager asks for transfers of the department's people", async () => {
       await reset();
       const { context, page, errors } = await open(MANAGER, "en", WIDE);
       try {
         await membersTab(page, true);
-        const buttons = await page.locator("[data-member-id]").filter({ hasNotText: "AI" }).getByRole("button").count();
-        expectEqual(buttons, 0, "a manager who may transfer gets no request entry");
+        // No preset holds the transfer right, so a manager asks too.
+        for (const name of ["Georgi Ivanov", "Ana Petrova", "Nikola Dimitrov"]) {
+          await memberRow(page, name).getByRole("button").click();
+          expectEqual(await page.getByRole("menuitem").allInnerTexts(), ["Request Transfer"], `the menu on ${name}'s row`);
+          await page.keyboard.press("Escape");
+        }
         await page.screenshot({ path: join(shotDir, "team-members-manager-en-wide.png") });
         expectEqual(errors, [], "no page errors");
       } finally {
