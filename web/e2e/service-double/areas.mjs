@@ -44,6 +44,7 @@ import { statusesArea } from "./areas/statuses.mjs";
 import { supportArea } from "./areas/support.mjs";
 import { supportChangesArea } from "./areas/support-changes.mjs";
 import { supportIncidentsArea } from "./areas/support-incidents.mjs";
+import { teamMembersArea } from "./areas/team-members.mjs";
 import { teamsArea } from "./areas/teams.mjs";
 import { timeOffArea } from "./areas/time-off.mjs";
 import { timeArea } from "./areas/time.mjs";
@@ -56,7 +57,7 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
-  accountsArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
+  accountsArea, aiPlacementArea, peopleArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

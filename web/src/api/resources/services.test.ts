@@ -34,6 +34,16 @@ describe("request forms of the services", () => {
       () => teamsApi.updateMemberRole("t 1", "e1", { role_id: "r" }),
       "PATCH /api/v1/teams/t%201/members/e1/role",
     ],
+    [
+      "keeps the empty team segment of an employee without a team",
+      () => teamsApi.updateMemberRole("", "e1", { role_id: "r" }),
+      "PATCH /api/v1/teams//members/e1/role",
+    ],
+    [
+      "removes a member through its team",
+      () => teamsApi.removeMember("t1", "e1", { action: "unassign" }),
+      "POST /api/v1/teams/t1/members/e1/remove",
+    ],
     ["asks for live approval data", () => approvalRequestsApi.getById("a1", true), "GET /api/v1/approval-requests/a1?live=1"],
   ])("%s", async (_, call, expected) => {
     await call().catch(() => undefined);

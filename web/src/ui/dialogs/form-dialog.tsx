@@ -12,6 +12,7 @@ export type FormDialogProps = Omit<ModalProps, "footer" | "children"> & {
   submitting: boolean;
   submitLabel: string;
   submittingLabel: string;
+  submitDisabled?: boolean;
   noValidate?: boolean;
   formClassName?: string;
   // For a caller that scrolls to or reads a field of the form itself.
@@ -19,11 +20,11 @@ export type FormDialogProps = Omit<ModalProps, "footer" | "children"> & {
   children: ReactNode;
 };
 
-export function FormDialog({ formId, onSubmit, submitting, submitLabel, submittingLabel, noValidate, formClassName, formRef, children, ...modal }: FormDialogProps) {
+export function FormDialog({ formId, onSubmit, submitting, submitLabel, submittingLabel, submitDisabled, noValidate, formClassName, formRef, children, ...modal }: FormDialogProps) {
   return (
     <Modal
       {...modal}
-      footer={<FormSubmitFooter formId={formId} onCancel={modal.onClose} submitting={submitting} submittingLabel={submittingLabel} submitLabel={submitLabel} />}
+      footer={<FormSubmitFooter formId={formId} onCancel={modal.onClose} submitting={submitting} submittingLabel={submittingLabel} submitLabel={submitLabel} disabled={submitDisabled} />}
     >
       <form id={formId} ref={formRef} noValidate={noValidate} className={formClassName} onSubmit={onSubmit}>
         {children}

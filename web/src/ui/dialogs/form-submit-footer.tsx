@@ -11,16 +11,18 @@ export type FormSubmitFooterProps = {
   submitting: boolean;
   submitLabel: string;
   submittingLabel: string;
+  // Held back for a reason of the form's own, besides saving.
+  disabled?: boolean;
 };
 
-export function FormSubmitFooter({ formId, onCancel, submitting, submitLabel, submittingLabel }: FormSubmitFooterProps) {
+export function FormSubmitFooter({ formId, onCancel, submitting, submitLabel, submittingLabel, disabled = false }: FormSubmitFooterProps) {
   const { t } = useTranslation("common");
   return (
     <>
       <button type="button" className={buttonSecondary} onClick={onCancel}>
         {t("cancel")}
       </button>
-      <button type="submit" form={formId} className={buttonPrimary} disabled={submitting}>
+      <button type="submit" form={formId} className={buttonPrimary} disabled={submitting || disabled}>
         {submitting ? submittingLabel : submitLabel}
       </button>
     </>
