@@ -2,7 +2,8 @@
 // double's team floor company (withTeamFloor), in Debian's Chromium. A team
 // member's own row offers the transfer request and no other person's row
 // offers anything; the transfer is filed with the body the dialog settled.
-// The manager asks for transfers of the people in his department. Screenshots in
+// The manager's rows offer the changes his rank allows and the transfer as
+// a request, and never his own removal. Screenshots in
 // English and Bulgarian at 1280x800 and 1100x680 land in
 // build/e2e/team-members-*.png.
 import { join, resolve } from "node:path";
@@ -61,7 +62,8 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
             await page.screenshot({ path: join(shotDir, `team-members-${language}-${size}.png`) });
             await own.getByRole("button").click();
             const items = await page.getByRole("menuitem").allInnerTexts();
-            expectEqual(items.length, 1, "the own row asks for a transfer only");
+            if (en) expectEqual(items, ["Request Transfer", "Request Role Change", "Request Seniority Change", "Request Reporting Change"], "the own row asks, changes nothing");
+            else expectEqual(items.length, 4, "the own row asks, changes nothing");
             await page.getByRole("menuitem").first().click();
             const dialog = page.getByRole("dialog");
             await dialog.getByTestId("transfer-member").filter({ hasText: "Ana Petrova" }).waitFor();
@@ -96,17 +98,26 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
       });
     }
 
-    await check("team-members: a manager asks for transfers of the department's people", async () => {
+    await check("team-members: the manager's row menus by rank", async () => {
       await reset();
       const { context, page, errors } = await open(MANAGER, "en", WIDE);
       try {
         await membersTab(page, true);
-        // No preset holds the transfer right, so a manager asks too.
-        for (const name of ["Georgi Ivanov", "Ana Petrova", "Nikola Dimitrov"]) {
+        // No preset holds the transfer right, so a manager asks for it too.
+        /** @param {string} name */
+        const menuOf = async (name) => {
           await memberRow(page, name).getByRole("button").click();
-          expectEqual(await page.getByRole("menuitem").allInnerTexts(), ["Request Transfer"], `the menu on ${name}'s row`);
+          const items = await page.getByRole("menuitem").allInnerTexts();
           await page.keyboard.press("Escape");
-        }
+          return items;
+        };
+        const ana = await menuOf("Ana Petrova");
+        expectEqual(["Edit Details", "Change Role", "Remove from Team", "Request Transfer"].every((i) => ana.includes(i)), true, `a team member's row: ${ana.join(", ")}`);
+        const own = await menuOf("Georgi Ivanov");
+        expectEqual([own.includes("Remove from Team"), own.includes("Request Transfer")], [false, true], `the own row: ${own.join(", ")}`);
+        await memberRow(page, "Ana Petrova").getByRole("button").click();
+        await page.getByRole("menuitem", { name: "Change Role" }).click();
+        await page.getByRole("dialog").waitFor();
         await page.screenshot({ path: join(shotDir, "team-members-manager-en-wide.png") });
         expectEqual(errors, [], "no page errors");
       } finally {
