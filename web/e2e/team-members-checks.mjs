@@ -2,8 +2,8 @@
 // double's team floor company (withTeamFloor), in Debian's Chromium. A team
 // member's own row offers the transfer request and no other person's row
 // offers anything; the transfer is filed with the body the dialog settled.
-// The manager's rows offer the changes his rank allows and the transfer as
-// a request, and never his own removal. Screenshots in
+// The manager without change rights asks for each change of a member, and
+// his own row never offers his removal. Screenshots in
 // English and Bulgarian at 1280x800 and 1100x680 land in
 // build/e2e/team-members-*.png.
 import { join, resolve } from "node:path";
@@ -103,7 +103,8 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
       const { context, page, errors } = await open(MANAGER, "en", WIDE);
       try {
         await membersTab(page, true);
-        // No preset holds the transfer right, so a manager asks for it too.
+        // This manager holds no change rights over people, only the right to
+        // add them, so he asks for every change; no preset holds the transfer.
         /** @param {string} name */
         const menuOf = async (name) => {
           await memberRow(page, name).getByRole("button").click();
@@ -112,11 +113,11 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
           return items;
         };
         const ana = await menuOf("Ana Petrova");
-        expectEqual(["Edit Details", "Change Role", "Remove from Team", "Request Transfer"].every((i) => ana.includes(i)), true, `a team member's row: ${ana.join(", ")}`);
+        expectEqual(ana, ["Request Transfer", "Request Role Change", "Request Seniority Change", "Request Reporting Change"], "a team member's row");
         const own = await menuOf("Georgi Ivanov");
         expectEqual([own.includes("Remove from Team"), own.includes("Request Transfer")], [false, true], `the own row: ${own.join(", ")}`);
         await memberRow(page, "Ana Petrova").getByRole("button").click();
-        await page.getByRole("menuitem", { name: "Change Role" }).click();
+        await page.getByRole("menuitem", { name: "Request Role Change" }).click();
         await page.getByRole("dialog").waitFor();
         await page.screenshot({ path: join(shotDir, "team-members-manager-en-wide.png") });
         expectEqual(errors, [], "no page errors");
