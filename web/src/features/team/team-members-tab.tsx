@@ -18,6 +18,7 @@ import { ChangeRoleDialog } from "../../domains/people/member-dialogs/change-rol
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import type { TeamMemberActivity } from "../../domains/people/team-figures/member-activity";
 import { teamViewMemberActions, type MemberAction } from "../../domains/people/team-members/member-action-matrix";
+import { MemberChangeDialogs, useMemberChangeDialogs } from "../../domains/people/team-members/member-change-host";
 import { memberMenu } from "../../domains/people/team-members/member-menu";
 import { useMemberActionFacts } from "../../domains/people/team-members/use-member-action-facts";
 import { TransferMemberDialog } from "../../domains/teams/transfer/transfer-member-dialog";
@@ -56,6 +57,7 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
   const roster = useAiTeamRoster(teamId);
   const aiActions = useAiEmployeeActions({ employees: context.employees, teams: context.teams, departments: context.departments });
   const factsOf = useMemberActionFacts(useMemo(() => ({ teamId, departmentId }), [teamId, departmentId]));
+  const changes = useMemberChangeDialogs();
   const roleNames = useMemo(() => roleNameMap(roles), [roles]);
   const activityOf = useMemo(() => activityLookup(teamPerformance), [teamPerformance]);
 
@@ -67,8 +69,9 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
 
   const menuOf = (m: EmployeeProfile) => {
     if (m.kind === "ai") return aiActions.rowActions({ id: entityId(m), name: m.name });
-    // Entries whose dialogs this screen cannot open yet stay out of the menu.
+    // Personal details and performance have no dialog here yet, so they stay out of the menu.
     const openers: Partial<Record<MemberAction, () => void>> = {
+      ...changes.openersFor(m),
       requestTransfer: () => setDialog({ kind: "transfer", memberId: entityId(m) }),
       role: () => setDialog({ kind: "role", member: m }),
       requestRole: () => setDialog({ kind: "role", member: m }),
@@ -99,6 +102,7 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
   const dialogs = (
     <>
       {aiActions.dialogs}
+      <MemberChangeDialogs open={changes.open} onClose={changes.close} teamId={teamId} allEmployees={context.employees} allTeams={context.teams} allDepartments={context.departments} />
       <AddTeamMemberDialog open={dialog?.kind === "add"} onClose={close} teamId={teamId} departmentId={departmentId || null} managerId={managerId || null} isExecutiveTeam={isExecutiveTeam} />
       <AiHireWizard open={dialog?.kind === "hire"} onClose={close} teamId={teamId} departmentId={departmentId} executiveTeam={isCompanyExecutiveTeam ? { teamId, departmentId } : null} />
       {dialog?.kind === "transfer" ? <TransferMemberDialog open onClose={close} sourceTeamId={teamId} defaultMemberId={dialog.memberId} /> : null}

@@ -22,6 +22,7 @@ import { AddTeamMemberDialog } from "../../people/add-member/add-member-dialog";
 import { usePermissions } from "../../people/permissions/use-permissions";
 import { teamDialogMemberActions, type MemberAction } from "../../people/team-members/member-action-matrix";
 import { MemberCell } from "../../people/team-members/member-cells";
+import { MemberChangeDialogs, useMemberChangeDialogs } from "../../people/team-members/member-change-host";
 import { memberMenu } from "../../people/team-members/member-menu";
 import { useMemberActionFacts } from "../../people/team-members/use-member-action-facts";
 import { dialogTitleKey, headerButtons, reportsToName, seniorityLabel, type DialogTeam } from "./dialog-modes";
@@ -49,14 +50,15 @@ function OpenTeamMembersDialog({ onClose, team, readOnly = false, aiHeaded = fal
   const data = useTeamMembersDialogData(team);
   const factsOf = useMemberActionFacts();
   const [adding, setAdding] = useState(false);
+  const changes = useMemberChangeDialogs();
   const ai = useAiEmployeeActions({ employees: data.activeEmployees, teams: data.allTeams, departments: data.departments });
   const { modes } = data;
   const buttons = headerButtons(modes, { readOnly, aiHeaded, canHire: ai.canHire, mayAddSomewhere: permissions.hasEditAny("employees.add"), aiLed: data.aiLed });
 
   const menuOf = (m: DialogMember) => {
     if (m.kind === "ai") return ai.rowActions({ id: m.id, name: m.name });
-    // The change dialogs this screen cannot open yet are left out of the menu.
-    const openers: Partial<Record<MemberAction, () => void>> = {};
+    // Personal details, performance and permissions have no dialog here yet, so they stay out of the menu.
+    const openers: Partial<Record<MemberAction, () => void>> = changes.openersFor(m);
     return memberMenu(teamDialogMemberActions(factsOf(m), readOnly), openers, t, "department");
   };
 
@@ -140,6 +142,7 @@ function OpenTeamMembersDialog({ onClose, team, readOnly = false, aiHeaded = fal
       )}
       {modes.companyExecutive && !data.isLoading ? <TeamAiSeats teamId={team.id} employees={data.activeEmployees} departments={data.departments} teams={data.allTeams} /> : null}
       {ai.dialogs}
+      <MemberChangeDialogs open={changes.open} onClose={changes.close} teamId={team.id} allEmployees={data.activeEmployees} allTeams={data.allTeams} allDepartments={data.departments} />
       <AddTeamMemberDialog open={adding} onClose={() => setAdding(false)} teamId={team.id} departmentId={team.department_id ?? null} managerId={team.manager_id ?? null} isExecutiveTeam={modes.executive} />
     </Modal>
   );

@@ -108,6 +108,11 @@ function OpenTransferDialog({ onClose, sourceTeamId, defaultMemberId, mode = "te
     </div>
   );
 
+  // The proposed manager stays visible even when the team's list leaves out
+  // its own manager.
+  const proposed = lists.activeEmployees.find((e) => e.id && e.id === form.reports_to);
+  const others = destinationMembers.filter((m) => m.id !== form.member_id);
+  const reportCandidates = proposed && !others.some((m) => m.id === proposed.id) ? [proposed, ...others] : others;
   const memberText = situation.member ? situation.member.name || situation.member.email || "" : "…";
   return (
     <Modal
@@ -165,7 +170,7 @@ function OpenTransferDialog({ onClose, sourceTeamId, defaultMemberId, mode = "te
         {form.destination_team_id ? (
           <EmployeePicker
             label={t("department:reportsToLabel")}
-            employees={destinationMembers.filter((m) => m.id !== form.member_id)}
+            employees={reportCandidates}
             teams={lists.teams}
             departments={lists.departments}
             roles={roles}
