@@ -8,7 +8,7 @@ import { LANGUAGES, NAMESPACES } from "./namespaces";
 const FILES = import.meta.glob<Tree>("../../public/locales/*/*.json", { eager: true, import: "default" });
 
 // Names that read the same in every language.
-const SAME_IN_EVERY_LANGUAGE = new Set(["Corvane", "Slack", "PayPal", "Stripe", "Stripe Connect", "https://app.example.com"]);
+const SAME_IN_EVERY_LANGUAGE = new Set(["Corvane", "GitHub", "Slack", "PayPal", "Stripe", "Stripe Connect", "https://app.example.com"]);
 
 type Tree = { [key: string]: string | Tree };
 
