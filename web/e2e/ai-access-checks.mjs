@@ -8,7 +8,7 @@
 // build/e2e/ai-access-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withAiEmployeePage } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -22,11 +22,7 @@ const VEGA = "emp-ai-vega";
 export async function runAiAccessChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-access-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @param {string} name @returns {Promise<any[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  /** @param {string} name @param {unknown[]} rows */
-  const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { reset, collection, replace } = doubleControls(double.url);
   const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   /** @param {string} method @param {RegExp} path */
   const sent = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && path.test(r.path));

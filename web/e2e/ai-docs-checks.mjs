@@ -5,7 +5,7 @@
 // window sizes. Screenshots land in build/e2e/ai-docs-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withAiEmployeePage } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -19,11 +19,7 @@ const VEGA = "emp-ai-vega";
 export async function runAiDocsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-docs-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @param {string} name @returns {Promise<any[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  /** @param {string} name @param {unknown[]} rows */
-  const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { reset, collection, replace } = doubleControls(double.url);
   const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   /** @param {string} kind @param {string} name @returns {Promise<string[]>} */
   const bodies = async (kind, name) =>

@@ -5,7 +5,7 @@
 // window sizes. Screenshots land in build/e2e/ai-machine-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { LIVE_VIEW_ORIGIN } from "./service-double/areas/ai-machine.mjs";
 import { withAiMachine } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -19,11 +19,7 @@ const VEGA = "emp-ai-vega";
 export async function runAiMachineChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-machine-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiMachine } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @param {string} name @returns {Promise<any[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  /** @param {string} name @param {unknown[]} rows */
-  const replace = (name, rows) => fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { reset, collection, replace } = doubleControls(double.url);
   /** @param {string} id @param {(row: any) => any} change */
   const editEmployee = async (id, change) => replace("employees", (await collection("employees")).map((e) => (e._id === id ? change(e) : e)));
   /** @param {string} path */
