@@ -39,3 +39,11 @@ export function errorMessage(error: unknown, fallback: string): string {
   if (error instanceof Error && error.message) return error.message;
   return fallback;
 }
+
+// The service's own words for a refusal, and only those: a transport or
+// programming fault reads as the fallback, as does an answer at another status
+// when `status` names the one whose words are meant for the user.
+export function serviceErrorMessage(error: unknown, fallback: string, status?: number): string {
+  if (!(error instanceof ApiError) || !error.message) return fallback;
+  return status === undefined || error.status === status ? error.message : fallback;
+}

@@ -3,7 +3,7 @@
 import { useRef } from "react";
 import { useTranslation } from "react-i18next";
 
-import { ApiError } from "../../api/api-error";
+import { serviceErrorMessage } from "../../api/api-error";
 import { useAiMergesEnabled, useUndoApproval } from "../../api/resources/communication/approval-requests";
 import type { ApprovalRecord } from "./approval-record";
 import { undoEffectKey, undoWasPartial } from "./vocabulary";
@@ -33,7 +33,7 @@ export function UndoApprovalDialog({ request, onClose }: UndoApprovalDialogProps
         onClose();
       })
       .catch((error: unknown) => {
-        toast.error(error instanceof ApiError && error.message ? error.message : t("aiUndoFailed"));
+        toast.error(serviceErrorMessage(error, t("aiUndoFailed")));
       })
       .finally(() => {
         running.current = false;

@@ -5,7 +5,7 @@ import { Bot, Eye, Hand, Loader2, RotateCcw, Undo2 } from "lucide-react";
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { ApiError } from "../../api/api-error";
+import { serviceErrorMessage } from "../../api/api-error";
 import {
   useAiDecidersEnabled,
   useApprovalHolds,
@@ -23,8 +23,6 @@ import { holdReasonKey, holdScopeKey, isUndoable, openAiDecisions, recentAiDecis
 import { cn } from "../../lib/cn";
 import { formatDateTime } from "../../domains/projects/formatters";
 import { toast } from "../../ui/toast/toast-store";
-
-const messageOr = (error: unknown, fallback: string) => (error instanceof ApiError && error.message ? error.message : fallback);
 
 function Section({ title, help, children }: { title: string; help: string; children: ReactNode }) {
   return (
@@ -71,7 +69,7 @@ export function AiDecisionsPanel({ holdsOnly = false }: { holdsOnly?: boolean })
         toast.success(t("aiTakenOver"));
         setViewed(null);
       })
-      .catch((error: unknown) => toast.error(messageOr(error, t("aiTakeOverFailed"))));
+      .catch((error: unknown) => toast.error(serviceErrorMessage(error, t("aiTakeOverFailed"))));
 
   const liftOne = (hold: ApprovalHold) =>
     lift
@@ -80,7 +78,7 @@ export function AiDecisionsPanel({ holdsOnly = false }: { holdsOnly?: boolean })
         if (result?.still_held === true) toast.warning(t("aiHoldStillHeld"));
         else toast.success(t("aiHoldLifted"));
       })
-      .catch((error: unknown) => toast.error(messageOr(error, t("aiHoldLiftFailed"))));
+      .catch((error: unknown) => toast.error(serviceErrorMessage(error, t("aiHoldLiftFailed"))));
 
   if (!holdsOnly && overseen.isLoading) {
     return (

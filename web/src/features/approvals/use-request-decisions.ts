@@ -3,7 +3,7 @@
 // the dialog that shows the request (the caller's `onDone`).
 import { useTranslation } from "react-i18next";
 
-import { ApiError } from "../../api/api-error";
+import { serviceErrorMessage } from "../../api/api-error";
 import type { TimeOffRequest } from "../../api/records/time";
 import {
   useApproveRequest,
@@ -17,9 +17,7 @@ import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../ui/toast/toast-store";
 import { leaveId } from "./approval-entries";
 
-function conflictMessage(error: unknown): string {
-  return error instanceof ApiError && error.status === 409 ? error.message : "";
-}
+const conflictMessage = (error: unknown) => serviceErrorMessage(error, "", 409);
 
 export function useRequestDecisions(onDone: () => void) {
   const { t } = useTranslation("approvals");

@@ -21,6 +21,7 @@ import { STANDARD_PAGE } from "../../domains/whiteboard/engine/types";
 import { readElements } from "../../domains/whiteboard/engine/wire";
 import { useAuthStore } from "../../stores/auth-store";
 import { toast } from "../../ui/toast/toast-store";
+import { showFailure } from "./notebook-dialogs";
 import { exportNotebook, NothingToExport, type ExportFormat } from "./notebook-export";
 
 export type NotebookCanvasProps = {
@@ -41,12 +42,6 @@ const ERROR_TEXT: Record<ErrorKind, string> = {
 };
 
 const NOTEBOOK_LIST_KEY = [...notebookKeys.all, { linkedTo: null }];
-
-function showFailure(error: unknown, title: string): void {
-  const message = error instanceof Error ? error.message : "";
-  if (message) toast.error(message, title);
-  else toast.error(title);
-}
 
 export function NotebookCanvas({ notebookId, readOnly, pageCount, focus, title, isOwner }: NotebookCanvasProps) {
   const { t } = useTranslation(["notebook", "projects", "common"]);

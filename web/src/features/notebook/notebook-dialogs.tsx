@@ -18,6 +18,7 @@ import {
   useUpdateNotebook,
   type Notebook,
 } from "../../api/resources/work/notebooks";
+import { errorMessage } from "../../api/api-error";
 import { cn } from "../../lib/cn";
 
 import { toast } from "../../ui/toast/toast-store";
@@ -25,7 +26,7 @@ import { CancelConfirmActions } from "../../ui/dialogs/cancel-confirm-actions";
 import { TINTS, tintColor, tintOf, type Tint } from "./notebook-look";
 
 export function showFailure(error: unknown, title: string): void {
-  const message = error instanceof Error ? error.message : "";
+  const message = errorMessage(error, "");
   if (message) toast.error(message, title);
   else toast.error(title);
 }

@@ -6,7 +6,7 @@ import { X } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { isApiError } from "../../../api/api-error";
+import { serviceErrorMessage } from "../../../api/api-error";
 import type { Conversation, ConversationParticipant } from "../../../api/records/communication";
 import { idText } from "../../../api/records/identity";
 import { useUpdateConversationParticipants } from "../../../api/resources/communication/chat";
@@ -71,7 +71,7 @@ export function ParticipantsDialog({ detail, onClose, onLeft }: ParticipantsDial
       { id, data },
       {
         onSuccess: () => after?.(),
-        onError: (error) => void toast.error(isApiError(error) && error.status === 400 && error.message ? error.message : t("updateParticipantsFailed")),
+        onError: (error) => void toast.error(serviceErrorMessage(error, t("updateParticipantsFailed"), 400)),
       },
     );
   };

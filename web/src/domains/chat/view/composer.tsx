@@ -4,7 +4,7 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { isApiError } from "../../../api/api-error";
+import { serviceErrorMessage } from "../../../api/api-error";
 import { useSendChatMessage } from "../../../api/resources/communication/chat";
 import { cn } from "../../../lib/cn";
 import { segmentedActive, segmentedOption, segmentedTrack } from "../../../ui/design/recipes";
@@ -35,7 +35,7 @@ export function Composer({ conversationId, kind, kindKnown, clientFacing, title,
       {
         onSuccess: clear,
         onError: (error) =>
-          void toast.error(isApiError(error) && error.status === 400 && error.message ? error.message : t("sendFailed")),
+          void toast.error(serviceErrorMessage(error, t("sendFailed"), 400)),
       },
     );
   };

@@ -5,7 +5,7 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { isApiError } from "../../../api/api-error";
+import { serviceErrorMessage } from "../../../api/api-error";
 import type { ChatMessage } from "../../../api/records/communication";
 import {
   useDeleteChatMessage,
@@ -16,8 +16,7 @@ import {
 } from "../../../api/resources/communication/chat";
 import { toast } from "../../../ui/toast/toast-store";
 
-const serviceText = (error: unknown, fallback: string) =>
-  isApiError(error) && error.status === 400 && error.message ? error.message : fallback;
+const serviceText = (error: unknown, fallback: string) => serviceErrorMessage(error, fallback, 400);
 
 export function useConversationChanges(conversationId: string, currentTitle: string, onBack: () => void) {
   const { t } = useTranslation("chat");

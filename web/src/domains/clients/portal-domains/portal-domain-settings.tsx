@@ -6,7 +6,7 @@
 import { Check, Copy, Loader2 } from "lucide-react";
 import { useEffect, useState } from "react";
 
-import { isApiError } from "../../../api/api-error";
+import { serviceErrorMessage } from "../../../api/api-error";
 import {
   normaliseDomain,
   useAttachPortalDomain,
@@ -28,8 +28,6 @@ const STATUS_CHIPS: Readonly<Record<string, [label: string, tone: string]>> = {
 };
 
 export const recordPurposeLabel = (purpose: string) => (purpose === "cname" ? "Routes traffic" : "Validates ownership");
-
-const failure = (error: unknown, fallback: string) => (isApiError(error) && error.message ? error.message : fallback);
 
 // A sample sub-domain of the company's own domain, taken from the signed-in
 // user's address.
@@ -133,7 +131,7 @@ export function PortalDomainSettings() {
         setText("");
         toast.success("Domain added — add the DNS records below to verify it.");
       },
-      onError: (error) => toast.error(failure(error, "Could not add the domain.")),
+      onError: (error) => toast.error(serviceErrorMessage(error, "Could not add the domain.")),
     });
   };
 
@@ -145,7 +143,7 @@ export function PortalDomainSettings() {
         if (answer?.status === "active") toast.success("Domain verified and active.");
         else toast.info("Still pending — DNS changes can take a while to propagate.");
       },
-      onError: (error) => toast.error(failure(error, "Could not check the domain status.")),
+      onError: (error) => toast.error(serviceErrorMessage(error, "Could not check the domain status.")),
       onSettled: () => mark(domain, null),
     });
   };
@@ -161,7 +159,7 @@ export function PortalDomainSettings() {
         });
         toast.success("Domain removed.");
       },
-      onError: (error) => toast.error(failure(error, "Could not remove the domain.")),
+      onError: (error) => toast.error(serviceErrorMessage(error, "Could not remove the domain.")),
       onSettled: () => mark(domain, null),
     });
   };
