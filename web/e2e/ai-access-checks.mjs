@@ -22,7 +22,7 @@ const VEGA = "emp-ai-vega";
 export async function runAiAccessChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-access-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection, replace } = doubleControls(double.url);
+  const { reset, grant } = doubleControls(double.url);
   const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   /** @param {string} method @param {RegExp} path */
   const sent = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && path.test(r.path));
@@ -90,10 +90,7 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
 
     await check("ai-access: a team member sees no edit or connection control and sends no change", async () => {
       await reset();
-      const employees = await collection("employees");
-      const member = employees.find((e) => e._id === "emp-member");
-      const grants = { ...member.effective_permissions, "ai_employees.view.own_team": "view" };
-      await replace("employees", employees.map((e) => (e._id === "emp-member" ? { ...e, effective_permissions: grants, custom_permissions: grants } : e)));
+      await grant("emp-member", { "ai_employees.view.own_team": "view" });
       await clearRequests();
       const { context, page, errors } = await openAi(VEGA, { email: MEMBER });
       try {

@@ -19,7 +19,7 @@ const VEGA = "emp-ai-vega";
 export async function runAiDocsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-docs-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection, replace } = doubleControls(double.url);
+  const { reset, collection, grant } = doubleControls(double.url);
   const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   /** @param {string} kind @param {string} name @returns {Promise<string[]>} */
   const bodies = async (kind, name) =>
@@ -114,10 +114,7 @@ export async function runAiDocsChecks({ browser, check, expectEqual, webDir, fre
 
     await check("ai-docs: a team member who may see AI employees reads every document and sends nothing", async () => {
       await reset();
-      const employees = await collection("employees");
-      const member = employees.find((e) => e._id === "emp-member");
-      const grants = { ...member.effective_permissions, "ai_employees.view.own_team": "view" };
-      await replace("employees", employees.map((e) => (e._id === "emp-member" ? { ...e, effective_permissions: grants, custom_permissions: grants } : e)));
+      await grant("emp-member", { "ai_employees.view.own_team": "view" });
       await clearRequests();
       for (const tab of ["persona", "skills", "memory"]) {
         const { context, page, errors } = await openTab(tab, { email: MEMBER });

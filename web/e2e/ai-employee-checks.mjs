@@ -20,7 +20,7 @@ const MEMBER = "ana@larkspur.example";
 export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-employee-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection, replace } = doubleControls(double.url);
+  const { reset, collection, grant } = doubleControls(double.url);
   const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   /** @param {string} id */
   const recordOf = async (id) => (await collection("employees")).find((e) => e._id === id);
@@ -120,10 +120,7 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
 
     await check("ai-employee: a team member who may see AI employees gets only the chat and sends nothing else", async () => {
       await reset();
-      const employees = await collection("employees");
-      const member = employees.find((e) => e._id === "emp-member");
-      const grants = { ...member.effective_permissions, "ai_employees.view.own_team": "view" };
-      await replace("employees", employees.map((e) => (e._id === "emp-member" ? { ...e, effective_permissions: grants, custom_permissions: grants } : e)));
+      await grant("emp-member", { "ai_employees.view.own_team": "view" });
       await clearRequests();
       const { context, page, errors } = await openAi("emp-ai-vega", { email: MEMBER });
       try {

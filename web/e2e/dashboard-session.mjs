@@ -50,12 +50,24 @@ export async function apiAs(url, email) {
  * @param {string} url
  */
 export function doubleControls(url) {
+  /** @param {string} name @returns {Promise<any[]>} */
+  const collection = async (name) => await (await fetch(`${url}/__test/collections/${name}`)).json();
+  /** @param {string} name @param {unknown[]} rows */
+  const replace = (name, rows) => fetch(`${url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
   return {
     reset: () => fetch(`${url}/__test/reset`, { method: "POST" }),
-    /** @param {string} name @returns {Promise<any[]>} */
-    collection: async (name) => await (await fetch(`${url}/__test/collections/${name}`)).json(),
-    /** @param {string} name @param {unknown[]} rows */
-    replace: (name, rows) => fetch(`${url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) }),
+    collection,
+    replace,
+    /**
+     * Gives one employee `rights` on top of what they may already do: their
+     * own rights become their effective ones with these added.
+     * @param {string} employeeId @param {Record<string, string>} rights
+     */
+    grant: async (employeeId, rights) => {
+      const employees = await collection("employees");
+      const granted = (/** @type {any} */ e) => ({ ...e.effective_permissions, ...rights });
+      return replace("employees", employees.map((e) => (e._id === employeeId ? { ...e, effective_permissions: granted(e), custom_permissions: granted(e) } : e)));
+    },
   };
 }
 
