@@ -1,15 +1,87 @@
-// What the page benchmarks share: a headless Debian Chromium to measure in
-// and one way to state a series of timings. A free port comes from the
-// browser checks' own set-up.
+// What the page benchmarks share: the service double, the page built against
+// it and a headless Debian Chromium to measure in, closed together however
+// the run ends; the main thread's time; the people a bench grows a team with;
+// and one way to state a series of timings and the machine's load beside
+// them. A free port comes from the browser checks' own set-up.
+import { cpus, loadavg } from "node:os";
+import { dirname, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
 import { chromium } from "playwright-core";
 
-import { chromiumPath } from "../e2e/setup.mjs";
+import { serveCheckPage } from "../e2e/check-page.mjs";
+import { startServiceDouble } from "../e2e/service-double/server.mjs";
+import { chromiumPath, freePort } from "../e2e/setup.mjs";
 
 export { freePort } from "../e2e/setup.mjs";
+
+export const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
+
+// The page most benches build: the dashboard with its pages bundled in.
+export const BENCH_PAGE = "bench/department-page/index.html";
 
 /** @param {import("playwright-core").LaunchOptions} [options] */
 export function launchBenchBrowser(options = {}) {
   return chromium.launch({ executablePath: chromiumPath, args: ["--headless", "--no-sandbox", "--disable-gpu"], headless: true, ...options });
+}
+
+/**
+ * Starts the service double (with `company` in place of the demo company when
+ * given), serves `input` against it and opens a browser, runs `measure` with
+ * them and closes all three after it, whether it finished or threw.
+ * @template T
+ * @param {{ dir: string; input?: string; company?: (now: Date) => any }} setup
+ * @param {(bench: { double: Awaited<ReturnType<typeof startServiceDouble>>; browser: import("playwright-core").Browser; pageUrl: string }) => Promise<T>} measure
+ */
+export async function runPageBench({ dir, input = BENCH_PAGE, company }, measure) {
+  const double = await startServiceDouble({ quiet: true, company });
+  const served = await serveCheckPage({ webDir, freePort, dir, input, apiUrl: double.url });
+  const browser = await launchBenchBrowser();
+  try {
+    return await measure({ double, browser, pageUrl: `${served.base}/${input}` });
+  } finally {
+    await browser.close();
+    await served.close();
+    await double.close();
+  }
+}
+
+/**
+ * The page's main thread time so far in ms (Chromium's own count), to set
+ * beside a wall time: on a busy machine the wall time grows with the wait
+ * for a core. The session is returned for the benches that profile too.
+ * @param {import("playwright-core").Page} page
+ */
+export async function mainThreadClock(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
+  return { cdp, threadTime };
+}
+
+/**
+ * `count` people made from `template`, numbered from 1, each placed by `place`.
+ * @param {Record<string, unknown>} template
+ * @param {number} count
+ * @param {(i: number) => Record<string, unknown>} place
+ */
+export function benchPeople(template, count, place) {
+  return Array.from({ length: count }, (_, i) => ({
+    ...template,
+    _id: `emp-bench-${i}`,
+    platform_user_id: `user-emp-bench-${i}`,
+    name: `Person ${String(i + 1).padStart(3, "0")}`,
+    first_name: "Person",
+    last_name: String(i + 1),
+    email: `person${i}@larkspur.example`,
+    employee_number: `LS-B${i}`,
+    access_level: 5,
+    ...place(i),
+  }));
+}
+
+export function machineLoad() {
+  return `  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`;
 }
 
 /** @param {number[]} values */

@@ -6,17 +6,10 @@
 // to all 1,000). Not a check: run it by hand with `node bench/chat-page.mjs`
 // (it builds its page itself); with `--trace` it also records a Chromium
 // performance trace of the scroll and prints where the main thread spent it.
-import { cpus, loadavg } from "node:os";
-import { dirname, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-
-import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { demoCompany } from "../e2e/service-double/demo-company.mjs";
-import { startServiceDouble } from "../e2e/service-double/server.mjs";
-import { freePort, launchBenchBrowser, mainThreadShares, summary } from "./bench-kit.mjs";
+import { machineLoad, mainThreadClock, mainThreadShares, runPageBench, summary } from "./bench-kit.mjs";
 
-const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const CONVERSATIONS = 1000;
 const MESSAGES = 5000;
 const SEARCHES = 8;
@@ -69,11 +62,7 @@ function busyChat(now) {
   return company;
 }
 
-const double = await startServiceDouble({ quiet: true, company: busyChat });
-const served = await serveCheckPage({ webDir, freePort, dir: "chat-bench", input: "bench/department-page/index.html", apiUrl: double.url });
-const browser = await launchBenchBrowser();
-try {
-  const pageUrl = `${served.base}/bench/department-page/index.html`;
+await runPageBench({ dir: "chat-bench", company: busyChat }, async ({ browser, pageUrl }) => {
   const { page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", path: "/chat", viewport: { width: 1280, height: 800 }, timeout: 120000 });
   const rail = page.getByRole("navigation", { name: "Conversations" });
   const railRows = () => rail.getByRole("listitem").count();
@@ -156,9 +145,7 @@ try {
   console.error(`${MESSAGES} messages loaded in ${loadSeconds.toFixed(0)} s; scrolling`);
   const drawnRows = await page.locator("[data-message-id]").count();
 
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Performance.enable");
-  const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
+  const { threadTime } = await mainThreadClock(page);
   if (TRACE) await browser.startTracing(page, { categories: ["devtools.timeline", "v8.execute", "blink.user_timing"] });
   const cpuStart = await threadTime();
   // A steady scroll of 60 px a frame from the oldest message to the newest
@@ -197,9 +184,5 @@ try {
   console.log(`  scrolled end to end and back at 60 px a frame: ${frames.length} frames, ${((frames.length * 1000) / totalMs).toFixed(1)} frames a second (goal 60), ${late} frames later than 20.7 ms; frame ${summary(frames)}`);
   console.log(`  main thread busy ${((cpu / totalMs) * 100).toFixed(0)}% of the scroll`);
   if (shares.length) console.log(`  a scroll frame's main thread, by trace event: ${shares.slice(0, 10).map((r) => `${r.name} ${(r.ms / frames.length).toFixed(2)} ms`).join(", ")}`);
-  console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
-} finally {
-  await browser.close();
-  await served.close();
-  await double.close();
-}
+  console.log(machineLoad());
+});

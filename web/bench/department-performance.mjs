@@ -5,17 +5,11 @@
 // to the view drawn, several times over. Prints the figures; the goal is
 // under 300 ms for the cached view. Not a check: run it by hand with
 // `node bench/department-performance.mjs` (it builds the check page itself).
-import { dirname, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-
-import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { demoCompany } from "../e2e/service-double/demo-company.mjs";
 import { isoDateAfter } from "../e2e/service-double/records.mjs";
-import { startServiceDouble } from "../e2e/service-double/server.mjs";
-import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
+import { machineLoad, mainThreadClock, runPageBench, summary } from "./bench-kit.mjs";
 
-const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const TEAMS = 40;
 const PEOPLE_PER_TEAM = 10;
 const REDRAWS = 10;
@@ -39,11 +33,7 @@ function bigStudio(now) {
   return company;
 }
 
-const double = await startServiceDouble({ quiet: true, company: bigStudio });
-const served = await serveCheckPage({ webDir, freePort, dir: "department-bench", input: "bench/department-page/index.html", apiUrl: double.url });
-const browser = await launchBenchBrowser();
-try {
-  const pageUrl = `${served.base}/bench/department-page/index.html`;
+await runPageBench({ dir: "department-bench", company: bigStudio }, async ({ browser, pageUrl }) => {
   const { page } = await openSignedIn(browser, { pageUrl, email: "georgi@larkspur.example", path: "/team", viewport: { width: 1440, height: 960 }, timeout: 60000 });
   await page.getByRole("heading", { level: 1 }).waitFor();
   const drawn = (/** @type {number} */ cards) =>
@@ -69,12 +59,7 @@ try {
 
   // The main thread's own time as well: on a machine busy with other work
   // the wall time of a drawing grows with the wait for a core.
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Performance.enable");
-  const threadTime = async () => {
-    const { metrics } = await cdp.send("Performance.getMetrics");
-    return (metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
-  };
+  const { threadTime } = await mainThreadClock(page);
   const times = [];
   const cpu = [];
   for (let i = 0; i < REDRAWS; i += 1) {
@@ -91,9 +76,5 @@ try {
   console.log(`  first drawing of the day, replies included: ${first.toFixed(1)} ms`);
   console.log(`  the week's performance view drawn again from the cache: ${summary(times)} (goal under 300 ms)`);
   console.log(`  of which the page's main thread ran: ${summary(cpu)}`);
-  console.log(`  machine load (1 min): ${(await import("node:os")).loadavg()[0].toFixed(1)} on ${(await import("node:os")).cpus().length} cores`);
-} finally {
-  await browser.close();
-  await served.close();
-  await double.close();
-}
+  console.log(machineLoad());
+});

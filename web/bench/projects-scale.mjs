@@ -11,18 +11,11 @@
 // builds its page itself); `PROJECTS_BENCH_ONLY=work-list,gantt` measures
 // only the views named; with `--trace` it also records a Chromium trace of
 // each scroll and prints what the main thread spent a frame on, by event.
-import { cpus, loadavg } from "node:os";
-import { dirname, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-
-import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { PROJECTS, SCALE_PROJECT as PROJECT, SUBTASKS, TASKS, MILESTONES } from "../e2e/service-double/areas/projects-scale.mjs";
 import { withProjectsAtScale } from "../e2e/service-double/demo-variants.mjs";
-import { startServiceDouble } from "../e2e/service-double/server.mjs";
-import { freePort, launchBenchBrowser, mainThreadShares } from "./bench-kit.mjs";
+import { machineLoad, mainThreadShares, runPageBench } from "./bench-kit.mjs";
 
-const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const OWNER = "elena@larkspur.example";
 const WHEEL_STEPS = 30;
 const WHEEL_DELTA = 240;
@@ -156,11 +149,7 @@ async function heapAfterCollection(cdp) {
 }
 
 const only = new Set((process.env.PROJECTS_BENCH_ONLY ?? "").split(",").filter(Boolean));
-const double = await startServiceDouble({ quiet: true, company: withProjectsAtScale });
-const served = await serveCheckPage({ webDir, freePort, dir: "projects-scale-bench", input: "e2e/pages-check/index.html", apiUrl: double.url });
-const browser = await launchBenchBrowser();
-try {
-  const pageUrl = `${served.base}/e2e/pages-check/index.html`;
+await runPageBench({ dir: "projects-scale-bench", input: "e2e/pages-check/index.html", company: withProjectsAtScale }, async ({ browser, pageUrl }) => {
   const { page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/", viewport: { width: 1280, height: 800 }, timeout: TIMEOUT });
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("HeapProfiler.enable");
@@ -205,10 +194,6 @@ try {
     if (shares.length) console.log(`    a frame's main thread, by trace event: ${shares.slice(0, 10).map((r) => `${r.name} ${(r.ms / frames.length).toFixed(2)} ms`).join(", ")}`);
   }
   console.log("  goals: first rows within 1,000 ms, at most 5,000 elements, heap at most 50 MB, frames p95 within 20 ms and none over 50 ms");
-  console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
+  console.log(machineLoad());
   if (errors.length) console.log(`  page errors: ${errors.join(" | ")}`);
-} finally {
-  await browser.close();
-  await served.close();
-  await double.close();
-}
+});

@@ -10,17 +10,11 @@
 // `SHIFTS_BENCH_PROFILE=file.cpuprofile` it also writes a CPU profile of one
 // switch, to open in Chromium's performance panel.
 import { writeFileSync } from "node:fs";
-import { cpus, loadavg } from "node:os";
-import { dirname, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
 
-import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { withShiftsFloor } from "../e2e/service-double/demo-variants.mjs";
-import { startServiceDouble } from "../e2e/service-double/server.mjs";
-import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
+import { benchPeople, machineLoad, mainThreadClock, runPageBench, summary } from "./bench-kit.mjs";
 
-const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const PEOPLE = 200;
 const TEAMS = 10;
 const ROUNDS = 15;
@@ -39,18 +33,9 @@ function busyFloor(now) {
   const teams = Array.from({ length: TEAMS }, (_, i) => ({ _id: `team-bench-${i}`, name: `Crew ${i + 1}`, department_id: departments[i % 2], member_count: 0 }));
   c.teams = [...c.teams, ...teams];
   const template = base.find((e) => e._id === "emp-member") ?? base[0];
-  const extra = Array.from({ length: PEOPLE - base.length }, (_, i) => ({
-    ...template,
-    _id: `emp-bench-${i}`,
-    platform_user_id: `user-emp-bench-${i}`,
-    name: `Person ${String(i + 1).padStart(3, "0")}`,
-    first_name: "Person",
-    last_name: String(i + 1),
-    email: `person${i}@larkspur.example`,
-    employee_number: `LS-B${i}`,
+  const extra = benchPeople(template, PEOPLE - base.length, (i) => ({
     team_id: OWN_TEAM ? MANAGER_TEAM : teams[i % TEAMS]._id,
     department_id: OWN_TEAM ? "dept-studio" : teams[i % TEAMS].department_id,
-    access_level: 5,
   }));
   c.employees = [...base, ...extra];
   const days = [];
@@ -65,11 +50,7 @@ function busyFloor(now) {
   return company;
 }
 
-const double = await startServiceDouble({ quiet: true, company: busyFloor });
-const served = await serveCheckPage({ webDir, freePort, dir: "shifts-bench", input: "bench/department-page/index.html", apiUrl: double.url });
-const browser = await launchBenchBrowser();
-try {
-  const pageUrl = `${served.base}/bench/department-page/index.html`;
+await runPageBench({ dir: "shifts-bench", company: busyFloor }, async ({ double, browser, pageUrl }) => {
   const { page } = await openSignedIn(browser, { pageUrl, email: "georgi@larkspur.example", path: "/shifts", viewport: { width: 1440, height: 900 }, timeout: 120000 });
   await page.getByTestId("shift-week").waitFor({ timeout: 120000 });
   const scope = OWN_TEAM ? "my-team" : "all-departments";
@@ -78,9 +59,7 @@ try {
   await table.locator("[data-employee]").first().waitFor({ timeout: 120000 });
   const shiftCount = (await (await fetch(`${double.url}/__test/collections/assigned-shifts`)).json()).length;
 
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Performance.enable");
-  const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
+  const { cdp, threadTime } = await mainThreadClock(page);
   const zoomButton = (/** @type {string} */ name) => table.getByRole("button", { name, exact: true });
   // Drawn: the month's first cells are in the page and the frame after the
   // click has been laid out and painted (a message posted from that frame's
@@ -131,9 +110,5 @@ try {
 
   console.log(`shifts page, ${OWN_TEAM ? "own team's table (My Team)" : "company table (All Departments)"} by month: ${PEOPLE} people, ${shiftCount} shifts in the double (1440 × 900, Chromium); ${cells} day cells and ${drawnShifts} shift entries drawn`);
   console.log(`  from "Month" to the month drawn: ${summary(times)} (goal under 300 ms); main thread ${summary(cpu)}`);
-  console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
-} finally {
-  await browser.close();
-  await served.close();
-  await double.close();
-}
+  console.log(machineLoad());
+});

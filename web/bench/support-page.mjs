@@ -6,17 +6,11 @@
 // `node bench/support-page.mjs` (it builds its page itself). The jsdom
 // figures of the same tab are in support-incidents.bench.tsx.
 import { writeFile } from "node:fs/promises";
-import { cpus, loadavg } from "node:os";
-import { dirname, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
 
-import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { withSupportDesk } from "../e2e/service-double/demo-variants.mjs";
-import { startServiceDouble } from "../e2e/service-double/server.mjs";
-import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
+import { machineLoad, mainThreadClock, runPageBench, summary } from "./bench-kit.mjs";
 
-const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const INCIDENTS = 2000;
 const ROUNDS = 5;
 const SORTS = ["Response", "Resolution", "Title", "Created", "Status", "Prio"];
@@ -42,11 +36,7 @@ function busyDesk(now) {
   return company;
 }
 
-const double = await startServiceDouble({ quiet: true, company: busyDesk });
-const served = await serveCheckPage({ webDir, freePort, dir: "support-bench", input: "bench/department-page/index.html", apiUrl: double.url });
-const browser = await launchBenchBrowser();
-try {
-  const pageUrl = `${served.base}/bench/department-page/index.html`;
+await runPageBench({ dir: "support-bench", company: busyDesk }, async ({ browser, pageUrl }) => {
   const { page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", path: "/team", viewport: { width: 1440, height: 900 }, timeout: 120000 });
   await page.getByRole("heading", { level: 1 }).waitFor();
   const rowSelector = "[data-tour='support-incident-table'] [data-incident]";
@@ -63,9 +53,7 @@ try {
   const count = await page.locator("[data-tour='support-tabs'] [role='tab']").first().innerText();
   const inPage = await page.locator(rowSelector).count();
 
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Performance.enable");
-  const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
+  const { cdp, threadTime } = await mainThreadClock(page);
 
   // With CORVANE_BENCH_PROFILE=<file> the redraws from the cache are recorded
   // as a Chromium CPU profile, to be opened in the browser's developer tools.
@@ -135,9 +123,5 @@ try {
   console.log(`  the tab drawn again from the cache: ${summary(shown)} (goal under 200 ms); main thread ${summary(shownCpu)}`);
   const measured = sorts.filter((v) => Number.isFinite(v));
   console.log(`  one re-sort by ${SORTS.join(", ")}: ${summary(measured)} (goal under 200 ms, ${sorts.length - measured.length} unchanged orders left out); main thread ${summary(sortCpu)}`);
-  console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
-} finally {
-  await browser.close();
-  await served.close();
-  await double.close();
-}
+  console.log(machineLoad());
+});

@@ -4,16 +4,10 @@
 // frame, several times over. Prints the figures; the goal for a filter
 // change is under 100 ms. Not a check: run it by hand with
 // `node bench/tasks-page.mjs` (it builds the check pages itself).
-import { dirname, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-
-import { serveCheckPage } from "../e2e/check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "../e2e/service-double/areas/accounts.mjs";
-import { startServiceDouble } from "../e2e/service-double/server.mjs";
 import { TOURS_SEEN_SCRIPT } from "../e2e/dashboard-session.mjs";
-import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
+import { runPageBench, summary } from "./bench-kit.mjs";
 
-const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const TASKS = 2000;
 const SUBTASKS = 1000;
 const FILTER_CHANGES = 12;
@@ -21,10 +15,7 @@ const FILTER_CHANGES = 12;
 /** @param {number} n */
 const day = (n) => new Date(Date.UTC(2026, 0, 1 + n)).toISOString().slice(0, 10);
 
-const double = await startServiceDouble({ quiet: true });
-const served = await serveCheckPage({ webDir, freePort, dir: "tasks-perf", input: "e2e/pages-check/index.html", apiUrl: double.url });
-const browser = await launchBenchBrowser();
-try {
+await runPageBench({ dir: "tasks-perf", input: "e2e/pages-check/index.html" }, async ({ double, browser, pageUrl }) => {
   const api = `${double.url}/api/v1`;
   const login = await (await fetch(`${api}/auth/login`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ email: "elena@larkspur.example", password: DEMO_PASSWORD }) })).json();
   const headers = { "content-type": "application/json", authorization: `Bearer ${login.data.accessToken}`, "x-tenant-id": DEMO_TENANT_ID };
@@ -60,7 +51,7 @@ try {
   await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
   const page = await context.newPage();
   page.setDefaultTimeout(60000);
-  await page.goto(`${served.base}/e2e/pages-check/index.html`, { timeout: 60000 });
+  await page.goto(pageUrl, { timeout: 60000 });
   await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
   await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password), ["elena@larkspur.example", DEMO_PASSWORD]);
   await page.getByRole("navigation", { name: "Main navigation" }).waitFor();
@@ -99,8 +90,4 @@ try {
   console.log(`  list: one change of the search text: ${summary(times)}`);
   console.log(`  board: one change of the search text: ${summary(boardTimes)}`);
   await context.close();
-} finally {
-  await browser.close();
-  await served.close();
-  await double.close();
-}
+});

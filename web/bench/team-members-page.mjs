@@ -4,17 +4,10 @@
 // laid out and painted), several times over, with the main thread's time of
 // each. The goal is under 200 ms. Not a check: run it by hand with
 // `node bench/team-members-page.mjs` (it builds its page itself).
-import { cpus, loadavg } from "node:os";
-import { dirname, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-
-import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { withTeamFloor } from "../e2e/service-double/demo-variants.mjs";
-import { startServiceDouble } from "../e2e/service-double/server.mjs";
-import { freePort, launchBenchBrowser, summary } from "./bench-kit.mjs";
+import { benchPeople, machineLoad, mainThreadClock, runPageBench, summary } from "./bench-kit.mjs";
 
-const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const PEOPLE = 500;
 const ROUNDS = 15;
 const TEAM = "team-product";
@@ -25,36 +18,18 @@ function bigTeam(now) {
   const c = company.collections;
   const template = c.employees.find((/** @type {any} */ e) => e._id === "emp-member") ?? c.employees[0];
   const inTeam = c.employees.filter((/** @type {any} */ e) => e.team_id === TEAM).length;
-  const extra = Array.from({ length: PEOPLE - inTeam }, (_, i) => ({
-    ...template,
-    _id: `emp-bench-${i}`,
-    platform_user_id: `user-emp-bench-${i}`,
-    name: `Person ${String(i + 1).padStart(3, "0")}`,
-    first_name: "Person",
-    last_name: String(i + 1),
-    email: `person${i}@larkspur.example`,
-    employee_number: `LS-B${i}`,
-    seniority_level: ["junior", "mid", "senior"][i % 3],
-    team_id: TEAM,
-    access_level: 5,
-  }));
+  const extra = benchPeople(template, PEOPLE - inTeam, (i) => ({ seniority_level: ["junior", "mid", "senior"][i % 3], team_id: TEAM }));
   c.employees = [...c.employees, ...extra];
   return company;
 }
 
-const double = await startServiceDouble({ quiet: true, company: bigTeam });
-const served = await serveCheckPage({ webDir, freePort, dir: "team-members-bench", input: "bench/department-page/index.html", apiUrl: double.url });
-const browser = await launchBenchBrowser();
-try {
-  const pageUrl = `${served.base}/bench/department-page/index.html`;
+await runPageBench({ dir: "team-members-bench", company: bigTeam }, async ({ browser, pageUrl }) => {
   const { page } = await openSignedIn(browser, { pageUrl, email: "georgi@larkspur.example", path: "/team", viewport: { width: 1440, height: 900 }, timeout: 120000 });
   await page.getByRole("tab", { name: /^Members/ }).waitFor({ timeout: 120000 });
   await page.getByRole("tab", { name: /^Members/ }).click();
   await page.locator("[data-member-id]").nth(PEOPLE - 1).waitFor({ timeout: 120000 });
 
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Performance.enable");
-  const threadTime = async () => ((await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "ThreadTime")?.value ?? 0) * 1000;
+  const { threadTime } = await mainThreadClock(page);
   // Drawn: every row is in the page and the frame after the click has been
   // laid out and painted.
   const openMembers = () =>
@@ -87,9 +62,5 @@ try {
   }
   console.log(`team page members table: ${PEOPLE} people (1440 × 900, Chromium)`);
   console.log(`  from "Members" to the table drawn: ${summary(times)} (goal under 200 ms); main thread ${summary(cpu)}`);
-  console.log(`  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
-} finally {
-  await browser.close();
-  await served.close();
-  await double.close();
-}
+  console.log(machineLoad());
+});

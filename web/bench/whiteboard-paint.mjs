@@ -2,15 +2,10 @@
 // Debian's Chromium and prints the figures. The goal is a full repaint of
 // 5,000 elements within one 60 Hz frame (16 ms). Figures, not a test: the
 // script fails only when the page cannot be built or run.
-import { dirname, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-
 import { chromium } from "playwright-core";
 
 import { serveCheckPage } from "../e2e/check-page.mjs";
-import { freePort } from "./bench-kit.mjs";
-
-const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
+import { freePort, webDir } from "./bench-kit.mjs";
 
 const served = await serveCheckPage({ webDir, freePort, dir: "whiteboard-bench", input: "bench/whiteboard-paint/index.html" });
 const browser = await chromium.launch({
