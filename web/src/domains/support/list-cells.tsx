@@ -1,12 +1,13 @@
 // The cells of the support tables: sortable headers, the assignee with
-// initials, the short priority badge, a live elapsed time and the SLA cell.
+// initials, the short priority badge, the status, when a record was made, a
+// live elapsed time and the SLA cell.
 import { AlertTriangle, ArrowDown, ArrowUp, ArrowUpDown, Building2, CheckCircle2, Clock, Timer } from "lucide-react";
 import type { TFunction } from "i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
 import { nameInitials } from "./incident-format";
-import { formatCompactMinutes, formatElapsedShort, formatSupportDate, nextElapsedTick, parseSupportInstant, slaCellState } from "./list-format";
+import { formatCompactMinutes, formatElapsedShort, formatSupportDate, formatTimeAgo, nextElapsedTick, parseSupportInstant, slaCellState } from "./list-format";
 import { LIST_PRIORITY_BADGES, UNKNOWN_BADGE_COLOR, tintStyle } from "./list-vocabulary";
 import type { SortDir } from "./list-filters";
 import { useTickingNow } from "./use-ticking-now";
@@ -59,6 +60,28 @@ export function ClientCell({ name, t }: { name: string | null | undefined; t: Su
       ) : (
         <span className="text-muted-foreground/70">{t("internalLabel")}</span>
       )}
+    </span>
+  );
+}
+
+// A record's status: a dot in the status's colour and its label.
+export function StatusCell({ status, badge }: { status: string; badge: { label: string; color: string } }) {
+  return (
+    <span role="cell">
+      <span className="inline-flex items-center gap-1.5 rounded-full border border-border px-2 py-0.5 text-xs whitespace-nowrap" data-status={status}>
+        <span aria-hidden="true" className="h-1.5 w-1.5 rounded-full" style={{ backgroundColor: badge.color }} />
+        {badge.label}
+      </span>
+    </span>
+  );
+}
+
+// When a record was made: how long ago, with the day and time under it.
+export function CreatedCell({ at }: { at: string | null | undefined }) {
+  return (
+    <span role="cell" className="flex flex-col text-right leading-tight">
+      <span className="text-xs">{formatTimeAgo(at)}</span>
+      <span className="text-[11px] text-muted-foreground">{formatSupportDate(at, "MMM d, HH:mm")}</span>
     </span>
   );
 }

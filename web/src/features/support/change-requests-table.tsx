@@ -11,8 +11,8 @@ import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
 import { approvalState, changeDescriptionPreview } from "../../domains/support/change/change-list";
 import type { SupportChangeRequest } from "../../domains/support/change/change-record";
-import { AssigneeCell, ClientCell, LiveElapsed } from "../../domains/support/list-cells";
-import { formatElapsedShort, formatSupportDate, formatTimeAgo, parseSupportInstant } from "../../domains/support/list-format";
+import { AssigneeCell, ClientCell, CreatedCell, LiveElapsed, StatusCell } from "../../domains/support/list-cells";
+import { formatElapsedShort, formatSupportDate, parseSupportInstant } from "../../domains/support/list-format";
 import { badgeOf, LIST_CHANGE_STATUS_BADGES, LIST_CHANGE_TYPE_BADGES, LIST_RISK_BADGES, tintStyle } from "../../domains/support/list-vocabulary";
 import { sortableHeader, SupportTableFrame, type TableSort } from "../../domains/support/list-table";
 
@@ -140,12 +140,7 @@ const ChangeRow = memo(function ChangeRow({ row, onSelect, onReadDescription, se
         ) : null}
       </span>
       <ClientCell name={row.client_name} t={t} />
-      <span role="cell">
-        <span className="inline-flex items-center gap-1.5 rounded-full border border-border px-2 py-0.5 text-xs whitespace-nowrap" data-status={row.status}>
-          <span aria-hidden="true" className="h-1.5 w-1.5 rounded-full" style={{ backgroundColor: status.color }} />
-          {status.label}
-        </span>
-      </span>
+      <StatusCell status={row.status} badge={status} />
       <span role="cell">
         <span className="inline-flex h-5 items-center rounded-sm border px-1.5 text-[11px] font-semibold" style={tintStyle(risk.color)}>{t(risk.labelKey)}</span>
       </span>
@@ -156,10 +151,7 @@ const ChangeRow = memo(function ChangeRow({ row, onSelect, onReadDescription, se
       <span role="cell"><TimerCell row={row} /></span>
       <span role="cell" className="min-w-0"><AssigneeCell name={row.implementer_name} t={t} /></span>
       <span role="cell"><ApprovalCell row={row} t={t} /></span>
-      <span role="cell" className="flex flex-col text-right leading-tight">
-        <span className="text-xs">{formatTimeAgo(row.created_at)}</span>
-        <span className="text-[11px] text-muted-foreground">{formatSupportDate(row.created_at, "MMM d, HH:mm")}</span>
-      </span>
+      <CreatedCell at={row.created_at} />
     </div>
   );
 });

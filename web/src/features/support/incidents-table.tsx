@@ -7,8 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../lib/cn";
 import { focusRing } from "../../ui/design/recipes";
-import { AssigneeCell, ClientCell, ListPriorityBadge, SlaCell } from "../../domains/support/list-cells";
-import { formatSupportDate, formatTimeAgo } from "../../domains/support/list-format";
+import { AssigneeCell, ClientCell, CreatedCell, ListPriorityBadge, SlaCell, StatusCell } from "../../domains/support/list-cells";
 import { badgeOf, isClosedForList, LIST_INCIDENT_STATUS_BADGES } from "../../domains/support/list-vocabulary";
 import { shortDescription } from "../../domains/support/incident-list";
 import type { SupportIncident } from "../../domains/support/incident-record";
@@ -71,19 +70,11 @@ const IncidentRow = memo(function IncidentRow({ row, onSelect, selected, t }: Ro
       <span role="cell" className="truncate font-medium">{row.title}</span>
       <span role="cell" className="truncate text-muted-foreground">{row.description ? shortDescription(row.description) : <span className="opacity-50">--</span>}</span>
       <ClientCell name={row.client_name} t={t} />
-      <span role="cell">
-        <span className="inline-flex items-center gap-1.5 rounded-full border border-border px-2 py-0.5 text-xs whitespace-nowrap" data-status={row.status}>
-          <span aria-hidden="true" className="h-1.5 w-1.5 rounded-full" style={{ backgroundColor: status.color }} />
-          {status.label}
-        </span>
-      </span>
+      <StatusCell status={row.status} badge={status} />
       <span role="cell" className="min-w-0"><AssigneeCell name={row.assigned_to_name} t={t} /></span>
       <span role="cell"><SlaCell due={row.sla_response_due} breached={row.sla_response_breached} isClosed={closed} t={t} /></span>
       <span role="cell"><SlaCell due={row.sla_resolution_due} breached={row.sla_resolution_breached} isClosed={closed} t={t} /></span>
-      <span role="cell" className="flex flex-col text-right leading-tight">
-        <span className="text-xs">{formatTimeAgo(row.created_at)}</span>
-        <span className="text-[11px] text-muted-foreground">{formatSupportDate(row.created_at, "MMM d, HH:mm")}</span>
-      </span>
+      <CreatedCell at={row.created_at} />
     </button>
   );
 });
