@@ -1,7 +1,7 @@
 // `AiSkillsTab`: the AI employee's own skills, each edited in the document
 // editor, and below them its team's playbook. A skill is never deleted:
 // saving it empty retires it and keeps its history.
-import { Bot, Plus } from "lucide-react";
+import { Bot } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -12,11 +12,10 @@ import { docList, isLive, shownSkill, skillDocs, type ShownSkill } from "../../.
 import { formatDateTime } from "../../../lib/date-locale";
 import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
-import { buttonSecondary } from "../../../ui/design/recipes";
 import { SectionCard } from "../../../ui/sections/section-widgets";
 import type { PlaybookTeam } from "../page-derivations";
 import { AiTeamPlaybook } from "./ai-team-playbook";
-import { SkillChips, type SkillChip } from "./skill-chips";
+import { AddSkillButton, SkillChips, type SkillChip } from "./skill-chips";
 
 export type AiSkillsTabProps = { employeeId: string; canManage: boolean; playbookTeam: PlaybookTeam };
 
@@ -39,14 +38,7 @@ export function AiSkillsTab({ employeeId, canManage, playbookTeam }: AiSkillsTab
     <div className="space-y-4">
       <SectionCard
         title={t("aiDetailSectionSkills")}
-        action={
-          canManage ? (
-            <button type="button" className={buttonSecondary} onClick={() => setAdding(true)}>
-              <Plus aria-hidden="true" className="h-4 w-4" />
-              {t("aiDetailAddSkill")}
-            </button>
-          ) : null
-        }
+        action={canManage ? <AddSkillButton onClick={() => setAdding(true)} /> : null}
       >
         <p className="mb-3 text-sm text-muted-foreground">{t("aiDetailSkillsHelp")}</p>
         {!shown ? (

@@ -1,7 +1,6 @@
 // `AiTeamPlaybook`: the skills a whole team of AI employees shares. Every
 // AI of the team, and the AI that leads it, reads them from its next
 // session.
-import { Plus } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -11,11 +10,10 @@ import { AiAddSkillDialog } from "../../../domains/ai-employees/docs/ai-add-skil
 import { AI_PLAYBOOK_NAME_MAX, docList, sortedTeamDocs } from "../../../domains/ai-employees/docs/doc-rules";
 import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
-import { buttonSecondary } from "../../../ui/design/recipes";
 import { SectionCard } from "../../../ui/sections/section-widgets";
 import type { PlaybookTeam } from "../page-derivations";
 import { AiPlaybookEditor } from "./ai-playbook-editor";
-import { SkillChips, type SkillChip } from "./skill-chips";
+import { AddSkillButton, SkillChips, type SkillChip } from "./skill-chips";
 
 export type AiTeamPlaybookProps = { team: NonNullable<PlaybookTeam>; canManage: boolean };
 
@@ -54,14 +52,7 @@ export function AiTeamPlaybook({ team, canManage }: AiTeamPlaybookProps) {
   return (
     <SectionCard
       title={title}
-      action={
-        canManage ? (
-          <button type="button" className={buttonSecondary} onClick={() => setAdding(true)}>
-            <Plus aria-hidden="true" className="h-4 w-4" />
-            {t("aiDetailAddSkill")}
-          </button>
-        ) : null
-      }
+      action={canManage ? <AddSkillButton onClick={() => setAdding(true)} /> : null}
     >
       <p className="mb-3 text-sm text-muted-foreground">{t(deciders ? "aiPlaybookHelpR3" : "aiPlaybookHelp")}</p>
       {body}

@@ -1,10 +1,21 @@
-// A row of skill names to pick from, the shown one highlighted; on wide
-// pages the skills tab stacks them in a column.
-import { Bot } from "lucide-react";
+// A row of skill names to pick from, the shown one highlighted (on wide
+// pages the skills tab stacks them in a column), and the button that adds a
+// skill, which the own skills and the team's playbook both offer.
+import { Bot, Plus } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
-import { focusRing } from "../../../ui/design/recipes";
+import { buttonSecondary, focusRing } from "../../../ui/design/recipes";
+
+export function AddSkillButton({ onClick }: { onClick: () => void }) {
+  const { t } = useTranslation("team");
+  return (
+    <button type="button" className={buttonSecondary} onClick={onClick}>
+      <Plus aria-hidden="true" className="h-4 w-4" />
+      {t("aiDetailAddSkill")}
+    </button>
+  );
+}
 
 export type SkillChip = { name: string; version?: number; byAi?: boolean; note?: string };
 
