@@ -4,7 +4,7 @@
 // types somewhere (a paste there is text for that field).
 import { useEffect, useRef, useState, type ChangeEvent, type DragEvent, type RefObject } from "react";
 
-import { toast } from "../../ui/toast/toast-store";
+import { toast, toastFailure } from "../../ui/toast/toast-store";
 import { measureImage, type UploadedImage } from "./board-images";
 import type { WhiteboardHandle } from "./whiteboard";
 
@@ -42,9 +42,7 @@ export function useWhiteboardImageDrop({ canWrite, upload, board, texts }: Image
       const placed = board.current?.insertImage({ imageKey: stored.image_key, width: size.width, height: size.height, mime: stored.mime ?? file.type }) ?? false;
       if (!placed) toast.warning(t.notPlaced);
     } catch (error) {
-      const message = error instanceof Error ? error.message : "";
-      if (message) toast.error(message, t.failed);
-      else toast.error(t.failed);
+      toastFailure(error, t.failed);
     } finally {
       busyRef.current = false;
       setBusy(false);

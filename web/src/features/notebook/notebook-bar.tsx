@@ -8,7 +8,8 @@ import { useNavigate } from "react-router";
 import { buttonSecondary, iconButton } from "../../ui/design/recipes";
 import { useRemoveNotebookLink, useUpdateNotebook, type Notebook } from "../../api/resources/work/notebooks";
 import { cn } from "../../lib/cn";
-import { CoverSwatch, showFailure } from "./notebook-dialogs";
+import { toastFailure } from "../../ui/toast/toast-store";
+import { CoverSwatch } from "./notebook-dialogs";
 import { clampPages, MAX_PAGES } from "./notebook-look";
 
 export type NotebookBarProps = {
@@ -83,7 +84,7 @@ function LinkBar({ notebook, onLink }: { notebook: Notebook; onLink: () => void 
               type="button"
               aria-label={t("removeLink", { label })}
               title={t("removeLink", { label })}
-              onClick={() => remove.mutateAsync({ id: notebook._id, linkId: link._id }).catch((error: unknown) => showFailure(error, t("unlinkFailed")))}
+              onClick={() => remove.mutateAsync({ id: notebook._id, linkId: link._id }).catch((error: unknown) => toastFailure(error, t("unlinkFailed")))}
             >
               <X aria-hidden="true" className="h-3 w-3 text-muted-foreground" />
             </button>
@@ -107,7 +108,7 @@ function PageControl({ notebook }: { notebook: Notebook }) {
   const setPages = (next: number) => {
     const value = clampPages(next);
     if (value === count) return;
-    update.mutateAsync({ id: notebook._id, data: { page_count: value } }).catch((error: unknown) => showFailure(error, t("pagesFailed")));
+    update.mutateAsync({ id: notebook._id, data: { page_count: value } }).catch((error: unknown) => toastFailure(error, t("pagesFailed")));
   };
   if (count === 0) {
     return (

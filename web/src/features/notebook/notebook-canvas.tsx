@@ -20,8 +20,7 @@ import { WHITEBOARD_THEME_VARS } from "../../domains/whiteboard/engine/theme";
 import { STANDARD_PAGE } from "../../domains/whiteboard/engine/types";
 import { readElements } from "../../domains/whiteboard/engine/wire";
 import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../ui/toast/toast-store";
-import { showFailure } from "./notebook-dialogs";
+import { toast, toastFailure } from "../../ui/toast/toast-store";
 import { exportNotebook, NothingToExport, type ExportFormat } from "./notebook-export";
 
 export type NotebookCanvasProps = {
@@ -112,7 +111,7 @@ export function NotebookCanvas({ notebookId, readOnly, pageCount, focus, title, 
       if (saved) toast.success(t("notebook:saved"));
     } catch (error) {
       if (error instanceof NothingToExport) toast.info(t("notebook:nothingToExport"));
-      else showFailure(error, t("notebook:exportFailed"));
+      else toastFailure(error, t("notebook:exportFailed"));
     } finally {
       setExporting(false);
     }

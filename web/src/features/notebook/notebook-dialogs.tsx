@@ -18,18 +18,11 @@ import {
   useUpdateNotebook,
   type Notebook,
 } from "../../api/resources/work/notebooks";
-import { errorMessage } from "../../api/api-error";
 import { cn } from "../../lib/cn";
 
-import { toast } from "../../ui/toast/toast-store";
+import { toast, toastFailure } from "../../ui/toast/toast-store";
 import { CancelConfirmActions } from "../../ui/dialogs/cancel-confirm-actions";
 import { TINTS, tintColor, tintOf, type Tint } from "./notebook-look";
-
-export function showFailure(error: unknown, title: string): void {
-  const message = errorMessage(error, "");
-  if (message) toast.error(message, title);
-  else toast.error(title);
-}
 
 export function CoverSwatch({ tint, className }: { tint: unknown; className?: string }) {
   return <span aria-hidden="true" className={cn("inline-block h-4 w-3 shrink-0 rounded-sm", className)} style={{ background: tintColor(tint) }} />;
@@ -66,7 +59,7 @@ export function EditNotebookDialog({ notebook, onClose, onCreated }: EditDialogP
       }
       onClose();
     } catch (error) {
-      showFailure(error, t(notebook ? "saveFailed" : "createFailed"));
+      toastFailure(error, t(notebook ? "saveFailed" : "createFailed"));
     }
   };
 
@@ -152,7 +145,7 @@ export function TrashDialog({ onClose, onRestored }: { onClose: () => void; onRe
       onClose();
       onRestored(nb._id);
     } catch (error) {
-      showFailure(error, t("failed"));
+      toastFailure(error, t("failed"));
     }
   };
 

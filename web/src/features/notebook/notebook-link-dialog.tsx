@@ -11,7 +11,7 @@ import { apiClient } from "../../api/client";
 import { listOf } from "../../api/resources/rest-resource";
 import { useAddNotebookLink, type Notebook } from "../../api/resources/work/notebooks";
 import { useDebouncedValue } from "../../lib/use-debounced-value";
-import { showFailure } from "./notebook-dialogs";
+import { toastFailure } from "../../ui/toast/toast-store";
 
 type Kind = "project" | "task";
 type Row = { _id?: string; id?: string; title?: string; name?: string };
@@ -33,7 +33,7 @@ export function LinkDialog({ notebook, onClose }: { notebook: Notebook; onClose:
       await add.mutateAsync({ id: notebook._id, entityType: kind, entityId: id });
       onClose();
     } catch (error) {
-      showFailure(error, t("linkFailed"));
+      toastFailure(error, t("linkFailed"));
     }
   };
 

@@ -13,12 +13,12 @@ import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
 import { PageHeader } from "../../ui/frame/page-header";
 import { AppBarContent, useAppBar } from "../../ui/widgets/app-bar";
 import { useDeleteNotebook, useNotebooks, useSharedNotebooks, useUpdateNotebook, type Notebook, type NotebookSearchHit } from "../../api/resources/work/notebooks";
-import { toast } from "../../ui/toast/toast-store";
+import { toast, toastFailure } from "../../ui/toast/toast-store";
 import { cn } from "../../lib/cn";
 import { useDebouncedValue } from "../../lib/use-debounced-value";
 import { NotebookBar, sharedText } from "./notebook-bar";
 import { NotebookCanvas } from "./notebook-canvas";
-import { CoverSwatch, EditNotebookDialog, showFailure, TrashDialog } from "./notebook-dialogs";
+import { CoverSwatch, EditNotebookDialog, TrashDialog } from "./notebook-dialogs";
 import { LinkDialog } from "./notebook-link-dialog";
 import { ShareDialog } from "./notebook-share-dialog";
 import { NotebookShelf } from "./notebook-shelf";
@@ -118,7 +118,7 @@ export function NotebookPage() {
   };
 
   const togglePin = (nb: Notebook) =>
-    update.mutateAsync({ id: nb._id, data: { is_pinned: !nb.is_pinned } }).catch((error: unknown) => showFailure(error, t("saveFailed")));
+    update.mutateAsync({ id: nb._id, data: { is_pinned: !nb.is_pinned } }).catch((error: unknown) => toastFailure(error, t("saveFailed")));
 
   const infoText = open && !isOwner ? sharedText(t, open) : "";
   const headerActions = open ? (
@@ -240,7 +240,7 @@ export function NotebookPage() {
             if (nb._id === selectedId) clearSelection();
             toast.success(t("deleted", { title: nb.title }));
           } catch (error) {
-            showFailure(error, t("deleteFailed"));
+            toastFailure(error, t("deleteFailed"));
           }
         }}
       />

@@ -12,7 +12,7 @@ import { useEmployees } from "../../api/resources/people/organisation";
 import { useShareNotebook, useUnshareNotebook, type Notebook } from "../../api/resources/work/notebooks";
 import { cn } from "../../lib/cn";
 import { useAuthStore } from "../../stores/auth-store";
-import { showFailure } from "./notebook-dialogs";
+import { toastFailure } from "../../ui/toast/toast-store";
 
 const DIRECTORY_LIMIT = 100;
 
@@ -40,7 +40,7 @@ export function ShareDialog({ notebook, onClose }: { notebook: Notebook; onClose
     try {
       await change();
     } catch (error) {
-      showFailure(error, t("shareFailed"));
+      toastFailure(error, t("shareFailed"));
     }
   };
   const stop = (userId: string) => run(() => unshare.mutateAsync({ id: notebook._id, userId }));

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 
-import { toast, useToastStore } from "./toast-store";
+import { toast, toastFailure, useToastStore } from "./toast-store";
 
 beforeEach(() => useToastStore.setState({ toasts: [] }));
 
@@ -27,5 +27,18 @@ describe("toasts", () => {
     expect(saved?.id).not.toBe(failed?.id);
     useToastStore.getState().removeToast(saved!.id);
     expect(useToastStore.getState().toasts).toEqual([failed]);
+  });
+});
+
+describe("a failure's toast", () => {
+  it.each([
+    ["an error with words", new Error("Disk full"), { message: "Disk full", title: "Export failed" }],
+    ["an error without words", new Error(""), { message: "Export failed" }],
+    ["something not an error", "boom", { message: "Export failed" }],
+  ])("%s", (_name, error, shown) => {
+    toastFailure(error, "Export failed");
+    const [only] = useToastStore.getState().toasts;
+    expect(only).toMatchObject({ ...shown, type: "error" });
+    if (!("title" in shown)) expect(only).not.toHaveProperty("title");
   });
 });

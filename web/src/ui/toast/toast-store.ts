@@ -49,3 +49,10 @@ export const toast = {
   warning: show("warning"),
   info: show("info"),
 };
+
+// A failed action: what went wrong, under the screen's own title for the
+// action; the title alone when the failure carries no words.
+export function toastFailure(error: unknown, title: string): string {
+  const message = error instanceof Error ? error.message : "";
+  return message ? toast.error(message, title) : toast.error(title);
+}
