@@ -8,7 +8,7 @@ import { format } from "date-fns";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { ApiError } from "../../../api/api-error";
+import { ApiError, serviceErrorMessage } from "../../../api/api-error";
 import type { PayrollRun } from "../../../api/records/time";
 import { payrollRunKeys, payrollRunsApi, payslipKeys, useUpdatePayrollRun } from "../../../api/resources/company/payroll";
 import { dateLocale } from "../../../lib/date-locale";
@@ -76,8 +76,7 @@ export function useRunActions(runs: readonly PayrollRun[], eligible: readonly Pa
     } catch (error) {
       await refresh();
       if (notReady(error)) toast.error(t("errorPayrollNotReady"), t("newRunBlockedToastTitle"));
-      else if (error instanceof ApiError && error.status === 409) toast.error(error.message || t("failedCreatePayrollRun"), t("toastTitleError"));
-      else toast.error(t("failedCreatePayrollRun"), t("toastTitleError"));
+      else toast.error(serviceErrorMessage(error, t("failedCreatePayrollRun"), 409), t("toastTitleError"));
       return false;
     } finally {
       setProgress(null);
