@@ -13,7 +13,7 @@
 // Screenshots land in build/e2e/billing-ledger-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withBillingLedger } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -25,7 +25,7 @@ const OWNER = "elena@larkspur.example";
 export async function runBillingLedgerChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "billing-ledger-check", doubleOptions: { company: withBillingLedger } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset, collection } = doubleControls(double.url);
   /** @param {string} method @param {RegExp} path */
   const bodiesOf = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && path.test(r.path)).map((r) => ({ path: r.path, body: r.body }));
 
@@ -134,7 +134,7 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
           ["CHG-301: Add a gift card payment", 2.5, "hours", 250],
           ["CHG-302: Hotfix for the card terminal", 2, "hours", 300],
         ], "Harbor's lines, the change without hours left out");
-        const invoices = await (await fetch(`${double.url}/__test/collections/client-invoices`)).json();
+        const invoices = await collection("client-invoices");
         const made = invoices.find((/** @type {any} */ i) => i.client_id === "client-harbor" && i.subtotal === 790)?.invoice_number;
         await untilEqual(
           async () => (await bodiesOf("PATCH", /^\/(incidents|change-requests)\//)).map((p) => [p.path, p.body.billing_status, p.body.invoice_number]).sort(),

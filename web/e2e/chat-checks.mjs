@@ -13,7 +13,7 @@
 // build/e2e/chat-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { FIRST_SCREEN_MS, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -25,7 +25,7 @@ const MEMBER = "ana@larkspur.example";
 export async function runChatChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "chat-check" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset } = doubleControls(double.url);
   const emit = (/** @type {string} */ event, /** @type {unknown} */ payload) =>
     fetch(`${double.url}/__test/emit`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ event, payload }) });
   /** @param {import("playwright-core").Page} page */

@@ -7,7 +7,7 @@
 // Bulgarian land in build/e2e/meetings-*.png.
 import { join, resolve } from "node:path";
 
-import { apiAs, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { apiAs, doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const MEMBER = "ana@larkspur.example";
 
@@ -19,9 +19,7 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
   const shotDir = resolve(webDir, "../build/e2e");
   const control = (/** @type {string} */ path, /** @type {unknown} */ body) =>
     fetch(`${double.url}/__test${path}`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(body) });
-  const collection = async (/** @type {string} */ name) => /** @type {Record<string, any>[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
-  const putCollection = (/** @type {string} */ name, /** @type {unknown[]} */ rows) =>
-    fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { collection, replace: putCollection } = doubleControls(double.url);
   // The AI employee invited to the stand-up and the workshop, with its handle,
   // and the workshop's calendar event with an agenda and observers.
   await putCollection("employees", [

@@ -6,7 +6,7 @@
 // land in build/e2e/shift-templates-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withShiftsFloor } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -17,9 +17,9 @@ const TEMPLATES_TAB = { en: /Shift Templates/, bg: /Шаблони/ };
 export async function runShiftTemplatesChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "shift-templates-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withShiftsFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset, collection } = doubleControls(double.url);
   /** @returns {Promise<any[]>} */
-  const templates = async () => await (await fetch(`${double.url}/__test/collections/shift-templates`)).json();
+  const templates = () => collection("shift-templates");
   /** @param {string} method @param {RegExp} path */
   const sent = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && path.test(r.path));
 

@@ -8,7 +8,7 @@
 // languages at two window sizes. Screenshots land in build/e2e/support-change-*.png.
 import { join, resolve } from "node:path";
 
-import { apiAs, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { apiAs, doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withSupportDesk } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -24,7 +24,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
     doubleOptions: { company: withSupportDesk },
   });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset } = doubleControls(double.url);
   /** @param {string} method @param {string} end */
   const bodiesTo = async (method, end) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(end)).map((r) => r.body);
 

@@ -8,7 +8,7 @@
 // languages at the two window sizes. Screenshots land in build/e2e/support-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { withSupportDesk } from "./service-double/demo-variants.mjs";
@@ -30,7 +30,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
     doubleOptions: { company: withSupportDesk },
   });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset } = doubleControls(double.url);
 
   /**
    * The support page, signed in, once the incident list has arrived.

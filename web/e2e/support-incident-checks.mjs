@@ -8,7 +8,7 @@
 // its priority from the matrix. Screenshots land in build/e2e/support-incident-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withSupportDesk } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -25,7 +25,7 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
     doubleOptions: { company: withSupportDesk },
   });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset } = doubleControls(double.url);
   /** @param {string} method @param {string} end */
   const bodiesTo = async (method, end) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(end)).map((r) => r.body);
 

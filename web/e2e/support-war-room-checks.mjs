@@ -12,7 +12,7 @@ import { join, resolve } from "node:path";
 import { io } from "socket.io-client";
 
 import { board } from "./board-canvas.mjs";
-import { lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { withSupportDesk } from "./service-double/demo-variants.mjs";
 import { untilEqual } from "./waits.mjs";
@@ -51,7 +51,7 @@ export async function runSupportWarRoomChecks({ browser, check, expectEqual, web
     doubleOptions: { company: withSupportDesk },
   });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset } = doubleControls(double.url);
   /** @param {{ language?: "en" | "bg"; viewport?: { width: number; height: number }; path?: string }} [options] */
   const openRoom = async ({ language = "en", viewport = { width: 1280, height: 800 }, path = "/support?war_room=room-1" } = {}) => {
     const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, viewport, path, realtime: true });
