@@ -14,38 +14,14 @@ import { fileURLToPath } from "node:url";
 
 import { serveCheckPage } from "../e2e/check-page.mjs";
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
-import { withTeamFloor } from "../e2e/service-double/demo-variants.mjs";
+import { withLargeTeam } from "../e2e/service-double/demo-variants.mjs";
 import { startServiceDouble } from "../e2e/service-double/server.mjs";
 import { freePort, launchBenchBrowser, mainThreadShares, summary } from "./bench-kit.mjs";
 
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const PEOPLE = 500;
 const ROUNDS = 15;
-const TEAM = "team-product";
 const TRACE = process.argv.includes("--trace");
-
-/** The team floor with the manager's team grown to 500 people. @param {Date} now */
-function bigTeam(now) {
-  const company = withTeamFloor(now);
-  const c = company.collections;
-  const template = c.employees.find((/** @type {any} */ e) => e._id === "emp-member") ?? c.employees[0];
-  const inTeam = c.employees.filter((/** @type {any} */ e) => e.team_id === TEAM).length;
-  const extra = Array.from({ length: PEOPLE - inTeam }, (_, i) => ({
-    ...template,
-    _id: `emp-bench-${i}`,
-    platform_user_id: `user-emp-bench-${i}`,
-    name: `Person ${String(i + 1).padStart(3, "0")}`,
-    first_name: "Person",
-    last_name: String(i + 1),
-    email: `person${i}@larkspur.example`,
-    employee_number: `LS-B${i}`,
-    seniority_level: ["junior", "mid", "senior"][i % 3],
-    team_id: TEAM,
-    access_level: 5,
-  }));
-  c.employees = [...c.employees, ...extra];
-  return company;
-}
 
 /**
  * The table is in the page, counts every member (the header is row 1), and
@@ -61,7 +37,7 @@ function drawn(count) {
   return rows.length === count || (last !== undefined && last.getBoundingClientRect().bottom >= window.innerHeight);
 }
 
-const double = await startServiceDouble({ quiet: true, company: bigTeam });
+const double = await startServiceDouble({ quiet: true, company: withLargeTeam(PEOPLE) });
 const served = await serveCheckPage({ webDir, freePort, dir: "team-members-bench", input: "bench/department-page/index.html", apiUrl: double.url });
 const browser = await launchBenchBrowser();
 try {
