@@ -36,10 +36,23 @@ const GRID = "grid grid-cols-[minmax(220px,2fr)_minmax(120px,1fr)_120px_100px_mi
 // name and e-mail lines and the row's padding.
 const ROW_PX = 57;
 
-type Translate = (key: string, options?: Record<string, unknown>) => string;
+type Translate = (key: string) => string;
+
+// Every row asks for the same few texts: each is looked up once per list.
+function textsOnce(translate: Translate): Translate {
+  const texts = new Map<string, string>();
+  return (key) => {
+    const known = texts.get(key);
+    if (known !== undefined) return known;
+    const text = translate(key);
+    texts.set(key, text);
+    return text;
+  };
+}
 
 export function TeamMembersTable({ members, roleNames, activityOf, menuOf, aiLeadId, canViewAi }: TeamMembersTableProps) {
-  const { t } = useTranslation(["team", "common"]);
+  const { t: translate } = useTranslation(["team", "common"]);
+  const t = useMemo(() => textsOnce(translate), [translate]);
   const keys = useMemo(() => members.map(entityId), [members]);
   const win = useRowWindow({ keys, guessPx: ROW_PX });
   // The header is row 1, the members follow from row 2.
