@@ -59,26 +59,7 @@ export async function mainThreadClock(page) {
   return { cdp, threadTime };
 }
 
-/**
- * `count` people made from `template`, numbered from 1, each placed by `place`.
- * @param {Record<string, unknown>} template
- * @param {number} count
- * @param {(i: number) => Record<string, unknown>} place
- */
-export function benchPeople(template, count, place) {
-  return Array.from({ length: count }, (_, i) => ({
-    ...template,
-    _id: `emp-bench-${i}`,
-    platform_user_id: `user-emp-bench-${i}`,
-    name: `Person ${String(i + 1).padStart(3, "0")}`,
-    first_name: "Person",
-    last_name: String(i + 1),
-    email: `person${i}@larkspur.example`,
-    employee_number: `LS-B${i}`,
-    access_level: 5,
-    ...place(i),
-  }));
-}
+export { numberedPeople as benchPeople } from "../e2e/service-double/demo-variants.mjs";
 
 export function machineLoad() {
   return `  machine load (1 min): ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`;

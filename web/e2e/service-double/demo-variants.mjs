@@ -66,3 +66,44 @@ export const withAiPlacement = companyWith(aiPlacementDemo);
 export const withOffboarding = companyWith(offboardingDemo);
 /** The AI employees of the page with their machines (one in a working session, one moving to a fresh machine) and Vega's cap and allowance. */
 export const withAiMachine = companyWith(aiEmployeePageDemo, aiMachineDemo, aiLedgerDemo);
+
+/**
+ * `count` people made from `template`, numbered from 1 ("Person 001"
+ * onwards), each placed by `place`: the crowds of the large-list checks and
+ * the page benches.
+ * @param {Record<string, unknown>} template
+ * @param {number} count
+ * @param {(i: number) => Record<string, unknown>} place
+ */
+export function numberedPeople(template, count, place) {
+  return Array.from({ length: Math.max(0, count) }, (_, i) => ({
+    ...template,
+    _id: `emp-bench-${i}`,
+    platform_user_id: `user-emp-bench-${i}`,
+    name: `Person ${String(i + 1).padStart(3, "0")}`,
+    first_name: "Person",
+    last_name: String(i + 1),
+    email: `person${i}@larkspur.example`,
+    employee_number: `LS-B${i}`,
+    access_level: 5,
+    ...place(i),
+  }));
+}
+
+/**
+ * The team floor with the manager's studio team grown to `people` members,
+ * the extra ones team members named "Person 001" onwards, for the members
+ * table of a large team.
+ * @param {number} people
+ * @returns {(now: Date) => import("./area.mjs").DemoState}
+ */
+export const withLargeTeam = (people) => (now) => {
+  const company = withTeamFloor(now);
+  const c = company.collections;
+  const team = "team-product";
+  const template = c.employees.find((/** @type {any} */ e) => e._id === "emp-member") ?? c.employees[0];
+  const inTeam = c.employees.filter((/** @type {any} */ e) => e.team_id === team).length;
+  const extra = numberedPeople(template, people - inTeam, (i) => ({ seniority_level: ["junior", "mid", "senior"][i % 3], team_id: team }));
+  c.employees = [...c.employees, ...extra];
+  return company;
+};

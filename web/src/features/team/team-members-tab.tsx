@@ -22,6 +22,7 @@ import { MemberChangeDialogs, useMemberChangeDialogs } from "../../domains/peopl
 import { memberMenu } from "../../domains/people/team-members/member-menu";
 import { useMemberActionFacts } from "../../domains/people/team-members/use-member-action-facts";
 import { TransferMemberDialog } from "../../domains/teams/transfer/transfer-member-dialog";
+import type { RowActions } from "../../ui/blocks/actions-menu";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
@@ -67,7 +68,9 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
   const shown = aiOnly ? members.filter((m) => m.kind === "ai") : members;
   const close = () => setDialog(null);
 
-  const menuOf = (m: EmployeeProfile) => {
+  // The matrix says which entries a row has; their texts and icons are built
+  // only when its menu opens.
+  const menuOf = (m: EmployeeProfile): RowActions => {
     if (m.kind === "ai") return aiActions.rowActions({ id: entityId(m), name: m.name });
     // Personal details and performance have no dialog here yet, so they stay out of the menu.
     const openers: Partial<Record<MemberAction, () => void>> = {
@@ -78,7 +81,8 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
       reporting: () => setDialog({ kind: "reporting", member: m }),
       requestReporting: () => setDialog({ kind: "reporting", member: m }),
     };
-    return memberMenu(teamViewMemberActions(factsOf(m)), openers, t, "team");
+    const actions = teamViewMemberActions(factsOf(m)).filter((action) => openers[action]);
+    return actions.length === 0 ? [] : () => memberMenu(actions, openers, t, "team");
   };
 
   const buttons = (

@@ -157,6 +157,25 @@ describe("ActionsMenu", () => {
     expect(onRow).not.toHaveBeenCalled();
   });
 
+  it("builds entries given as a function only when it opens, and opens above the button near the window's bottom", async () => {
+    const onDelete = vi.fn();
+    const build = vi.fn(() => [
+      { label: "Edit", onClick: () => {} },
+      { label: "Delete", onClick: onDelete },
+    ]);
+    const user = userEvent.setup();
+    render(<ActionsMenu actions={build} />);
+    const button = screen.getByRole("button", { name: "Actions" });
+    vi.spyOn(button, "getBoundingClientRect").mockImplementation(() => new DOMRect(40, window.innerHeight - 40, 24, 24));
+    expect(build).not.toHaveBeenCalled();
+    await user.click(button);
+    expect(build).toHaveBeenCalled();
+    const menu = screen.getByRole("menu");
+    expect(parseFloat(menu.style.top)).toBeLessThan(window.innerHeight - 40);
+    await user.click(screen.getByRole("menuitem", { name: "Delete" }));
+    expect(onDelete).toHaveBeenCalledTimes(1);
+  });
+
   it("stays open on a scroll that leaves its button in place and closes on one that moves it", async () => {
     const user = userEvent.setup();
     render(<ActionsMenu actions={[{ label: "Edit", onClick: () => {} }]} />);

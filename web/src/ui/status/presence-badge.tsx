@@ -17,15 +17,21 @@ export type PresenceBadgeProps = {
   className?: string;
 };
 
-export function PresenceBadge({ status, size = "sm", employee, className }: PresenceBadgeProps) {
+export function PresenceBadge(props: PresenceBadgeProps) {
   const { t } = useTranslation("common");
+  return <PresenceChip {...props} t={t} />;
+}
+
+// The badge without a translation of its own, for a list that reads the
+// texts once for all its rows.
+export function PresenceChip({ status, size = "sm", employee, className, t }: PresenceBadgeProps & { t: (key: string) => string }) {
   const isAi = employee?.kind === "ai";
   const aiState = employee?.ai?.state;
   if (isAi && isAiMaintenanceState(aiState)) {
     return <AiStateBadge state={aiState} size={size} className={className} />;
   }
   const badge = activityBadgeOf(isAi ? normalizeAiActivity(status) : status);
-  const label = t(badge.labelKey);
+  const label = t(`common:${badge.labelKey}`);
   return (
     <span className={cn(chip[size], className)} title={label}>
       <BadgeDot color={badge.color} size={size} pulse={badge.pulse} />

@@ -15,7 +15,6 @@ const PANEL_BASE_PX = 32;
 const PANEL_LINE_PX = 22;
 
 export function MemberProductivityBar({ perf, className }: MemberProductivityBarProps) {
-  const { t } = useTranslation("team");
   const [hovered, setHovered] = useState(false);
   const total = perf?.total_hours ?? 0;
   if (!perf || !(total > 0)) {
@@ -44,22 +43,29 @@ export function MemberProductivityBar({ perf, className }: MemberProductivityBar
         ))}
       </div>
       <span className={cn("w-10 text-right text-xs font-medium tabular-nums", TONE_CLASSES[productivityTone(share)])}>{`${share}%`}</span>
-      {hovered ? (
-        <div
-          role="tooltip"
-          className="pointer-events-none absolute left-1/2 z-20 w-[200px] -translate-x-1/2 rounded-md border border-border bg-card px-3 py-2 text-xs text-card-foreground shadow-floating"
-          style={{ top: -(PANEL_BASE_PX + PANEL_LINE_PX * segments.length) }}
-        >
-          <p className="mb-1 font-medium">{`${formatHoursFloor(total)} ${t("totalWord")}`}</p>
-          {segments.map((s) => (
-            <p key={s.state} className="flex items-center gap-2">
-              <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ background: STATE_COLOURS[s.state] }} />
-              <span className="flex-1">{t(STATE_LABEL_KEYS[s.state])}</span>
-              <span className="tabular-nums">{`${formatHoursFloor(s.hours)} (${s.width}%)`}</span>
-            </p>
-          ))}
-        </div>
-      ) : null}
+      {hovered ? <StateHoursTip total={total} segments={segments} /> : null}
+    </div>
+  );
+}
+
+// The hours of each state, read only while the pointer rests on the bar, so
+// a long list of bars reads no texts until one is looked at.
+function StateHoursTip({ total, segments }: { total: number; segments: ReturnType<typeof stateSegments> }) {
+  const { t } = useTranslation("team");
+  return (
+    <div
+      role="tooltip"
+      className="pointer-events-none absolute left-1/2 z-20 w-[200px] -translate-x-1/2 rounded-md border border-border bg-card px-3 py-2 text-xs text-card-foreground shadow-floating"
+      style={{ top: -(PANEL_BASE_PX + PANEL_LINE_PX * segments.length) }}
+    >
+      <p className="mb-1 font-medium">{`${formatHoursFloor(total)} ${t("totalWord")}`}</p>
+      {segments.map((s) => (
+        <p key={s.state} className="flex items-center gap-2">
+          <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ background: STATE_COLOURS[s.state] }} />
+          <span className="flex-1">{t(STATE_LABEL_KEYS[s.state])}</span>
+          <span className="tabular-nums">{`${formatHoursFloor(s.hours)} (${s.width}%)`}</span>
+        </p>
+      ))}
     </div>
   );
 }

@@ -17,9 +17,15 @@ export type MemberCellProps = {
   chips?: ReactNode;
 };
 
-export function MemberCell({ name, email, isAi, highlighted, nameSlot, chips }: MemberCellProps) {
+export function MemberCell(props: MemberCellProps) {
   const { t } = useTranslation("team");
-  const shown = name?.trim() ? name : t("unnamedMember");
+  return <MemberCellView {...props} unnamed={t("unnamedMember")} />;
+}
+
+// The cell without a translation of its own: a long list reads "Unnamed"
+// once and hands it to every row.
+export function MemberCellView({ name, email, isAi, highlighted, nameSlot, chips, unnamed }: MemberCellProps & { unnamed: string }) {
+  const shown = name?.trim() ? name : unnamed;
   return (
     <span className="flex min-w-0 items-center gap-2.5">
       <span
