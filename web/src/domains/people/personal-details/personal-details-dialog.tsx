@@ -93,7 +93,7 @@ function OpenPersonalDetails({ onClose, employee, roleName, executiveTitle }: Pe
       <div className="min-w-0">
         <div className="flex flex-wrap items-center gap-2">
           <h2 className="truncate text-lg font-semibold">{employee.name}</h2>
-          <PoolStatus active={isActiveEmployee(employee)} presence={typeof employee.activity_status === "string" ? employee.activity_status : undefined} />
+          <PoolStatus active={isActiveEmployee({ status: employee.status })} presence={typeof employee.activity_status === "string" ? employee.activity_status : undefined} />
         </div>
         <p className="truncate text-sm text-muted-foreground">{roleLabel}</p>
         {jobTitle && jobTitle !== roleLabel ? <p className="truncate text-xs text-muted-foreground">{jobTitle}</p> : null}
