@@ -4,8 +4,8 @@
 import { useTranslation } from "react-i18next";
 import { Bar, CartesianGrid, ComposedChart, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 
-import { hourAxisProps } from "../../lib/hour-axis";
-import { floorToMinute, formatTooltipHours } from "../../lib/hour-chart";
+import { hourAxisProps } from "../../../lib/hour-axis";
+import { floorToMinute, formatTooltipHours } from "../../../lib/hour-chart";
 import { axisTick, CHART_GRID, CHART_TEXT, STATE_COLORS, tooltipBox } from "./chart-style";
 import { SUMMARY_STATES, type BucketRow, type SummaryState } from "./performance-summary";
 

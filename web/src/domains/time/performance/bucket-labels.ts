@@ -3,7 +3,7 @@
 // month from 1 (a month), the short month (a year).
 import type { TFunction } from "i18next";
 
-import { MONTH_SHORT_KEYS as MONTH_KEYS, WEEKDAY_KEYS } from "../../ui/pickers/calendar-texts";
+import { MONTH_SHORT_KEYS as MONTH_KEYS, WEEKDAY_KEYS } from "../../../ui/pickers/calendar-texts";
 import type { BucketLabel } from "./performance-summary";
 import type { PerformancePeriod } from "./performance-period";
 

@@ -2,16 +2,16 @@ import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { connectTestSession } from "../../test/test-session";
-import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
-import { registerBrowserCommand } from "../../native/bridge";
-import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
-import { buildEmployeeCopy } from "../../stores/employee-copy";
-import "../../test/cleanup";
-import { loadTestTranslations } from "../../test/test-i18n";
+import { connectTestSession } from "../../../test/test-session";
+import { envelope, installFakeHttp, type FakeHttp } from "../../../api/testing/fake-http";
+import { registerBrowserCommand } from "../../../native/bridge";
+import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
+import { buildEmployeeCopy } from "../../../stores/employee-copy";
+import "../../../test/cleanup";
+import { loadTestTranslations } from "../../../test/test-i18n";
 import { MemberPerformanceDialog } from "./member-performance-dialog";
 import { isoDate } from "./performance-period";
-import { renderRouted } from "../../test/render-with-queries";
+import { renderRouted } from "../../../test/render-with-queries";
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));

@@ -2,7 +2,7 @@
 // day, a weekday, a day of a month or a month of a year, in minutes) to the
 // figures a performance view shows, in seconds. Pure: bucket labels come in
 // as a function.
-import { hourSlotLabel } from "../../lib/hour-chart";
+import { hourSlotLabel } from "../../../lib/hour-chart";
 import { bucketCount, type PerformancePeriod } from "./performance-period";
 
 export const SUMMARY_STATES = ["productive", "idle", "break", "overtime"] as const;

@@ -1,8 +1,8 @@
 // Previous and next by one unit of the period around a button that shows the
 // period and opens the picker of that unit. No later period than today's can
 // be chosen.
-import { dateLocale } from "../../lib/date-locale";
-import { PastPeriodNavigator } from "../../ui/pickers/past-period-navigator";
+import { dateLocale } from "../../../lib/date-locale";
+import { PastPeriodNavigator } from "../../../ui/pickers/past-period-navigator";
 import { canStepForward, periodText, shiftPeriod, type PerformancePeriod } from "./performance-period";
 
 export type PeriodNavigatorProps = {

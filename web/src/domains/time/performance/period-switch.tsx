@@ -1,5 +1,5 @@
 // The choice of a day, a week, a month or a year.
-import { RadioSegments } from "../../ui/widgets/radio-segments";
+import { RadioSegments } from "../../../ui/widgets/radio-segments";
 import { PERFORMANCE_PERIODS, type PerformancePeriod } from "./performance-period";
 
 export type PeriodSwitchProps = {

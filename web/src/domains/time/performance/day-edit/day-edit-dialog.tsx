@@ -7,21 +7,21 @@ import { format, parseISO } from "date-fns";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { ApiError } from "../../../api/api-error";
+import { ApiError } from "../../../../api/api-error";
 import {
   performanceSummaryKeys,
   teamActivitySummaryKeys,
   teamPerformanceSummaryKeys,
   timeEntryKeys,
-} from "../../../api/resources/time/time-entries";
-import { cn } from "../../../lib/cn";
-import { dateLocale } from "../../../lib/date-locale";
-import { useAuthStore } from "../../../stores/auth-store";
-import { toast } from "../../../ui/toast/toast-store";
-import { LoadingState } from "../../../ui/blocks/loading-state";
-import { buttonSecondary, field } from "../../../ui/design/recipes";
-import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
-import { Modal } from "../../../ui/dialogs/modal";
+} from "../../../../api/resources/time/time-entries";
+import { cn } from "../../../../lib/cn";
+import { dateLocale } from "../../../../lib/date-locale";
+import { useAuthStore } from "../../../../stores/auth-store";
+import { toast } from "../../../../ui/toast/toast-store";
+import { LoadingState } from "../../../../ui/blocks/loading-state";
+import { buttonSecondary, field } from "../../../../ui/design/recipes";
+import { CancelConfirmActions } from "../../../../ui/dialogs/cancel-confirm-actions";
+import { Modal } from "../../../../ui/dialogs/modal";
 import { PeriodNavigator } from "../period-navigator";
 import { isoDate } from "../performance-period";
 import { addHour, cutToRoom, editCell, EDITABLE_STATES, gridFromHours, hourSource, hoursNotInGrid, hoursToSave, type GridRow } from "./day-grid";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
-import type { HoursMap, TimeEntry } from "../../../api/records/time";
-import { mergeDayHours } from "../../../timer/time-allocation";
+import type { HoursMap, TimeEntry } from "../../../../api/records/time";
+import { mergeDayHours } from "../../../../timer/time-allocation";
 import { addHour, cutToRoom, editCell, emptyMinutes, gridFromHours, hourSource, hoursNotInGrid, hoursToSave, type GridRow } from "./day-grid";
 
 const row = (hour: number, minutes: Partial<GridRow["minutes"]>): GridRow => ({ hour, minutes: { ...emptyMinutes(), ...minutes } });

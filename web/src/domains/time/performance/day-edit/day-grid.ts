@@ -2,7 +2,7 @@
 // edits (from the day's entries merged into one hours map, `mergeDayHours`),
 // and the hours map a save writes. Pure; every function copies what it
 // changes.
-import type { HourSource, HourStateEntry, HoursMap } from "../../../api/records/time";
+import type { HourSource, HourStateEntry, HoursMap } from "../../../../api/records/time";
 
 export const EDITABLE_STATES = ["productive", "idle", "break", "overtime"] as const;
 export type EditableState = (typeof EDITABLE_STATES)[number];

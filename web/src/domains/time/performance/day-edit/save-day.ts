@@ -5,14 +5,14 @@
 // writes the whole day it holds on its next flush and would put the old
 // figures back. A removal that fails does not undo the save; it is counted,
 // so the caller can say so and show the day as the service now holds it.
-import { ApiError } from "../../../api/api-error";
-import type { Employee } from "../../../api/records/people";
-import { entityId } from "../../../api/records/identity";
-import type { HoursMap, TimeEntry } from "../../../api/records/time";
-import { employeesApi } from "../../../api/resources/people/organisation";
-import { timeEntriesApi } from "../../../api/resources/time/time-entries";
-import { sendWindowEvent } from "../../../windows/window-events";
-import { isTrackingNow } from "../../../domains/time/use-task-time-save";
+import { ApiError } from "../../../../api/api-error";
+import type { Employee } from "../../../../api/records/people";
+import { entityId } from "../../../../api/records/identity";
+import type { HoursMap, TimeEntry } from "../../../../api/records/time";
+import { employeesApi } from "../../../../api/resources/people/organisation";
+import { timeEntriesApi } from "../../../../api/resources/time/time-entries";
+import { sendWindowEvent } from "../../../../windows/window-events";
+import { isTrackingNow } from "../../use-task-time-save";
 
 export type SaveDayInput = {
   date: string;

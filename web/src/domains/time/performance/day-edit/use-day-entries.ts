@@ -3,9 +3,9 @@
 // for a day no longer shown is dropped.
 import { useCallback, useEffect, useRef, useState } from "react";
 
-import type { HoursMap, TimeEntry } from "../../../api/records/time";
-import { timeEntriesApi } from "../../../api/resources/time/time-entries";
-import { mergeDayHours } from "../../../timer/time-allocation";
+import type { HoursMap, TimeEntry } from "../../../../api/records/time";
+import { timeEntriesApi } from "../../../../api/resources/time/time-entries";
+import { mergeDayHours } from "../../../../timer/time-allocation";
 
 export type DayEntries =
   | { status: "loading" }

@@ -2,8 +2,8 @@
 // texts, and the CSV text of a summary. The file's own texts are English
 // whatever the interface language; bucket labels and the period text come as
 // the page shows them. Pure.
-import { inertCell, quoteCell } from "../../../ui/export/csv";
-import { formatHoursMinutes } from "../../../lib/format-duration";
+import { inertCell, quoteCell } from "../../../../ui/export/csv";
+import { formatHoursMinutes } from "../../../../lib/format-duration";
 import { periodFileKey, type PerformancePeriod } from "../performance-period";
 import { wholePercent, type PerformanceSummary, type SourceSeconds } from "../performance-summary";
 

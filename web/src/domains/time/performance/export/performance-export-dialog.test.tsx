@@ -1,8 +1,8 @@
 import { render, screen } from "@testing-library/react";
 import { beforeAll, describe, expect, it } from "vitest";
 
-import "../../../test/cleanup";
-import { loadTestTranslations } from "../../../test/test-i18n";
+import "../../../../test/cleanup";
+import { loadTestTranslations } from "../../../../test/test-i18n";
 import type { PerformanceSummary } from "../performance-summary";
 import { PerformanceExportDialog } from "./performance-export-dialog";
 

@@ -4,12 +4,12 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { toast } from "../../../ui/toast/toast-store";
-import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
-import { Modal } from "../../../ui/dialogs/modal";
-import { ExportCheckList, ExportFacts } from "../../../ui/export/export-choices";
-import { ExportFormatChoice, type ExportFormat } from "../../../ui/export/export-format-choice";
-import { saveExport } from "../../../ui/export/save-export";
+import { toast } from "../../../../ui/toast/toast-store";
+import { CancelConfirmActions } from "../../../../ui/dialogs/cancel-confirm-actions";
+import { Modal } from "../../../../ui/dialogs/modal";
+import { ExportCheckList, ExportFacts } from "../../../../ui/export/export-choices";
+import { ExportFormatChoice, type ExportFormat } from "../../../../ui/export/export-format-choice";
+import { saveExport } from "../../../../ui/export/save-export";
 import type { PerformancePeriod } from "../performance-period";
 import type { PerformanceSummary } from "../performance-summary";
 import { exportFileName, performanceCsv, type ExportChoices } from "./performance-export-content";

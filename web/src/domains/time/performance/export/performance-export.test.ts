@@ -2,8 +2,8 @@ import { readFile } from "node:fs/promises";
 import { basename, join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
 
-import { setPdfFontReader } from "../../../ui/export/pdf-fonts";
-import { readBack } from "../../../ui/export/pdf-read-back";
+import { setPdfFontReader } from "../../../../ui/export/pdf-fonts";
+import { readBack } from "../../../../ui/export/pdf-read-back";
 import { buildPerformanceSummary, type PerformanceSummary } from "../performance-summary";
 import type { PerformancePeriod } from "../performance-period";
 import { exportFileName, nameSlug, performanceCsv } from "./performance-export-content";

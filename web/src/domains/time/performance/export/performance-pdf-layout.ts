@@ -1,7 +1,7 @@
 // Where every piece of a performance report goes on A4 portrait pages, in
 // millimetres, as drawing steps the PDF writer replays: the head, the
 // summary and time-source tables, and the per-bucket breakdown. Pure.
-import type { PdfPlan, PdfStep } from "../../../ui/export/pdf-layout";
+import type { PdfPlan, PdfStep } from "../../../../ui/export/pdf-layout";
 import type { PerformanceSummary } from "../performance-summary";
 import {
   anyEdited,

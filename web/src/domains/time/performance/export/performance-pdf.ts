@@ -3,8 +3,8 @@
 // report, never with the page.
 import { format } from "date-fns";
 
-import { drawPdfPlan } from "../../../ui/export/export-pdf";
-import { installPdfFonts, loadPdfFonts } from "../../../ui/export/pdf-fonts";
+import { drawPdfPlan } from "../../../../ui/export/export-pdf";
+import { installPdfFonts, loadPdfFonts } from "../../../../ui/export/pdf-fonts";
 import { layoutPerformancePdf, type PerformancePdfInput } from "./performance-pdf-layout";
 
 export async function renderPerformancePdf(input: Omit<PerformancePdfInput, "generatedAt">): Promise<Uint8Array> {

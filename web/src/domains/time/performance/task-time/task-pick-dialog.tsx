@@ -5,10 +5,10 @@ import { CheckSquare, ListChecks } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { cn } from "../../../lib/cn";
-import { focusRing } from "../../../ui/design/recipes";
-import { Modal } from "../../../ui/dialogs/modal";
-import { IconSearchField } from "../../../ui/frame/icon-search-field";
+import { cn } from "../../../../lib/cn";
+import { focusRing } from "../../../../ui/design/recipes";
+import { Modal } from "../../../../ui/dialogs/modal";
+import { IconSearchField } from "../../../../ui/frame/icon-search-field";
 import { matchesSearch, type PickEntry } from "./task-time-view";
 
 export type TaskPickDialogProps = {

@@ -2,16 +2,16 @@ import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import type { HoursMap, TimeEntry } from "../../../api/records/time";
-import { fakeHttpEachTest } from "../../../test/fake-http-each-test";
-import { envelope, type FakeRequest } from "../../../api/testing/fake-http";
-import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
-import { buildEmployeeCopy } from "../../../stores/employee-copy";
-import { useToastStore } from "../../../ui/toast/toast-store";
-import "../../../test/cleanup";
-import { renderWithQueries } from "../../../test/render-with-queries";
-import { loadTestTranslations } from "../../../test/test-i18n";
-import { TaskTimeAllocationDialog } from "../../../domains/time/task-time-allocation-dialog";
+import type { HoursMap, TimeEntry } from "../../../../api/records/time";
+import { fakeHttpEachTest } from "../../../../test/fake-http-each-test";
+import { envelope, type FakeRequest } from "../../../../api/testing/fake-http";
+import { SIGNED_OUT, useAuthStore } from "../../../../stores/auth-store";
+import { buildEmployeeCopy } from "../../../../stores/employee-copy";
+import { useToastStore } from "../../../../ui/toast/toast-store";
+import "../../../../test/cleanup";
+import { renderWithQueries } from "../../../../test/render-with-queries";
+import { loadTestTranslations } from "../../../../test/test-i18n";
+import { TaskTimeAllocationDialog } from "../../task-time-allocation-dialog";
 import { TaskTimePanel } from "./task-time-panel";
 
 vi.setConfig({ testTimeout: 20_000 });

@@ -7,15 +7,15 @@ import { CheckSquare, CircleDotDashed, FolderKanban, GitPullRequestArrow, ListCh
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { useUpdateSubtask } from "../../../api/resources/work/subtasks";
-import { useUpdateTask } from "../../../api/resources/work/tasks";
-import { cn } from "../../../lib/cn";
-import { dateLocale } from "../../../lib/date-locale";
-import { dateRangeText, periodRange, type Period } from "../../../lib/period-range";
-import { mergeDayHours, taskTimeBlocks, type EntityKind } from "../../../timer/time-allocation";
-import { buttonSecondary, card } from "../../../ui/design/recipes";
+import { useUpdateSubtask } from "../../../../api/resources/work/subtasks";
+import { useUpdateTask } from "../../../../api/resources/work/tasks";
+import { cn } from "../../../../lib/cn";
+import { dateLocale } from "../../../../lib/date-locale";
+import { dateRangeText, periodRange, type Period } from "../../../../lib/period-range";
+import { mergeDayHours, taskTimeBlocks, type EntityKind } from "../../../../timer/time-allocation";
+import { buttonSecondary, card } from "../../../../ui/design/recipes";
 import { TaskPickDialog } from "./task-pick-dialog";
-import { formatMinutesAmount, TaskTimeAllocationDialog } from "../../../domains/time/task-time-allocation-dialog";
+import { formatMinutesAmount, TaskTimeAllocationDialog } from "../../task-time-allocation-dialog";
 import { useDayEntries, useNameBook, usePeriodBreakdown } from "./task-time-reads";
 import { blockHoursText, blockName, pickEntries, periodBlocks, projectNameOf, recordById, type PanelBlock, type PickEntry } from "./task-time-view";
 import { useTaskTimeActions } from "./use-task-time-actions";

@@ -3,14 +3,14 @@
 // The lists share their cache keys with every other reader of them.
 import { useQuery } from "@tanstack/react-query";
 
-import { useChangeRequests, useIncidents } from "../../../api/resources/clients/support";
-import { listHook } from "../../../api/resources/query-factories";
-import { timeEntryKeys, useAttributionBreakdown } from "../../../api/resources/time/time-entries";
-import { projectKeys, projectsApi } from "../../../api/resources/work/projects";
-import { useSubtasks } from "../../../api/resources/work/subtasks";
-import { taskKeys, tasksApi } from "../../../api/resources/work/tasks";
-import type { Period } from "../../../lib/period-range";
-import { readTimeEntries } from "../../../domains/time/time-entry-reads";
+import { useChangeRequests, useIncidents } from "../../../../api/resources/clients/support";
+import { listHook } from "../../../../api/resources/query-factories";
+import { timeEntryKeys, useAttributionBreakdown } from "../../../../api/resources/time/time-entries";
+import { projectKeys, projectsApi } from "../../../../api/resources/work/projects";
+import { useSubtasks } from "../../../../api/resources/work/subtasks";
+import { taskKeys, tasksApi } from "../../../../api/resources/work/tasks";
+import type { Period } from "../../../../lib/period-range";
+import { readTimeEntries } from "../../time-entry-reads";
 import type { NameBook } from "./task-time-view";
 
 const useTasks = listHook(taskKeys.all, tasksApi.getAll);

@@ -1,12 +1,12 @@
 // What the task time panel shows, worked out from the records it read: the
 // blocks of a longer period, the name of what a block is booked to, the
 // hours of a day block, and the open tasks and subtasks a block can move to.
-import type { ChangeRequest, Incident } from "../../../api/records/clients";
-import { entityId, idText } from "../../../api/records/identity";
-import type { AttributionBreakdown } from "../../../api/records/replies";
-import type { Project, Subtask, Task } from "../../../api/records/work";
-import { isEntityKind, kindOrder, type EntityKind, type EntityRef } from "../../../timer/time-allocation";
-import { byDueDate, isOpen } from "../../../work-context/build-context";
+import type { ChangeRequest, Incident } from "../../../../api/records/clients";
+import { entityId, idText } from "../../../../api/records/identity";
+import type { AttributionBreakdown } from "../../../../api/records/replies";
+import type { Project, Subtask, Task } from "../../../../api/records/work";
+import { isEntityKind, kindOrder, type EntityKind, type EntityRef } from "../../../../timer/time-allocation";
+import { byDueDate, isOpen } from "../../../../work-context/build-context";
 
 // A day block has hours; a block of a longer period has dates.
 export type PanelBlock = EntityRef & { seconds: number; startHour?: number; endHour?: number; firstDate?: string; lastDate?: string };

@@ -5,13 +5,13 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import type { TimeEntry } from "../../../api/records/time";
-import type { DateRange } from "../../../lib/period-range";
-import { toast } from "../../../ui/toast/toast-store";
-import { entriesByDate, mergeDayHours, reassignBlock, reassignEntity, type EntityRef } from "../../../timer/time-allocation";
-import { readTimeEntries } from "../../../domains/time/time-entry-reads";
+import type { TimeEntry } from "../../../../api/records/time";
+import type { DateRange } from "../../../../lib/period-range";
+import { toast } from "../../../../ui/toast/toast-store";
+import { entriesByDate, mergeDayHours, reassignBlock, reassignEntity, type EntityRef } from "../../../../timer/time-allocation";
+import { readTimeEntries } from "../../time-entry-reads";
 import type { PanelBlock } from "./task-time-view";
-import { useTaskTimeSave, type TaskTimeDay } from "../../../domains/time/use-task-time-save";
+import { useTaskTimeSave, type TaskTimeDay } from "../../use-task-time-save";
 
 export function useTaskTimeActions(userId: string, range: DateRange, dayEntries: readonly TimeEntry[] | undefined) {
   const { t } = useTranslation("performance");
