@@ -93,7 +93,11 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
             const dialog = page.getByRole("dialog", { name: en ? "Permission Overrides" : "Индивидуални права" });
             const salary = en ? "Salary" : "Заплата";
             await dialog.getByRole("button", { name: `${salary}, ${en ? "Own Team" : "Собствен екип"}: —` }).first().click();
-            await dialog.getByText(en ? "4 overrides set" : "4 зададени изключения").waitFor();
+            /** @type {Record<string, any>[]} */
+            const people = await (await fetch(collection)).json();
+            const before = people.find((e) => e._id === "emp-member")?.custom_permissions ?? {};
+            const count = Object.keys(before).length + 4;
+            await dialog.getByText(en ? `${count} overrides set` : `${count} зададени изключения`).waitFor();
             await page.screenshot({ path: join(shotDir, `member-details-overrides-${language}-${size}.png`) });
             await clearRequests();
             await dialog.getByRole("button", { name: en ? "Save Permissions" : "Запази правата" }).click();
@@ -103,7 +107,7 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
             if (en) {
               expectEqual(
                 sent[0].body,
-                { custom_permissions: { "employees.salary.own_team": "view", "employees.salary.other_team": "none", "employees.salary.own_dept": "view", "employees.salary.other_dept": "none" } },
+                { custom_permissions: { ...before, "employees.salary.own_team": "view", "employees.salary.other_team": "none", "employees.salary.own_dept": "view", "employees.salary.other_dept": "none" } },
                 "the whole overrides map",
               );
             }
