@@ -88,7 +88,8 @@ function OpenOverrides({ open, onClose, member }: PermissionOverridesDialogProps
       <form id={FORM_ID} onSubmit={onSubmit} className="flex flex-col gap-3">
         <p className="text-sm text-muted-foreground">{t("permOverrideDesc")}</p>
         <table className="w-full border-collapse text-sm">
-          <thead className="sticky top-0 z-10 bg-card">
+          {/* The dialog body's own top padding (1rem) is where the header sticks. */}
+          <thead className="sticky -top-4 z-10 bg-card shadow-[0_1px_0_var(--color-border)]">
             <tr className="text-left text-xs text-muted-foreground">
               <th scope="col" className="py-2 pr-3 font-medium">
                 {t("permissionText")}
