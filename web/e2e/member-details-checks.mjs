@@ -34,8 +34,9 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
     await fetch(`${double.url}/__test/reset`, { method: "POST" });
     /** @type {Record<string, any>[]} */
     const employees = await (await fetch(collection)).json();
-    const manager = employees.find((e) => e._id === "emp-manager");
-    Object.assign(manager, { custom_permissions: { ...manager.custom_permissions, ...RIGHTS }, effective_permissions: { ...manager.effective_permissions, ...RIGHTS } });
+    for (const manager of employees.filter((e) => e._id === "emp-manager")) {
+      Object.assign(manager, { custom_permissions: { ...manager.custom_permissions, ...RIGHTS }, effective_permissions: { ...manager.effective_permissions, ...RIGHTS } });
+    }
     await fetch(collection, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(employees) });
   };
   const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });

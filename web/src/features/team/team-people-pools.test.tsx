@@ -3,6 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
+import type { FakeRequest } from "../../api/testing/fake-http";
 import { list, serviceTestEnv, signInAs } from "../../test/service-env";
 import { useTeamPeoplePools } from "./team-people-pools";
 
@@ -23,7 +24,7 @@ beforeEach(() => {
     ]),
     "GET /roles": list([{ _id: "r1", name: "Designer" }]),
     "GET /teams": list([]),
-    "GET /employees": (r) => list(r.query.get("department_id") === "dd" ? [BORIS] : [NINA])(),
+    "GET /employees": (r: FakeRequest) => list(r.query.get("department_id") === "dd" ? [BORIS] : [NINA])(),
   });
 });
 
