@@ -58,7 +58,7 @@ const DOMAIN_LOWER = {
   chat: ["people", "company"],
   "ai-employees": ["people", "company", "time", "projects"],
   support: ["people", "company", "projects", "ai-employees", "whiteboard", "chat"],
-  teams: ["people", "company", "ai-employees"],
+  teams: ["people", "company", "time", "ai-employees"],
   payroll: ["people", "company"],
   expenses: ["people", "company", "billing"],
   shifts: ["people", "company"],

@@ -56,6 +56,7 @@ export const groups = {
   "team-members": async () => (await import("./team-members-checks.mjs")).runTeamMembersChecks,
   "team-members-window": async () => (await import("./team-members-window-checks.mjs")).runTeamMembersWindowChecks,
   "team-dialogs": async () => (await import("./team-dialogs-checks.mjs")).runTeamDialogsChecks,
+  "member-details": async () => (await import("./member-details-checks.mjs")).runMemberDetailsChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
   "project-overview": async () => (await import("./project-overview-checks.mjs")).runProjectOverviewChecks,
   "project-files": async () => (await import("./project-files-checks.mjs")).runProjectFilesChecks,

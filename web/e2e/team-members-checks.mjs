@@ -1,10 +1,10 @@
 // Browser checks of the team page's members table against the service
 // double's team floor company (withTeamFloor), in Debian's Chromium. A team
-// member's own row offers the transfer request and no other person's row
-// offers anything; the transfer is filed with the body the dialog settled.
-// The manager without change rights asks for each change of a member, and
-// his own row never offers his removal. Screenshots in
-// English and Bulgarian at 1280x800 and 1100x680 land in
+// member's own row offers the transfer request and another person's row
+// only the personal details; the transfer is filed with the body the dialog
+// settled. The manager without change rights asks for each change of a
+// member, and his own row never offers his removal. Screenshots in English
+// and Bulgarian at 1280x800 and 1100x680 land in
 // build/e2e/team-members-*.png.
 import { join, resolve } from "node:path";
 
@@ -58,13 +58,16 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
           try {
             await membersTab(page, en);
             const own = memberRow(page, "Ana Petrova");
-            expectEqual(await memberRow(page, "Georgi Ivanov").getByRole("button").count(), 0, "no entry on another person's row");
+            await memberRow(page, "Georgi Ivanov").getByRole("button").click();
+            const others = await page.getByRole("menuitem").allInnerTexts();
+            expectEqual(others, [en ? "View Personal Details" : "Лични данни"], "another person's row only shows");
+            await page.keyboard.press("Escape");
             await page.screenshot({ path: join(shotDir, `team-members-${language}-${size}.png`) });
             await own.getByRole("button").click();
             const items = await page.getByRole("menuitem").allInnerTexts();
-            if (en) expectEqual(items, ["Request Transfer", "Request Role Change", "Request Seniority Change", "Request Reporting Change"], "the own row asks, changes nothing");
-            else expectEqual(items.length, 4, "the own row asks, changes nothing");
-            await page.getByRole("menuitem").first().click();
+            if (en) expectEqual(items, ["View Personal Details", "Request Transfer", "Request Role Change", "Request Seniority Change", "Request Reporting Change"], "the own row asks, changes nothing");
+            else expectEqual(items.length, 5, "the own row asks, changes nothing");
+            await page.getByRole("menuitem", { name: en ? "Request Transfer" : "Заявка за преместване" }).click();
             const dialog = page.getByRole("dialog");
             await dialog.getByTestId("transfer-member").filter({ hasText: "Ana Petrova" }).waitFor();
             await dialog.getByText(en ? "Search teams..." : "Търсене на екипи...").click();
@@ -113,7 +116,7 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
           return items;
         };
         const ana = await menuOf("Ana Petrova");
-        expectEqual(ana, ["Request Transfer", "Request Role Change", "Request Seniority Change", "Request Reporting Change"], "a team member's row");
+        expectEqual(ana, ["View Personal Details", "Request Transfer", "Request Role Change", "Request Seniority Change", "Request Reporting Change"], "a team member's row");
         const own = await menuOf("Georgi Ivanov");
         expectEqual([own.includes("Remove from Team"), own.includes("Request Transfer")], [false, true], `the own row: ${own.join(", ")}`);
         await memberRow(page, "Ana Petrova").getByRole("button").click();

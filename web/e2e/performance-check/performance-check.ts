@@ -23,7 +23,7 @@ import { DashboardRouter } from "../../src/app/dashboard-frame/dashboard-routes"
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { MemberPerformanceDialog } from "../../src/features/performance/member-performance-dialog";
+import { MemberPerformanceDialog } from "../../src/domains/time/performance/member-performance-dialog";
 import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge, registerBrowserCommand } from "../../src/native/bridge";
 import { useAuthStore } from "../../src/stores/auth-store";

@@ -20,7 +20,7 @@ import { timeEntriesApi } from "../../src/api/resources/time/time-entries";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { ToastView } from "../../src/ui/toast/toast-view";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { TaskTimePanel } from "../../src/features/performance/task-time/task-time-panel";
+import { TaskTimePanel } from "../../src/domains/time/performance/task-time/task-time-panel";
 import { i18n, translationsReady } from "../../src/i18n/i18n";
 import { connectBridge } from "../../src/native/bridge";
 import { useAuthStore } from "../../src/stores/auth-store";

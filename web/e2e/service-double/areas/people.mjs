@@ -10,7 +10,8 @@
 // education, skills); the manager's carries the older flat salary fields.
 // An employee changes their own profile fields with PATCH /employees/:id;
 // other fields, and other people's records, need access level 3 or higher.
-// A malformed e-mail, date or list is refused with 400.
+// A malformed e-mail, date, list or permission override map is refused
+// with 400.
 // The activity status the timer reports becomes the employee's own and is
 // pushed to the whole company as a presence update, so open pages show it.
 import { ok, refuse } from "../replies.mjs";
@@ -34,6 +35,10 @@ const isTextList = (value) => Array.isArray(value) && value.every((v) => typeof 
 const isTextObject = (value) =>
   value !== null && typeof value === "object" && !Array.isArray(value) && Object.values(value).every((v) => typeof v === "string");
 
+/** @param {unknown} value */
+const isOverrideMap = (value) =>
+  typeof value === "object" && value !== null && !Array.isArray(value) && Object.values(value).every((v) => v === "view" || v === "edit" || v === "none");
+
 /**
  * Why a change of an employee's fields is malformed, or null.
  * @param {Row} body
@@ -43,6 +48,7 @@ function malformed(body) {
   if ("date_of_birth" in body && !(body.date_of_birth === "" || /^\d{4}-\d{2}-\d{2}$/.test(String(body.date_of_birth)))) return "date_of_birth must be a yyyy-MM-dd day";
   for (const name of ["skills", "languages"]) if (name in body && !isTextList(body[name])) return `${name} must be a list of texts`;
   for (const name of ["address", "emergency_contact"]) if (name in body && !isTextObject(body[name])) return `${name} must be an object of texts`;
+  if ("custom_permissions" in body && !isOverrideMap(body.custom_permissions)) return "custom_permissions must map permission keys to view, edit or none";
   return null;
 }
 

@@ -1,12 +1,13 @@
-// Changes to one member of a team: role (raising the pay to the role's
-// default when asked and it is lower), compensation, seniority, and removal
-// to the unassigned pool or by termination. An employee without a team is
+// The members of a team, a page at a time, and changes to one member of a
+// team: role (raising the pay to the role's default when asked and it is
+// lower), compensation, seniority, and removal to the unassigned pool or by
+// termination. An employee without a team is
 // addressed with an empty team segment (/teams//members/:id/role); with a
 // team, the member must belong to it. Managers and above (access level 3 or
 // less) make these changes; an AI employee is never terminated here
 // (409 AI_EMPLOYEE_USE_OFFBOARD).
 import { rowId } from "../records.mjs";
-import { ok, refuse } from "../replies.mjs";
+import { ok, page, refuse } from "../replies.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 
@@ -97,6 +98,10 @@ export const teamMembersArea = {
       return ok(res, member);
     };
 
+    router.get("/teams/:teamId/members", (req, res) => {
+      if (!ctx.rows("teams").some((t) => rowId(t) === req.params.teamId)) return refuse(res, 404, "Team not found");
+      return ok(res, page(ctx.rows("employees").filter((e) => e.team_id === req.params.teamId), req.query));
+    });
     router.patch("/teams//members/:employeeId/:leaf", (req, res) => change(req, res, ""));
     router.patch("/teams/:teamId/members/:employeeId/:leaf", (req, res) => change(req, res, req.params.teamId));
     router.post("/teams//members/:employeeId/remove", (req, res) => remove(req, res, ""));

@@ -7,7 +7,7 @@ import { connectTestSession } from "../../test/test-session";
 import { envelope, installFakeHttp, type FakeHttp } from "../../api/testing/fake-http";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
-import { isoDate, periodFileKey } from "./performance-period";
+import { isoDate, periodFileKey } from "../../domains/time/performance/performance-period";
 import { registerBrowserCommand } from "../../native/bridge";
 import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
 import { buildEmployeeCopy } from "../../stores/employee-copy";

@@ -4,9 +4,9 @@
 import { useTranslation } from "react-i18next";
 import { Cell, Pie, PieChart, ResponsiveContainer } from "recharts";
 
-import { STATE_COLORS } from "./chart-style";
-import { SUMMARY_STATES, type PerformanceSummary, type SummaryState } from "./performance-summary";
-import type { PerformancePeriod } from "./performance-period";
+import { STATE_COLORS } from "../../domains/time/performance/chart-style";
+import { SUMMARY_STATES, type PerformanceSummary, type SummaryState } from "../../domains/time/performance/performance-summary";
+import type { PerformancePeriod } from "../../domains/time/performance/performance-period";
 import { floorToMinute, formatHoursValue } from "../../lib/hour-chart";
 import { activeHourText, rating, shares } from "./metrics";
 import { Panel } from "./panel";

@@ -2,7 +2,7 @@
 // all of it was tracked, otherwise each source with its share.
 import { useTranslation } from "react-i18next";
 
-import { TIME_SOURCES, type SourceSeconds, type TimeSource } from "./performance-summary";
+import { TIME_SOURCES, type SourceSeconds, type TimeSource } from "../../domains/time/performance/performance-summary";
 
 const SOURCE_COLORS: Record<TimeSource, string> = {
   auto: "var(--color-primary)",

@@ -6,12 +6,14 @@ import { Bot, UserPlus, Users } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { entityId } from "../../api/records/identity";
+import { entityId, idText } from "../../api/records/identity";
 import type { EmployeeProfile, Role } from "../../api/records/people";
 import { useAiTeamRoster } from "../../api/resources/communication/chat";
 import { useAiEmployeeActions } from "../../domains/ai-employees/actions/use-ai-employee-actions";
 import { TeamAiSeats } from "../../domains/ai-employees/heads/team-ai-seats";
 import { AiHireWizard } from "../../domains/ai-employees/hire/ai-hire-wizard";
+import { aiExecutiveTitle } from "../../domains/ai-employees/placement/ai-units";
+import type { PlacementEmployee } from "../../domains/ai-employees/placement/placement-records";
 import { AddTeamMemberDialog } from "../../domains/people/add-member/add-member-dialog";
 import { ChangeReportingDialog } from "../../domains/people/member-dialogs/change-reporting-dialog";
 import { ChangeRoleDialog } from "../../domains/people/member-dialogs/change-role-dialog";
@@ -21,6 +23,7 @@ import { teamViewMemberActions, type MemberAction } from "../../domains/people/t
 import { MemberChangeDialogs, useMemberChangeDialogs } from "../../domains/people/team-members/member-change-host";
 import { memberMenu } from "../../domains/people/team-members/member-menu";
 import { useMemberActionFacts } from "../../domains/people/team-members/use-member-action-facts";
+import { MemberPerformanceDialog } from "../../domains/time/performance/member-performance-dialog";
 import { TransferMemberDialog } from "../../domains/teams/transfer/transfer-member-dialog";
 import type { RowActions } from "../../ui/blocks/actions-menu";
 import { EmptyState } from "../../ui/blocks/empty-state";
@@ -56,9 +59,16 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
   const [aiOnly, setAiOnly] = useState(false);
   const context = useTeamContext(teamId);
   const roster = useAiTeamRoster(teamId);
-  const aiActions = useAiEmployeeActions({ employees: context.employees, teams: context.teams, departments: context.departments });
-  const factsOf = useMemberActionFacts(useMemo(() => ({ teamId, departmentId }), [teamId, departmentId]));
   const changes = useMemberChangeDialogs();
+  const recordOf = (ai: { id: string }) => members.find((m) => entityId(m) === ai.id) ?? ai;
+  const aiActions = useAiEmployeeActions({
+    employees: context.employees,
+    teams: context.teams,
+    departments: context.departments,
+    onDetails: (ai) => changes.openDetails(recordOf(ai)),
+    onPerformance: (ai) => changes.openPerformance(recordOf(ai)),
+  });
+  const factsOf = useMemberActionFacts(useMemo(() => ({ teamId, departmentId }), [teamId, departmentId]));
   const roleNames = useMemo(() => roleNameMap(roles), [roles]);
   const activityOf = useMemo(() => activityLookup(teamPerformance), [teamPerformance]);
 
@@ -72,7 +82,6 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
   // only when its menu opens.
   const menuOf = (m: EmployeeProfile): RowActions => {
     if (m.kind === "ai") return aiActions.rowActions({ id: entityId(m), name: m.name });
-    // Personal details and performance have no dialog here yet, so they stay out of the menu.
     const openers: Partial<Record<MemberAction, () => void>> = {
       ...changes.openersFor(m),
       requestTransfer: () => setDialog({ kind: "transfer", memberId: entityId(m) }),
@@ -106,7 +115,17 @@ export function TeamMembersTab(props: TeamMembersTabProps) {
   const dialogs = (
     <>
       {aiActions.dialogs}
-      <MemberChangeDialogs open={changes.open} onClose={changes.close} teamId={teamId} allEmployees={context.employees} allTeams={context.teams} allDepartments={context.departments} />
+      <MemberChangeDialogs
+        open={changes.open}
+        onClose={changes.close}
+        teamId={teamId}
+        allEmployees={context.employees}
+        allTeams={context.teams}
+        allDepartments={context.departments}
+        roleNameOf={(m) => roleNames.get(idText(m.role_id))}
+        executiveTitleOf={(m) => aiExecutiveTitle(m as PlacementEmployee, t)}
+        renderPerformance={(member, onClose) => <MemberPerformanceDialog open onClose={onClose} member={member} />}
+      />
       <AddTeamMemberDialog open={dialog?.kind === "add"} onClose={close} teamId={teamId} departmentId={departmentId || null} managerId={managerId || null} isExecutiveTeam={isExecutiveTeam} />
       <AiHireWizard open={dialog?.kind === "hire"} onClose={close} teamId={teamId} departmentId={departmentId} executiveTeam={isCompanyExecutiveTeam ? { teamId, departmentId } : null} />
       {dialog?.kind === "transfer" ? <TransferMemberDialog open onClose={close} sourceTeamId={teamId} defaultMemberId={dialog.memberId} /> : null}

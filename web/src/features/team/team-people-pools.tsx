@@ -11,6 +11,7 @@ import { idOf, listOf } from "../../domains/people/offboarding/people-pool";
 import { UnassignedEmployeesDialog } from "../../domains/people/offboarding/unassigned-employees-dialog";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import type { ActionItem } from "../../ui/frame/action-item";
+import { dismissedActionDialog, unassignedActionDialog } from "./pool-actions";
 
 type Pool = "unassigned" | "dismissed" | null;
 
@@ -46,8 +47,8 @@ export function useTeamPeoplePools() {
 
   const dialogs = (
     <>
-      <UnassignedEmployeesDialog open={open === "unassigned"} onClose={() => setOpen(null)} departmentId={ids.unassigned} {...unassignedRights} />
-      <DismissedEmployeesDialog open={open === "dismissed"} onClose={() => setOpen(null)} departmentId={ids.dismissed} {...dismissedRights} />
+      <UnassignedEmployeesDialog open={open === "unassigned"} onClose={() => setOpen(null)} departmentId={ids.unassigned} {...unassignedRights} renderAction={unassignedActionDialog(ids.unassigned)} />
+      <DismissedEmployeesDialog open={open === "dismissed"} onClose={() => setOpen(null)} departmentId={ids.dismissed} {...dismissedRights} renderAction={dismissedActionDialog} />
     </>
   );
   return { items, dialogs };

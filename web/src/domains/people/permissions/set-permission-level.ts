@@ -3,17 +3,26 @@
 // returns a new map and leaves the argument alone.
 import { permissionKey, type PermissionLevel, type PermissionMap, type PermissionScope } from "./catalog";
 
-export function setPermissionLevel(
-  map: PermissionMap,
-  action: string,
-  scope: PermissionScope,
-  level: PermissionLevel,
-): PermissionMap {
-  const next: PermissionMap = { ...map };
+// A person's overrides of their role: `none` is held as a denial there,
+// where an absent key means that the role's level applies.
+export type OverrideMap = Record<string, PermissionLevel>;
+
+export function setPermissionLevel(map: PermissionMap, action: string, scope: PermissionScope, level: PermissionLevel): PermissionMap {
+  return adjustLevels(map, action, scope, level, false) as PermissionMap;
+}
+
+// The same implied levels over an override map, where a lowered scope is
+// denied rather than dropped.
+export function setOverrideLevel(map: OverrideMap, action: string, scope: PermissionScope, level: PermissionLevel): OverrideMap {
+  return adjustLevels(map, action, scope, level, true);
+}
+
+function adjustLevels(map: OverrideMap, action: string, scope: PermissionScope, level: PermissionLevel, keepDenied: boolean): OverrideMap {
+  const next: OverrideMap = { ...map };
   const get = (s: PermissionScope): PermissionLevel => map[permissionKey(action, s)] ?? "none";
   const put = (s: PermissionScope, l: PermissionLevel) => {
     const key = permissionKey(action, s);
-    if (l === "none") delete next[key];
+    if (l === "none" && !keepDenied) delete next[key];
     else next[key] = l;
   };
   const old = get(scope);

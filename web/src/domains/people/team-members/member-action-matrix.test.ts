@@ -42,6 +42,7 @@ describe("team page row menu", () => {
     ],
     ["no request in band hidden", facts({ rights: NONE, gates: { role: SHUT, seniority: SHUT, reporting: SHUT, transfer: SHUT } }), ["details", "performance"]],
     ["no performance without the right", facts({ mayViewPerformance: false, rights: NONE }), ["details"]],
+    ["the team page never offers permissions", facts({ rights: { ...NONE, permissions: true } }), ["details", "performance"]],
   ])("%s", (_name, input, expected) => {
     expect(teamViewMemberActions(input)).toEqual(expected);
   });
@@ -55,6 +56,8 @@ describe("team members dialog row menu", () => {
     ["a more senior member out of scope", facts({ memberLevel: 2, inScope: false, gates: ASK_ALL }), false, ["performance", "details"]],
     ["no valid level: requests only", facts({ memberLevel: null, gates: ASK_ALL }), false, ["performance", "details", "requestRole", "requestSeniority", "requestReporting"]],
     ["own row", facts({ isSelf: true }), false, ["performance", "details", ...DIRECT, "permissions"]],
+    ["permissions alone", facts({ rights: { ...NONE, permissions: true } }), false, ["performance", "details", "permissions"]],
+    ["no permissions on a more senior member", facts({ memberLevel: 3, rights: { ...NONE, permissions: true } }), false, ["performance", "details"]],
   ])("%s", (_name, input, readOnly, expected) => {
     expect(teamDialogMemberActions(input, readOnly)).toEqual(expected);
   });

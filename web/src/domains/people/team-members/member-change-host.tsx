@@ -1,7 +1,8 @@
 // The member change dialogs a row menu opens, one at a time: the menu's
 // openers and the open dialog, shared by the team page and the team
-// members dialog.
-import { useState } from "react";
+// members dialog. The performance dialog belongs to a higher domain, so the
+// opener draws it in the slot this host keeps for it.
+import { useState, type ReactNode } from "react";
 
 import { entityId } from "../../../api/records/identity";
 import { ChangeCompensationDialog } from "../member-dialogs/change-compensation-dialog";
@@ -11,12 +12,17 @@ import { ChangeSeniorityDialog } from "../member-dialogs/change-seniority-dialog
 import { EditMemberDetailsDialog } from "../member-dialogs/edit-member-details-dialog";
 import type { ChangedMember } from "../member-dialogs/member-dialog-props";
 import { RemoveTeamMemberDialog } from "../member-dialogs/remove-team-member-dialog";
+import { PermissionOverridesDialog } from "../permission-overrides/permission-overrides-dialog";
+import { PersonalDetailsDialog } from "../personal-details/personal-details-dialog";
 import type { MemberAction } from "./member-action-matrix";
 
-type ChangeKind = "edit" | "role" | "compensation" | "seniority" | "reporting" | "remove";
+type ChangeKind = "details" | "performance" | "edit" | "role" | "compensation" | "seniority" | "reporting" | "permissions" | "remove";
 type Open = { kind: ChangeKind; member: ChangedMember } | null;
 
 const KIND_OF: Partial<Record<MemberAction, ChangeKind>> = {
+  details: "details",
+  performance: "performance",
+  permissions: "permissions",
   edit: "edit",
   role: "role",
   compensation: "compensation",
@@ -47,14 +53,32 @@ export function useMemberChangeDialogs() {
     for (const [action, kind] of Object.entries(KIND_OF) as [MemberAction, ChangeKind][]) out[action] = () => setOpen({ kind, member: handed(member) });
     return out;
   };
-  return { open, close: () => setOpen(null), openersFor };
+  // For the AI rows, whose menu comes from the AI actions.
+  const openDetails = (member: Held) => setOpen({ kind: "details", member: handed(member) });
+  const openPerformance = (member: Held) => setOpen({ kind: "performance", member: handed(member) });
+  return { open, close: () => setOpen(null), openersFor, openDetails, openPerformance };
 }
 
-export type MemberChangeDialogsProps = Omit<ChangeReportingDialogProps, "open" | "onClose" | "member"> & { open: Open; onClose: () => void; teamId: string };
+export type MemberChangeDialogsProps = Omit<ChangeReportingDialogProps, "open" | "onClose" | "member"> & {
+  open: Open;
+  onClose: () => void;
+  teamId: string;
+  roleNameOf: (member: ChangedMember) => string | undefined;
+  // An AI Executive's title, from the AI placement rules.
+  executiveTitleOf?: (member: ChangedMember) => string | undefined;
+  renderPerformance: (member: { id: string; name: string }, onClose: () => void) => ReactNode;
+};
 
-export function MemberChangeDialogs({ open, onClose, teamId, allEmployees, allTeams, allDepartments }: MemberChangeDialogsProps) {
+export function MemberChangeDialogs(props: MemberChangeDialogsProps) {
+  const { open, onClose, teamId, allEmployees, allTeams, allDepartments } = props;
   if (!open) return null;
   const { kind, member } = open;
+  const id = entityId(member);
+  if (kind === "details") {
+    return <PersonalDetailsDialog open onClose={onClose} employee={member} roleName={props.roleNameOf(member)} executiveTitle={props.executiveTitleOf?.(member)} />;
+  }
+  if (kind === "performance") return <>{props.renderPerformance({ id, name: member.name ?? "" }, onClose)}</>;
+  if (kind === "permissions") return <PermissionOverridesDialog open onClose={onClose} member={{ id, name: member.name, custom_permissions: member.custom_permissions }} />;
   if (kind === "edit") return <EditMemberDetailsDialog open onClose={onClose} member={member} />;
   if (kind === "role") return <ChangeRoleDialog open onClose={onClose} member={member} teamId={teamId} />;
   if (kind === "compensation") return <ChangeCompensationDialog open onClose={onClose} member={member} teamId={teamId} />;

@@ -1,4 +1,5 @@
 import { screen, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
@@ -55,5 +56,36 @@ describe("team members dialog", () => {
     await screen.findByText("Ivo Ivanov");
     expect(screen.getByRole("dialog", { name: /Team Members — Product/ })).toBeTruthy();
     expect(screen.queryByRole("button", { name: "Add Member" })).toBeNull();
+  });
+});
+
+describe("team members dialog row actions", () => {
+  const menuOf = async (name: string) => {
+    const row = (await screen.findByText(name)).closest("tr")!;
+    await userEvent.click(within(row as HTMLElement).getByRole("button", { name: "Actions" }));
+  };
+
+  it("opens the personal details, the permission overrides and the performance of a member", async () => {
+    open(false);
+    await menuOf("Ivo Ivanov");
+    await userEvent.click(await screen.findByRole("menuitem", { name: "View Personal Details" }));
+    expect(await screen.findByRole("dialog", { name: "Personal Details" })).toBeTruthy();
+    await userEvent.click(within(screen.getByRole("dialog", { name: "Personal Details" })).getByRole("button", { name: "Close" }));
+
+    await menuOf("Ivo Ivanov");
+    await userEvent.click(await screen.findByRole("menuitem", { name: "Permissions" }));
+    expect(await screen.findByRole("dialog", { name: "Permission Overrides" })).toBeTruthy();
+    await userEvent.click(screen.getByRole("button", { name: "Cancel" }));
+
+    await menuOf("Ivo Ivanov");
+    await userEvent.click(await screen.findByRole("menuitem", { name: "View Performance" }));
+    expect(await screen.findByRole("dialog", { name: "View Performance" })).toBeTruthy();
+  });
+
+  it("offers no permissions entry in read-only mode", async () => {
+    open(true);
+    await menuOf("Ivo Ivanov");
+    expect(await screen.findByRole("menuitem", { name: "View Personal Details" })).toBeTruthy();
+    expect(screen.queryByRole("menuitem", { name: "Permissions" })).toBeNull();
   });
 });

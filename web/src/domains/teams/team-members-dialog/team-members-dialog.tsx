@@ -25,6 +25,7 @@ import { MemberCell } from "../../people/team-members/member-cells";
 import { MemberChangeDialogs, useMemberChangeDialogs } from "../../people/team-members/member-change-host";
 import { memberMenu } from "../../people/team-members/member-menu";
 import { useMemberActionFacts } from "../../people/team-members/use-member-action-facts";
+import { MemberPerformanceDialog } from "../../time/performance/member-performance-dialog";
 import { dialogTitleKey, headerButtons, reportsToName, seniorityLabel, type DialogTeam } from "./dialog-modes";
 import { useTeamMembersDialogData, type DialogMember } from "./use-dialog-data";
 
@@ -51,13 +52,19 @@ function OpenTeamMembersDialog({ onClose, team, readOnly = false, aiHeaded = fal
   const factsOf = useMemberActionFacts();
   const [adding, setAdding] = useState(false);
   const changes = useMemberChangeDialogs();
-  const ai = useAiEmployeeActions({ employees: data.activeEmployees, teams: data.allTeams, departments: data.departments });
+  const recordOf = (subject: { id: string }) => data.members.find((m) => m.id === subject.id) ?? subject;
+  const ai = useAiEmployeeActions({
+    employees: data.activeEmployees,
+    teams: data.allTeams,
+    departments: data.departments,
+    onDetails: (subject) => changes.openDetails(recordOf(subject)),
+    onPerformance: (subject) => changes.openPerformance(recordOf(subject)),
+  });
   const { modes } = data;
   const buttons = headerButtons(modes, { readOnly, aiHeaded, canHire: ai.canHire, mayAddSomewhere: permissions.hasEditAny("employees.add"), aiLed: data.aiLed });
 
   const menuOf = (m: DialogMember) => {
     if (m.kind === "ai") return ai.rowActions({ id: m.id, name: m.name });
-    // Personal details, performance and permissions have no dialog here yet, so they stay out of the menu.
     const openers: Partial<Record<MemberAction, () => void>> = changes.openersFor(m);
     return memberMenu(teamDialogMemberActions(factsOf(m), readOnly), openers, t, "department");
   };
@@ -142,7 +149,17 @@ function OpenTeamMembersDialog({ onClose, team, readOnly = false, aiHeaded = fal
       )}
       {modes.companyExecutive && !data.isLoading ? <TeamAiSeats teamId={team.id} employees={data.activeEmployees} departments={data.departments} teams={data.allTeams} /> : null}
       {ai.dialogs}
-      <MemberChangeDialogs open={changes.open} onClose={changes.close} teamId={team.id} allEmployees={data.activeEmployees} allTeams={data.allTeams} allDepartments={data.departments} />
+      <MemberChangeDialogs
+        open={changes.open}
+        onClose={changes.close}
+        teamId={team.id}
+        allEmployees={data.activeEmployees}
+        allTeams={data.allTeams}
+        allDepartments={data.departments}
+        roleNameOf={(m) => data.roleNames.get(idText(m.role_id))}
+        executiveTitleOf={(m) => aiExecutiveTitle(m as DialogMember, t)}
+        renderPerformance={(member, close) => <MemberPerformanceDialog open onClose={close} member={member} />}
+      />
       <AddTeamMemberDialog open={adding} onClose={() => setAdding(false)} teamId={team.id} departmentId={team.department_id ?? null} managerId={team.manager_id ?? null} isExecutiveTeam={modes.executive} />
     </Modal>
   );
