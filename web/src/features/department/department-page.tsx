@@ -20,6 +20,7 @@ import { LoadingState } from "../../ui/blocks/loading-state";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { Tabs } from "../../ui/frame/tabs";
 import { DepartmentPerformanceView } from "./department-performance-view";
+import { DepartmentTeamsView } from "./teams/department-teams-view";
 import { departmentExport, type DepartmentView } from "./department-export";
 import { addressForView, DEPARTMENT_TABS, offeredViews, shownView } from "./department-tabs";
 import { useDepartmentPageData } from "./use-department-page-data";
@@ -86,7 +87,7 @@ function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
         onTabChange={(id) => setParams(addressForView(params, id as DepartmentView), { replace: true })}
       />
       <div data-tour="dept-content">
-        {view === "performance" && data.teamsQuery.isError ? (
+        {view !== "projects" && data.teamsQuery.isError ? (
           <LoadFailedState message={t("departmentLoadFailed")} onRetry={() => void data.teamsQuery.refetch()} />
         ) : view === "performance" ? (
           <DepartmentPerformanceView
@@ -100,7 +101,13 @@ function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
             selectedDate={date}
           />
         ) : view === "teams" ? (
-          <EmptyState icon={Hourglass} title={t("teamsPendingTitle")} description={t("teamsPendingDescription")} />
+          <DepartmentTeamsView
+            teams={teams}
+            members={members}
+            departmentId={departmentId}
+            isLoading={data.teamsQuery.isLoading}
+            teamPerformanceMap={activity.teamPerformanceMap}
+          />
         ) : (
           <EmptyState icon={Hourglass} title={t("assignmentsPendingTitle")} description={t("assignmentsPendingDescription")} />
         )}

@@ -1,0 +1,41 @@
+// The dialogs the department's teams view opens, one at a time, and the
+// members dialog of the team named in the address.
+import { entityId, idText } from "../../../api/records/identity";
+import type { Employee } from "../../../api/records/people";
+import { TeamMembersDialog } from "../../../domains/teams/team-members-dialog/team-members-dialog";
+import { TransferMemberDialog } from "../../../domains/teams/transfer/transfer-member-dialog";
+import type { ListedTeam } from "./team-rows";
+
+export type OpenDialog =
+  | { kind: "create" }
+  | { kind: "edit" | "manager" | "transfer" | "delete"; team: ListedTeam };
+
+export type TeamDialogsProps = {
+  dialog: OpenDialog | null;
+  onClose: () => void;
+  membersTeam: ListedTeam | null;
+  membersReadOnly: boolean;
+  onCloseMembers: () => void;
+  departmentId: string;
+  members: readonly Employee[];
+  teams: readonly ListedTeam[];
+};
+
+export function TeamDialogs({ dialog, onClose, membersTeam, membersReadOnly, onCloseMembers }: TeamDialogsProps) {
+  const team = dialog && dialog.kind !== "create" ? dialog.team : null;
+  return (
+    <>
+      {membersTeam ? (
+        <TeamMembersDialog
+          open
+          onClose={onCloseMembers}
+          team={{ id: entityId(membersTeam), name: membersTeam.name, department_id: idText(membersTeam.department_id) || null, manager_id: idText(membersTeam.manager_id) || null }}
+          readOnly={membersReadOnly}
+        />
+      ) : null}
+      {team && dialog?.kind === "transfer" ? (
+        <TransferMemberDialog open onClose={onClose} sourceTeamId={entityId(team)} mode={team.is_executive_team ? "executive" : "team-member"} />
+      ) : null}
+    </>
+  );
+}
