@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 
 import type { EmployeeProfile } from "../../../api/records/people";
 import type { Project, Task } from "../../../api/records/work";
-import type { PersonRow, ProjectRef, ProjectRow } from "../../../domains/people/assignments/task-groups";
+import type { PersonRow, ProjectRef, ProjectRow } from "../../people/assignments/task-groups";
 import { cn } from "../../../lib/cn";
 import { GroupRow, MemberName, MemberPresence, ProjectName, ProjectStatus, ROW_GRID, TaskRow } from "./assignment-rows";
 

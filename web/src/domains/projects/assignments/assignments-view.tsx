@@ -15,9 +15,9 @@ import {
   memberTasks,
   STATUS_FILTERS,
   type StatusFilter,
-} from "../../../domains/people/assignments/task-groups";
-import { ProjectDetailModal } from "../../../domains/projects/detail/project-detail-modal";
-import { WorkItemDialog } from "../../../domains/projects/work-item/work-item-dialog";
+} from "../../people/assignments/task-groups";
+import { ProjectDetailModal } from "../detail/project-detail-modal";
+import { WorkItemDialog } from "../work-item/work-item-dialog";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";

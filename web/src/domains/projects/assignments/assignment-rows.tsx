@@ -8,8 +8,8 @@ import { useTranslation } from "react-i18next";
 
 import type { EmployeeProfile } from "../../../api/records/people";
 import type { Project, Task } from "../../../api/records/work";
-import { earliestOpenDueDate, formatShortDate, isTaskDone, type ProjectRef } from "../../../domains/people/assignments/task-groups";
-import { StatusBadge } from "../../../domains/projects/status-badge";
+import { earliestOpenDueDate, formatShortDate, isTaskDone, type ProjectRef } from "../../people/assignments/task-groups";
+import { StatusBadge } from "../status-badge";
 import { cn } from "../../../lib/cn";
 import { focusRing } from "../../../ui/design/recipes";
 import { PresenceBadge } from "../../../ui/status/presence-badge";

@@ -4,7 +4,7 @@ import { beforeAll, describe, expect, it, vi } from "vitest";
 
 import type { EmployeeProfile } from "../../../api/records/people";
 import type { Project, Task } from "../../../api/records/work";
-import type { PersonRow, ProjectRow } from "../../../domains/people/assignments/task-groups";
+import type { PersonRow, ProjectRow } from "../../people/assignments/task-groups";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { AssignmentTree, type Grouping } from "./assignment-tree";
