@@ -51,7 +51,7 @@ import { supportArea } from "./areas/support.mjs";
 import { supportChangesArea } from "./areas/support-changes.mjs";
 import { supportIncidentsArea } from "./areas/support-incidents.mjs";
 import { teamMembersArea } from "./areas/team-members.mjs";
-import { teamsArea } from "./areas/teams.mjs";
+import { requestFaultsArea, teamsArea } from "./areas/teams.mjs";
 import { timeOffArea } from "./areas/time-off.mjs";
 import { timeArea } from "./areas/time.mjs";
 import { transfersArea } from "./areas/transfers.mjs";
@@ -63,6 +63,8 @@ import { workViewArea } from "./areas/work-view.mjs";
 
 /** @type {readonly import("./area.mjs").Area[]} */
 export const AREAS = [
+  // First: a fault a check planted fails its request before any area answers.
+  requestFaultsArea,
   // Before the other AI areas: the machine's activity replaces the page's
   // older read, a cap change is taken before the placement's PATCH, and the
   // access area narrows the plain permissions read and PATCH; before

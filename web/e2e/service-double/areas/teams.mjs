@@ -9,11 +9,20 @@
 // `teamFloorDemo` (used by `withTeamFloor`, demo-variants.mjs) adds a
 // second studio team, tracked time this month for both studio teams, a role
 // nobody holds, and the right to add people for the studio's manager.
+// The team records themselves: the list with each team's department name
+// and count of active members, creation with an optional manager (who
+// leaves any team he managed and moves into the new one), renaming and a
+// new manager, and deletion (the members go to the unassigned department);
+// changes are an owner's or executive's anywhere and a manager's inside his
+// own department. `requestFaultsArea` is the checks' way to make one
+// request fail: rows `{ method, path }` put into the `request-faults`
+// collection (`:name` matches one path segment) each fail the next request
+// they match once, with a 500.
 import { randomBytes } from "node:crypto";
 
 import { performanceSummary } from "../performance-summary.mjs";
 import { isoDateAfter, newId, rowId } from "../records.mjs";
-import { ok, refuse } from "../replies.mjs";
+import { ok, page, refuse } from "../replies.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 
@@ -117,9 +126,43 @@ export function teamFloorDemo(now, collections) {
   return { employees, teams, "time-entries": entries, roles };
 }
 
+/**
+ * Whether a fault's path (`:name` for one segment) matches a request path.
+ * @param {string} pattern @param {string} path
+ */
+function pathMatches(pattern, path) {
+  const want = pattern.split("/");
+  const got = path.split("/");
+  return want.length === got.length && want.every((part, i) => part.startsWith(":") ? got[i] !== "" : part === got[i]);
+}
+
+/** @type {import("../area.mjs").Area} */
+export const requestFaultsArea = {
+  routes(router, ctx) {
+    router.use((req, res, next) => {
+      const faults = ctx.rows("request-faults");
+      const at = faults.findIndex((f) => String(f.method ?? "").toUpperCase() === req.method && pathMatches(String(f.path ?? ""), req.path));
+      if (at < 0) return next();
+      faults.splice(at, 1);
+      return refuse(res, 500, "The service failed this request on purpose", "TEST_FAULT");
+    });
+  },
+};
+
+/**
+ * Whether the viewer may change the teams of a department.
+ * @param {Row | undefined} viewer @param {unknown} departmentId
+ */
+function changesTeamsOf(viewer, departmentId) {
+  const level = Number(viewer?.access_level) || 5;
+  if (level <= 2) return true;
+  return level === 3 && Boolean(departmentId) && viewer?.department_id === departmentId;
+}
+
 /** @type {import("../area.mjs").Area} */
 export const teamsArea = {
   routes(router, ctx) {
+    teamRecordRoutes(router, ctx);
     /** @param {import("express").Request} req @param {import("express").Response} res @returns {{ team: Row; date: string; period: string } | null} */
     const teamFigures = (req, res) => {
       const { team_id, date, period } = /** @type {Record<string, string>} */ (req.query);
@@ -224,3 +267,104 @@ export const teamsArea = {
     });
   },
 };
+
+/**
+ * The team records: list, create, change, delete.
+ * @param {import("express").Router} router @param {import("../area.mjs").AreaContext} ctx
+ */
+function teamRecordRoutes(router, ctx) {
+  const teams = () => ctx.rows("teams");
+  const departmentOf = (/** @type {unknown} */ id) => ctx.rows("departments").find((d) => rowId(d) === id);
+  const stamp = () => new Date(ctx.clock.now()).toISOString();
+  const changed = () => {
+    ctx.toCompany("invalidate", { domain: "teams" });
+    ctx.toCompany("invalidate", { domain: "employees" });
+  };
+  /** @param {Row} team */
+  const shown = (team) => ({ ...team, department_name: team.department_name ?? departmentOf(team.department_id)?.name ?? null });
+  /** @param {unknown} teamId */
+  const recount = (teamId) => {
+    const team = teams().find((t) => rowId(t) === teamId);
+    if (team) team.member_count = ctx.rows("employees").filter((e) => e.team_id === teamId && isActive(e)).length;
+  };
+  /**
+   * Makes an active employee the team's manager: he leaves the lead of any
+   * other team and moves into this one.
+   * @param {Row} team @param {unknown} managerId @returns {string | null} the refusal, if any
+   */
+  const giveManager = (team, managerId) => {
+    if (managerId === null || managerId === "") {
+      team.manager_id = null;
+      return null;
+    }
+    const manager = ctx.rows("employees").find((e) => rowId(e) === managerId && isActive(e));
+    if (!manager) return "manager_id must name an active employee";
+    for (const other of teams()) if (other !== team && other.manager_id === managerId) other.manager_id = null;
+    team.manager_id = managerId;
+    const left = manager.team_id;
+    Object.assign(manager, { team_id: rowId(team), department_id: team.department_id ?? null, updated_at: stamp() });
+    recount(left);
+    team.member_count = ctx.rows("employees").filter((e) => e.team_id === rowId(team) && isActive(e)).length;
+    return null;
+  };
+
+  router.get("/teams", (req, res) => {
+    const { department_id } = /** @type {Record<string, string>} */ (req.query);
+    const list = teams().filter((t) => !department_id || t.department_id === department_id).map(shown);
+    return ok(res, page(list, /** @type {Record<string, unknown>} */ (req.query)));
+  });
+
+  router.post("/teams", (req, res) => {
+    const body = req.body ?? {};
+    const name = typeof body.name === "string" ? body.name.trim() : "";
+    if (!name) return refuse(res, 400, "name is required", "VALIDATION_FAILED");
+    const department = departmentOf(body.department_id);
+    if (!department || department.is_system) return refuse(res, 400, "department_id must name a department", "VALIDATION_FAILED");
+    if (!changesTeamsOf(ctx.me(req), rowId(department))) return refuse(res, 403, "You may not change the teams of this department");
+    const at = stamp();
+    /** @type {Row} */
+    const team = { _id: newId("team"), name, description: typeof body.description === "string" ? body.description : "", department_id: rowId(department), manager_id: null, member_count: 0, created_at: at, updated_at: at };
+    if (body.manager_id) {
+      const problem = giveManager(team, body.manager_id);
+      if (problem) return refuse(res, 400, problem, "VALIDATION_FAILED");
+    }
+    teams().push(team);
+    changed();
+    return ok(res, shown(team), 201);
+  });
+
+  router.patch("/teams/:id", (req, res) => {
+    const team = teams().find((t) => rowId(t) === req.params.id);
+    if (!team) return refuse(res, 404, "Team not found");
+    if (!changesTeamsOf(ctx.me(req), team.department_id)) return refuse(res, 403, "You may not change this team");
+    const body = req.body ?? {};
+    if ("name" in body && !(typeof body.name === "string" && body.name.trim())) return refuse(res, 400, "name must not be empty", "VALIDATION_FAILED");
+    if ("name" in body) team.name = body.name.trim();
+    if (typeof body.description === "string") team.description = body.description;
+    if ("manager_id" in body) {
+      const problem = giveManager(team, body.manager_id);
+      if (problem) return refuse(res, 400, problem, "VALIDATION_FAILED");
+    }
+    team.updated_at = stamp();
+    changed();
+    return ok(res, shown(team));
+  });
+
+  router.delete("/teams/:id", (req, res) => {
+    const list = teams();
+    const at = list.findIndex((t) => rowId(t) === req.params.id);
+    if (at < 0) return refuse(res, 404, "Team not found");
+    const team = list[at];
+    if (team.is_system) return refuse(res, 409, "A system team cannot be deleted", "SYSTEM_TEAM");
+    if (!changesTeamsOf(ctx.me(req), team.department_id)) return refuse(res, 403, "You may not delete this team");
+    const unassigned = ctx.rows("departments").find((d) => d.system_type === "unassigned");
+    for (const member of ctx.rows("employees")) {
+      if (member.team_id !== req.params.id) continue;
+      Object.assign(member, { team_id: null, department_id: unassigned ? rowId(unassigned) : null, updated_at: stamp() });
+    }
+    list.splice(at, 1);
+    changed();
+    ctx.toCompany("invalidate", { domain: "departments" });
+    return res.status(204).end();
+  });
+}
