@@ -10,6 +10,19 @@ import type { Employee } from "../../../api/records/people";
 import { useAccessScope } from "../../../domains/people/approval-gate/access-scope";
 import { useApprovalGate } from "../../../domains/people/approval-gate/use-approval-gate";
 import { usePermissions } from "../../../domains/people/permissions/use-permissions";
+import {
+  executiveTeamOf,
+  headButton,
+  managerLabelKey,
+  mayAddTeam,
+  membersLabelKey,
+  seesStructure,
+  teamKindOf,
+  transferLabelKey,
+  viewTeamActions,
+  type GateFacts,
+  type TeamAction,
+} from "../../../domains/teams/team-actions/team-actions";
 import type { TeamPerformanceMap } from "../../../domains/people/team-figures/member-activity";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
@@ -17,8 +30,7 @@ import type { RowAction } from "../../../ui/blocks/actions-menu";
 import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
 import { toast } from "../../../ui/toast/toast-store";
 import { TeamDialogs, type OpenDialog } from "./team-dialogs";
-import { teamRowActions, type TeamRowAction } from "./team-row-actions";
-import { executiveTeamOf, type ListedTeam } from "./team-rows";
+import type { ListedTeam } from "./team-rows";
 import { TeamTable } from "./team-table";
 import { useOpenTeam } from "./use-open-team";
 
@@ -28,20 +40,6 @@ export type DepartmentTeamsViewProps = {
   departmentId: string;
   isLoading: boolean;
   teamPerformanceMap: TeamPerformanceMap;
-};
-
-const LABELS: Record<TeamRowAction, string> = {
-  viewMembers: "actionViewMembers",
-  manageMembers: "actionManageMembers",
-  manageExecutives: "actionManageExecutives",
-  transferMember: "actionTransferMember",
-  transferExecutive: "actionTransferExecutive",
-  editDetails: "actionEditDetails",
-  changeManager: "actionChangeManager",
-  chooseManager: "actionChooseManager",
-  deleteTeam: "actionDeleteTeam",
-  requestManagerChange: "",
-  requestDeletion: "",
 };
 
 export function DepartmentTeamsView({ teams, members, departmentId, isLoading, teamPerformanceMap }: DepartmentTeamsViewProps) {
@@ -55,45 +53,54 @@ export function DepartmentTeamsView({ teams, members, departmentId, isLoading, t
 
   if (isLoading) return <LoadingState message={t("loadingTeamsData")} />;
 
+  const level = scope.level;
   const mayManageStructure = permissions.hasEditAny("dept_teams.management");
-  const mayManage = (team: ListedTeam) => permissions.canManageTeam({ ...team, id: entityId(team), department_id: idText(team.department_id) });
+  const mayManage = (team: ListedTeam) =>
+    seesStructure(level) && permissions.canManageTeam({ ...team, id: entityId(team), department_id: idText(team.department_id) });
+  const facts = (gate: typeof deleteGate): GateFacts => ({ band: gate.band, hasPermission: gate.hasPermission, canRequest: gate.canRequest });
+  const gates = { delete: facts(deleteGate), changeManager: facts(managerGate) };
 
-  const run = (team: ListedTeam, action: TeamRowAction) => {
-    if (action === "viewMembers" || action === "manageMembers" || action === "manageExecutives") return membersOf.open(team);
-    if (action === "transferMember" || action === "transferExecutive") return setDialog({ kind: "transfer", team });
-    if (action === "editDetails") return setDialog({ kind: "edit", team });
-    if (action === "changeManager" || action === "chooseManager" || action === "requestManagerChange") return setDialog({ kind: "manager", team });
+  const run = (team: ListedTeam, action: TeamAction) => {
+    if (action === "members") return membersOf.open(team);
+    if (action === "transfer") return setDialog({ kind: "transfer", team });
+    if (action === "edit") return setDialog({ kind: "edit", team });
+    if (action === "manager" || action === "requestManager") return setDialog({ kind: "manager", team });
     // The menu leaves deletion out for a viewer the gate leaves out; this
     // guards any other way in.
     if (deleteGate.band === "hidden") return toast.error(t("common:noPermission"));
     return setDialog({ kind: "delete", team });
   };
 
+  const labelOf = (team: ListedTeam, action: TeamAction): string => {
+    if (action === "members") return t(membersLabelKey(team, mayManage(team)));
+    if (action === "transfer") return t(transferLabelKey(team));
+    if (action === "edit") return t("actionEditDetails");
+    if (action === "manager") return t(managerLabelKey(team));
+    if (action === "delete") return t("actionDeleteTeam");
+    return action === "requestDelete" ? deleteGate.requestLabel : managerGate.requestLabel;
+  };
+
+  // The member performance dialog lives with the performance page, out of
+  // this page's reach, so its entry stays out of the menu.
   const actionsOf = (team: ListedTeam): RowAction[] =>
-    teamRowActions({
-      isExecutive: team.is_executive_team === true,
-      isOffice: team.is_office === true,
-      hasManager: idText(team.manager_id) !== "",
-      mayManageTeam: mayManage(team),
-      inScope: scope.teamInScope(team),
-      deleteBand: deleteGate.band,
-      asksDeletion: !deleteGate.hasPermission && deleteGate.canRequest,
-      asksManagerChange: !managerGate.hasPermission && managerGate.canRequest,
-    }).map((action) => ({
-      label: action === "requestDeletion" ? deleteGate.requestLabel : action === "requestManagerChange" ? managerGate.requestLabel : t(LABELS[action]),
-      onClick: () => run(team, action),
-      ...(action === "deleteTeam" || action === "requestDeletion" ? { variant: "danger" as const } : {}),
-    }));
+    viewTeamActions(team, { viewerLevel: level, mayManageTeam: mayManage(team), inScope: scope.teamInScope(team), gates })
+      .filter((action) => action !== "performance")
+      .map((action) => ({
+        label: labelOf(team, action),
+        onClick: () => run(team, action),
+        ...(action === "delete" || action === "requestDelete" ? { variant: "danger" as const } : {}),
+      }));
 
   const executive = executiveTeamOf(teams);
+  const head = headButton(executive, mayManageStructure, level, gates.changeManager);
   const toolbar = (
     <div className="flex flex-wrap items-center gap-2">
       <p className="text-sm text-muted-foreground">{t(teams.length === 1 ? "teamsInDepartment" : "teamsInDepartmentPlural", { count: teams.length })}</p>
-      {mayManageStructure ? (
+      {mayAddTeam(mayManageStructure, level) ? (
         <div className="ml-auto flex items-center gap-2">
-          {executive ? (
+          {executive && head ? (
             <button type="button" className={buttonSecondary} onClick={() => setDialog({ kind: "manager", team: executive })}>
-              {t(idText(executive.manager_id) ? "actionChangeDeptHead" : "actionChooseDeptHead")}
+              {t(head === "change" ? "actionChangeDeptHead" : "actionChooseDeptHead")}
             </button>
           ) : null}
           <button type="button" data-tour="dept-create" className={buttonPrimary} onClick={() => setDialog({ kind: "create" })}>
@@ -117,7 +124,7 @@ export function DepartmentTeamsView({ teams, members, departmentId, isLoading, t
         dialog={dialog}
         onClose={() => setDialog(null)}
         membersTeam={membersOf.team}
-        membersReadOnly={membersOf.team ? !mayManage(membersOf.team) : true}
+        membersReadOnly={membersOf.team ? !mayManage(membersOf.team) || teamKindOf(membersOf.team) === "office" : true}
         onCloseMembers={membersOf.close}
         departmentId={departmentId}
         members={members}

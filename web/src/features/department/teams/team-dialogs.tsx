@@ -2,6 +2,8 @@
 // members dialog of the team named in the address.
 import { entityId, idText } from "../../../api/records/identity";
 import type { Employee } from "../../../api/records/people";
+import { CreateTeamDialog } from "../../../domains/teams/team-dialog/create-team-dialog";
+import { EditTeamDialog } from "../../../domains/teams/team-dialog/edit-team-dialog";
 import { TeamMembersDialog } from "../../../domains/teams/team-members-dialog/team-members-dialog";
 import { TransferMemberDialog } from "../../../domains/teams/transfer/transfer-member-dialog";
 import type { ListedTeam } from "./team-rows";
@@ -21,7 +23,7 @@ export type TeamDialogsProps = {
   teams: readonly ListedTeam[];
 };
 
-export function TeamDialogs({ dialog, onClose, membersTeam, membersReadOnly, onCloseMembers }: TeamDialogsProps) {
+export function TeamDialogs({ dialog, onClose, membersTeam, membersReadOnly, onCloseMembers, departmentId, members, teams }: TeamDialogsProps) {
   const team = dialog && dialog.kind !== "create" ? dialog.team : null;
   return (
     <>
@@ -33,6 +35,8 @@ export function TeamDialogs({ dialog, onClose, membersTeam, membersReadOnly, onC
           readOnly={membersReadOnly}
         />
       ) : null}
+      <CreateTeamDialog open={dialog?.kind === "create"} onClose={onClose} departmentId={departmentId} departmentMembers={members} existingTeams={teams} />
+      {team && dialog?.kind === "edit" ? <EditTeamDialog open onClose={onClose} team={{ id: entityId(team), name: team.name, description: team.description }} /> : null}
       {team && dialog?.kind === "transfer" ? (
         <TransferMemberDialog open onClose={onClose} sourceTeamId={entityId(team)} mode={team.is_executive_team ? "executive" : "team-member"} />
       ) : null}

@@ -32,11 +32,6 @@ export function teamRowFacts(team: ListedTeam, members: readonly Employee[]): Te
   };
 }
 
-// The department's head sits on its first Executive team.
-export function executiveTeamOf<T extends ListedTeam>(teams: readonly T[]): T | undefined {
-  return teams.find((team) => team.is_executive_team === true);
-}
-
 // One row standing for the whole team, or none when nobody tracked time.
 export function teamActivityTotal(rows: readonly TeamMemberActivity[] | undefined): TeamMemberActivity | null {
   const totals = hourTotals(rows ?? []);
