@@ -54,6 +54,7 @@ export const groups = {
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,
   "member-dialogs": async () => (await import("./member-dialogs-checks.mjs")).runMemberDialogsChecks,
   "team-members": async () => (await import("./team-members-checks.mjs")).runTeamMembersChecks,
+  "department-teams": async () => (await import("./department-teams-checks.mjs")).runDepartmentTeamsChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
   "project-overview": async () => (await import("./project-overview-checks.mjs")).runProjectOverviewChecks,
   "project-files": async () => (await import("./project-files-checks.mjs")).runProjectFilesChecks,
