@@ -25,7 +25,10 @@ const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
 const WIDE = { width: 1280, height: 800 };
 const NARROW = { width: 1100, height: 680 };
-const TEAM_RIGHTS = { "dept_teams.management.own_dept": "edit", "dept_teams.remove_rights.own_dept": "edit", "dept_teams.details.own_dept": "edit" };
+// His own team is reached through the own-team scope, the other through the department's.
+const TEAM_RIGHTS = Object.fromEntries(
+  ["management", "remove_rights", "details"].flatMap((right) => ["own_team", "own_dept"].map((scope) => [`dept_teams.${right}.${scope}`, "edit"])),
+);
 
 /** @param {Page} page @param {string} id */
 const teamRow = (page, id) => page.locator(`[data-team-id='${id}']`);

@@ -4,9 +4,9 @@
 // addressed with an empty team segment (/teams//members/:id/role); with a
 // team, the member must belong to it. Managers and above (access level 3 or
 // less) make these changes; an AI employee is never terminated here
-// (409 AI_EMPLOYEE_USE_OFFBOARD).
+// (409 AI_EMPLOYEE_USE_OFFBOARD). The members of a team are listed too.
 import { rowId } from "../records.mjs";
-import { ok, refuse } from "../replies.mjs";
+import { ok, page, refuse } from "../replies.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 
@@ -97,6 +97,11 @@ export const teamMembersArea = {
       return ok(res, member);
     };
 
+    // The members of one team, active or not, a page at a time.
+    router.get("/teams/:teamId/members", (req, res) => {
+      const members = ctx.rows("employees").filter((e) => e.team_id === req.params.teamId);
+      return ok(res, page(members, /** @type {Record<string, unknown>} */ (req.query)));
+    });
     router.patch("/teams//members/:employeeId/:leaf", (req, res) => change(req, res, ""));
     router.patch("/teams/:teamId/members/:employeeId/:leaf", (req, res) => change(req, res, req.params.teamId));
     router.post("/teams//members/:employeeId/remove", (req, res) => remove(req, res, ""));
