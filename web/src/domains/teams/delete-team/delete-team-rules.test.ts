@@ -49,6 +49,7 @@ describe("nearestOutsideSupervisor", () => {
       from: "a",
       want: "above",
     },
+    { label: "a line back to the reporter never makes them their own supervisor", people: [e("a", "t", "r"), e("r", "x", "a")], from: "a", want: NO_SUPERVISOR },
     { label: "an inactive supervisor at the top gives top level", people: [e("a", "t", "left"), e("left", "x", null, { status: { is_active: false } })], from: "a", want: NO_SUPERVISOR },
   ])("$label", ({ people, from, want }) => {
     expect(nearestOutsideSupervisor({ id: "r", reports_to: from }, members, people)).toBe(want);

@@ -39,11 +39,14 @@ export function deleteImpact<P extends StructurePerson>(teamId: string, employee
  * The default new supervisor of someone who reports into the team: up the
  * reporting line from the member they report to, the first active person
  * outside the team. An inactive supervisor is passed over (no picker offers
- * one); a line that ends, leaves the known people or loops gives top level.
+ * one); a line that ends, leaves the known people or loops (back to the
+ * reporter too) gives top level.
  */
 export function nearestOutsideSupervisor(reporter: StructurePerson, memberIds: ReadonlySet<string>, employees: readonly StructurePerson[]): string {
   const byId = new Map(employees.map((e) => [idOf(e), e]));
-  const seen = new Set<string>();
+  // The reporter counts as visited: a line that comes back to them is a loop,
+  // and no one is made their own supervisor.
+  const seen = new Set<string>([idOf(reporter)]);
   let at = reporter.reports_to ?? "";
   while (at && !seen.has(at)) {
     seen.add(at);

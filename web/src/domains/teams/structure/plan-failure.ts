@@ -12,6 +12,7 @@ export const STEP_TEXT: Record<string, string> = {
   managerLine: "stepManagerLine",
   person: "stepCreateManager",
   manager: "stepMakeManager",
+  setManager: "stepSetManager",
   department: "stepDepartmentHead",
   head: "stepFlagHead",
   unflag: "stepUnflagHeads",
@@ -27,5 +28,5 @@ export function stepTextKey(step: string): string {
 export function failureToast(t: TFunction, outcome: Extract<PlanOutcome, { ok: false }>, fallbackKey: string, aiCodes: boolean): void {
   const known = aiCodes ? aiErrorMessageKey(outcome.error) : undefined;
   const title = known ? t(known) : t(`team:${fallbackKey}`);
-  toast.error(title, t("team:planStepFailed", { step: t(`team:${stepTextKey(outcome.failedStep)}`) }));
+  toast.error(t("team:planStepFailed", { step: t(`team:${stepTextKey(outcome.failedStep)}`) }), title);
 }
