@@ -19,6 +19,7 @@ import { useAiDepartmentHeads } from "../../ai-employees/heads/use-ai-department
 import { isActivePerson } from "../../people/add-member/add-member-rules";
 import { CreateTeamDialog } from "../team-dialog/create-team-dialog";
 import { EditTeamDialog } from "../team-dialog/edit-team-dialog";
+import { TeamManagerDialog } from "../team-manager/team-manager-dialog";
 import { TeamMembersDialog } from "../team-members-dialog/team-members-dialog";
 import { TransferMemberDialog } from "../transfer/transfer-member-dialog";
 import {
@@ -38,8 +39,7 @@ import { useTeamActionFacts } from "./use-team-action-facts";
 
 type DialogTeamRecord = Team & { is_office?: boolean };
 
-// The manager and delete dialogs, handed in by the caller.
-export type ManagerDialogRender = (args: { team: DialogTeamRecord; departmentMembers: readonly Employee[]; existingTeams: readonly Team[]; onClose: () => void }) => ReactNode;
+// The delete dialog, handed in by the caller.
 export type DeleteDialogRender = (args: { team: DialogTeamRecord; employees: readonly Employee[]; onClose: () => void }) => ReactNode;
 
 export type DepartmentTeamsDialogProps = {
@@ -48,7 +48,6 @@ export type DepartmentTeamsDialogProps = {
   department: { id: string; name?: string };
   allTeams: readonly DialogTeamRecord[];
   allEmployees: readonly Employee[];
-  renderManagerDialog?: ManagerDialogRender;
   renderDeleteDialog?: DeleteDialogRender;
 };
 
@@ -59,7 +58,7 @@ export function DepartmentTeamsDialog(props: DepartmentTeamsDialogProps) {
   return <OpenDepartmentTeams {...props} />;
 }
 
-function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees, renderManagerDialog, renderDeleteDialog }: DepartmentTeamsDialogProps) {
+function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees, renderDeleteDialog }: DepartmentTeamsDialogProps) {
   const { t } = useTranslation(["department", "team"]);
   const facts = useTeamActionFacts();
   const [slot, setSlot] = useState<Slot>(null);
@@ -75,7 +74,7 @@ function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees, rend
   const record = departments.find((d) => entityId(d) === department.id);
   const aiHead = record ? heads.aiHeadOf(record) : undefined;
 
-  const offered = (action: TeamAction) => (action === "manager" ? Boolean(renderManagerDialog) : action === "delete" ? Boolean(renderDeleteDialog) : true);
+  const offered = (action: TeamAction) => action !== "delete" || Boolean(renderDeleteDialog);
   const labelOf = (action: TeamAction, team: DialogTeamRecord): string => {
     if (action === "members") return t(membersLabelKey(team, true));
     if (action === "transfer") return t(transferLabelKey(team));
@@ -92,7 +91,7 @@ function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees, rend
         ...(action === "delete" ? { variant: "danger" as const } : {}),
       }));
 
-  const headMode = renderManagerDialog ? headButton(executive, facts.rights.manage, facts.viewerLevel, facts.gates.changeManager) : null;
+  const headMode = headButton(executive, facts.rights.manage, facts.viewerLevel, facts.gates.changeManager);
   const header = (
     <div className="flex flex-wrap items-center gap-2">
       {record
@@ -150,7 +149,7 @@ function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees, rend
       {slot?.action === "transfer" ? (
         <TransferMemberDialog open onClose={close} sourceTeamId={entityId(slot.team)} mode={teamKindOf(slot.team) === "executive" ? "executive" : "team-member"} />
       ) : null}
-      {slot?.action === "manager" && renderManagerDialog ? renderManagerDialog({ team: slot.team, departmentMembers: people, existingTeams: teams, onClose: close }) : null}
+      {slot?.action === "manager" ? <TeamManagerDialog open onClose={close} team={{ ...slot.team, id: entityId(slot.team) }} departmentMembers={people} existingTeams={teams} /> : null}
       {slot?.action === "delete" && renderDeleteDialog ? renderDeleteDialog({ team: slot.team, employees: allEmployees, onClose: close }) : null}
       {heads.dialogs}
     </>
