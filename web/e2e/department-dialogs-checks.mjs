@@ -224,7 +224,7 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
           await bar.getByText(/%$|^--$/).waitFor();
           if (((await bar.textContent()) ?? "").endsWith("%")) {
             await bar.locator("div").first().hover();
-            await bar.getByRole("tooltip").getByText(dept.thisWeekLabel, { exact: false }).waitFor();
+            await page.getByRole("tooltip").getByText(dept.thisWeekLabel, { exact: false }).waitFor();
           }
           await shot(page, `department-teams-week-${language}-${size}`);
         });

@@ -7,6 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { useTeamActivitySummary } from "../../../api/resources/time/time-entries";
 import { cn } from "../../../lib/cn";
+import { Tooltip } from "../../../ui/blocks/tooltip";
 import { localToday } from "../../people/add-member/add-member-rules";
 import type { State } from "../../people/team-figures/performance-figures";
 import { TONE_CLASSES } from "../../people/team-figures/state-colours";
@@ -26,7 +27,6 @@ export type TeamWeekActivityBarProps = { teamId: string };
 export function TeamWeekActivityBar({ teamId }: TeamWeekActivityBarProps) {
   const { t } = useTranslation("department");
   const [day] = useState(() => localToday());
-  const [hovered, setHovered] = useState(false);
   const summary = useTeamActivitySummary(teamId, day, "week");
   const week = weekActivity(summary.data);
   if (!week) {
@@ -37,26 +37,29 @@ export function TeamWeekActivityBar({ teamId }: TeamWeekActivityBarProps) {
       </div>
     );
   }
+  // The list floats above the page, so the table's own scrolling cannot cut it.
+  const list = (
+    <div className="w-[170px]">
+      <p className="mb-1 font-medium">{`${weekHoursText(week.total)} ${t("thisWeekLabel")}`}</p>
+      {week.segments.map((s) => (
+        <p key={s.state} className="flex items-center gap-2">
+          <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ background: COLOURS[s.state] }} />
+          <span className="flex-1">{NAMES[s.state]}</span>
+          <span className="tabular-nums">{weekHoursText(s.hours)}</span>
+        </p>
+      ))}
+    </div>
+  );
   return (
-    <div className="relative flex min-w-[140px] items-center gap-2" data-testid="team-week-bar">
-      <div className="relative h-2 flex-1 overflow-hidden rounded-full bg-muted" onMouseEnter={() => setHovered(true)} onMouseLeave={() => setHovered(false)}>
-        {week.segments.map((s) => (
-          <span key={s.state} className="absolute inset-y-0" style={{ left: `${s.offset}%`, width: `${s.width}%`, background: COLOURS[s.state] }} />
-        ))}
-      </div>
-      <span className={cn("w-10 text-right text-xs font-medium tabular-nums", TONE_CLASSES[week.tone])}>{`${week.share}%`}</span>
-      {hovered ? (
-        <div role="tooltip" className="pointer-events-none absolute bottom-full left-1/2 z-20 mb-2 w-[190px] -translate-x-1/2 rounded-md border border-border bg-card px-3 py-2 text-xs text-card-foreground shadow-floating">
-          <p className="mb-1 font-medium">{`${weekHoursText(week.total)} ${t("thisWeekLabel")}`}</p>
+    <div className="flex min-w-[140px] items-center gap-2" data-testid="team-week-bar">
+      <Tooltip content={list} variant="rich" triggerClassName="flex flex-1">
+        <div className="relative h-2 flex-1 overflow-hidden rounded-full bg-muted">
           {week.segments.map((s) => (
-            <p key={s.state} className="flex items-center gap-2">
-              <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ background: COLOURS[s.state] }} />
-              <span className="flex-1">{NAMES[s.state]}</span>
-              <span className="tabular-nums">{weekHoursText(s.hours)}</span>
-            </p>
+            <span key={s.state} className="absolute inset-y-0" style={{ left: `${s.offset}%`, width: `${s.width}%`, background: COLOURS[s.state] }} />
           ))}
         </div>
-      ) : null}
+      </Tooltip>
+      <span className={cn("w-10 text-right text-xs font-medium tabular-nums", TONE_CLASSES[week.tone])}>{`${week.share}%`}</span>
     </div>
   );
 }
