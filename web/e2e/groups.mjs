@@ -55,6 +55,7 @@ export const groups = {
   "department-dialogs": async () => (await import("./department-dialogs-checks.mjs")).runDepartmentDialogsChecks,
   "member-dialogs": async () => (await import("./member-dialogs-checks.mjs")).runMemberDialogsChecks,
   "team-members": async () => (await import("./team-members-checks.mjs")).runTeamMembersChecks,
+  "team-dialogs": async () => (await import("./team-dialogs-checks.mjs")).runTeamDialogsChecks,
   "project-team": async () => (await import("./project-team-checks.mjs")).runProjectTeamChecks,
   "project-overview": async () => (await import("./project-overview-checks.mjs")).runProjectOverviewChecks,
   "project-files": async () => (await import("./project-files-checks.mjs")).runProjectFilesChecks,

@@ -27,5 +27,5 @@ export function stepTextKey(step: string): string {
 export function failureToast(t: TFunction, outcome: Extract<PlanOutcome, { ok: false }>, fallbackKey: string, aiCodes: boolean): void {
   const known = aiCodes ? aiErrorMessageKey(outcome.error) : undefined;
   const title = known ? t(known) : t(`team:${fallbackKey}`);
-  toast.error(title, t("team:planStepFailed", { step: t(`team:${stepTextKey(outcome.failedStep)}`) }));
+  toast.error(t("team:planStepFailed", { step: t(`team:${stepTextKey(outcome.failedStep)}`) }), title);
 }

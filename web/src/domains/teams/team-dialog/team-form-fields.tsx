@@ -48,8 +48,9 @@ export type SupervisorFieldProps = {
 export function SupervisorField({ value, onChange, choices, headId, lists, required = true, topLevel = false, hint }: SupervisorFieldProps) {
   const { t } = useTranslation("team");
   return (
-    <MemberField label={t("reportsToLabel")} required={required} hint={hint}>
+    <div className="flex min-w-0 flex-col gap-1 text-sm">
       <EmployeePicker
+        label={required ? `${t("reportsToLabel")} *` : t("reportsToLabel")}
         employees={choices}
         {...lists}
         value={value}
@@ -59,7 +60,8 @@ export function SupervisorField({ value, onChange, choices, headId, lists, requi
         priorityLabel={t("departmentHeadOptgroup")}
         noneOption={topLevel ? { label: t("noOneToplevelOption"), value: "" } : undefined}
       />
-    </MemberField>
+      {hint ? <span className="text-xs text-muted-foreground">{hint}</span> : null}
+    </div>
   );
 }
 
@@ -89,8 +91,9 @@ export function ManagerPicker<V extends FieldValues & { manager_id: string }>({ 
   const value = String(form.watch("manager_id" as Path<V>) ?? "");
   const message = form.formState.errors.manager_id?.message;
   return (
-    <MemberField label={label} required={required} error={typeof message === "string" && message ? t(message) : null}>
+    <div className="flex min-w-0 flex-col gap-1 text-sm">
       <EmployeePicker
+        label={required ? `${label} *` : label}
         employees={candidates}
         {...lists}
         value={value}
@@ -101,6 +104,11 @@ export function ManagerPicker<V extends FieldValues & { manager_id: string }>({ 
         placeholder={placeholder}
         allowSystemDepts={allowSystemDepts}
       />
-    </MemberField>
+      {typeof message === "string" && message ? (
+        <span role="alert" className="text-xs text-destructive">
+          {t(message)}
+        </span>
+      ) : null}
+    </div>
   );
 }

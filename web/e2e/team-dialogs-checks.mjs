@@ -1,0 +1,165 @@
+// Browser checks of the team dialogs against the service double, in English
+// (1280x800) and Bulgarian (1100x680), signed in as the owner: a team is
+// created with a new manager while the double fails the person's creation
+// once, and the retry makes the person into the one team already created;
+// a team is deleted after the two people of another team who report to its
+// member are given a new supervisor, their lines first, the team last. The
+// check page (e2e/team-dialogs-check/) is in the run's check build;
+// screenshots land in build/e2e/team-dialogs-*.png.
+import { readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+
+import { serveCheckPage } from "./check-page.mjs";
+import { apiAs, doubleControls, requestsTo, TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
+import { untilEqual } from "./waits.mjs";
+
+/**
+ * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
+ * @typedef {(actual: unknown, expected: unknown, what: string) => void} ExpectEqual
+ * @typedef {import("playwright-core").Page} Page
+ */
+
+const OWNER = "elena@larkspur.example";
+const VIEWPORTS = { en: { width: 1280, height: 800 }, bg: { width: 1100, height: 680 } };
+
+/** @param {string} webDir @param {string} language @param {string} ns @returns {Record<string, string>} */
+const texts = (webDir, language, ns) => JSON.parse(readFileSync(join(webDir, "public/locales", language, `${ns}.json`), "utf8"));
+/** @param {string} text */
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+
+/**
+ * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
+ */
+export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const double = await startServiceDouble({ quiet: true });
+  const { reset, collection, replace } = doubleControls(double.url);
+  const shotDir = resolve(webDir, "../build/e2e");
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
+
+  /** The requests the double received about teams and employees, as `METHOD path`, with their bodies. */
+  const structureRequests = async () =>
+    (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(teams|employees)(\/|$)/.test(r.path)).map((r) => ({ line: `${r.method} ${r.path.replace(/^\/api\/v1/, "")}`, body: r.body ?? null }));
+
+  /** @param {"en" | "bg"} language @param {(page: Page) => Promise<void>} body */
+  const signedIn = async (language, body) => {
+    const context = await browser.newContext({ viewport: VIEWPORTS[language] });
+    await context.addInitScript((lng) => {
+      Object.assign(window, { __corvaneBrowserCheck: {} });
+      localStorage.setItem("corvane_language", lng);
+      localStorage.setItem("corvane_onboarding_wizard_completed", "true");
+    }, language);
+    await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
+    const page = await context.newPage();
+    page.setDefaultTimeout(10000);
+    /** @type {string[]} */
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    try {
+      await page.goto(`${served?.base}/e2e/team-dialogs-check/index.html`);
+      await page.waitForFunction(() => /** @type {any} */ (window).__teamDialogsCheck != null);
+      await page.evaluate(([email, password]) => /** @type {any} */ (window).__teamDialogsCheck.signIn(email, password), [OWNER, DEMO_PASSWORD]);
+      await body(page);
+      expectEqual(errors, [], "page errors");
+    } finally {
+      await context.close();
+      await reset();
+    }
+  };
+
+  try {
+    served = await serveCheckPage({ webDir, freePort, input: "e2e/team-dialogs-check/index.html", apiUrl: double.url });
+
+    for (const language of /** @type {const} */ (["en", "bg"])) {
+      const team = texts(webDir, language, "team");
+
+      await check(`team-dialogs (${language}): a team with a new manager, its second step failed once and retried`, async () => {
+        await signedIn(language, async (page) => {
+          await page.getByRole("button", { name: "Create team in dept-studio" }).click();
+          const dialog = page.getByRole("dialog", { name: team.dialogCreateTeamTitle });
+          await dialog.getByRole("tab", { name: team.createNewTab }).click();
+          await dialog.getByLabel(team.teamNameLabel, { exact: true }).fill("Web");
+          await dialog.getByLabel(team.firstNameLabel, { exact: true }).fill(" Maria ");
+          await dialog.getByLabel(team.lastNameLabel, { exact: true }).fill("Stoeva");
+          await dialog.getByLabel(team.emailLabel, { exact: true }).fill("maria@larkspur.example");
+          await dialog.getByRole("button", { name: team.roleLabel }).click();
+          await page.getByRole("option", { name: /Team Member|Член на екипа/ }).first().click();
+          await dialog.getByRole("button", { name: new RegExp(`^${escaped(team.reportsToLabel)}`) }).click();
+          await page.getByRole("option", { name: /Georgi Ivanov/ }).click();
+          await page.screenshot({ path: join(shotDir, `team-dialogs-create-${language}.png`) });
+
+          await replace("request-faults", [{ method: "POST", path: "/teams/:id/members" }]);
+          await dialog.getByRole("button", { name: team.createTeamBtn }).click();
+          await page.getByRole("alert").filter({ hasText: team.failedToCreateTeamToast }).first().waitFor();
+          expectEqual(await dialog.getByRole("tab").count(), 0, "no switching to another way of creating once part of it is done");
+          await page.screenshot({ path: join(shotDir, `team-dialogs-create-failed-${language}.png`) });
+          expectEqual(await dialog.getByLabel(team.lastNameLabel, { exact: true }).inputValue(), "Stoeva", "the form keeps what was typed");
+
+          await dialog.getByRole("button", { name: team.createTeamBtn }).click();
+          await page.getByRole("alert").filter({ hasText: team.teamCreatedWithNewManagerToast }).first().waitFor();
+          await dialog.waitFor({ state: "detached" });
+
+          const made = (await collection("teams")).filter((t) => t.name === "Web");
+          expectEqual(made.length, 1, "teams named Web");
+          const teamId = made[0]?._id;
+          const person = (await collection("employees")).find((e) => e.email === "maria@larkspur.example");
+          expectEqual([made[0]?.manager_id, person?.team_id, person?.reports_to], [person?._id, teamId, "emp-manager"], "the new manager leads the team");
+          const personBody = {
+            name: "Maria Stoeva",
+            email: "maria@larkspur.example",
+            role_id: "role-member",
+            base_salary: 0,
+            salary_type: "fixed",
+            seniority_level: "lead",
+            contract_type: "fullTime",
+            start_date: new Date().toISOString().slice(0, 10),
+            reports_to: "emp-manager",
+          };
+          expectEqual(
+            await structureRequests(),
+            [
+              { line: "POST /teams", body: { name: "Web", description: "", department_id: "dept-studio" } },
+              { line: `POST /teams/${teamId}/members`, body: personBody },
+              { line: `POST /teams/${teamId}/members`, body: personBody },
+              { line: `PATCH /teams/${teamId}`, body: { manager_id: person?._id } },
+            ],
+            "requests and bodies",
+          );
+        });
+      });
+
+      await check(`team-dialogs (${language}): a team deleted after its two outside reporters are resettled`, async () => {
+        const api = await apiAs(double.url, OWNER);
+        const design = await api("POST", "/teams", { name: "Design", description: "", department_id: "dept-studio", manager_id: "emp-member" });
+        await api("PATCH", "/employees/emp-secure", { reports_to: "emp-member" });
+        const boris = await api("POST", "/teams/team-product/members", { name: "Boris Test", email: "boris.test@larkspur.example", role_id: "role-member", base_salary: 0, reports_to: "emp-member" });
+        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await signedIn(language, async (page) => {
+          await page.getByRole("button", { name: "Delete Design" }).click();
+          const dialog = page.getByRole("dialog", { name: team.dialogDeleteTeamTitle });
+          await dialog.getByText("2/2").waitFor();
+          await dialog.getByRole("button", { name: team.selectOption, exact: true }).click();
+          await page.getByRole("option", { name: /Elena Marinova/ }).click();
+          await page.screenshot({ path: join(shotDir, `team-dialogs-delete-${language}.png`) });
+          await dialog.getByRole("button", { name: team.deleteTeamBtn }).click();
+          await page.getByRole("alert").filter({ hasText: team.teamDeletedToast.replace("{{name}}", "Design") }).first().waitFor();
+          expectEqual(
+            await structureRequests(),
+            [
+              { line: "PATCH /employees/emp-secure", body: { reports_to: "emp-owner" } },
+              { line: `PATCH /employees/${boris._id}`, body: { reports_to: "emp-owner" } },
+              { line: `DELETE /teams/${design._id}`, body: null },
+            ],
+            "the lines first, then the team",
+          );
+          await untilEqual(async () => (await collection("teams")).some((t) => t._id === design._id), false, "the team is gone");
+        });
+      });
+    }
+  } finally {
+    await served?.close();
+    await double.close();
+  }
+}
