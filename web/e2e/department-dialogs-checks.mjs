@@ -188,7 +188,7 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
           await dialog.getByRole("button", { name: dept.actionChangeDeptHead }).click();
           const manager = page.getByRole("dialog", { name: team.changeDeptHeadTitle });
           await manager.waitFor();
-          await manager.getByRole("button", { name: /Mila Koleva/ }).click();
+          await manager.getByRole("button", { name: new RegExp(`^${team.deptHeadLabel.replace(".", "\\.")}`) }).click();
           await page.getByRole("option", { name: /Petar Angelov/ }).click();
           await shot(page, `department-change-head-${language}-${size}`);
           await clearRequests();
@@ -209,6 +209,20 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
           const heads = (await collection("employees")).filter((e) => e.department_id === "dept-research" && e.is_department_head).map((e) => e._id);
           expectEqual(heads, ["emp-petar"], "one head after");
           expectEqual((await collection("departments")).find((d) => d._id === "dept-research")?.head_id, "emp-petar", "the department's head");
+          // A plain team's deletion goes through the delete team dialog,
+          // which resettles its reporters first; the Executive team offers none.
+          const common = texts(webDir, language, "common");
+          const menuOf = async (/** @type {string} */ name) => {
+            await dialog.getByTestId("department-team-row").filter({ hasText: name }).getByRole("button", { name: common.rowActions }).click();
+            const items = (await page.getByRole("menuitem").allTextContents()).map((x) => x.trim());
+            await page.keyboard.press("Escape");
+            return items;
+          };
+          expectEqual(await menuOf("Research leadership"), [dept.actionManageExecutives, dept.actionTransferExecutive, dept.actionEditDetails], "the Executive team's menu");
+          expectEqual((await menuOf("Lab")).slice(-2), [dept.actionChooseManager, dept.actionDeleteTeam], "a plain team's menu ends with its manager and deletion");
+          await dialog.getByTestId("department-team-row").filter({ hasText: "Lab" }).getByRole("button", { name: common.rowActions }).click();
+          await page.getByRole("menuitem", { name: dept.actionDeleteTeam }).click();
+          await page.getByRole("dialog", { name: team.dialogDeleteTeamTitle }).waitFor();
         });
       });
 

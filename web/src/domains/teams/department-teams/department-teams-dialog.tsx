@@ -4,7 +4,7 @@
 // opens the one dialog that carries it out; deleting goes through the
 // delete team dialog, which resettles the reporting lines first.
 import { Plus, UserCog } from "lucide-react";
-import { useMemo, useState, type ReactNode } from "react";
+import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId, idText } from "../../../api/records/identity";
@@ -17,6 +17,7 @@ import { Modal } from "../../../ui/dialogs/modal";
 import { AiHeadBadge } from "../../ai-employees/heads/ai-head-badge";
 import { useAiDepartmentHeads } from "../../ai-employees/heads/use-ai-department-heads";
 import { isActivePerson } from "../../people/add-member/add-member-rules";
+import { DeleteTeamDialog } from "../delete-team/delete-team-dialog";
 import { CreateTeamDialog } from "../team-dialog/create-team-dialog";
 import { EditTeamDialog } from "../team-dialog/edit-team-dialog";
 import { TeamManagerDialog } from "../team-manager/team-manager-dialog";
@@ -39,16 +40,12 @@ import { useTeamActionFacts } from "./use-team-action-facts";
 
 type DialogTeamRecord = Team & { is_office?: boolean };
 
-// The delete dialog, handed in by the caller.
-export type DeleteDialogRender = (args: { team: DialogTeamRecord; employees: readonly Employee[]; onClose: () => void }) => ReactNode;
-
 export type DepartmentTeamsDialogProps = {
   open: boolean;
   onClose: () => void;
   department: { id: string; name?: string };
   allTeams: readonly DialogTeamRecord[];
   allEmployees: readonly Employee[];
-  renderDeleteDialog?: DeleteDialogRender;
 };
 
 type Slot = { action: Exclude<TeamAction, "performance" | "requestManager" | "requestDelete">; team: DialogTeamRecord } | null;
@@ -58,7 +55,7 @@ export function DepartmentTeamsDialog(props: DepartmentTeamsDialogProps) {
   return <OpenDepartmentTeams {...props} />;
 }
 
-function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees, renderDeleteDialog }: DepartmentTeamsDialogProps) {
+function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees }: DepartmentTeamsDialogProps) {
   const { t } = useTranslation(["department", "team"]);
   const facts = useTeamActionFacts();
   const [slot, setSlot] = useState<Slot>(null);
@@ -74,7 +71,6 @@ function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees, rend
   const record = departments.find((d) => entityId(d) === department.id);
   const aiHead = record ? heads.aiHeadOf(record) : undefined;
 
-  const offered = (action: TeamAction) => action !== "delete" || Boolean(renderDeleteDialog);
   const labelOf = (action: TeamAction, team: DialogTeamRecord): string => {
     if (action === "members") return t(membersLabelKey(team, true));
     if (action === "transfer") return t(transferLabelKey(team));
@@ -84,7 +80,6 @@ function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees, rend
   };
   const actionsOf = (team: DialogTeamRecord): RowAction[] =>
     dialogTeamActions(team, facts)
-      .filter(offered)
       .map((action) => ({
         label: labelOf(action, team),
         onClick: () => setSlot({ action: action as NonNullable<Slot>["action"], team }),
@@ -150,7 +145,7 @@ function OpenDepartmentTeams({ onClose, department, allTeams, allEmployees, rend
         <TransferMemberDialog open onClose={close} sourceTeamId={entityId(slot.team)} mode={teamKindOf(slot.team) === "executive" ? "executive" : "team-member"} />
       ) : null}
       {slot?.action === "manager" ? <TeamManagerDialog open onClose={close} team={{ ...slot.team, id: entityId(slot.team) }} departmentMembers={people} existingTeams={teams} /> : null}
-      {slot?.action === "delete" && renderDeleteDialog ? renderDeleteDialog({ team: slot.team, employees: allEmployees, onClose: close }) : null}
+      {slot?.action === "delete" ? <DeleteTeamDialog open onClose={close} team={{ id: entityId(slot.team), name: slot.team.name }} employees={allEmployees} /> : null}
       {heads.dialogs}
     </>
   );
