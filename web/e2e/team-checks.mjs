@@ -230,6 +230,10 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         const subtitle = page.locator("header p:not([aria-hidden])");
         await subtitle.getByText("6 members").waitFor();
         await subtitle.getByText("2 teams").waitFor();
+        // The address names a team, so its members dialog is open first.
+        await page.getByRole("dialog").waitFor();
+        await page.keyboard.press("Escape");
+        await page.getByRole("dialog").waitFor({ state: "detached" });
         await page.getByRole("tab", { name: /^Performance/ }).click();
         await page.waitForFunction(() => {
           const params = new URLSearchParams(location.search);

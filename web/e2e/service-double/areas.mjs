@@ -19,6 +19,7 @@ import { classificationArea } from "./areas/classification.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
 import { connectionsArea } from "./areas/connections.mjs";
+import { departmentsArea } from "./areas/departments.mjs";
 import { expensesArea } from "./areas/expenses.mjs";
 import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
@@ -67,8 +68,9 @@ export const AREAS = [
   // Before the other AI areas: the machine's activity replaces the page's
   // older read, a cap change is taken before the placement's PATCH, and the
   // access area narrows the plain permissions read and PATCH; before
-  // approvals, whose lists the access area filters.
-  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
+  // approvals, whose lists the access area filters. Departments before the
+  // AI placement, which takes the AI heads they pass on.
+  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, departmentsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

@@ -126,7 +126,10 @@ export const projectTeamArea = {
     const repoOf = (/** @type {unknown} */ installationId, /** @type {unknown} */ repositoryId) =>
       (REPOS[/** @type {keyof typeof REPOS} */ (Number(installationId))] ?? []).find((r) => String(r.repository_id) === String(repositoryId));
 
-    router.post("/integrations/github/connect-url", (_req, res) => ok(res, { url: "https://github.com/apps/corvane-demo/installations/new" }));
+    // A check may put another address into `github-connect-url` to see it refused.
+    router.post("/integrations/github/connect-url", (_req, res) =>
+      ok(res, { url: ctx.rows("github-connect-url")[0]?.url ?? "https://github.com/apps/corvane-demo/installations/new" }),
+    );
     router.get("/integrations/github/installations", (_req, res) => ok(res, ctx.rows("github-installations")));
     router.get("/integrations/github/installations/:id/repos", (req, res) => {
       const known = ctx.rows("github-installations").some((i) => String(i.installation_id) === req.params.id);

@@ -5,7 +5,7 @@
 // addressed with an empty team segment (/teams//members/:id/role); with a
 // team, the member must belong to it. Managers and above (access level 3 or
 // less) make these changes; an AI employee is never terminated here
-// (409 AI_EMPLOYEE_USE_OFFBOARD).
+// (409 AI_EMPLOYEE_USE_OFFBOARD). The members of a team are listed too.
 import { rowId } from "../records.mjs";
 import { ok, page, refuse } from "../replies.mjs";
 

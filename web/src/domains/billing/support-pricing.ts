@@ -41,15 +41,30 @@ export function recordId(record: Raw): string {
 
 const pricingMode = (value: unknown): ChangePricingMode | undefined => (value === "flat" || value === "per_hour" ? value : undefined);
 
+// Absent and null count as missing; anything else, 0 and "" included, is set.
+const isSet = (value: unknown) => value !== undefined && value !== null;
+
+// A price as the service may store it: a number or a numeric text ("120.5").
+// A value that reads as no number is a price of 0, not a missing one.
+function priceOf(value: unknown): number {
+  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
+  return Number.isFinite(n) ? n : 0;
+}
+
+// The value of one field: the client's where it is set, else the company's.
+const chosen = (own: Raw, company: Raw, name: string): unknown => (isSet(own[name]) ? own[name] : company[name]);
+
 // The company's support prices, each replaced by the client's own value of
-// the same name where the client has one set.
+// the same name where the client has one set. A set mode the pricing does
+// not know is priced flat, never per hour by accident.
 export function resolveSupportPricing(settings: Raw | null | undefined, client: Raw | null | undefined): FallbackSupportPricing {
   const own = client ?? {};
   const company = settings ?? {};
+  const mode = chosen(own, company, "support_pricing_change_mode");
   return {
-    incidentPrice: num(own.support_pricing_incident_price) ?? num(company.support_pricing_incident_price) ?? 0,
-    changePrice: num(own.support_pricing_change_price) ?? num(company.support_pricing_change_price) ?? 0,
-    changePricingMode: pricingMode(own.support_pricing_change_mode) ?? pricingMode(company.support_pricing_change_mode) ?? "flat",
+    incidentPrice: priceOf(chosen(own, company, "support_pricing_incident_price")),
+    changePrice: priceOf(chosen(own, company, "support_pricing_change_price")),
+    changePricingMode: isSet(mode) ? (pricingMode(mode) ?? "flat") : "flat",
   };
 }
 

@@ -2,7 +2,7 @@
 // work in a chosen period, its teams and its members' tasks; the view is
 // named by `tab` in the address. A viewer without a department gets an empty
 // page and no lists of everyone.
-import { Building2, FolderKanban, Hourglass, Users, UsersRound } from "lucide-react";
+import { Building2, FolderKanban, Users, UsersRound } from "lucide-react";
 import type { TFunction } from "i18next";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -10,16 +10,17 @@ import { useSearchParams } from "react-router";
 
 import { idText } from "../../api/records/identity";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
+import { AssignmentsView } from "../../domains/projects/assignments/assignments-view";
 import { activeMemberCount } from "../../domains/people/team-figures/performance-figures";
 import { GroupPageHeader, NoGroupPage } from "../../domains/people/team-figures/group-page-frame";
 import type { TeamPeriod } from "../../domains/people/team-figures/team-period";
 import { useAuthStore } from "../../stores/auth-store";
-import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { Tabs } from "../../ui/frame/tabs";
 import { DepartmentPerformanceView } from "./department-performance-view";
+import { DepartmentTeamsView } from "./teams/department-teams-view";
 import { departmentExport, type DepartmentView } from "./department-export";
 import { addressForView, DEPARTMENT_TABS, offeredViews, shownView } from "./department-tabs";
 import { useDepartmentPageData } from "./use-department-page-data";
@@ -86,7 +87,7 @@ function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
         onTabChange={(id) => setParams(addressForView(params, id as DepartmentView), { replace: true })}
       />
       <div data-tour="dept-content">
-        {view === "performance" && data.teamsQuery.isError ? (
+        {view !== "projects" && data.teamsQuery.isError ? (
           <LoadFailedState message={t("departmentLoadFailed")} onRetry={() => void data.teamsQuery.refetch()} />
         ) : view === "performance" ? (
           <DepartmentPerformanceView
@@ -100,9 +101,24 @@ function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
             selectedDate={date}
           />
         ) : view === "teams" ? (
-          <EmptyState icon={Hourglass} title={t("teamsPendingTitle")} description={t("teamsPendingDescription")} />
+          <DepartmentTeamsView
+            teams={teams}
+            members={members}
+            departmentId={departmentId}
+            isLoading={data.teamsQuery.isLoading}
+            teamPerformanceMap={activity.teamPerformanceMap}
+          />
         ) : (
-          <EmptyState icon={Hourglass} title={t("assignmentsPendingTitle")} description={t("assignmentsPendingDescription")} />
+          <AssignmentsView
+            scope="department"
+            teams={teams}
+            projects={data.projects}
+            members={members}
+            tasks={data.tasks}
+            isLoading={data.work.isLoading}
+            isError={data.work.isError}
+            onRetry={data.work.retry}
+          />
         )}
       </div>
       <ExportSetupDialog open={exporting} onClose={() => setExporting(false)} setup={exported} />

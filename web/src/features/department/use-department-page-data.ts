@@ -43,6 +43,16 @@ export function useDepartmentPageData(departmentId: string, date: Date, period: 
     members: memberList,
     projects: projectList,
     tasks: taskList,
+    // The assignments need the members too, so their loading counts.
+    work: {
+      isLoading: projects.isLoading || tasks.isLoading || members.isLoading,
+      isError: projects.isError || tasks.isError || members.isError,
+      retry: () => {
+        void projects.refetch();
+        void tasks.refetch();
+        void members.refetch();
+      },
+    },
     activity,
   };
 }

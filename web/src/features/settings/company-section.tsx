@@ -1,5 +1,7 @@
-// The company's details, working time and the AI employees' workspace-wide
-// switches and the language they use among themselves, for those who may change the workspace's general settings.
+// The company's details, working time, the AI employees' workspace-wide
+// switches and the language they use among themselves, and the company's
+// GitHub connection, for those who may change the workspace's general
+// settings.
 import { Building2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
@@ -7,6 +9,7 @@ import { AiLanguageSetting } from "../../domains/ai-employees/language/ai-langua
 import { AiCompleteOwnSetting, AiPlanningObserverSetting, AiScoutSetting } from "./company/ai-settings";
 import { CompanySettingsForm } from "./company/company-settings-form";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
+import { GithubConnectionCard } from "../../domains/projects/github/github-connection-card";
 import { SettingsSection } from "./settings-section";
 
 export function CompanySection() {
@@ -23,6 +26,7 @@ export function CompanySection() {
       <AiCompleteOwnSetting />
       <AiLanguageSetting />
       <AiPlanningObserverSetting />
+      <GithubConnectionCard />
     </SettingsSection>
   );
 }

@@ -15,7 +15,7 @@ import { useAuthStore } from "../../stores/auth-store";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { ExportSetupDialog } from "../../ui/export/export-setup-dialog";
 import { Tabs } from "../../ui/frame/tabs";
-import { TeamAssignmentsView } from "./assignments/team-assignments-view";
+import { AssignmentsView } from "../../domains/projects/assignments/assignments-view";
 import { teamExport, type TeamView } from "./team-export";
 import { TeamMembersTab } from "./team-members-tab";
 import { useTeamPeoplePools } from "./team-people-pools";
@@ -112,7 +112,7 @@ function TeamOfViewer({ teamId, departmentId }: { teamId: string; departmentId: 
             isCompanyExecutiveTeam={team?.is_executive_team === true && isCompanyExecutive(team)}
           />
         ) : (
-          <TeamAssignmentsView
+          <AssignmentsView
             projects={data.projects}
             members={members}
             tasks={data.tasks}

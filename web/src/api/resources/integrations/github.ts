@@ -13,7 +13,9 @@ export type GithubInstallation = {
   installation_id: number | string;
   account_login?: string;
   account_type?: string;
+  repository_selection?: string;
   uninstalled?: boolean;
+  created_at?: string | null;
 };
 
 export type GithubRepository = { repository_id: number | string; full_name?: string; default_branch?: string };

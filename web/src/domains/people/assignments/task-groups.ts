@@ -1,8 +1,8 @@
 // Who of a team works on which task: the status filter and search of the
-// assignments views, the two trees (members, then their projects, then
-// tasks; or projects, then their members, then tasks) and the figures of a
-// group (progress and the earliest open due date). Shared by the team and
-// department pages. Pure.
+// assignments views, the trees (members, then their projects, then tasks;
+// projects, then their members, then tasks; or teams, then their members'
+// trees) and the figures of a group (progress and the earliest open due
+// date). Shared by the team and department pages. Pure.
 import { format, isValid, parseISO } from "date-fns";
 
 export type AssignedTask = {
@@ -145,6 +145,29 @@ export function groupTasksByProject<T extends AssignedTask, M extends GroupMembe
     rows.push({ project: projectRef(projectId, list, dir), assigneeGroups });
   }
   return rows.sort((a, b) => byName(a.project.name, b.project.name));
+}
+
+export type GroupTeam = { id?: unknown; name?: string | null };
+export type TeamRow<T, M, P extends GroupProject, G extends GroupTeam> = { team: G; employeeGroups: PersonRow<T, M, P>[] };
+
+// Each team with its members' trees as in the grouping by person; a team
+// none of whose members has a task is left out, and a member without a team
+// is in no team's row.
+export function groupTasksByTeam<T extends AssignedTask, M extends GroupMember & { team_id?: unknown }, P extends GroupProject, G extends GroupTeam>(
+  tasks: readonly T[],
+  teams: readonly G[],
+  members: readonly M[],
+  dir: Directory<M, P>,
+): TeamRow<T, M, P, G>[] {
+  const rows: TeamRow<T, M, P, G>[] = [];
+  for (const team of teams) {
+    const teamId = idOf(team.id);
+    if (teamId === "") continue;
+    const own = new Set(members.filter((m) => idOf(m.team_id) === teamId).map((m) => idOf(m.id)));
+    const employeeGroups = groupTasksByPerson(tasks.filter((t) => own.has(idOf(t.assignee_id))), dir);
+    if (employeeGroups.length > 0) rows.push({ team, employeeGroups });
+  }
+  return rows.sort((a, b) => byName(a.team.name, b.team.name));
 }
 
 export type TaskProgress = { done: number; total: number; percent: number };

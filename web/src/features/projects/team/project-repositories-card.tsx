@@ -19,7 +19,7 @@ import { MonitorDot } from "../widgets/small-widgets";
 import { LinkRepositoryDialog } from "../repositories/repository-picker";
 import { SectionCard } from "../../../ui/sections/section-widgets";
 import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
-import { aiLeverKey } from "./ai-lever-key";
+import { aiLeverKey } from "../../../domains/projects/ai-lever-key";
 import { usePermissions } from "../../../domains/people/permissions/use-permissions";
 import { formatDate } from "../../../domains/projects/formatters";
 import { toast } from "../../../ui/toast/toast-store";

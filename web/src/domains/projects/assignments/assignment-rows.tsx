@@ -2,14 +2,14 @@
 // closes on a click, Enter or Space; under it the second level; under that
 // the tasks. A project's name opens its detail, a task's title the task,
 // both read-only.
-import { Check, FolderKanban } from "lucide-react";
+import { Check, FolderKanban, UsersRound } from "lucide-react";
 import type { KeyboardEvent, ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { EmployeeProfile } from "../../../api/records/people";
 import type { Project, Task } from "../../../api/records/work";
-import { earliestOpenDueDate, formatShortDate, isTaskDone, type ProjectRef } from "../../../domains/people/assignments/task-groups";
-import { StatusBadge } from "../../../domains/projects/status-badge";
+import { earliestOpenDueDate, formatShortDate, isTaskDone, type ProjectRef } from "../../people/assignments/task-groups";
+import { StatusBadge } from "../status-badge";
 import { cn } from "../../../lib/cn";
 import { focusRing } from "../../../ui/design/recipes";
 import { PresenceBadge } from "../../../ui/status/presence-badge";
@@ -20,8 +20,12 @@ export const ROW_GRID = "grid grid-cols-[36px_minmax(220px,2fr)_minmax(140px,1fr
 
 const CELL = "min-w-0";
 
+export type RowDepth = 0 | 1 | 2;
+
+const INDENT: Record<RowDepth, [string, string]> = { 0: ["", ""], 1: ["pl-3", "pl-4"], 2: ["pl-6", "pl-8"] };
+
 type GroupRowProps = {
-  depth: 0 | 1;
+  depth: RowDepth;
   expanded: boolean;
   onToggle: () => void;
   tasks: readonly Task[];
@@ -45,12 +49,12 @@ export function GroupRow({ depth, expanded, onToggle, tasks, name, count, status
       aria-expanded={expanded}
       onClick={onToggle}
       onKeyDown={onKey}
-      className={cn(ROW_GRID, focusRing, "cursor-pointer border-b border-border py-2 text-sm hover:bg-muted/50", depth === 1 && "bg-muted/20")}
+      className={cn(ROW_GRID, focusRing, "cursor-pointer border-b border-border py-2 text-sm hover:bg-muted/50", depth > 0 && "bg-muted/20")}
     >
-      <span role="cell" className={cn(CELL, depth === 1 && "pl-3")}>
+      <span role="cell" className={cn(CELL, INDENT[depth][0])}>
         <ExpandArrow expanded={expanded} />
       </span>
-      <span role="cell" className={cn(CELL, "flex items-center gap-2", depth === 1 && "pl-4")}>
+      <span role="cell" className={cn(CELL, "flex items-center gap-2", INDENT[depth][1])}>
         {name}
       </span>
       <span role="cell" className={CELL}>
@@ -74,6 +78,17 @@ export function MemberName({ member }: { member: EmployeeProfile & { avatar?: st
     <>
       <MemberAvatar name={member.name ?? ""} avatar={member.avatar} />
       <span className="truncate font-medium text-foreground">{member.name}</span>
+    </>
+  );
+}
+
+export function TeamName({ name }: { name: string }) {
+  return (
+    <>
+      <span aria-hidden="true" className="flex h-7 w-7 shrink-0 items-center justify-center rounded-md bg-muted text-muted-foreground">
+        <UsersRound className="h-4 w-4" />
+      </span>
+      <span className="truncate font-medium text-foreground">{name}</span>
     </>
   );
 }
@@ -111,7 +126,7 @@ export function ProjectStatus({ project }: { project: ProjectRef<Project> }) {
   return status ? <StatusBadge status={status} size="sm" /> : <span className="text-muted-foreground">—</span>;
 }
 
-export function TaskRow({ task, onOpen }: { task: Task; onOpen: (task: Task) => void }) {
+export function TaskRow({ task, onOpen, under = 1 }: { task: Task; onOpen: (task: Task) => void; under?: RowDepth }) {
   const { t } = useTranslation("team");
   const done = isTaskDone(task);
   return (
@@ -119,7 +134,7 @@ export function TaskRow({ task, onOpen }: { task: Task; onOpen: (task: Task) => 
       <span role="cell" className={cn(CELL, "flex justify-center")}>
         <Check aria-label={t(done ? "taskDone" : "taskOpen")} className={cn("h-4 w-4", done ? "text-[var(--color-productive)]" : "text-muted-foreground/40")} />
       </span>
-      <span role="cell" className={cn(CELL, "pl-10")}>
+      <span role="cell" className={cn(CELL, under === 2 ? "pl-14" : "pl-10")}>
         <button type="button" className={cn(focusRing, "truncate text-left text-foreground hover:underline", done && "line-through")} onClick={() => onOpen(task)}>
           {task.title}
         </button>

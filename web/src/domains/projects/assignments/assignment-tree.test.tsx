@@ -4,7 +4,7 @@ import { beforeAll, describe, expect, it, vi } from "vitest";
 
 import type { EmployeeProfile } from "../../../api/records/people";
 import type { Project, Task } from "../../../api/records/work";
-import type { PersonRow, ProjectRow } from "../../../domains/people/assignments/task-groups";
+import type { GroupTeam, PersonRow, ProjectRow, TeamRow } from "../../people/assignments/task-groups";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { AssignmentTree, type Grouping } from "./assignment-tree";
@@ -19,10 +19,13 @@ const ref = { record: brand, id: "p1", name: "Brand" };
 
 const byPerson: PersonRow<Task, EmployeeProfile, Project>[] = [{ employee: ana, projectGroups: [{ project: ref, tasks: [logo, poster] }] }];
 const byProject: ProjectRow<Task, EmployeeProfile, Project>[] = [{ project: ref, assigneeGroups: [{ employee: ana, tasks: [logo, poster] }] }];
+const byTeam: TeamRow<Task, EmployeeProfile, Project, GroupTeam>[] = [{ team: { id: "t1", name: "Design" }, employeeGroups: byPerson }];
 
 function tree(grouping: Grouping) {
   const onOpenProject = vi.fn();
-  render(<AssignmentTree grouping={grouping} byPerson={byPerson} byProject={byProject} onOpenProject={onOpenProject} onOpenTask={vi.fn()} empty={<p>None</p>} />);
+  render(
+    <AssignmentTree grouping={grouping} byPerson={byPerson} byProject={byProject} byTeam={byTeam} ns="department" onOpenProject={onOpenProject} onOpenTask={vi.fn()} empty={<p>None</p>} />,
+  );
   return { onOpenProject };
 }
 
@@ -55,6 +58,22 @@ describe("the assignment tree", () => {
 
     await userEvent.click(row(1));
     expect(screen.getAllByRole("row")).toHaveLength(2);
+  });
+
+  it("by team opens four levels: team, member, project, tasks", async () => {
+    tree("team");
+    expect(screen.getAllByRole("columnheader")[1]).toHaveTextContent("Team");
+    expect(row(1)).toHaveTextContent("Design");
+    expect(row(1)).toHaveTextContent("1 person · 2 tasks");
+    await userEvent.click(row(1));
+    expect(row(2)).toHaveTextContent("Ana Petrova");
+    expect(row(2)).toHaveTextContent("1 project · 2 tasks");
+    row(2).focus();
+    await userEvent.keyboard("{Enter}");
+    expect(row(3)).toHaveTextContent("Brand");
+    row(3).focus();
+    await userEvent.keyboard(" ");
+    expect(texts().slice(3)).toEqual([expect.stringContaining("Logo"), expect.stringContaining("Poster")]);
   });
 
   it("opens a project from its name without opening its row", async () => {

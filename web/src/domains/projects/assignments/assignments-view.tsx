@@ -1,5 +1,7 @@
-// `TeamAssignmentsView`: every task assigned to a member of the team as a
-// tree by person or by project, narrowed by a search and a status filter.
+// `AssignmentsView`: every task assigned to a member of a team or of a
+// department as a tree by person or by project (and, for a department, by
+// team), narrowed by a search and a status filter; a department's view
+// words it all in the department's texts.
 import { ClipboardList } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -12,12 +14,14 @@ import {
   filterTasks,
   groupTasksByPerson,
   groupTasksByProject,
+  groupTasksByTeam,
   memberTasks,
+  type GroupTeam,
   STATUS_FILTERS,
   type StatusFilter,
-} from "../../../domains/people/assignments/task-groups";
-import { ProjectDetailModal } from "../../../domains/projects/detail/project-detail-modal";
-import { WorkItemDialog } from "../../../domains/projects/work-item/work-item-dialog";
+} from "../../people/assignments/task-groups";
+import { ProjectDetailModal } from "../detail/project-detail-modal";
+import { WorkItemDialog } from "../work-item/work-item-dialog";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
@@ -26,7 +30,7 @@ import { SearchInput } from "../../../ui/frame/search-input";
 import { Select } from "../../../ui/selects/select";
 import { useToggleOrder } from "../../../ui/widgets/use-toggle-order";
 import { ViewToggle } from "../../../ui/widgets/view-toggle";
-import { AssignmentTree, type Grouping } from "./assignment-tree";
+import { AssignmentTree, type AssignmentsNamespace, type Grouping } from "./assignment-tree";
 
 const FILTER_LABELS: Record<StatusFilter, string> = {
   all: "statusFilterAll",
@@ -34,9 +38,17 @@ const FILTER_LABELS: Record<StatusFilter, string> = {
   in_progress: "statusFilterInProgress",
   completed: "statusFilterCompleted",
 };
-const GROUPINGS = ["person", "project"] as const;
+const SCOPES = {
+  team: { groupings: ["person", "project"], groupId: "team.groupBy", tour: "team-project-list", loading: "loadingTeamProjects" },
+  department: { groupings: ["team", "person", "project"], groupId: "department.groupBy", tour: "dept-project-list", loading: "loadingAssignments" },
+} as const satisfies Record<AssignmentsNamespace, { groupings: readonly Grouping[]; groupId: string; tour: string; loading: string }>;
 
-export type TeamAssignmentsViewProps = {
+const OPTION_LABELS: Record<Grouping, string> = { team: "groupByTeamOption", person: "groupByPersonOption", project: "groupByProjectOption" };
+
+export type AssignmentsViewProps = {
+  scope?: AssignmentsNamespace;
+  // The department's teams, for the grouping by team.
+  teams?: readonly GroupTeam[];
   projects: readonly Project[];
   members: readonly EmployeeProfile[];
   tasks: readonly Task[];
@@ -45,12 +57,13 @@ export type TeamAssignmentsViewProps = {
   onRetry?: () => void;
 };
 
-export function TeamAssignmentsView({ projects, members, tasks, isLoading, isError = false, onRetry }: TeamAssignmentsViewProps) {
-  const { t } = useTranslation("team");
+export function AssignmentsView({ scope = "team", teams = [], projects, members, tasks, isLoading, isError = false, onRetry }: AssignmentsViewProps) {
+  const { t } = useTranslation(scope);
+  const setup = SCOPES[scope];
   const [search, setSearch] = useState("");
   const [filter, setFilter] = useState<StatusFilter>("all");
-  const toggle = useToggleOrder("team.groupBy", GROUPINGS);
-  const [grouping, setGrouping] = useState<Grouping>((toggle.first as Grouping | undefined) ?? "person");
+  const toggle = useToggleOrder(setup.groupId, setup.groupings);
+  const [grouping, setGrouping] = useState<Grouping>((toggle.first as Grouping | undefined) ?? setup.groupings[0]);
   const [openProject, setOpenProject] = useState<Project | null>(null);
   const [openTask, setOpenTask] = useState<Task | null>(null);
 
@@ -59,8 +72,12 @@ export function TeamAssignmentsView({ projects, members, tasks, isLoading, isErr
   const shown = useMemo(() => filterTasks(assigned, filter, search, dir), [assigned, filter, search, dir]);
   const byPerson = useMemo(() => (grouping === "person" ? groupTasksByPerson(shown, dir) : []), [grouping, shown, dir]);
   const byProject = useMemo(() => (grouping === "project" ? groupTasksByProject(shown, dir) : []), [grouping, shown, dir]);
+  const byTeam = useMemo(
+    () => (grouping === "team" ? groupTasksByTeam(shown, teams.map((team) => ({ ...team, id: entityId(team as { id?: unknown }) })), members.map((m) => ({ ...m, id: entityId(m) })), dir) : []),
+    [grouping, shown, teams, members, dir],
+  );
 
-  if (isLoading) return <LoadingState message={t("loadingTeamProjects")} />;
+  if (isLoading) return <LoadingState message={t(setup.loading)} />;
   if (isError) return <LoadFailedState message={t("assignmentsLoadFailed")} onRetry={() => onRetry?.()} />;
   if (assigned.length === 0) return <EmptyState icon={ClipboardList} title={t("noAssignmentsTitle")} description={t("noAssignmentsDescription")} />;
 
@@ -69,7 +86,7 @@ export function TeamAssignmentsView({ projects, members, tasks, isLoading, isErr
     setFilter("all");
   };
   return (
-    <div className="flex flex-col gap-3" data-tour="team-project-list">
+    <div className="flex flex-col gap-3" data-tour={setup.tour}>
       <div className="flex flex-wrap items-center gap-2">
         <SearchInput label={t("searchAssignmentsPlaceholder")} value={search} onChange={setSearch} className="min-w-[220px] flex-1 sm:max-w-[320px]" />
         <Select
@@ -81,14 +98,11 @@ export function TeamAssignmentsView({ projects, members, tasks, isLoading, isErr
         />
         <div className="ml-auto">
           <ViewToggle
-            groupId="team.groupBy"
+            groupId={setup.groupId}
             ariaLabel={t("groupByLabel")}
             value={grouping}
             onChange={(id) => setGrouping(id as Grouping)}
-            options={[
-              { id: "person", label: t("groupByPersonOption") },
-              { id: "project", label: t("groupByProjectOption") },
-            ]}
+            options={setup.groupings.map((id) => ({ id, label: t(OPTION_LABELS[id]) }))}
             order={toggle.order}
             onOrderChange={toggle.setOrder}
             size="sm"
@@ -101,6 +115,8 @@ export function TeamAssignmentsView({ projects, members, tasks, isLoading, isErr
           grouping={grouping}
           byPerson={byPerson}
           byProject={byProject}
+          byTeam={byTeam}
+          ns={scope}
           onOpenProject={setOpenProject}
           onOpenTask={setOpenTask}
           empty={

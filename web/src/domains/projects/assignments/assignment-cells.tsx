@@ -3,8 +3,8 @@
 import { ChevronRight } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { memberInitials } from "../../../domains/people/team-figures/member-activity";
-import { taskProgress, type AssignedTask } from "../../../domains/people/assignments/task-groups";
+import { memberInitials } from "../../people/team-figures/member-activity";
+import { taskProgress, type AssignedTask } from "../../people/assignments/task-groups";
 import { cn } from "../../../lib/cn";
 
 export function TaskProgressCell({ tasks }: { tasks: readonly AssignedTask[] }) {

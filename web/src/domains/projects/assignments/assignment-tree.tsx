@@ -1,20 +1,25 @@
-// The table of the assignment tree, by person or by project, every row
-// collapsed when the tree is first drawn.
+// The table of the assignment tree, by person, by project or by team, every
+// row collapsed when the tree is first drawn.
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { EmployeeProfile } from "../../../api/records/people";
 import type { Project, Task } from "../../../api/records/work";
-import type { PersonRow, ProjectRef, ProjectRow } from "../../../domains/people/assignments/task-groups";
+import type { GroupTeam, PersonRow, ProjectRef, ProjectRow, TeamRow } from "../../people/assignments/task-groups";
 import { cn } from "../../../lib/cn";
-import { GroupRow, MemberName, MemberPresence, ProjectName, ProjectStatus, ROW_GRID, TaskRow } from "./assignment-rows";
+import { GroupRow, MemberName, MemberPresence, ProjectName, ProjectStatus, ROW_GRID, TaskRow, TeamName, type RowDepth } from "./assignment-rows";
 
-export type Grouping = "person" | "project";
+export type Grouping = "person" | "project" | "team";
+
+// The texts of the tree come from the namespace of the page that shows it.
+export type AssignmentsNamespace = "team" | "department";
 
 type TreeProps = {
   grouping: Grouping;
   byPerson: PersonRow<Task, EmployeeProfile, Project>[];
   byProject: ProjectRow<Task, EmployeeProfile, Project>[];
+  byTeam?: TeamRow<Task, EmployeeProfile, Project, GroupTeam>[];
+  ns?: AssignmentsNamespace;
   onOpenProject: (project: Project) => void;
   onOpenTask: (task: Task) => void;
   empty: React.ReactNode;
@@ -56,6 +61,20 @@ function personNode(row: PersonRow<Task, EmployeeProfile, Project>, count: Count
   };
 }
 
+function teamNode(row: TeamRow<Task, EmployeeProfile, Project, GroupTeam>, count: Count, onOpenProject: (project: Project) => void): TreeNode {
+  const key = `t:${String(row.team.id)}`;
+  const members = row.employeeGroups.map((group) => personNode(group, count, onOpenProject));
+  const tasks = members.flatMap((m) => m.tasks);
+  return {
+    key,
+    tasks,
+    name: <TeamName name={row.team.name ?? ""} />,
+    count: `${count("peopleCountSuffix", row.employeeGroups.length)} · ${count("taskCountSuffix", tasks.length)}`,
+    status: <span className="text-muted-foreground">—</span>,
+    children: members.map((m) => ({ ...m, key: `${key}/${m.key}`, children: m.children?.map((c) => ({ ...c, key: `${key}/${c.key}` })) })),
+  };
+}
+
 function projectNode(row: ProjectRow<Task, EmployeeProfile, Project>, count: Count, onOpenProject: (project: Project) => void): TreeNode {
   const key = `p:${row.project.id}`;
   const tasks = row.assigneeGroups.flatMap((g) => g.tasks);
@@ -67,41 +86,46 @@ function projectNode(row: ProjectRow<Task, EmployeeProfile, Project>, count: Cou
 
 type Expanded = ReturnType<typeof useExpanded>;
 
-function Branch({ node, depth, expanded, onOpenTask }: { node: TreeNode; depth: 0 | 1; expanded: Expanded; onOpenTask: (task: Task) => void }) {
+function Branch({ node, depth, expanded, onOpenTask }: { node: TreeNode; depth: RowDepth; expanded: Expanded; onOpenTask: (task: Task) => void }) {
   const open = expanded.has(node.key);
   return (
     <>
       <GroupRow depth={depth} expanded={open} onToggle={() => expanded.toggle(node.key)} tasks={node.tasks} name={node.name} count={node.count} status={node.status} />
       {open
         ? node.children
-          ? node.children.map((child) => <Branch key={child.key} node={child} depth={1} expanded={expanded} onOpenTask={onOpenTask} />)
-          : node.tasks.map((task) => <TaskRow key={String(task.id)} task={task} onOpen={onOpenTask} />)
+          ? node.children.map((child) => <Branch key={child.key} node={child} depth={depth === 0 ? 1 : 2} expanded={expanded} onOpenTask={onOpenTask} />)
+          : node.tasks.map((task) => <TaskRow key={String(task.id)} task={task} onOpen={onOpenTask} under={depth} />)
         : null}
     </>
   );
 }
 
-export function AssignmentTree({ grouping, byPerson, byProject, onOpenProject, onOpenTask, empty }: TreeProps) {
-  const { t } = useTranslation("team");
+const HEADERS: Record<Grouping, string> = { person: "personColumnHeader", project: "projectColumnHeader", team: "teamColumnHeader" };
+
+export function AssignmentTree({ grouping, byPerson, byProject, byTeam = [], ns = "team", onOpenProject, onOpenTask, empty }: TreeProps) {
+  const { t } = useTranslation(ns);
   const expanded = useExpanded();
   const count = (key: string, n: number) => t(key, { count: n });
-  const rows = grouping === "person" ? byPerson.length : byProject.length;
+  const nodes =
+    grouping === "person"
+      ? byPerson.map((row) => personNode(row, count, onOpenProject))
+      : grouping === "project"
+        ? byProject.map((row) => projectNode(row, count, onOpenProject))
+        : byTeam.map((row) => teamNode(row, count, onOpenProject));
   return (
     <div role="table" className="min-w-[860px]">
       <div role="row" className={cn(ROW_GRID, "sticky top-0 z-10 border-b border-border bg-card py-2 text-xs font-semibold text-muted-foreground")}>
         <span role="columnheader" />
-        <span role="columnheader">{t(grouping === "person" ? "personColumnHeader" : "projectColumnHeader")}</span>
+        <span role="columnheader">{t(HEADERS[grouping])}</span>
         <span role="columnheader">{t("progressColumnHeader")}</span>
         <span role="columnheader">{t("tasksColumnHeader")}</span>
         <span role="columnheader">{t("statusColumnHeader")}</span>
         <span role="columnheader">{t("dueColumnHeader")}</span>
       </div>
-      {rows === 0 ? empty : null}
-      {(grouping === "person" ? byPerson.map((row) => personNode(row, count, onOpenProject)) : byProject.map((row) => projectNode(row, count, onOpenProject))).map(
-        (node) => (
-          <Branch key={node.key} node={node} depth={0} expanded={expanded} onOpenTask={onOpenTask} />
-        ),
-      )}
+      {nodes.length === 0 ? empty : null}
+      {nodes.map((node) => (
+        <Branch key={node.key} node={node} depth={0} expanded={expanded} onOpenTask={onOpenTask} />
+      ))}
     </div>
   );
 }
