@@ -19,7 +19,8 @@ import { boxOf, tooltipPosition, viewportOf } from "../layers/placement";
 import { useCloseOnScroll } from "../layers/use-close-on-scroll";
 
 export type TooltipProps = {
-  content: ReactNode;
+  // A function is called only when the hint shows, for a hint that costs work to write.
+  content: ReactNode | (() => ReactNode);
   children: ReactNode;
   delay?: number;
   placement?: "top" | "bottom";
@@ -78,7 +79,7 @@ export function Tooltip({
       {children}
       {shown ? (
         <TooltipBubble id={id} anchorRef={triggerRef} placement={placement} maxWidth={maxWidth} variant={variant}>
-          {content}
+          {typeof content === "function" ? content() : content}
         </TooltipBubble>
       ) : null}
     </span>
