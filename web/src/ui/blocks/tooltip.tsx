@@ -57,7 +57,6 @@ export function Tooltip({
     setShown(false);
   };
   useEffect(() => clear, []);
-  useCloseOnScroll(shown, hide);
 
   const onFocus = (e: FocusEvent<HTMLSpanElement>) => {
     const target = e.target as HTMLElement;
@@ -78,7 +77,7 @@ export function Tooltip({
     >
       {children}
       {shown ? (
-        <TooltipBubble id={id} anchorRef={triggerRef} placement={placement} maxWidth={maxWidth} variant={variant}>
+        <TooltipBubble id={id} anchorRef={triggerRef} placement={placement} maxWidth={maxWidth} variant={variant} onClose={hide}>
           {typeof content === "function" ? content() : content}
         </TooltipBubble>
       ) : null}
@@ -92,9 +91,11 @@ function TooltipBubble({
   placement,
   maxWidth,
   variant,
+  onClose,
   children,
 }: {
   id: string;
+  onClose: () => void;
   anchorRef: RefObject<HTMLSpanElement | null>;
   placement: "top" | "bottom";
   maxWidth?: number;
@@ -103,6 +104,8 @@ function TooltipBubble({
 }) {
   const ref = useRef<HTMLDivElement | null>(null);
   const [pos, setPos] = useState<{ top: number; left: number } | null>(null);
+  // Here rather than in the trigger: a list of many hints listens only for the one shown.
+  useCloseOnScroll(true, onClose);
   useLayoutEffect(() => {
     const anchor = anchorRef.current;
     const tip = ref.current;

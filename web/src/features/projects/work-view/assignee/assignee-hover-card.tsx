@@ -34,7 +34,6 @@ function WithCard({ name, details, resourceRole, children }: { name: string; det
   const ref = useRef<HTMLSpanElement | null>(null);
   const [place, setPlace] = useState<HoverCardPlace | null>(null);
   const hide = () => setPlace(null);
-  useCloseOnScroll(place !== null, hide);
 
   const show = () => {
     const box = ref.current?.getBoundingClientRect();
@@ -44,14 +43,17 @@ function WithCard({ name, details, resourceRole, children }: { name: string; det
   return (
     <span ref={ref} className="inline-flex" onMouseEnter={show} onMouseLeave={hide}>
       {children}
-      {place ? createPortal(<AssigneeCard place={place} name={name} details={details} resourceRole={resourceRole} />, document.body) : null}
+      {place ? createPortal(<AssigneeCard place={place} name={name} details={details} resourceRole={resourceRole} onClose={hide} />, document.body) : null}
     </span>
   );
 }
 
 // Drawn only while shown: a list's avatars cost no more than their buttons.
-function AssigneeCard({ place, name, details, resourceRole }: { place: HoverCardPlace; name: string; details: EmployeeDetails; resourceRole: string }) {
+type AssigneeCardProps = { place: HoverCardPlace; name: string; details: EmployeeDetails; resourceRole: string; onClose: () => void };
+
+function AssigneeCard({ place, name, details, resourceRole, onClose }: AssigneeCardProps) {
   const { t } = useTranslation("projects");
+  useCloseOnScroll(true, onClose);
   const lines: [string, string | undefined][] = [
     [t("tooltipEmail"), details.email],
     [t("tooltipDept"), details.department],
