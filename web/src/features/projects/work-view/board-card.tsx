@@ -10,7 +10,6 @@ import { focusRing } from "../../../ui/design/recipes";
 import { BlockedMark } from "../../../ui/status/blocked-chip";
 import { PriorityChip } from "../../../ui/status/priority-badge";
 import { cn } from "../../../lib/cn";
-import { formatDuration } from "../../../lib/format-duration";
 import { DeleteButton, ViewButton, actionButton } from "./list-rows";
 import { useRowKit, useRowTexts } from "./row-kit";
 import { HoursBar, LogHoursSlot } from "./row-slots";
@@ -27,7 +26,7 @@ export type BoardCardProps = {
 };
 
 export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubtasks }: BoardCardProps) {
-  const { texts, priorityLabel } = useRowTexts();
+  const { texts, priorityLabel, duration } = useRowTexts();
   const { readOnly, categories, actions } = useRowKit();
   const { data } = useWorkView();
   const id = entityId(task);
@@ -52,7 +51,7 @@ export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubt
         {figures.estimate > 0 ? (
           <div className="flex items-center gap-2 text-[11px] text-muted-foreground tabular-nums">
             <HoursBar percent={figures.percent} twoTone className="h-1 flex-1" />
-            <span>{`${formatDuration(figures.actual)} / ${formatDuration(figures.estimate)}`}</span>
+            <span>{`${duration(figures.actual)} / ${duration(figures.estimate)}`}</span>
           </div>
         ) : null}
         <div className="flex items-center justify-between gap-2 text-[11px] text-muted-foreground">
@@ -100,7 +99,7 @@ export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubt
 }
 
 function CardSubtask({ subtask, done }: { subtask: Subtask; done: boolean }) {
-  const { texts } = useRowTexts();
+  const { texts, duration } = useRowTexts();
   const { actions } = useRowKit();
   const id = entityId(subtask);
   const estimate = typeof subtask.estimated_hours === "number" ? subtask.estimated_hours : 0;
@@ -129,7 +128,7 @@ function CardSubtask({ subtask, done }: { subtask: Subtask; done: boolean }) {
       {estimate > 0 ? (
         <div className="flex items-center gap-1.5 pl-5 text-muted-foreground tabular-nums">
           <HoursBar percent={percent} twoTone className="h-1 flex-1" />
-          <span>{`${formatDuration(actual)} / ${formatDuration(estimate)}`}</span>
+          <span>{`${duration(actual)} / ${duration(estimate)}`}</span>
         </div>
       ) : null}
     </li>

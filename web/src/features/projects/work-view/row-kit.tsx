@@ -8,6 +8,7 @@ import type { TFunction } from "i18next";
 import { createContext, useContext, useMemo, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
+import { formatDuration } from "../../../lib/format-duration";
 import { priorityStyleOf } from "../../../ui/status/status-styles";
 import { PRIORITIES, type WorkPriority } from "./edits/priority-write";
 import type { WorkColors, WorkStatuses } from "./use-work-view-data";
@@ -29,6 +30,8 @@ export type RowTexts = {
   // A date as the chips and tooltips write it, worked out once per day and pattern.
   day: (value: string | null | undefined, pattern?: string) => string;
   dateRange: (start: string | null | undefined, due: string | null | undefined) => string | null;
+  // Hours in the compact form (3h 20m), worked out once per figure.
+  duration: (hours: number) => string;
 };
 
 // The parts that follow the statuses and the viewer's rights.
@@ -93,6 +96,7 @@ function languageKit(t: TFunction): RowTexts {
     const [pattern = "", value = ""] = key.split("\u0000");
     return formatWorkDate(value, pattern);
   });
+  const durations = cached((key) => formatDuration(Number(key)));
   const ranges = cached((key) => {
     const [start = "", due = ""] = key.split("\u0000");
     return dateRangeLabel(start || undefined, due || undefined, t);
@@ -104,6 +108,7 @@ function languageKit(t: TFunction): RowTexts {
     priorityChoices: PRIORITIES.map((key) => ({ key, label: t(`common:${priorityStyleOf(key).labelKey}`), color: MARKER[key] })),
     day: (value, pattern = "MMM d") => (value ? days(`${pattern}\u0000${value}`) : formatWorkDate(value, pattern)),
     dateRange: (start, due) => ranges(`${start ?? ""}\u0000${due ?? ""}`),
+    duration: (hours) => durations(String(hours)),
   };
 }
 

@@ -13,7 +13,6 @@ import { TrackedTime } from "../../../ui/frame/tracked-time-label";
 import { leadingInitials } from "../../../ui/selects/initials";
 import { PriorityChip } from "../../../ui/status/priority-badge";
 import { cn } from "../../../lib/cn";
-import { formatDuration } from "../../../lib/format-duration";
 import { AssigneeHoverCard } from "./assignee/assignee-hover-card";
 import type { DateBounds } from "./edits/date-edits";
 import { PriorityMenu } from "./edits/priority-menu";
@@ -131,21 +130,21 @@ export type HoursSlotProps = {
 };
 
 export function HoursSlot({ kind, item, minutes, estimate, canLog, onLogHours: given }: HoursSlotProps) {
-  const { texts } = useRowTexts();
+  const { texts, duration } = useRowTexts();
   const editors = useRowEditors();
   const onLogHours = given ?? (editors && kind !== "milestone" ? editors.openHours(kind, item, { estimate }) : undefined);
   const tips = { auto: texts.trackedAuto, over: texts.trackedOver };
   if (!(estimate > 0)) return <TrackedTime minutes={minutes} tips={tips} />;
   const hours = minutes / 60;
   const percent = percentOf(hours, estimate);
-  const tip = () => `Progress: ${percent}% — ${formatDuration(hours)} tracked of ${formatDuration(estimate)} estimated`;
+  const tip = () => `Progress: ${percent}% — ${duration(hours)} tracked of ${duration(estimate)} estimated`;
   const logTitle = texts.logTrackedHours;
   return (
     <div className="flex w-44 shrink-0 items-center gap-2">
       <Tooltip content={tip} triggerClassName="flex min-w-0 flex-1 flex-col gap-0.5">
         <HoursBar percent={percent} />
         <span className="flex items-center gap-2 text-[11px] text-muted-foreground tabular-nums">
-          <span data-hours="">{`${formatDuration(hours)} / ${formatDuration(estimate)}`}</span>
+          <span data-hours="">{`${duration(hours)} / ${duration(estimate)}`}</span>
           <TrackedTime minutes={minutes} estimatedHours={estimate} tips={tips} />
         </span>
       </Tooltip>
