@@ -17,6 +17,7 @@ import { ProposalActions } from "../widgets/proposal-actions";
 import { leadingInitials } from "../../../ui/selects/initials";
 import { PriorityBadge } from "../../../ui/status/priority-badge";
 import { cn } from "../../../lib/cn";
+import { keptResults } from "../../../lib/kept-results";
 import { formatMoneyCompact } from "../../../lib/money-format";
 import { budgetTypeName, formatDateSpan, isProjectLate, projectCurrency } from "../badge-texts";
 import type { ProjectGroup } from "../../../domains/projects/proposal-pipeline";
@@ -60,24 +61,13 @@ export type ProjectRowKit = {
   openDescription: (name: string, description: string) => void;
 };
 
-// Worked out once per value for the group's life.
-function cached<T>(work: (key: string) => T): (key: string) => T {
-  const seen = new Map<string, T>();
-  return (key) => {
-    if (seen.has(key)) return seen.get(key) as T;
-    const value = work(key);
-    seen.set(key, value);
-    return value;
-  };
-}
-
 function useRowKit(props: ProjectStatusGroupProps, t: TFunction, language: string): ProjectRowKit {
   const latest = useRef(props);
   latest.current = props;
   const { names, today } = props;
   return useMemo(() => {
-    const budget = cached((type) => budgetTypeName(type || undefined, t));
-    const span = cached((key) => {
+    const budget = keptResults((type) => budgetTypeName(type || undefined, t));
+    const span = keptResults((key) => {
       const [start, end] = JSON.parse(key) as [unknown, unknown];
       return formatDateSpan(start, end);
     });

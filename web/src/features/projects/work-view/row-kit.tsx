@@ -9,6 +9,7 @@ import { createContext, useContext, useMemo, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { formatDuration } from "../../../lib/format-duration";
+import { keptResults } from "../../../lib/kept-results";
 import { priorityStyleOf } from "../../../ui/status/status-styles";
 import { PRIORITIES, type WorkPriority } from "./edits/priority-write";
 import type { WorkColors, WorkStatuses } from "./use-work-view-data";
@@ -77,27 +78,14 @@ function rowTexts(t: TFunction) {
   };
 }
 
-// Formats are worked out on demand and kept for the kit's life: a list of
-// 2,000 rows shows a few hundred distinct days.
-function cached<T>(work: (key: string) => T): (key: string) => T {
-  const seen = new Map<string, T>();
-  return (key) => {
-    const known = seen.get(key);
-    if (known !== undefined || seen.has(key)) return known as T;
-    const value = work(key);
-    seen.set(key, value);
-    return value;
-  };
-}
-
 function languageKit(t: TFunction): RowTexts {
-  const label = cached((priority) => t(`common:${priorityStyleOf(priority).labelKey}`, { defaultValue: priority }));
-  const days = cached((key) => {
+  const label = keptResults((priority) => t(`common:${priorityStyleOf(priority).labelKey}`, { defaultValue: priority }));
+  const days = keptResults((key) => {
     const [pattern = "", value = ""] = key.split("\u0000");
     return formatWorkDate(value, pattern);
   });
-  const durations = cached((key) => formatDuration(Number(key)));
-  const ranges = cached((key) => {
+  const durations = keptResults((key) => formatDuration(Number(key)));
+  const ranges = keptResults((key) => {
     const [start = "", due = ""] = key.split("\u0000");
     return dateRangeLabel(start || undefined, due || undefined, t);
   });
