@@ -192,6 +192,11 @@ await runPageBench({ dir: "projects-scale-bench", input: "e2e/pages-check/index.
         `main thread ${(cpu / frames.length).toFixed(1)} ms a frame, ${fetched} requests during the scroll`,
     );
     if (shares.length) console.log(`    a frame's main thread, by trace event: ${shares.slice(0, 10).map((r) => `${r.name} ${(r.ms / frames.length).toFixed(2)} ms`).join(", ")}`);
+    if (shares.length) {
+      const cpu = shares.reduce((sum, r) => sum + r.cpuMs, 0) / frames.length;
+      const script = (shares.find((r) => r.name === "FunctionCall")?.cpuMs ?? 0) / frames.length;
+      console.log(`    as the thread ran: ${cpu.toFixed(2)} ms a frame, of it script (FunctionCall) ${script.toFixed(2)} ms`);
+    }
   }
   console.log("  goals: first rows within 1,000 ms, at most 5,000 elements, heap at most 50 MB, frames p95 within 20 ms and none over 50 ms");
   console.log(machineLoad());

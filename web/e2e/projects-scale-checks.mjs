@@ -128,15 +128,21 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
         await page.mouse.move(target.x + target.width / 2, target.y + 60, { steps: 2 });
         await page.screenshot({ path: join(shotDir, "projects-scale-drag-en.png") });
         await page.mouse.up();
-        await page.waitForFunction(
-          async ([url, start]) => {
-            const reply = await fetch(`${url}/__test/requests`);
-            const body = await reply.json();
-            const all = body.data ?? body;
-            return all.slice(start).some((/** @type {{ method: string; path: string }} */ r) => r.method === "PATCH" && r.path === "/tasks/task-big-0");
-          },
-          /** @type {const} */ ([double.url, from]),
-        );
+        // The subtask is written once the task's write has been answered: the
+        // wait is for both, and a subtask never written shows in the comparison.
+        await page
+          .waitForFunction(
+            async ([url, start]) => {
+              const reply = await fetch(`${url}/__test/requests`);
+              const body = await reply.json();
+              const all = body.data ?? body;
+              const patched = (/** @type {string} */ path) => all.slice(start).some((/** @type {{ method: string; path: string }} */ r) => r.method === "PATCH" && r.path === path);
+              return patched("/tasks/task-big-0") && patched("/subtasks/sub-big-0");
+            },
+            /** @type {const} */ ([double.url, from]),
+            { timeout: 30000 },
+          )
+          .catch(() => undefined);
         const writes = (await requestsTo(double.url)).slice(from).filter((r) => r.method !== "GET");
         expectEqual(
           writes.map((r) => `${r.method} ${r.path} ${r.body?.status_name ?? ""}`),

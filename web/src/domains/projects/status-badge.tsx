@@ -19,6 +19,11 @@ export type StatusBadgeProps = {
 export function StatusBadge({ status, color, size = "md", category = "status", className }: StatusBadgeProps) {
   // Subscribing re-renders the chip when the interface language changes.
   useTranslation("systemLabels");
+  return <StatusChip status={status} color={color} size={size} category={category} className={className} />;
+}
+
+// The chip alone, for a list that follows the language once for all its rows.
+export function StatusChip({ status, color, size = "md", category = "status", className }: StatusBadgeProps) {
   const label = translateSystemLabel(status, category);
   return (
     <span className={cn(chip[size], className)} title={label}>

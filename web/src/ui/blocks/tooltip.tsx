@@ -19,7 +19,8 @@ import { boxOf, tooltipPosition, viewportOf } from "../layers/placement";
 import { useCloseOnScroll } from "../layers/use-close-on-scroll";
 
 export type TooltipProps = {
-  content: ReactNode;
+  // A function is called only when the hint shows, for a hint that costs work to write.
+  content: ReactNode | (() => ReactNode);
   children: ReactNode;
   delay?: number;
   placement?: "top" | "bottom";
@@ -56,7 +57,6 @@ export function Tooltip({
     setShown(false);
   };
   useEffect(() => clear, []);
-  useCloseOnScroll(shown, hide);
 
   const onFocus = (e: FocusEvent<HTMLSpanElement>) => {
     const target = e.target as HTMLElement;
@@ -77,8 +77,8 @@ export function Tooltip({
     >
       {children}
       {shown ? (
-        <TooltipBubble id={id} anchorRef={triggerRef} placement={placement} maxWidth={maxWidth} variant={variant}>
-          {content}
+        <TooltipBubble id={id} anchorRef={triggerRef} placement={placement} maxWidth={maxWidth} variant={variant} onClose={hide}>
+          {typeof content === "function" ? content() : content}
         </TooltipBubble>
       ) : null}
     </span>
@@ -91,9 +91,11 @@ function TooltipBubble({
   placement,
   maxWidth,
   variant,
+  onClose,
   children,
 }: {
   id: string;
+  onClose: () => void;
   anchorRef: RefObject<HTMLSpanElement | null>;
   placement: "top" | "bottom";
   maxWidth?: number;
@@ -102,6 +104,8 @@ function TooltipBubble({
 }) {
   const ref = useRef<HTMLDivElement | null>(null);
   const [pos, setPos] = useState<{ top: number; left: number } | null>(null);
+  // Here rather than in the trigger: a list of many hints listens only for the one shown.
+  useCloseOnScroll(true, onClose);
   useLayoutEffect(() => {
     const anchor = anchorRef.current;
     const tip = ref.current;

@@ -8,11 +8,18 @@ import { Tooltip } from "../blocks/tooltip";
 
 export type TrackedTimeLabelProps = { minutes: number; estimatedHours?: number; className?: string };
 
-export function TrackedTimeLabel({ minutes, estimatedHours = 0, className }: TrackedTimeLabelProps) {
+export function TrackedTimeLabel(props: TrackedTimeLabelProps) {
   const { t } = useTranslation("common");
+  return <TrackedTime {...props} tips={{ auto: t("trackedAutoTooltip"), over: t("trackedOverEstimateTooltip") }} />;
+}
+
+export type TrackedTimeTips = { auto: string; over: string };
+
+// The label with its hints already translated, for a list whose rows share one translation.
+export function TrackedTime({ minutes, estimatedHours = 0, className, tips }: TrackedTimeLabelProps & { tips: TrackedTimeTips }) {
   if (!(minutes > 0)) return null;
   const over = estimatedHours > 0 && minutes >= estimatedHours * 60;
-  const tip = over ? `${t("trackedOverEstimateTooltip")}\n${t("trackedAutoTooltip")}` : t("trackedAutoTooltip");
+  const tip = over ? `${tips.over}\n${tips.auto}` : tips.auto;
   const whole = Math.floor(minutes / 60);
   return (
     <Tooltip content={tip} maxWidth={260}>

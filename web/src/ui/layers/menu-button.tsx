@@ -5,11 +5,15 @@
 // from reaching the row or card around them. A host that must know or steer
 // the open state passes its own `layer`; `follow` keeps the menu on a button
 // that moves while it is open.
-import type { CSSProperties, ReactNode } from "react";
+//
+// A button of its own state keeps the closing rules in a part drawn only
+// while the menu is open: a list of a thousand rows, each with a menu or
+// two, then pays for a closed menu no more than for its button.
+import { useRef, useState, type CSSProperties, type ReactNode, type RefObject } from "react";
 
 import type { Box, Size, Viewport } from "./placement";
 import { FloatingPanel } from "./floating-panel";
-import { usePopupLayer, type PopupLayer } from "./use-popup-layer";
+import { useDismissLayer, type PopupLayer } from "./use-popup-layer";
 
 export type MenuButtonProps = {
   // The button's content, or a drawing of it that knows whether the menu is open.
@@ -31,8 +35,20 @@ export type MenuButtonProps = {
 
 const stop = (e: { stopPropagation: () => void }) => e.stopPropagation();
 
+function useOwnLayer(): PopupLayer {
+  const [open, setOpen] = useState(false);
+  const buttonRef = useRef<HTMLButtonElement | null>(null);
+  const panelRef = useRef<HTMLDivElement | null>(null);
+  return { open, setOpen, toggle: () => setOpen((v) => !v), close: () => setOpen(false), buttonRef, panelRef };
+}
+
+function DismissWhileOpen({ buttonRef, panelRef, close }: { buttonRef: RefObject<HTMLButtonElement | null>; panelRef: RefObject<HTMLDivElement | null>; close: () => void }) {
+  useDismissLayer(true, [buttonRef, panelRef], close, { anchor: buttonRef });
+  return null;
+}
+
 export function MenuButton(props: MenuButtonProps) {
-  const own = usePopupLayer();
+  const own = useOwnLayer();
   const { open, toggle, close, buttonRef, panelRef } = props.layer ?? own;
   const isolated = props.isolated ?? false;
   return (
@@ -71,6 +87,8 @@ export function MenuButton(props: MenuButtonProps) {
           {props.children(close)}
         </FloatingPanel>
       ) : null}
+      {/* After the panel, so its effects run after the panel's, as they did when they were the button's own. */}
+      {open && !props.layer ? <DismissWhileOpen buttonRef={buttonRef} panelRef={panelRef} close={close} /> : null}
     </>
   );
 }

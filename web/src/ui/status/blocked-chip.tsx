@@ -7,10 +7,15 @@ import { chip, chipText } from "../design/recipes";
 
 export function BlockedChip({ className }: { className?: string }) {
   const { t } = useTranslation("common");
+  return <BlockedMark label={t("blocked")} hint={t("blockedHint")} className={className} />;
+}
+
+// The chip with its texts already translated, for a list whose rows share one translation.
+export function BlockedMark({ label, hint, className }: { label: string; hint: string; className?: string }) {
   return (
-    <span className={cn(chip.sm, "border-amber/40 bg-amber/10 text-amber", className)} title={t("blockedHint")}>
+    <span className={cn(chip.sm, "border-amber/40 bg-amber/10 text-amber", className)} title={hint}>
       <Lock aria-hidden="true" className="h-3 w-3 shrink-0" />
-      <span className={chipText}>{t("blocked")}</span>
+      <span className={chipText}>{label}</span>
     </span>
   );
 }

@@ -12,8 +12,12 @@ export type PriorityBadgeProps = {
 
 export function PriorityBadge({ priority, className }: PriorityBadgeProps) {
   const { t } = useTranslation("common");
+  return <PriorityChip priority={priority} label={t(priorityStyleOf(priority).labelKey, { defaultValue: priority ?? "" })} className={className} />;
+}
+
+// The chip with its label already translated, for a list whose rows share one translation.
+export function PriorityChip({ priority, label, className }: PriorityBadgeProps & { label: string }) {
   const style = priorityStyleOf(priority);
-  const label = t(style.labelKey, { defaultValue: priority ?? "" });
   return (
     <span className={cn(chip.sm, style.className, className)} title={label} data-priority={priority ?? ""}>
       <Triangle color={style.triangle} />

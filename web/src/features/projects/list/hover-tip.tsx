@@ -25,7 +25,6 @@ export function HoverTip({ tip, width = 240, placement = "cell", disabled = fals
   const cell = useRef<HTMLDivElement | null>(null);
   const [place, setPlace] = useState<{ above: boolean; y: number; centre: number } | null>(null);
   const close = () => setPlace(null);
-  useCloseOnScroll(place !== null, close);
 
   const open = () => {
     const el = cell.current;
@@ -37,24 +36,28 @@ export function HoverTip({ tip, width = 240, placement = "cell", disabled = fals
   return (
     <div ref={cell} className={cn("min-w-0", className)} onPointerEnter={open} onPointerLeave={close}>
       {children}
-      {place
-        ? createPortal(
-            <div
-              role="tooltip"
-              className="pointer-events-none fixed rounded-md border border-border bg-card p-3 text-xs text-card-foreground shadow-floating"
-              style={{
-                zIndex: layer.floating,
-                width,
-                left: place.centre - width / 2,
-                top: place.y,
-                transform: place.above ? "translateY(-100%)" : undefined,
-              }}
-            >
-              {tip}
-            </div>,
-            document.body,
-          )
-        : null}
+      {place ? createPortal(<TipCard place={place} width={width} onClose={close}>{tip}</TipCard>, document.body) : null}
+    </div>
+  );
+}
+
+// Drawn only while shown, with the rule that closes it: the cells of a long
+// list listen for scrolls only while one of them shows its card.
+function TipCard({ place, width, onClose, children }: { place: { above: boolean; y: number; centre: number }; width: number; onClose: () => void; children: ReactNode }) {
+  useCloseOnScroll(true, onClose);
+  return (
+    <div
+      role="tooltip"
+      className="pointer-events-none fixed rounded-md border border-border bg-card p-3 text-xs text-card-foreground shadow-floating"
+      style={{
+        zIndex: layer.floating,
+        width,
+        left: place.centre - width / 2,
+        top: place.y,
+        transform: place.above ? "translateY(-100%)" : undefined,
+      }}
+    >
+      {children}
     </div>
   );
 }

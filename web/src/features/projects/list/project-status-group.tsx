@@ -2,7 +2,8 @@
 // columns depend on the group and the user's level, rows in sort order and
 // every figure explained in a hover card.
 import { ArrowDown, ArrowUp, ArrowUpDown, Calendar, CheckSquare, Users } from "lucide-react";
-import { Fragment, memo, useMemo } from "react";
+import type { TFunction } from "i18next";
+import { Fragment, memo, useMemo, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -11,13 +12,14 @@ import { translateSystemLabel } from "../../../api/records/system-labels";
 import { CollapsibleGroup } from "../../../ui/blocks/collapsible-group";
 import { useRowWindow } from "../../../ui/blocks/use-row-window";
 import { SidewaysScroller } from "../../../ui/frame/sideways-overflow";
-import { BudgetTypeBadge, MilestoneDots, ProjectProgressBar, ProposalStageStrip, TagChips } from "../widgets/project-badges";
+import { BudgetTypeChip, MilestoneDots, ProjectProgressBar, ProposalStageStrip, TagChips } from "../widgets/project-badges";
 import { ProposalActions } from "../widgets/proposal-actions";
 import { leadingInitials } from "../../../ui/selects/initials";
 import { PriorityBadge } from "../../../ui/status/priority-badge";
 import { cn } from "../../../lib/cn";
+import { keptResults } from "../../../lib/kept-results";
 import { formatMoneyCompact } from "../../../lib/money-format";
-import { formatDateSpan, isProjectLate, projectCurrency } from "../badge-texts";
+import { budgetTypeName, formatDateSpan, isProjectLate, projectCurrency } from "../badge-texts";
 import type { ProjectGroup } from "../../../domains/projects/proposal-pipeline";
 import { proposalStatusName } from "../../../domains/projects/proposal-pipeline";
 import { sortProjects, type SortKey, type SortState } from "../compare-projects";
@@ -44,9 +46,48 @@ export type ProjectStatusGroupProps = {
   onOpenDescription: (name: string, description: string) => void;
 };
 
+// What every row of a group shares, the same object from draw to draw: the
+// texts and formats of the group's one translation hook, the name lists and
+// the handlers, which reach the page's latest through a ref.
+export type ProjectRowKit = {
+  t: TFunction;
+  more: string;
+  team: string;
+  budgetType: (type: string | null | undefined) => string;
+  dateSpan: (start: unknown, end: unknown) => string;
+  names: NameMaps;
+  today: string;
+  select: (project: RegisterProject) => void;
+  openDescription: (name: string, description: string) => void;
+};
+
+function useRowKit(props: ProjectStatusGroupProps, t: TFunction, language: string): ProjectRowKit {
+  const latest = useRef(props);
+  latest.current = props;
+  const { names, today } = props;
+  return useMemo(() => {
+    const budget = keptResults((type) => budgetTypeName(type || undefined, t));
+    const span = keptResults((key) => {
+      const [start, end] = JSON.parse(key) as [unknown, unknown];
+      return formatDateSpan(start, end);
+    });
+    return {
+      t,
+      more: t("more", { defaultValue: "more" }),
+      team: t("columnTeam", { defaultValue: "Team" }),
+      budgetType: (type) => budget(type ?? ""),
+      dateSpan: (start, end) => span(JSON.stringify([start ?? null, end ?? null])),
+      names,
+      today,
+      select: (project) => latest.current.onSelectProject(project),
+      openDescription: (name, description) => latest.current.onOpenDescription(name, description),
+    };
+  }, [t, language, names, today]);
+}
+
 export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
   const { t, i18n } = useTranslation("projects");
-  const columns = listColumns(props.projectFilter, props.teamMemberLevel);
+  const columns = useMemo(() => listColumns(props.projectFilter, props.teamMemberLevel), [props.projectFilter, props.teamMemberLevel]);
   const collator = useMemo(() => new Intl.Collator(i18n.language), [i18n.language]);
   const rows = useMemo(
     () => sortProjects(props.projects, props.sort, props, collator),
@@ -54,6 +95,7 @@ export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
     [props.projects, props.sort, props.managerMap, props.taskCountMap, props.teamStatusMap, collator],
   );
   const template = gridTemplate(columns);
+  const kit = useRowKit(props, t, i18n.language);
   return (
     <CollapsibleGroup
       title={translateSystemLabel(props.statusName, "status", props.projects.length)}
@@ -72,7 +114,7 @@ export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
               <SortHeader key={c.id} column={c} sort={props.sort} onToggle={props.onToggleSort} label={t(c.header, { defaultValue: c.english })} />
             ))}
           </div>
-          <GroupRows rows={rows} columns={columns} template={template} group={props} />
+          <GroupRows rows={rows} columns={columns} template={template} group={props} kit={kit} />
         </div>
       </SidewaysScroller>
     </CollapsibleGroup>
@@ -82,18 +124,38 @@ export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
 // A first guess at a row's height before it is drawn and measured.
 const ROW_PX = 58;
 
-// Only the rows near the visible part of the page are drawn.
-function GroupRows({ rows, columns, template, group }: { rows: readonly RegisterProject[]; columns: ListColumn[]; template: string; group: ProjectStatusGroupProps }) {
+const NO_COUNTS: TaskCounts = { total: 0, completed: 0, assigned: 0 };
+
+type GroupRowsProps = { rows: readonly RegisterProject[]; columns: ListColumn[]; template: string; group: ProjectStatusGroupProps; kit: ProjectRowKit };
+
+// Only the rows near the visible part of the page are drawn, each handed
+// what it shows, so a row whose project did not change is not drawn again.
+function GroupRows({ rows, columns, template, group, kit }: GroupRowsProps) {
   const keys = useMemo(() => rows.map(entityId), [rows]);
   const win = useRowWindow({ keys, guessPx: ROW_PX });
   return (
     <div ref={win.body} role="rowgroup" style={{ paddingTop: win.before, paddingBottom: win.after }}>
-      {win.rows.map(({ index, gap }) => (
-        <Fragment key={keys[index]}>
-          {gap ? <div aria-hidden="true" style={{ height: gap }} /> : null}
-          <ProjectListRow project={rows[index] as RegisterProject} columns={columns} template={template} group={group} measure={win.row} />
-        </Fragment>
-      ))}
+      {win.rows.map(({ index, gap }) => {
+        const id = keys[index] as string;
+        const project = rows[index] as RegisterProject;
+        const managerId = String(project.manager_id ?? "");
+        return (
+          <Fragment key={id}>
+            {gap ? <div aria-hidden="true" style={{ height: gap }} /> : null}
+            <ProjectListRow
+              project={project}
+              counts={group.taskCountMap.get(id) ?? NO_COUNTS}
+              members={group.teamStatusMap.get(id) ?? 0}
+              manager={group.managerMap.get(managerId)}
+              lead={managerId ? group.employeeMap.get(managerId) : undefined}
+              columns={columns}
+              template={template}
+              kit={kit}
+              measure={win.row}
+            />
+          </Fragment>
+        );
+      })}
     </div>
   );
 }
@@ -125,22 +187,42 @@ const stop = (e: { stopPropagation(): void }) => e.stopPropagation();
 
 type ProjectListRowProps = {
   project: RegisterProject;
+  counts: TaskCounts;
+  members: number;
+  manager: string | undefined;
+  lead: Employee | undefined;
   columns: ListColumn[];
   template: string;
-  group: ProjectStatusGroupProps;
+  kit: ProjectRowKit;
   measure: (el: HTMLElement | null) => (() => void) | undefined;
 };
 
+// The task counts are worked out afresh whenever any task changes; the same
+// figures are the same row.
+function sameRow(before: ProjectListRowProps, after: ProjectListRowProps): boolean {
+  const a = before.counts;
+  const b = after.counts;
+  return (
+    before.project === after.project &&
+    a.total === b.total &&
+    a.completed === b.completed &&
+    a.assigned === b.assigned &&
+    before.members === after.members &&
+    before.manager === after.manager &&
+    before.lead === after.lead &&
+    before.columns === after.columns &&
+    before.template === after.template &&
+    before.kit === after.kit &&
+    before.measure === after.measure
+  );
+}
+
 // A row is drawn again only when what it shows changes, not each time the
-// window moves or a row is measured.
-const ProjectListRow = memo(function ProjectListRow({ project, columns, template, group, measure }: ProjectListRowProps) {
-  const { t } = useTranslation("projects");
+// window moves, a row is measured or another row changes.
+const ProjectListRow = memo(function ProjectListRow({ project, counts, members, manager, lead, columns, template, kit, measure }: ProjectListRowProps) {
   const id = entityId(project);
-  const counts = group.taskCountMap.get(id) ?? { total: 0, completed: 0, assigned: 0 };
-  const members = group.teamStatusMap.get(id) ?? 0;
   const managerId = String(project.manager_id ?? "");
-  const manager = group.managerMap.get(managerId);
-  const late = isProjectLate(project, group.today);
+  const late = isProjectLate(project, kit.today);
 
   const cell = (c: ListColumn) => {
     switch (c.id) {
@@ -169,10 +251,10 @@ const ProjectListRow = memo(function ProjectListRow({ project, columns, template
                 className="shrink-0 text-primary hover:underline"
                 onClick={(e) => {
                   stop(e);
-                  group.onOpenDescription(project.name ?? "", project.description ?? "");
+                  kit.openDescription(project.name ?? "", project.description ?? "");
                 }}
               >
-                {t("more", { defaultValue: "more" })}
+                {kit.more}
               </button>
             ) : null}
           </div>
@@ -180,10 +262,9 @@ const ProjectListRow = memo(function ProjectListRow({ project, columns, template
       }
       case "lead": {
         if (!managerId || !manager) return <span className="text-muted-foreground">--</span>;
-        const employee = group.employeeMap.get(managerId);
         return (
           <div onClick={stop}>
-            <HoverTip tip={employee ? <LeadCard employee={employee} names={group.names} /> : null} width={250} placement="lead" disabled={!employee}>
+            <HoverTip tip={lead ? <LeadCard employee={lead} names={kit.names} /> : null} width={250} placement="lead" disabled={!lead}>
               <span className="inline-flex min-w-0 items-center gap-1.5">
                 <span className="inline-flex h-6 w-6 shrink-0 items-center justify-center rounded-full bg-primary/15 text-[10px] font-semibold text-primary">
                   {leadingInitials(manager)}
@@ -199,7 +280,7 @@ const ProjectListRow = memo(function ProjectListRow({ project, columns, template
       case "type":
         return (
           <HoverTip tip={<BudgetTypeTip type={project.budget_structure_type} />} width={220}>
-            <BudgetTypeBadge type={project.budget_structure_type} />
+            <BudgetTypeChip type={project.budget_structure_type} label={kit.budgetType(project.budget_structure_type)} />
           </HoverTip>
         );
       case "progress":
@@ -218,7 +299,7 @@ const ProjectListRow = memo(function ProjectListRow({ project, columns, template
       case "team":
         return (
           <HoverTip tip={<TeamStatusTip tasks={counts.total} assigned={counts.assigned} members={members} />} width={220} className="flex justify-center">
-            <Users aria-label={t("columnTeam", { defaultValue: "Team" })} data-team-tone={teamTone(counts.total, counts.assigned, members)} className={cn("h-4 w-4", TEAM_TONES[teamTone(counts.total, counts.assigned, members)])} />
+            <Users aria-label={kit.team} data-team-tone={teamTone(counts.total, counts.assigned, members)} className={cn("h-4 w-4", TEAM_TONES[teamTone(counts.total, counts.assigned, members)])} />
           </HoverTip>
         );
       case "members":
@@ -248,10 +329,10 @@ const ProjectListRow = memo(function ProjectListRow({ project, columns, template
         return project.milestones?.length ? <MilestoneDots milestones={project.milestones} /> : <span className="text-muted-foreground">--</span>;
       case "dates":
         return (
-          <HoverTip tip={<TimelineTip project={project} today={group.today} />}>
+          <HoverTip tip={<TimelineTip project={project} today={kit.today} />}>
             <span className={cn("inline-flex items-center gap-1 rounded-full border px-2 py-0.5 text-[11px] whitespace-nowrap", late ? "border-terracotta/40 text-terracotta" : "border-border text-muted-foreground")}>
               <Calendar aria-hidden="true" className="h-3 w-3" />
-              {formatDateSpan(project.start_date, project.end_date)}
+              {kit.dateSpan(project.start_date, project.end_date)}
             </span>
           </HoverTip>
         );
@@ -272,7 +353,7 @@ const ProjectListRow = memo(function ProjectListRow({ project, columns, template
       data-project-row={id}
       className="grid cursor-pointer items-center gap-4 border-b border-border px-4 py-2.5 last:border-b-0 hover:bg-muted/40"
       style={{ gridTemplateColumns: template }}
-      onClick={() => group.onSelectProject(project)}
+      onClick={() => kit.select(project)}
     >
       {columns.map((c) => (
         <div key={c.id} role="cell" className={cn("min-w-0", c.centred && "text-center")}>
@@ -281,4 +362,4 @@ const ProjectListRow = memo(function ProjectListRow({ project, columns, template
       ))}
     </div>
   );
-});
+}, sameRow);

@@ -23,7 +23,11 @@ const BUDGET_ICONS: Readonly<Record<string, LucideIcon>> = { resource: Users, ph
 
 export function BudgetTypeBadge({ type }: { type: string | null | undefined }) {
   const { t } = useTranslation("projects");
-  const label = budgetTypeName(type, t);
+  return <BudgetTypeChip type={type} label={budgetTypeName(type, t)} />;
+}
+
+// The chip with its label already translated, for a list whose rows share one translation.
+export function BudgetTypeChip({ type, label }: { type: string | null | undefined; label: string }) {
   const Icon = (type && Object.prototype.hasOwnProperty.call(BUDGET_ICONS, type) ? BUDGET_ICONS[type] : undefined) ?? DollarSign;
   return (
     <span

@@ -3,16 +3,15 @@
 // the status menu, and keeps its clicks to itself.
 import { Check, CheckCircle2, ChevronDown, GripVertical } from "lucide-react";
 import type { PointerEvent as ReactPointerEvent } from "react";
-import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
 import type { Subtask, Task } from "../../../api/records/work";
 import { focusRing } from "../../../ui/design/recipes";
-import { BlockedChip } from "../../../ui/status/blocked-chip";
-import { PriorityBadge } from "../../../ui/status/priority-badge";
+import { BlockedMark } from "../../../ui/status/blocked-chip";
+import { PriorityChip } from "../../../ui/status/priority-badge";
 import { cn } from "../../../lib/cn";
-import { formatDuration } from "../../../lib/format-duration";
 import { DeleteButton, ViewButton, actionButton } from "./list-rows";
+import { useRowKit, useRowTexts } from "./row-kit";
 import { HoursBar, LogHoursSlot } from "./row-slots";
 import { SubtaskStatusMenu, TaskStatusMenu } from "./status-menus";
 import { useWorkView } from "./work-view-context";
@@ -27,14 +26,15 @@ export type BoardCardProps = {
 };
 
 export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubtasks }: BoardCardProps) {
-  const { t } = useTranslation("projects");
-  const { data, readOnly, actions } = useWorkView();
+  const { texts, priorityLabel, duration } = useRowTexts();
+  const { readOnly, categories, actions } = useRowKit();
+  const { data } = useWorkView();
   const id = entityId(task);
   const subtasks = data.subtasksByTaskId.get(id) ?? [];
   const figures = cardFigures(task, subtasks);
-  const cardDone = (s: Subtask) => s.is_completed === true || isCompletedKey(data.categories.subtask, s.status_name);
+  const cardDone = (s: Subtask) => s.is_completed === true || isCompletedKey(categories.subtask, s.status_name);
   const doneCount = subtasks.filter(cardDone).length;
-  const toggleTitle = t("dialogToggleSubtasksTitle", { defaultValue: "Toggle subtasks" });
+  const toggleTitle = texts.toggleSubtasks;
 
   return (
     <div
@@ -44,14 +44,14 @@ export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubt
       <div className={cn("flex flex-col gap-1.5 p-2.5", !readOnly && "cursor-grab")} onPointerDown={onPickUp}>
         <div className="flex items-center gap-1.5">
           <GripVertical aria-hidden="true" className="h-3.5 w-3.5 shrink-0 text-muted-foreground" />
-          {task.priority ? <PriorityBadge priority={task.priority} /> : null}
+          {task.priority ? <PriorityChip priority={task.priority} label={priorityLabel(task.priority)} /> : null}
         </div>
         <p className="line-clamp-2 text-xs font-semibold text-foreground">{task.title}</p>
-        {task.blocked ? <BlockedChip className="self-start" /> : null}
+        {task.blocked ? <BlockedMark label={texts.blocked} hint={texts.blockedHint} className="self-start" /> : null}
         {figures.estimate > 0 ? (
           <div className="flex items-center gap-2 text-[11px] text-muted-foreground tabular-nums">
             <HoursBar percent={figures.percent} twoTone className="h-1 flex-1" />
-            <span>{`${formatDuration(figures.actual)} / ${formatDuration(figures.estimate)}`}</span>
+            <span>{`${duration(figures.actual)} / ${duration(figures.estimate)}`}</span>
           </div>
         ) : null}
         <div className="flex items-center justify-between gap-2 text-[11px] text-muted-foreground">
@@ -65,10 +65,10 @@ export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubt
         </div>
       </div>
       <div className="flex items-center gap-0.5 border-t border-border px-1.5 py-1" onClick={(e) => e.stopPropagation()}>
-        <ViewButton title={t("dialogViewDetailsTitle", { defaultValue: "View details" })} onClick={() => actions.openItem("task", id)} />
-        {readOnly ? null : <DeleteButton title={t("dialogDeleteTaskTitle", { defaultValue: "Delete task" })} onClick={() => actions.askDelete({ type: "task", id })} />}
+        <ViewButton title={texts.viewDetails} onClick={() => actions.openItem("task", id)} />
+        {readOnly ? null : <DeleteButton title={texts.deleteTask} onClick={() => actions.askDelete({ type: "task", id })} />}
         {subtasks.length === 0 ? (
-          <LogHoursSlot kind="task" item={task} actual={figures.actual} estimate={figures.estimate} title={t("dialogLogHoursTitle", { defaultValue: "Log hours" })} />
+          <LogHoursSlot kind="task" item={task} actual={figures.actual} estimate={figures.estimate} title={texts.logHours} />
         ) : (
           <button
             type="button"
@@ -99,8 +99,8 @@ export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubt
 }
 
 function CardSubtask({ subtask, done }: { subtask: Subtask; done: boolean }) {
-  const { t } = useTranslation("projects");
-  const { actions } = useWorkView();
+  const { texts, duration } = useRowTexts();
+  const { actions } = useRowKit();
   const id = entityId(subtask);
   const estimate = typeof subtask.estimated_hours === "number" ? subtask.estimated_hours : 0;
   const actual = typeof subtask.actual_hours === "number" ? subtask.actual_hours : 0;
@@ -122,13 +122,13 @@ function CardSubtask({ subtask, done }: { subtask: Subtask; done: boolean }) {
       <div className="flex items-center gap-1.5">
         <SubtaskStatusMenu subtask={subtask} trigger={marker} />
         <span className={cn("min-w-0 flex-1 truncate", done ? "text-muted-foreground line-through" : "text-foreground")}>{subtask.title}</span>
-        <ViewButton title={t("dialogViewDetailsTitle", { defaultValue: "View details" })} onClick={() => actions.openItem("subtask", id)} />
-        <LogHoursSlot kind="subtask" item={subtask} actual={actual} estimate={estimate} title={t("dialogLogHoursTitle", { defaultValue: "Log hours" })} />
+        <ViewButton title={texts.viewDetails} onClick={() => actions.openItem("subtask", id)} />
+        <LogHoursSlot kind="subtask" item={subtask} actual={actual} estimate={estimate} title={texts.logHours} />
       </div>
       {estimate > 0 ? (
         <div className="flex items-center gap-1.5 pl-5 text-muted-foreground tabular-nums">
           <HoursBar percent={percent} twoTone className="h-1 flex-1" />
-          <span>{`${formatDuration(actual)} / ${formatDuration(estimate)}`}</span>
+          <span>{`${duration(actual)} / ${duration(estimate)}`}</span>
         </div>
       ) : null}
     </li>

@@ -16,7 +16,8 @@ export type ItemMenuItem = { key: string; label: string; color?: string };
 export type ItemMenuProps = {
   trigger: ReactNode;
   label: string;
-  items: readonly ItemMenuItem[];
+  // A function is called only when the list opens.
+  items: readonly ItemMenuItem[] | (() => readonly ItemMenuItem[]);
   onSelect: (key: string) => void;
   className?: string;
 };
@@ -34,7 +35,7 @@ export function ItemMenu({ trigger, label, items, onSelect, className }: ItemMen
       place={(anchor, size, vp) => popoverPosition(anchor, size, vp)}
     >
       {(close) =>
-        items.map((item) => (
+        (typeof items === "function" ? items() : items).map((item) => (
           <button
             key={item.key}
             type="button"

@@ -2,18 +2,17 @@
 // in the priority's colour, and the item's menus, figures and actions.
 import { CheckCircle2, ChevronDown, ChevronRight, Eye, Plus, Trash2 } from "lucide-react";
 import { memo, type ReactNode } from "react";
-import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
-import type { Subtask, Task } from "../../../api/records/work";
+import type { Milestone, Subtask, Task } from "../../../api/records/work";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { focusRing } from "../../../ui/design/recipes";
-import { BlockedChip } from "../../../ui/status/blocked-chip";
+import { BlockedMark } from "../../../ui/status/blocked-chip";
 import { cn } from "../../../lib/cn";
 import { AssigneeSlot, DatesSlot, DescriptionSlot, HoursSlot, PrioritySlot } from "./row-slots";
+import { useRowKit, useRowTexts } from "./row-kit";
 import { SubtaskStatusMenu, TaskStatusMenu } from "./status-menus";
-import { useWorkView } from "./work-view-context";
-import { isPastDue, isStatusCompleted, isSubtaskCompleted, taskEstimate, taskMinutes, trackedMinutesOf } from "./work-model";
+import { isPastDue, isStatusCompleted, isSubtaskCompleted, taskEstimate, taskMinutes, trackedMinutesOf, type MinutesMap } from "./work-model";
 
 const PRIORITY_BORDER: Record<string, string> = {
   critical: "border-l-destructive",
@@ -73,27 +72,58 @@ export function DeleteButton({ title, onClick }: { title: string; onClick: () =>
 
 type RowMeasure = (el: HTMLElement | null) => (() => void) | undefined;
 
-// Drawn again when its task or the view changes, not each time the window
-// around it moves.
-export const TaskRow = memo(function TaskRow({ task, last, measure }: { task: Task; last: boolean; measure?: RowMeasure }) {
-  const { t } = useTranslation("projects");
-  const { data, readOnly, expandedTasks, actions } = useWorkView();
+export type TaskRowProps = {
+  task: Task;
+  subtasks: readonly Subtask[];
+  minutes: MinutesMap;
+  // The milestone whose dates bound the task's, if it has one.
+  milestone: Milestone | null;
+  expanded: boolean;
+  last: boolean;
+  measure?: RowMeasure;
+};
+
+// The subtasks of a task come as a new list whenever any task changes; the
+// same subtasks in the same order are the same row.
+function sameRow(before: TaskRowProps, after: TaskRowProps): boolean {
+  const a = before.subtasks;
+  const b = after.subtasks;
+  return (
+    before.task === after.task &&
+    before.minutes === after.minutes &&
+    before.milestone === after.milestone &&
+    before.expanded === after.expanded &&
+    before.last === after.last &&
+    before.measure === after.measure &&
+    a.length === b.length &&
+    a.every((subtask, i) => subtask === b[i])
+  );
+}
+
+// Drawn again when what it shows changes, not each time the window around
+// it moves or another row changes.
+export const TaskRow = memo(function TaskRow({ task, subtasks, minutes: minutesMap, milestone, expanded, last, measure }: TaskRowProps) {
+  const { texts } = useRowTexts();
+  const { readOnly, categories, today, actions } = useRowKit();
   const id = entityId(task);
-  const subtasks = data.subtasksByTaskId.get(id) ?? [];
-  const expanded = expandedTasks.has(id);
   const estimate = taskEstimate(task, subtasks);
-  const minutes = taskMinutes(task, subtasks, data.minutes);
-  const completed = isStatusCompleted(task, data.categories.task);
-  const doneSubtasks = subtasks.filter((s) => isSubtaskCompleted(s, data.categories.subtask)).length;
-  const milestone = data.milestones.find((m) => entityId(m) === String(task.milestone_id ?? ""));
-  const toggleTitle = t("dialogToggleSubtasksTitle", { defaultValue: "Toggle subtasks" });
+  const minutes = taskMinutes(task, subtasks, minutesMap);
+  const completed = isStatusCompleted(task, categories.task);
+  const doneSubtasks = subtasks.filter((s) => isSubtaskCompleted(s, categories.subtask)).length;
 
   return (
     <TreeRow last={last} measure={measure} rowKey={id}>
       <div data-task-row={id} className={cn(!measure && "my-1", "rounded-md border border-l-[3px] border-border bg-card", priorityBorder(task.priority))}>
         <div className="flex items-center gap-3 px-2 py-2">
           {subtasks.length > 0 ? (
-            <button type="button" className={actionButton} aria-label={toggleTitle} title={toggleTitle} aria-expanded={expanded} onClick={() => actions.toggleTask(id)}>
+            <button
+              type="button"
+              className={actionButton}
+              aria-label={texts.toggleSubtasks}
+              title={texts.toggleSubtasks}
+              aria-expanded={expanded}
+              onClick={() => actions.toggleTask(id)}
+            >
               {expanded ? <ChevronDown aria-hidden="true" className="h-4 w-4" /> : <ChevronRight aria-hidden="true" className="h-4 w-4" />}
             </button>
           ) : (
@@ -101,7 +131,7 @@ export const TaskRow = memo(function TaskRow({ task, last, measure }: { task: Ta
           )}
           <div className="flex w-32 shrink-0 flex-col items-start gap-1">
             <PrioritySlot kind="task" item={task} />
-            {task.blocked ? <BlockedChip /> : null}
+            {task.blocked ? <BlockedMark label={texts.blocked} hint={texts.blockedHint} /> : null}
             <TaskStatusMenu task={task} />
           </div>
           <div className="min-w-0 flex-1">
@@ -115,7 +145,7 @@ export const TaskRow = memo(function TaskRow({ task, last, measure }: { task: Ta
           <DatesSlot
             kind="task"
             item={task}
-            pastDue={isPastDue(task.due_date, completed, data.today.date)}
+            pastDue={isPastDue(task.due_date, completed, today.date)}
             bounds={milestone ? { start: milestone.start_date, due: milestone.due_date } : null}
           />
           {subtasks.length > 0 ? (
@@ -127,39 +157,31 @@ export const TaskRow = memo(function TaskRow({ task, last, measure }: { task: Ta
             </Tooltip>
           ) : null}
           <div className="flex shrink-0 items-center gap-0.5">
-            {readOnly ? null : (
-              <AddButton
-                label={t("btnSubTaskShort", { defaultValue: "Sub" })}
-                title={t("dialogAddSubtaskTitle", { defaultValue: "Add subtask" })}
-                onClick={() => actions.addSubtask(id)}
-              />
-            )}
-            <ViewButton title={t("dialogViewTaskDetailsTitle", { defaultValue: "View task details" })} onClick={() => actions.openItem("task", id)} />
-            {readOnly ? null : (
-              <DeleteButton title={t("dialogDeleteTaskTitle", { defaultValue: "Delete task" })} onClick={() => actions.askDelete({ type: "task", id })} />
-            )}
+            {readOnly ? null : <AddButton label={texts.addSubtaskShort} title={texts.addSubtask} onClick={() => actions.addSubtask(id)} />}
+            <ViewButton title={texts.viewTask} onClick={() => actions.openItem("task", id)} />
+            {readOnly ? null : <DeleteButton title={texts.deleteTask} onClick={() => actions.askDelete({ type: "task", id })} />}
           </div>
         </div>
         {expanded && subtasks.length > 0 ? (
           <div className="pb-2 pr-2 pl-6">
             {subtasks.map((subtask, index) => (
-              <SubtaskRow key={entityId(subtask)} subtask={subtask} task={task} last={index === subtasks.length - 1} />
+              <SubtaskRow key={entityId(subtask)} subtask={subtask} task={task} minutes={minutesMap} last={index === subtasks.length - 1} />
             ))}
           </div>
         ) : null}
       </div>
     </TreeRow>
   );
-});
+}, sameRow);
 
-export function SubtaskRow({ subtask, task, last }: { subtask: Subtask; task: Task; last: boolean }) {
-  const { t } = useTranslation("projects");
-  const { data, readOnly, actions } = useWorkView();
+export function SubtaskRow({ subtask, task, minutes: minutesMap, last }: { subtask: Subtask; task: Task; minutes: MinutesMap; last: boolean }) {
+  const { texts } = useRowTexts();
+  const { readOnly, categories, today, actions } = useRowKit();
   const id = entityId(subtask);
   const estimate = typeof subtask.estimated_hours === "number" ? subtask.estimated_hours : 0;
-  const minutes = trackedMinutesOf(id, subtask.actual_hours, data.minutes);
+  const minutes = trackedMinutesOf(id, subtask.actual_hours, minutesMap);
   const flagged = subtask.is_completed === true;
-  const completed = isSubtaskCompleted(subtask, data.categories.subtask);
+  const completed = isSubtaskCompleted(subtask, categories.subtask);
 
   return (
     <TreeRow last={last} indent="pl-5">
@@ -179,12 +201,10 @@ export function SubtaskRow({ subtask, task, last }: { subtask: Subtask; task: Ta
         </div>
         <AssigneeSlot kind="subtask" item={subtask} />
         <HoursSlot kind="subtask" item={subtask} minutes={minutes} estimate={estimate} canLog />
-        <DatesSlot kind="subtask" item={subtask} pastDue={isPastDue(subtask.due_date, completed, data.today.date)} bounds={{ start: task.start_date, due: task.due_date }} />
+        <DatesSlot kind="subtask" item={subtask} pastDue={isPastDue(subtask.due_date, completed, today.date)} bounds={{ start: task.start_date, due: task.due_date }} />
         <div className="flex shrink-0 items-center gap-0.5">
-          <ViewButton title={t("dialogViewSubtaskDetailsTitle", { defaultValue: "View subtask details" })} onClick={() => actions.openItem("subtask", id)} />
-          {readOnly ? null : (
-            <DeleteButton title={t("dialogDeleteSubtaskTitle", { defaultValue: "Delete subtask" })} onClick={() => actions.askDelete({ type: "subtask", id })} />
-          )}
+          <ViewButton title={texts.viewSubtask} onClick={() => actions.openItem("subtask", id)} />
+          {readOnly ? null : <DeleteButton title={texts.deleteSubtask} onClick={() => actions.askDelete({ type: "subtask", id })} />}
         </div>
       </div>
     </TreeRow>

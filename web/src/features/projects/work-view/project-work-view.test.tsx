@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within, type RenderResult } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
@@ -6,9 +6,24 @@ import { envelope } from "../../../api/testing/fake-http";
 import type { Project, Task } from "../../../api/records/work";
 import { list, served, serviceTestEnv, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectWorkView } from "./project-work-view";
+import type { DatesSlotProps } from "./row-slots";
 import { milestone, MILESTONE_STATUSES, subtask, SUBTASK_STATUSES, task, TASK_STATUSES } from "./testing/work-fixture";
 
 vi.setConfig({ testTimeout: 20_000 });
+
+// Each task row draws one dates part: counting them counts the rows drawn.
+const drawnRows = vi.hoisted(() => new Map<string, number>());
+vi.mock("./row-slots", async (importOriginal) => {
+  const original = await importOriginal<typeof import("./row-slots")>();
+  return {
+    ...original,
+    DatesSlot: (props: DatesSlotProps) => {
+      const id = String((props.item as { _id?: unknown })._id);
+      if (props.kind === "task") drawnRows.set(id, (drawnRows.get(id) ?? 0) + 1);
+      return <original.DatesSlot {...props} />;
+    },
+  };
+});
 
 const PROJECT: Project = { _id: "p1", name: "Intranet", start_date: "2026-01-01", end_date: "2026-12-31", budget_structure_type: "simple" };
 
@@ -140,6 +155,30 @@ describe("the list", () => {
     await env.client.invalidateQueries({ queryKey: ["milestones"] });
     await row("t-wiki");
     expect(document.querySelector("[data-task-row='t-cal']")).not.toBeNull();
+  });
+});
+
+describe("rows drawn again", () => {
+  const retitled = TASKS.map((t) => (t._id === "t-pages" ? { ...t, title: "Write more pages" } : t));
+
+  it.each([
+    ["a task's title changes", "t-pages", async (view: RenderResult) => {
+      view.rerender(<ProjectWorkView project={PROJECT} tasks={retitled} readOnly={false} readOnlyMilestones={false} />);
+      await screen.findByText("Write more pages");
+    }],
+    ["a task's subtasks open", "t-search", async () => {
+      await userEvent.click(within(await row("t-search")).getByRole("button", { name: "Toggle subtasks" }));
+      await screen.findByText("Index");
+    }],
+  ])("when %s, only that row is drawn again", async (_name, changed, change) => {
+    const view = env.render(<ProjectWorkView project={PROJECT} tasks={TASKS} readOnly={false} readOnlyMilestones={false} />);
+    // Everything the view reads has arrived: the tracked time, the subtasks.
+    await waitFor(() => expect(document.querySelector("[data-task-row='t-wiki']")).toHaveTextContent("1h 30m"));
+    await within(await row("t-search")).findByRole("button", { name: "Toggle subtasks" });
+    await waitFor(() => expect(env.client.isFetching()).toBe(0));
+    drawnRows.clear();
+    await change(view);
+    expect([...drawnRows.keys()]).toEqual([changed]);
   });
 });
 

@@ -3,7 +3,7 @@
 // switches between the views of that tree. It keeps no data of its own:
 // dialogs hold the ids of their items, so they follow every refetch.
 import { AlertTriangle, CalendarRange, CheckCircle2, Columns3, LayoutTemplate, Layers, List, ListChecks, Plus, Zap } from "lucide-react";
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
@@ -27,7 +27,7 @@ import { CompleteAllDialog, WorkDeleteConfirm, type DeleteTarget } from "./work-
 import { WorkListView } from "./work-list-view";
 import { WorkTimelineView } from "./work-timeline-view";
 import { aggregatedHours, type WorkKind } from "./work-model";
-import type { WorkViewContextValue } from "./work-view-context";
+import type { WorkViewActions, WorkViewContextValue } from "./work-view-context";
 
 const VIEWS = ["list", "board", "timeline"] as const;
 type View = (typeof VIEWS)[number];
@@ -83,6 +83,26 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
   );
   const changes = useStatusChanges(cascade);
 
+  // The actions stay the same object for the view's life, so the rows that
+  // hold them are not drawn again for their sake; they reach the latest
+  // status changes through the ref.
+  const latestChanges = useRef(changes);
+  latestChanges.current = changes;
+  const actions = useMemo<WorkViewActions>(
+    () => ({
+      openItem: (type, id) => setItem({ type, id }),
+      askDelete: setDeleting,
+      addTask: (milestoneId) => setCreating({ type: "task", milestoneId }),
+      addSubtask: (taskId) => setCreating({ type: "subtask", taskId }),
+      changeTaskStatus: (task, status) => void latestChanges.current.changeTaskStatus(task, status),
+      changeSubtaskStatus: (subtask, status) => void latestChanges.current.changeSubtaskStatus(subtask, status),
+      changeMilestoneStatus: (id, status) => void latestChanges.current.changeMilestoneStatus(id, status),
+      toggleMilestone: (id) => setExpandedMilestones((s) => toggled(s, id)),
+      toggleTask: (id) => setExpandedTasks((s) => toggled(s, id)),
+      toggleDescription: (id) => setOpenDescriptions((s) => toggled(s, `ms-${id}`)),
+    }),
+    [],
+  );
   const context: WorkViewContextValue = {
     project,
     data,
@@ -91,18 +111,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
     expandedMilestones,
     expandedTasks,
     openDescriptions,
-    actions: {
-      openItem: (type, id) => setItem({ type, id }),
-      askDelete: setDeleting,
-      addTask: (milestoneId) => setCreating({ type: "task", milestoneId }),
-      addSubtask: (taskId) => setCreating({ type: "subtask", taskId }),
-      changeTaskStatus: (task, status) => void changes.changeTaskStatus(task, status),
-      changeSubtaskStatus: (subtask, status) => void changes.changeSubtaskStatus(subtask, status),
-      changeMilestoneStatus: (id, status) => void changes.changeMilestoneStatus(id, status),
-      toggleMilestone: (id) => setExpandedMilestones((s) => toggled(s, id)),
-      toggleTask: (id) => setExpandedTasks((s) => toggled(s, id)),
-      toggleDescription: (id) => setOpenDescriptions((s) => toggled(s, `ms-${id}`)),
-    },
+    actions,
   };
 
   return (

@@ -2,22 +2,22 @@
 // priority chip, the description, the assignee, the hours and the dates.
 // Each takes the item it shows and an optional handler; with the handler
 // it becomes the control that opens its editor.
+//
+// The texts come from the row kit: the whole list follows the language once.
 import { Calendar, Clock, Plus } from "lucide-react";
-import { useTranslation } from "react-i18next";
 
 import type { Milestone, Subtask, Task } from "../../../api/records/work";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { focusRing } from "../../../ui/design/recipes";
-import { TrackedTimeLabel } from "../../../ui/frame/tracked-time-label";
+import { TrackedTime } from "../../../ui/frame/tracked-time-label";
 import { leadingInitials } from "../../../ui/selects/initials";
-import { PriorityBadge } from "../../../ui/status/priority-badge";
+import { PriorityChip } from "../../../ui/status/priority-badge";
 import { cn } from "../../../lib/cn";
-import { formatDuration } from "../../../lib/format-duration";
 import { AssigneeHoverCard } from "./assignee/assignee-hover-card";
 import type { DateBounds } from "./edits/date-edits";
 import { PriorityMenu } from "./edits/priority-menu";
 import { useRowEditors } from "./edits/work-edits-layer";
-import { dateRangeLabel, formatWorkDate } from "./work-dates";
+import { useRowTexts, type RowTexts } from "./row-kit";
 import { barTone, percentOf, type BarTone, type WorkKind } from "./work-model";
 import { ProgressTrack } from "../../../ui/blocks/progress-track";
 
@@ -39,15 +39,16 @@ export type PrioritySlotProps = { kind: WorkKind; item: Task | Subtask; fallback
 
 export function PrioritySlot({ kind, item, fallback }: PrioritySlotProps) {
   const editors = useRowEditors();
+  const { priorityLabel } = useRowTexts();
   const priority = item.priority ?? fallback;
   if (editors && kind !== "milestone") return <PriorityMenu priority={priority} readOnly={editors.readOnly} onChoose={editors.choosePriority(kind, item)} />;
-  return priority ? <PriorityBadge priority={priority} /> : null;
+  return priority ? <PriorityChip priority={priority} label={priorityLabel(priority)} /> : null;
 }
 
 export type DescriptionSlotProps = { kind: WorkKind; item: Task | Subtask; limit: number; onMore?: () => void };
 
 export function DescriptionSlot({ kind, item, limit, onMore: given }: DescriptionSlotProps) {
-  const { t } = useTranslation("projects");
+  const { texts } = useRowTexts();
   const editors = useRowEditors();
   const onMore = given ?? (editors && kind !== "milestone" ? editors.openDescription(kind, item) : undefined);
   const text = item.description ?? "";
@@ -57,7 +58,7 @@ export function DescriptionSlot({ kind, item, limit, onMore: given }: Descriptio
       <p className="line-clamp-2 break-words whitespace-pre-line">{text}</p>
       {onMore && text.length > limit ? (
         <button type="button" className={cn(focusRing, "text-primary hover:underline")} onClick={onMore}>
-          {t("moreLinkText", { defaultValue: "more" })}
+          {texts.more}
         </button>
       ) : null}
     </div>
@@ -67,7 +68,7 @@ export function DescriptionSlot({ kind, item, limit, onMore: given }: Descriptio
 export type AssigneeSlotProps = { kind: WorkKind; item: Task | Subtask; onPick?: () => void };
 
 export function AssigneeSlot({ kind, item, onPick: given }: AssigneeSlotProps) {
-  const { t } = useTranslation("projects");
+  const { texts } = useRowTexts();
   const editors = useRowEditors();
   const onPick = given ?? (editors && kind !== "milestone" ? editors.openAssignee(kind, item) : undefined);
   const name = item.assignee_name;
@@ -103,7 +104,7 @@ export function AssigneeSlot({ kind, item, onPick: given }: AssigneeSlotProps) {
       </Tooltip>
     );
   }
-  const assign = t("dialogAssignSomeoneTitle", { defaultValue: "Assign someone" });
+  const assign = texts.assignSomeone;
   return (
     <button
       type="button"
@@ -129,21 +130,22 @@ export type HoursSlotProps = {
 };
 
 export function HoursSlot({ kind, item, minutes, estimate, canLog, onLogHours: given }: HoursSlotProps) {
-  const { t } = useTranslation("projects");
+  const { texts, duration } = useRowTexts();
   const editors = useRowEditors();
   const onLogHours = given ?? (editors && kind !== "milestone" ? editors.openHours(kind, item, { estimate }) : undefined);
-  if (!(estimate > 0)) return <TrackedTimeLabel minutes={minutes} />;
+  const tips = { auto: texts.trackedAuto, over: texts.trackedOver };
+  if (!(estimate > 0)) return <TrackedTime minutes={minutes} tips={tips} />;
   const hours = minutes / 60;
   const percent = percentOf(hours, estimate);
-  const tip = `Progress: ${percent}% — ${formatDuration(hours)} tracked of ${formatDuration(estimate)} estimated`;
-  const logTitle = t("dialogLogTrackedHoursTitle", { defaultValue: "Log tracked hours" });
+  const tip = () => `Progress: ${percent}% — ${duration(hours)} tracked of ${duration(estimate)} estimated`;
+  const logTitle = texts.logTrackedHours;
   return (
     <div className="flex w-44 shrink-0 items-center gap-2">
       <Tooltip content={tip} triggerClassName="flex min-w-0 flex-1 flex-col gap-0.5">
         <HoursBar percent={percent} />
         <span className="flex items-center gap-2 text-[11px] text-muted-foreground tabular-nums">
-          <span data-hours="">{`${formatDuration(hours)} / ${formatDuration(estimate)}`}</span>
-          <TrackedTimeLabel minutes={minutes} estimatedHours={estimate} />
+          <span data-hours="">{`${duration(hours)} / ${duration(estimate)}`}</span>
+          <TrackedTime minutes={minutes} estimatedHours={estimate} tips={tips} />
         </span>
       </Tooltip>
       {canLog && onLogHours ? (
@@ -164,20 +166,20 @@ export type DatesSlotProps = {
   onEdit?: () => void;
 };
 
-function rowDatesTip(item: WorkItem, pastDue: boolean, t: (key: string, options: { defaultValue: string }) => string): string {
-  const notSet = t("support:notSetText", { defaultValue: "Not set" });
-  const day = (value: string | undefined) => (value ? formatWorkDate(value, "MMM d, yyyy") : notSet);
-  const lines = `${t("startLabel", { defaultValue: "Start" })}: ${day(item.start_date)} — ${t("dueLabel", { defaultValue: "Due" })}: ${day(item.due_date)}`;
-  const past = pastDue ? `${t("dialogPastDueTitle", { defaultValue: "Past due" })} — ` : "";
-  return `${lines}\n${past}${t("clickToEditDatesText", { defaultValue: "Click to edit" })}`;
+function rowDatesTip(item: WorkItem, pastDue: boolean, { texts, day }: RowTexts): string {
+  const dayOf = (value: string | undefined) => (value ? day(value, "MMM d, yyyy") : texts.notSet);
+  const lines = `${texts.start}: ${dayOf(item.start_date)} — ${texts.due}: ${dayOf(item.due_date)}`;
+  const past = pastDue ? `${texts.pastDue} — ` : "";
+  return `${lines}\n${past}${texts.clickToEdit}`;
 }
 
 export function DatesSlot({ kind, item, pastDue, bounds, onEdit: given }: DatesSlotProps) {
-  const { t } = useTranslation("projects");
+  const kit = useRowTexts();
+  const { texts } = kit;
   const editors = useRowEditors();
   const onEdit = given ?? editors?.openDates(kind, item, bounds);
-  const label = dateRangeLabel(item.start_date, item.due_date, t);
-  const setDates = t("dialogSetDatesTitle", { defaultValue: "Set dates" });
+  const label = kit.dateRange(item.start_date, item.due_date);
+  const setDates = texts.setDates;
   const Trigger = onEdit ? "button" : "span";
   if (!label) {
     return (
@@ -195,14 +197,12 @@ export function DatesSlot({ kind, item, pastDue, bounds, onEdit: given }: DatesS
       </Trigger>
     );
   }
-  const tip =
-    kind === "milestone"
-      ? pastDue
-        ? t("dialogPastDueTitle", { defaultValue: "Past due" })
-        : t("dialogClickToEditDatesTitle", { defaultValue: "Click to edit dates" })
-      : rowDatesTip(item, pastDue, t);
+  // The row's hint is written when it shows.
+  const tip = () => (
+    <span className="whitespace-pre-line">{kind === "milestone" ? (pastDue ? texts.pastDue : texts.clickToEditDates) : rowDatesTip(item, pastDue, kit)}</span>
+  );
   return (
-    <Tooltip content={<span className="whitespace-pre-line">{tip}</span>}>
+    <Tooltip content={tip}>
       <Trigger
         {...(onEdit ? { type: "button" as const, onClick: onEdit } : {})}
         data-past-due={pastDue || undefined}

@@ -1,15 +1,15 @@
 // The status menus of milestones, tasks and subtasks: the item's status
 // badge as trigger and the kind's statuses as choices, each running that
-// kind's status change.
-import { useTranslation } from "react-i18next";
+// kind's status change. The choices are written only when a menu opens.
+import type { ReactNode } from "react";
 
 import { entityId } from "../../../api/records/identity";
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { Milestone, Subtask, Task, WorkStatus } from "../../../api/records/work";
-import { StatusBadge } from "../../../domains/projects/status-badge";
+import { StatusChip } from "../../../domains/projects/status-badge";
 import { ItemMenu, type ItemMenuItem } from "./item-menu";
+import { useRowKit, useRowTexts } from "./row-kit";
 import type { ChosenStatus } from "./status-cascade";
-import { useWorkView } from "./work-view-context";
 import { colorOf, type ColorMap } from "./work-model";
 
 function itemsOf(statuses: readonly WorkStatus[]): ItemMenuItem[] {
@@ -28,16 +28,17 @@ type MenuProps = {
   empty: string;
   onChoose: (status: ChosenStatus) => void;
   size?: "sm" | "md";
+  trigger?: ReactNode;
 };
 
-function StatusMenu({ statuses, colors, item, empty, onChoose, size = "sm" }: MenuProps) {
-  const { t } = useTranslation("projects");
+function StatusMenu({ statuses, colors, item, empty, onChoose, size = "sm", trigger }: MenuProps) {
+  const { texts } = useRowTexts();
   const name = item.status_name || empty;
   return (
     <ItemMenu
-      label={t("workViewStatusMenu", { defaultValue: "Status" })}
-      trigger={<StatusBadge status={name} color={colorOf(item, colors)} size={size} category="taskStatus" />}
-      items={itemsOf(statuses)}
+      label={texts.statusMenu}
+      trigger={trigger ?? <StatusChip status={name} color={colorOf(item, colors)} size={size} category="taskStatus" />}
+      items={() => itemsOf(statuses)}
       onSelect={(key) => {
         const status = chosen(statuses, key);
         if (status) onChoose(status);
@@ -47,37 +48,30 @@ function StatusMenu({ statuses, colors, item, empty, onChoose, size = "sm" }: Me
 }
 
 export function TaskStatusMenu({ task }: { task: Task }) {
-  const { data, actions } = useWorkView();
-  return <StatusMenu statuses={data.statuses.task} colors={data.colors.task} item={task} empty="Not Started" onChoose={(s) => actions.changeTaskStatus(task, s)} />;
+  const { statuses, colors, actions } = useRowKit();
+  return <StatusMenu statuses={statuses.task} colors={colors.task} item={task} empty="Not Started" onChoose={(s) => actions.changeTaskStatus(task, s)} />;
 }
 
-export function SubtaskStatusMenu({ subtask, trigger }: { subtask: Subtask; trigger?: React.ReactNode }) {
-  const { data, actions } = useWorkView();
-  const { t } = useTranslation("projects");
-  if (trigger) {
-    return (
-      <ItemMenu
-        label={t("workViewStatusMenu", { defaultValue: "Status" })}
-        trigger={trigger}
-        items={itemsOf(data.statuses.subtask)}
-        onSelect={(key) => {
-          const status = chosen(data.statuses.subtask, key);
-          if (status) actions.changeSubtaskStatus(subtask, status);
-        }}
-      />
-    );
-  }
+export function SubtaskStatusMenu({ subtask, trigger }: { subtask: Subtask; trigger?: ReactNode }) {
+  const { statuses, colors, actions } = useRowKit();
   return (
-    <StatusMenu statuses={data.statuses.subtask} colors={data.colors.subtask} item={subtask} empty="Not Started" onChoose={(s) => actions.changeSubtaskStatus(subtask, s)} />
+    <StatusMenu
+      statuses={statuses.subtask}
+      colors={colors.subtask}
+      item={subtask}
+      empty="Not Started"
+      trigger={trigger}
+      onChoose={(s) => actions.changeSubtaskStatus(subtask, s)}
+    />
   );
 }
 
 export function MilestoneStatusMenu({ milestone }: { milestone: Milestone }) {
-  const { data, actions } = useWorkView();
+  const { statuses, colors, actions } = useRowKit();
   return (
     <StatusMenu
-      statuses={data.statuses.milestone}
-      colors={data.colors.milestone}
+      statuses={statuses.milestone}
+      colors={colors.milestone}
       item={milestone}
       empty="Upcoming"
       onChoose={(s) => actions.changeMilestoneStatus(entityId(milestone), s)}

@@ -6,7 +6,7 @@ import { Fragment, useMemo, type MouseEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { entityId } from "../../../api/records/identity";
-import type { Milestone, Task } from "../../../api/records/work";
+import type { Milestone, Subtask, Task } from "../../../api/records/work";
 import { useRowWindow } from "../../../ui/blocks/use-row-window";
 import { buttonSecondary, focusRing } from "../../../ui/design/recipes";
 import { formatDuration } from "../../../lib/format-duration";
@@ -32,18 +32,33 @@ function SectionCard({ children, label }: { children: ReactNode; label: string }
 // A first guess at a task row's height before it is drawn and measured.
 const TASK_ROW_PX = 64;
 
-// Only the rows near the visible part of the page are drawn.
-function TaskRows({ tasks }: { tasks: readonly Task[] }) {
+const NO_SUBTASKS: readonly Subtask[] = [];
+
+// Only the rows near the visible part of the page are drawn. Each row is
+// handed what it shows, so a row whose task did not change is not drawn again.
+function TaskRows({ tasks, milestone }: { tasks: readonly Task[]; milestone: Milestone | null }) {
+  const { data, expandedTasks } = useWorkView();
   const keys = useMemo(() => tasks.map(entityId), [tasks]);
   const win = useRowWindow({ keys, guessPx: TASK_ROW_PX });
   return (
     <div ref={win.body} className="px-3" style={{ paddingTop: win.before, paddingBottom: win.after + 12 }}>
-      {win.rows.map(({ index, gap }) => (
-        <Fragment key={keys[index]}>
-          {gap ? <div aria-hidden="true" style={{ height: gap }} /> : null}
-          <TaskRow task={tasks[index] as Task} last={index === tasks.length - 1} measure={win.row} />
-        </Fragment>
-      ))}
+      {win.rows.map(({ index, gap }) => {
+        const id = keys[index] as string;
+        return (
+          <Fragment key={id}>
+            {gap ? <div aria-hidden="true" style={{ height: gap }} /> : null}
+            <TaskRow
+              task={tasks[index] as Task}
+              subtasks={data.subtasksByTaskId.get(id) ?? NO_SUBTASKS}
+              minutes={data.minutes}
+              milestone={milestone}
+              expanded={expandedTasks.has(id)}
+              last={index === tasks.length - 1}
+              measure={win.row}
+            />
+          </Fragment>
+        );
+      })}
     </div>
   );
 }
@@ -141,7 +156,7 @@ function MilestoneSection({ milestone }: { milestone: Milestone }) {
             )}
           </p>
         ) : (
-          <TaskRows tasks={tasks} />
+          <TaskRows tasks={tasks} milestone={milestone} />
         )
       ) : null}
     </SectionCard>
@@ -177,7 +192,7 @@ export function WorkListView({ onUseTemplate }: { onUseTemplate: () => void }) {
             <h3 className="text-sm font-semibold text-foreground">{unassigned}</h3>
             <span className="rounded-full bg-muted px-2 text-xs text-muted-foreground tabular-nums">{data.unassignedTasks.length}</span>
           </div>
-          <TaskRows tasks={data.unassignedTasks} />
+          <TaskRows tasks={data.unassignedTasks} milestone={null} />
         </SectionCard>
       ) : null}
     </div>

@@ -31,66 +31,69 @@ export function AssigneeHoverCard({ assigneeId, assigneeName, resourceRole, getE
 }
 
 function WithCard({ name, details, resourceRole, children }: { name: string; details: EmployeeDetails; resourceRole: string; children: ReactNode }) {
-  const { t } = useTranslation("projects");
   const ref = useRef<HTMLSpanElement | null>(null);
   const [place, setPlace] = useState<HoverCardPlace | null>(null);
   const hide = () => setPlace(null);
-  useCloseOnScroll(place !== null, hide);
 
   const show = () => {
     const box = ref.current?.getBoundingClientRect();
     if (box) setPlace(hoverCardPlace(box, { width: window.innerWidth, height: window.innerHeight }));
   };
 
+  return (
+    <span ref={ref} className="inline-flex" onMouseEnter={show} onMouseLeave={hide}>
+      {children}
+      {place ? createPortal(<AssigneeCard place={place} name={name} details={details} resourceRole={resourceRole} onClose={hide} />, document.body) : null}
+    </span>
+  );
+}
+
+// Drawn only while shown: a list's avatars cost no more than their buttons.
+type AssigneeCardProps = { place: HoverCardPlace; name: string; details: EmployeeDetails; resourceRole: string; onClose: () => void };
+
+function AssigneeCard({ place, name, details, resourceRole, onClose }: AssigneeCardProps) {
+  const { t } = useTranslation("projects");
+  useCloseOnScroll(true, onClose);
   const lines: [string, string | undefined][] = [
     [t("tooltipEmail"), details.email],
     [t("tooltipDept"), details.department],
     [t("tooltipTeam"), details.team],
     [t("tooltipRole"), details.role],
   ];
-
   return (
-    <span ref={ref} className="inline-flex" onMouseEnter={show} onMouseLeave={hide}>
-      {children}
-      {place
-        ? createPortal(
-            <div
-              role="tooltip"
-              className="pointer-events-none fixed rounded-lg border border-border bg-card p-3 text-card-foreground shadow-floating"
-              style={{ ...place, width: HOVER_CARD_WIDTH, zIndex: layer.floating }}
-            >
-              <div className="flex items-center gap-2.5">
-                <span className="flex h-9 w-9 shrink-0 items-center justify-center rounded-full bg-primary/15 text-sm font-semibold text-primary">
-                  {initialsOf(name, "")}
-                </span>
-                <div className="min-w-0">
-                  <div className="truncate text-sm font-semibold text-foreground">{details.name}</div>
-                  {details.job_title ? <div className="truncate text-xs text-muted-foreground">{details.job_title}</div> : null}
-                </div>
-              </div>
-              <div className="my-2 h-px bg-border" />
-              <dl className="grid grid-cols-[auto_1fr] gap-x-3 gap-y-1 text-xs">
-                {lines
-                  .filter(([, value]) => value)
-                  .map(([label, value]) => (
-                    <Fragment key={label}>
-                      <dt className="text-muted-foreground">{label}</dt>
-                      <dd className="min-w-0 truncate text-foreground">{value}</dd>
-                    </Fragment>
-                  ))}
-                {resourceRole ? (
-                  <>
-                    <dt className="text-muted-foreground">{t("tooltipAssigned")}</dt>
-                    <dd>
-                      <span className={cn(chip.sm, "font-medium")}>#{resourceRole}</span>
-                    </dd>
-                  </>
-                ) : null}
-              </dl>
-            </div>,
-            document.body,
-          )
-        : null}
-    </span>
+    <div
+      role="tooltip"
+      className="pointer-events-none fixed rounded-lg border border-border bg-card p-3 text-card-foreground shadow-floating"
+      style={{ ...place, width: HOVER_CARD_WIDTH, zIndex: layer.floating }}
+    >
+      <div className="flex items-center gap-2.5">
+        <span className="flex h-9 w-9 shrink-0 items-center justify-center rounded-full bg-primary/15 text-sm font-semibold text-primary">
+          {initialsOf(name, "")}
+        </span>
+        <div className="min-w-0">
+          <div className="truncate text-sm font-semibold text-foreground">{details.name}</div>
+          {details.job_title ? <div className="truncate text-xs text-muted-foreground">{details.job_title}</div> : null}
+        </div>
+      </div>
+      <div className="my-2 h-px bg-border" />
+      <dl className="grid grid-cols-[auto_1fr] gap-x-3 gap-y-1 text-xs">
+        {lines
+          .filter(([, value]) => value)
+          .map(([label, value]) => (
+            <Fragment key={label}>
+              <dt className="text-muted-foreground">{label}</dt>
+              <dd className="min-w-0 truncate text-foreground">{value}</dd>
+            </Fragment>
+          ))}
+        {resourceRole ? (
+          <>
+            <dt className="text-muted-foreground">{t("tooltipAssigned")}</dt>
+            <dd>
+              <span className={cn(chip.sm, "font-medium")}>#{resourceRole}</span>
+            </dd>
+          </>
+        ) : null}
+      </dl>
+    </div>
   );
 }

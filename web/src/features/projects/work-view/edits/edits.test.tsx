@@ -7,6 +7,7 @@ import { DatesDialog, type DatesTarget } from "./dates-dialog";
 import { DescriptionDialog } from "./description-dialog";
 import { editTestEnv } from "./edit-test-env";
 import { LogHoursDialog, type LogHoursTarget } from "./log-hours-dialog";
+import { RowTextsProvider } from "../row-kit";
 import { PriorityMenu } from "./priority-menu";
 import { usePriorityWrite } from "./priority-write";
 
@@ -41,7 +42,11 @@ const env = editTestEnv();
 describe("priority menu", () => {
   function Row({ readOnly = false, priority = "medium" }: { readOnly?: boolean; priority?: string }) {
     const choose = usePriorityWrite(readOnly);
-    return <PriorityMenu priority={priority} readOnly={readOnly} onChoose={(p) => choose("task", "t1", p)} />;
+    return (
+      <RowTextsProvider>
+        <PriorityMenu priority={priority} readOnly={readOnly} onChoose={(p) => choose("task", "t1", p)} />
+      </RowTextsProvider>
+    );
   }
 
   it("opens the four priorities under the badge and closes once one is chosen", async () => {

@@ -2,7 +2,7 @@
 // asks `useRowEditors` for the opener of its editor (none outside the
 // layer), and the layer draws the edit dialogs. The people the assignee
 // picker offers come from the same cached lists the view reads.
-import { createContext, useContext, useMemo, type ReactNode } from "react";
+import { createContext, useContext, useMemo, useRef, type ReactNode } from "react";
 
 import { entityId } from "../../../../api/records/identity";
 import type { Department, Employee, Role, Team } from "../../../../api/records/people";
@@ -12,6 +12,7 @@ import { useRoles } from "../../../../api/resources/people/roles";
 import { listOf } from "../../../../api/resources/rest-resource";
 import type { EmployeeDetails } from "../../../../domains/projects/work-item/work-item-assignee";
 import type { PickerPeople } from "../assignee/assignee-candidates";
+import { WorkRowKitProvider } from "../row-kit";
 import { useWorkView, WorkViewContext, type WorkViewContextValue } from "../work-view-context";
 import type { DateBounds } from "./date-edits";
 import type { WorkPriority } from "./priority-write";
@@ -53,25 +54,33 @@ export function WorkEditsLayer({ children }: { children: ReactNode }) {
     [employees, departments, teams, roles],
   );
 
-  const editors: RowEditors = {
-    readOnly,
-    getEmployeeDetails: data.getEmployeeDetails,
-    choosePriority: (kind, item) => (priority) => edits.choosePriority(kind, entityId(item), priority),
-    openDescription: (kind, item) => () =>
-      edits.openDescription({ kind, id: entityId(item), title: item.title ?? "", description: item.description }),
-    openAssignee: (kind, item) => (readOnly ? undefined : () => edits.openAssignee({ kind, id: entityId(item), title: item.title ?? "" })),
-    openHours: (kind, item, figures) => () =>
-      edits.openHours({
-        kind,
-        id: entityId(item),
-        title: item.title ?? "",
-        actual_hours: figures.actual ?? item.actual_hours,
-        estimate: figures.estimate,
-        assignee_id: item.assignee_id,
-      }),
-    openDates: (kind, item, bounds) => () =>
-      edits.openDates({ kind, id: entityId(item), title: item.title ?? "", start_date: item.start_date, due_date: item.due_date, bounds }),
-  };
+  // The openers stay the same object while the rights and the people do, so
+  // the rows that hold them are not drawn again for their sake.
+  const latestEdits = useRef(edits);
+  latestEdits.current = edits;
+  const getEmployeeDetails = data.getEmployeeDetails;
+  const editors = useMemo<RowEditors>(() => {
+    const current = () => latestEdits.current;
+    return {
+      readOnly,
+      getEmployeeDetails,
+      choosePriority: (kind, item) => (priority) => current().choosePriority(kind, entityId(item), priority),
+      openDescription: (kind, item) => () =>
+        current().openDescription({ kind, id: entityId(item), title: item.title ?? "", description: item.description }),
+      openAssignee: (kind, item) => (readOnly ? undefined : () => current().openAssignee({ kind, id: entityId(item), title: item.title ?? "" })),
+      openHours: (kind, item, figures) => () =>
+        current().openHours({
+          kind,
+          id: entityId(item),
+          title: item.title ?? "",
+          actual_hours: figures.actual ?? item.actual_hours,
+          estimate: figures.estimate,
+          assignee_id: item.assignee_id,
+        }),
+      openDates: (kind, item, bounds) => () =>
+        current().openDates({ kind, id: entityId(item), title: item.title ?? "", start_date: item.start_date, due_date: item.due_date, bounds }),
+    };
+  }, [readOnly, getEmployeeDetails]);
 
   return (
     <RowEditorsContext.Provider value={editors}>
@@ -92,11 +101,13 @@ export function WorkEditsLayer({ children }: { children: ReactNode }) {
   );
 }
 
-// The work view's context with the edits beneath it.
+// The work view's context with the rows' kit and the edits beneath it.
 export function WorkViewWithEdits({ value, children }: { value: WorkViewContextValue; children: ReactNode }) {
   return (
     <WorkViewContext.Provider value={value}>
-      <WorkEditsLayer>{children}</WorkEditsLayer>
+      <WorkRowKitProvider>
+        <WorkEditsLayer>{children}</WorkEditsLayer>
+      </WorkRowKitProvider>
     </WorkViewContext.Provider>
   );
 }
