@@ -163,9 +163,15 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
 
 # Line tables are all the debug info a sanitizer's stack trace reads (file:line,
 # inlined frames included); full -g took a large share of this build's time.
+# The test programs' own sources are compiled without the optimizer (-O0):
+# the sanitizers check them the same, and optimizing their GoogleTest code was
+# most of this build's time. The libraries under test and the fuzz targets keep
+# -O1: the tests spend their time in them (one kill-and-restart test took over
+# 13 minutes with them at -O0, against 4 s), and a fuzz target's 20 s then
+# tries fewer inputs.
 SANITIZE_CONFIGURE = CC=clang CXX=clang++ cmake -S native -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-	  -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_FUZZ=ON -DCORVANE_BUILD_BENCH=OFF
+	  -DCORVANE_TEST_SOURCE_FLAGS=-O0 -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_FUZZ=ON -DCORVANE_BUILD_BENCH=OFF
 sanitize-configure: web-bundle
 	$(SANITIZE_CONFIGURE)
 
