@@ -96,16 +96,18 @@ run: native
 # by side, the phases of a lane (a quoted list) one after another, each printed
 # whole when it ends with the time it took and the processor time it used, and
 # the first that fails stops the others and fails the run, naming itself.
-# Once the front end's bundle is built, six lanes share nothing but the
-# cores: the front end's type check; the program, then the real-window checks
-# on it (the only phase on port 3000); the rest of the native build once the
-# program is built, and its tests; the sanitizer build (below the plain build
-# in priority, idle:, since nothing waits on it), its tests and the fuzz
-# targets; the web units
-# and the address reader check; and the browser checks, CORVANE_E2E_JOBS groups
-# at a time (three in eight of the cores unless set: each group's browser
-# draws on several cores at once without a graphics card, and at half the
-# cores a fresh page's first compile outlasted its wait on a clean clone).
+# Seven lanes share nothing but the cores. The sanitizer build starts first,
+# with what of it embeds no front end, and waits for the front end's bundle
+# only for the rest; then its tests and the fuzz targets. It is the longest
+# lane, so it runs at the plain build's priority (nice:) rather than below it.
+# The other lanes start once the bundle is built: the front end's type check,
+# which has the most time to spare and runs lowest (idle:); the program, then
+# the real-window checks on it (the only phase on port 3000); the rest of the
+# native build once the program is built, and its tests; the web units and the
+# address reader check; and the browser checks, CORVANE_E2E_JOBS groups at a
+# time (three in eight of the cores unless set: each group's browser draws on
+# several cores at once without a graphics card, and at half the cores a fresh
+# page's first compile outlasted its wait on a clean clone).
 # The checks that wait on a clock the machine does not stop for them (the
 # browser, real-window and address reader checks, and the units' time limits)
 # get the first call on the cores; the builds, the type check and the tests
@@ -114,11 +116,11 @@ run: native
 # than any wait allows. The web units take at most half the cores
 # (VITEST_MAX_WORKERS unless set), so the checks beside them are not crowded
 # out either.
-# The first phase builds the front end's bundle, all that the native builds
-# embed; the type check (its stamp, so test-web does not type-check again)
-# runs in a lane of its own beside the rest.
-TEST_STAGES = web-bundle -- nice:web-typecheck "nice:native-app test-window" "after:native-app nice:native nice:test-native" \
-  "idle:native-sanitize nice:test-sanitize nice:test-fuzz" "test-web test-address-reader" test-browser
+# The bundle is all that the native builds embed; the type check (its stamp,
+# so test-web does not type-check again) runs in a lane of its own.
+TEST_STAGES = "nice:native-sanitize-early after:web-bundle nice:native-sanitize nice:test-sanitize nice:test-fuzz" \
+  web-bundle "after:web-bundle idle:web-typecheck" "after:web-bundle nice:native-app test-window" \
+  "after:native-app nice:native nice:test-native" "after:web-bundle test-web test-address-reader" "after:web-bundle test-browser"
 HALF_JOBS = $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) / 2 : 1 )))
 BROWSER_JOBS = $(shell echo $$(( $(JOBS) * 3 / 8 > 1 ? $(JOBS) * 3 / 8 : 1 )))
 test:
@@ -161,13 +163,31 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
 
 # Line tables are all the debug info a sanitizer's stack trace reads (file:line,
 # inlined frames included); full -g took a large share of this build's time.
-sanitize-configure: web-bundle
-	CC=clang CXX=clang++ cmake -S native -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The test programs' own sources are compiled without the optimizer (-O0):
+# the sanitizers check them the same, and optimizing their GoogleTest code was
+# most of this build's time. The libraries under test and the fuzz targets keep
+# -O1: the tests spend their time in them (one kill-and-restart test took over
+# 13 minutes with them at -O0, against 4 s), and a fuzz target's 20 s then
+# tries fewer inputs.
+SANITIZE_CONFIGURE = CC=clang CXX=clang++ cmake -S native -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-	  -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_FUZZ=ON -DCORVANE_BUILD_BENCH=OFF
+	  -DCORVANE_TEST_SOURCE_FLAGS=-O0 -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_FUZZ=ON -DCORVANE_BUILD_BENCH=OFF
+sanitize-configure: web-bundle
+	$(SANITIZE_CONFIGURE)
 
 native-sanitize: sanitize-configure
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+# All of the sanitizer build that embeds no front end (every test program but
+# the three that link the start-up context, and every fuzz target): make test
+# builds it while the front end's bundle is still being built, so it does not
+# wait for the bundle. Its configure may see dist/ missing or half written;
+# native-sanitize configures again once the bundle is there, before anything
+# reads dist/.
+.PHONY: native-sanitize-early
+native-sanitize-early: deps
+	$(SANITIZE_CONFIGURE)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target without_front_end
 
 # Only the fuzz targets and what they link.
 native-fuzz: sanitize-configure

@@ -8,7 +8,8 @@
 # after:<phase> in a lane waits there until that phase of another lane of the
 # same stage has passed, so one lane can start as soon as a phase elsewhere
 # has made what it needs. Each phase's output is printed whole when it ends,
-# with the time it took.
+# with the time it took and when it started (seconds into the run), so the
+# lines of a run give its timeline.
 # The first phase that fails stops the phases still running and fails the run,
 # naming itself last.
 #   tools/test-phases.sh native -- "test-native test-window" "test-web" ...
@@ -65,7 +66,11 @@ run_lane() {
     {
       flock 9
       cat "$work/lane-$lane.log"
-      if [ "$status" -eq 0 ]; then echo "[make test] $phase: $elapsed s (processor $cpu s)"; else echo "[make test] $phase: FAILED after $elapsed s"; fi
+      if [ "$status" -eq 0 ]; then
+        echo "[make test] $phase: $elapsed s (processor $cpu s, from $(( started - run_started )) s)"
+      else
+        echo "[make test] $phase: FAILED after $elapsed s (from $(( started - run_started )) s)"
+      fi
     } 9>"$work/print.lock"
     echo "$phase $elapsed $status $cpu" >>"$work/done"
     [ "$status" -eq 0 ] || return 1
