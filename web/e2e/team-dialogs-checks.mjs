@@ -28,6 +28,14 @@ const VIEWPORTS = { en: { width: 1280, height: 800 }, bg: { width: 1100, height:
 const texts = (webDir, language, ns) => JSON.parse(readFileSync(join(webDir, "public/locales", language, `${ns}.json`), "utf8"));
 /** @param {string} text */
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+/** Opens a picker once it stands still in view. @param {import("playwright-core").Locator} trigger */
+async function opened(trigger) {
+  await trigger.scrollIntoViewIfNeeded();
+  await trigger.click();
+  await trigger.page().getByRole("listbox").or(trigger.page().getByRole("option").first()).first().waitFor();
+}
+/** A field's label, with the star a required one carries. @param {string} text */
+const field = (text) => new RegExp(`^${escaped(text)}\\s*\\*?$`);
 
 /**
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
@@ -70,7 +78,7 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
   };
 
   try {
-    served = await serveCheckPage({ webDir, freePort, input: "e2e/team-dialogs-check/index.html", apiUrl: double.url });
+    served = await serveCheckPage({ webDir, freePort, dir: "team-dialogs-check", input: "e2e/team-dialogs-check/index.html", apiUrl: double.url });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const team = texts(webDir, language, "team");
@@ -80,13 +88,15 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
           await page.getByRole("button", { name: "Create team in dept-studio" }).click();
           const dialog = page.getByRole("dialog", { name: team.dialogCreateTeamTitle });
           await dialog.getByRole("tab", { name: team.createNewTab }).click();
-          await dialog.getByLabel(team.teamNameLabel, { exact: true }).fill("Web");
-          await dialog.getByLabel(team.firstNameLabel, { exact: true }).fill(" Maria ");
-          await dialog.getByLabel(team.lastNameLabel, { exact: true }).fill("Stoeva");
-          await dialog.getByLabel(team.emailLabel, { exact: true }).fill("maria@larkspur.example");
-          await dialog.getByRole("button", { name: team.roleLabel }).click();
+          await dialog.getByLabel(field(team.teamNameLabel)).fill("Web");
+          await dialog.getByLabel(field(team.firstNameLabel)).fill(" Maria ");
+          await dialog.getByLabel(field(team.lastNameLabel)).fill("Stoeva");
+          await dialog.getByLabel(field(team.emailLabel)).fill("maria@larkspur.example");
+          // On the small screen the form scrolls: a list opened while it still
+          // scrolls closes again, so each field is brought into view first.
+          await opened(dialog.getByRole("button", { name: team.roleLabel, exact: true }));
           await page.getByRole("option", { name: /Team Member|Член на екипа/ }).first().click();
-          await dialog.getByRole("button", { name: new RegExp(`^${escaped(team.reportsToLabel)}`) }).click();
+          await opened(dialog.getByRole("button", { name: new RegExp(`^${escaped(team.reportsToLabel)}`) }));
           await page.getByRole("option", { name: /Georgi Ivanov/ }).click();
           await page.screenshot({ path: join(shotDir, `team-dialogs-create-${language}.png`) });
 
@@ -95,7 +105,7 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
           await page.getByRole("alert").filter({ hasText: team.failedToCreateTeamToast }).first().waitFor();
           expectEqual(await dialog.getByRole("tab").count(), 0, "no switching to another way of creating once part of it is done");
           await page.screenshot({ path: join(shotDir, `team-dialogs-create-failed-${language}.png`) });
-          expectEqual(await dialog.getByLabel(team.lastNameLabel, { exact: true }).inputValue(), "Stoeva", "the form keeps what was typed");
+          expectEqual(await dialog.getByLabel(field(team.lastNameLabel)).inputValue(), "Stoeva", "the form keeps what was typed");
 
           await dialog.getByRole("button", { name: team.createTeamBtn }).click();
           await page.getByRole("alert").filter({ hasText: team.teamCreatedWithNewManagerToast }).first().waitFor();
@@ -140,7 +150,7 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
           await page.getByRole("button", { name: "Delete Design" }).click();
           const dialog = page.getByRole("dialog", { name: team.dialogDeleteTeamTitle });
           await dialog.getByText("2/2").waitFor();
-          await dialog.getByRole("button", { name: team.selectOption, exact: true }).click();
+          await opened(dialog.getByRole("button", { name: team.selectOption, exact: true }));
           await page.getByRole("option", { name: /Elena Marinova/ }).click();
           await page.screenshot({ path: join(shotDir, `team-dialogs-delete-${language}.png`) });
           await dialog.getByRole("button", { name: team.deleteTeamBtn }).click();

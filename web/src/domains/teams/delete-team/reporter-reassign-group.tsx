@@ -60,7 +60,6 @@ export function ReporterReassignGroup({ member, reporters, supervisors, choices,
               <ArrowRight aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
               <EmployeePicker
                 className="min-w-0 flex-1"
-                label={displayName(reporter, unknown)}
                 employees={supervisors.filter((s) => idOf(s) !== idOf(reporter))}
                 {...lists}
                 value={choices[idOf(reporter)] ?? ""}

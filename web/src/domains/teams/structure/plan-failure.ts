@@ -12,6 +12,7 @@ export const STEP_TEXT: Record<string, string> = {
   managerLine: "stepManagerLine",
   person: "stepCreateManager",
   manager: "stepMakeManager",
+  setManager: "stepSetManager",
   department: "stepDepartmentHead",
   head: "stepFlagHead",
   unflag: "stepUnflagHeads",

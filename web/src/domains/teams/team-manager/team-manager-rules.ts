@@ -63,7 +63,7 @@ const headChanges = (change: ManagerChange) => change.managerId !== (change.team
 /** The change in mode "existing": the team's manager, and in head mode the department's head and flags, in order. */
 export function managerChangePlan(change: ManagerChange): RequestPlan {
   const { team, managerId } = change;
-  const plan: RequestPlan = [{ name: "manager", request: () => ({ method: "PATCH", path: `/teams/${team.id}`, body: { manager_id: managerId } }) }];
+  const plan: RequestPlan = [{ name: "setManager", request: () => ({ method: "PATCH", path: `/teams/${team.id}`, body: { manager_id: managerId } }) }];
   const departmentId = team.department_id;
   if (!change.headMode || !departmentId) return plan;
   const others = change.employees.filter((e) => isActive(e) && e.department_id === departmentId && e.is_department_head === true && idOf(e) !== managerId);
