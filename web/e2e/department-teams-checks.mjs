@@ -89,7 +89,7 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
             if (en) {
               await teamRow(page, "team-product").getByRole("button").click();
               const items = await page.getByRole("menuitem").allInnerTexts();
-              expectEqual(items, ["Manage Members", "Transfer Member", "Edit Details", "Change Manager", "Delete Team"], "a team he manages");
+              expectEqual(items, ["View Performance", "Manage Members", "Transfer Member", "Edit Details", "Change Manager", "Delete Team"], "a team he manages");
               await page.keyboard.press("Escape");
             }
             expectEqual(errors, [], "no page errors");
@@ -141,7 +141,13 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
           seen.push(...(await page.getByRole("menuitem").allInnerTexts()));
           await page.keyboard.press("Escape");
         }
-        expectEqual(seen, ["View Members", "View Members"], "only the members to look at");
+        expectEqual(seen, ["View Performance", "View Members", "View Performance", "View Members"], "only the team's figures and members to look at");
+        // A team's performance opens as the member performance dialog, over the team's time.
+        await teamRow(page, "team-product").getByRole("button").click();
+        await page.getByRole("menuitem", { name: "View Performance" }).click();
+        await page.getByRole("dialog").getByText(/Performance overview for team /).waitFor();
+        await page.keyboard.press("Escape");
+        await page.getByRole("dialog").waitFor({ state: "detached" });
         const changes = (await requests()).filter((r) => r.method !== "GET" && /\/(teams|departments|approval-requests)/.test(String(r.path)));
         expectEqual(changes.length, 0, "nothing sent");
         expectEqual(errors, [], "no page errors");

@@ -62,6 +62,7 @@ export function DepartmentTeamsView({ teams, members, departmentId, isLoading, t
 
   const run = (team: ListedTeam, action: TeamAction) => {
     if (action === "members") return membersOf.open(team);
+    if (action === "performance") return setDialog({ kind: "performance", team });
     if (action === "transfer") return setDialog({ kind: "transfer", team });
     if (action === "edit") return setDialog({ kind: "edit", team });
     if (action === "manager" || action === "requestManager") return setDialog({ kind: "manager", team });
@@ -72,6 +73,7 @@ export function DepartmentTeamsView({ teams, members, departmentId, isLoading, t
   };
 
   const labelOf = (team: ListedTeam, action: TeamAction): string => {
+    if (action === "performance") return t("actionViewPerformance");
     if (action === "members") return t(membersLabelKey(team, mayManage(team)));
     if (action === "transfer") return t(transferLabelKey(team));
     if (action === "edit") return t("actionEditDetails");
@@ -80,11 +82,8 @@ export function DepartmentTeamsView({ teams, members, departmentId, isLoading, t
     return action === "requestDelete" ? deleteGate.requestLabel : managerGate.requestLabel;
   };
 
-  // The member performance dialog lives with the performance page, out of
-  // this page's reach, so its entry stays out of the menu.
   const actionsOf = (team: ListedTeam): RowAction[] =>
     viewTeamActions(team, { viewerLevel: level, mayManageTeam: mayManage(team), inScope: scope.teamInScope(team), gates })
-      .filter((action) => action !== "performance")
       .map((action) => ({
         label: labelOf(team, action),
         onClick: () => run(team, action),

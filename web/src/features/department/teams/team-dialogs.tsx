@@ -13,12 +13,13 @@ import { CreateTeamDialog } from "../../../domains/teams/team-dialog/create-team
 import { EditTeamDialog } from "../../../domains/teams/team-dialog/edit-team-dialog";
 import { TeamMembersDialog } from "../../../domains/teams/team-members-dialog/team-members-dialog";
 import { TransferMemberDialog } from "../../../domains/teams/transfer/transfer-member-dialog";
+import { MemberPerformanceDialog } from "../../../domains/time/performance/member-performance-dialog";
 import { toast } from "../../../ui/toast/toast-store";
 import type { ListedTeam } from "./team-rows";
 
 export type OpenDialog =
   | { kind: "create" }
-  | { kind: "edit" | "manager" | "transfer" | "delete"; team: ListedTeam };
+  | { kind: "edit" | "manager" | "transfer" | "delete" | "performance"; team: ListedTeam };
 
 export type TeamDialogsProps = {
   dialog: OpenDialog | null;
@@ -32,6 +33,7 @@ export type TeamDialogsProps = {
 };
 
 export function TeamDialogs({ dialog, onClose, membersTeam, membersReadOnly, onCloseMembers, departmentId, members, teams }: TeamDialogsProps) {
+  const { t } = useTranslation("department");
   const team = dialog && dialog.kind !== "create" ? dialog.team : null;
   return (
     <>
@@ -49,6 +51,9 @@ export function TeamDialogs({ dialog, onClose, membersTeam, membersReadOnly, onC
         <TeamManagerDialog open onClose={onClose} team={{ ...team, id: entityId(team) }} departmentMembers={members} existingTeams={teams} />
       ) : null}
       {team && dialog?.kind === "delete" ? <DeleteWithEveryone team={team} onClose={onClose} /> : null}
+      {team && dialog?.kind === "performance" ? (
+        <MemberPerformanceDialog open onClose={onClose} member={{ id: entityId(team), name: team.name ?? "" }} teamId={entityId(team)} entityLabel={t("performanceEntityTeam")} />
+      ) : null}
       {team && dialog?.kind === "transfer" ? (
         <TransferMemberDialog open onClose={onClose} sourceTeamId={entityId(team)} mode={team.is_executive_team ? "executive" : "team-member"} />
       ) : null}

@@ -8,6 +8,7 @@ import { useTranslation } from "react-i18next";
 import { errorMessage } from "../../../api/api-error";
 import { useGithubConnectUrl, useGithubInstallations, useGithubRepos } from "../../../api/resources/integrations/github";
 import { cn } from "../../../lib/cn";
+import { safeConnectAddress } from "../../../domains/projects/github/connect-address";
 import { openExternal } from "../../../native/open-external";
 import { usePermissions } from "../../../domains/people/permissions/use-permissions";
 import { toast } from "../../../ui/toast/toast-store";
@@ -24,14 +25,21 @@ export type RepositoryPickerProps = {
 };
 
 function ConnectGithub() {
-  const { t } = useTranslation("team");
+  const { t } = useTranslation(["team", "department"]);
   const mayConnect = usePermissions().hasEditAny("workspace_settings.general");
   const connect = useGithubConnectUrl();
   if (!mayConnect) return <p className="text-sm text-muted-foreground">{t("reposAskOwner")}</p>;
   const run = async () => {
     try {
       const reply = await connect.mutateAsync();
-      if (reply?.url) openExternal(reply.url);
+      if (reply?.url == null) return;
+      // The address comes from the service; only the code host's own page is opened.
+      const address = safeConnectAddress(reply.url);
+      if (!address) {
+        toast.error(t("department:githubConnectRefused"));
+        return;
+      }
+      openExternal(address);
     } catch (error) {
       toast.error(errorMessage(error, t("reposSaveFailed")));
     }
