@@ -78,8 +78,8 @@ export async function runTeamMembersWindowChecks({ browser, check, expectEqual, 
             await last.getByRole("button").focus();
             await page.keyboard.press("Enter");
             const items = await page.getByRole("menuitem").allInnerTexts();
-            if (en) expectEqual(items, ["Request Transfer", "Request Role Change", "Request Seniority Change", "Request Reporting Change"], "the last member's menu");
-            else expectEqual(items.length, 4, "the last member's menu");
+            if (en) expectEqual(items, ["View Personal Details", "Request Transfer", "Request Role Change", "Request Seniority Change", "Request Reporting Change"], "the last member's menu");
+            else expectEqual(items.length, 5, "the last member's menu");
             await page.screenshot({ path: join(shotDir, `team-members-window-end-${language}-${size}.png`) });
             await page.keyboard.press("Escape");
             await page.getByRole("menu").waitFor({ state: "detached" });

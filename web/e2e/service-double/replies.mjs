@@ -1,8 +1,12 @@
 // The service's reply forms: `{ data }` for every answer, `{ data: { data,
 // meta } }` for one page of a list, and `{ message, code? }` with the status
-// for every refusal. Also the redaction of what the request log keeps.
+// for every refusal. Also the redaction of what the request log keeps, and
+// the list filters every listing answers with.
+
+import { idText } from "./records.mjs";
 
 /** @typedef {import("express").Response} Response */
+/** @typedef {import("./records.mjs").Row} Row */
 
 /** @param {Response} res @param {unknown} data @param {number} [status] */
 export function ok(res, data, status = 200) {
@@ -47,4 +51,31 @@ export function redactBody(body) {
   return Object.fromEntries(
     Object.entries(body).map(([key, value]) => [key, SECRET_FIELDS.has(key) ? "[redacted]" : redactBody(value)]),
   );
+}
+
+const LIST_CONTROLS = new Set(["page", "limit", "search", "date_from", "date_to", "active"]);
+
+/**
+ * List filters: each query parameter that names a field compares as text;
+ * `date_from`/`date_to` bound the `date` field by its first ten characters;
+ * `active=true` keeps active records; `search` looks into names and titles.
+ * @param {Row[]} rows @param {Record<string, unknown>} query
+ */
+export function filtered(rows, query) {
+  return rows.filter((row) => {
+    for (const [key, raw] of Object.entries(query)) {
+      const value = String(raw);
+      if (LIST_CONTROLS.has(key)) continue;
+      if (key in row && idText(row[key]) !== value) return false;
+    }
+    const date = typeof row.date === "string" ? row.date.slice(0, 10) : null;
+    if (date && typeof query.date_from === "string" && date < query.date_from.slice(0, 10)) return false;
+    if (date && typeof query.date_to === "string" && date > query.date_to.slice(0, 10)) return false;
+    if (query.active === "true" && row.is_active === false) return false;
+    if (typeof query.search === "string" && query.search !== "") {
+      const text = `${row.name ?? ""} ${row.title ?? ""} ${row.email ?? ""}`.toLowerCase();
+      if (!text.includes(query.search.toLowerCase())) return false;
+    }
+    return true;
+  });
 }

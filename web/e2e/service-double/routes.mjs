@@ -7,7 +7,7 @@ import express from "express";
 import { AREAS } from "./areas.mjs";
 import { bearer } from "./areas/accounts.mjs";
 import { idText, newId, rowId } from "./records.mjs";
-import { ok, page, refuse } from "./replies.mjs";
+import { filtered, ok, page, refuse } from "./replies.mjs";
 
 /**
  * @typedef {import("./area.mjs").DemoState} DemoState
@@ -16,33 +16,6 @@ import { ok, page, refuse } from "./replies.mjs";
  * @typedef {{ state: () => DemoState; sessions: Sessions; clock: { now: () => number }; realtime: import("./area.mjs").AreaContext["realtime"]; toCompany: import("./area.mjs").AreaContext["toCompany"] }} Context
  * @typedef {import("express").Request & { employeeId?: string }} AuthedRequest
  */
-
-const LIST_CONTROLS = new Set(["page", "limit", "search", "date_from", "date_to", "active"]);
-
-/**
- * List filters: each query parameter that names a field compares as text;
- * `date_from`/`date_to` bound the `date` field by its first ten characters;
- * `active=true` keeps active records; `search` looks into names and titles.
- * @param {Row[]} rows @param {Record<string, unknown>} query
- */
-function filtered(rows, query) {
-  return rows.filter((row) => {
-    for (const [key, raw] of Object.entries(query)) {
-      const value = String(raw);
-      if (LIST_CONTROLS.has(key)) continue;
-      if (key in row && idText(row[key]) !== value) return false;
-    }
-    const date = typeof row.date === "string" ? row.date.slice(0, 10) : null;
-    if (date && typeof query.date_from === "string" && date < query.date_from.slice(0, 10)) return false;
-    if (date && typeof query.date_to === "string" && date > query.date_to.slice(0, 10)) return false;
-    if (query.active === "true" && row.is_active === false) return false;
-    if (typeof query.search === "string" && query.search !== "") {
-      const text = `${row.name ?? ""} ${row.title ?? ""} ${row.email ?? ""}`.toLowerCase();
-      if (!text.includes(query.search.toLowerCase())) return false;
-    }
-    return true;
-  });
-}
 
 /** @param {Context} ctx @returns {import("./area.mjs").AreaContext} */
 function areaContext(ctx) {

@@ -22,7 +22,7 @@ import { randomBytes } from "node:crypto";
 
 import { performanceSummary } from "../performance-summary.mjs";
 import { isoDateAfter, newId, rowId } from "../records.mjs";
-import { ok, page, refuse } from "../replies.mjs";
+import { filtered, ok, page, refuse } from "../replies.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 
@@ -309,9 +309,8 @@ function teamRecordRoutes(router, ctx) {
   };
 
   router.get("/teams", (req, res) => {
-    const { department_id } = /** @type {Record<string, string>} */ (req.query);
-    const list = teams().filter((t) => !department_id || t.department_id === department_id).map(shown);
-    return ok(res, page(list, /** @type {Record<string, unknown>} */ (req.query)));
+    const query = /** @type {Record<string, unknown>} */ (req.query);
+    return ok(res, page(filtered(teams(), query).map(shown), query));
   });
 
   router.post("/teams", (req, res) => {
