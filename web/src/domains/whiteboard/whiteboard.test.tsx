@@ -145,7 +145,9 @@ describe("Whiteboard", () => {
     // Found once: a search by role and name reads the whole tool bar, which
     // thirty times over took most of the test's time limit on a busy machine.
     const zoomOut = screen.getByRole("button", { name: "Zoom out" });
-    for (let i = 0; i < 30; i += 1) fireEvent.click(zoomOut);
+    // Thirteen steps of 1.2 reach the floor; one more shows it holds. Each
+    // click draws the board again, so thirty of them were work for nothing.
+    for (let i = 0; i < 14; i += 1) fireEvent.click(zoomOut);
     expect(screen.getByRole("button", { name: "Reset zoom" })).toHaveTextContent("10%");
     fireEvent.click(screen.getByRole("button", { name: "Zoom in" }));
     expect(screen.getByRole("button", { name: "Reset zoom" })).toHaveTextContent("12%");

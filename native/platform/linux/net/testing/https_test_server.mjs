@@ -5,7 +5,7 @@
 //
 // With --http1 the server speaks HTTP/1.1 only (bodies without a length then
 // go out with chunked transfer encoding).
-// Prints {"port": N} once listening. Ends when its standard input closes
+// Prints {"port": N} once listening and answering. Ends when its standard input closes
 // (the test went away) and in any case after two minutes.
 //
 // Routes:
@@ -20,7 +20,7 @@
 //   /log                      the paths requested so far, oldest first
 //   /files/<name>             a file of --files, when given
 import { createSecureServer } from "node:http2";
-import { createServer as createHttp1Server } from "node:https";
+import { createServer as createHttp1Server, get as httpsGet } from "node:https";
 import { readFileSync } from "node:fs";
 import { join, basename } from "node:path";
 
@@ -122,8 +122,20 @@ function handle(req, res) {
 
 const tls = { cert: readFileSync(args.cert), key: readFileSync(args.key) };
 const server = args.http1 ? createHttp1Server(tls, handle) : createSecureServer({ ...tls, allowHTTP1: true }, handle);
+// Listening alone is not ready: a fresh process's first TLS handshake and
+// answer run cold code, which on a busy machine took longer than a test's
+// connect limit. The port is told only once the server has answered one
+// request of its own over TLS (/log, which it does not record).
 server.listen(0, "127.0.0.1", () => {
-  process.stdout.write(JSON.stringify({ port: server.address().port }) + "\n");
+  const port = server.address().port;
+  const tell = () => process.stdout.write(JSON.stringify({ port }) + "\n");
+  httpsGet({ host: "127.0.0.1", port, path: "/log", ca: tls.cert, agent: false }, (res) => {
+    res.resume();
+    res.on("end", tell);
+  }).on("error", (error) => {
+    process.stdout.write(JSON.stringify({ error: String(error) }) + "\n");
+    process.exit(1);
+  });
 });
 
 const quit = () => process.exit(0);

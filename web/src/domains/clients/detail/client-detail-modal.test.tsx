@@ -132,7 +132,7 @@ describe("overview", () => {
     await userEvent.click(await within(dialog).findByRole("button", { name: "Edit: Tags" }));
     const field = within(dialog).getByRole("textbox", { name: "Tags" });
     await userEvent.clear(field);
-    await userEvent.type(field, " retail , ,  b2b,");
+    await userEvent.paste(" retail , ,  b2b,");
     await userEvent.click(within(dialog).getByRole("button", { name: "Save" }));
     await waitFor(() => expect(writes()).toEqual([["PATCH /clients/c1", { tags: ["retail", "b2b"] }]]));
     expect(toasts()).toContainEqual(["success", "Client updated"]);
@@ -140,6 +140,12 @@ describe("overview", () => {
 });
 
 describe("contacts", () => {
+  // Pasted, not typed: each key drew the whole modal again, which on a busy
+  // machine took most of the test's time for three short fields.
+  const fill = async (box: HTMLElement, text: string) => {
+    await userEvent.click(box);
+    await userEvent.paste(text);
+  };
   const openContacts = async (dialog: HTMLElement) => {
     await userEvent.click(within(dialog).getByRole("tab", { name: "Contacts" }));
     await within(dialog).findByRole("listitem", { name: "Maria Ivanova" });
@@ -152,9 +158,9 @@ describe("contacts", () => {
     const form = within(dialog).getByRole("form", { name: "Contact" });
     const portal = within(form).getByRole("checkbox", { name: /Grant portal access/ });
     expect(portal).toBeDisabled();
-    await userEvent.type(within(form).getByRole("textbox", { name: "First name" }), "Petar");
-    await userEvent.type(within(form).getByRole("textbox", { name: "Last name" }), "Kolev");
-    await userEvent.type(within(form).getByRole("textbox", { name: "E-mail" }), "petar@harbor.example");
+    await fill(within(form).getByRole("textbox", { name: "First name" }), "Petar");
+    await fill(within(form).getByRole("textbox", { name: "Last name" }), "Kolev");
+    await fill(within(form).getByRole("textbox", { name: "E-mail" }), "petar@harbor.example");
     await userEvent.click(portal);
     const invoices = within(form).getByRole("radiogroup", { name: "Invoices" });
     await userEvent.click(within(invoices).getByRole("radio", { name: "None" }));
@@ -183,9 +189,9 @@ describe("contacts", () => {
     await openContacts(dialog);
     await userEvent.click(within(dialog).getByRole("button", { name: "Add Contact" }));
     const form = within(dialog).getByRole("form", { name: "Contact" });
-    await userEvent.type(within(form).getByRole("textbox", { name: "First name" }), "Petar");
-    await userEvent.type(within(form).getByRole("textbox", { name: "Last name" }), "Kolev");
-    await userEvent.type(within(form).getByRole("textbox", { name: "E-mail" }), "petar@harbor.example");
+    await fill(within(form).getByRole("textbox", { name: "First name" }), "Petar");
+    await fill(within(form).getByRole("textbox", { name: "Last name" }), "Kolev");
+    await fill(within(form).getByRole("textbox", { name: "E-mail" }), "petar@harbor.example");
     await userEvent.click(within(form).getByRole("checkbox", { name: /Grant portal access/ }));
     await userEvent.click(within(form).getByRole("button", { name: "Save Contact" }));
     await waitFor(() => expect(toasts()).toContainEqual(["warning", "Contact added, but the portal access could not be created."]));
@@ -217,10 +223,15 @@ describe("freeze periods", () => {
     await userEvent.click(within(dialog).getByRole("button", { name: "Manage" }));
     const editor = screen.getByRole("dialog", { name: "Freeze periods" });
     const year = new Date().getFullYear();
-    await userEvent.click(within(editor).getByRole("button", { name: `${year}-12-31` }));
+    // Both days are in December: searched there, not among the year's 365
+    // buttons, each search of which names every one of them.
+    const december = () => within(within(editor).getByRole("group", { name: `December ${year}` }));
+    await userEvent.click(december().getByRole("button", { name: `${year}-12-31` }));
     expect(within(editor).getByText(`Start: ${year}-12-31`)).toBeInTheDocument();
-    await userEvent.type(within(editor).getByRole("textbox", { name: "Reason (optional)" }), "Year end");
-    await userEvent.click(within(editor).getByRole("button", { name: `${year}-12-20` }));
+    // Pasted: typed key by key, each key drew the whole year again.
+    await userEvent.click(within(editor).getByRole("textbox", { name: "Reason (optional)" }));
+    await userEvent.paste("Year end");
+    await userEvent.click(december().getByRole("button", { name: `${year}-12-20` }));
     await userEvent.click(within(editor).getByRole("button", { name: "Save Changes" }));
     await waitFor(() =>
       expect(writes()).toEqual([

@@ -55,7 +55,10 @@ describe("saving an edited role", () => {
     const onClose = renderDialog(ROLE);
     await screen.findByText("Showing the Team Member preset");
     await openCategory(/^Roles/);
-    const cell = screen.getByRole("button", { name: "Manage roles · Access" });
+    // Searched in the one open category's table: a search of the whole dialog
+    // names each of its buttons, which on a busy machine took most of the
+    // test's time.
+    const cell = within(screen.getByRole("table")).getByRole("button", { name: "Manage roles · Access" });
     expect(cell).toHaveTextContent("View");
     await userEvent.click(cell);
     expect(cell).toHaveTextContent("Edit");
@@ -147,7 +150,7 @@ describe("the form", () => {
     renderDialog();
     await userEvent.type(await screen.findByRole("textbox", { name: "Role name" }), "Lead");
     await openCategory(/^Roles/);
-    await userEvent.click(screen.getByRole("button", { name: "Manage roles · Access" }));
+    await userEvent.click(within(screen.getByRole("table")).getByRole("button", { name: "Manage roles · Access" }));
     await screen.findByText("Custom permissions");
     await userEvent.click(screen.getByRole("button", { name: "Access level" }));
     await userEvent.click(screen.getByRole("option", { name: "Team Leader" }));

@@ -78,7 +78,9 @@ describe("StatusListEditor reports", () => {
     expect(screen.queryByRole("button", { name: "Add Status" })).toBeNull();
     const input = screen.getByPlaceholderText("Status name...");
     expect(input).toHaveFocus();
-    await userEvent.type(input, "  Blocked  ");
+    // Pasted into the focused field: typed key by key, each key drew the
+    // table again, for a trim that one change shows as well.
+    await userEvent.paste("  Blocked  ");
     await userEvent.click(screen.getByRole("radio", { name: "Terracotta" }));
     await userEvent.click(screen.getByRole("button", { name: "Save" }));
     expect(onUpdate).toHaveBeenCalledTimes(1);
