@@ -85,14 +85,14 @@ export async function lastBody(url, method, path) {
 }
 
 /**
- * A check page of the dashboard in a browser context of its own, in one
- * interface language with onboarding done, signed in as one demo account;
- * with `realtime`, listening on the service's realtime channel.
+ * A browser context for a check page, in one interface language with
+ * onboarding and the tours seen (with `reorderHint`, the view toggles'
+ * reorder hint not seen yet), and its page collecting the page's script
+ * errors.
  * @param {import("playwright-core").Browser} browser
- * with `reorderHint`, the view toggles' reorder hint not seen yet.
- * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean }} options
+ * @param {{ language?: string; viewport?: { width: number; height: number }; timeout?: number; reorderHint?: boolean }} options
  */
-async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, realtime = false, reorderHint = false }) {
+export async function checkContext(browser, { language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, reorderHint = false }) {
   const context = await browser.newContext({ viewport });
   await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
   if (reorderHint) await context.addInitScript(() => localStorage.removeItem("corvane_toggle_reorder_coachmark"));
@@ -106,6 +106,19 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
   /** @type {string[]} */
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
+  return { context, page, errors };
+}
+
+/**
+ * A check page of the dashboard in a browser context of its own, in one
+ * interface language with onboarding done, signed in as one demo account;
+ * with `realtime`, listening on the service's realtime channel.
+ * @param {import("playwright-core").Browser} browser
+ * with `reorderHint`, the view toggles' reorder hint not seen yet.
+ * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean }} options
+ */
+async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, realtime = false, reorderHint = false }) {
+  const { context, page, errors } = await checkContext(browser, { language, viewport, timeout, reorderHint });
   try {
     // What the check needs of the page is its sign-in hook, which exists once
     // the bundle has been compiled and run: a browser just started does that

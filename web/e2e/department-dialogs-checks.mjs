@@ -10,7 +10,7 @@ import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, requestsTo, TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { checkContext, doubleControls, requestsTo } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -72,18 +72,7 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
 
   /** @param {"en" | "bg"} language @param {{ width: number; height: number }} viewport @param {(page: Page) => Promise<void>} body */
   const signedIn = async (language, viewport, body) => {
-    const context = await browser.newContext({ viewport });
-    await context.addInitScript((lng) => {
-      Object.assign(window, { __corvaneBrowserCheck: {} });
-      localStorage.setItem("corvane_language", lng);
-      localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-    }, language);
-    await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
-    const page = await context.newPage();
-    page.setDefaultTimeout(15000);
-    /** @type {string[]} */
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const { context, page, errors } = await checkContext(browser, { language, viewport, timeout: 15000 });
     try {
       await page.goto(`${served?.base}/e2e/departments-check/index.html`);
       await page.waitForFunction(() => /** @type {any} */ (window).__departmentsCheck != null);

@@ -11,7 +11,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
-import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { checkContext } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -42,18 +42,7 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
    * @param {(page: Page) => Promise<void>} body
    */
   const signedIn = async (language, view, body) => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
-    await context.addInitScript((lng) => {
-      Object.assign(window, { __corvaneBrowserCheck: {} });
-      localStorage.setItem("corvane_language", lng);
-      localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-    }, language);
-    await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
-    const page = await context.newPage();
-    page.setDefaultTimeout(10000);
-    /** @type {string[]} */
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const { context, page, errors } = await checkContext(browser, { language, viewport: { width: 1280, height: 860 }, timeout: 10000 });
     try {
       await page.goto(`${served?.base}/e2e/roles-check/index.html`);
       await page.waitForFunction(() => /** @type {any} */ (window).__rolesCheck != null);

@@ -10,7 +10,7 @@ import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { apiAs, doubleControls, requestsTo, TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { apiAs, checkContext, doubleControls, requestsTo } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 import { untilEqual } from "./waits.mjs";
@@ -53,18 +53,7 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
 
   /** @param {"en" | "bg"} language @param {(page: Page) => Promise<void>} body */
   const signedIn = async (language, body) => {
-    const context = await browser.newContext({ viewport: VIEWPORTS[language] });
-    await context.addInitScript((lng) => {
-      Object.assign(window, { __corvaneBrowserCheck: {} });
-      localStorage.setItem("corvane_language", lng);
-      localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-    }, language);
-    await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
-    const page = await context.newPage();
-    page.setDefaultTimeout(10000);
-    /** @type {string[]} */
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const { context, page, errors } = await checkContext(browser, { language, viewport: VIEWPORTS[language], timeout: 10000 });
     try {
       await page.goto(`${served?.base}/e2e/team-dialogs-check/index.html`);
       await page.waitForFunction(() => /** @type {any} */ (window).__teamDialogsCheck != null);
