@@ -84,22 +84,6 @@ native-app: web-bundle
 native-app-locked: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target corvane
 
-# All of the plain build that embeds no front end: make test builds it while
-# the bundle is still being built, as it does the sanitizer build's. Its
-# configure may see dist/ missing or half written, so native-program
-# configures again before the program is built.
-.PHONY: native-early native-early-locked native-program
-native-early: deps
-	@mkdir -p $(BUILD) && flock $(BUILD) $(MAKE) -r --no-print-directory native-early-locked
-
-native-early-locked:
-	cmake -S native -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS) --target without_front_end
-
-# The program, after a configure that sees the whole bundle.
-native-program: web-bundle
-	@mkdir -p $(BUILD) && flock $(BUILD) sh -c 'cmake -S native -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build $(BUILD) -j $(JOBS) --target corvane'
-
 $(BUILD)/build.ninja:
 	cmake -S native -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -117,10 +101,9 @@ run: native
 # only for the rest; then its tests and the fuzz targets. It is the longest
 # lane, so it runs at the plain build's priority (nice:) rather than below it.
 # The other lanes start once the bundle is built: the front end's type check,
-# which has the most time to spare and runs lowest (idle:); the program (its
-# build's part without the front end from the first second, like the sanitizer
-# build's), then the real-window checks on it (the only phase on port 3000); the
-# rest of the native build once the program is built, and its tests; the web units and the
+# which has the most time to spare and runs lowest (idle:); the program, then
+# the real-window checks on it (the only phase on port 3000); the rest of the
+# native build once the program is built, and its tests; the web units and the
 # address reader check; and the browser checks, CORVANE_E2E_JOBS groups at a
 # time (three in eight of the cores unless set: each group's browser draws on
 # several cores at once without a graphics card, and at half the cores a fresh
@@ -136,8 +119,8 @@ run: native
 # The bundle is all that the native builds embed; the type check (its stamp,
 # so test-web does not type-check again) runs in a lane of its own.
 TEST_STAGES = "nice:native-sanitize-early after:web-bundle nice:native-sanitize nice:test-sanitize nice:test-fuzz" \
-  web-bundle "after:web-bundle idle:web-typecheck" "nice:native-early after:web-bundle nice:native-program test-window" \
-  "after:native-program nice:native nice:test-native" "after:web-bundle test-web test-address-reader" "after:web-bundle test-browser"
+  web-bundle "after:web-bundle idle:web-typecheck" "after:web-bundle nice:native-app test-window" \
+  "after:native-app nice:native nice:test-native" "after:web-bundle test-web test-address-reader" "after:web-bundle test-browser"
 HALF_JOBS = $(shell echo $$(( $(JOBS) > 1 ? $(JOBS) / 2 : 1 )))
 BROWSER_JOBS = $(shell echo $$(( $(JOBS) * 3 / 8 > 1 ? $(JOBS) * 3 / 8 : 1 )))
 test:
