@@ -11,7 +11,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -39,20 +39,8 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
   const shotDir = resolve(webDir, "../build/e2e");
   /** @type {{ base: string; close: () => Promise<void> } | null} */
   let served = null;
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @returns {Promise<Row[]>} */
-  const requests = async () => {
-    const body = await (await fetch(`${double.url}/__test/requests`)).json();
-    return body.data ?? body;
-  };
-  /** @param {string} name @returns {Promise<Row[]>} */
-  const collection = async (name) => {
-    const body = await (await fetch(`${double.url}/__test/collections/${name}`)).json();
-    return body.data ?? body;
-  };
-  /** @param {string} name @param {Row[]} rows */
-  const putCollection = (name, rows) =>
-    fetch(`${double.url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { reset, collection, replace: putCollection } = doubleControls(double.url);
+  const requests = () => requestsTo(double.url);
   // The studio's manager may manage and remove his department's teams.
   const grantTeamRights = async () => {
     const employees = await collection("employees");

@@ -7,7 +7,7 @@
 // build/e2e/member-dialogs-*.png.
 import { join, resolve } from "node:path";
 
-import { lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const MANAGER = "georgi@larkspur.example";
 const WIDE = { width: 1280, height: 800 };
@@ -26,7 +26,7 @@ const RIGHTS = {
 export async function runMemberDialogsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "member-dialogs-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset } = doubleControls(double.url);
   const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   /** @param {boolean} withRights */
   const prepare = async (withRights) => {

@@ -8,7 +8,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { withOffboarding } from "./service-double/demo-variants.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
@@ -52,12 +52,8 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
   const shotDir = resolve(webDir, "../build/e2e");
   /** @type {{ base: string; close: () => Promise<void> } | null} */
   let served = null;
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @returns {Promise<Row[]>} */
-  const requests = async () => {
-    const body = await (await fetch(`${double.url}/__test/requests`)).json();
-    return body.data ?? body;
-  };
+  const { reset } = doubleControls(double.url);
+  const requests = () => requestsTo(double.url);
   try {
     served = await serveCheckPage({ webDir, freePort, dir: "offboarding-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
     const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;

@@ -9,7 +9,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
@@ -32,12 +32,8 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
   const shotDir = resolve(webDir, "../build/e2e");
   /** @type {{ base: string; close: () => Promise<void> } | null} */
   let served = null;
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @returns {Promise<Row[]>} */
-  const requests = async () => {
-    const body = await (await fetch(`${double.url}/__test/requests`)).json();
-    return body.data ?? body;
-  };
+  const { reset } = doubleControls(double.url);
+  const requests = () => requestsTo(double.url);
   try {
     served = await serveCheckPage({ webDir, freePort, dir: "team-members-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
     const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
@@ -84,7 +80,7 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
             await dialog.getByRole("button", { name: en ? "Submit for approval" : "Изпрати за одобрение" }).click();
             await page.getByRole("alert").filter({ hasText: en ? "Transfer request submitted for approval." : "Заявката за преместване е изпратена за одобрение." }).first().waitFor();
             await dialog.waitFor({ state: "detached" });
-            const posted = (await requests()).filter((r) => r.method === "POST" && String(r.path ?? r.url).endsWith("/transfer-requests"));
+            const posted = (await requests()).filter((r) => r.method === "POST" && r.path.endsWith("/transfer-requests"));
             expectEqual(posted.length, 1, "one click files one request");
             const body = posted[0].body ?? {};
             expectEqual(
