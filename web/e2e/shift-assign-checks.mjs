@@ -123,7 +123,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
     await check("shift-assign: a refused assignment keeps the leave and the dialog's choices", async () => {
       await reset();
       await leaveScenario();
-      await replace("shift-assign-faults", [{ status: 500, message: "down" }]);
+      await replace("request-faults", [{ method: "POST", path: "/assigned-shifts/bulk", message: "down" }]);
       const { context, page, errors, heard } = await openShifts();
       try {
         const dialog = await chooseTwoByThree(page);

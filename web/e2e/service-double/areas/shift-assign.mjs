@@ -3,9 +3,7 @@
 // per employee and day, first removing the employees' shifts on those days
 // when `replaceExisting` is set, and answers {created, replaced}. Only
 // planners (access level 4 or higher up) may assign, and not while the
-// company's working hours are unset (409 `SHIFTS_NOT_READY`). A check makes
-// the next assignment fail by putting a row {status, message?, code?} into
-// the collection `shift-assign-faults`; each row fails one request. Listed
+// company's working hours are unset (409 `SHIFTS_NOT_READY`). Listed
 // before the shifts area, whose older bulk route it answers in place of.
 import { ok, refuse } from "../replies.mjs";
 import { idText, newId } from "../records.mjs";
@@ -17,8 +15,6 @@ const texts = (/** @type {unknown} */ value) => (Array.isArray(value) ? value.fi
 export const shiftAssignArea = {
   routes(router, ctx) {
     router.post("/assigned-shifts/bulk", (req, res) => {
-      const fault = ctx.rows("shift-assign-faults").shift();
-      if (fault) return refuse(res, Number(fault.status) || 500, String(fault.message ?? "The assignment failed"), fault.code);
       if (Number(ctx.me(req)?.access_level ?? 5) > 4) return refuse(res, 403, "You may not assign shifts");
       const settings = ctx.rows("company-settings")[0] ?? {};
       if (!(Number(settings.standard_hours_per_day) > 0 && Number(settings.standard_hours_per_week) > 0)) {

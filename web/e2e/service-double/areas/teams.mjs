@@ -14,10 +14,7 @@
 // leaves any team he managed and moves into the new one), renaming and a
 // new manager, and deletion (the members go to the unassigned department);
 // changes are an owner's or executive's anywhere and a manager's inside his
-// own department. `requestFaultsArea` is the checks' way to make one
-// request fail: rows `{ method, path }` put into the `request-faults`
-// collection (`:name` matches one path segment) each fail the next request
-// they match once, with a 500.
+// own department.
 import { randomBytes } from "node:crypto";
 
 import { performanceSummary } from "../performance-summary.mjs";
@@ -125,29 +122,6 @@ export function teamFloorDemo(now, collections) {
   ];
   return { employees, teams, "time-entries": entries, roles };
 }
-
-/**
- * Whether a fault's path (`:name` for one segment) matches a request path.
- * @param {string} pattern @param {string} path
- */
-function pathMatches(pattern, path) {
-  const want = pattern.split("/");
-  const got = path.split("/");
-  return want.length === got.length && want.every((part, i) => part.startsWith(":") ? got[i] !== "" : part === got[i]);
-}
-
-/** @type {import("../area.mjs").Area} */
-export const requestFaultsArea = {
-  routes(router, ctx) {
-    router.use((req, res, next) => {
-      const faults = ctx.rows("request-faults");
-      const at = faults.findIndex((f) => String(f.method ?? "").toUpperCase() === req.method && pathMatches(String(f.path ?? ""), req.path));
-      if (at < 0) return next();
-      faults.splice(at, 1);
-      return refuse(res, 500, "The service failed this request on purpose", "TEST_FAULT");
-    });
-  },
-};
 
 /**
  * Whether the viewer may change the teams of a department.
