@@ -62,6 +62,7 @@ const DOMAIN_LOWER = {
   payroll: ["people", "company"],
   expenses: ["people", "company", "billing"],
   shifts: ["people", "company"],
+  organization: ["people", "company", "time", "teams", "ai-employees", "projects"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the
