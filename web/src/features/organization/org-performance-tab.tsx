@@ -60,14 +60,16 @@ export function OrgPerformanceTab({ teams, employees, period, selectedDate, onEx
     if (diagnostics && !activity.isLoading) postDebugFlow(FLOW_SURFACE, orgFlowFields(ids, replies, figures));
   }, [diagnostics, activity.isLoading, ids, replies, figures]);
 
+  // A team outside the viewer's reach is left out rather than told as a failure.
+  const failed = activity.failedCount - activity.refusedCount;
   if (activity.isLoading) return <LoadingState message={t("loadingPerformanceData")} />;
-  if (ids.length > 0 && activity.failedCount === ids.length) {
+  if (failed > 0 && failed === ids.length - activity.refusedCount) {
     return <LoadFailedState message={t("performanceLoadFailed")} onRetry={activity.retry} />;
   }
 
   return (
     <div className="flex flex-col gap-4">
-      {activity.failedCount > 0 ? (
+      {failed > 0 ? (
         <p role="alert" className="flex flex-wrap items-center gap-2 rounded-md border border-destructive/40 bg-destructive/10 px-3 py-2 text-sm text-destructive">
           {t("activityLoadFailed")}
           <button type="button" className="font-medium underline" onClick={activity.retry}>

@@ -112,6 +112,18 @@ describe("the organization performance tab", () => {
   });
 });
 
+describe("teams outside the viewer's reach", () => {
+  it("are left out without a failure notice", async () => {
+    routes["GET /time-entries/team-activity-summary"] = (r: FakeRequest) =>
+      r.query.get("team_id") === "t1" ? envelope([{ user_id: "a", productive: 2 * H, idle: 2 * H }]) : { status: 403, body: { message: "not yours" } };
+    owner();
+    render();
+    expect(await screen.findByText("50%")).toBeInTheDocument();
+    expect(screen.queryByText("The tracked time of some teams could not be loaded.")).toBeNull();
+    expect(screen.queryByText("The tracked time could not be loaded.")).toBeNull();
+  });
+});
+
 describe("the organization page's tabs", () => {
   it("sends a user without the performance right to the departments tab and writes it into the address", async () => {
     signInAs({ id: "a", name: "A", access_level: 5, effective_permissions: { "projects.tasks.own_team": "edit" } });
