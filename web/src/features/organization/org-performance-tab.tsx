@@ -33,7 +33,9 @@ export type OrgPerformanceTabProps = {
   employees: readonly Employee[];
   period: OrgPeriod;
   selectedDate: Date;
-  onExportConfigReady: (config: OrgExportConfig) => void;
+  // Called with the export whenever the figures change, with null while
+  // there are none to export.
+  onExportConfigReady: (config: OrgExportConfig | null) => void;
 };
 
 const FLOW_SURFACE = "company(org-performance)";
@@ -49,9 +51,13 @@ export function OrgPerformanceTab({ teams, employees, period, selectedDate, onEx
   const hours = useMemo(() => shownHours(figures), [figures]);
   const total = figures.totals.total;
 
+  // A failed or unfinished read has no figures to export, not zeros.
+  const failed = activity.failedCount - activity.refusedCount;
+  const allFailed = failed > 0 && failed === ids.length - activity.refusedCount;
+  const exportable = !activity.isLoading && !allFailed;
   useEffect(() => {
-    onExportConfigReady(orgPerformanceExport(figures, t));
-  }, [figures, t, onExportConfigReady]);
+    onExportConfigReady(exportable ? orgPerformanceExport(figures, t) : null);
+  }, [exportable, figures, t, onExportConfigReady]);
 
   // The trace carries every team's raw hours, so it leaves only while the
   // user records diagnostics.
@@ -61,9 +67,8 @@ export function OrgPerformanceTab({ teams, employees, period, selectedDate, onEx
   }, [diagnostics, activity.isLoading, ids, replies, figures]);
 
   // A team outside the viewer's reach is left out rather than told as a failure.
-  const failed = activity.failedCount - activity.refusedCount;
   if (activity.isLoading) return <LoadingState message={t("loadingPerformanceData")} />;
-  if (failed > 0 && failed === ids.length - activity.refusedCount) {
+  if (allFailed) {
     return <LoadFailedState message={t("performanceLoadFailed")} onRetry={activity.retry} />;
   }
 

@@ -94,18 +94,22 @@ describe("the organization performance tab", () => {
     ]);
   });
 
-  it("tells of a team that failed, and shows an error state with a retry when all failed", async () => {
+  it("tells of a team that failed and draws the others", async () => {
     routes["GET /time-entries/team-activity-summary"] = (r: FakeRequest) =>
       r.query.get("team_id") === "t1" ? envelope([{ user_id: "a", productive: 2 * H }]) : { status: 500, body: { message: "down" } };
     owner();
     render();
     expect(await screen.findByText("The tracked time of some teams could not be loaded.")).toBeInTheDocument();
     expect(screen.getByText("100%")).toBeInTheDocument();
+  });
 
-    env.client.clear();
+  it("shows an error state with a retry and offers no export when every team failed", async () => {
     routes["GET /time-entries/team-activity-summary"] = () => ({ status: 500, body: { message: "down" } });
+    owner();
     render();
     expect(await screen.findByText("The tracked time could not be loaded.")).toBeInTheDocument();
+    // Nothing was read, so there is nothing to export (not a row of zeros).
+    expect(screen.queryByRole("button", { name: "Export" })).toBeNull();
     routes["GET /time-entries/team-activity-summary"] = () => envelope([{ user_id: "a", idle: H }]);
     screen.getAllByRole("button", { name: /try again/i }).at(-1)?.click();
     expect(await screen.findByText("0%")).toBeInTheDocument();
