@@ -1,6 +1,7 @@
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { MemoryRouter, useLocation } from "react-router";
+import { act } from "react";
+import { MemoryRouter, useLocation, useNavigate, type NavigateFunction } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { envelope, type FakeRequest } from "../../api/testing/fake-http";
@@ -15,9 +16,11 @@ const { routes } = env;
 const H = 3600;
 
 let address = "";
+let navigate: NavigateFunction = () => undefined;
 function Address() {
   const location = useLocation();
   address = `${location.pathname}${location.search}`;
+  navigate = useNavigate();
   return null;
 }
 
@@ -137,6 +140,17 @@ describe("the organization page's tabs", () => {
     expect(screen.queryByRole("tab", { name: "Company Settings" })).toBeNull();
     expect(screen.getByRole("tab", { name: "Org Chart" })).toBeInTheDocument();
     expect(env.http.requests.some((r) => served(r) === "GET /time-entries/team-activity-summary")).toBe(false);
+  });
+
+  it("follows a new tab in the address and ignores one that names no tab", async () => {
+    owner();
+    render("/organization?tab=departments");
+    await screen.findByRole("tab", { name: "Departments", selected: true });
+    await act(async () => navigate("/organization?tab=orgchart"));
+    await screen.findByRole("tab", { name: "Org Chart", selected: true });
+    await act(async () => navigate("/organization?tab=people"));
+    expect(screen.getByRole("tab", { name: "Org Chart", selected: true })).toBeInTheDocument();
+    expect(address).toBe("/organization?tab=people");
   });
 
   it("offers the chart's export while there are employees", async () => {
