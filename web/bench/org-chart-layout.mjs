@@ -26,13 +26,20 @@ const company = orgChartCompany({ people });
 const quiet = { log: () => {} };
 let layout = module.layoutOrgChart(company, quiet);
 for (let i = 0; i < WARM_UP; i += 1) layout = module.layoutOrgChart(company, quiet);
+// The process's CPU time beside the clock's: a loaded machine stretches the
+// clock far more than the CPU time.
 const times = [];
+const cpuTimes = [];
 for (let i = 0; i < RUNS; i += 1) {
   const start = performance.now();
+  const cpu = process.cpuUsage();
   layout = module.layoutOrgChart(company, quiet);
+  const used = process.cpuUsage(cpu);
   times.push(performance.now() - start);
+  cpuTimes.push((used.user + used.system) / 1000);
 }
 const cards = layout.nodes.filter((n) => n.type === "employeeCard").length;
 console.log(`org chart layout, ${company.employees.length} people (${cards} cards, ${layout.edges.length} edges, ${layout.nodes.length} nodes), ${RUNS} runs:`);
-console.log(`  ${summary(times)}`);
+console.log(`  clock: ${summary(times)}`);
+console.log(`  CPU:   ${summary(cpuTimes)}`);
 console.log(machineLoad());
