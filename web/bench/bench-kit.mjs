@@ -104,3 +104,43 @@ export function mainThreadShares(trace) {
     .filter((r) => r.ms > 0)
     .sort((a, b) => b.ms - a.ms);
 }
+
+// The rendering steps whose count in a frame says what a scroll makes the
+// browser do again; a layout inside script was forced by a read of the
+// page's geometry.
+const FRAME_STEPS = ["Layout", "Paint", "PrePaint", "Layerize", "UpdateLayoutTree"];
+const SCRIPT_EVENTS = new Set(["FunctionCall", "EventDispatch", "TimerFire", "RunMicrotasks", "FireAnimationFrame"]);
+
+/**
+ * How often the main thread ran each rendering step in a trace and its own
+ * time as the thread ran, each divided by `frames`; outer events only, so a
+ * paint of a layer inside the document's paint is not counted twice.
+ * @param {Buffer} trace @param {number} frames
+ */
+export function frameSteps(trace, frames) {
+  /** @type {{ name: string; ph: string; ts: number; dur?: number; tdur?: number; pid: number; tid: number; args?: { name?: string } }[]} */
+  const events = JSON.parse(trace.toString("utf8")).traceEvents ?? [];
+  const main = events.find((e) => e.ph === "M" && e.name === "thread_name" && e.args?.name === "CrRendererMain");
+  if (!main || frames <= 0) return null;
+  const spans = events.filter((e) => e.pid === main.pid && e.tid === main.tid && e.ph === "X" && (e.dur ?? 0) > 0).sort((a, b) => a.ts - b.ts || (b.dur ?? 0) - (a.dur ?? 0));
+  const count = new Map(FRAME_STEPS.map((name) => [name, 0]));
+  const own = new Map(FRAME_STEPS.map((name) => [name, 0]));
+  let forced = 0;
+  /** @type {{ name: string; end: number }[]} */
+  const open = [];
+  for (const e of spans) {
+    while (open.length && open[open.length - 1].end <= e.ts) open.pop();
+    const parent = open[open.length - 1];
+    if (parent && own.has(parent.name)) own.set(parent.name, (own.get(parent.name) ?? 0) - (e.tdur ?? 0));
+    if (own.has(e.name)) {
+      own.set(e.name, (own.get(e.name) ?? 0) + (e.tdur ?? 0));
+      if (!open.some((o) => o.name === e.name)) count.set(e.name, (count.get(e.name) ?? 0) + 1);
+      if (e.name === "Layout" && open.some((o) => SCRIPT_EVENTS.has(o.name))) forced += 1;
+    }
+    open.push({ name: e.name, end: e.ts + (e.dur ?? 0) });
+  }
+  return {
+    steps: FRAME_STEPS.map((name) => ({ name, count: (count.get(name) ?? 0) / frames, cpuMs: (own.get(name) ?? 0) / 1000 / frames })),
+    forcedLayouts: forced / frames,
+  };
+}

@@ -10,17 +10,23 @@
 // Not a check: run it by hand with `npm run bench:projects` (it
 // builds its page itself); `PROJECTS_BENCH_ONLY=work-list,gantt` measures
 // only the views named; with `--trace` it also records a Chromium trace of
-// each scroll and prints what the main thread spent a frame on, by event.
+// each scroll and prints what the main thread spent a frame on, by event,
+// and how often a frame ran layout, paint and the steps between them
+// (`PROJECTS_BENCH_TRACE_DIR` keeps the traces).
+import { writeFileSync } from "node:fs";
+
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { PROJECTS, SCALE_PROJECT as PROJECT, SUBTASKS, TASKS, MILESTONES } from "../e2e/service-double/areas/projects-scale.mjs";
 import { withProjectsAtScale } from "../e2e/service-double/demo-variants.mjs";
-import { machineLoad, mainThreadShares, runPageBench } from "./bench-kit.mjs";
+import { frameSteps, machineLoad, mainThreadShares, runPageBench } from "./bench-kit.mjs";
 
 const OWNER = "elena@larkspur.example";
 const WHEEL_STEPS = 30;
 const WHEEL_DELTA = 240;
 const TIMEOUT = 120000;
 const TRACE = process.argv.includes("--trace");
+// Where `--trace` also leaves each view's trace, to open in DevTools.
+const TRACE_DIR = process.env.PROJECTS_BENCH_TRACE_DIR;
 
 /**
  * The views, each opened by a click on the page as the previous one left it;
@@ -177,7 +183,10 @@ await runPageBench({ dir: "projects-scale-bench", input: "e2e/pages-check/index.
     const frames = await wheelFrames(page, view);
     page.off("request", counted);
     const cpu = (await threadTime()) - cpuStart;
-    const shares = TRACE ? mainThreadShares(await browser.stopTracing()) : [];
+    const trace = TRACE ? await browser.stopTracing() : null;
+    if (trace && TRACE_DIR) writeFileSync(`${TRACE_DIR}/${view.name}.json`, trace);
+    const shares = trace ? mainThreadShares(trace) : [];
+    const steps = trace ? frameSteps(trace, frames.length) : null;
     const scrolled = await page.evaluate((sel) => {
       const el = document.querySelector(sel);
       const ancestors = [];
@@ -196,6 +205,10 @@ await runPageBench({ dir: "projects-scale-bench", input: "e2e/pages-check/index.
       const cpu = shares.reduce((sum, r) => sum + r.cpuMs, 0) / frames.length;
       const script = (shares.find((r) => r.name === "FunctionCall")?.cpuMs ?? 0) / frames.length;
       console.log(`    as the thread ran: ${cpu.toFixed(2)} ms a frame, of it script (FunctionCall) ${script.toFixed(2)} ms`);
+    }
+    if (steps) {
+      const each = steps.steps.map((s) => `${s.name} ${s.count.toFixed(2)}× ${s.cpuMs.toFixed(2)} ms`).join(", ");
+      console.log(`    a frame's rendering steps (times as the thread ran): ${each}; layouts forced by script ${steps.forcedLayouts.toFixed(2)}`);
     }
   }
   console.log("  goals: first rows within 1,000 ms, at most 5,000 elements, heap at most 50 MB, frames p95 within 20 ms and none over 50 ms");

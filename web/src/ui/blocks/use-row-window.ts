@@ -50,11 +50,26 @@ function clippingAncestors(el: HTMLElement): HTMLElement[] {
   return out;
 }
 
-function visibleBand(el: HTMLElement, clips: readonly HTMLElement[]): { top: number; bottom: number } {
+// The clipping boxes as one scroll found them, for every block it reaches:
+// the blocks of a long page share most of their clipping ancestors, and one
+// scroll cannot move them between two blocks, since nothing is drawn while it
+// is being told.
+const boxesOfEvent = new WeakMap<Event, Map<HTMLElement, DOMRect>>();
+
+function clipBox(clip: HTMLElement, event: Event | undefined): DOMRect {
+  if (!event) return clip.getBoundingClientRect();
+  let boxes = boxesOfEvent.get(event);
+  if (!boxes) boxesOfEvent.set(event, (boxes = new Map()));
+  let box = boxes.get(clip);
+  if (!box) boxes.set(clip, (box = clip.getBoundingClientRect()));
+  return box;
+}
+
+function visibleBand(el: HTMLElement, clips: readonly HTMLElement[], event?: Event): { top: number; bottom: number } {
   let top = 0;
   let bottom = window.innerHeight || 900;
   for (const clip of clips) {
-    const box = clip.getBoundingClientRect();
+    const box = clipBox(clip, event);
     // A box not laid out (a test DOM) clips nothing.
     if (box.height === 0 && box.width === 0) continue;
     top = Math.max(top, box.top);
@@ -75,11 +90,11 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
   const latest = useRef({ offsets, marginPx, placed: false });
   latest.current = { ...latest.current, offsets, marginPx };
 
-  const place = useCallback(() => {
+  const place = useCallback((event?: Event) => {
     const el = element.current;
     if (!el) return;
     const { offsets: at, marginPx: margin, placed } = latest.current;
-    const band = visibleBand(el, clips.current);
+    const band = visibleBand(el, clips.current, event);
     const next = rowsInBand(at, band.top - margin, band.bottom + margin);
     const set = () => setRange((r) => (r.start === next.start && r.end === next.end ? r : next));
     // The first rows come at once; later moves of the window wait their turn.
@@ -136,7 +151,7 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
       window.removeEventListener("resize", place);
     };
   }, [place]);
-  useLayoutEffect(place, [offsets, place]);
+  useLayoutEffect(() => place(), [offsets, place]);
   useLayoutEffect(() => () => observer?.disconnect(), [observer]);
 
   // A row scrolled out of the window is no longer watched, so it can go.

@@ -345,13 +345,16 @@ const ProjectListRow = memo(function ProjectListRow({ project, counts, members, 
     }
   };
 
+  // Painted apart from its group: a row drawn, dropped or hovered as the
+  // page scrolls repaints itself alone, not every other row of the group.
+  // Whatever floats out of a row (hover cards, menus) lives in a portal.
   return (
     <div
       ref={measure}
       data-window-key={id}
       role="row"
       data-project-row={id}
-      className="grid cursor-pointer items-center gap-4 border-b border-border px-4 py-2.5 last:border-b-0 hover:bg-muted/40"
+      className="grid cursor-pointer items-center gap-4 border-b border-border px-4 py-2.5 contain-paint last:border-b-0 hover:bg-muted/40"
       style={{ gridTemplateColumns: template }}
       onClick={() => kit.select(project)}
     >

@@ -27,10 +27,13 @@ export const actionButton = cn(focusRing, "inline-flex h-7 w-7 shrink-0 items-ce
 
 // A vertical line through a section's rows that stops at the middle of the
 // last one, with a short branch into each row.
-// A windowed row hands its outer element to be measured, with its key.
+// A windowed row hands its outer element to be measured, with its key, and
+// is painted apart from the rest of the list: a row drawn or dropped as the
+// page scrolls then repaints itself alone, not the whole page. Its menus and
+// hints float in portals, so nothing of it is cut off.
 export function TreeRow({ last, children, indent = "pl-6", measure, rowKey }: { last: boolean; children: ReactNode; indent?: string; measure?: RowMeasure; rowKey?: string }) {
   return (
-    <div ref={measure} data-window-key={rowKey} className={cn("relative", indent, measure && "py-0.5")}>
+    <div ref={measure} data-window-key={rowKey} className={cn("relative", indent, measure && "py-0.5 contain-paint")}>
       <span aria-hidden="true" className={cn("absolute left-3 top-0 w-px bg-border", last ? "h-1/2" : "h-full")} />
       <span aria-hidden="true" className="absolute left-3 top-1/2 h-px w-3 bg-border" />
       {children}

@@ -1,0 +1,74 @@
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { useMemo } from "react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+import { useRowWindow } from "./use-row-window";
+
+const ROWS = 50;
+const ROW_PX = 20;
+const VIEW_PX = 400;
+
+function Block({ name }: { name: string }) {
+  const keys = useMemo(() => Array.from({ length: ROWS }, (_, i) => `${name}-${i}`), [name]);
+  const win = useRowWindow({ keys, guessPx: ROW_PX, marginPx: 0 });
+  return (
+    <div ref={win.body} data-block={name}>
+      {win.rows.map(({ index }) => (
+        <div key={keys[index]} ref={win.row} data-window-key={keys[index]}>
+          {keys[index]}
+        </div>
+      ))}
+    </div>
+  );
+}
+
+// jsdom lays nothing out: the page's scroll box and the blocks' tops are
+// what the test says, and every read of the scroll box is counted.
+function layOut(tops: Record<string, number>) {
+  const reads = { page: 0 };
+  const real = HTMLElement.prototype.getBoundingClientRect;
+  vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockImplementation(function (this: HTMLElement) {
+    if (this.dataset.page !== undefined) {
+      reads.page += 1;
+      return new DOMRect(0, 0, 1000, VIEW_PX);
+    }
+    const block = this.dataset.block;
+    if (block !== undefined) return new DOMRect(0, tops[block] ?? 0, 1000, ROWS * ROW_PX);
+    return real.call(this);
+  });
+  return reads;
+}
+
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
+
+describe("useRowWindow on a page of many blocks", () => {
+  it("reads the page's scroll box once for a scroll, whatever the number of blocks, and still moves each block's window", async () => {
+    const names = ["a", "b", "c", "d", "e"];
+    const tops: Record<string, number> = Object.fromEntries(names.map((n, i) => [n, i * ROWS * ROW_PX]));
+    const reads = layOut(tops);
+    render(
+      <div data-page="" style={{ overflowY: "auto" }}>
+        {names.map((n) => (
+          <Block key={n} name={n} />
+        ))}
+      </div>,
+    );
+    expect(screen.getByText("a-0")).toBeInTheDocument();
+    expect(screen.queryByText("b-0")).toBeNull();
+
+    names.forEach((n, i) => (tops[n] = (i - 1) * ROWS * ROW_PX - 5 * ROW_PX));
+    reads.page = 0;
+    await act(async () => {
+      fireEvent.scroll(screen.getByText("a-0").closest("[data-page]") as HTMLElement);
+    });
+    expect(reads.page).toBe(1);
+    expect(screen.queryByText("a-0")).toBeNull();
+    expect(screen.queryByText("b-4")).toBeNull();
+    expect(screen.getByText("b-5")).toBeInTheDocument();
+    expect(screen.getByText("b-24")).toBeInTheDocument();
+    expect(screen.queryByText("c-0")).toBeNull();
+  });
+});
