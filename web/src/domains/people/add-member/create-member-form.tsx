@@ -32,8 +32,7 @@ export function CreateMemberForm({ form, data, onSubmit, reportsTo }: CreateMemb
     <form id="add-member-create" className="flex flex-col gap-4" noValidate onSubmit={(e) => { e.preventDefault(); onSubmit(); }}>
       <PersonFields
         form={form}
-        roles={data.roles}
-        currency={data.currency}
+        lists={data}
         idPrefix="add-member"
         texts={texts}
         roleNote={

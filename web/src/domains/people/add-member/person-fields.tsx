@@ -38,10 +38,12 @@ export type PersonFieldsTexts = {
 // than refused on submit.
 export type PayFloor = { isBelow: (amount: string, minimum: number | null) => boolean; prefix: string };
 
+// The roles offered and the company currency pay is in.
+export type PersonLists = { roles: readonly Role[]; currency: string };
+
 export type PersonFieldsProps = {
   form: UseFormReturn<TeamMemberCreateValues>;
-  roles: readonly Role[];
-  currency: string;
+  lists: PersonLists;
   idPrefix: string;
   texts: PersonFieldsTexts;
   emailBesideRole?: boolean;
@@ -54,8 +56,9 @@ export function roleOf(roles: readonly Role[], id: string): Role | undefined {
   return roles.find((r) => entityId(r) === id);
 }
 
-export function PersonFields({ form, roles, currency, idPrefix, texts, emailBesideRole = false, roleNote, reportsTo, payFloor }: PersonFieldsProps) {
+export function PersonFields({ form, lists, idPrefix, texts, emailBesideRole = false, roleNote, reportsTo, payFloor }: PersonFieldsProps) {
   const { t } = useTranslation([texts.namespace, "team"]);
+  const { roles, currency } = lists;
   const roleOptions = useRoleOptions();
   const { register, watch, setValue, formState } = form;
   const values = watch();

@@ -32,8 +32,7 @@ export function NewHeadForm({ form, lists }: NewHeadFormProps) {
     <div className="flex flex-col gap-4 rounded-md border border-border p-4" data-testid="new-head-form">
       <PersonFields
         form={form}
-        roles={lists.roles}
-        currency={lists.currency}
+        lists={lists}
         idPrefix="dept-head"
         texts={texts}
         emailBesideRole
