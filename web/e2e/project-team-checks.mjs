@@ -9,6 +9,7 @@ import { join, resolve } from "node:path";
 
 import { withTeamProjects } from "./service-double/demo-variants.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 
@@ -146,7 +147,8 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
         const patches = (await sent(double.url, "PATCH", "/projects/proj-intranet")).filter((r) => "ai_allowed" in (r.body ?? {}));
         expectEqual(patches.map((r) => r.body), [{ ai_allowed: false }], "saved flag");
         expectEqual((await sent(double.url, "DELETE", "/project-assignments/pa-sin-vega")).length, 1, "AI assignment deleted");
-        expectEqual(await toggle.getAttribute("aria-checked"), "false", "switch off");
+        // The switch follows the project as read again after the save, which may land after the toast.
+        await untilEqual(() => toggle.getAttribute("aria-checked"), "false", "switch off");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

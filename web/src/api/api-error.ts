@@ -47,3 +47,16 @@ export function serviceErrorMessage(error: unknown, fallback: string, status?: n
   if (!(error instanceof ApiError) || !error.message) return fallback;
   return status === undefined || error.status === status ? error.message : fallback;
 }
+
+// The words the service put in its answer's body, else the fallback. A list of
+// texts reads as one line, as the client joins it; a blank message, a list
+// holding anything but text, or a failure the service did not answer reads as
+// the fallback, so the user never sees a bare status line or nothing at all.
+export function serviceWords(error: unknown, fallback: string): string {
+  if (!(error instanceof ApiError) || error.status <= 0) return fallback;
+  const data = error.data;
+  const message = data !== null && typeof data === "object" ? (data as { message?: unknown }).message : undefined;
+  const parts = typeof message === "string" ? [message] : Array.isArray(message) && message.every((m) => typeof m === "string") ? message : [];
+  const words = parts.filter((m) => m.trim() !== "").join(", ");
+  return words === "" ? fallback : words;
+}

@@ -1,23 +1,11 @@
 import { describe, expect, it } from "vitest";
 
-import { MissingIdError, runPlan, type PlanClient, type PlanRequest, type RequestPlan } from "./request-plan";
+import { MissingIdError, runPlan, type PlanRequest, type RequestPlan } from "./request-plan";
+import { fakePlanClient } from "./request-plan-fake";
 
 /** A client that answers from a table and fails the requests named in `failing` once each. */
-function fakeClient(replies: Record<string, unknown>, failing: string[] = []) {
-  const sent: PlanRequest[] = [];
-  const left = [...failing];
-  const client: PlanClient = async (request) => {
-    sent.push(request);
-    const key = `${request.method} ${request.path}`;
-    const at = left.indexOf(key);
-    if (at >= 0) {
-      left.splice(at, 1);
-      throw new Error(`refused ${key}`);
-    }
-    return replies[key];
-  };
-  return { client, sent };
-}
+const fakeClient = (replies: Record<string, unknown>, failing: string[] = []) => fakePlanClient(failing, (key) => replies[key]);
+
 
 const plan: RequestPlan = [
   { name: "team", request: () => ({ method: "POST", path: "/teams", body: { name: "Web" } }), produces: { id: "team", from: (r) => (r as { id?: string } | undefined)?.id } },

@@ -2,18 +2,11 @@
 // `receipt_url`) is free text that anyone with edit rights typed. It is
 // shown as a link and opened only when it is a web address, http or https;
 // `javascript:`, `data:`, `file:` and every other scheme are never followed.
+import { webAddress } from "../../lib/web-address";
 import { openExternal } from "../../native/open-external";
 
 export function openableDocumentUrl(value: unknown): string | null {
-  if (typeof value !== "string") return null;
-  const text = value.trim();
-  if (text === "") return null;
-  try {
-    const url = new URL(text);
-    return url.protocol === "http:" || url.protocol === "https:" ? url.href : null;
-  } catch {
-    return null;
-  }
+  return webAddress(value)?.href ?? null;
 }
 
 // Opens a stored document's address in the browser when it may be opened.

@@ -6,6 +6,7 @@ import { beforeAll, describe, expect, it, vi } from "vitest";
 import "../../test/cleanup";
 import { loadTestTranslations } from "../../test/test-i18n";
 import { ConfirmDialog } from "./confirm-dialog";
+import { FormSubmitFooter } from "./form-submit-footer";
 import { Modal } from "./modal";
 
 // Whole interactions through user-event; slow on a loaded machine.
@@ -186,5 +187,31 @@ describe("ConfirmDialog", () => {
     await user.click(screen.getByRole("button", { name: "Cancel" }));
     await user.keyboard("{Escape}");
     expect(onClose).toHaveBeenCalledTimes(2);
+  });
+});
+
+describe("FormSubmitFooter", () => {
+  it.each([
+    { name: "idle", submitting: false, disabled: false, savingLabel: "Saving...", shown: "Save", off: false },
+    { name: "saving, with its own label", submitting: true, disabled: false, savingLabel: "Saving...", shown: "Saving...", off: true },
+    { name: "saving, the label already saying so", submitting: true, disabled: false, savingLabel: undefined, shown: "Save", off: true },
+    { name: "held back by the form", submitting: false, disabled: true, savingLabel: undefined, shown: "Save", off: true },
+  ])("$name", ({ submitting, disabled, savingLabel, shown, off }) => {
+    render(<FormSubmitFooter formId="f" onCancel={vi.fn()} submitting={submitting} disabled={disabled} submitLabel="Save" submittingLabel={savingLabel} />);
+    const submit = screen.getByRole("button", { name: shown });
+    expect(submit).toHaveAttribute("type", "submit");
+    expect((submit as HTMLButtonElement).disabled).toBe(off);
+  });
+
+  it("submits the form it names from outside it", async () => {
+    const submitted = vi.fn((e: { preventDefault: () => void }) => e.preventDefault());
+    render(
+      <>
+        <form id="f" onSubmit={submitted} />
+        <FormSubmitFooter formId="f" onCancel={vi.fn()} submitting={false} submitLabel="Save" />
+      </>,
+    );
+    await userEvent.click(screen.getByRole("button", { name: "Save" }));
+    expect(submitted).toHaveBeenCalledTimes(1);
   });
 });

@@ -10,7 +10,8 @@ export type FormSubmitFooterProps = {
   onCancel: () => void;
   submitting: boolean;
   submitLabel: string;
-  submittingLabel: string;
+  // Left out where the submit label already says that it is saving.
+  submittingLabel?: string;
   // Held back for a reason of the form's own, besides saving.
   disabled?: boolean;
 };
@@ -23,7 +24,7 @@ export function FormSubmitFooter({ formId, onCancel, submitting, submitLabel, su
         {t("cancel")}
       </button>
       <button type="submit" form={formId} className={buttonPrimary} disabled={submitting || disabled}>
-        {submitting ? submittingLabel : submitLabel}
+        {submitting && submittingLabel !== undefined ? submittingLabel : submitLabel}
       </button>
     </>
   );

@@ -8,7 +8,8 @@ import { useTranslation } from "react-i18next";
 import { errorMessage } from "../../../api/api-error";
 import { useUpdateAiEmployee } from "../../../api/resources/people/ai-employees";
 import { cn } from "../../../lib/cn";
-import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { field } from "../../../ui/design/recipes";
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
 import { toast } from "../../../ui/toast/toast-store";
 import { useApprovalGate } from "../../people/approval-gate/use-approval-gate";
@@ -53,14 +54,13 @@ export function AiRaiseCapDialog({ employeeId, name, currentCents, onClose }: Ai
   };
 
   const footer = (
-    <>
-      <button type="button" className={buttonSecondary} onClick={onClose}>
-        {t("common:cancel")}
-      </button>
-      <button type="submit" form={formId} className={buttonPrimary} disabled={!entry.valid || submitting || gate.band === "hidden"}>
-        {requesting ? t("aiDetailRaiseCapSubmit") : t("aiDetailRaiseCapApply")}
-      </button>
-    </>
+    <FormSubmitFooter
+      formId={formId}
+      onCancel={onClose}
+      submitting={submitting}
+      disabled={!entry.valid || gate.band === "hidden"}
+      submitLabel={requesting ? t("aiDetailRaiseCapSubmit") : t("aiDetailRaiseCapApply")}
+    />
   );
   return (
     <Modal open onClose={onClose} size="sm" title={t("aiDetailRaiseCapTitle")} description={t("aiDetailRaiseCapDescription", { name })} footer={footer}>

@@ -2,6 +2,7 @@
 // countdown and the check of its address, and the sentence about the
 // machine's last software change. Pure.
 import type { AiEmployee, AiLastUpdate } from "../../../api/records/ai-employees";
+import { webAddress } from "../../../lib/web-address";
 import type { TextRef } from "./session-rules";
 
 // Minutes, a colon and two-digit seconds: 245 is "4:05".
@@ -22,14 +23,8 @@ export function secondsLeft(expiresAt: string | null | undefined, now: number): 
 // dashboard's own origin (or a script address) inside it could act as the
 // dashboard itself; only an https page of another origin is framed.
 export function liveViewFrameUrl(url: unknown, dashboardOrigin: string): string | null {
-  if (typeof url !== "string" || url.trim() === "") return null;
-  let parsed: URL;
-  try {
-    parsed = new URL(url.trim());
-  } catch {
-    return null;
-  }
-  if (parsed.protocol !== "https:") return null;
+  const parsed = webAddress(url);
+  if (!parsed || parsed.protocol !== "https:") return null;
   if (parsed.origin === dashboardOrigin) return null;
   return parsed.href;
 }

@@ -31,8 +31,9 @@ import {
   type TeamMemberCreateValues,
 } from "./add-member-rules";
 import { AssignMemberForm } from "./assign-member-form";
-import { CreateMemberForm, roleOf } from "./create-member-form";
+import { CreateMemberForm } from "./create-member-form";
 import { MemberCredentialsDialog } from "./member-credentials-dialog";
+import { roleOf } from "./person-fields";
 import { useAddMemberData, type AddMemberData } from "./use-add-member-data";
 
 export type AddTeamMemberDialogProps = {

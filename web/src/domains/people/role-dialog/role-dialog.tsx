@@ -20,7 +20,8 @@ import type { PermissionMap } from "../permissions/catalog";
 import { matchPermissionPreset, PERMISSION_PRESETS, PRESET_BY_ACCESS_LEVEL } from "../permissions/presets";
 import { usePermissions } from "../permissions/use-permissions";
 import { toast } from "../../../ui/toast/toast-store";
-import { buttonPrimary, buttonSecondary, field, fieldError } from "../../../ui/design/recipes";
+import { field, fieldError } from "../../../ui/design/recipes";
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
 import { Select } from "../../../ui/selects/select";
 import { PermissionMatrixEditor } from "./permission-matrix-editor";
@@ -167,16 +168,7 @@ function OpenRoleDialog({ onClose, role, onEdited }: OpenRoleDialogProps) {
       onClose={onClose}
       size="xl"
       title={t(editing ? "editRoleTitle" : "createRoleTitle")}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="submit" form="role-form" className={buttonPrimary} disabled={running}>
-            {saveLabel}
-          </button>
-        </>
-      }
+      footer={<FormSubmitFooter formId="role-form" onCancel={onClose} submitting={running} submitLabel={saveLabel} />}
     >
       <form id="role-form" className="flex flex-col gap-4" noValidate onSubmit={(e) => void save(e)}>
         <div className="grid gap-4 sm:grid-cols-2">

@@ -9,7 +9,7 @@ import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useSearchParams } from "react-router";
 
-import { isApiError } from "../../../api/api-error";
+import { serviceWords } from "../../../api/api-error";
 import { useAiLevers } from "../../../api/resources/communication/approval-requests";
 import {
   integrationKeys,
@@ -30,15 +30,6 @@ import { safeConnectAddress } from "./connect-address";
 import { InstallationRow } from "./installation-row";
 
 export type GithubConnectionCardProps = { className?: string };
-
-// The service's own message when it sent one, else ours.
-function failureText(error: unknown, fallback: string): string {
-  if (!isApiError(error)) return fallback;
-  const message = (error.data as { message?: unknown } | null | undefined)?.message;
-  if (typeof message === "string" && message.trim() !== "") return message;
-  if (Array.isArray(message) && message.length > 0) return message.map(String).join(", ");
-  return fallback;
-}
 
 export function GithubConnectionCard({ className }: GithubConnectionCardProps) {
   const { t } = useTranslation(["department", "common"]);
@@ -78,7 +69,7 @@ export function GithubConnectionCard({ className }: GithubConnectionCardProps) {
       }
       openExternal(address);
     } catch (error) {
-      toast.error(failureText(error, t("githubActionFailed")));
+      toast.error(serviceWords(error, t("githubActionFailed")));
     }
   };
 
@@ -87,7 +78,7 @@ export function GithubConnectionCard({ className }: GithubConnectionCardProps) {
       await unbind.mutateAsync(installation.installation_id);
       toast.success(t("githubDisconnected"));
     } catch (error) {
-      toast.error(failureText(error, t("githubActionFailed")));
+      toast.error(serviceWords(error, t("githubActionFailed")));
     } finally {
       setLeaving(null);
     }

@@ -8,7 +8,8 @@ import { useEffect, useReducer, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
-import { buttonPrimary, buttonSecondary, field, focusRing } from "../../../ui/design/recipes";
+import { field, focusRing } from "../../../ui/design/recipes";
+import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { Modal } from "../../../ui/dialogs/modal";
 import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
 import { buildShiftSegments } from "../breaks";
@@ -66,14 +67,12 @@ export function ShiftTemplateEditor({ template, onClose, onSave }: ShiftTemplate
       onClose={onClose}
       title={template ? t("editTemplate") : t("newShiftTemplate")}
       footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={!allowed} onClick={() => void save()}>
-            {saving ? t("common:saving") : template ? t("common:save") : t("common:create")}
-          </button>
-        </>
+        <CancelConfirmActions
+          onCancel={onClose}
+          onConfirm={() => void save()}
+          confirmDisabled={!allowed}
+          confirmLabel={saving ? t("common:saving") : template ? t("common:save") : t("common:create")}
+        />
       }
     >
       <div className="space-y-4" data-testid="template-editor">

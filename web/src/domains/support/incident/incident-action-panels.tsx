@@ -15,7 +15,10 @@ import { RESOLUTION_CODES } from "../incident-vocabulary";
 
 const textArea = "min-h-[72px] w-full rounded-md border border-input bg-background px-3 py-2 text-sm outline-none focus:ring-2 focus:ring-primary/50";
 
-function PanelFrame({ title, onClose, children, footer }: { title: string; onClose: () => void; children: ReactNode; footer: ReactNode }) {
+// Each panel ends in Cancel and its own action.
+type PanelAction = { label: string; onConfirm: () => void; disabled?: boolean; className?: string };
+
+function PanelFrame({ title, onClose, children, action }: { title: string; onClose: () => void; children: ReactNode; action: PanelAction }) {
   const { t } = useTranslation("common");
   return (
     <section aria-label={title} className={cn(card, "flex flex-col gap-3 p-4")}>
@@ -26,7 +29,14 @@ function PanelFrame({ title, onClose, children, footer }: { title: string; onClo
         </button>
       </div>
       {children}
-      <div className="flex justify-end gap-2">{footer}</div>
+      <div className="flex justify-end gap-2">
+        <button type="button" className={buttonSecondary} onClick={onClose}>
+          {t("cancel")}
+        </button>
+        <button type="button" className={action.className ?? buttonPrimary} disabled={action.disabled} onClick={action.onConfirm}>
+          {action.label}
+        </button>
+      </div>
     </section>
   );
 }
@@ -42,16 +52,7 @@ export function AssignIncidentPanel({ startId, meId, onAssign, onClose, ...lists
     <PanelFrame
       title={t("assignIncidentTitle")}
       onClose={onClose}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} onClick={() => onAssign(picked)}>
-            {t("assignBtn")}
-          </button>
-        </>
-      }
+      action={{ label: t("assignBtn"), onConfirm: () => onAssign(picked) }}
     >
       {meId ? (
         <button type="button" className="self-start text-xs font-medium text-primary hover:underline" onClick={() => setPicked(meId)}>
@@ -74,16 +75,7 @@ export function EscalateIncidentPanel({ level, onEscalate, onClose, employees, .
     <PanelFrame
       title={t("escalateIncidentTitle")}
       onClose={onClose}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={cn(buttonPrimary, "bg-terracotta hover:bg-terracotta/90")} disabled={!target || reason.trim() === ""} onClick={() => onEscalate(target, reason)}>
-            {t("escalateBtn")}
-          </button>
-        </>
-      }
+      action={{ label: t("escalateBtn"), onConfirm: () => onEscalate(target, reason), disabled: !target || reason.trim() === "", className: cn(buttonPrimary, "bg-terracotta hover:bg-terracotta/90") }}
     >
       <p className="text-sm text-muted-foreground">
         {t("currentLevelLabel")} {level} {t("escalatingToLevel")} {level + 1}
@@ -108,16 +100,7 @@ export function ResolveIncidentPanel({ onResolve, onClose }: ResolvePanelProps) 
     <PanelFrame
       title={t("resolveIncidentTitle")}
       onClose={onClose}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={notes.trim() === ""} onClick={() => onResolve(code, notes, rootCause)}>
-            {t("resolveBtn")}
-          </button>
-        </>
-      }
+      action={{ label: t("resolveBtn"), onConfirm: () => onResolve(code, notes, rootCause), disabled: notes.trim() === "" }}
     >
       <div>
         <span className={FIELD_LABEL_CLASS}>{t("resolutionCodeLabel")}</span>

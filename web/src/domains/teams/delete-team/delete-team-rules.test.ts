@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 
-import { runPlan, type PlanClient, type PlanRequest } from "../../../lib/request-plan";
+import { runPlan } from "../../../lib/request-plan";
+import { fakePlanClient } from "../../../lib/request-plan-fake";
 import { chosenCount, deleteImpact, deleteTeamApproval, deleteTeamPlan, NO_SUPERVISOR, nearestOutsideSupervisor, settleReassignments } from "./delete-team-rules";
 
 const e = (id: string, team: string | null, reportsTo: string | null, fields: Record<string, unknown> = {}) => ({ id, name: id, team_id: team, reports_to: reportsTo, ...fields });
@@ -75,25 +76,12 @@ describe("settleReassignments", () => {
   });
 });
 
-function fake(failing: string[] = []) {
-  const sent: PlanRequest[] = [];
-  const client: PlanClient = async (r) => {
-    sent.push(r);
-    const at = failing.indexOf(`${r.method} ${r.path}`);
-    if (at >= 0) {
-      failing.splice(at, 1);
-      throw new Error("refused");
-    }
-    return undefined;
-  };
-  return { client, sent };
-}
 
 describe("the deletion", () => {
   const impact = deleteImpact("t", company);
   const choices = { x: "w", z: NO_SUPERVISOR, y: "boss" };
   it("re-points every reporter, then deletes the team", async () => {
-    const f = fake();
+    const f = fakePlanClient();
     expect((await runPlan(deleteTeamPlan("t", impact.reporters, choices), f.client)).ok).toBe(true);
     expect(f.sent).toEqual([
       { method: "PATCH", path: "/employees/x", body: { reports_to: "w" } },
@@ -103,7 +91,7 @@ describe("the deletion", () => {
     ]);
   });
   it("does not delete after a failed reassignment, and the retry sends only the rest", async () => {
-    const f = fake(["PATCH /employees/z"]);
+    const f = fakePlanClient(["PATCH /employees/z"]);
     const plan = deleteTeamPlan("t", impact.reporters, choices);
     const first = await runPlan(plan, f.client);
     expect(first).toMatchObject({ ok: false, failedStep: "reassign:z" });

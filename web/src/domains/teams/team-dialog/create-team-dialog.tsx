@@ -11,7 +11,7 @@ import { useForm } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
 import type { Employee, Team } from "../../../api/records/people";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
 import { Tabs } from "../../../ui/frame/tabs";
 import { AiHireWizard } from "../../ai-employees/hire/ai-hire-wizard";
@@ -126,16 +126,7 @@ function OpenCreateTeam({ onClose, departmentId, departmentMembers = [], existin
       size="lg"
       title={t("dialogCreateTeamTitle")}
       description={t("dialogAddANewTeamToThisDepartmentDesc")}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="submit" form={formId} className={buttonPrimary} disabled={!ready || busy || (mode === "existing" && blocked)}>
-            {label}
-          </button>
-        </>
-      }
+      footer={<FormSubmitFooter formId={formId} onCancel={onClose} submitting={busy} disabled={!ready || (mode === "existing" && blocked)} submitLabel={label} />}
     >
       {ready ? (
         <>

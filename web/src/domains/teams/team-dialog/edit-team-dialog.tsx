@@ -5,7 +5,7 @@ import { useForm } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
 import { useUpdateTeam } from "../../../api/resources/people/organisation";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
 import { toast } from "../../../ui/toast/toast-store";
 import { useApprovalGate } from "../../people/approval-gate/use-approval-gate";
@@ -48,16 +48,7 @@ function OpenEditTeam({ onClose, team }: EditTeamDialogProps) {
       onClose={onClose}
       title={t("dialogEditTeamTitle")}
       description={t("editTeamDesc", { name: team.name ?? "" })}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="submit" form="edit-team" className={buttonPrimary} disabled={update.isPending}>
-            {update.isPending ? t("savingLoading") : t("saveChangesBtn")}
-          </button>
-        </>
-      }
+      footer={<FormSubmitFooter formId="edit-team" onCancel={onClose} submitting={update.isPending} submitLabel={t("saveChangesBtn")} submittingLabel={t("savingLoading")} />}
     >
       <form id="edit-team" className="flex flex-col gap-4" noValidate onSubmit={(e) => { e.preventDefault(); void submit(); }}>
         <TeamNameFields form={form} idPrefix="edit-team" />

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 
-import { runPlan, type PlanClient, type PlanRequest } from "../../../lib/request-plan";
+import { runPlan } from "../../../lib/request-plan";
+import { fakePlanClient } from "../../../lib/request-plan-fake";
 import { managedTeam } from "../structure/structure-records";
 import {
   createTeamApproval,
@@ -84,23 +85,15 @@ it.each([
   expect(missingSupervisor(mode, values)).toBe(missing);
 });
 
-/** Records what is sent; answers creations with ids, fails the listed requests once. */
+
+/** Answers creations with ids, fails the listed requests once. */
 function fake(failing: string[] = [], replies: Record<string, unknown> = {}) {
-  const sent: PlanRequest[] = [];
-  const client: PlanClient = async (r) => {
-    sent.push(r);
-    const key = `${r.method} ${r.path}`;
-    const at = failing.indexOf(key);
-    if (at >= 0) {
-      failing.splice(at, 1);
-      throw new Error(key);
-    }
+  return fakePlanClient(failing, (key) => {
     if (key in replies) return replies[key];
     if (key === "POST /teams") return { _id: "t9" };
     if (key === "POST /teams/t9/members") return { id: "p9" };
     return {};
-  };
-  return { client, sent };
+  });
 }
 
 const NOW = new Date("2026-03-01T23:30:00+02:00");

@@ -12,7 +12,7 @@ import { useForm } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
 import type { Employee, Team } from "../../../api/records/people";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
 import { Tabs } from "../../../ui/frame/tabs";
 import { toast } from "../../../ui/toast/toast-store";
@@ -114,16 +114,7 @@ function OpenTeamManager({ onClose, team, departmentMembers = [], existingTeams 
       size="lg"
       title={t(texts.title)}
       description={t(texts.description, { name: team.name ?? "" })}
-      footer={
-        <>
-          <button type="button" className={buttonSecondary} onClick={onClose}>
-            {t("common:cancel")}
-          </button>
-          <button type="submit" form={formId} className={buttonPrimary} disabled={!ready || busy}>
-            {label}
-          </button>
-        </>
-      }
+      footer={<FormSubmitFooter formId={formId} onCancel={onClose} submitting={busy} disabled={!ready} submitLabel={label} />}
     >
       {ready ? (
         <>

@@ -1,7 +1,11 @@
 import { describe, expect, it } from "vitest";
 
-import { runPlan, type PlanClient, type PlanRequest } from "../../../lib/request-plan";
+import { runPlan } from "../../../lib/request-plan";
+import { fakePlanClient } from "../../../lib/request-plan-fake";
 import { managerChangeApproval, managerChangePlan, managerTexts, newManagerForTeamPlan, teamManagerCandidates } from "./team-manager-rules";
+
+/** Answers a creation with an id, fails the listed requests once. */
+const fake = (failing: string[] = []) => fakePlanClient(failing, (_key, r) => (r.method === "POST" ? { id: "new1" } : {}));
 
 const person = (id: string, fields: Record<string, unknown> = {}) => ({ id, name: id, kind: "human", department_id: "d1", team_id: "t1", ...fields });
 const ai = (id: string, template = "developer", fields: Record<string, unknown> = {}) => person(id, { kind: "ai", ai: { template_key: template }, ...fields });
@@ -44,20 +48,6 @@ describe("teamManagerCandidates", () => {
   });
 });
 
-function fake(failing: string[] = []) {
-  const sent: PlanRequest[] = [];
-  const client: PlanClient = async (r) => {
-    sent.push(r);
-    const key = `${r.method} ${r.path}`;
-    const at = failing.indexOf(key);
-    if (at >= 0) {
-      failing.splice(at, 1);
-      throw new Error(key);
-    }
-    return r.method === "POST" ? { id: "new1" } : {};
-  };
-  return { client, sent };
-}
 
 const employees = [person("old", { is_department_head: true }), person("m"), person("gone", { is_department_head: true, status: { is_active: false } }), person("elsewhere", { department_id: "d2", is_department_head: true })];
 const exec = { id: "tx", name: "Leadership", department_id: "d1", is_executive_team: true, manager_id: "old" };

@@ -8,7 +8,8 @@ import { useTranslation } from "react-i18next";
 
 import { useCreateTransferRequest } from "../../../api/resources/people/transfer-requests";
 import { useAuthStore } from "../../../stores/auth-store";
-import { buttonPrimary, buttonSecondary, field, fieldError } from "../../../ui/design/recipes";
+import { field, fieldError } from "../../../ui/design/recipes";
+import { FormSubmitFooter } from "../../../ui/dialogs/form-submit-footer";
 import { Modal } from "../../../ui/dialogs/modal";
 import { toast } from "../../../ui/toast/toast-store";
 import { usePermissions } from "../../people/permissions/use-permissions";
@@ -97,16 +98,7 @@ function OpenTransferDialog({ onClose, sourceTeamId, defaultMemberId, mode = "te
   };
 
   const submitLabel = create.isPending ? t("department:transferringLoading") : isAtLeast("cLevelExecutive") ? t("department:transferNowBtn") : t("team:requestTransferBtn");
-  const footer = (
-    <div className="flex justify-end gap-2">
-      <button type="button" className={buttonSecondary} onClick={onClose}>
-        {t("common:cancel")}
-      </button>
-      <button type="submit" form={formId} className={buttonPrimary} disabled={create.isPending || situation.isLastMember}>
-        {submitLabel}
-      </button>
-    </div>
-  );
+  const footer = <FormSubmitFooter formId={formId} onCancel={onClose} submitting={create.isPending} disabled={situation.isLastMember} submitLabel={submitLabel} />;
 
   // The proposed manager stays visible even when the team's list leaves out
   // its own manager.

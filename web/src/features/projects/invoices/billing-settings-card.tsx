@@ -6,6 +6,7 @@ import { Receipt } from "lucide-react";
 import { useMemo, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
+import { serviceWords } from "../../../api/api-error";
 import type { Project } from "../../../api/records/work";
 import { LoadingState } from "../../../ui/blocks/loading-state";
 import type { LiveBudget } from "../../../domains/projects/detail/project-figures";
@@ -33,7 +34,6 @@ import { useBudgetWriter } from "../budget/use-budget-writer";
 import { toast } from "../../../ui/toast/toast-store";
 import { Dot, InfoTip } from "./invoice-dialog-parts";
 import { useBillingCorrection } from "./use-billing-correction";
-import { failureText } from "./failure-text";
 import { useProjectInvoiceData } from "./use-project-invoice-data";
 
 export type BillingSettingsCardProps = {
@@ -105,7 +105,7 @@ export function BillingSettingsCard({ project, liveBudget, readOnly = false, can
       toast.success(t("projects:billingUpdatedToast"));
       setDraft(null);
     } catch (error) {
-      toast.error(failureText(error, t("projects:failedToUpdateBillingToast")));
+      toast.error(serviceWords(error, t("projects:failedToUpdateBillingToast")));
     }
   };
 

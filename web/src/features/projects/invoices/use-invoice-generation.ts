@@ -2,10 +2,10 @@
 // came of it. The dialog closes only when at least one invoice was made.
 import { useTranslation } from "react-i18next";
 
+import { serviceWords } from "../../../api/api-error";
 import type { Id } from "../../../api/resources/rest-resource";
 import { useGenerateProjectInvoices } from "../../../api/resources/work/projects";
 import { toast } from "../../../ui/toast/toast-store";
-import { failureText } from "./failure-text";
 import { NOTHING_GENERATED_KEYS, type GenerationRequest } from "./invoice-allowances";
 
 export function useInvoiceGeneration(projectId: Id, onGenerated: () => void) {
@@ -24,7 +24,7 @@ export function useInvoiceGeneration(projectId: Id, onGenerated: () => void) {
       toast.error(t(NOTHING_GENERATED_KEYS[request.mode]));
     } catch (error) {
       console.error("[Projects]", error);
-      toast.error(failureText(error, t("failedToGenerateInvoicesToast")));
+      toast.error(serviceWords(error, t("failedToGenerateInvoicesToast")));
     }
   };
   return { generate, creating: generation.isPending };

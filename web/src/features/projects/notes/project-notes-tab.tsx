@@ -7,6 +7,7 @@ import { Globe, Lock, Send, Trash2 } from "lucide-react";
 import { useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 
+import { serviceWords } from "../../../api/api-error";
 import { entityId } from "../../../api/records/identity";
 import { useCreateProjectNote, useDeleteProjectNote, useProjectNotes } from "../../../api/resources/work/projects";
 import { LoadingState } from "../../../ui/blocks/loading-state";
@@ -21,7 +22,6 @@ import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { projectExportName } from "../export-rows";
 import { useAuthStore } from "../../../stores/auth-store";
-import { failureText as failure } from "../failure-text";
 import { toast } from "../../../ui/toast/toast-store";
 import { audienceCounts, isOwnNote, noteExportRows, notesOf, notesOfAudience, type Note, type NoteAudience } from "./project-notes";
 
@@ -59,7 +59,7 @@ export function ProjectNotesTab({ project, readOnly = false }: ProjectNotesTabPr
           setDraft("");
           toast.success(t("noteAddedToast"));
         },
-        onError: (error) => toast.error(failure(error, t("failedToAddNoteToast"))),
+        onError: (error) => toast.error(serviceWords(error, t("failedToAddNoteToast"))),
       },
     );
   };
@@ -78,7 +78,7 @@ export function ProjectNotesTab({ project, readOnly = false }: ProjectNotesTabPr
       { projectId, noteId: entityId(note) },
       {
         onSuccess: () => toast.success(t("noteDeletedToast")),
-        onError: (error) => toast.error(failure(error, t("failedToDeleteNoteToast"))),
+        onError: (error) => toast.error(serviceWords(error, t("failedToDeleteNoteToast"))),
       },
     );
   };

@@ -7,6 +7,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import type { TFunction } from "i18next";
 
+import { serviceWords } from "../../../api/api-error";
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { useProjects } from "../../../api/resources/work/projects";
@@ -22,7 +23,6 @@ import {
   type DeclarationField,
 } from "../../../native/detection";
 import { recentPlaces, type RecentPlaces } from "../../../native/attribution-commands";
-import { failureText as failure } from "../failure-text";
 import { toast } from "../../../ui/toast/toast-store";
 import { OverviewCard } from "./overview-card";
 import { storedDeclarations, useProjectDeclarationCheck, type Declarations } from "./use-project-declaration-check";
@@ -75,7 +75,7 @@ export function DetectionCard({ project, readOnly, busy, patch }: DetectionCardP
       toast.success(t("detectionUpdatedToast"));
       setEditing(false);
     } catch (error) {
-      toast.error(failure(error, t("failedToUpdateDetectionToast")));
+      toast.error(serviceWords(error, t("failedToUpdateDetectionToast")));
     }
   };
 

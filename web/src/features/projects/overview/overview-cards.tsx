@@ -4,6 +4,7 @@ import { format, isValid, parseISO } from "date-fns";
 import { Fragment, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
+import { serviceWords } from "../../../api/api-error";
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { Tooltip } from "../../../ui/blocks/tooltip";
@@ -15,7 +16,6 @@ import { initialsOf } from "../../../domains/projects/work-item/work-item-figure
 import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { useApprovalGate } from "../../../domains/people/approval-gate/use-approval-gate";
 import { dateLocale } from "../../../lib/date-locale";
-import { failureText as failure } from "../failure-text";
 import { toast } from "../../../ui/toast/toast-store";
 import { OverviewCard } from "./overview-card";
 import { detailsChange, detailsDraftOf, scheduleProblem, tagsOf, toDateInputValue, type DayFigures, type DetailsDraft } from "./overview-figures";
@@ -49,7 +49,7 @@ export function ScheduleCard({ project, readOnly, busy, patch, days }: CardBase 
       toast.success(t("scheduleUpdatedToast"));
       setEditing(false);
     } catch (error) {
-      toast.error(failure(error, t("failedToUpdateScheduleToast")));
+      toast.error(serviceWords(error, t("failedToUpdateScheduleToast")));
     }
   };
 
@@ -133,7 +133,7 @@ export function DetailsCard({ project, readOnly, busy, patch, org, gate, leadNam
         await patch(body);
         toast.success(t("detailsUpdatedToast"));
       } catch (error) {
-        toast.error(failure(error, t("failedToUpdateDetailsToast")));
+        toast.error(serviceWords(error, t("failedToUpdateDetailsToast")));
         return;
       }
     }
@@ -298,7 +298,7 @@ export function DescriptionCard({ project, readOnly, busy, patch }: CardBase) {
       toast.success(t("descriptionUpdatedToast"));
       setEditing(false);
     } catch (error) {
-      toast.error(failure(error, t("failedToUpdateDescriptionToast")));
+      toast.error(serviceWords(error, t("failedToUpdateDescriptionToast")));
     }
   };
 

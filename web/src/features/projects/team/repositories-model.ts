@@ -1,6 +1,7 @@
 // A project's linked repositories and live addresses as the team tab edits
 // them: the lists it sends back, the address and name rules, and the
 // request bodies of the member dialog. Pure.
+import { webAddress } from "../../../lib/web-address";
 
 export const MAX_PROJECT_REPOSITORIES = 20;
 export const MAX_LIVE_URLS = 10;
@@ -38,15 +39,8 @@ export function repositoriesWithout(linked: readonly ProjectRepository[], reposi
 }
 
 export function normalizeLiveUrl(raw: string): string | null {
-  const trimmed = raw.trim();
-  if (trimmed === "") return null;
-  let url: URL;
-  try {
-    url = new URL(trimmed);
-  } catch {
-    return null;
-  }
-  if (url.protocol !== "http:" && url.protocol !== "https:") return null;
+  const url = webAddress(raw);
+  if (!url) return null;
   if (url.username !== "" || url.password !== "") return null;
   const normalized = url.toString();
   return normalized.length > MAX_URL_LENGTH ? null : normalized;
