@@ -27,6 +27,7 @@ import { legalArea } from "./areas/legal.mjs";
 import { meetingsArea } from "./areas/meetings.mjs";
 import { notebooksArea } from "./areas/notebooks.mjs";
 import { offboardingArea } from "./areas/offboarding.mjs";
+import { organizationArea } from "./areas/organization.mjs";
 import { onboardingArea } from "./areas/onboarding.mjs";
 import { payrollArea } from "./areas/payroll.mjs";
 import { peopleArea } from "./areas/people.mjs";
@@ -98,6 +99,7 @@ export const AREAS = [
   profitArea,
   expensesArea,
   shiftAssignArea,
+  organizationArea,
   timeOffArea,
   shiftsArea,
   shiftTemplatesArea,

@@ -9,6 +9,7 @@ import { aiPlacementDemo } from "./areas/ai-placement.mjs";
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
 import { expensesDemo } from "./areas/expenses.mjs";
 import { offboardingDemo } from "./areas/offboarding.mjs";
+import { organizationDemo } from "./areas/organization.mjs";
 import { payrollDemo } from "./areas/payroll.mjs";
 import { projectInvoicesDemo } from "./areas/project-invoices.mjs";
 import { projectMoneyDemo } from "./areas/project-money.mjs";
@@ -40,6 +41,9 @@ export const withTeamProjects = companyWith(projectTeamDemo);
 
 /** A second studio team, the studio's tracked time this month and a role nobody holds. */
 export const withTeamFloor = companyWith(teamFloorDemo);
+
+/** The studio's second team, Sales and Marketing each naming the other as parent, people reporting across teams and departments, their tracked time and a pending transfer. */
+export const withOrganization = companyWith(teamFloorDemo, organizationDemo);
 
 /** The support desk: incidents over two pages, tiers with service levels, an incident with its notes and monitors, a change in every status, war rooms with their people, client seats and threads. */
 export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo, changeDeskDemo, warRoomsDemo);

@@ -149,7 +149,13 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/department/department-page").then((m) => m.DepartmentPage),
     namespaces: ["department", "team"],
   },
-  { path: "organization", titleKey: "organization", sidebar: { section: "groupOrganization", icon: Network } },
+  {
+    path: "organization",
+    titleKey: "organization",
+    sidebar: { section: "groupOrganization", icon: Network },
+    load: () => import("../features/organization/organization-page").then((m) => m.OrganizationPage),
+    namespaces: ["organization", "department", "team"],
+  },
   {
     path: "roles",
     titleKey: "roles",

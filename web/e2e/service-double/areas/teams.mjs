@@ -45,7 +45,7 @@ function reaches(viewer, team) {
  * One day's hours of tracked time, in seconds per state.
  * @param {Record<string, number>} seconds state → seconds in the day
  */
-function dayHours(seconds) {
+export function dayHours(seconds) {
   /** @type {Record<number, Record<string, { duration: number; source: string }>>} */
   const hours = {};
   let hour = 9;
