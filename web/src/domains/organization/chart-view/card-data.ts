@@ -10,6 +10,8 @@ export type DepartmentCardData = {
   deptId: string;
   execTeamId?: string;
   hasDeptHead: boolean;
+  // Absent: every button; an entry of false hides that button.
+  actionPermissions?: Readonly<Record<string, boolean>>;
 };
 
 export type TeamCardData = {
@@ -26,6 +28,7 @@ export type TeamCardData = {
   canHireAi: boolean;
   canManageTeam?: boolean;
   canViewTeamPerformance?: boolean;
+  actionPermissions?: Readonly<Record<string, boolean>>;
 };
 
 export type PendingTransferChip = { id: string; targetTeamName?: string };

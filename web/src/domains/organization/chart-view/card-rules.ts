@@ -184,6 +184,7 @@ export type TeamButtonSubject = {
   canHireAi?: boolean;
   canManageTeam?: boolean;
   canViewTeamPerformance?: boolean;
+  actionPermissions?: Readonly<Record<string, boolean>>;
 };
 
 export function teamButtonsOf(team: TeamButtonSubject): TeamButton[] {
@@ -197,5 +198,5 @@ export function teamButtonsOf(team: TeamButtonSubject): TeamButton[] {
   if (team.canHireAi && plain) out.push({ action: "team-hire-ai", titleKey: "team:aiHireButton", icon: "bot" });
   if (team.canHireAi && team.isCompanyExecutive) out.push({ action: "team-hire-ai-executive", titleKey: "team:aiHireExecutiveButton", icon: "bot" });
   if (manageable && plain) out.push({ action: "delete-team", titleKey: "deleteTeamAction", icon: "trash", danger: true });
-  return out;
+  return out.filter((button) => team.actionPermissions?.[button.action] !== false);
 }

@@ -12,6 +12,7 @@ export type DepartmentGroupNodeType = Node<DepartmentCardData, "departmentGroup"
 export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data }: NodeProps<DepartmentGroupNodeType>) {
   const { t } = useTranslation("organization");
   const { deptId, execTeamId } = data;
+  const shows = (action: string) => data.actionPermissions?.[action] !== false;
   return (
     <div
       className="h-full w-full rounded-xl border-2 bg-card/40"
@@ -31,8 +32,8 @@ export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data }: N
           </span>
         ) : null}
         <span className="ml-auto flex shrink-0 items-center gap-1">
-          <OrgChartActionButton action="edit-dept" title={t("chart.editDept")} icon="edit" deptId={deptId} />
-          {execTeamId ? (
+          {shows("edit-dept") ? <OrgChartActionButton action="edit-dept" title={t("chart.editDept")} icon="edit" deptId={deptId} /> : null}
+          {execTeamId && shows("change-dept-head") ? (
             <OrgChartActionButton
               action="change-dept-head"
               title={t(data.hasDeptHead ? "chart.changeDeptHead" : "chart.setDeptHead")}
@@ -41,8 +42,10 @@ export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data }: N
               teamId={execTeamId}
             />
           ) : null}
-          <OrgChartActionButton action="add-team" title={t("chart.addTeam")} icon="plus" deptId={deptId} />
-          <OrgChartActionButton action="delete-dept" title={t("chart.deleteDepartment")} icon="trash" variant="danger" deptId={deptId} />
+          {shows("add-team") ? <OrgChartActionButton action="add-team" title={t("chart.addTeam")} icon="plus" deptId={deptId} /> : null}
+          {shows("delete-dept") ? (
+            <OrgChartActionButton action="delete-dept" title={t("chart.deleteDepartment")} icon="trash" variant="danger" deptId={deptId} />
+          ) : null}
         </span>
       </div>
     </div>
