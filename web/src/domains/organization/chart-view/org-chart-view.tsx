@@ -88,7 +88,6 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
       t: (key) => t(key.includes(":") ? key : `organization:${key}`),
     }),
     // The language is a dependency: the cards' texts are built here.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
     [departments, teams, employees, roles, pending, counts, checks, userId, canHire, t, i18n.language],
   );
   const layout = useChartLayout(ctx);
