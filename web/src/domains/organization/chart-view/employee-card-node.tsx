@@ -66,7 +66,7 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodePro
         {pending > 0 ? (
           <button
             type="button"
-            className="org-chart-action-btn nodrag inline-flex items-center gap-0.5 rounded bg-amber/15 px-1 text-[9px] font-semibold text-amber"
+            className="org-chart-action-btn nodrag nopan inline-flex items-center gap-0.5 rounded bg-amber/15 px-1 text-[9px] font-semibold text-amber"
             data-action="emp-pending-actions"
             data-emp-id={data.empId}
             data-team-id={ids.teamId}
@@ -129,7 +129,7 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodePro
               {data.pendingTransfer ? (
                 <button
                   type="button"
-                  className="org-chart-action-btn nodrag inline-flex items-center gap-0.5 rounded border border-amber/50 bg-amber/10 px-1 text-[8px] text-amber"
+                  className="org-chart-action-btn nodrag nopan inline-flex items-center gap-0.5 rounded border border-amber/50 bg-amber/10 px-1 text-[8px] text-amber"
                   data-action="emp-pending-transfer"
                   data-emp-id={data.empId}
                   data-team-id={ids.teamId}

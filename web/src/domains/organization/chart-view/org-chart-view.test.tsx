@@ -1,4 +1,4 @@
-import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router";
 import { beforeEach, describe, expect, it, vi } from "vitest";
@@ -16,6 +16,7 @@ vi.mock("../../people/approval-gate/use-approval-gate", async () => {
 // A small fixed picture: the layout has its own tests; here only its nodes.
 const fixture = vi.hoisted((): { layout: OrgChartLayout } => ({ layout: { nodes: [], edges: [] } }));
 vi.mock("../chart/layout", () => ({ layoutOrgChart: () => fixture.layout }));
+vi.mock("./tree-fork-edge", () => ({ TREE_FORK_EDGE_TYPES: {} }));
 
 class NoResize {
   observe() {}
@@ -170,9 +171,7 @@ describe("the organization chart", () => {
     await card("rep");
     await userEvent.click(departmentBox("d2").getByRole("button", { name: "Delete Department" }));
     const confirm = await screen.findByRole("alertdialog");
-    await act(async () => {
-      await userEvent.click(within(confirm).getByRole("button", { name: "Request Department Deletion" }));
-    });
+    await userEvent.click(within(confirm).getByRole("button", { name: "Request Department Deletion" }));
     expect(requestApproval).toHaveBeenCalledWith("d2", { department_name: "Sales" }, "DELETE /departments/d2");
     await waitFor(() => expect(screen.queryByRole("alertdialog")).toBeNull());
     expect(env.writes()).toEqual([]);
