@@ -23,6 +23,10 @@ const MEMBER = "ana@larkspur.example";
 const WIDE = { width: 1280, height: 800 };
 const NARROW = { width: 1100, height: 680 };
 const CHART = "/organization?tab=orgchart";
+// What a manager may do to departments anywhere; his level still sends
+// deleting and creating one for approval.
+const DEPARTMENT_RIGHTS = Object.fromEntries(["own_team", "own_dept", "other_team", "other_dept"].map((scope) => [`dept_teams.management.${scope}`, "edit"]));
+const CHANGES = ["emp-edit-details", "emp-change-role", "emp-change-comp", "emp-change-seniority", "emp-change-reporting", "emp-permissions", "emp-transfer", "emp-remove"];
 
 /** @param {string} webDir @param {string} language @param {string} ns @returns {Record<string, any>} */
 const texts = (webDir, language, ns) => JSON.parse(readFileSync(join(webDir, "public/locales", language, `${ns}.json`), "utf8"));
@@ -40,7 +44,17 @@ const cardOpacity = (page, id) => card(page, id).evaluate((el) => getComputedSty
 export async function runOrganizationChartChecks({ browser, check, expectEqual, webDir, freePort }) {
   const double = await startServiceDouble({ quiet: true, company: withOrganization });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection } = doubleControls(double.url);
+  const { reset, collection, replace } = doubleControls(double.url);
+  // The owner asked for the rep's move, so it is among her requests.
+  const ownerAskedForMove = async () =>
+    replace("transfer-requests", (await collection("transfer-requests")).map((t) => (t._id === "transfer-stefan" ? { ...t, requested_by_id: "emp-owner" } : t)));
+  const grantDepartmentRights = async () =>
+    replace(
+      "employees",
+      (await collection("employees")).map((e) =>
+        e._id === "emp-manager" ? { ...e, custom_permissions: { ...e.custom_permissions, ...DEPARTMENT_RIGHTS }, effective_permissions: { ...e.effective_permissions, ...DEPARTMENT_RIGHTS } } : e,
+      ),
+    );
   const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   const changes = async () =>
     (await requestsTo(double.url)).filter((r) => r.method !== "GET").map((r) => ({ call: `${r.method} ${String(r.path).replace(/^\/api\/v1/, "")}`, body: r.body ?? null }));
@@ -60,6 +74,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
       const org = texts(webDir, language, "organization").chart;
       await check(`organization-chart: the demo company is drawn in ${language}`, async () => {
         await reset();
+        await ownerAskedForMove();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
           const { context, page, errors } = await open(OWNER, language, viewport);
           try {
@@ -70,6 +85,8 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
             expectEqual(await card(page, "emp-marketing-left").count(), 0, "no card for an inactive person");
             await card(page, "emp-marketing-writer").waitFor();
             await card(page, "emp-sales-rep").getByText(org.pendingTransferPill).waitFor();
+            // The move waits on the owner at the top of both chains.
+            await card(page, "emp-owner").locator("[data-action='emp-pending-actions']").waitFor();
             expectEqual((await page.locator("path.org-chart-edge").count()) > 0, true, "reporting lines drawn");
             await page.getByText(org.legendCrossDept).waitFor();
             await page.screenshot({ path: join(shotDir, `organization-chart-${language}-${size}.png`) });
@@ -98,7 +115,10 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
         // The writer reports to the studio's manager, outside Stefan's line.
         await untilEqual(() => cardOpacity(page, "emp-marketing-writer"), "0.2", "outside the lineage faded");
         expectEqual(await cardOpacity(page, "emp-sales-head"), "1", "his manager stays");
-        await page.getByTestId("org-reports-to").first().waitFor();
+        expectEqual(await page.getByTestId("org-reports-to").count(), 0, "no labels for a focus");
+        // Clicked, his line up to the owner is labelled.
+        await card(page, "emp-sales-head").getByText("Radka Todorova").click();
+        await untilEqual(() => page.getByTestId("org-reports-to").count(), 1, "Radka's line: to the owner, and no further");
         await page.screenshot({ path: join(shotDir, "organization-chart-focus-en-wide.png") });
         expectEqual(errors, [], "no page errors");
       } finally {
@@ -148,6 +168,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
 
     await check("organization-chart: a manager's deletion is sent for approval and deletes nothing", async () => {
       await reset();
+      await grantDepartmentRights();
       const { context, page, errors } = await open(MANAGER, "bg", NARROW);
       try {
         const org = texts(webDir, "bg", "organization").chart;
@@ -171,6 +192,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
     for (const [who, email, band] of /** @type {const} */ ([["the owner", OWNER, "direct"], ["a manager", MANAGER, "request"]])) {
       await check(`organization-chart: ${who} creates a department from the toolbar (${band})`, async () => {
         await reset();
+        await grantDepartmentRights();
         const dept = texts(webDir, "en", "department");
         const { context, page, errors } = await open(email, "en", WIDE);
         try {
@@ -179,7 +201,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
           const dialog = page.getByRole("dialog", { name: dept.dialogCreateDepartmentTitle });
           await dialog.getByRole("textbox", { name: dept.departmentNameLabel, exact: true }).fill("Research");
           await dialog.getByRole("radio", { name: dept.actionSkip }).click();
-          const submit = band === "direct" ? dept.createDepartmentBtn : texts(webDir, "en", "common").requestLabels.department.create;
+          const submit = band === "direct" ? dept.createDepartmentBtn : dept.requestApprovalBtn;
           await page.getByRole("button", { name: submit }).click();
           await dialog.waitFor({ state: "detached" });
           const sent = await changes();
@@ -205,7 +227,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
       try {
         await clearRequests();
         const buttons = await card(page, "emp-sales-rep").locator(".org-chart-action-btn").evaluateAll((els) => els.map((el) => el.getAttribute("data-action")));
-        expectEqual(buttons.filter((a) => a !== "emp-pending-transfer"), ["emp-performance"], "only what a member may run");
+        expectEqual(buttons.filter((a) => CHANGES.includes(String(a))), [], "no change button");
         expectEqual(await departmentBox(page, "dept-sales").locator(".org-chart-action-btn").count(), 0, "no department button");
         expectEqual(await page.getByRole("button", { name: "Add department" }).count(), 0, "no way to add a department");
         expectEqual(await changes(), [], "nothing sent");

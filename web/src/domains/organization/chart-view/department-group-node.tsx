@@ -22,7 +22,7 @@ export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data }: N
     >
       <div className="flex items-center gap-2 px-3 py-2" style={{ fontFamily: "'DM Sans', sans-serif" }}>
         <span aria-hidden="true" className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ backgroundColor: data.color }} />
-        <span className="min-w-0 truncate text-[13px] font-bold text-foreground" title={data.label}>
+        <span className="min-w-[3rem] shrink-[0.2] truncate text-[13px] font-bold text-foreground" title={data.label}>
           {data.label}
         </span>
         <span className="shrink-0 text-xs text-muted-foreground">{t("chart.employeesCount", { count: data.employeeCount })}</span>
