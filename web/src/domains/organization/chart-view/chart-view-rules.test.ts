@@ -3,6 +3,7 @@ import { describe, expect, it } from "vitest";
 import { permissionChecks } from "../../people/permissions/permission-checks";
 import { mayRunAction, personCardPermissions } from "./card-permissions";
 import { edgesWithin, layoutKeyOf, lineageOf, reportsToChain, searchResults, type PersonEdge } from "./chart-structure";
+import { edgeLook } from "./edge-styles";
 import { activeTransfers, pendingActionCounts, pendingTransferByEmployee } from "./transfers";
 import type { ViewEmployee } from "./view-records";
 
@@ -134,5 +135,17 @@ describe("card permissions", () => {
     ["an action without a permission of its own", member, "emp-pending-transfer", { teamId: "t9", departmentId: "d9" }, true],
   ])("%s", (_, checks, action, scope, expected) => {
     expect(mayRunAction(checks, action, scope)).toBe(expected);
+  });
+});
+
+describe("edge looks", () => {
+  it.each([
+    ["same team, light", "same-team", "light", null, { stroke: "#000000", strokeWidth: 1, opacity: 1, strokeDasharray: undefined }],
+    ["across teams, dark", "cross-team", "dark", null, { stroke: "#E0E0E0", strokeWidth: 1, opacity: 1, strokeDasharray: "2 2.5" }],
+    ["across departments", "cross-dept", "dark", null, { stroke: "#E0E0E0", strokeWidth: 1, opacity: 1, strokeDasharray: "6 3" }],
+    ["inside a highlighted line", "same-team", "dark", new Set(["e"]), { stroke: "#E0E0E0", strokeWidth: 2.5, opacity: 1, strokeDasharray: "6 3" }],
+    ["outside it", "cross-team", "light", new Set(["other"]), { stroke: "#000000", strokeWidth: 1, opacity: 0.35, strokeDasharray: "2 2.5" }],
+  ] as const)("%s", (_, kind, theme, highlighted, look) => {
+    expect(edgeLook(kind, theme, highlighted, "e")).toEqual(look);
   });
 });
