@@ -15,7 +15,7 @@ export function pathText(points: readonly { x: number; y: number }[]): string {
 
 export const TreeForkEdge = memo(function TreeForkEdge(props: EdgeProps<TreeForkEdgeType>) {
   const { sourceX, sourceY, targetX, targetY, data, style, markerEnd } = props;
-  const points = forkPath({ sx: sourceX, sy: sourceY, tx: targetX, ty: targetY, hints: data ?? { edgeType: "same-team" } });
+  const points = forkPath({ sx: sourceX, sy: sourceY, tx: targetX, ty: targetY, hints: data ?? {} });
   return (
     <BaseEdge
       path={pathText(points)}
