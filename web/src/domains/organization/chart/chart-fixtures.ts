@@ -104,9 +104,54 @@ export const rowsAcross = (): OrgChartInput => ({
   ],
 });
 
-// Four departments in one row; e reports across two departments in between.
+// Four departments in one row, each of two people; e in d4 reports to m in
+// d1 across d2 and d3. d4's head reports to nobody, so d4 stays a root.
 export const sameRow = (): OrgChartInput => ({
-  departments: [dept("d1"), dept("d2"), dept("d3"), dept("d4")],
+  departments: [dept("d1"), dept("d2"), dept("d3"), dept("d4", { head_id: "h4" })],
   teams: [team("t1", "d1"), team("t2", "d2"), team("t3", "d3"), team("t4", "d4")],
-  employees: [emp("m", "d1", "t1"), emp("n2", "d2", "t2"), emp("n3", "d3", "t3"), emp("e", "d4", "t4", "m")],
+  employees: [
+    emp("m", "d1", "t1"),
+    emp("m2", "d1", "t1"),
+    emp("n2", "d2", "t2"),
+    emp("n2b", "d2", "t2"),
+    emp("n3", "d3", "t3"),
+    emp("n3b", "d3", "t3"),
+    emp("h4", "d4", "t4"),
+    emp("e", "d4", "t4", "m"),
+  ],
+});
+
+// Two neighbouring departments of one row; e in d2 reports to m in d1.
+export const sideBySide = (): OrgChartInput => ({
+  departments: [dept("d1"), dept("d2", { head_id: "h2" })],
+  teams: [team("t1", "d1"), team("t2", "d2")],
+  employees: [emp("m", "d1", "t1"), emp("h2", "d2", "t2"), emp("e", "d2", "t2", "m")],
+});
+
+// m with m2 right below, team tB beside m's team, and a report e one row down.
+export const teammateBelow = (): OrgChartInput => ({
+  departments: [dept("top"), dept("low", { parent_department_id: "top" })],
+  teams: [team("tA", "top", { manager_id: "m" }), team("tB", "top"), team("tL", "low")],
+  employees: [emp("m", "top", "tA"), emp("m2", "top", "tA", "m"), emp("n", "top", "tB"), emp("e", "low", "tL", "m")],
+});
+
+// a in A, the middle of row 1 between P and Q; X below A is wider than A, so
+// each gap beside X lies under P or Q; y in Y, under X, reports to a.
+export const blockedRows = (): OrgChartInput => ({
+  departments: [
+    dept("P"),
+    dept("A"),
+    dept("Q"),
+    dept("X", { parent_department_id: "A" }),
+    dept("Y", { parent_department_id: "X" }),
+  ],
+  teams: [team("tP", "P"), team("tA", "A"), team("tQ", "Q"), team("tX", "X"), team("tY", "Y")],
+  employees: [
+    emp("p", "P", "tP"),
+    emp("a", "A", "tA"),
+    emp("q", "Q", "tQ"),
+    emp("x1", "X", "tX"),
+    emp("x2", "X", "tX"),
+    emp("y", "Y", "tY", "a"),
+  ],
 });
