@@ -16,7 +16,6 @@ vi.mock("../../people/approval-gate/use-approval-gate", async () => {
 // A small fixed picture: the layout has its own tests; here only its nodes.
 const fixture = vi.hoisted((): { layout: OrgChartLayout } => ({ layout: { nodes: [], edges: [] } }));
 vi.mock("../chart/layout", () => ({ layoutOrgChart: () => fixture.layout }));
-vi.mock("./tree-fork-edge", () => ({ TREE_FORK_EDGE_TYPES: {} }));
 
 class NoResize {
   observe() {}
