@@ -92,41 +92,48 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
     drawnCpu.push((await threadTime()) - before);
   }
 
-  // Search: the text typed, the list shown; then the person chosen until
-  // their card is selected and painted.
-  const focusTimes = [];
-  for (let i = 0; i < ROUNDS; i += 1) {
-    const target = `Person ${(i % DEPARTMENTS) + 1}.3.${(i % PER_TEAM) + 1}`;
-    const id = `emp-bench-${i % DEPARTMENTS}-2-${i % PER_TEAM}`;
-    focusTimes.push(
-      /** @type {number} */ (
-        await page.evaluate(
-          ([text, empId]) =>
-            new Promise((done) => {
-              const input = /** @type {HTMLInputElement} */ (document.querySelector("input[role='combobox']"));
-              const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")?.set;
+  // Search: from the typed text to its results painted; focus: from the
+  // click on a result to the person's card selected and painted. Each is
+  // timed in the page from the event itself.
+  /** @param {string} kind @param {string} source */
+  const armTimer = (kind, source) =>
+    page.evaluate(
+      ([eventName, doneSource]) => {
+        const isDone = /** @type {() => boolean} */ (new Function(`return (${doneSource})`)());
+        /** @type {any} */ (window).__timed = new Promise((done) => {
+          document.addEventListener(
+            eventName,
+            () => {
               const start = performance.now();
-              setValue?.call(input, text);
-              input.dispatchEvent(new Event("input", { bubbles: true }));
               const afterPaint = new MessageChannel();
               afterPaint.port1.onmessage = () => done(performance.now() - start);
-              const chosen = () => document.querySelector(`[data-testid='org-employee-card'][data-emp-id='${empId}']`)?.className.includes("border-2");
-              const step = () => {
-                const option = [...document.querySelectorAll("[role='option'] button")].find((b) => b.textContent?.startsWith(text));
-                if (option instanceof HTMLElement) option.click();
-                if (chosen()) requestAnimationFrame(() => afterPaint.port2.postMessage(null));
-                else requestAnimationFrame(step);
-              };
+              const step = () => (isDone() ? requestAnimationFrame(() => afterPaint.port2.postMessage(null)) : requestAnimationFrame(step));
               requestAnimationFrame(step);
-            }),
-          /** @type {[string, string]} */ ([target, id]),
-        )
-      ),
+            },
+            { capture: true, once: true },
+          );
+        });
+      },
+      /** @type {[string, string]} */ ([kind, source]),
     );
+  const timed = () => page.evaluate(() => /** @type {any} */ (window).__timed);
+  const searchTimes = [];
+  const focusTimes = [];
+  const search = page.getByRole("combobox", { name: "Search employees…" });
+  for (let i = 0; i < ROUNDS; i += 1) {
+    const d = i % DEPARTMENTS;
+    const p = (i * 3) % PER_TEAM;
+    const name = `Person ${d + 1}.3.${p + 1}`;
+    await armTimer("input", `() => [...document.querySelectorAll("[role='option']")].some((o) => o.textContent?.startsWith(${JSON.stringify(name)}))`);
+    await search.fill(name);
+    searchTimes.push(/** @type {number} */ (await timed()));
+    await armTimer("click", `() => document.querySelector("[data-testid='org-employee-card'][data-emp-id='emp-bench-${d}-2-${p}']")?.className.includes("border-2") === true`);
+    await page.getByRole("option").filter({ hasText: name }).first().getByRole("button").click();
+    focusTimes.push(/** @type {number} */ (await timed()));
   }
 
   console.log(`organization chart: ${PEOPLE} people in ${DEPARTMENTS} departments of ${TEAMS} teams (1440 × 900, Chromium)`);
   console.log(`  from "Org Chart" to every card drawn: ${summary(drawnTimes)} (goal under 200 ms); main thread ${summary(drawnCpu)}`);
-  console.log(`  search and focus a person: ${summary(focusTimes)} (goal under 50 ms)`);
+  console.log(`  search, typed to results painted: ${summary(searchTimes)}; focus, click to the card selected and painted: ${summary(focusTimes)} (goal under 50 ms together)`);
   console.log(machineLoad());
 });
