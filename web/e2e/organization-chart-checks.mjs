@@ -38,7 +38,7 @@ const departmentBox = (page, id) => page.locator(`[data-testid='org-department-b
 /** @param {Page} page @param {string} id */
 const teamBox = (page, id) => page.locator(`[data-testid='org-team-box'][data-team-id='${id}']`);
 /** @param {Page} page @param {string} id */
-const cardOpacity = (page, id) => card(page, id).evaluate((el) => getComputedStyle(el).opacity);
+const cardOpacity = (page, id) => card(page, id).evaluate((el) => getComputedStyle(/** @type {Element} */ (el.closest(".react-flow__node"))).opacity);
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runOrganizationChartChecks({ browser, check, expectEqual, webDir, freePort }) {

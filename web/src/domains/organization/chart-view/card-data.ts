@@ -50,6 +50,4 @@ export type EmployeeCardData = {
   pendingActionsCount?: number;
   actionPermissions?: Readonly<Record<string, boolean>>;
   requestTitles?: Readonly<Record<string, string>>;
-  // Set by the view for dimming; the card only reads it.
-  opacity?: number;
 };

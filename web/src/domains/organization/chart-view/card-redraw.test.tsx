@@ -1,6 +1,6 @@
 import { ReactFlow, ReactFlowProvider } from "@xyflow/react";
-import { render, screen } from "@testing-library/react";
-import { beforeAll, describe, expect, it, vi } from "vitest";
+import { cleanup, render, screen } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { permissionChecks } from "../../people/permissions/permission-checks";
@@ -66,6 +66,8 @@ function Chart({ ctx, selection = NONE }: { ctx: EnrichContext; selection?: Sele
   );
 }
 
+afterEach(cleanup);
+
 beforeAll(async () => {
   vi.stubGlobal("ResizeObserver", NoResize);
   await loadTestTranslations("en");
@@ -93,7 +95,7 @@ describe("chart cards", () => {
     expect(drawn.get("b")).toBeGreaterThan(before.b);
   });
 
-  it("a search draws again only the cards it dims", async () => {
+  it("a search dims cards without drawing any of them again", async () => {
     drawn.clear();
     const ctx = contextOf({ a: "Ada Lane", b: "Bo Rey" });
     const view = render(
@@ -108,8 +110,9 @@ describe("chart cards", () => {
         <Chart ctx={ctx} selection={{ ...NONE, search: "ada" }} />
       </ReactFlowProvider>,
     );
-    // Bo is dimmed by the search and draws again; Ada matches and stays.
-    await vi.waitFor(() => expect(drawn.get("b")).toBeGreaterThan(before.b));
-    expect(drawn.get("a")).toBe(before.a);
+    const frameOf = (id: string) => view.container.querySelector(`[data-emp-id='${id}']`)!.closest<HTMLElement>(".react-flow__node")!;
+    await vi.waitFor(() => expect(frameOf("b").style.opacity).toBe("0.15"));
+    expect(frameOf("a").style.opacity).toBe("1");
+    expect([drawn.get("a"), drawn.get("b")]).toEqual([before.a, before.b]);
   });
 });

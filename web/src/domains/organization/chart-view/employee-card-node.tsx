@@ -49,10 +49,9 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodePro
   return (
     <div
       className={cn(
-        "flex h-full w-full flex-col rounded-lg bg-card px-2 py-1.5 text-card-foreground shadow-sm transition-opacity duration-200",
+        "flex h-full w-full flex-col rounded-lg bg-card px-2 py-1.5 text-card-foreground shadow-sm",
         data.isSelected ? "border-2 border-primary" : "border border-border",
       )}
-      style={{ opacity: data.opacity ?? 1 }}
       data-testid="org-employee-card"
       data-emp-id={data.empId}
     >

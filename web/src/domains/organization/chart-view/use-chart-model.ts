@@ -38,7 +38,7 @@ function personEdges(layout: OrgChartLayout): PersonEdge[] {
 
 const FIXED = { draggable: false, connectable: false, selectable: false } as const;
 
-function canvasNode(node: OrgChartNode, data: CardData, zIndex?: number): Node {
+function canvasNode(node: OrgChartNode, data: CardData, look?: { zIndex?: number; opacity: number }): Node {
   return {
     id: node.id,
     type: node.type,
@@ -48,7 +48,10 @@ function canvasNode(node: OrgChartNode, data: CardData, zIndex?: number): Node {
     ...("parentId" in node ? { parentId: node.parentId, extent: node.extent } : {}),
     data: data as unknown as Record<string, unknown>,
     ...FIXED,
-    ...(zIndex != null ? { zIndex } : {}),
+    ...(look?.zIndex != null ? { zIndex: look.zIndex } : {}),
+    // Dimming lives on the node's frame, not in the card's data, so a
+    // search or a selection does not draw the cards again.
+    ...(look ? { style: { opacity: look.opacity, transition: "opacity 0.2s" } } : {}),
   };
 }
 
@@ -76,18 +79,24 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
     const kept = new Map<string, Node>();
     for (const node of layout.nodes) {
       let data = baseData.get(node.id)!;
-      let zIndex: number | undefined;
+      let look: { zIndex?: number; opacity: number } | undefined;
       if (node.type === "employeeCard") {
         const card = data as EmployeeCardData;
         const searched = selection.search.trim() && !labelMatches(card.label, selection.search) ? 0.15 : 1;
         const faded = clickedLineage && !clickedLineage.has(card.empId) ? 0.2 : 1;
         const isSelected = selection.clicked === card.empId;
-        data = { ...card, isSelected, opacity: Math.min(searched, faded) };
-        if (isSelected) zIndex = 1000;
+        data = { ...card, isSelected };
+        look = { opacity: Math.min(searched, faded), ...(isSelected ? { zIndex: 1000 } : {}) };
       }
       const before = previous.current.get(node.id);
-      const next = canvasNode(node, before ? keepUnchanged(before.data as unknown as CardData, data) : data, zIndex);
-      const same = before && before.data === next.data && before.position === next.position && before.zIndex === next.zIndex && before.parentId === next.parentId;
+      const next = canvasNode(node, before ? keepUnchanged(before.data as unknown as CardData, data) : data, look);
+      const same =
+        before &&
+        before.data === next.data &&
+        before.position === next.position &&
+        before.zIndex === next.zIndex &&
+        before.parentId === next.parentId &&
+        before.style?.opacity === next.style?.opacity;
       const chosen = same ? before : next;
       kept.set(node.id, chosen);
       out.push(chosen);
