@@ -171,7 +171,7 @@ function diagnosticLines(input: ParentsInput, parents: DepartmentParents, execut
       });
       return `${deptName(d.id)}: ${entries.join(", ")}`;
     });
-  const lines = [`${PREFIX} Executive chains: ${chains.join(" | ")}`];
+  const lines = [`${PREFIX} Executive chains:${chains.length > 0 ? ` ${chains.join(" | ")}` : ""}`];
 
   const withParents = input.shownDepartments.filter((d) => parents.has(d.id));
   lines.push(
@@ -183,7 +183,7 @@ function diagnosticLines(input: ParentsInput, parents: DepartmentParents, execut
   );
 
   const roots = input.shownDepartments.filter((d) => ![...(parents.get(d.id) ?? [])].some((p) => input.shownIds.has(p)));
-  lines.push(`${PREFIX} Root depts: ${roots.map((d) => deptName(d.id)).join(", ")}`);
+  lines.push(`${PREFIX} Root depts:${roots.length > 0 ? ` ${roots.map((d) => deptName(d.id)).join(", ")}` : ""}`);
 
   const cross: string[] = [];
   for (const p of input.people) {

@@ -222,3 +222,20 @@ describe("diagnostic lines", () => {
     ]);
   });
 });
+
+describe("departments that all name each other as parents", () => {
+  it("still ends with roots and places every department in exactly one row", () => {
+    const ids = ["d1", "d2", "d3", "d4", "d5", "d6", "d7"];
+    const input: OrgChartInput = {
+      departments: ids.map((id) => dept(id, { parent_department_ids: ids.filter((other) => other !== id) })),
+      teams: ids.map((id) => team(`t-${id}`, id)),
+      employees: ids.map((id, at) => emp(`p-${id}`, id, `t-${id}`, `p-${ids[(at + 1) % ids.length]}`)),
+    };
+    const h = buildHierarchy(input);
+    expect(h.departmentRows.flat().sort()).toEqual(ids);
+    // Loop breaking stops after ten passes; what then remains of the loops
+    // is gathered in the last row rather than walked for ever.
+    expect(ids.some((id) => !h.departmentParents.has(id))).toBe(true);
+    expect(h.departmentRows[0]!.length).toBeGreaterThan(0);
+  });
+});

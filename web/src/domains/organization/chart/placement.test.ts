@@ -185,9 +185,9 @@ describe("nodes", () => {
     const lines: string[] = [];
     expect(layoutParts({ departments: [], teams: [], employees: [] }, { log: (l) => lines.push(l) }).layout).toEqual({ nodes: [], edges: [] });
     expect(lines).toEqual([
-      "[org-hierarchy] Executive chains: ",
+      "[org-hierarchy] Executive chains:",
       "[org-hierarchy] No department parents (all top-level)",
-      "[org-hierarchy] Root depts: ",
+      "[org-hierarchy] Root depts:",
     ]);
   });
 });
