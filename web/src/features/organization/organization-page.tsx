@@ -37,7 +37,7 @@ export function OrganizationPage() {
   const [registry, setRegistry] = useState<ExportRegistry>({});
 
   const register = useCallback((id: OrganizationTab, config: OrgExportConfig | null) => setRegistry((current) => registerExport(current, id, config)), []);
-  const onPerformanceExport = useCallback((config: OrgExportConfig) => register("performance", config), [register]);
+  const onPerformanceExport = useCallback((config: OrgExportConfig | null) => register("performance", config), [register]);
 
   const { departments, teams, employees, roles } = lists;
   // `t` changes with the language, so the texts follow a switch.

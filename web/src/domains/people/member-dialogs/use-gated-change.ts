@@ -1,6 +1,6 @@
 // The one submit order of the member change dialogs: refuse in band
-// `hidden`, file an approval request in band `request` (and close, as the
-// gate reports its own outcome), else make the change, tell the user and
+// `hidden`, file an approval request in band `request` (and close once it is
+// filed; the gate reports its own outcome), else make the change, tell the user and
 // close. A failed change keeps the dialog open with what was entered. One
 // click sends one request: a second submit while one runs does nothing.
 // Render thread only.
@@ -38,8 +38,9 @@ export function useGatedChange(gate: ApprovalGate, onClose: () => void) {
       setSubmitting(true);
       try {
         if (gate.requiresApproval) {
-          await gate.requestApproval(change.entityId, change.payload, change.targetEndpoint);
-          onClose();
+          // The gate tells a failed request itself; the dialog then stays
+          // open with what was entered.
+          if (await gate.requestApproval(change.entityId, change.payload, change.targetEndpoint)) onClose();
           return;
         }
         await change.send();

@@ -9,7 +9,7 @@ import { formatHoursFloor } from "./state-colours";
 
 export type KeyFigureCardsProps = {
   figures: KeyFigures;
-  namespace: "team" | "department";
+  namespace: "team" | "department" | "organization";
   productivityKey: string;
   productivitySubtitleKey: string;
   totalSubtitleKey: string;

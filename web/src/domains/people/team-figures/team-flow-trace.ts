@@ -8,7 +8,9 @@ import { postDebugFlow } from "../../../api/resources/debug-flow";
 import { invoke } from "../../../native/bridge";
 import type { TeamMemberActivity } from "./member-activity";
 
-function useDiagnosticsOn(): boolean {
+// Whether the user has diagnostic recording switched on (off until the
+// native side says otherwise).
+export function useDiagnosticsOn(): boolean {
   const [on, setOn] = useState(false);
   useEffect(() => {
     let live = true;

@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 import { STATES, type State } from "./performance-figures";
 import { STATE_LABEL_KEYS } from "./state-colours";
 
-export function useStateLabels(namespace: "team" | "department"): Record<State, string> {
+export function useStateLabels(namespace: "team" | "department" | "organization"): Record<State, string> {
   const { t, i18n } = useTranslation(namespace);
   const language = i18n.language;
   return useMemo(() => Object.fromEntries(STATES.map((s) => [s, t(STATE_LABEL_KEYS[s])])) as Record<State, string>, [t, language]);

@@ -6,6 +6,7 @@
 import { useQueries, useQueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 
+import { ApiError } from "../../../api/api-error";
 import { teamActivitySummaryQuery, teamPerformanceSummaryQuery } from "../../../api/resources/time/time-entries";
 import { teamPerformanceMap as buildMap, type TeamPerformanceMap } from "./member-activity";
 import type { TeamPeriod } from "./team-period";
@@ -14,6 +15,8 @@ export type TeamSummaries = {
   replies: readonly unknown[];
   isLoading: boolean;
   failedCount: number;
+  // Of the failed, those the service refused as outside the viewer's reach.
+  refusedCount: number;
   retry: () => void;
 };
 
@@ -34,6 +37,7 @@ function useSummaries(
       replies: results.map((r) => r.data),
       isLoading: results.some((r) => r.isLoading),
       failedCount: results.filter((r) => r.isError).length,
+      refusedCount: results.filter((r) => r.isError && r.error instanceof ApiError && r.error.status === 403).length,
     }),
   });
   return {

@@ -128,7 +128,7 @@ function OpenCreateDepartment({ onClose, employees, onHireAi }: OpenProps) {
         <input id="dept-name" className={cn(field, nameError && fieldError)} placeholder={t("departmentNamePlaceholder")} {...main.register("name")} />
       </MemberField>
       <MemberField label={t("descriptionLabel")} htmlFor="dept-description">
-        <textarea id="dept-description" rows={2} className={cn(field, "h-auto py-2")} placeholder={t("departmentDescriptionPlaceholder")} {...main.register("description")} />
+        <textarea id="dept-description" rows={3} className={cn(field, "h-auto py-2")} placeholder={t("departmentDescriptionPlaceholder")} {...main.register("description")} />
       </MemberField>
       <MemberField label={t("colorLabel")}>
         <ColourSwatches label={t("colorLabel")} value={values.color_code} onChange={(hex) => main.setValue("color_code", hex)} />

@@ -76,6 +76,24 @@ describe("the create department dialog in each band", () => {
   });
 });
 
+describe("an approval request that could not be filed", () => {
+  it.each(["create", "edit"] as const)("keeps the %s dialog open with what was typed", async (which) => {
+    gateState.band = "request";
+    requestApproval.mockResolvedValueOnce(false);
+    const onClose = vi.fn();
+    if (which === "create") env.render(<CreateDepartmentDialog open onClose={onClose} employees={[]} />);
+    else env.render(<EditDepartmentDialog open onClose={onClose} department={STUDIO} />);
+    const name = await screen.findByRole("textbox", { name: "Department Name" });
+    await userEvent.clear(name);
+    await userEvent.type(name, "Research");
+    await userEvent.click(screen.getByRole("button", { name: "Request Approval" }));
+    await waitFor(() => expect(requestApproval).toHaveBeenCalledTimes(1));
+    expect(onClose).not.toHaveBeenCalled();
+    expect(screen.getByRole("textbox", { name: "Department Name" })).toHaveValue("Research");
+    expect(writes()).toEqual([]);
+  });
+});
+
 describe("the edit department dialog", () => {
   it("sends an emptied description as empty text", async () => {
     routes["PATCH /departments/d1"] = () => envelope({});

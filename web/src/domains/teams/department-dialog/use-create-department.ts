@@ -71,8 +71,9 @@ export function useCreateDepartment(gate: ApprovalGate, onClose: () => void) {
       setSubmitting(true);
       try {
         if (gate.requiresApproval) {
-          await gate.requestApproval("new", createApprovalPayload(input.values, input.mode, input.existingReportsTo, input.newHead), CREATE_TARGET);
-          onClose();
+          // A request that could not be filed keeps the dialog and its values.
+          const filed = await gate.requestApproval("new", createApprovalPayload(input.values, input.mode, input.existingReportsTo, input.newHead), CREATE_TARGET);
+          if (filed) onClose();
           return;
         }
         const outcome = await runDepartmentCreate(input, planClient, findExecutiveTeam, progress.current);
