@@ -5,7 +5,7 @@
 // the approval gate (at once by the owner, as a request by a manager), a
 // department is created from the toolbar in both bands, and a team member
 // gets no change button on another team's cards. Screenshots in English and
-// Bulgarian at 1280x800 and 1100x680 land in build/e2e/organization-chart-*.png.
+// Bulgarian at 1280x800 and 1100x680 land in build/e2e/organization-chart-view-*.png.
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
@@ -89,7 +89,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
             await card(page, "emp-owner").locator("[data-action='emp-pending-actions']").waitFor();
             expectEqual((await page.locator("path.org-chart-edge").count()) > 0, true, "reporting lines drawn");
             await page.getByText(org.legendCrossDept).waitFor();
-            await page.screenshot({ path: join(shotDir, `organization-chart-${language}-${size}.png`) });
+            await page.screenshot({ path: join(shotDir, `organization-chart-view-${language}-${size}.png`) });
             expectEqual(errors, [], "no page errors");
           } finally {
             await context.close();
@@ -108,7 +108,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
         await results.getByText("Stefan Nikolov").waitFor();
         await results.getByText("Sales / Sales").waitFor();
         await untilEqual(() => cardOpacity(page, "emp-marketing-head"), "0.15", "a card without the text is dimmed");
-        await page.screenshot({ path: join(shotDir, "organization-chart-search-en-wide.png") });
+        await page.screenshot({ path: join(shotDir, "organization-chart-view-search-en-wide.png") });
         await results.getByRole("button", { name: /Stefan Nikolov/ }).click();
         expectEqual(await search.inputValue(), "", "the search is cleared");
         await untilEqual(() => card(page, "emp-sales-rep").evaluate((el) => el.className.includes("border-2")), true, "the focused card is selected");
@@ -119,7 +119,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
         // Clicked, his line up to the owner is labelled.
         await card(page, "emp-sales-head").getByText("Radka Todorova").click();
         await untilEqual(() => page.getByTestId("org-reports-to").count(), 1, "Radka's line: to the owner, and no further");
-        await page.screenshot({ path: join(shotDir, "organization-chart-focus-en-wide.png") });
+        await page.screenshot({ path: join(shotDir, "organization-chart-view-focus-en-wide.png") });
         expectEqual(errors, [], "no page errors");
       } finally {
         await context.close();
@@ -155,7 +155,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
         await departmentBox(page, "dept-marketing").getByRole("button", { name: "Delete Department" }).first().click();
         const confirm = page.getByRole("alertdialog");
         await confirm.getByText('Are you sure you want to delete "Marketing"?', { exact: false }).waitFor();
-        await page.screenshot({ path: join(shotDir, "organization-chart-delete-en-wide.png") });
+        await page.screenshot({ path: join(shotDir, "organization-chart-view-delete-en-wide.png") });
         await confirm.getByRole("button", { name: "Delete", exact: true }).click();
         await page.getByText("Department deleted").waitFor();
         await confirm.waitFor({ state: "detached" });
@@ -176,7 +176,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
         await clearRequests();
         await departmentBox(page, "dept-marketing").getByRole("button", { name: org.deleteDepartment }).first().click();
         const confirm = page.getByRole("alertdialog");
-        await page.screenshot({ path: join(shotDir, "organization-chart-delete-request-bg-narrow.png") });
+        await page.screenshot({ path: join(shotDir, "organization-chart-view-delete-request-bg-narrow.png") });
         await confirm.getByRole("button", { name: common.requestLabels.department.delete }).click();
         await confirm.waitFor({ state: "detached" });
         const sent = await changes();
