@@ -35,6 +35,7 @@ export const groups = {
   "shift-templates": async () => (await import("./shift-templates-checks.mjs")).runShiftTemplatesChecks,
   "shift-detail": async () => (await import("./shift-detail-checks.mjs")).runShiftDetailChecks,
   "shift-assign": async () => (await import("./shift-assign-checks.mjs")).runShiftAssignChecks,
+  "organization-chart": async () => (await import("./organization-chart-checks.mjs")).runOrganizationChartChecks,
   "ai-employee": async () => (await import("./ai-employee-checks.mjs")).runAiEmployeeChecks,
   "ai-docs": async () => (await import("./ai-docs-checks.mjs")).runAiDocsChecks,
   "ai-machine": async () => (await import("./ai-machine-checks.mjs")).runAiMachineChecks,

@@ -1,10 +1,7 @@
 // The organization chart tab: the chart view of the organization domain
 // over the page's lists.
-import { Network } from "lucide-react";
-import { useTranslation } from "react-i18next";
-
 import type { Department, Employee, Role, Team } from "../../api/records/people";
-import { EmptyState } from "../../ui/blocks/empty-state";
+import { OrgChart } from "../../domains/organization/chart-view/org-chart-view";
 
 export type ChartTabProps = {
   departments: readonly Department[];
@@ -13,11 +10,10 @@ export type ChartTabProps = {
   roles: readonly Role[];
 };
 
-export function ChartTab({ employees }: ChartTabProps) {
-  const { t } = useTranslation("organization");
+export function ChartTab({ departments, teams, employees, roles }: ChartTabProps) {
   return (
-    <div data-tour="org-chart" className="min-h-[480px]">
-      <EmptyState icon={Network} title={t("tabOrgChart")} description={t("orgChartPeopleCount", { count: employees.length })} />
+    <div data-tour="org-chart">
+      <OrgChart departments={departments} teams={teams} employees={employees} roles={roles} />
     </div>
   );
 }

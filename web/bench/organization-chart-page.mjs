@@ -1,0 +1,139 @@
+// The organization chart drawn in Debian's Chromium against the service
+// double, with a company of 500 people in 10 departments of 5 teams each,
+// every person reporting to their team's manager and every manager to their
+// department's head: from the click on the "Org Chart" tab to every card
+// drawn (laid out, on the canvas and painted), and from choosing a person
+// in the search to their card selected and painted. Goals: drawn under
+// 200 ms, search and focus under 50 ms. Not a check: run it by hand with
+// `node bench/organization-chart-page.mjs` (it builds its page itself).
+import { openSignedIn } from "../e2e/dashboard-session.mjs";
+import { withOrganization } from "../e2e/service-double/demo-variants.mjs";
+import { machineLoad, mainThreadClock, runPageBench, summary } from "./bench-kit.mjs";
+
+const DEPARTMENTS = 10;
+const TEAMS = 5;
+const PER_TEAM = 10;
+const PEOPLE = DEPARTMENTS * TEAMS * PER_TEAM;
+const ROUNDS = 10;
+
+/** @param {Date} now */
+function largeOrganization(now) {
+  const company = withOrganization(now);
+  const c = company.collections;
+  const template = c.employees.find((/** @type {any} */ e) => e._id === "emp-member") ?? c.employees[0];
+  const departments = [];
+  const teams = [];
+  const employees = [];
+  for (let d = 0; d < DEPARTMENTS; d += 1) {
+    const deptId = `dept-bench-${d}`;
+    departments.push({ _id: deptId, name: `Division ${d + 1}`, head_id: `emp-bench-${d}-0-0`, created_at: "2024-01-01T08:00:00.000Z" });
+    for (let t = 0; t < TEAMS; t += 1) {
+      const teamId = `team-bench-${d}-${t}`;
+      teams.push({ _id: teamId, name: `Unit ${d + 1}.${t + 1}`, department_id: deptId, manager_id: `emp-bench-${d}-${t}-0`, is_executive_team: t === 0, created_at: "2024-01-01T08:00:00.000Z" });
+      for (let p = 0; p < PER_TEAM; p += 1) {
+        const id = `emp-bench-${d}-${t}-${p}`;
+        const reportsTo = p > 0 ? `emp-bench-${d}-${t}-0` : t > 0 ? `emp-bench-${d}-0-0` : "emp-owner";
+        employees.push({
+          ...template,
+          _id: id,
+          platform_user_id: `user-${id}`,
+          name: `Person ${d + 1}.${t + 1}.${p + 1}`,
+          email: `${id}@larkspur.example`,
+          access_level: p === 0 ? 4 : 5,
+          department_id: deptId,
+          team_id: teamId,
+          reports_to: reportsTo,
+          activity_status: ["productive", "idle", "offline"][p % 3],
+        });
+      }
+    }
+  }
+  c.departments = [...c.departments, ...departments];
+  c.teams = [...c.teams, ...teams];
+  c.employees = [...c.employees, ...employees];
+  return company;
+}
+
+/** Every card of the bench company is in the page. Runs in the page. @param {number} count */
+function allDrawn(count) {
+  return document.querySelectorAll("[data-testid='org-employee-card'][data-emp-id^='emp-bench-']").length === count;
+}
+
+await runPageBench({ dir: "organization-chart-bench", company: largeOrganization }, async ({ browser, pageUrl }) => {
+  const { page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", path: "/organization?tab=performance", viewport: { width: 1440, height: 900 }, timeout: 120000 });
+  await page.getByRole("tab", { name: "Org Chart" }).click({ timeout: 120000 });
+  await page.waitForFunction(allDrawn, PEOPLE, { timeout: 120000 });
+  const { threadTime } = await mainThreadClock(page);
+
+  const clickUntil = (/** @type {string} */ tabName, /** @type {string} */ doneSource, /** @type {number} */ count) =>
+    page.evaluate(
+      ([name, source, n]) =>
+        new Promise((done) => {
+          const isDone = /** @type {(n: number) => boolean} */ (new Function(`return (${source})`)());
+          const tab = [...document.querySelectorAll("[role='tab']")].find((b) => b.textContent?.trim() === name);
+          if (!(tab instanceof HTMLElement)) throw new Error(`no ${name} tab`);
+          const afterPaint = new MessageChannel();
+          const start = performance.now();
+          afterPaint.port1.onmessage = () => done(performance.now() - start);
+          tab.click();
+          const step = () => (isDone(n) ? requestAnimationFrame(() => afterPaint.port2.postMessage(null)) : requestAnimationFrame(step));
+          step();
+        }),
+      /** @type {[string, string, number]} */ ([tabName, doneSource, count]),
+    );
+
+  const drawnTimes = [];
+  const drawnCpu = [];
+  for (let i = 0; i < ROUNDS; i += 1) {
+    await page.getByRole("tab", { name: "Performance" }).click();
+    await page.locator("[data-testid='org-employee-card']").first().waitFor({ state: "detached" });
+    const before = await threadTime();
+    drawnTimes.push(/** @type {number} */ (await clickUntil("Org Chart", allDrawn.toString(), PEOPLE)));
+    drawnCpu.push((await threadTime()) - before);
+  }
+
+  // Search: from the typed text to its results painted; focus: from the
+  // click on a result to the person's card selected and painted. Each is
+  // timed in the page from the event itself.
+  /** @param {string} kind @param {string} source */
+  const armTimer = (kind, source) =>
+    page.evaluate(
+      ([eventName, doneSource]) => {
+        const isDone = /** @type {() => boolean} */ (new Function(`return (${doneSource})`)());
+        /** @type {any} */ (window).__timed = new Promise((done) => {
+          document.addEventListener(
+            eventName,
+            () => {
+              const start = performance.now();
+              const afterPaint = new MessageChannel();
+              afterPaint.port1.onmessage = () => done(performance.now() - start);
+              const step = () => (isDone() ? requestAnimationFrame(() => afterPaint.port2.postMessage(null)) : requestAnimationFrame(step));
+              requestAnimationFrame(step);
+            },
+            { capture: true, once: true },
+          );
+        });
+      },
+      /** @type {[string, string]} */ ([kind, source]),
+    );
+  const timed = () => page.evaluate(() => /** @type {any} */ (window).__timed);
+  const searchTimes = [];
+  const focusTimes = [];
+  const search = page.getByRole("combobox", { name: "Search employees…" });
+  for (let i = 0; i < ROUNDS; i += 1) {
+    const d = i % DEPARTMENTS;
+    const p = (i * 3) % PER_TEAM;
+    const name = `Person ${d + 1}.3.${p + 1}`;
+    await armTimer("input", `() => [...document.querySelectorAll("[role='option']")].some((o) => o.textContent?.startsWith(${JSON.stringify(name)}))`);
+    await search.fill(name);
+    searchTimes.push(/** @type {number} */ (await timed()));
+    await armTimer("click", `() => document.querySelector("[data-testid='org-employee-card'][data-emp-id='emp-bench-${d}-2-${p}']")?.className.includes("border-2") === true`);
+    await page.getByRole("option").filter({ hasText: name }).first().getByRole("button").click();
+    focusTimes.push(/** @type {number} */ (await timed()));
+  }
+
+  console.log(`organization chart: ${PEOPLE} people in ${DEPARTMENTS} departments of ${TEAMS} teams (1440 × 900, Chromium)`);
+  console.log(`  from "Org Chart" to every card drawn: ${summary(drawnTimes)} (goal under 200 ms); main thread ${summary(drawnCpu)}`);
+  console.log(`  search, typed to results painted: ${summary(searchTimes)}; focus, click to the card selected and painted: ${summary(focusTimes)} (goal under 50 ms together)`);
+  console.log(machineLoad());
+});

@@ -1,0 +1,118 @@
+import { ReactFlow, ReactFlowProvider } from "@xyflow/react";
+import { cleanup, render, screen } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+
+import { loadTestTranslations } from "../../../test/test-i18n";
+import { permissionChecks } from "../../people/permissions/permission-checks";
+import type { OrgChartLayout } from "../chart/types";
+import type { EnrichContext } from "./enrich";
+import { ORG_NODE_TYPES } from "./node-types";
+import { useChartModel, type Selection } from "./use-chart-model";
+
+// Counts each card's drawing by the employee it draws.
+const drawn = vi.hoisted(() => new Map<string, number>());
+vi.mock("./card-rules", async (original) => {
+  const real = await original<typeof import("./card-rules")>();
+  return {
+    ...real,
+    cardButtonsOf: (card: { empId?: string } & Parameters<typeof real.cardButtonsOf>[0]) => {
+      drawn.set(card.empId ?? "", (drawn.get(card.empId ?? "") ?? 0) + 1);
+      return real.cardButtonsOf(card);
+    },
+  };
+});
+
+class NoResize {
+  observe() {}
+  unobserve() {}
+  disconnect() {}
+}
+
+const layout: OrgChartLayout = {
+  nodes: [
+    { id: "dept-d1", type: "departmentGroup", position: { x: 0, y: 0 }, width: 600, height: 300, data: { deptId: "d1", execTeamId: null } },
+    { id: "team-t1", type: "teamGroup", parentId: "dept-d1", extent: "parent", position: { x: 20, y: 40 }, width: 560, height: 200, data: { teamId: "t1", deptId: "d1" } },
+    { id: "emp-a", type: "employeeCard", parentId: "team-t1", extent: "parent", position: { x: 10, y: 40 }, width: 250, height: 116, data: { empId: "a", teamId: "t1", deptId: "d1" } },
+    { id: "emp-b", type: "employeeCard", parentId: "team-t1", extent: "parent", position: { x: 290, y: 40 }, width: 250, height: 116, data: { empId: "b", teamId: "t1", deptId: "d1" } },
+  ],
+  edges: [],
+};
+
+const contextOf = (names: { a: string; b: string }): EnrichContext => ({
+  departments: [{ id: "d1", name: "Ops" }],
+  teams: [{ id: "t1", name: "Core", department_id: "d1", manager_id: "a" }],
+  employees: [
+    { id: "a", name: names.a, team_id: "t1", department_id: "d1", access_level: 4 },
+    { id: "b", name: names.b, team_id: "t1", department_id: "d1", access_level: 5, reports_to: "a" },
+  ],
+  roles: [],
+  pendingTransfers: new Map(),
+  pendingCounts: new Map(),
+  checks: permissionChecks({ access_level: 1 }),
+  userId: "a",
+  canHireAi: false,
+  aiPermissions: () => ({}),
+  t: (key) => key,
+});
+
+const NONE: Selection = { clicked: null, hovered: null, byClick: false, search: "" };
+
+function Chart({ ctx, selection = NONE }: { ctx: EnrichContext; selection?: Selection }) {
+  const model = useChartModel(layout, ctx, selection, "light");
+  return (
+    <div style={{ width: 800, height: 600 }}>
+      <ReactFlow nodes={model.nodes} edges={model.edges} nodeTypes={ORG_NODE_TYPES} />
+    </div>
+  );
+}
+
+afterEach(cleanup);
+
+beforeAll(async () => {
+  vi.stubGlobal("ResizeObserver", NoResize);
+  await loadTestTranslations("en");
+});
+
+describe("chart cards", () => {
+  it("draws again only the card whose data changed", async () => {
+    const first = contextOf({ a: "Ada Lane", b: "Bo Rey" });
+    const view = render(
+      <ReactFlowProvider>
+        <Chart ctx={first} />
+      </ReactFlowProvider>,
+    );
+    expect(await screen.findByText("Bo Rey")).toBeInTheDocument();
+    const before = { a: drawn.get("a") ?? 0, b: drawn.get("b") ?? 0 };
+    expect(before.a).toBeGreaterThan(0);
+
+    view.rerender(
+      <ReactFlowProvider>
+        <Chart ctx={{ ...first, employees: [first.employees[0]!, { ...first.employees[1]!, name: "Bo Reyes" }] }} />
+      </ReactFlowProvider>,
+    );
+    expect(await screen.findByText("Bo Reyes")).toBeInTheDocument();
+    expect(drawn.get("a")).toBe(before.a);
+    expect(drawn.get("b")).toBeGreaterThan(before.b);
+  });
+
+  it("a search dims cards without drawing any of them again", async () => {
+    drawn.clear();
+    const ctx = contextOf({ a: "Ada Lane", b: "Bo Rey" });
+    const view = render(
+      <ReactFlowProvider>
+        <Chart ctx={ctx} />
+      </ReactFlowProvider>,
+    );
+    await screen.findByText("Bo Rey");
+    const before = { a: drawn.get("a") ?? 0, b: drawn.get("b") ?? 0 };
+    view.rerender(
+      <ReactFlowProvider>
+        <Chart ctx={ctx} selection={{ ...NONE, search: "ada" }} />
+      </ReactFlowProvider>,
+    );
+    const frameOf = (id: string) => view.container.querySelector(`[data-emp-id='${id}']`)!.closest<HTMLElement>(".react-flow__node")!;
+    await vi.waitFor(() => expect(frameOf("b").style.opacity).toBe("0.15"));
+    expect(frameOf("a").style.opacity).toBe("1");
+    expect([drawn.get("a"), drawn.get("b")]).toEqual([before.a, before.b]);
+  });
+});

@@ -1,0 +1,151 @@
+// The employee card: avatar with status, name, role, badges, the pending
+// transfer chip and the action buttons the viewer may run. 250 x 116.
+import { Handle, Position, type Node, type NodeProps } from "@xyflow/react";
+import { ArrowLeftRight, Bell, Bot } from "lucide-react";
+import { memo, useState, type CSSProperties } from "react";
+import { useTranslation } from "react-i18next";
+
+import { cn } from "../../../lib/cn";
+import type { EmployeeCardData } from "./card-data";
+import { BADGE_DOT_CLASSES, BADGE_LABEL_KEYS, cardButtonsOf, OTHER_BADGE_DOT, statusStyleOf, type Badge, type StatusStyle } from "./card-rules";
+import { OrgChartActionButton } from "./org-chart-action-button";
+
+export type EmployeeCardNodeType = Node<EmployeeCardData, "employeeCard">;
+
+export const EMPLOYEE_CARD_SIZE = { width: 250, height: 116 } as const;
+
+const DOT = "!h-[7px] !w-[7px] !min-h-0 !min-w-0 !border-0 !bg-muted-foreground/50";
+const HIDDEN: CSSProperties = { width: 0, height: 0, minWidth: 0, minHeight: 0, border: 0, opacity: 0 };
+
+const textKey = (key: string) => (key.includes(":") ? key : `chart.${key}`);
+
+function ActivityStatusLabel({ style }: { style: StatusStyle }) {
+  const { t } = useTranslation(["organization", "common"]);
+  const [hover, setHover] = useState(false);
+  return (
+    <span
+      className="relative text-[9px] leading-tight"
+      style={{ color: style.color }}
+      onPointerEnter={() => setHover(true)}
+      onPointerLeave={() => setHover(false)}
+    >
+      {t(textKey(style.labelKey))}
+      {hover && style.tooltipKey ? (
+        <span role="tooltip" className="pointer-events-none absolute left-1/2 top-full z-50 mt-1.5 w-max max-w-[200px] -translate-x-1/2 rounded bg-foreground px-1.5 py-0.5 text-[10px] text-background">
+          {t(textKey(style.tooltipKey))}
+        </span>
+      ) : null}
+    </span>
+  );
+}
+
+export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodeProps<EmployeeCardNodeType>) {
+  const { t } = useTranslation(["organization", "team", "common"]);
+  const status = statusStyleOf(data);
+  const buttons = cardButtonsOf(data);
+  const pending = data.pendingActionsCount ?? 0;
+  const ids = { empId: data.empId, teamId: data.teamId || undefined, deptId: data.deptId || undefined };
+  const titleOf = (action: string, key: string) => data.requestTitles?.[action] ?? t(textKey(key));
+  return (
+    <div
+      className={cn(
+        "flex h-full w-full flex-col rounded-lg bg-card px-2 py-1.5 text-card-foreground shadow-sm",
+        data.isSelected ? "border-2 border-primary" : "border border-border",
+      )}
+      data-testid="org-employee-card"
+      data-emp-id={data.empId}
+    >
+      <Handle type="target" position={Position.Top} id="top" className={DOT} isConnectable={false} />
+      <Handle type="source" position={Position.Bottom} id="bottom" className={DOT} isConnectable={false} />
+      <Handle type="target" position={Position.Left} id="left" className={DOT} isConnectable={false} />
+      <Handle type="source" position={Position.Right} id="right" className={DOT} isConnectable={false} />
+      <Handle type="source" position={Position.Top} id="top-out" style={HIDDEN} isConnectable={false} />
+      <Handle type="target" position={Position.Bottom} id="bottom-in" style={HIDDEN} isConnectable={false} />
+      <div className="flex min-h-[18px] items-center gap-0.5">
+        {pending > 0 ? (
+          <button
+            type="button"
+            className="org-chart-action-btn nodrag nopan inline-flex items-center gap-0.5 rounded bg-amber/15 px-1 text-[9px] font-semibold text-amber"
+            data-action="emp-pending-actions"
+            data-emp-id={data.empId}
+            data-team-id={ids.teamId}
+            title={t("chart.pendingActionsTooltip", { count: pending })}
+            aria-label={t("chart.pendingActionsTooltip", { count: pending })}
+          >
+            <Bell aria-hidden="true" className="h-2.5 w-2.5" />
+            {pending}
+          </button>
+        ) : null}
+        <span className="ml-auto flex flex-wrap justify-end gap-0.5">
+          {buttons.map((button) => (
+            <OrgChartActionButton
+              key={button.action}
+              action={button.action}
+              title={titleOf(button.action, button.titleKey)}
+              icon={button.icon}
+              variant={button.danger ? "danger" : "default"}
+              size={16}
+              iconSize={8}
+              {...ids}
+            />
+          ))}
+        </span>
+      </div>
+      <div className="mt-1 flex min-h-0 flex-1 gap-2">
+        <div className="flex w-[54px] shrink-0 flex-col items-center gap-0.5">
+          <span className="relative flex h-[50px] w-[50px] items-center justify-center rounded-full bg-muted text-sm font-semibold text-foreground">
+            {data.kind === "ai" ? <Bot aria-hidden="true" className="h-6 w-6" /> : data.initials}
+            {status ? (
+              <span
+                aria-hidden="true"
+                className="absolute bottom-0 right-0 h-[11px] w-[11px] rounded-full border-2 border-card"
+                style={{ backgroundColor: status.color }}
+                data-testid="org-status-dot"
+              />
+            ) : null}
+          </span>
+          {status ? <ActivityStatusLabel style={status} /> : null}
+        </div>
+        <div className="flex min-w-0 flex-1 flex-col gap-0.5">
+          <span className="truncate text-[11px] font-semibold" title={data.label}>
+            {data.label}
+          </span>
+          {data.roleName ? <span className="truncate text-[9px] text-muted-foreground">{data.roleName}</span> : null}
+          {data.badges.length > 0 || data.seniority || data.pendingTransfer ? (
+            <span className="flex flex-wrap gap-0.5">
+              {data.badges.map((badge) => (
+                <span key={badge} className="inline-flex items-center gap-0.5 rounded border border-border px-1 text-[8px]">
+                  <span aria-hidden="true" className={cn("h-1.5 w-1.5 rounded-full", BADGE_DOT_CLASSES[badge as Badge] ?? OTHER_BADGE_DOT)} />
+                  {Object.hasOwn(BADGE_LABEL_KEYS, badge) ? t(`chart.${BADGE_LABEL_KEYS[badge as Badge]}`) : badge}
+                </span>
+              ))}
+              {data.seniority ? (
+                <span className="inline-flex items-center gap-0.5 rounded border border-border px-1 text-[8px]">
+                  <span aria-hidden="true" className={cn("h-1.5 w-1.5 rounded-full", OTHER_BADGE_DOT)} />
+                  {data.seniority}
+                </span>
+              ) : null}
+              {data.pendingTransfer ? (
+                <button
+                  type="button"
+                  className="org-chart-action-btn nodrag nopan inline-flex items-center gap-0.5 rounded border border-amber/50 bg-amber/10 px-1 text-[8px] text-amber"
+                  data-action="emp-pending-transfer"
+                  data-emp-id={data.empId}
+                  data-team-id={ids.teamId}
+                  title={
+                    data.pendingTransfer.targetTeamName
+                      ? t("chart.pendingTransferToTooltip", { team: data.pendingTransfer.targetTeamName })
+                      : t("chart.pendingTransferTooltip")
+                  }
+                >
+                  <ArrowLeftRight aria-hidden="true" className="h-2 w-2" />
+                  {t("chart.pendingTransferPill")}
+                </button>
+              ) : null}
+            </span>
+          ) : null}
+        </div>
+      </div>
+    </div>
+  );
+});

@@ -1,0 +1,181 @@
+// `OrgChart`: the whole company as a zoomable picture of departments, teams
+// and people, with live status and pending transfers on the cards, search
+// and focus, a person's reporting line highlighted, and every card button
+// leading to the dialog that makes its change.
+import "@xyflow/react/dist/style.css";
+
+import { Background, BackgroundVariant, MiniMap, ReactFlow, ReactFlowProvider, useReactFlow, type Node } from "@xyflow/react";
+import { Building2 } from "lucide-react";
+import { useEffect, useMemo, useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { idText } from "../../../api/records/identity";
+import type { Department, Employee, Role, Team } from "../../../api/records/people";
+import { dropSelfReports } from "../../../api/resources/people/organisation";
+import { useActiveTransferRequests } from "../../../api/resources/people/transfer-requests";
+import { useAuthStore } from "../../../stores/auth-store";
+import { themeClass, useThemeStore } from "../../../stores/theme-store";
+import { EmptyState } from "../../../ui/blocks/empty-state";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { usePermissions } from "../../people/permissions/use-permissions";
+import { idOf } from "../../people/selects/org-records";
+import type { EmployeeCardData } from "./card-data";
+import { ChartDialogs } from "./chart-dialogs";
+import { searchResults } from "./chart-structure";
+import { ChartToolbar } from "./chart-toolbar";
+import type { EnrichContext } from "./enrich";
+import { ORG_NODE_TYPES } from "./node-types";
+import { ReportsToLabels } from "./reports-to-labels";
+import { TREE_FORK_EDGE_TYPES } from "./tree-fork-edge";
+import { activeTransfers, pendingActionCounts, pendingTransferByEmployee } from "./transfers";
+import { useChartActions } from "./use-chart-actions";
+import { useChartLayout, useChartModel, type Selection } from "./use-chart-model";
+import { useChartFocus } from "./use-chart-focus";
+
+export type OrgChartProps = {
+  departments: readonly Department[];
+  teams: readonly Team[];
+  employees: readonly Employee[];
+  roles: readonly Role[];
+};
+
+export function OrgChart(props: OrgChartProps) {
+  return (
+    <ReactFlowProvider>
+      <OrgChartView {...props} />
+    </ReactFlowProvider>
+  );
+}
+
+const NO_SELECTION: Selection = { clicked: null, hovered: null, byClick: false, search: "" };
+const HOVER_RELEASE_MS = 80;
+
+export function OrgChartView({ departments, teams, employees: given, roles }: OrgChartProps) {
+  const { t, i18n } = useTranslation(["organization", "team", "common"]);
+  const checks = usePermissions();
+  const me = useAuthStore((s) => s.employee);
+  const theme = themeClass(useThemeStore((s) => s.theme));
+  const flow = useReactFlow();
+  const container = useRef<HTMLDivElement>(null);
+  const employees = useMemo(() => dropSelfReports(given), [given]);
+  const [selection, setSelection] = useState<Selection>(NO_SELECTION);
+  const hoverTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
+
+  const { approver, requester } = useActiveTransferRequests();
+  const transfers = useMemo(() => activeTransfers(approver.data, requester.data), [approver.data, requester.data]);
+  const counts = useMemo(() => pendingActionCounts(transfers, employees, departments, teams), [transfers, employees, departments, teams]);
+  const pending = useMemo(() => pendingTransferByEmployee(transfers), [transfers]);
+
+  const userId = idText(me?.id) || null;
+  const grantsRef = useRef(new Map<string, Readonly<Record<string, boolean>> | undefined>());
+  const actions = useChartActions({ departments, teams, employees, checks, cardGrants: (id) => grantsRef.current.get(id) });
+  const { nodePermissions, canHire } = actions.ai;
+  const nodePermissionsRef = useRef(nodePermissions);
+  nodePermissionsRef.current = nodePermissions;
+
+  const ctx = useMemo<EnrichContext>(
+    () => ({
+      departments,
+      teams,
+      employees,
+      roles,
+      pendingTransfers: pending,
+      pendingCounts: counts,
+      checks,
+      userId,
+      canHireAi: canHire,
+      aiPermissions: (id) => nodePermissionsRef.current({ id }),
+      t: (key) => t(key.includes(":") ? key : `organization:${key}`),
+    }),
+    // The language is a dependency: the cards' texts are built here.
+    [departments, teams, employees, roles, pending, counts, checks, userId, canHire, t, i18n.language],
+  );
+  const layout = useChartLayout(ctx);
+  const model = useChartModel(layout, ctx, selection, theme);
+  grantsRef.current = new Map(model.nodes.filter((n) => n.type === "employeeCard").map((n) => [(n.data as EmployeeCardData).empId, (n.data as EmployeeCardData).actionPermissions]));
+
+  const focus = useChartFocus({ flow, nodes: model.nodes, userId, onFocused: (id) => setSelection((s) => ({ ...s, clicked: id, byClick: false, search: "" })) });
+
+  const results = useMemo(() => {
+    const deptName = new Map(departments.map((d) => [idOf(d), d.name ?? ""]));
+    const teamName = new Map(teams.map((x) => [idOf(x), x.name ?? ""]));
+    return searchResults(selection.search, employees).map((e) => ({
+      id: idOf(e),
+      name: e.name || e.email || "",
+      place: [deptName.get(idText(e.department_id)), teamName.get(idText(e.team_id))].filter(Boolean).join(" / "),
+    }));
+  }, [selection.search, employees, departments, teams]);
+
+  useEffect(() => () => void (hoverTimer.current && clearTimeout(hoverTimer.current)), []);
+
+  if (!layout) return <LoadingState message={t("chart.buildingOrgChart")} className="rounded-lg border border-border" />;
+  if (layout.nodes.length === 0) {
+    return <EmptyState icon={Building2} title={t("chart.noDepartmentsYet")} description={t("chart.createDepartmentsHint")} className="rounded-lg border border-border" />;
+  }
+
+  const empIdOf = (node: Node) => (node.type === "employeeCard" ? (node.data as EmployeeCardData).empId : null);
+  const onNodeClick = (_: unknown, node: Node) => {
+    const id = empIdOf(node);
+    setSelection((s) => (id ? { ...s, clicked: s.clicked === id ? null : id, byClick: s.clicked !== id } : { ...s, clicked: null, hovered: null, byClick: false }));
+  };
+  const onEnter = (_: unknown, node: Node) => {
+    const id = empIdOf(node);
+    if (!id) return;
+    if (hoverTimer.current) clearTimeout(hoverTimer.current);
+    setSelection((s) => ({ ...s, hovered: id }));
+  };
+  const onLeave = () => {
+    if (hoverTimer.current) clearTimeout(hoverTimer.current);
+    hoverTimer.current = setTimeout(() => setSelection((s) => ({ ...s, hovered: null })), HOVER_RELEASE_MS);
+  };
+  const mayAddDepartment = checks.hasEditAny("dept_teams.management");
+  const ownCard = userId != null && model.nodes.some((n) => empIdOf(n) === userId);
+
+  return (
+    <div className="flex flex-col gap-3" data-testid="org-chart">
+      <ChartToolbar
+        search={selection.search}
+        onSearch={(text) => setSelection((s) => ({ ...s, search: text }))}
+        results={results}
+        onFocus={focus.focusPerson}
+        onFocusMe={me && userId && ownCard ? () => focus.focusPerson(userId) : null}
+        onZoomIn={() => void flow.zoomIn()}
+        onZoomOut={() => void flow.zoomOut()}
+        onFit={() => void flow.fitView({ padding: 0.1, duration: 300 })}
+        onAddDepartment={mayAddDepartment ? actions.openCreateDepartment : null}
+      />
+      <div
+        ref={container}
+        className="relative overflow-hidden rounded-lg border border-border"
+        style={{ height: "max(400px, calc(100vh - 280px))" }}
+        onClickCapture={actions.onClickCapture}
+        aria-label={t("chart.chartLabel")}
+        role="region"
+      >
+        <ReactFlow
+          nodes={model.nodes}
+          edges={model.edges}
+          nodeTypes={ORG_NODE_TYPES}
+          edgeTypes={TREE_FORK_EDGE_TYPES}
+          minZoom={0.05}
+          maxZoom={2}
+          nodesDraggable={false}
+          nodesConnectable={false}
+          elementsSelectable={false}
+          onNodeClick={onNodeClick}
+          onNodeMouseEnter={onEnter}
+          onNodeMouseLeave={onLeave}
+          onPaneClick={() => setSelection((s) => ({ ...s, clicked: null, hovered: null, byClick: false }))}
+          onInit={focus.onInit}
+          fitView
+          colorMode={theme}
+        >
+          <Background variant={BackgroundVariant.Dots} gap={20} size={1} />
+          <MiniMap pannable zoomable bgColor="var(--color-card, #2D2D2D)" maskColor="rgba(0,0,0,0.5)" />
+        </ReactFlow>
+        <ReportsToLabels edgeIds={model.labelled} container={container} />
+      </div>
+      <ChartDialogs actions={actions} departments={departments} teams={teams} employees={employees} roles={roles} />
+    </div>
+  );
+}

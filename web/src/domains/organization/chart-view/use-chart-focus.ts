@@ -1,0 +1,56 @@
+// Where the chart looks: the first view once it has cards (the user's own
+// card, else the whole chart) and focusing a chosen person.
+import type { Node, ReactFlowInstance } from "@xyflow/react";
+import { useEffect, useRef } from "react";
+
+import type { EmployeeCardData } from "./card-data";
+
+const FIRST_VIEW_DELAY_MS = 600;
+const FALLBACK_SIZE = { width: 200, height: 80 };
+
+type Flow = Pick<ReactFlowInstance, "setCenter" | "fitView" | "getInternalNode">;
+
+export type ChartFocusInput = { flow: Flow; nodes: readonly Node[]; userId: string | null; onFocused: (employeeId: string) => void };
+
+export function cardCentre(flow: Pick<Flow, "getInternalNode">, node: Node): { x: number; y: number } {
+  const internal = flow.getInternalNode(node.id);
+  const at = internal?.internals.positionAbsolute ?? node.position;
+  const width = internal?.measured.width ?? node.width ?? FALLBACK_SIZE.width;
+  const height = internal?.measured.height ?? node.height ?? FALLBACK_SIZE.height;
+  return { x: at.x + width / 2, y: at.y + height / 2 };
+}
+
+export function useChartFocus({ flow, nodes, userId, onFocused }: ChartFocusInput) {
+  const shown = useRef(false);
+  const cardOf = (employeeId: string) => nodes.find((n) => n.type === "employeeCard" && (n.data as EmployeeCardData).empId === employeeId);
+  const latest = useRef({ flow, cardOf });
+  latest.current = { flow, cardOf };
+
+  const hasNodes = nodes.length > 0;
+  useEffect(() => {
+    if (!hasNodes || shown.current) return;
+    shown.current = true;
+    const timer = setTimeout(() => {
+      const { flow: canvas, cardOf: find } = latest.current;
+      const own = userId ? find(userId) : undefined;
+      if (own) {
+        const { x, y } = cardCentre(canvas, own);
+        void canvas.setCenter(x, y, { zoom: 1, duration: 500 });
+      } else {
+        void canvas.fitView({ padding: 0.15 });
+      }
+    }, FIRST_VIEW_DELAY_MS);
+    return () => clearTimeout(timer);
+  }, [hasNodes, userId]);
+
+  // A person without a card (inactive or not placed) is not focused.
+  const focusPerson = (employeeId: string) => {
+    const card = cardOf(employeeId);
+    if (!card) return;
+    const { x, y } = cardCentre(flow, card);
+    void flow.setCenter(x, y, { zoom: 1.2, duration: 400 });
+    onFocused(employeeId);
+  };
+
+  return { focusPerson, onInit: () => void flow.fitView({ padding: 0.15 }) };
+}
