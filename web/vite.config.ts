@@ -8,6 +8,7 @@ import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
 
 import { openSourceNotices } from "./scripts/open-source-notices.mjs";
+import { sharedComponentSuites } from "./scripts/shared-component-suites.mjs";
 import { sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
 
 // The PDF export's fonts, copied from the system's fonts-liberation package
@@ -98,6 +99,11 @@ function bundleMap(): Plugin {
 const logicSuites = process.env.VITEST
   ? sharedLogicSuites(dirname(fileURLToPath(import.meta.url)))
   : { shared: [], apart: ["src/**/*.test.ts"] };
+// The same for components' suites, which also share one document (put back
+// for each file by src/test/shared-document.ts).
+const componentSuites = process.env.VITEST
+  ? sharedComponentSuites(dirname(fileURLToPath(import.meta.url)))
+  : { shared: [], apart: ["src/**/*.test.tsx"] };
 
 // The build lands in the repository's dist/, which the native build embeds
 // and serves from the root of its own scheme.
@@ -136,8 +142,22 @@ export default defineConfig({
         : []),
       {
         extends: true,
-        test: { name: "dom", environment: "jsdom", setupFiles: ["./src/test/setup.ts"], include: ["src/**/*.test.tsx"], benchmark: { include: ["bench/**/*.bench.tsx"] } },
+        test: { name: "dom", environment: "jsdom", setupFiles: ["./src/test/setup.ts"], include: componentSuites.apart, benchmark: { include: ["bench/**/*.bench.tsx"] } },
       },
+      ...(componentSuites.shared.length > 0
+        ? [
+            {
+              extends: true as const,
+              test: {
+                name: "dom-shared",
+                environment: "jsdom",
+                include: componentSuites.shared,
+                isolate: false,
+                setupFiles: ["./src/test/shared-document.ts", "./src/test/setup.ts"],
+              },
+            },
+          ]
+        : []),
     ],
   },
 });

@@ -16,7 +16,7 @@
 import fs from "node:fs";
 import path from "node:path";
 
-const STATELESS_PACKAGES = [
+export const STATELESS_PACKAGES = [
   /^vitest$/,
   /^node:/,
   /^date-fns(\/|$)/,
@@ -31,12 +31,12 @@ const STATELESS_PACKAGES = [
 
 // What a suite itself may not do: mock, fake time, stub globals or the
 // environment, or name an environment.
-const SUITE_TOUCHES_SHARED_STATE =
+export const SUITE_TOUCHES_SHARED_STATE =
   /\bvi\s*\.\s*(mock|doMock|unmock|doUnmock|hoisted|useFakeTimers|useRealTimers|setSystemTime|stubGlobal|stubEnv|unstubAllGlobals|unstubAllEnvs|resetModules|importActual|importMock|setConfig)\b|@vitest-environment|\bglobalThis\b|\bglobal\s*\.|\bprocess\s*\.|\bsetDefaultOptions\b/;
 // What no module on the way may do: write a global, a prototype or the
 // process's environment (reading them is the same in every file), or import
 // by a glob, which this scan cannot follow.
-const MODULE_TOUCHES_SHARED_STATE =
+export const MODULE_TOUCHES_SHARED_STATE =
   /\b(globalThis|global|window|self)\s*(\.\s*[\w$]+|\[[^\]]*\])+\s*([-+*/|&]?=(?!=))|\bdelete\s+(globalThis|global|window)\b|Object\s*\.\s*(defineProperty|defineProperties|assign|setPrototypeOf)\s*\(\s*(globalThis|global|window|[\w$.]*prototype)\b|\.prototype\s*(\.\s*[\w$]+|\[[^\]]*\])\s*=(?!=)|\bprocess\s*\.\s*(env|on|once|chdir|exit|exitCode)\b|\bsetDefaultOptions\b|\bimport\s*\.\s*meta\s*\.\s*glob\b/;
 
 const SPECIFIERS = /\b(?:import|export)\s[^'"`;]*?\bfrom\s*["']([^"']+)["']|\bimport\s*["']([^"']+)["']|\bimport\s*\(\s*["'`]([^"'`]+)["'`]\s*\)|\brequire\s*\(/g;
@@ -50,8 +50,39 @@ const CANDIDATES = ["", ".ts", ".tsx", ".js", "/index.ts", "/index.tsx", "/index
  *   relative to root
  */
 export function sharedLogicSuites(root) {
-  /** @type {Map<string, boolean>} whether a module and all it reaches are safe */
-  const verdicts = new Map();
+  return partitionSuites(root, {
+    suffix: ".test.ts",
+    packages: STATELESS_PACKAGES,
+    suiteTouches: (text) => SUITE_TOUCHES_SHARED_STATE.test(text),
+    moduleTouches: (text) => MODULE_TOUCHES_SHARED_STATE.test(text),
+  });
+}
+
+/**
+ * @typedef {object} ShareRules
+ * @property {string} suffix how a suite's file name ends
+ * @property {RegExp[]} packages the packages a shared suite may reach
+ * @property {(text: string, reached: Set<string>) => boolean} suiteTouches
+ *   whether a suite's own text, given the packages it reaches however deep,
+ *   rules it out
+ * @property {(text: string, file: string) => boolean} moduleTouches whether
+ *   a module on the way (the suite included) rules it out
+ * @property {(file: string) => boolean} [passesUnread] modules of ours let
+ *   through unread with all they import: the test helpers written to keep
+ *   their own state per file
+ */
+
+/**
+ * Splits the suites under root/src ending in `rules.suffix` into those the
+ * rules let share a worker and the rest, both relative to root and sorted.
+ * @param {string} root @param {ShareRules} rules
+ * @returns {{ shared: string[], apart: string[] }}
+ */
+export function partitionSuites(root, rules) {
+  /** @type {Map<string, { fine: boolean, next: string[], packages: string[] }>}
+   * per module: whether its own text and the packages it imports are fine,
+   * the modules of ours it imports and the packages */
+  const modules = new Map();
 
   /** @param {string} from @param {string} spec */
   const resolveLocal = (from, spec) => {
@@ -59,30 +90,53 @@ export function sharedLogicSuites(root) {
     return CANDIDATES.map((ext) => base + ext).find((file) => fs.existsSync(file) && fs.statSync(file).isFile());
   };
 
-  /** @param {string} file @param {Set<string>} visiting @returns {boolean} */
-  const safe = (file, visiting) => {
-    const known = verdicts.get(file);
-    if (known !== undefined) return known;
-    // A module already on the path is judged by the rest of that path.
-    if (visiting.has(file)) return true;
-    visiting.add(file);
+  /** @param {string} file */
+  const judge = (file) => {
+    const known = modules.get(file);
+    if (known) return known;
+    /** @type {{ fine: boolean, next: string[], packages: string[] }} */
+    const found = { fine: true, next: [], packages: [] };
+    modules.set(file, found);
+    if (rules.passesUnread?.(file)) return found;
     const text = fs.readFileSync(file, "utf8");
-    let verdict = !MODULE_TOUCHES_SHARED_STATE.test(text);
-    for (const match of verdict ? text.matchAll(SPECIFIERS) : []) {
+    found.fine = !rules.moduleTouches(text, file);
+    for (const match of found.fine ? text.matchAll(SPECIFIERS) : []) {
       const spec = match[1] ?? match[2] ?? match[3];
-      if (spec === undefined) verdict = false;
+      if (spec === undefined) found.fine = false;
       else if (spec.startsWith(".")) {
         if (ASSETS.test(spec)) continue;
         const target = resolveLocal(file, spec);
-        verdict = target !== undefined && !target.endsWith(".js") && safe(target, visiting);
-      } else verdict = STATELESS_PACKAGES.some((pattern) => pattern.test(spec));
-      if (!verdict) break;
+        if (target === undefined || target.endsWith(".js")) found.fine = false;
+        else found.next.push(target);
+      } else {
+        found.packages.push(spec);
+        found.fine = rules.packages.some((pattern) => pattern.test(spec));
+      }
+      if (!found.fine) break;
     }
-    visiting.delete(file);
-    // A verdict reached inside a cycle leans on modules still being judged,
-    // so only the outermost one is kept.
-    if (!verdict || visiting.size === 0) verdicts.set(file, verdict);
-    return verdict;
+    return found;
+  };
+
+  // The packages a module and everything it reaches, however deep, import,
+  // or null when any of them is not fine.
+  /** @param {string} start @returns {Set<string> | null} */
+  const reach = (start) => {
+    const seen = new Set([start]);
+    const queue = [start];
+    /** @type {Set<string>} */
+    const packages = new Set();
+    while (queue.length > 0) {
+      const { fine, next, packages: imported } = judge(/** @type {string} */ (queue.pop()));
+      if (!fine) return null;
+      for (const spec of imported) packages.add(spec);
+      for (const file of next) {
+        if (!seen.has(file)) {
+          seen.add(file);
+          queue.push(file);
+        }
+      }
+    }
+    return packages;
   };
 
   /** @param {string} dir @returns {string[]} */
@@ -90,13 +144,14 @@ export function sharedLogicSuites(root) {
     fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
       const full = path.join(dir, entry.name);
       if (entry.isDirectory()) return suites(full);
-      return entry.name.endsWith(".test.ts") ? [full] : [];
+      return entry.name.endsWith(rules.suffix) ? [full] : [];
     });
 
   /** @type {{ shared: string[], apart: string[] }} */
   const found = { shared: [], apart: [] };
   for (const file of suites(path.join(root, "src")).sort()) {
-    const shareable = !SUITE_TOUCHES_SHARED_STATE.test(fs.readFileSync(file, "utf8")) && safe(file, new Set());
+    const reached = reach(file);
+    const shareable = reached !== null && !rules.suiteTouches(fs.readFileSync(file, "utf8"), reached);
     found[shareable ? "shared" : "apart"].push(path.relative(root, file).split(path.sep).join("/"));
   }
   return found;

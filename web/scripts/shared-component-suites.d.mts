@@ -1,0 +1,1 @@
+export function sharedComponentSuites(root: string): { shared: string[]; apart: string[] };

@@ -1,0 +1,20 @@
+// The component suites that share a worker run one after another in one
+// document (scripts/shared-component-suites.mjs picks them). Each starts as
+// in a process of its own: every module of ours evaluated afresh, nothing
+// left rendered, the document as a new one has it and storage empty, so the
+// stores that keep themselves there start empty too.
+import { cleanup } from "@testing-library/react";
+import { afterAll, vi } from "vitest";
+
+vi.resetModules();
+
+cleanup();
+document.head.replaceChildren();
+document.body.replaceChildren();
+for (const element of [document.documentElement, document.head, document.body]) {
+  for (const name of element.getAttributeNames()) element.removeAttribute(name);
+}
+localStorage.clear();
+sessionStorage.clear();
+
+afterAll(cleanup);
