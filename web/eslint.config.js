@@ -62,7 +62,7 @@ const DOMAIN_LOWER = {
   payroll: ["people", "company"],
   expenses: ["people", "company", "billing"],
   shifts: ["people", "company"],
-  organization: ["people", "company", "time", "teams", "ai-employees", "projects"],
+  organization: ["people", "company", "time", "teams", "ai-employees", "projects", "approvals"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the

@@ -1,11 +1,12 @@
 // Browser checks of the organization chart against the service double's
 // organization company (withOrganization), in Debian's Chromium: the chart
 // draws the demo company, a person is found and focused, a card button
-// opens its dialog and the change is sent, a department is deleted through
-// the approval gate (at once by the owner, as a request by a manager), a
-// department is created from the toolbar in both bands, and a team member
-// gets no change button on another team's cards. Screenshots in English and
-// Bulgarian at 1280x800 and 1100x680 land in build/e2e/organization-chart-view-*.png.
+// opens its dialog and the change is sent, the pending-transfer chip opens
+// that transfer, a department is deleted through the approval gate (at once
+// by the owner, as a request by a manager), a department is created from
+// the toolbar in both bands, and a team member gets no change button on
+// another team's cards. Screenshots in English and Bulgarian at 1280x800
+// and 1100x680 land in build/e2e/organization-chart-view-*.png.
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
@@ -141,6 +142,29 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
         const sent = await changes();
         expectEqual(sent.map((s) => s.call), ["PATCH /teams/team-marketing"], "one request");
         expectEqual(sent[0]?.body?.name, "Brand", "the new name");
+        expectEqual(errors, [], "no page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("organization-chart: the pending-transfer chip opens that transfer", async () => {
+      await reset();
+      await ownerAskedForMove();
+      const { context, page, errors } = await open(OWNER, "en", WIDE);
+      try {
+        await clearRequests();
+        await card(page, "emp-sales-rep").locator("[data-action='emp-pending-transfer']").click();
+        const dialog = page.getByRole("dialog");
+        await dialog.getByText("TR-9").waitFor();
+        await dialog.getByText("Campaigns").first().waitFor();
+        await dialog.getByText("Moves to the campaign work for the spring launch.").waitFor();
+        // She asked for it and neither step is hers: she may only withdraw it.
+        await dialog.getByRole("button", { name: "Cancel request" }).waitFor();
+        expectEqual(await dialog.getByRole("button", { name: "Approve" }).count(), 0, "no approve for the requester");
+        await page.screenshot({ path: join(shotDir, "organization-chart-view-transfer-en-wide.png") });
+        expectEqual(new URL(page.url()).search.includes("tab=orgchart"), true, "still on the chart");
+        expectEqual(await changes(), [], "nothing sent");
         expectEqual(errors, [], "no page errors");
       } finally {
         await context.close();

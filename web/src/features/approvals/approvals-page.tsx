@@ -44,7 +44,7 @@ import { ApprovalsHelpBanner } from "./approvals-help-banner";
 import { LeaveRequestDetailDialog } from "./leave-request-dialog";
 import { ApprovalRequestRow, LeaveRequestRow, RequestTable, ROW_GRID, useRequestTexts } from "./request-rows";
 import { TransfersTab, useTransferLists } from "./transfers-tab";
-import { transferTurn } from "./transfers";
+import { transferTurn } from "../../domains/approvals/transfer-rules";
 import { useRequestDecisions } from "./use-request-decisions";
 
 export function ApprovalsPage() {

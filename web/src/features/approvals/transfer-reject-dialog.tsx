@@ -4,7 +4,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { CancelConfirmActions } from "../../ui/dialogs/cancel-confirm-actions";
-import { RejectionReasonField } from "./rejection-reason-field";
+import { RejectionReasonField } from "../../domains/approvals/rejection-reason-field";
 import { DialogPanel } from "../../ui/dialogs/dialog-panel";
 
 export type TransferRejectDialogProps = {

@@ -4,41 +4,21 @@ import { ArrowLeftRight, ArrowRight, CheckCircle2, Crown, Eye, Undo2, XCircle } 
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { ApiError } from "../../api/api-error";
-import {
-  useApproveTransferAsSource,
-  useApproveTransferAsTarget,
-  useCancelTransferRequest,
-  useRejectTransferRequest,
-  useTransferRequests,
-} from "../../api/resources/people/transfer-requests";
+import { useTransferRequests } from "../../api/resources/people/transfer-requests";
 import { AccentChip } from "../../domains/approvals/accent-chip";
-import { TransferRequestDialog, useTransferStatus } from "./transfer-request-dialog";
-import { EmptyState } from "../../ui/blocks/empty-state";
-import { LoadingState } from "../../ui/blocks/loading-state";
 import { listItems, type TransferRecord } from "../../domains/approvals/approval-record";
 import { relativeTime } from "../../domains/approvals/english-time";
-import { isCancellable, isOwnTransfer, mergeTransfers, transferKey, transferTurn } from "./transfers";
-import { useAuthStore } from "../../stores/auth-store";
-import { toast } from "../../ui/toast/toast-store";
+import { TransferRequestDialog, useTransferStatus } from "../../domains/approvals/transfer-request-dialog";
+import { isCancellable, isOwnTransfer, transferKey, transferTurn } from "../../domains/approvals/transfer-rules";
+import { useTransferDecisions } from "../../domains/approvals/use-transfer-decisions";
+import { EmptyState } from "../../ui/blocks/empty-state";
+import { LoadingState } from "../../ui/blocks/loading-state";
 import { requestRowClass, RequestTable, RowButton } from "./request-rows";
 import { TransferRejectDialog } from "./transfer-reject-dialog";
+import { mergeTransfers } from "./transfers";
 
 const GRID =
   "grid grid-cols-[minmax(200px,1.2fr)_minmax(220px,1.4fr)_minmax(120px,140px)_140px_140px_150px] items-center gap-3 px-4";
-
-// The service's own words when it gave any, else ours.
-function failureText(error: unknown, fallback: string): string {
-  if (error instanceof ApiError) {
-    const message = (error.data as { message?: unknown } | null | undefined)?.message;
-    const first = Array.isArray(message) ? message[0] : message;
-    if (typeof first === "string" && first) return first;
-    if (error.message) return error.message;
-  } else if (error instanceof Error && error.message) {
-    return error.message;
-  }
-  return fallback;
-}
 
 export function useTransferLists() {
   const approver = useTransferRequests({ role: "approver" });
@@ -49,53 +29,16 @@ export function useTransferLists() {
 
 export function TransfersTab() {
   const { t } = useTranslation("approvals");
-  const me = useAuthStore((s) => s.employee?.id ?? "");
   const statusOf = useTransferStatus();
   const { transfers, loading } = useTransferLists();
-  const approveSource = useApproveTransferAsSource();
-  const approveTarget = useApproveTransferAsTarget();
-  const reject = useRejectTransferRequest();
-  const cancel = useCancelTransferRequest();
   const [viewed, setViewed] = useState<TransferRecord | null>(null);
   const [rejecting, setRejecting] = useState<TransferRecord | null>(null);
+  const decisions = useTransferDecisions(() => {
+    setRejecting(null);
+    setViewed(null);
+  });
+  const { me, approve, busy } = decisions;
   const now = Date.now();
-  const busy = approveSource.isPending || approveTarget.isPending || reject.isPending || cancel.isPending;
-
-  const approve = (transfer: TransferRecord) => {
-    const id = transferKey(transfer);
-    const turn = transferTurn(transfer, me);
-    const run =
-      turn === "source"
-        ? approveSource.mutateAsync({ id }).then(() => toast.success(t("sourceApprovedToast")))
-        : turn === "target"
-          ? approveTarget.mutateAsync({ id }).then(() => toast.success(t("transferCompletedToast")))
-          : Promise.resolve();
-    run.then(() => setViewed(null)).catch((error: unknown) => toast.error(failureText(error, t("failedApproveTransfer"))));
-  };
-
-  const rejectWith = (id: string, reason: string) => {
-    if (reason.trim() === "") {
-      toast.error(t("rejectionReasonRequired"));
-      return;
-    }
-    reject
-      .mutateAsync({ id, comments: reason })
-      .then(() => {
-        toast.success(t("transferRejectedToast"));
-        setRejecting(null);
-        setViewed(null);
-      })
-      .catch((error: unknown) => toast.error(failureText(error, t("failedRejectTransfer"))));
-  };
-
-  const cancelOne = (id: string) =>
-    cancel
-      .mutateAsync(id)
-      .then(() => {
-        toast.success(t("transferCancelledToast"));
-        setViewed(null);
-      })
-      .catch((error: unknown) => toast.error(failureText(error, t("failedCancelTransfer"))));
 
   if (loading) return <LoadingState message={t("loadingTransfers")} />;
   if (transfers.length === 0) {
@@ -144,7 +87,7 @@ export function TransfersTab() {
                   </>
                 ) : null}
                 {own ? (
-                  <RowButton title={t("cancelRequestBtn")} danger disabled={busy} onClick={() => void cancelOne(id)}>
+                  <RowButton title={t("cancelRequestBtn")} danger disabled={busy} onClick={() => decisions.cancel(id)}>
                     <Undo2 aria-hidden="true" className="h-4 w-4" />
                   </RowButton>
                 ) : null}
@@ -161,17 +104,17 @@ export function TransfersTab() {
         isMyTurn={viewed ? transferTurn(viewed, me) !== null : false}
         canCancel={viewed ? isOwnTransfer(viewed, me) : false}
         onApprove={approve}
-        onReject={rejectWith}
-        onCancel={(id) => void cancelOne(id)}
-        isApproving={approveSource.isPending || approveTarget.isPending}
-        isRejecting={reject.isPending}
-        isCancelling={cancel.isPending}
+        onReject={decisions.reject}
+        onCancel={decisions.cancel}
+        isApproving={decisions.isApproving}
+        isRejecting={decisions.isRejecting}
+        isCancelling={decisions.isCancelling}
       />
       <TransferRejectDialog
         open={rejecting !== null}
         onClose={() => setRejecting(null)}
-        onConfirm={(reason) => rejecting && rejectWith(transferKey(rejecting), reason)}
-        isPending={reject.isPending}
+        onConfirm={(reason) => rejecting && decisions.reject(transferKey(rejecting), reason)}
+        isPending={decisions.isRejecting}
       />
     </>
   );

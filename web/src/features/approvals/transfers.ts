@@ -1,40 +1,7 @@
-// Whose step a transfer between teams waits for, and the one list of the
-// Transfers tab. Pure.
+// The one list of the Transfers tab. Pure.
 import { timeOrZero } from "../../domains/approvals/english-time";
-import type { Accent } from "../../domains/approvals/vocabulary";
 import type { TransferRecord } from "../../domains/approvals/approval-record";
-
-export const TRANSFER_STATUS_KEYS: Readonly<Record<string, { key: string; accent: Accent }>> = {
-  pending: { key: "transferStatusPendingSource", accent: "amber" },
-  awaiting_target: { key: "transferStatusPendingTarget", accent: "amber" },
-  approved: { key: "transferStatusApproved", accent: "sage" },
-  completed: { key: "transferStatusCompleted", accent: "sage" },
-  rejected: { key: "transferStatusRejected", accent: "terracotta" },
-  cancelled: { key: "transferStatusCancelled", accent: "slate" },
-  failed: { key: "transferStatusFailed", accent: "terracotta" },
-};
-
-export type TransferStepSide = "source" | "target";
-
-// The step the signed-in employee may take now, if any.
-export function transferTurn(transfer: TransferRecord, me: string | null | undefined): TransferStepSide | null {
-  if (!me) return null;
-  if (transfer.status === "pending" && String(transfer.source_approval?.manager_id ?? "") === me) return "source";
-  if (transfer.status === "awaiting_target" && String(transfer.target_approval?.manager_id ?? "") === me) return "target";
-  return null;
-}
-
-export function isOwnTransfer(transfer: TransferRecord, me: string | null | undefined): boolean {
-  return Boolean(me) && String(transfer.requested_by_id ?? "") === me;
-}
-
-export function isCancellable(transfer: TransferRecord): boolean {
-  return transfer.status === "pending" || transfer.status === "awaiting_target";
-}
-
-function transferId(transfer: TransferRecord): string {
-  return String(transfer.id ?? transfer._id ?? "");
-}
+import { transferKey } from "../../domains/approvals/transfer-rules";
 
 // Approver list then requester list, each id once (its first occurrence),
 // newest first; undated transfers last.
@@ -42,7 +9,7 @@ export function mergeTransfers(approver: readonly TransferRecord[], requester: r
   const seen = new Set<string>();
   const merged: TransferRecord[] = [];
   for (const transfer of [...approver, ...requester]) {
-    const id = transferId(transfer);
+    const id = transferKey(transfer);
     if (seen.has(id)) continue;
     seen.add(id);
     merged.push(transfer);
@@ -51,8 +18,4 @@ export function mergeTransfers(approver: readonly TransferRecord[], requester: r
     .map((transfer, index) => ({ transfer, index, time: timeOrZero(transfer.created_at) }))
     .sort((a, b) => b.time - a.time || a.index - b.index)
     .map((entry) => entry.transfer);
-}
-
-export function transferKey(transfer: TransferRecord): string {
-  return transferId(transfer);
 }

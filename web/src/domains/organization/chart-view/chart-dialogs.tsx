@@ -4,6 +4,8 @@ import { useTranslation } from "react-i18next";
 
 import { idText } from "../../../api/records/identity";
 import type { Department, Employee, Role, Team } from "../../../api/records/people";
+import type { TransferRecord } from "../../approvals/approval-record";
+import { TransferDecisionDialog } from "../../approvals/transfer-decision-dialog";
 import { aiExecutiveTitle } from "../../ai-employees/placement/ai-units";
 import { AddTeamMemberDialog } from "../../people/add-member/add-member-dialog";
 import { isActive, idOf } from "../../people/selects/org-records";
@@ -68,6 +70,7 @@ export function ChartDialogs({ actions, departments, teams, employees, roles }: 
       {slot?.kind === "transfer" ? (
         <TransferMemberDialog open onClose={close} sourceTeamId={slot.sourceTeamId} defaultMemberId={slot.memberId} mode={slot.executive ? "executive" : "team-member"} />
       ) : null}
+      {slot?.kind === "pending-transfer" ? <TransferDecisionDialog open onClose={close} transfer={slot.transfer as TransferRecord} /> : null}
       <CreateDepartmentDialog open={slot?.kind === "create-dept"} onClose={close} employees={employees} />
       <MemberChangeDialogs
         open={actions.members.open}

@@ -37,6 +37,21 @@ const employees = [
   { _id: "rep", id: "rep", name: "Stefan Nikolov", team_id: "t2", department_id: "d2", access_level: 5, status: { is_active: true } },
 ];
 
+// Ana asked by the owner to move from Georgi's team into Stefan's; Georgi's
+// step comes first.
+const anaToField = {
+  _id: "tr1",
+  employee_id: "ana",
+  employee_name: "Ana Petrova",
+  source_team_name: "Product",
+  target_team_id: "t2",
+  target_team_name: "Field",
+  status: "pending",
+  requested_by_id: "boss",
+  source_approval: { manager_id: "lead", manager_name: "Georgi Ivanov" },
+  target_approval: { manager_id: "rep", manager_name: "Stefan Nikolov" },
+};
+
 const box = (id: string, x = 0) => ({ id: `dept-${id}`, type: "departmentGroup" as const, position: { x, y: 0 }, width: 700, height: 320, data: { deptId: id, execTeamId: null } });
 const teamBox = (id: string, dept: string) => ({ id: `team-${id}`, type: "teamGroup" as const, parentId: `dept-${dept}`, extent: "parent" as const, position: { x: 20, y: 40 }, width: 660, height: 240, data: { teamId: id, deptId: dept } });
 const cardOf = (id: string, team: string, dept: string, x: number) => ({
@@ -83,7 +98,7 @@ beforeEach(() => {
   };
   Object.assign(env.routes, {
     "GET /transfer-requests": (request: { query: URLSearchParams }) =>
-      list(request.query.get("role") === "approver" ? [{ _id: "tr1", employee_id: "ana", target_team_id: "t2", status: "pending" }] : [])(),
+      list(request.query.get("role") === "approver" ? [anaToField] : [])(),
   });
 });
 
@@ -114,6 +129,36 @@ describe("the organization chart", () => {
     await userEvent.keyboard("{Escape}");
     await userEvent.click((await card("lead")).getByRole("button", { name: /awaiting your decision/ }));
     expect(screen.getByTestId("address")).toHaveTextContent("/approvals?tab=transfers");
+  });
+
+  it.each([
+    ["the source manager decides it", { id: "lead", team_id: "t1", department_id: "d1", access_level: 4 }, ["Approve", "Reject"]],
+    ["the target manager waits for the source step", { id: "rep", team_id: "t2", department_id: "d2", access_level: 4 }, []],
+    ["the requester may withdraw it", { id: "boss", access_level: 1 }, ["Cancel request"]],
+  ])("opens the pending transfer from its chip, and %s", async (_case, viewer, buttons) => {
+    signInAs({ name: "Viewer", ...viewer });
+    renderChart();
+    await userEvent.click(await (await card("ana")).findByRole("button", { name: /Pending transfer/ }));
+    const dialog = await screen.findByRole("dialog");
+    expect(dialog).toHaveTextContent("Ana Petrova");
+    expect(dialog).toHaveTextContent("Field");
+    expect(dialog).toHaveTextContent("Pending: Source");
+    for (const name of ["Approve", "Reject", "Cancel request"]) {
+      expect(within(dialog).queryAllByRole("button", { name })).toHaveLength(buttons.includes(name) ? 1 : 0);
+    }
+    // The chip only opens; it neither selects the card nor leaves the chart.
+    expect(screen.getByTestId("address")).toHaveTextContent("/organization?tab=orgchart");
+    expect(env.writes()).toEqual([]);
+  });
+
+  it("approves the source step from the chart once and closes the transfer", async () => {
+    signInAs({ id: "lead", name: "Georgi", access_level: 4, team_id: "t1", department_id: "d1" });
+    renderChart();
+    await userEvent.click(await (await card("ana")).findByRole("button", { name: /Pending transfer/ }));
+    await userEvent.click(within(await screen.findByRole("dialog")).getByRole("button", { name: "Approve" }));
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    expect(toastMessages()).toContain("Source approved. Awaiting target approval.");
+    expect(env.writes().map(([route]) => route)).toEqual(["POST /transfer-requests/tr1/approve-source"]);
   });
 
   it("gives a team leader change buttons only on the lower ranks of his own team", async () => {

@@ -2,11 +2,12 @@
 // against the user's rights in the clicked card's scope and then opens the
 // one dialog that carries it out. A refused click tells the user and sends
 // nothing.
-import { useState, type MouseEvent } from "react";
+import { useMemo, useState, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
 import { idText } from "../../../api/records/identity";
+import { useActiveTransferRequests } from "../../../api/resources/people/transfer-requests";
 import type { Department, Employee, Team } from "../../../api/records/people";
 import { toast } from "../../../ui/toast/toast-store";
 import { useAiEmployeeActions } from "../../ai-employees/actions/use-ai-employee-actions";
@@ -15,6 +16,8 @@ import { idOf } from "../../people/selects/org-records";
 import { useMemberChangeDialogs } from "../../people/team-members/member-change-host";
 import type { MemberAction } from "../../people/team-members/member-action-matrix";
 import { mayRunAction } from "./card-permissions";
+import { activeTransfers, pendingTransferByEmployee } from "./transfers";
+import type { TransferRecord } from "./view-records";
 
 export type ChartSlot =
   | { kind: "edit-dept" | "delete-dept"; department: Department }
@@ -22,6 +25,7 @@ export type ChartSlot =
   | { kind: "manager" | "edit-team" | "add-member" | "delete-team"; team: Team }
   | { kind: "transfer"; sourceTeamId: string; memberId: string; executive: boolean }
   | { kind: "create-dept" }
+  | { kind: "pending-transfer"; transfer: TransferRecord }
   | null;
 
 const MEMBER_ACTIONS: Readonly<Record<string, MemberAction>> = {
@@ -53,6 +57,10 @@ export function useChartActions({ departments, teams, employees, checks, cardGra
   const [slot, setSlot] = useState<ChartSlot>(null);
   const [memberTeamId, setMemberTeamId] = useState("");
   const members = useMemberChangeDialogs();
+  // The same queries the cards' chips come from, so the chip opens the very
+  // request it stands for.
+  const { approver, requester } = useActiveTransferRequests();
+  const pendingTransfers = useMemo(() => pendingTransferByEmployee(activeTransfers(approver.data, requester.data)), [approver.data, requester.data]);
   const ai = useAiEmployeeActions({
     employees: employees as never,
     teams: teams as never,
@@ -83,8 +91,13 @@ export function useChartActions({ departments, teams, employees, checks, cardGra
       return;
     }
     const department = departments.find((d) => idOf(d) === ids.deptId);
-    if (action === "emp-pending-actions" || action === "emp-pending-transfer") {
+    if (action === "emp-pending-actions") {
       navigate(APPROVALS_TRANSFERS);
+      return;
+    }
+    if (action === "emp-pending-transfer") {
+      const transfer = pendingTransfers.get(ids.empId);
+      if (transfer) setSlot({ kind: "pending-transfer", transfer });
       return;
     }
     if ((action === "edit-dept" || action === "delete-dept") && department) return setSlot({ kind: action, department });

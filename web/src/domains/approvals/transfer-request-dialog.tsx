@@ -5,13 +5,13 @@ import { ArrowLeftRight, ArrowRight, CheckCircle2, Crown, User } from "lucide-re
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import type { TransferRecord, TransferStep } from "../../domains/approvals/approval-record";
-import type { DecisionDialogProps } from "../../domains/approvals/dialog-rules";
-import { stampText } from "../../domains/approvals/english-time";
-import { isCancellable, TRANSFER_STATUS_KEYS } from "./transfers";
+import type { TransferRecord, TransferStep } from "./approval-record";
+import type { DecisionDialogProps } from "./dialog-rules";
+import { stampText } from "./english-time";
+import { isCancellable, TRANSFER_STATUS_KEYS } from "./transfer-rules";
 import { buttonDanger, buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
-import { AccentChip } from "../../domains/approvals/accent-chip";
-import { CancelRequestSection, DetailFrame, MainSection, MonoChip, RequestedTile, SideSection, Tile } from "../../domains/approvals/detail-frame";
+import { AccentChip } from "./accent-chip";
+import { CancelRequestSection, DetailFrame, MainSection, MonoChip, RequestedTile, SideSection, Tile } from "./detail-frame";
 import { RejectionReasonField } from "./rejection-reason-field";
 
 export type TransferRequestDialogProps = DecisionDialogProps & {
