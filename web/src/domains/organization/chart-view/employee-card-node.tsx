@@ -7,6 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
 import type { EmployeeCardData } from "./card-data";
+import { useCardLook } from "./card-looks";
 import { BADGE_DOT_CLASSES, BADGE_LABEL_KEYS, cardButtonsOf, OTHER_BADGE_DOT, statusStyleOf, type Badge, type StatusStyle } from "./card-rules";
 import { OrgChartActionButton } from "./org-chart-action-button";
 
@@ -41,6 +42,7 @@ function ActivityStatusLabel({ style }: { style: StatusStyle }) {
 
 export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodeProps<EmployeeCardNodeType>) {
   const { t } = useTranslation(["organization", "team", "common"]);
+  const look = useCardLook(data.empId);
   const status = statusStyleOf(data);
   const buttons = cardButtonsOf(data);
   const pending = data.pendingActionsCount ?? 0;
@@ -50,10 +52,11 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodePro
     <div
       className={cn(
         "flex h-full w-full flex-col rounded-lg bg-card px-2 py-1.5 text-card-foreground shadow-sm",
-        data.isSelected ? "border-2 border-primary" : "border border-border",
+        look.selected ? "border-2 border-primary" : "border border-border",
       )}
       data-testid="org-employee-card"
       data-emp-id={data.empId}
+      data-dim={look.dim ?? undefined}
     >
       <Handle type="target" position={Position.Top} id="top" className={DOT} isConnectable={false} />
       <Handle type="source" position={Position.Bottom} id="bottom" className={DOT} isConnectable={false} />
