@@ -11,8 +11,20 @@ import type { EnrichContext } from "./enrich";
 import { ORG_NODE_TYPES } from "./node-types";
 import { useChartModel, type Selection } from "./use-chart-model";
 
-// Counts each card's drawing by the employee it draws.
+// Counts each card's drawing by the employee it draws: its contents, and
+// its frame, which alone follows the card's look.
 const drawn = vi.hoisted(() => new Map<string, number>());
+const framed = vi.hoisted(() => new Map<string, number>());
+vi.mock("./card-looks", async (original) => {
+  const real = await original<typeof import("./card-looks")>();
+  return {
+    ...real,
+    useCardLook: (empId: string) => {
+      framed.set(empId, (framed.get(empId) ?? 0) + 1);
+      return real.useCardLook(empId);
+    },
+  };
+});
 vi.mock("./card-rules", async (original) => {
   const real = await original<typeof import("./card-rules")>();
   return {
@@ -74,7 +86,7 @@ function Chart({ ctx, selection = NONE }: { ctx: EnrichContext; selection?: Sele
   );
 }
 
-const counts = () => ({ a: drawn.get("a") ?? 0, b: drawn.get("b") ?? 0, c: drawn.get("c") ?? 0 });
+const countsOf = (seen: Map<string, number>) => ({ a: seen.get("a") ?? 0, b: seen.get("b") ?? 0, c: seen.get("c") ?? 0 });
 
 afterEach(cleanup);
 
@@ -105,10 +117,12 @@ describe("chart cards", () => {
     expect(drawn.get("b")).toBeGreaterThan(before.b);
   });
 
-  // Each step from the one before: only the cards whose look changed draw
-  // again, and every card shows the look it should have.
-  it("a search or a choice draws again only the cards whose look changed", async () => {
+  // Each step from the one before: only the frames of the cards whose look
+  // changed draw again, no card's contents do, and every card shows the
+  // look it should have.
+  it("a search or a choice draws again only the frames whose look changed", async () => {
     drawn.clear();
+    framed.clear();
     const ctx = contextOf({ a: "Ada Lane", b: "Bo Rey", c: "Cy Rey" });
     const view = render(
       <ReactFlowProvider>
@@ -126,16 +140,16 @@ describe("chart cards", () => {
       ["letting go brings every card back", NONE, { a: null, b: null, c: null }, ["b", "c"], ""],
     ];
     for (const [name, selection, dims, redrawn, selected] of steps) {
-      const before = counts();
+      const before = { frames: countsOf(framed), contents: countsOf(drawn) };
       view.rerender(
         <ReactFlowProvider>
           <Chart ctx={ctx} selection={selection} />
         </ReactFlowProvider>,
       );
       await vi.waitFor(() => expect({ a: cardOf("a").dataset.dim ?? null, b: cardOf("b").dataset.dim ?? null, c: cardOf("c").dataset.dim ?? null }, name).toEqual(dims));
-      const after = counts();
-      const changed = (["a", "b", "c"] as const).filter((id) => after[id] !== before[id]);
-      expect(changed, name).toEqual(redrawn);
+      const frames = countsOf(framed);
+      expect((["a", "b", "c"] as const).filter((id) => frames[id] !== before.frames[id]), name).toEqual(redrawn);
+      expect(countsOf(drawn), name).toEqual(before.contents);
       const bordered = (["a", "b", "c"] as const).filter((id) => cardOf(id).className.includes("border-2")).join("");
       expect(bordered, name).toBe(selected);
     }

@@ -40,14 +40,10 @@ function ActivityStatusLabel({ style }: { style: StatusStyle }) {
   );
 }
 
+// The frame alone follows the card's look, so dimming or selecting a card
+// leaves its contents as they are.
 export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodeProps<EmployeeCardNodeType>) {
-  const { t } = useTranslation(["organization", "team", "common"]);
   const look = useCardLook(data.empId);
-  const status = statusStyleOf(data);
-  const buttons = cardButtonsOf(data);
-  const pending = data.pendingActionsCount ?? 0;
-  const ids = { empId: data.empId, teamId: data.teamId || undefined, deptId: data.deptId || undefined };
-  const titleOf = (action: string, key: string) => data.requestTitles?.[action] ?? t(textKey(key));
   return (
     <div
       className={cn(
@@ -58,6 +54,20 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodePro
       data-emp-id={data.empId}
       data-dim={look.dim ?? undefined}
     >
+      <CardContents data={data} />
+    </div>
+  );
+});
+
+const CardContents = memo(function CardContents({ data }: { data: EmployeeCardData }) {
+  const { t } = useTranslation(["organization", "team", "common"]);
+  const status = statusStyleOf(data);
+  const buttons = cardButtonsOf(data);
+  const pending = data.pendingActionsCount ?? 0;
+  const ids = { empId: data.empId, teamId: data.teamId || undefined, deptId: data.deptId || undefined };
+  const titleOf = (action: string, key: string) => data.requestTitles?.[action] ?? t(textKey(key));
+  return (
+    <>
       <Handle type="target" position={Position.Top} id="top" className={DOT} isConnectable={false} />
       <Handle type="source" position={Position.Bottom} id="bottom" className={DOT} isConnectable={false} />
       <Handle type="target" position={Position.Left} id="left" className={DOT} isConnectable={false} />
@@ -149,6 +159,6 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodePro
           ) : null}
         </div>
       </div>
-    </div>
+    </>
   );
 });
