@@ -5,16 +5,35 @@
 // drawn (laid out, on the canvas and painted), and from choosing a person
 // in the search to their card selected and painted. Goals: drawn under
 // 200 ms, search and focus under 50 ms. Not a check: run it by hand with
-// `node bench/organization-chart-page.mjs` (it builds its page itself).
+// `node bench/organization-chart-page.mjs` (it builds its page itself); with
+// `--trace` it draws once more under the tracer and the sampling profiler
+// and prints where the main thread's time went and the busiest functions.
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { withOrganization } from "../e2e/service-double/demo-variants.mjs";
-import { machineLoad, mainThreadClock, runPageBench, summary } from "./bench-kit.mjs";
+import { machineLoad, mainThreadClock, mainThreadShares, runPageBench, summary } from "./bench-kit.mjs";
 
 const DEPARTMENTS = 10;
 const TEAMS = 5;
 const PER_TEAM = 10;
 const PEOPLE = DEPARTMENTS * TEAMS * PER_TEAM;
 const ROUNDS = 10;
+const TRACE = process.argv.includes("--trace");
+
+/** Own sampled time by function, largest first. @param {any} profile */
+function busiestFunctions(profile, top = 20) {
+  /** @type {Map<number, any>} */
+  const byId = new Map(profile.nodes.map((/** @type {any} */ n) => [n.id, n]));
+  /** @type {Map<string, number>} */
+  const own = new Map();
+  const stepUs = (profile.endTime - profile.startTime) / Math.max(1, profile.samples.length);
+  for (const id of profile.samples) {
+    const frame = byId.get(id).callFrame;
+    const file = frame.url.split("/").pop()?.split("?")[0] ?? "";
+    const key = `${frame.functionName || "(anonymous)"} ${file}:${frame.lineNumber + 1}`;
+    own.set(key, (own.get(key) ?? 0) + stepUs);
+  }
+  return [...own].sort((a, b) => b[1] - a[1]).slice(0, top).map(([name, us]) => `    ${(us / 1000).toFixed(1).padStart(8)} ms  ${name}`);
+}
 
 /** @param {Date} now */
 function largeOrganization(now) {
@@ -63,7 +82,7 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
   const { page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", path: "/organization?tab=performance", viewport: { width: 1440, height: 900 }, timeout: 120000 });
   await page.getByRole("tab", { name: "Org Chart" }).click({ timeout: 120000 });
   await page.waitForFunction(allDrawn, PEOPLE, { timeout: 120000 });
-  const { threadTime } = await mainThreadClock(page);
+  const { cdp, threadTime } = await mainThreadClock(page);
 
   const clickUntil = (/** @type {string} */ tabName, /** @type {string} */ doneSource, /** @type {number} */ count) =>
     page.evaluate(
@@ -90,6 +109,22 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
     const before = await threadTime();
     drawnTimes.push(/** @type {number} */ (await clickUntil("Org Chart", allDrawn.toString(), PEOPLE)));
     drawnCpu.push((await threadTime()) - before);
+  }
+
+  /** @type {string[]} */
+  const traced = [];
+  if (TRACE) {
+    await page.getByRole("tab", { name: "Performance" }).click();
+    await page.locator("[data-testid='org-employee-card']").first().waitFor({ state: "detached" });
+    await browser.startTracing(page, { categories: ["devtools.timeline", "v8.execute", "blink.user_timing"] });
+    await cdp.send("Profiler.enable");
+    await cdp.send("Profiler.setSamplingInterval", { interval: 200 });
+    await cdp.send("Profiler.start");
+    await clickUntil("Org Chart", allDrawn.toString(), PEOPLE);
+    const { profile } = await cdp.send("Profiler.stop");
+    const shares = mainThreadShares(await browser.stopTracing()).slice(0, 14);
+    traced.push("  main thread by event (own time):", ...shares.map((r) => `    ${r.cpuMs.toFixed(1).padStart(8)} ms  ${r.name}`));
+    traced.push("  busiest functions (own time):", ...busiestFunctions(profile));
   }
 
   // Search: from the typed text to its results painted; focus: from the
@@ -135,5 +170,6 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
   console.log(`organization chart: ${PEOPLE} people in ${DEPARTMENTS} departments of ${TEAMS} teams (1440 × 900, Chromium)`);
   console.log(`  from "Org Chart" to every card drawn: ${summary(drawnTimes)} (goal under 200 ms); main thread ${summary(drawnCpu)}`);
   console.log(`  search, typed to results painted: ${summary(searchTimes)}; focus, click to the card selected and painted: ${summary(focusTimes)} (goal under 50 ms together)`);
+  for (const line of traced) console.log(line);
   console.log(machineLoad());
 });

@@ -45,7 +45,6 @@ export type EmployeeCardData = {
   kind: "human" | "ai";
   aiState?: string;
   activityStatus: string;
-  isSelected: boolean;
   pendingTransfer?: PendingTransferChip;
   pendingActionsCount?: number;
   actionPermissions?: Readonly<Record<string, boolean>>;

@@ -1,16 +1,30 @@
 import { ReactFlow, ReactFlowProvider } from "@xyflow/react";
 import { cleanup, render, screen } from "@testing-library/react";
+import { useLayoutEffect, useState } from "react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { loadTestTranslations } from "../../../test/test-i18n";
 import { permissionChecks } from "../../people/permissions/permission-checks";
 import type { OrgChartLayout } from "../chart/types";
+import { CardLooksContext, createCardLooks } from "./card-looks";
 import type { EnrichContext } from "./enrich";
 import { ORG_NODE_TYPES } from "./node-types";
 import { useChartModel, type Selection } from "./use-chart-model";
 
-// Counts each card's drawing by the employee it draws.
+// Counts each card's drawing by the employee it draws: its contents, and
+// its frame, which alone follows the card's look.
 const drawn = vi.hoisted(() => new Map<string, number>());
+const framed = vi.hoisted(() => new Map<string, number>());
+vi.mock("./card-looks", async (original) => {
+  const real = await original<typeof import("./card-looks")>();
+  return {
+    ...real,
+    useCardLook: (empId: string) => {
+      framed.set(empId, (framed.get(empId) ?? 0) + 1);
+      return real.useCardLook(empId);
+    },
+  };
+});
 vi.mock("./card-rules", async (original) => {
   const real = await original<typeof import("./card-rules")>();
   return {
@@ -34,16 +48,18 @@ const layout: OrgChartLayout = {
     { id: "team-t1", type: "teamGroup", parentId: "dept-d1", extent: "parent", position: { x: 20, y: 40 }, width: 560, height: 200, data: { teamId: "t1", deptId: "d1" } },
     { id: "emp-a", type: "employeeCard", parentId: "team-t1", extent: "parent", position: { x: 10, y: 40 }, width: 250, height: 116, data: { empId: "a", teamId: "t1", deptId: "d1" } },
     { id: "emp-b", type: "employeeCard", parentId: "team-t1", extent: "parent", position: { x: 290, y: 40 }, width: 250, height: 116, data: { empId: "b", teamId: "t1", deptId: "d1" } },
+    { id: "emp-c", type: "employeeCard", parentId: "team-t1", extent: "parent", position: { x: 10, y: 180 }, width: 250, height: 116, data: { empId: "c", teamId: "t1", deptId: "d1" } },
   ],
   edges: [],
 };
 
-const contextOf = (names: { a: string; b: string }): EnrichContext => ({
+const contextOf = (names: { a: string; b: string; c?: string }): EnrichContext => ({
   departments: [{ id: "d1", name: "Ops" }],
   teams: [{ id: "t1", name: "Core", department_id: "d1", manager_id: "a" }],
   employees: [
     { id: "a", name: names.a, team_id: "t1", department_id: "d1", access_level: 4 },
     { id: "b", name: names.b, team_id: "t1", department_id: "d1", access_level: 5, reports_to: "a" },
+    { id: "c", name: names.c ?? "Cy Rey", team_id: "t1", department_id: "d1", access_level: 5, reports_to: "a" },
   ],
   roles: [],
   pendingTransfers: new Map(),
@@ -59,12 +75,18 @@ const NONE: Selection = { clicked: null, hovered: null, byClick: false, search: 
 
 function Chart({ ctx, selection = NONE }: { ctx: EnrichContext; selection?: Selection }) {
   const model = useChartModel(layout, ctx, selection, "light");
+  const [looks] = useState(createCardLooks);
+  useLayoutEffect(() => looks.set(model.looks), [looks, model.looks]);
   return (
     <div style={{ width: 800, height: 600 }}>
-      <ReactFlow nodes={model.nodes} edges={model.edges} nodeTypes={ORG_NODE_TYPES} />
+      <CardLooksContext.Provider value={looks}>
+        <ReactFlow nodes={model.nodes} edges={model.edges} nodeTypes={ORG_NODE_TYPES} />
+      </CardLooksContext.Provider>
     </div>
   );
 }
+
+const countsOf = (seen: Map<string, number>) => ({ a: seen.get("a") ?? 0, b: seen.get("b") ?? 0, c: seen.get("c") ?? 0 });
 
 afterEach(cleanup);
 
@@ -95,24 +117,41 @@ describe("chart cards", () => {
     expect(drawn.get("b")).toBeGreaterThan(before.b);
   });
 
-  it("a search dims cards without drawing any of them again", async () => {
+  // Each step from the one before: only the frames of the cards whose look
+  // changed draw again, no card's contents do, and every card shows the
+  // look it should have.
+  it("a search or a choice draws again only the frames whose look changed", async () => {
     drawn.clear();
-    const ctx = contextOf({ a: "Ada Lane", b: "Bo Rey" });
+    framed.clear();
+    const ctx = contextOf({ a: "Ada Lane", b: "Bo Rey", c: "Cy Rey" });
     const view = render(
       <ReactFlowProvider>
         <Chart ctx={ctx} />
       </ReactFlowProvider>,
     );
-    await screen.findByText("Bo Rey");
-    const before = { a: drawn.get("a") ?? 0, b: drawn.get("b") ?? 0 };
-    view.rerender(
-      <ReactFlowProvider>
-        <Chart ctx={ctx} selection={{ ...NONE, search: "ada" }} />
-      </ReactFlowProvider>,
-    );
-    const frameOf = (id: string) => view.container.querySelector(`[data-emp-id='${id}']`)!.closest<HTMLElement>(".react-flow__node")!;
-    await vi.waitFor(() => expect(frameOf("b").style.opacity).toBe("0.15"));
-    expect(frameOf("a").style.opacity).toBe("1");
-    expect([drawn.get("a"), drawn.get("b")]).toEqual([before.a, before.b]);
+    await screen.findByText("Cy Rey");
+    const cardOf = (id: string) => view.container.querySelector<HTMLElement>(`[data-testid='org-employee-card'][data-emp-id='${id}']`)!;
+    const steps: [string, Selection, Record<"a" | "b" | "c", string | null>, string[], string][] = [
+      ["typing a surname dims the one other", { ...NONE, search: "rey" }, { a: "searched", b: null, c: null }, ["a"], ""],
+      ["one more word dims one more", { ...NONE, search: "bo rey" }, { a: "searched", b: null, c: "searched" }, ["c"], ""],
+      ["the same text again draws nothing", { ...NONE, search: "bo rey" }, { a: "searched", b: null, c: "searched" }, [], ""],
+      ["choosing a match selects it alone", { ...NONE, search: "bo rey", clicked: "b", byClick: true }, { a: "searched", b: null, c: "searched" }, ["b"], "b"],
+      ["clearing the search fades the rest of the line", { ...NONE, clicked: "b", byClick: true }, { a: null, b: null, c: "faded" }, ["a", "c"], "b"],
+      ["letting go brings every card back", NONE, { a: null, b: null, c: null }, ["b", "c"], ""],
+    ];
+    for (const [name, selection, dims, redrawn, selected] of steps) {
+      const before = { frames: countsOf(framed), contents: countsOf(drawn) };
+      view.rerender(
+        <ReactFlowProvider>
+          <Chart ctx={ctx} selection={selection} />
+        </ReactFlowProvider>,
+      );
+      await vi.waitFor(() => expect({ a: cardOf("a").dataset.dim ?? null, b: cardOf("b").dataset.dim ?? null, c: cardOf("c").dataset.dim ?? null }, name).toEqual(dims));
+      const frames = countsOf(framed);
+      expect((["a", "b", "c"] as const).filter((id) => frames[id] !== before.frames[id]), name).toEqual(redrawn);
+      expect(countsOf(drawn), name).toEqual(before.contents);
+      const bordered = (["a", "b", "c"] as const).filter((id) => cardOf(id).className.includes("border-2")).join("");
+      expect(bordered, name).toBe(selected);
+    }
   });
 });

@@ -7,6 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
 import type { EmployeeCardData } from "./card-data";
+import { useCardLook } from "./card-looks";
 import { BADGE_DOT_CLASSES, BADGE_LABEL_KEYS, cardButtonsOf, OTHER_BADGE_DOT, statusStyleOf, type Badge, type StatusStyle } from "./card-rules";
 import { OrgChartActionButton } from "./org-chart-action-button";
 
@@ -39,7 +40,26 @@ function ActivityStatusLabel({ style }: { style: StatusStyle }) {
   );
 }
 
+// The frame alone follows the card's look, so dimming or selecting a card
+// leaves its contents as they are.
 export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodeProps<EmployeeCardNodeType>) {
+  const look = useCardLook(data.empId);
+  return (
+    <div
+      className={cn(
+        "flex h-full w-full flex-col rounded-lg bg-card px-2 py-1.5 text-card-foreground shadow-sm",
+        look.selected ? "border-2 border-primary" : "border border-border",
+      )}
+      data-testid="org-employee-card"
+      data-emp-id={data.empId}
+      data-dim={look.dim ?? undefined}
+    >
+      <CardContents data={data} />
+    </div>
+  );
+});
+
+const CardContents = memo(function CardContents({ data }: { data: EmployeeCardData }) {
   const { t } = useTranslation(["organization", "team", "common"]);
   const status = statusStyleOf(data);
   const buttons = cardButtonsOf(data);
@@ -47,14 +67,7 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodePro
   const ids = { empId: data.empId, teamId: data.teamId || undefined, deptId: data.deptId || undefined };
   const titleOf = (action: string, key: string) => data.requestTitles?.[action] ?? t(textKey(key));
   return (
-    <div
-      className={cn(
-        "flex h-full w-full flex-col rounded-lg bg-card px-2 py-1.5 text-card-foreground shadow-sm",
-        data.isSelected ? "border-2 border-primary" : "border border-border",
-      )}
-      data-testid="org-employee-card"
-      data-emp-id={data.empId}
-    >
+    <>
       <Handle type="target" position={Position.Top} id="top" className={DOT} isConnectable={false} />
       <Handle type="source" position={Position.Bottom} id="bottom" className={DOT} isConnectable={false} />
       <Handle type="target" position={Position.Left} id="left" className={DOT} isConnectable={false} />
@@ -146,6 +159,6 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodePro
           ) : null}
         </div>
       </div>
-    </div>
+    </>
   );
 });

@@ -119,7 +119,6 @@ export function employeeData(empId: string, teamId: string, deptId: string, ctx:
     kind: isAi ? "ai" : "human",
     aiState: e.ai?.state,
     activityStatus: e.activity_status || "offline",
-    isSelected: false,
     pendingTransfer: transfer ? { id: idOf(transfer), targetTeamName: targetName || undefined } : undefined,
     pendingActionsCount: count > 0 ? count : undefined,
     actionPermissions: isAi

@@ -3,10 +3,11 @@
 // and focus, a person's reporting line highlighted, and every card button
 // leading to the dialog that makes its change.
 import "@xyflow/react/dist/style.css";
+import "./card-looks.css";
 
 import { Background, BackgroundVariant, MiniMap, ReactFlow, ReactFlowProvider, useReactFlow, type Node } from "@xyflow/react";
 import { Building2 } from "lucide-react";
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { idText } from "../../../api/records/identity";
@@ -20,6 +21,7 @@ import { LoadingState } from "../../../ui/blocks/loading-state";
 import { usePermissions } from "../../people/permissions/use-permissions";
 import { idOf } from "../../people/selects/org-records";
 import type { EmployeeCardData } from "./card-data";
+import { CardLooksContext, createCardLooks } from "./card-looks";
 import { ChartDialogs } from "./chart-dialogs";
 import { searchResults } from "./chart-structure";
 import { ChartToolbar } from "./chart-toolbar";
@@ -92,6 +94,8 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
   );
   const layout = useChartLayout(ctx);
   const model = useChartModel(layout, ctx, selection, theme);
+  const [cardLooks] = useState(createCardLooks);
+  useLayoutEffect(() => cardLooks.set(model.looks), [cardLooks, model.looks]);
   grantsRef.current = new Map(model.nodes.filter((n) => n.type === "employeeCard").map((n) => [(n.data as EmployeeCardData).empId, (n.data as EmployeeCardData).actionPermissions]));
 
   const focus = useChartFocus({ flow, nodes: model.nodes, userId, onFocused: (id) => setSelection((s) => ({ ...s, clicked: id, byClick: false, search: "" })) });
@@ -152,27 +156,29 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
         aria-label={t("chart.chartLabel")}
         role="region"
       >
-        <ReactFlow
-          nodes={model.nodes}
-          edges={model.edges}
-          nodeTypes={ORG_NODE_TYPES}
-          edgeTypes={TREE_FORK_EDGE_TYPES}
-          minZoom={0.05}
-          maxZoom={2}
-          nodesDraggable={false}
-          nodesConnectable={false}
-          elementsSelectable={false}
-          onNodeClick={onNodeClick}
-          onNodeMouseEnter={onEnter}
-          onNodeMouseLeave={onLeave}
-          onPaneClick={() => setSelection((s) => ({ ...s, clicked: null, hovered: null, byClick: false }))}
-          onInit={focus.onInit}
-          fitView
-          colorMode={theme}
-        >
-          <Background variant={BackgroundVariant.Dots} gap={20} size={1} />
-          <MiniMap pannable zoomable bgColor="var(--color-card, #2D2D2D)" maskColor="rgba(0,0,0,0.5)" />
-        </ReactFlow>
+        <CardLooksContext.Provider value={cardLooks}>
+          <ReactFlow
+            nodes={model.nodes}
+            edges={model.edges}
+            nodeTypes={ORG_NODE_TYPES}
+            edgeTypes={TREE_FORK_EDGE_TYPES}
+            minZoom={0.05}
+            maxZoom={2}
+            nodesDraggable={false}
+            nodesConnectable={false}
+            elementsSelectable={false}
+            onNodeClick={onNodeClick}
+            onNodeMouseEnter={onEnter}
+            onNodeMouseLeave={onLeave}
+            onPaneClick={() => setSelection((s) => ({ ...s, clicked: null, hovered: null, byClick: false }))}
+            onInit={focus.onInit}
+            fitView
+            colorMode={theme}
+          >
+            <Background variant={BackgroundVariant.Dots} gap={20} size={1} />
+            <MiniMap pannable zoomable bgColor="var(--color-card, #2D2D2D)" maskColor="rgba(0,0,0,0.5)" />
+          </ReactFlow>
+        </CardLooksContext.Provider>
         <ReportsToLabels edgeIds={model.labelled} container={container} />
       </div>
       <ChartDialogs actions={actions} departments={departments} teams={teams} employees={employees} roles={roles} />

@@ -1,14 +1,16 @@
 // The chart's model over the records: the layout, run again only when the
 // layout key changes and then in the next animation frame, and the canvas's
-// nodes and edges filled from the records and the selection on every
-// change. Cards whose data did not change keep their objects, so the canvas
-// does not draw them again.
+// nodes and edges filled from the records, and each card's look from the
+// selection. Nodes and edges whose content did not change keep their
+// objects, so the canvas neither draws nor measures them again; a search or
+// a selection changes only the looks.
 import type { Edge, Node } from "@xyflow/react";
 import { useEffect, useMemo, useRef, useState } from "react";
 
 import { layoutOrgChart } from "../chart/layout";
 import type { OrgChartEdge, OrgChartLayout, OrgChartNode } from "../chart/types";
 import type { EmployeeCardData } from "./card-data";
+import { nextLooks, type CardLook } from "./card-looks";
 import { edgesWithin, labelMatches, layoutKeyOf, lineageOf, reportsToChain, type PersonEdge } from "./chart-structure";
 import { edgeLook } from "./edge-styles";
 import { enrichmentIndex, enrichNode, keepUnchanged, type CardData, type EnrichContext } from "./enrich";
@@ -38,21 +40,29 @@ function personEdges(layout: OrgChartLayout): PersonEdge[] {
 
 const FIXED = { draggable: false, connectable: false, selectable: false } as const;
 
-function canvasNode(node: OrgChartNode, data: CardData, look?: { zIndex?: number; opacity: number }): Node {
+// The layout knows every box, so the canvas is handed its size and need not
+// wait for a measure to place the node.
+function canvasNode(node: OrgChartNode, data: CardData, zIndex: number | undefined): Node {
   return {
     id: node.id,
     type: node.type,
     position: node.position,
     width: node.width,
     height: node.height,
+    measured: { width: node.width, height: node.height },
     ...("parentId" in node ? { parentId: node.parentId, extent: node.extent } : {}),
     data: data as unknown as Record<string, unknown>,
     ...FIXED,
-    ...(look?.zIndex != null ? { zIndex: look.zIndex } : {}),
-    // Dimming lives on the node's frame, not in the card's data, so a
-    // search or a selection does not draw the cards again.
-    ...(look ? { style: { opacity: look.opacity, transition: "opacity 0.2s" } } : {}),
+    ...(zIndex != null ? { zIndex } : {}),
   };
+}
+
+const SELECTED_Z = 1000;
+
+function sameEdge(a: Edge, b: Edge): boolean {
+  const [sa, sb] = [a.style ?? {}, b.style ?? {}] as [Record<string, unknown>, Record<string, unknown>];
+  const keys = new Set([...Object.keys(sa), ...Object.keys(sb)]);
+  return a.data === b.data && a.source === b.source && a.target === b.target && [...keys].every((k) => sa[k] === sb[k]);
 }
 
 export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext, selection: Selection, theme: string) {
@@ -78,53 +88,67 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
     const out: Node[] = [];
     const kept = new Map<string, Node>();
     for (const node of layout.nodes) {
-      let data = baseData.get(node.id)!;
-      let look: { zIndex?: number; opacity: number } | undefined;
-      if (node.type === "employeeCard") {
-        const card = data as EmployeeCardData;
-        const searched = selection.search.trim() && !labelMatches(card.label, selection.search) ? 0.15 : 1;
-        const faded = clickedLineage && !clickedLineage.has(card.empId) ? 0.2 : 1;
-        const isSelected = selection.clicked === card.empId;
-        data = { ...card, isSelected };
-        look = { opacity: Math.min(searched, faded), ...(isSelected ? { zIndex: 1000 } : {}) };
-      }
+      const data = baseData.get(node.id)!;
+      const zIndex = node.type === "employeeCard" && selection.clicked === (data as EmployeeCardData).empId ? SELECTED_Z : undefined;
       const before = previous.current.get(node.id);
-      const next = canvasNode(node, before ? keepUnchanged(before.data as unknown as CardData, data) : data, look);
+      const next = canvasNode(node, before ? keepUnchanged(before.data as unknown as CardData, data) : data, zIndex);
       const same =
         before &&
         before.data === next.data &&
         before.position === next.position &&
+        before.width === next.width &&
+        before.height === next.height &&
         before.zIndex === next.zIndex &&
-        before.parentId === next.parentId &&
-        before.style?.opacity === next.style?.opacity;
+        before.parentId === next.parentId;
       const chosen = same ? before : next;
       kept.set(node.id, chosen);
       out.push(chosen);
     }
     previous.current = kept;
     return out;
+  }, [layout, baseData, selection.clicked]);
+
+  const previousLooks = useRef<ReadonlyMap<string, CardLook>>(new Map());
+  const looks = useMemo(() => {
+    const wanted = new Map<string, CardLook>();
+    const query = selection.search.trim();
+    for (const node of layout?.nodes ?? []) {
+      if (node.type !== "employeeCard") continue;
+      const card = baseData.get(node.id) as EmployeeCardData;
+      const dim = query && !labelMatches(card.label, selection.search) ? "searched" : clickedLineage && !clickedLineage.has(card.empId) ? "faded" : null;
+      const selected = selection.clicked === card.empId;
+      if (dim || selected) wanted.set(card.empId, { dim, selected });
+    }
+    previousLooks.current = nextLooks(previousLooks.current, wanted);
+    return previousLooks.current;
   }, [layout, baseData, selection.search, selection.clicked, clickedLineage]);
 
-  const canvasEdges = useMemo(
-    () =>
-      (layout?.edges ?? []).map((edge: OrgChartEdge): Edge => {
-        const look = edgeLook(edge.data.edgeType, theme, highlighted, edge.id);
-        return {
-          id: edge.id,
-          source: edge.source,
-          target: edge.target,
-          sourceHandle: edge.sourceHandle,
-          targetHandle: edge.targetHandle,
-          type: edge.type,
-          data: edge.data,
-          markerEnd: { type: "arrowclosed" as never, width: edge.markerEnd.width, height: edge.markerEnd.height, color: look.stroke },
-          style: look,
-          selectable: false,
-          focusable: false,
-        };
-      }),
-    [layout, theme, highlighted],
-  );
+  const previousEdges = useRef(new Map<string, Edge>());
+  const canvasEdges = useMemo(() => {
+    const kept = new Map<string, Edge>();
+    const out = (layout?.edges ?? []).map((edge: OrgChartEdge): Edge => {
+      const look = edgeLook(edge.data.edgeType, theme, highlighted, edge.id);
+      const next: Edge = {
+        id: edge.id,
+        source: edge.source,
+        target: edge.target,
+        sourceHandle: edge.sourceHandle,
+        targetHandle: edge.targetHandle,
+        type: edge.type,
+        data: edge.data,
+        markerEnd: { type: "arrowclosed" as never, width: edge.markerEnd.width, height: edge.markerEnd.height, color: look.stroke },
+        style: look,
+        selectable: false,
+        focusable: false,
+      };
+      const before = previousEdges.current.get(edge.id);
+      const chosen = before && sameEdge(before, next) ? before : next;
+      kept.set(edge.id, chosen);
+      return chosen;
+    });
+    previousEdges.current = kept;
+    return out;
+  }, [layout, theme, highlighted]);
 
-  return { nodes, edges: canvasEdges, labelled };
+  return { nodes, edges: canvasEdges, labelled, looks };
 }
