@@ -7,7 +7,7 @@
 // them, and tracked time this month for the new teams.
 import { isoDateAfter, newId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
-import { dayHours } from "./teams.mjs";
+import { dayHours, demoPerson } from "./teams.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 
@@ -19,20 +19,7 @@ import { dayHours } from "./teams.mjs";
  */
 export function organizationDemo(now, collections) {
   /** @param {Row} fields @returns {Row} */
-  const person = (fields) => ({
-    platform_user_id: `user-${fields._id}`,
-    timezone: "Europe/Sofia",
-    custom_permissions: {},
-    effective_permissions: {},
-    onboarding_completed: true,
-    placement_pending: false,
-    activity_status: "offline",
-    status: { is_active: true },
-    kind: "human",
-    access_level: 5,
-    role_id: "role-member",
-    ...fields,
-  });
+  const person = (fields) => demoPerson({ access_level: 5, role_id: "role-member", ...fields });
   const employees = [
     ...(collections.employees ?? []),
     // The Sales head reports to the owner in the Office.

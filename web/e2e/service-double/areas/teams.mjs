@@ -62,14 +62,12 @@ export function dayHours(seconds) {
 }
 
 /**
- * The second studio team, tracked time of the studio's people on the days of
- * this month before today (at least the last eight days), and a role nobody
- * holds.
- * @param {Date} now @param {Record<string, Row[]>} collections
+ * A demo company's active, onboarded person in Sofia; `fields` name them and
+ * place them, and may replace any of these.
+ * @param {Row} fields @returns {Row}
  */
-export function teamFloorDemo(now, collections) {
-  /** @param {Row} fields @returns {Row} */
-  const person = (fields) => ({
+export function demoPerson(fields) {
+  return {
     platform_user_id: `user-${fields._id}`,
     timezone: "Europe/Sofia",
     custom_permissions: {},
@@ -79,10 +77,19 @@ export function teamFloorDemo(now, collections) {
     activity_status: "offline",
     status: { is_active: true },
     kind: "human",
-    department_id: "dept-studio",
-    team_id: "team-platform",
     ...fields,
-  });
+  };
+}
+
+/**
+ * The second studio team, tracked time of the studio's people on the days of
+ * this month before today (at least the last eight days), and a role nobody
+ * holds.
+ * @param {Date} now @param {Record<string, Row[]>} collections
+ */
+export function teamFloorDemo(now, collections) {
+  /** @param {Row} fields @returns {Row} */
+  const person = (fields) => demoPerson({ department_id: "dept-studio", team_id: "team-platform", ...fields });
   // The studio's manager may add people to the teams of his department.
   const adding = { "employees.add.own_team": "edit", "employees.add.own_dept": "edit" };
   const employees = [
