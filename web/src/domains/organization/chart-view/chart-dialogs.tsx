@@ -1,5 +1,8 @@
 // The dialogs the chart's buttons open, each shown while its slot holds a
-// record. They are the team and people dialogs every other screen uses.
+// record. They are the team and people dialogs every other screen uses; the
+// view loads this module only once one of them is first asked for, so they
+// are not fetched with the page. The AI employees' dialogs come with their
+// actions' hook and are drawn by the view itself.
 import { useTranslation } from "react-i18next";
 
 import { idText } from "../../../api/records/identity";
@@ -83,7 +86,6 @@ export function ChartDialogs({ actions, departments, teams, employees, roles }: 
         executiveTitleOf={(m) => aiExecutiveTitle(m as never, t)}
         renderPerformance={(member, onClose) => <MemberPerformanceDialog open onClose={onClose} member={member} />}
       />
-      {actions.ai.dialogs}
     </>
   );
 }

@@ -7,7 +7,7 @@ import "./card-looks.css";
 
 import { Background, BackgroundVariant, MiniMap, ReactFlow, ReactFlowProvider, useReactFlow, type Node } from "@xyflow/react";
 import { Building2 } from "lucide-react";
-import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
+import { lazy, Suspense, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { idText } from "../../../api/records/identity";
@@ -22,7 +22,6 @@ import { usePermissions } from "../../people/permissions/use-permissions";
 import { idOf } from "../../people/selects/org-records";
 import type { EmployeeCardData } from "./card-data";
 import { CardLooksContext, createCardLooks } from "./card-looks";
-import { ChartDialogs } from "./chart-dialogs";
 import { searchResults } from "./chart-structure";
 import { ChartToolbar } from "./chart-toolbar";
 import type { EnrichContext } from "./enrich";
@@ -33,6 +32,8 @@ import { activeTransfers, pendingActionCounts, pendingTransferByEmployee } from 
 import { useChartActions } from "./use-chart-actions";
 import { useChartLayout, useChartModel, type Selection } from "./use-chart-model";
 import { useChartFocus } from "./use-chart-focus";
+
+const ChartDialogs = lazy(async () => ({ default: (await import("./chart-dialogs")).ChartDialogs }));
 
 export type OrgChartProps = {
   departments: readonly Department[];
@@ -71,6 +72,10 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
   const userId = idText(me?.id) || null;
   const grantsRef = useRef(new Map<string, Readonly<Record<string, boolean>> | undefined>());
   const actions = useChartActions({ departments, teams, employees, checks, cardGrants: (id) => grantsRef.current.get(id) });
+  // Once first asked for, the dialogs stay mounted, as they were when they
+  // came with the page, so closing one keeps what it kept before.
+  const [dialogsWanted, setDialogsWanted] = useState(false);
+  if (!dialogsWanted && (actions.slot !== null || Boolean(actions.members.open))) setDialogsWanted(true);
   const { nodePermissions, canHire } = actions.ai;
   const nodePermissionsRef = useRef(nodePermissions);
   nodePermissionsRef.current = nodePermissions;
@@ -181,7 +186,12 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
         </CardLooksContext.Provider>
         <ReportsToLabels edgeIds={model.labelled} container={container} />
       </div>
-      <ChartDialogs actions={actions} departments={departments} teams={teams} employees={employees} roles={roles} />
+      {dialogsWanted ? (
+        <Suspense fallback={null}>
+          <ChartDialogs actions={actions} departments={departments} teams={teams} employees={employees} roles={roles} />
+        </Suspense>
+      ) : null}
+      {actions.ai.dialogs}
     </div>
   );
 }
