@@ -7,6 +7,10 @@ import { list, serviceTestEnv, signInAs, toastMessages } from "../../../test/ser
 import { gateState, requestApproval } from "../../people/member-dialogs/gate-double";
 import type { OrgChartLayout } from "../chart/types";
 import { OrgChart } from "./org-chart-view";
+// The view fetches its dialogs the first time one is asked for; evaluating
+// them here first keeps that one-off load, which a busy machine stretches
+// past a screen wait, out of the cases below.
+import "./chart-dialogs";
 
 vi.mock("../../people/approval-gate/use-approval-gate", async () => {
   const { fakeGate } = await import("../../people/member-dialogs/gate-double");
