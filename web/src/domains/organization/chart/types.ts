@@ -3,27 +3,14 @@
 // layout uses, so the page's lists fit them as they are; the output nodes and
 // edges already have the canvas's shape (positions, parent boxes, handles).
 
-export type ChartDepartment = {
-  id?: string;
-  _id?: string;
-  name?: string;
-  is_system?: boolean;
-  system_type?: string | null;
-  head_id?: string | null;
-  parent_department_id?: string | null;
+import type { OrgDepartment, OrgRole, OrgTeam } from "../../people/selects/org-records";
+
+export type ChartDepartment = OrgDepartment & {
   parent_department_ids?: readonly string[] | null;
   color_code?: string;
 };
 
-export type ChartTeam = {
-  id?: string;
-  _id?: string;
-  name?: string;
-  department_id?: string | null;
-  manager_id?: string | null;
-  is_executive_team?: boolean;
-  is_office?: boolean;
-};
+export type ChartTeam = OrgTeam;
 
 export type ChartEmployee = {
   id?: string;
@@ -37,7 +24,7 @@ export type ChartEmployee = {
   status?: { is_active?: boolean };
 };
 
-export type ChartRole = { id?: string; _id?: string; name?: string };
+export type ChartRole = OrgRole;
 
 export type OrgChartInput = {
   departments: readonly ChartDepartment[];
