@@ -100,18 +100,20 @@ describe("the stats over all clients", () => {
   const displayed = getDisplayCurrency();
   afterEach(() => setDisplayCurrency(displayed));
 
-  it("sums revenue and lifetime value per currency, never as one total", () => {
+  it("sums revenue and lifetime value per currency, never as one total, leaving out currencies with nothing billed", () => {
     setDisplayCurrency("EUR");
     const stats = clientStats([
       client("a", { total_revenue: 1000, lifetime_value: 1000, revenue_currency: "EUR", status: "active", active_project_count: 2, total_project_count: 3 }),
       client("b", { total_revenue: 250.5, lifetime_value: 250.5, revenue_currency: "GBP", status: "Active" }),
       client("c", { total_revenue: 500, lifetime_value: 500, revenue_currency: "EUR", status: "none", total_project_count: 1 }),
+      client("d", { total_revenue: 0, lifetime_value: 0, revenue_currency: "USD", status: "onboarding" }),
     ]);
-    expect(stats).toEqual({ count: 3, active: 1, activeProjects: 2, totalProjects: 4, revenue: "€1,500.00 + £250.50", lifetime: "€1,500.00 + £250.50" });
+    expect(stats).toEqual({ count: 4, active: 1, activeProjects: 2, totalProjects: 4, revenue: "€1,500.00 + £250.50", lifetime: "€1,500.00 + £250.50" });
   });
 
-  it("with no clients shows zero in the display currency", () => {
+  it("with nothing billed shows zero in the display currency", () => {
     setDisplayCurrency("BGN");
     expect(clientStats([])).toMatchObject({ count: 0, revenue: "lv0.00", lifetime: "lv0.00" });
+    expect(clientStats([client("a", { revenue_currency: "GBP" })])).toMatchObject({ revenue: "lv0.00" });
   });
 });
