@@ -47,9 +47,9 @@ const withManyClients = (now) => {
 
 await runPageBench({ dir: "clients-page-bench", company: withManyClients }, async ({ browser, pageUrl }) => {
   const { page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", path: "/clients", viewport: { width: 1440, height: 900 }, timeout: 120000 });
-  const all = await page.locator("[data-tour='clients-table'] > p").first().textContent({ timeout: 120000 });
   await page.getByText(/^2\d{3} clients$/).waitFor({ timeout: 120000 });
   const total = Number((await page.getByText(/^2\d{3} clients$/).textContent())?.split(" ")[0]);
+  console.log(`  the page holds ${total} clients`);
 
   const { threadTime } = await mainThreadClock(page);
   // Drawn: the frame after the input, with the count line showing the
@@ -58,8 +58,8 @@ await runPageBench({ dir: "clients-page-bench", company: withManyClients }, asyn
   const search = (text, expected) =>
     page.evaluate(
       ([value, count]) =>
-        new Promise((done) => {
-          const box = document.querySelector("input[type='search']");
+        new Promise((done, fail) => {
+          const box = document.querySelector("[data-tour='clients-filters'] input[type='search']");
           if (!(box instanceof HTMLInputElement)) throw new Error("no search box");
           const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")?.set;
           const isDrawn = () => {
@@ -71,7 +71,11 @@ await runPageBench({ dir: "clients-page-bench", company: withManyClients }, asyn
           afterPaint.port1.onmessage = () => done(performance.now() - start);
           setValue?.call(box, value);
           box.dispatchEvent(new Event("input", { bubbles: true }));
-          const step = () => (isDrawn() ? requestAnimationFrame(() => afterPaint.port2.postMessage(null)) : requestAnimationFrame(step));
+          const step = () => {
+            if (isDrawn()) requestAnimationFrame(() => afterPaint.port2.postMessage(null));
+            else if (performance.now() - start > 60000) fail(new Error(`not drawn: ${document.querySelector("[data-tour='clients-table'] > p")?.textContent}`));
+            else requestAnimationFrame(step);
+          };
           step();
         }),
       /** @type {[string, number]} */ ([text, expected]),
@@ -89,7 +93,7 @@ await runPageBench({ dir: "clients-page-bench", company: withManyClients }, asyn
   }
   const rows = await page.locator("[data-tour='clients-table'] [role='button'][aria-label]").count();
   const shares = TRACE ? mainThreadShares(await browser.stopTracing()) : [];
-  console.log(`clients page list: ${total} clients (${all}), 1440 × 900, Chromium`);
+  console.log(`clients page list: ${total} clients, 1440 × 900, Chromium`);
   console.log(`  search keeping all ${CLIENTS} bench clients, filtered, grouped and drawn: ${summary(times.all)} (goal under 200 ms)`);
   console.log(`  search keeping ${tenth}: ${summary(times.tenth)}; main thread per search ${summary(cpu)}`);
   console.log(`  rows in the page at the end: ${rows}`);
