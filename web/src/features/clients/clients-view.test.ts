@@ -3,7 +3,9 @@ import { afterEach, describe, expect, it } from "vitest";
 import { buildStatusConfigs } from "../../domains/clients/summary/client-configs";
 import type { ClientSummary } from "../../domains/clients/summary/client-summary";
 import { getDisplayCurrency, setDisplayCurrency } from "../../lib/money-currency";
+import { cellText } from "../../ui/export/export-columns";
 import { planClientMove } from "./client-move";
+import { clientExportSections, exportDescription } from "./clients-export";
 import { boardClients, filterClients, groupByStatus, NO_FILTERS } from "./clients-view";
 import { clientStats } from "./list/client-stats-header";
 
@@ -115,5 +117,27 @@ describe("the stats over all clients", () => {
     setDisplayCurrency("BGN");
     expect(clientStats([])).toMatchObject({ count: 0, revenue: "lv0.00", lifetime: "lv0.00" });
     expect(clientStats([client("a", { revenue_currency: "GBP" })])).toMatchObject({ revenue: "lv0.00" });
+  });
+});
+
+describe("the export", () => {
+  const t = ((key: string) => key) as unknown as Parameters<typeof clientExportSections>[0];
+  const columns = clientExportSections(t).flatMap((s) => s.columns);
+  const cell = (row: ClientSummary, key: string) => cellText(row, columns.find((c) => c.key === key)!);
+
+  it("writes each client's revenue in its own currency and names a missing status or tier none", () => {
+    const rows = [client("a", { total_revenue: 1234.5, revenue_currency: "GBP", status: "none", tier: "none" }), client("b", { total_revenue: 10, revenue_currency: "BGN" })];
+    expect(rows.map((r) => [cell(r, "total_revenue"), cell(r, "status"), cell(r, "tier")])).toEqual([
+      ["£1,234.50", "none", "none"],
+      ["lv10.00", "active", "none"],
+    ]);
+  });
+
+  it.each([
+    [0, "Export 0 clients."],
+    [1, "Export 1 client."],
+    [2, "Export 2 clients."],
+  ])("describes %d clients as %j", (count, text) => {
+    expect(exportDescription(count)).toBe(text);
   });
 });
