@@ -11,7 +11,7 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { apiAs, doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 import { untilEqual } from "./waits.mjs";
 
@@ -178,6 +178,22 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
       } finally {
         await context.close();
       }
+    });
+    await check("clients-page: the double's client changes keep the service's rights and its delete rule", async () => {
+      await controls.reset();
+      await controls.grant("emp-manager", { "clients.manage.own_dept": "view" });
+      const owner = await apiAs(double.url, OWNER);
+      const manager = await apiAs(double.url, MANAGER);
+      /** @param {Promise<unknown>} call */
+      const refusal = (call) => call.then(() => "accepted", (/** @type {Error} */ e) => e.message.replace(/^.*refused: /, ""));
+      expectEqual(await refusal(manager("PATCH", "/clients/client-harbor", { status_id: "cs-archived" })), "403", "a viewer changes nothing");
+      expectEqual(await refusal(manager("POST", "/clients", { name: "Nope" })), "403", "a viewer creates nothing");
+      expectEqual(await refusal(owner("DELETE", "/clients/client-harbor")), "409", "an active client is not deleted");
+      expectEqual(await refusal(owner("PATCH", "/clients/client-harbor", { status_id: "cs-nowhere" })), "400", "an unknown status");
+      await owner("PATCH", "/clients/client-harbor", { status_id: "cs-archived" });
+      expectEqual(await refusal(owner("DELETE", "/clients/client-harbor")), "accepted", "an archived client is deleted");
+      const tiers = /** @type {{ _id: string }[]} */ ((await owner("GET", "/client-tiers")).data);
+      expectEqual(tiers.map((t) => t._id), ["tier-platinum", "tier-gold", "tier-silver"], "tiers in their order");
     });
   } finally {
     await served?.close();
