@@ -75,13 +75,13 @@ describe("archiveCrossings", () => {
   ]);
 
   it.each([
-    ["a used status carried into the archived zone", [{ id: "Onboarding", order: 3 }], counts, ["Onboarding:2"]],
-    ["a used status carried out of the archived zone", [{ id: "Lost", order: 1.75 }], counts, ["Lost:1"]],
+    ["a used status carried into the archived zone", [{ id: "Onboarding", order: 3 }], counts, ["Onboarding:2:in"]],
+    ["a used status carried out of the archived zone", [{ id: "Lost", order: 1.75 }], counts, ["Lost:1:out"]],
     ["an unused status crossing asks nothing", [{ id: "Onboarding", order: 3 }], new Map(), []],
     ["a move inside one zone asks nothing", [{ id: "Lost", order: 4 }], counts, []],
     ["no patches", [], counts, []],
   ])("%s", (_, patches, clientCounts, crossing) => {
-    expect(archiveCrossings(list, patches, clientCounts).map((c) => `${c.status._id}:${c.clients}`)).toEqual(crossing);
+    expect(archiveCrossings(list, patches, clientCounts).map((c) => `${c.status._id}:${c.clients}:${c.intoArchived ? "in" : "out"}`)).toEqual(crossing);
   });
 });
 

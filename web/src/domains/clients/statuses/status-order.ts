@@ -71,7 +71,7 @@ export function archiveCrossings(
   statuses: readonly WorkStatus[],
   patches: readonly OrderPatch[],
   clientCounts: ReadonlyMap<string, number>,
-): { status: WorkStatus; clients: number }[] {
+): { status: WorkStatus; clients: number; intoArchived: boolean }[] {
   if (patches.length === 0) return [];
   const next = new Map(patches.map((p) => [p.id, p.order]));
   const before = phasesOf(statuses);
@@ -80,7 +80,8 @@ export function archiveCrossings(
     const id = entityId(status);
     const clients = clientCounts.get(id) ?? 0;
     const wasArchived = before.get(id) === "archived";
-    return clients > 0 && next.has(id) && wasArchived !== (after.get(id) === "archived") ? [{ status, clients }] : [];
+    const intoArchived = after.get(id) === "archived";
+    return clients > 0 && next.has(id) && wasArchived !== intoArchived ? [{ status, clients, intoArchived }] : [];
   });
 }
 
