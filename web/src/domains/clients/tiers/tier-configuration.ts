@@ -242,3 +242,14 @@ export function readTierRates(tier: TierRecord): TierRateFields {
   const standard = first(own ?? {}, ["standard_changes_included", "includes_standard_changes"], readFlag) ?? sla.standard_changes_included;
   return { ...fromSla, ...billing, ...(standard !== undefined ? { standard_changes_included: standard } : {}) };
 }
+
+// A tier's billing in the current form: what it states under any name, in
+// the billing object or the service level, the defaults for the rest.
+export function normalizeTierBilling(tier: TierRecord): BillingConfiguration & { standard_changes_included: boolean } {
+  const { standard_changes_included, ...rates } = readTierRates(tier);
+  return {
+    ...DEFAULT_BILLING_CONFIGURATION,
+    ...rates,
+    standard_changes_included: standard_changes_included ?? DEFAULT_SLA_CONFIGURATION.standard_changes_included,
+  };
+}
