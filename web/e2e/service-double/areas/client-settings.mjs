@@ -1,7 +1,8 @@
 // The statuses and tiers clients are kept in, read in their `order` (a
 // missing order counts as 0; equal orders keep the order they were made in),
 // a page at a time as every list is. Adding, changing and deleting them
-// needs the edit right on managing clients; a system status can be neither
+// needs the edit right on managing clients (owners and executives always
+// have it); a system status can be neither
 // changed nor deleted. Deleting a status or tier leaves its clients
 // pointing at it, as the service does. A failed PATCH (to show a reorder
 // that lands only in part) is put in with the `request-faults` rows.
@@ -29,14 +30,20 @@ function refusal(body, creating) {
   return "";
 }
 
+/** Edit on `key` in some scope. @param {Row | undefined} who @param {string} key */
+function mayEditOwn(who, key) {
+  const granted = who?.effective_permissions ?? who?.custom_permissions ?? {};
+  return ["own_team", "other_team", "own_dept", "other_dept"].some((scope) => granted[`${key}.${scope}`] === "edit");
+}
+
 /** @type {import("../area.mjs").Area} */
 export const clientSettingsArea = {
   routes(router, ctx) {
-    /** @param {import("express").Request} req */
-    const mayManage = (req) => mayEditClients(ctx.me(req));
     for (const name of /** @type {const} */ (["client-statuses", "client-tiers"])) {
       const what = name === "client-statuses" ? "status" : "tier";
       const whats = name === "client-statuses" ? "statuses" : "tiers";
+      /** @param {import("express").Request} req */
+      const mayManage = (req) => mayEditClients(ctx.me(req)) || mayEditOwn(ctx.me(req), `clients.${whats}`);
       router.get(`/${name}`, (req, res) => {
         const query = /** @type {Record<string, unknown>} */ (req.query);
         return ok(res, page(inOrder(filtered(ctx.rows(name), query)), query));

@@ -7,6 +7,7 @@ import { useTranslation } from "react-i18next";
 import type { WorkStatus } from "../../../api/records/work";
 import { DEFAULT_ACCENT_COLOR } from "../../../lib/palette";
 import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { useEscapeLayer } from "../../../ui/layers/use-escape-layer";
 import { ColorPicker } from "../../../ui/pickers/color-picker";
 
 export type StatusEditorRowProps = {
@@ -21,6 +22,7 @@ export function StatusEditorRow({ initial, onSave, onCancel, saving, colSpan = 4
   const { t } = useTranslation(["clients", "common"]);
   const [name, setName] = useState(initial?.name ?? "");
   const [color, setColor] = useState(initial?.color ?? DEFAULT_ACCENT_COLOR);
+  useEscapeLayer(true, onCancel);
   const trimmed = name.trim();
   const canSave = trimmed !== "" && !saving;
   const save = () => {
@@ -43,14 +45,9 @@ export function StatusEditorRow({ initial, onSave, onCancel, saving, colSpan = 4
               className={field}
               onChange={(e) => setName(e.target.value)}
               onKeyDown={(e) => {
-                if (e.key === "Enter") {
-                  e.preventDefault();
-                  save();
-                } else if (e.key === "Escape") {
-                  e.preventDefault();
-                  e.stopPropagation();
-                  onCancel();
-                }
+                if (e.key !== "Enter") return;
+                e.preventDefault();
+                save();
               }}
             />
             <div className="flex justify-end gap-2">
