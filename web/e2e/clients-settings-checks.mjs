@@ -63,7 +63,7 @@ export async function runClientsSettingsChecks({ browser, check, expectEqual, we
         await statusRow(dialog, "cs-onboarding").waitFor({ state: "detached" });
         await page.getByText("Status deleted").waitFor();
         expectEqual((await sent("DELETE", /\/client-statuses\//)).map((r) => r.path), ["/client-statuses/cs-onboarding"], "one DELETE");
-        expectEqual((await collection("client-statuses")).map((s) => s._id), ["cs-active", "cs-archived"], "stored statuses");
+        expectEqual((await collection("client-statuses")).map((s) => s._id), ["cs-prospect", "cs-active", "cs-archived"], "stored statuses");
         expectEqual(await dialog.getByRole("button", { name: "Delete: Active" }).isDisabled(), true, "a system status cannot be deleted");
         expectEqual(errors, [], "page errors");
       } finally {
@@ -83,7 +83,7 @@ export async function runClientsSettingsChecks({ browser, check, expectEqual, we
         await dialog.getByRole("button", { name: "Move down: Onboarding" }).click();
         await page.getByRole("alertdialog").getByRole("button", { name: "Move" }).click();
         await untilEqual(async () => (await sent("PATCH", /\/client-statuses\//)).map((r) => [r.path, r.body]), [["/client-statuses/cs-onboarding", { order: 3 }]], "the one PATCH");
-        await untilEqual(async () => dialog.locator("tr[data-status-id]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-status-id"))), ["cs-active", "cs-archived", "cs-onboarding"], "rows after the move");
+        await untilEqual(async () => dialog.locator("tr[data-status-id]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-status-id"))), ["cs-prospect", "cs-active", "cs-archived", "cs-onboarding"], "rows after the move");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

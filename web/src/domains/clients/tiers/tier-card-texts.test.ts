@@ -51,6 +51,7 @@ describe("tierCardTexts", () => {
     ["all seven days", { sla_configuration: { support_days: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"] } }, "days", "All days"],
     ["days in their stored order", { sla_configuration: { support_days: ["Sun", "Mon"] } }, "days", "Sun, Mon"],
     ["its own lead time, 0 included", { change_lead_time_days: 0 }, "lead", "Change lead: 0d"],
+    ["the contract's currency when the billing names none", { contract_currency: "GBP" }, "changes", "Changes £120/hr (std incl.)"],
     ["no included incidents", { billing_configuration: { incidents_included_monthly: 0, incident_overage_rate: 75, currency: "USD" } }, "incidents", "0 incidents/mo · $75/overage"],
   ] as const)("%s", (_, tier, key, text) => {
     expect(tierCardTexts(tier, labels)[key]).toBe(text);

@@ -2,7 +2,7 @@
 // forms: the response and resolution per priority, the support hours,
 // uptime and days, and the lead-time, incident and change chips. Pure apart
 // from the unit letters of the duration texts.
-import { formatDuration, formatHours } from "../../../lib/format-duration";
+import { formatDays, formatDuration, formatHours } from "../../../lib/format-duration";
 import { DEFAULT_CHANGE_LEAD_TIME_DAYS } from "./tier-draft";
 import { PRIORITY_KEYS, WEEKDAYS_SHORT, normalizeSlaConfiguration, normalizeTierBilling, readNumber, type TierRecord } from "./tier-configuration";
 
@@ -57,7 +57,7 @@ export function tierCardTexts(tier: TierRecord & { change_lead_time_days?: unkno
     support: sla.support_24x7 ? "24/7" : `${sla.support_start}–${sla.support_end}`,
     uptime: `${sla.uptime_percentage}%`,
     days: allDays ? labels.allDays : sla.support_days.map(labels.dayName).join(", "),
-    lead: `${labels.changeLead} ${lead}d`,
+    lead: `${labels.changeLead} ${formatDays(lead)}`,
     approval: tier.requires_change_approval === true,
     incidents: `${billing.incidents_included_monthly} ${labels.incidentsPerMonth} · ${prefix}${groupedAmount(billing.incident_overage_rate)}${labels.overage}`,
     changes: `${labels.changes} ${prefix}${groupedAmount(billing.change_rate_per_hour)}${labels.perHour}${billing.standard_changes_included ? labels.stdIncluded : ""}`,

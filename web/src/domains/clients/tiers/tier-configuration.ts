@@ -226,7 +226,7 @@ export function normalizeBillingConfiguration(stored: unknown): BillingConfigura
   return { ...DEFAULT_BILLING_CONFIGURATION, ...readBillingFields(stored) };
 }
 
-export type TierRecord = { billing_configuration?: unknown; sla_configuration?: unknown; contract_currency?: unknown };
+export type TierRecord = { billing_configuration?: unknown; sla_configuration?: unknown; contract_currency?: unknown; [field: string]: unknown };
 
 // The rates one tier states: the billing object's, else the same amount
 // written into the service level (where the support pages first kept the
@@ -247,8 +247,11 @@ export function readTierRates(tier: TierRecord): TierRateFields {
 // the billing object or the service level, the defaults for the rest.
 export function normalizeTierBilling(tier: TierRecord): BillingConfiguration & { standard_changes_included: boolean } {
   const { standard_changes_included, ...rates } = readTierRates(tier);
+  // A tier whose billing names no currency is billed in its contract's.
+  const contract = readText(tier.contract_currency)?.toUpperCase();
   return {
     ...DEFAULT_BILLING_CONFIGURATION,
+    ...(contract ? { currency: contract } : {}),
     ...rates,
     standard_changes_included: standard_changes_included ?? DEFAULT_SLA_CONFIGURATION.standard_changes_included,
   };
