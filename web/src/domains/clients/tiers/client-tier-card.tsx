@@ -28,7 +28,7 @@ export function ClientTierCard({ tier, onEdit, onDelete, canDelete, onMoveUp, on
   const texts = tierCardTexts(tier, {
     allDays: k("allDaysLabel"),
     changeLead: k("changeLeadLabel"),
-    incidentsPerMonth: k("incidentsPerMonthSuffix"),
+    incidentsPerMonth: (count) => t("clientTiers.incidentsPerMonthSuffix", { count }),
     overage: k("overageSuffix"),
     changes: k("changesLabel"),
     perHour: k("perHourSuffix"),

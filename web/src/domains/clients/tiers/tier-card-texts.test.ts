@@ -5,7 +5,7 @@ import { currencyPrefix, emergencyRateNote, formatMinutesAsDuration, tierCardTex
 const labels: TierCardLabels = {
   allDays: "All days",
   changeLead: "Change lead:",
-  incidentsPerMonth: "incidents/mo",
+  incidentsPerMonth: (n) => (n === 1 ? "incident/mo" : "incidents/mo"),
   overage: "/overage",
   changes: "Changes",
   perHour: "/hr",
@@ -52,6 +52,7 @@ describe("tierCardTexts", () => {
     ["days in their stored order", { sla_configuration: { support_days: ["Sun", "Mon"] } }, "days", "Sun, Mon"],
     ["its own lead time, 0 included", { change_lead_time_days: 0 }, "lead", "Change lead: 0d"],
     ["the contract's currency when the billing names none", { contract_currency: "GBP" }, "changes", "Changes £120/hr (std incl.)"],
+    ["one included incident", { billing_configuration: { incidents_included_monthly: 1 } }, "incidents", "1 incident/mo · €100/overage"],
     ["no included incidents", { billing_configuration: { incidents_included_monthly: 0, incident_overage_rate: 75, currency: "USD" } }, "incidents", "0 incidents/mo · $75/overage"],
   ] as const)("%s", (_, tier, key, text) => {
     expect(tierCardTexts(tier, labels)[key]).toBe(text);

@@ -23,7 +23,7 @@ export const groupedAmount = (value: number) => grouped.format(value);
 export type TierCardLabels = {
   allDays: string;
   changeLead: string;
-  incidentsPerMonth: string;
+  incidentsPerMonth: (count: number) => string;
   overage: string;
   changes: string;
   perHour: string;
@@ -59,7 +59,7 @@ export function tierCardTexts(tier: TierRecord & { change_lead_time_days?: unkno
     days: allDays ? labels.allDays : sla.support_days.map(labels.dayName).join(", "),
     lead: `${labels.changeLead} ${formatDays(lead)}`,
     approval: tier.requires_change_approval === true,
-    incidents: `${billing.incidents_included_monthly} ${labels.incidentsPerMonth} · ${prefix}${groupedAmount(billing.incident_overage_rate)}${labels.overage}`,
+    incidents: `${billing.incidents_included_monthly} ${labels.incidentsPerMonth(billing.incidents_included_monthly)} · ${prefix}${groupedAmount(billing.incident_overage_rate)}${labels.overage}`,
     changes: `${labels.changes} ${prefix}${groupedAmount(billing.change_rate_per_hour)}${labels.perHour}${billing.standard_changes_included ? labels.stdIncluded : ""}`,
   };
 }
