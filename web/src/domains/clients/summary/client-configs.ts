@@ -61,16 +61,18 @@ export function buildTierConfigs(records: readonly unknown[] | undefined): Clien
   return byOrder(
     (records ?? []).map((raw) => {
       const r = obj(raw);
+      const billing = obj(r.billing_configuration);
       return {
         id: entityId(r),
         name: text(r.name),
         color: text(r.color) || DEFAULT_TIER_COLOR,
         order: num(r.order) ?? 0,
         sla_configuration: obj(r.sla_configuration),
-        billing_configuration: obj(r.billing_configuration),
+        billing_configuration: billing,
         change_lead_time_days: num(r.change_lead_time_days) ?? DEFAULT_TIER_LEAD_DAYS,
         requires_change_approval: r.requires_change_approval === true,
-        contract_currency: text(r.contract_currency) || DEFAULT_TIER_CURRENCY,
+        // A tier without a contract currency bills in its billing one.
+        contract_currency: text(r.contract_currency) || text(billing.currency) || DEFAULT_TIER_CURRENCY,
       };
     }),
   );

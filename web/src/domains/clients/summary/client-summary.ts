@@ -103,7 +103,7 @@ export const byIdMap = <T extends { id: string }>(list: readonly T[]) => new Map
 function revenueCurrency(record: Loose, tier: ClientTierConfig | undefined, projects: ClientProjectTotals | undefined, fallback: string | null): string {
   const chosen =
     text(obj(record.billing_overrides).currency) ||
-    (tier ? tier.contract_currency || text(tier.billing_configuration.currency) : "") ||
+    (tier?.contract_currency ?? "") ||
     (projects?.currency ?? "") ||
     (fallback ?? "");
   return normalizeCurrency(chosen);
