@@ -54,7 +54,7 @@ const DOMAIN_LOWER = {
   clients: ["people", "company", "time", "projects"],
   approvals: ["people", "company", "time", "projects"],
   schedule: ["people", "company"],
-  billing: ["people", "company"],
+  billing: ["people", "company", "clients"],
   chat: ["people", "company"],
   "ai-employees": ["people", "company", "time", "projects"],
   support: ["people", "company", "projects", "ai-employees", "whiteboard", "chat"],

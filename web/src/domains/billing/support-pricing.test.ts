@@ -43,6 +43,13 @@ describe("clientSupportRates", () => {
     expect(clientSupportRates(client, t, NONE, "EUR").overageRate).toBe(rate);
   });
 
+  it.each([
+    ["the tier editor's names", tier({ change_rate_per_hour: 110, emergency_premium_multiplier: 2 })],
+    ["the billing pages' names", tier({ change_request_rate: 110, emergency_multiplier: 2 })],
+  ])("prices changes of a tier saved under %s at its rates, not at 0", (_name, t) => {
+    expect(clientSupportRates({}, t, NONE, "EUR")).toMatchObject({ changeRate: 110, emergencyMultiplier: 2 });
+  });
+
   it("takes the currency from the configuration, the tier's contract, the client, then the default", () => {
     expect(clientSupportRates({}, tier({ currency: "USD" }), NONE, "EUR").currency).toBe("USD");
     expect(clientSupportRates({}, tier({}, { contract_currency: "GBP" }), NONE, "EUR").currency).toBe("GBP");

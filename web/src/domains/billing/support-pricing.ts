@@ -6,6 +6,7 @@
 // so a ticket never costs two amounts. A stored 0 is a price of 0; only a
 // missing value falls back. Pure.
 import { normalizeCurrency } from "../../lib/money-format";
+import { readTierRates } from "../clients/tiers/tier-configuration";
 import { roundCents } from "./money";
 
 export type ChangePricingMode = "flat" | "per_hour";
@@ -72,10 +73,13 @@ export function clientSupportRates(client: Raw, tier: Raw | undefined, fallback:
   const overrides = obj(client.billing_overrides) ?? {};
   const config = tier ? obj(tier.billing_configuration) : null;
   if (config) {
+    // Read under every name a tier was saved with, so an editor-saved tier
+    // is not priced at 0.
+    const rates = readTierRates(tier ?? {});
     return {
-      overageRate: num(config.incident_overage_rate) ?? num(overrides.default_hourly_rate) ?? 0,
-      changeRate: num(config.change_request_rate) ?? 0,
-      emergencyMultiplier: num(config.emergency_multiplier) ?? 1.5,
+      overageRate: rates.incident_overage_rate ?? num(overrides.default_hourly_rate) ?? 0,
+      changeRate: rates.change_rate_per_hour ?? 0,
+      emergencyMultiplier: rates.emergency_premium_multiplier ?? 1.5,
       changePricingMode: "per_hour",
       currency: normalizeCurrency(code(config.currency) ?? code(tier?.contract_currency) ?? code(overrides.currency) ?? defaultCurrency),
     };

@@ -15,7 +15,7 @@ import {
   websiteLabel,
 } from "./client-view";
 import { sundayMonthCells } from "./freeze-periods-dialog";
-import { slaRows, supportHoursText, tierBilling, tierConfigOf } from "./tier-config";
+import { slaRows, supportDaysOf, supportHoursText, tierBilling, tierConfigOf } from "./tier-config";
 
 describe("the client as shown", () => {
   const statuses = [{ _id: "st-active", name: "Active" }];
@@ -149,6 +149,19 @@ describe("tier figures", () => {
   it("emergency changes cost the change rate times the multiplier, 1 when none", () => {
     expect(tierBilling(gold).emergencyRate).toBe(120);
     expect(tierBilling({ billing_configuration: { change_rate_per_hour: 80 } }).emergencyRate).toBe(80);
+  });
+
+  it.each([
+    ["the tier editor's names", { billing_configuration: { incidents_included_monthly: 2, change_rate_per_hour: 100, emergency_premium_multiplier: 2 } }],
+    ["the support pages' names", { sla_configuration: { incidents_per_month: 2 }, billing_configuration: { change_request_rate: 100, emergency_multiplier: 2 } }],
+  ])("a tier saved under %s bills at its own rates", (_, tier) => {
+    expect(tierBilling(tier)).toMatchObject({ incidentsIncluded: 2, changeRate: 100, emergencyMultiplier: 2, emergencyRate: 200 });
+  });
+
+  it("the editor's service level shows its days and priorities", () => {
+    const tier = { sla_configuration: { support_days: ["Sun", "Mon"], priorities: { p1: { response_minutes: 20, resolution_hours: 6 } } } };
+    expect(supportDaysOf(tier)).toEqual([0, 1]);
+    expect(slaRows(tier)[0]).toEqual({ priority: "P1", responseMinutes: 20, resolutionHours: 6 });
   });
 
   it("support hours default to 09:00 to 17:00 and SLA resolution rounds to hours", () => {

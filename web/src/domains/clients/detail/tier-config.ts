@@ -1,7 +1,9 @@
 // A client tier's configuration as the clients pages hand it over, and the
 // figures the financial and support tabs read from it: the incident and
 // change rates, the support hours and the response and resolution times per
-// priority. Pure.
+// priority, all read through the tier normalisers. Pure.
+import { PRIORITY_KEYS, WEEKDAYS_SHORT, readSlaFields, readTierRates, type WeekdayShort } from "../tiers/tier-configuration";
+
 export type TierConfig = {
   name?: string;
   color?: string;
@@ -12,7 +14,6 @@ export type TierConfig = {
   requires_change_approval?: boolean;
 };
 
-const num = (value: unknown): number | undefined => (typeof value === "number" && Number.isFinite(value) ? value : undefined);
 const obj = (value: unknown): Record<string, unknown> =>
   value && typeof value === "object" && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
 
@@ -32,14 +33,14 @@ export type TierBilling = {
 };
 
 export function tierBilling(tier: TierConfig): TierBilling {
-  const b = obj(tier.billing_configuration);
-  const changeRate = num(b.change_rate_per_hour) ?? num(b.change_hourly_rate) ?? 0;
-  const emergencyMultiplier = num(b.emergency_multiplier) ?? 1;
+  const rates = readTierRates(tier);
+  const changeRate = rates.change_rate_per_hour ?? 0;
+  const emergencyMultiplier = rates.emergency_premium_multiplier ?? 1;
   return {
-    incidentsIncluded: num(b.incidents_included_per_month) ?? 0,
-    overageRate: num(b.incident_overage_rate) ?? num(b.overage_rate_per_incident) ?? 0,
+    incidentsIncluded: rates.incidents_included_monthly ?? 0,
+    overageRate: rates.incident_overage_rate ?? 0,
     changeRate,
-    includesStandardChanges: b.includes_standard_changes === true || b.standard_changes_included === true,
+    includesStandardChanges: rates.standard_changes_included === true,
     emergencyMultiplier,
     emergencyRate: changeRate * emergencyMultiplier,
   };
@@ -50,40 +51,32 @@ export const DEFAULT_SUPPORT_END = "17:00";
 export const DEFAULT_CHANGE_LEAD_DAYS = 7;
 
 export function supportHoursText(tier: TierConfig): string {
-  const sla = obj(tier.sla_configuration);
+  const sla = readSlaFields(tier.sla_configuration);
   if (sla.support_24x7 === true) return "24/7";
-  const start = typeof sla.support_start === "string" && sla.support_start ? sla.support_start : DEFAULT_SUPPORT_START;
-  const end = typeof sla.support_end === "string" && sla.support_end ? sla.support_end : DEFAULT_SUPPORT_END;
-  return `${start}–${end}`;
+  return `${sla.support_start ?? DEFAULT_SUPPORT_START}–${sla.support_end ?? DEFAULT_SUPPORT_END}`;
 }
 
 export const hasSla = (tier: TierConfig) => Object.keys(obj(tier.sla_configuration)).length > 0;
 
 export type SlaRow = { priority: string; responseMinutes: number | undefined; resolutionHours: number | undefined };
 
-const PRIORITIES = ["P1", "P2", "P3", "P4"] as const;
-
-// Response and resolution per priority: from `priorities` (keyed P1..P4,
-// either case), else from per-priority fields in minutes; resolution is
-// shown in whole hours.
+// Response and resolution per priority in whatever form the tier stores
+// them; a priority it does not state is absent.
 export function slaRows(tier: TierConfig): SlaRow[] {
-  const sla = obj(tier.sla_configuration);
-  const priorities = obj(sla.priorities);
-  return PRIORITIES.map((p) => {
-    const entry = obj(priorities[p] ?? priorities[p.toLowerCase()]);
-    const lower = p.toLowerCase();
-    const response = num(entry.response_minutes) ?? num(entry.response_time_minutes) ?? num(sla[`${lower}_response_minutes`]);
-    const resolution = num(entry.resolution_minutes) ?? num(entry.resolution_time_minutes) ?? num(sla[`${lower}_resolution_minutes`]);
-    return { priority: p, responseMinutes: response, resolutionHours: resolution === undefined ? undefined : Math.round(resolution / 60) };
-  });
+  const { priorities } = readSlaFields(tier.sla_configuration);
+  return PRIORITY_KEYS.map((key) => ({
+    priority: key.toUpperCase(),
+    responseMinutes: priorities[key]?.response_minutes,
+    resolutionHours: priorities[key]?.resolution_hours,
+  }));
 }
 
 export function uptimeOf(tier: TierConfig): number | undefined {
-  const sla = obj(tier.sla_configuration);
-  return num(sla.uptime_percentage) ?? num(sla.uptime_guarantee);
+  return readSlaFields(tier.sla_configuration).uptime_percentage;
 }
 
+// The support days as indices counted from Sunday (0).
 export function supportDaysOf(tier: TierConfig): number[] {
-  const days = obj(tier.sla_configuration).support_days;
-  return Array.isArray(days) ? days.filter((d): d is number => typeof d === "number") : [];
+  const days = readSlaFields(tier.sla_configuration).support_days ?? [];
+  return days.map((d) => (WEEKDAYS_SHORT.indexOf(d as WeekdayShort) + 1) % 7);
 }

@@ -4,7 +4,7 @@
 // written; custom ones take their new order from mergeStatusOrder. Pure.
 import { entityId } from "../../../api/records/identity";
 import type { WorkStatus } from "../../../api/records/work";
-import { mergeStatusOrder } from "../status-order";
+import { mergeStatusOrder } from "../../../domains/projects/status-order";
 
 export type StatusKind = "production" | "proposal" | "task" | "milestone" | "subtask";
 export type StatusEntity = "project" | "milestone" | "task" | "subtask";
