@@ -167,8 +167,10 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
     focusTimes.push(/** @type {number} */ (await timed()));
   }
 
+  const elements = await page.evaluate(() => document.querySelectorAll(".react-flow__nodes *").length);
   console.log(`organization chart: ${PEOPLE} people in ${DEPARTMENTS} departments of ${TEAMS} teams (1440 × 900, Chromium)`);
   console.log(`  from "Org Chart" to every card drawn: ${summary(drawnTimes)} (goal under 200 ms); main thread ${summary(drawnCpu)}`);
+  console.log(`  elements in the cards and boxes: ${elements} (${(elements / PEOPLE).toFixed(1)} a person)`);
   console.log(`  search, typed to results painted: ${summary(searchTimes)}; focus, click to the card selected and painted: ${summary(focusTimes)} (goal under 50 ms together)`);
   for (const line of traced) console.log(line);
   console.log(machineLoad());

@@ -1,49 +1,41 @@
 // The employee card: avatar with status, name, role, badges, the pending
 // transfer chip and the action buttons the viewer may run. 250 x 116.
-import { Handle, Position, type Node, type NodeProps } from "@xyflow/react";
+import { Handle, Position, useStore, type Node, type NodeProps } from "@xyflow/react";
 import { ArrowLeftRight, Bell, Bot } from "lucide-react";
-import { memo, useState, type CSSProperties } from "react";
-import { useTranslation } from "react-i18next";
+import { memo } from "react";
 
 import { cn } from "../../../lib/cn";
 import type { EmployeeCardData } from "./card-data";
+import { showsDetails } from "./card-detail";
 import { useCardLook } from "./card-looks";
+import { useCardTexts } from "./card-texts";
 import { BADGE_DOT_CLASSES, BADGE_LABEL_KEYS, cardButtonsOf, OTHER_BADGE_DOT, statusStyleOf, type Badge, type StatusStyle } from "./card-rules";
 import { OrgChartActionButton } from "./org-chart-action-button";
 
 export type EmployeeCardNodeType = Node<EmployeeCardData, "employeeCard">;
 
-export const EMPLOYEE_CARD_SIZE = { width: 250, height: 116 } as const;
-
 const DOT = "!h-[7px] !w-[7px] !min-h-0 !min-w-0 !border-0 !bg-muted-foreground/50";
-const HIDDEN: CSSProperties = { width: 0, height: 0, minWidth: 0, minHeight: 0, border: 0, opacity: 0 };
 
 const textKey = (key: string) => (key.includes(":") ? key : `chart.${key}`);
 
 function ActivityStatusLabel({ style }: { style: StatusStyle }) {
-  const { t } = useTranslation(["organization", "common"]);
-  const [hover, setHover] = useState(false);
+  const t = useCardTexts();
   return (
     <span
-      className="relative text-[9px] leading-tight"
+      className={style.tooltipKey ? "org-chart-tip org-chart-tip-below text-[9px] leading-tight" : "text-[9px] leading-tight"}
       style={{ color: style.color }}
-      onPointerEnter={() => setHover(true)}
-      onPointerLeave={() => setHover(false)}
+      data-tip={style.tooltipKey ? t(textKey(style.tooltipKey)) : undefined}
     >
       {t(textKey(style.labelKey))}
-      {hover && style.tooltipKey ? (
-        <span role="tooltip" className="pointer-events-none absolute left-1/2 top-full z-50 mt-1.5 w-max max-w-[200px] -translate-x-1/2 rounded bg-foreground px-1.5 py-0.5 text-[10px] text-background">
-          {t(textKey(style.tooltipKey))}
-        </span>
-      ) : null}
     </span>
   );
 }
 
 // The frame alone follows the card's look, so dimming or selecting a card
 // leaves its contents as they are.
-export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodeProps<EmployeeCardNodeType>) {
+export const EmployeeCardNode = memo(function EmployeeCardNode({ data, positionAbsoluteX, positionAbsoluteY }: NodeProps<EmployeeCardNodeType>) {
   const look = useCardLook(data.empId);
+  const detailed = useStore((state) => showsDetails(state, positionAbsoluteX, positionAbsoluteY));
   return (
     <div
       className={cn(
@@ -54,15 +46,15 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data }: NodePro
       data-emp-id={data.empId}
       data-dim={look.dim ?? undefined}
     >
-      <CardContents data={data} />
+      <CardContents data={data} detailed={detailed} />
     </div>
   );
 });
 
-const CardContents = memo(function CardContents({ data }: { data: EmployeeCardData }) {
-  const { t } = useTranslation(["organization", "team", "common"]);
+const CardContents = memo(function CardContents({ data, detailed }: { data: EmployeeCardData; detailed: boolean }) {
+  const t = useCardTexts();
   const status = statusStyleOf(data);
-  const buttons = cardButtonsOf(data);
+  const buttons = detailed ? cardButtonsOf(data) : [];
   const pending = data.pendingActionsCount ?? 0;
   const ids = { empId: data.empId, teamId: data.teamId || undefined, deptId: data.deptId || undefined };
   const titleOf = (action: string, key: string) => data.requestTitles?.[action] ?? t(textKey(key));
@@ -72,10 +64,10 @@ const CardContents = memo(function CardContents({ data }: { data: EmployeeCardDa
       <Handle type="source" position={Position.Bottom} id="bottom" className={DOT} isConnectable={false} />
       <Handle type="target" position={Position.Left} id="left" className={DOT} isConnectable={false} />
       <Handle type="source" position={Position.Right} id="right" className={DOT} isConnectable={false} />
-      <Handle type="source" position={Position.Top} id="top-out" style={HIDDEN} isConnectable={false} />
-      <Handle type="target" position={Position.Bottom} id="bottom-in" style={HIDDEN} isConnectable={false} />
+      <Handle type="source" position={Position.Top} id="top-out" className="org-handle-hidden" isConnectable={false} />
+      <Handle type="target" position={Position.Bottom} id="bottom-in" className="org-handle-hidden" isConnectable={false} />
       <div className="flex min-h-[18px] items-center gap-0.5">
-        {pending > 0 ? (
+        {detailed && pending > 0 ? (
           <button
             type="button"
             className="org-chart-action-btn nodrag nopan inline-flex items-center gap-0.5 rounded bg-amber/15 px-1 text-[9px] font-semibold text-amber"
@@ -98,7 +90,6 @@ const CardContents = memo(function CardContents({ data }: { data: EmployeeCardDa
               icon={button.icon}
               variant={button.danger ? "danger" : "default"}
               size={16}
-              iconSize={8}
               {...ids}
             />
           ))}
@@ -117,14 +108,14 @@ const CardContents = memo(function CardContents({ data }: { data: EmployeeCardDa
               />
             ) : null}
           </span>
-          {status ? <ActivityStatusLabel style={status} /> : null}
+          {detailed && status ? <ActivityStatusLabel style={status} /> : null}
         </div>
         <div className="flex min-w-0 flex-1 flex-col gap-0.5">
           <span className="truncate text-[11px] font-semibold" title={data.label}>
             {data.label}
           </span>
           {data.roleName ? <span className="truncate text-[9px] text-muted-foreground">{data.roleName}</span> : null}
-          {data.badges.length > 0 || data.seniority || data.pendingTransfer ? (
+          {detailed && (data.badges.length > 0 || data.seniority || data.pendingTransfer) ? (
             <span className="flex flex-wrap gap-0.5">
               {data.badges.map((badge) => (
                 <span key={badge} className="inline-flex items-center gap-0.5 rounded border border-border px-1 text-[8px]">

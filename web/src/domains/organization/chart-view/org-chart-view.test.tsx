@@ -12,6 +12,10 @@ import { OrgChart } from "./org-chart-view";
 // past a screen wait, out of the cases below.
 import "./chart-dialogs";
 
+// The cards' details follow the canvas's zoom and size, which nothing
+// measures here: every card is drawn whole.
+vi.mock("./card-detail", () => ({ showsDetails: () => true }));
+
 vi.mock("../../people/approval-gate/use-approval-gate", async () => {
   const { fakeGate } = await import("../../people/member-dialogs/gate-double");
   return { useApprovalGate: () => fakeGate("Request Department Deletion") };

@@ -22,6 +22,7 @@ import { usePermissions } from "../../people/permissions/use-permissions";
 import { idOf } from "../../people/selects/org-records";
 import type { EmployeeCardData } from "./card-data";
 import { CardLooksContext, createCardLooks } from "./card-looks";
+import { CARD_NAMESPACES, CardTextsContext, cachedTexts } from "./card-texts";
 import { searchResults } from "./chart-structure";
 import { ChartToolbar } from "./chart-toolbar";
 import type { EnrichContext } from "./enrich";
@@ -50,11 +51,18 @@ export function OrgChart(props: OrgChartProps) {
   );
 }
 
+// Until the canvas fits the chart, it stands zoomed out, where the cards
+// draw without their details: the first frame then costs what the fitted
+// view of a large chart costs, not a full card each.
+const FIRST_VIEWPORT = { x: 0, y: 0, zoom: 0.05 };
+
 const NO_SELECTION: Selection = { clicked: null, hovered: null, byClick: false, search: "" };
 const HOVER_RELEASE_MS = 80;
 
 export function OrgChartView({ departments, teams, employees: given, roles }: OrgChartProps) {
-  const { t, i18n } = useTranslation(["organization", "team", "common"]);
+  const { t, i18n } = useTranslation([...CARD_NAMESPACES]);
+  const language = i18n.language;
+  const cardTexts = useMemo(() => (language ? cachedTexts(t, (key) => i18n.exists(key)) : null), [t, i18n, language]);
   const checks = usePermissions();
   const me = useAuthStore((s) => s.employee);
   const theme = themeClass(useThemeStore((s) => s.theme));
@@ -161,29 +169,32 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
         aria-label={t("chart.chartLabel")}
         role="region"
       >
-        <CardLooksContext.Provider value={cardLooks}>
-          <ReactFlow
-            nodes={model.nodes}
-            edges={model.edges}
-            nodeTypes={ORG_NODE_TYPES}
-            edgeTypes={TREE_FORK_EDGE_TYPES}
-            minZoom={0.05}
-            maxZoom={2}
-            nodesDraggable={false}
-            nodesConnectable={false}
-            elementsSelectable={false}
-            onNodeClick={onNodeClick}
-            onNodeMouseEnter={onEnter}
-            onNodeMouseLeave={onLeave}
-            onPaneClick={() => setSelection((s) => ({ ...s, clicked: null, hovered: null, byClick: false }))}
-            onInit={focus.onInit}
-            fitView
-            colorMode={theme}
-          >
-            <Background variant={BackgroundVariant.Dots} gap={20} size={1} />
-            <MiniMap pannable zoomable bgColor="var(--color-card, #2D2D2D)" maskColor="rgba(0,0,0,0.5)" />
-          </ReactFlow>
-        </CardLooksContext.Provider>
+        <CardTextsContext.Provider value={cardTexts}>
+          <CardLooksContext.Provider value={cardLooks}>
+            <ReactFlow
+              nodes={model.nodes}
+              edges={model.edges}
+              nodeTypes={ORG_NODE_TYPES}
+              edgeTypes={TREE_FORK_EDGE_TYPES}
+              minZoom={0.05}
+              maxZoom={2}
+              nodesDraggable={false}
+              nodesConnectable={false}
+              elementsSelectable={false}
+              onNodeClick={onNodeClick}
+              onNodeMouseEnter={onEnter}
+              onNodeMouseLeave={onLeave}
+              onPaneClick={() => setSelection((s) => ({ ...s, clicked: null, hovered: null, byClick: false }))}
+              onInit={focus.onInit}
+              defaultViewport={FIRST_VIEWPORT}
+              fitView
+              colorMode={theme}
+            >
+              <Background variant={BackgroundVariant.Dots} gap={20} size={1} />
+              <MiniMap pannable zoomable bgColor="var(--color-card, #2D2D2D)" maskColor="rgba(0,0,0,0.5)" />
+            </ReactFlow>
+          </CardLooksContext.Provider>
+        </CardTextsContext.Provider>
         <ReportsToLabels edgeIds={model.labelled} container={container} />
       </div>
       {dialogsWanted ? (

@@ -42,7 +42,6 @@ export const TeamGroupNode = memo(function TeamGroupNode({ data }: NodeProps<Tea
               icon={button.icon}
               variant={button.danger ? "danger" : "default"}
               size={18}
-              iconSize={9}
               deptId={data.deptId}
               teamId={data.teamId}
             />
