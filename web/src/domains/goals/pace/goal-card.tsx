@@ -28,7 +28,7 @@ export function GoalCard({ goal, info, onClick }: GoalCardProps) {
   const hex = GOAL_PACE_STYLES[info.pace].hex;
   const period = goalPeriodLabel(goal);
   const typeStyle = goalTypeStyle(goal.type);
-  const second = goal.tags[0] ?? t(`goalStatus.${typeStyle.labelKey}`, { defaultValue: typeStyle.label });
+  const second = goal.tags[0] ?? t(typeStyle.labelKey, { defaultValue: typeStyle.label });
   const chip = paceChip(info);
   const chipText = t(`paceList.${chip.key}`, { n: "n" in chip ? chip.n : undefined, defaultValue: CHIP_DEFAULTS[chip.key] });
 

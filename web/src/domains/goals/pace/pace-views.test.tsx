@@ -72,6 +72,16 @@ describe("goal card", () => {
     expect(screen.queryByText(/Team/)).toBeNull();
   });
 
+  it("names the type in the interface language when the goal has no tags", async () => {
+    await loadTestTranslations("bg");
+    try {
+      card(goal("g", { ...period, type: "individual", progress_percentage: 50 }));
+      expect(screen.getByText(/Лична/)).toBeTruthy();
+    } finally {
+      await loadTestTranslations("en");
+    }
+  });
+
   it("writes the values with the unit, or as money", () => {
     const { unmount } = card(goal("g", { ...period, current_value: 2.3456, target_value: 10, unit: "hours" }));
     expect(screen.getByText(/^2\.35\/10 /)).toBeTruthy();
