@@ -1,7 +1,7 @@
 // The goals timeline drawn in Debian's Chromium against the service double,
 // with 1,000 dated goals of the signed-in owner spread over a year and every
-// pace: from the click on the view switch's "Timeline" to every bar drawn
-// and painted. Goal: under 200 ms. Not a check: run it by hand with
+// pace: from the click on the view switch's "Timeline" to the timeline of
+// all of them drawn (the rows in view and a margin) and painted. Goal: under 200 ms. Not a check: run it by hand with
 // `npm run bench:goals` (it builds its page itself).
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
 import { demoCompany } from "../e2e/service-double/demo-company.mjs";
@@ -42,9 +42,10 @@ function manyGoals(now) {
   return company;
 }
 
-/** Every bench goal has its bar. Runs in the page. @param {number} count */
+/** The timeline holds every bench goal and has drawn the bars in view. Runs in the page. @param {number} count */
 function allDrawn(count) {
-  return document.querySelectorAll("[data-goal-bar='true'][data-goal-id^='goal-bench-']").length === count;
+  const counted = document.querySelector("[data-goals-count]")?.textContent?.startsWith(String(count)) === true;
+  return counted && document.querySelectorAll("[data-goal-bar='true'][data-goal-id^='goal-bench-']").length >= 14;
 }
 
 await runPageBench({ dir: "goals-timeline-bench", company: manyGoals }, async ({ browser, pageUrl }) => {
@@ -82,6 +83,6 @@ await runPageBench({ dir: "goals-timeline-bench", company: manyGoals }, async ({
   }
 
   console.log(`goals timeline: ${GOALS} dated goals (1440 × 900, Chromium)`);
-  console.log(`  from "Timeline" to every bar drawn: ${summary(drawnTimes)} (goal under 200 ms); main thread ${summary(drawnCpu)}`);
+  console.log(`  from "Timeline" to the timeline drawn: ${summary(drawnTimes)} (goal under 200 ms); main thread ${summary(drawnCpu)}`);
   console.log(machineLoad());
 });

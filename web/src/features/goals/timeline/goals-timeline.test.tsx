@@ -93,12 +93,22 @@ describe("goals timeline", () => {
     expect(bars.map((b) => b.dataset.goalId)).toEqual(["run", "done"]);
   });
 
-  it("keeps twenty goals within 600 px, the names following the area", () => {
+  it("keeps twenty goals within 600 px, the names following the area, drawing only those near the view", () => {
     const many = Array.from({ length: 20 }, (_, i) => goal(`g${i}`, { start_date: "2026-02-01", due_date: "2026-04-30" }));
     render(<GoalsTimeline goals={many} onGoalClick={() => {}} />);
     expect(pane().style.maxHeight).toBe("600px");
     // At 12 px a day the header shows the day numbers: 52 px.
-    const labels = document.querySelector("[data-timeline-label]")?.parentElement as HTMLElement;
+    const labels = document.querySelector("[data-timeline-label]")?.parentElement?.parentElement as HTMLElement;
     expect(labels.style.maxHeight).toBe(`${600 - 52}px`);
+  });
+
+  it("draws only the rows near the view of a long list", () => {
+    const many = Array.from({ length: 200 }, (_, i) => goal(`g${i}`, { start_date: "2026-02-01", due_date: "2026-04-30" }));
+    render(<GoalsTimeline goals={many} onGoalClick={() => {}} />);
+    const bars = document.querySelectorAll("[data-goal-bar]").length;
+    expect(bars).toBeGreaterThan(10);
+    expect(bars).toBeLessThan(60);
+    expect(document.querySelectorAll("[data-timeline-label]")).toHaveLength(bars);
+    expect(screen.getByText("200 goals")).toBeTruthy();
   });
 });

@@ -6,16 +6,18 @@ import { CalendarRange } from "lucide-react";
 import { useMemo, useState, type PointerEvent as ReactPointerEvent } from "react";
 import { useTranslation } from "react-i18next";
 
-import { GOAL_PACE_STYLES, goalPaceInfo } from "../../../domains/goals/goal-helpers/goal-pace";
+import { goalPaceInfo } from "../../../domains/goals/goal-helpers/goal-pace";
 import type { GoalView } from "../../../domains/goals/goal-view";
-import { compactGoalValues } from "../../../domains/goals/pace/compact-values";
 import { ROW_HEIGHT, todayOffset } from "../../../lib/timeline/timeline-geometry";
+import { indicesToDraw } from "../../../lib/timeline/timeline-window";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { TimelineColumns } from "../../../ui/timeline/timeline-columns";
 import { TimelineScale, headerHeightFor } from "../../../ui/timeline/timeline-scale";
+import { useTimelineWindow } from "../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../ui/timeline/use-timeline-zoom";
 import { GoalTimelineBar } from "./goal-timeline-bar";
-import { goalBar, goalTimelineRange, localDayNumber, timelineRows } from "./goal-timeline-layout";
+import { GoalTimelineLabel } from "./goal-timeline-label";
+import { goalBar, goalTimelineRange, localDayNumber, timelineRows, type TimelineGoalRow } from "./goal-timeline-layout";
 import { GoalTimelineToolbar } from "./goal-timeline-toolbar";
 
 export type GoalsTimelineProps = {
@@ -34,6 +36,11 @@ export function GoalsTimeline({ goals, onGoalClick }: GoalsTimelineProps) {
   const rows = useMemo(() => timelineRows(goals, (g) => goalPaceInfo(g, moment)), [goals, moment]);
   const range = useMemo(() => goalTimelineRange(rows) ?? NO_RANGE, [rows]);
   const zoom = useTimelineZoom({ totalDays: rows.length === 0 ? 0 : Math.max(1, range.totalDays), todayOffset: todayOffset(range, localDayNumber(moment)) });
+  const headerHeight = headerHeightFor(zoom.dayWidth);
+  // Only the rows and days in view (and a margin) are drawn, so a thousand
+  // goals cost about what one screen of them does.
+  const view = useTimelineWindow(zoom.pane, { rowCount: rows.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: rows.length === 0 ? 0 : range.totalDays + 1, dayWidth: zoom.dayWidth });
+  const drawn = indicesToDraw(view.rows, rows.length);
 
   if (rows.length === 0) {
     return (
@@ -46,7 +53,6 @@ export function GoalsTimeline({ goals, onGoalClick }: GoalsTimelineProps) {
   }
 
   const w = zoom.dayWidth;
-  const headerHeight = headerHeightFor(w);
   const bodyHeight = rows.length * ROW_HEIGHT;
   // A press on a bar opens the goal; anywhere else on the canvas it pans.
   const onPointerDown = (e: ReactPointerEvent<HTMLDivElement>) => {
@@ -65,35 +71,14 @@ export function GoalsTimeline({ goals, onGoalClick }: GoalsTimelineProps) {
         labelsMaxHeight={MAX_VIEW_HEIGHT - headerHeight}
         paneMaxHeight={MAX_VIEW_HEIGHT}
         onPointerDown={onPointerDown}
-        labels={rows.map(({ goal, info }) => {
-          const place = goal.team_name || goal.department_name;
-          return (
-            <button
-              key={goal.id}
-              type="button"
-              data-timeline-label={goal.id}
-              className="flex w-full items-center gap-2 border-b border-border px-3 text-left hover:bg-muted/40"
-              style={{ height: ROW_HEIGHT }}
-              onClick={() => onGoalClick(goal)}
-            >
-              <span aria-hidden="true" className="h-2 w-2 shrink-0 rounded-full" style={{ backgroundColor: GOAL_PACE_STYLES[info.pace].hex }} />
-              <span className="flex min-w-0 flex-1 flex-col gap-0.5">
-                <span title={goal.title} className="block truncate text-sm leading-tight font-medium">
-                  {goal.title}
-                </span>
-                <span className="flex min-w-0 items-center gap-1 text-[11px] text-muted-foreground">
-                  {place ? (
-                    <span title={place} className="min-w-0 truncate">
-                      {place}
-                    </span>
-                  ) : null}
-                  {place ? <span aria-hidden="true">·</span> : null}
-                  <span className="shrink-0 font-mono">{compactGoalValues(goal)}</span>
-                </span>
-              </span>
-            </button>
-          );
-        })}
+        labels={
+          <div className="relative" style={{ height: bodyHeight }}>
+            {drawn.map((index) => {
+              const { goal, info } = rows[index] as TimelineGoalRow;
+              return <GoalTimelineLabel key={goal.id} goal={goal} pace={info.pace} top={index * ROW_HEIGHT} onGoalClick={onGoalClick} />;
+            })}
+          </div>
+        }
       >
         <TimelineScale
           range={range}
@@ -102,8 +87,10 @@ export function GoalsTimeline({ goals, onGoalClick }: GoalsTimelineProps) {
           todayX={zoom.todayX}
           todayLabel={t("timeline.todayLabel", { defaultValue: "Today" })}
           todayLineClassName="bg-destructive/70"
+          days={view.days}
         >
-          {rows.map((row, index) => {
+          {drawn.map((index) => {
+            const row = rows[index] as TimelineGoalRow;
             const bar = goalBar(row, range, w);
             return (
               <div key={row.goal.id} className="absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }}>
