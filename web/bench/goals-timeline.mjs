@@ -55,13 +55,14 @@ await runPageBench({ dir: "goals-timeline-bench", company: manyGoals }, async ({
 
   /** @param {string} optionName */
   const option = (optionName) => page.getByRole("radio", { name: optionName, exact: true });
-  const clickUntilDrawn = () =>
+  /** @param {string} role @param {string} name */
+  const clickUntilDrawn = (role, name) =>
     page.evaluate(
-      ([source, n]) =>
+      ([source, n, r, label]) =>
         new Promise((done) => {
           const isDone = /** @type {(n: number) => boolean} */ (new Function(`return (${source})`)());
-          const button = [...document.querySelectorAll("[role='radio']")].find((b) => b.textContent?.trim() === "Timeline");
-          if (!(button instanceof HTMLElement)) throw new Error("no Timeline switch");
+          const button = [...document.querySelectorAll(`[role='${r}']`)].find((b) => b.textContent?.trim().startsWith(String(label)));
+          if (!(button instanceof HTMLElement)) throw new Error(`no ${label} ${r}`);
           const afterPaint = new MessageChannel();
           const start = performance.now();
           afterPaint.port1.onmessage = () => done(performance.now() - start);
@@ -69,7 +70,7 @@ await runPageBench({ dir: "goals-timeline-bench", company: manyGoals }, async ({
           const step = () => (isDone(Number(n)) ? requestAnimationFrame(() => afterPaint.port2.postMessage(null)) : requestAnimationFrame(step));
           step();
         }),
-      /** @type {[string, number]} */ ([allDrawn.toString(), GOALS]),
+      /** @type {[string, number, string, string]} */ ([allDrawn.toString(), GOALS, role, name]),
     );
 
   const drawnTimes = [];
@@ -78,11 +79,24 @@ await runPageBench({ dir: "goals-timeline-bench", company: manyGoals }, async ({
     await option("List").click();
     await page.locator("[data-goal-bar]").first().waitFor({ state: "detached" });
     const before = await threadTime();
-    drawnTimes.push(/** @type {number} */ (await clickUntilDrawn()));
+    drawnTimes.push(/** @type {number} */ (await clickUntilDrawn("radio", "Timeline")));
     drawnCpu.push((await threadTime()) - before);
+  }
+
+  // The timeline alone: back to the own goals from the organization tab
+  // while the timeline view is chosen, so no list is taken down on the way.
+  const aloneTimes = [];
+  const aloneCpu = [];
+  for (let i = 0; i < ROUNDS; i += 1) {
+    await page.getByRole("tab", { name: "Organization" }).click();
+    await page.locator("[data-goal-bar]").first().waitFor({ state: "detached" });
+    const before = await threadTime();
+    aloneTimes.push(/** @type {number} */ (await clickUntilDrawn("tab", "My Goals")));
+    aloneCpu.push((await threadTime()) - before);
   }
 
   console.log(`goals timeline: ${GOALS} dated goals (1440 × 900, Chromium)`);
   console.log(`  from "Timeline" to the timeline drawn: ${summary(drawnTimes)} (goal under 200 ms); main thread ${summary(drawnCpu)}`);
+  console.log(`  from "My Goals" (timeline chosen) to the timeline drawn: ${summary(aloneTimes)}; main thread ${summary(aloneCpu)}`);
   console.log(machineLoad());
 });
