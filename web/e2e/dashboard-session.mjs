@@ -84,16 +84,19 @@ export async function lastBody(url, method, path) {
   return all.length ? all[all.length - 1].body : undefined;
 }
 
+/** @typedef {{ at: number; timezoneId?: string }} PinnedClock */
+
 /**
  * A browser context for a check page, in one interface language with
  * onboarding and the tours seen (with `reorderHint`, the view toggles'
  * reorder hint not seen yet), and its page collecting the page's script
- * errors.
+ * errors. With `clock`, the page's time starts at `clock.at` (and runs on
+ * from there) in the zone `clock.timezoneId`, for checks of a pinned day.
  * @param {import("playwright-core").Browser} browser
- * @param {{ language?: string; viewport?: { width: number; height: number }; timeout?: number; reorderHint?: boolean }} options
+ * @param {{ language?: string; viewport?: { width: number; height: number }; timeout?: number; reorderHint?: boolean; clock?: PinnedClock }} options
  */
-export async function checkContext(browser, { language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, reorderHint = false }) {
-  const context = await browser.newContext({ viewport });
+export async function checkContext(browser, { language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, reorderHint = false, clock }) {
+  const context = await browser.newContext({ viewport, ...(clock?.timezoneId ? { timezoneId: clock.timezoneId } : {}) });
   await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
   if (reorderHint) await context.addInitScript(() => localStorage.removeItem("corvane_toggle_reorder_coachmark"));
   await context.addInitScript((lng) => {
@@ -102,6 +105,7 @@ export async function checkContext(browser, { language = "en", viewport = { widt
     localStorage.setItem("corvane_language", lng);
   }, language);
   const page = await context.newPage();
+  if (clock) await page.clock.install({ time: clock.at });
   page.setDefaultTimeout(timeout);
   /** @type {string[]} */
   const errors = [];
@@ -115,10 +119,10 @@ export async function checkContext(browser, { language = "en", viewport = { widt
  * with `realtime`, listening on the service's realtime channel.
  * @param {import("playwright-core").Browser} browser
  * with `reorderHint`, the view toggles' reorder hint not seen yet.
- * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean }} options
+ * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean; clock?: PinnedClock }} options
  */
-async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, realtime = false, reorderHint = false }) {
-  const { context, page, errors } = await checkContext(browser, { language, viewport, timeout, reorderHint });
+async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, realtime = false, reorderHint = false, clock }) {
+  const { context, page, errors } = await checkContext(browser, { language, viewport, timeout, reorderHint, clock });
   try {
     // What the check needs of the page is its sign-in hook, which exists once
     // the bundle has been compiled and run: a browser just started does that
@@ -137,7 +141,7 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
 /**
  * Signed in as above, then moved to `path` once the frame's navigation is drawn.
  * @param {import("playwright-core").Browser} browser
- * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean }} options
+ * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean; clock?: PinnedClock }} options
  */
 export async function openSignedIn(browser, options) {
   const opened = await signedInContext(browser, options);
