@@ -14,18 +14,22 @@ describe("tier facts", () => {
     ["the newer names win", { sla_configuration: { support_24x7: false, is_24x7_support: true, support_start: "08:00", support_hours_start: "07:00" } }, { support24x7: false, supportStart: "08:00" }],
     ["included incidents, newer name first", { billing_configuration: { incidents_included_monthly: 0, incidents_included_per_month: 5 } }, { incidentsIncluded: 0 }],
     ["included incidents, older name", { billing_configuration: { incidents_included_per_month: 5 } }, { incidentsIncluded: 5 }],
+    ["the support pages' names: hours as one text, incidents per month", { sla_configuration: { support_hours: "08:00-16:00" }, billing_configuration: { incidents_per_month: 4 } }, { supportStart: "08:00", supportEnd: "16:00", incidentsIncluded: 4 }],
+    ["included incidents kept in the service level", { sla_configuration: { incidents_included_monthly: 2 } }, { incidentsIncluded: 2 }],
   ])("%s", (_name, fields, expected) => {
     expect(tierFacts(tier(fields))).toMatchObject(expected);
   });
 
-  it("lists the first four priorities when p1 is there, minutes before hours", () => {
+  it("lists the four priorities when p1 is there, answers in minutes and resolutions in hours", () => {
     const priorities = { P1: { response_minutes: 15, response_hours: 9, resolution_hours: 4 }, p2: { response_hours: 2 }, p3: {}, p4: { resolution_minutes: 30 }, p5: { response_minutes: 1 } };
     expect(tierFacts(tier({ sla_configuration: { priorities } })).priorities).toEqual([
       { key: "P1", response: { minutes: 15 }, resolution: { hours: 4 } },
-      { key: "P2", response: { hours: 2 }, resolution: null },
+      { key: "P2", response: { minutes: 120 }, resolution: null },
       { key: "P3", response: null, resolution: null },
-      { key: "P4", response: null, resolution: { minutes: 30 } },
+      { key: "P4", response: null, resolution: { hours: 1 } },
     ]);
+    const listed = [{ priority: "P1", response_time: "15 min", resolution_time: "4 hr" }];
+    expect(tierFacts(tier({ sla_configuration: { priority_response: listed } })).priorities?.[0]).toEqual({ key: "P1", response: { minutes: 15 }, resolution: { hours: 4 } });
     expect(tierFacts(tier({ sla_configuration: { priorities: { p2: { response_minutes: 5 } } } })).priorities).toBeNull();
   });
 });

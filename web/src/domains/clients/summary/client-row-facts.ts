@@ -1,14 +1,9 @@
 // What a client row and its hover cards show, worked out from the summary,
 // the tier and the activity counts. Pure.
+import { PRIORITY_KEYS, readSlaFields, readTierRates } from "../tiers/tier-configuration";
 import type { ClientActivityCounts } from "./activity-counts";
 import type { ClientTierConfig } from "./client-configs";
 import type { ClientSummary } from "./client-summary";
-
-type Loose = Record<string, unknown>;
-
-const obj = (value: unknown): Loose => (value && typeof value === "object" && !Array.isArray(value) ? (value as Loose) : {});
-const num = (value: unknown): number | undefined => (typeof value === "number" && Number.isFinite(value) ? value : undefined);
-const text = (value: unknown): string => (typeof value === "string" ? value : "");
 
 export type Duration = { minutes: number } | { hours: number } | null;
 
@@ -22,28 +17,28 @@ export type TierFacts = {
   incidentsIncluded: number;
 };
 
-const duration = (entry: Loose, base: "response" | "resolution"): Duration => {
-  const minutes = num(entry[`${base}_minutes`]);
-  if (minutes !== undefined) return { minutes };
-  const hours = num(entry[`${base}_hours`]);
-  return hours !== undefined ? { hours } : null;
-};
-
+// Read through the tier readers, so a tier saved by the tier editor and one
+// kept in the support pages' older names show the same service level; what
+// the tier does not state falls back to office hours and nothing included.
 export function tierFacts(tier: ClientTierConfig): TierFacts {
-  const sla = tier.sla_configuration;
-  const billing = tier.billing_configuration;
-  const priorities = obj(sla.priorities);
-  const hasP1 = "p1" in priorities || "P1" in priorities;
+  const sla = readSlaFields(tier.sla_configuration);
+  const rates = readTierRates(tier);
+  const stated = sla.priorities;
   return {
-    support24x7: sla.support_24x7 === true || (sla.support_24x7 === undefined && sla.is_24x7_support === true),
-    supportStart: text(sla.support_start) || text(sla.support_hours_start) || "09:00",
-    supportEnd: text(sla.support_end) || text(sla.support_hours_end) || "17:00",
-    priorities: hasP1
-      ? Object.entries(priorities)
-          .slice(0, 4)
-          .map(([key, raw]) => ({ key: key.toUpperCase(), response: duration(obj(raw), "response"), resolution: duration(obj(raw), "resolution") }))
+    support24x7: sla.support_24x7 === true,
+    supportStart: sla.support_start || "09:00",
+    supportEnd: sla.support_end || "17:00",
+    priorities: stated.p1
+      ? PRIORITY_KEYS.map((key) => {
+          const timing = stated[key] ?? {};
+          return {
+            key: key.toUpperCase(),
+            response: timing.response_minutes !== undefined ? { minutes: timing.response_minutes } : null,
+            resolution: timing.resolution_hours !== undefined ? { hours: timing.resolution_hours } : null,
+          };
+        })
       : null,
-    incidentsIncluded: num(billing.incidents_included_monthly) ?? num(billing.incidents_included_per_month) ?? 0,
+    incidentsIncluded: rates.incidents_included_monthly ?? 0,
   };
 }
 
