@@ -18,6 +18,7 @@ import { boardChannelArea } from "./areas/board-channel.mjs";
 import { classificationArea } from "./areas/classification.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
+import { companyPoliciesArea } from "./areas/company-policies.mjs";
 import { connectionsArea } from "./areas/connections.mjs";
 import { departmentsArea } from "./areas/departments.mjs";
 import { expensesArea } from "./areas/expenses.mjs";
@@ -100,6 +101,7 @@ export const AREAS = [
   expensesArea,
   shiftAssignArea,
   organizationArea,
+  companyPoliciesArea,
   timeOffArea,
   shiftsArea,
   shiftTemplatesArea,
