@@ -144,11 +144,10 @@ export function leaveTypeProblem(draft: LeaveTypeDraft): LeaveTypeProblem | null
 
 export function payTiersOverlap(tiers: readonly LeavePayTier[]): boolean {
   const sorted = [...tiers].sort((a, b) => a.from_day - b.from_day);
-  for (let i = 1; i < sorted.length; i += 1) {
-    const previous = sorted[i - 1];
-    if (previous.to_day === null || previous.to_day >= sorted[i].from_day) return true;
-  }
-  return false;
+  return sorted.some((tier, i) => {
+    const previous = i > 0 ? sorted[i - 1] : undefined;
+    return previous !== undefined && (previous.to_day === null || previous.to_day >= tier.from_day);
+  });
 }
 
 export type LeaveTypeGroup<T> = { category: string; types: T[] };

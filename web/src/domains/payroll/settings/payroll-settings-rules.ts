@@ -55,7 +55,7 @@ export function monthDayLabel(day: number, t: (key: string) => string): string {
   return day === 31 ? t("lastDayOfMonth") : `${day}${ordinalSuffix(day)}`;
 }
 
-type PayDayRecord = { pay_frequency?: unknown; monthly_pay_day?: unknown; weekly_pay_day?: unknown };
+type PayDayRecord = Record<string, unknown>;
 
 // The pay day in words: "25th of each month", "Last day of month", "Friday".
 export function payDayText(record: PayDayRecord, t: (key: string) => string): string {
@@ -98,7 +98,7 @@ export function isMonthDay(text: string): boolean {
   if (!match) return false;
   const [month, day] = [Number(match[1]), Number(match[2])];
   const days = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
-  return month >= 1 && month <= 12 && day >= 1 && day <= days[month - 1];
+  return month >= 1 && month <= 12 && day >= 1 && day <= (days[month - 1] ?? 0);
 }
 
 export function payrollSettingsProblem(draft: PayrollSettingsDraft): PayrollSettingsProblem | null {

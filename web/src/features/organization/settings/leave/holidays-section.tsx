@@ -103,8 +103,8 @@ export function HolidaysSection() {
           <p className="p-6 text-center text-sm text-muted-foreground">{k("noHolidaysForYearInline", { year })}</p>
         ) : (
           months.map((month) => (
-            <div key={month.month} role="group" aria-label={k(MONTH_NAME_KEYS[month.month - 1])}>
-              <h4 className="border-b border-border bg-muted/30 px-4 py-1.5 text-xs font-semibold text-muted-foreground">{k(MONTH_NAME_KEYS[month.month - 1])}</h4>
+            <div key={month.month} role="group" aria-label={k(MONTH_NAME_KEYS[month.month - 1] ?? "")}>
+              <h4 className="border-b border-border bg-muted/30 px-4 py-1.5 text-xs font-semibold text-muted-foreground">{k(MONTH_NAME_KEYS[month.month - 1] ?? "")}</h4>
               <ul className="divide-y divide-border">
                 {month.holidays.map(({ holiday, day }) => {
                   const category = typeof holiday.category === "string" ? holiday.category : "";
