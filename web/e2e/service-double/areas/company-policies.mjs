@@ -1,13 +1,16 @@
 // The company's policies: leave types with their pay tiers, holidays, the
 // labour-law pay rates, the termination settings (one record, read and
-// changed without an id), the payroll settings and components, populating
-// a year's holidays and applying a country's defaults. Leave types,
+// changed without an id), the payroll settings and components, and the
+// records a country's defaults replace (after the company area has
+// recorded the country): the generated holidays of this year, leave types,
+// pay rates and payroll components; those made by hand stay. Leave types,
 // holidays and pay rates are answered in pages of ten whatever the asked
 // limit, so a client must read every page. A pay tier's `pay_rate` is a
-// percent from 0 to 100. Every change needs the edit right on
-// `workspace_settings.general` (the owner holds every right), is checked
-// as the service checks it and is pushed as `invalidate {domain:
-// "settings"}` (payroll components also as `payroll`). Listed before the
+// percent from 0 to 100. Changes are made by the owner and executives
+// (access level 2 or lower) and by holders of edit on
+// `workspace_settings.general`, are checked as the service checks them and
+// are pushed as `invalidate {domain: "settings"}` (payroll ones also as
+// `payroll`). Listed before the
 // time-off area, whose list of leave types it answers in place of.
 import { newId, rowId } from "../records.mjs";
 import { ok, page, refuse } from "../replies.mjs";
@@ -82,7 +85,7 @@ function terminationRefusal(body) {
   return null;
 }
 
-// The public holidays a country's defaults and a populated year give.
+// The public holidays a country's defaults give.
 const PUBLIC_DAYS = [
   ["01-01", "New Year's Day"], ["03-03", "Liberation Day"], ["05-01", "Labour Day"], ["05-06", "St. George's Day"],
   ["05-24", "Culture and Literacy Day"], ["09-06", "Unification Day"], ["09-22", "Independence Day"], ["12-25", "Christmas Day"],
@@ -136,7 +139,10 @@ export const companyPoliciesArea = {
     };
     const stamp = () => new Date(ctx.clock.now()).toISOString();
     /** @param {import("express").Request} req @param {import("express").Response} res */
-    const forbidden = (req, res) => (mayEdit(ctx.me(req), RIGHT) ? null : refuse(res, 403, "You may not change the company settings", "FORBIDDEN"));
+    const forbidden = (req, res) => {
+      const me = ctx.me(req);
+      return Number(me?.access_level ?? 5) <= 2 || mayEdit(me, RIGHT) ? null : refuse(res, 403, "You may not change the company settings", "FORBIDDEN");
+    };
 
     /** @param {string} name @param {(body: Row, whole: boolean) => string | null} refusal @param {string[]} domains */
     const resource = (name, refusal, domains = []) => {
@@ -202,18 +208,6 @@ export const companyPoliciesArea = {
       return ok(res, row);
     });
 
-    router.post("/company-settings/populate-holidays", (req, res) => {
-      if (forbidden(req, res)) return undefined;
-      const year = Number(req.body?.year);
-      if (!Number.isInteger(year) || year < 1900 || year > 9999) return refuse(res, 400, "year must be a year");
-      const country = String(ctx.rows("company-settings")[0]?.country ?? "BG");
-      const holidays = ctx.rows("company-holidays");
-      const fresh = publicHolidays(year, country).filter((h) => !holidays.some((o) => o.date === h.date && o.name === h.name));
-      for (const holiday of fresh) holidays.push({ ...holiday, _id: newId("holiday"), created_at: stamp() });
-      changed();
-      return ok(res, { count: fresh.length });
-    });
-
     router.post("/company-settings/apply-country-defaults", (req, res) => {
       if (forbidden(req, res)) return undefined;
       const country = String(req.body?.country ?? "").trim().toUpperCase();
@@ -229,7 +223,7 @@ export const companyPoliciesArea = {
       const holidays = ctx.rows("company-holidays");
       holidays.splice(0, holidays.length, ...holidays.filter((h) => h.is_automatic !== true), ...publicHolidays(year, country).map((h) => ({ ...h, _id: newId("holiday") })));
       changed("payroll");
-      return ok(res, { country });
+      return ok(res, { country, applied: true });
     });
   },
 };
