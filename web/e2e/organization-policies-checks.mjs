@@ -149,6 +149,7 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
             try {
               await page.locator(`[data-tour='${anchor}'] section`).waitFor();
               await page.waitForFunction(() => document.querySelectorAll("[aria-busy='true']").length === 0);
+              await page.locator("[role='tabpanel']").last().evaluate((panel) => panel.scrollIntoView({ block: "start" }));
               await page.screenshot({ path: join(shotDir, `organization-policies-${sub}-${language}-${size}.png`), fullPage: true });
               expectEqual(errors, [], "page errors");
             } finally {
