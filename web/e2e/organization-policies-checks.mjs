@@ -64,7 +64,7 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
       const { context, page, errors } = await open("leave");
       try {
         const types = section(page, "Leave Types");
-        await types.getByText("Parental leave").waitFor();
+        await types.getByText("Vacation", { exact: true }).waitFor();
         await types.getByRole("button", { name: "Add" }).click();
         const dialog = page.getByRole("dialog", { name: "Add Leave Type" });
         await dialog.getByLabel("Name").fill("Sabbatical");

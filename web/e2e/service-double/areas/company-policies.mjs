@@ -117,13 +117,6 @@ export const companyPoliciesArea = {
   demo(now, collections) {
     const year = now.getUTCFullYear();
     return {
-      "leave-types": [
-        ...(collections["leave-types"] ?? []),
-        { _id: "leave-parental", code: "PARENTAL", name: "Parental leave", category: "parental", is_paid: true, default_days_per_year: 10, pay_tiers: [{ from_day: 1, to_day: 10, pay_rate: 100 }, { from_day: 11, to_day: null, pay_rate: 90 }], is_carry_over_allowed: true, max_carry_over_days: 5, color_hex: "#7A8FB0" },
-        ...["Study", "Marriage", "Jury duty", "Blood donation", "Moving day", "Bereavement", "Military service", "Civic duty", "Volunteering"].map((name, i) => ({
-          _id: `leave-extra-${i}`, code: name.toUpperCase().replace(/\W+/g, "_"), name, category: i === 1 ? "marriage" : "personal", is_paid: i % 2 === 0, default_days_per_year: 1 + i, pay_tiers: [{ from_day: 1, to_day: null, pay_rate: 100 }],
-        })),
-      ],
       "company-holidays": [
         ...(collections["company-holidays"] ?? []),
         ...publicHolidays(year - 1, "BG").map((h, i) => ({ ...h, _id: `holiday-last-${i}` })),
