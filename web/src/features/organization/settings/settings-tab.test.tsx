@@ -77,8 +77,10 @@ describe("the company settings' sub-tabs", () => {
       expect(await screen.findByRole("region", { name: "Company setup" })).toBeInTheDocument();
       return;
     }
-    // The checklist is not mounted at all: nothing asks for its figures.
+    // The checklist is not mounted at all: nothing but the leave panel's own
+    // lists is asked for.
     expect(screen.queryByRole("region", { name: "Company setup" })).toBeNull();
-    expect(env.http.requests).toEqual([]);
+    const panelLists = new Set(["/api/v1/leave-types", "/api/v1/company-holidays"]);
+    expect(env.http.requests.filter((r) => !panelLists.has(r.path))).toEqual([]);
   });
 });
