@@ -36,6 +36,7 @@ export const groups = {
   "shift-detail": async () => (await import("./shift-detail-checks.mjs")).runShiftDetailChecks,
   "shift-assign": async () => (await import("./shift-assign-checks.mjs")).runShiftAssignChecks,
   "organization-chart": async () => (await import("./organization-chart-checks.mjs")).runOrganizationChartChecks,
+  "organization-policies": async () => (await import("./organization-policies-checks.mjs")).runOrganizationPoliciesChecks,
   "ai-employee": async () => (await import("./ai-employee-checks.mjs")).runAiEmployeeChecks,
   "ai-docs": async () => (await import("./ai-docs-checks.mjs")).runAiDocsChecks,
   "ai-machine": async () => (await import("./ai-machine-checks.mjs")).runAiMachineChecks,

@@ -19,6 +19,7 @@ import { classificationArea } from "./areas/classification.mjs";
 import { clientSettingsArea } from "./areas/client-settings.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
+import { companyPoliciesArea } from "./areas/company-policies.mjs";
 import { connectionsArea } from "./areas/connections.mjs";
 import { departmentsArea } from "./areas/departments.mjs";
 import { expensesArea } from "./areas/expenses.mjs";
@@ -101,6 +102,7 @@ export const AREAS = [
   expensesArea,
   shiftAssignArea,
   organizationArea,
+  companyPoliciesArea,
   timeOffArea,
   shiftsArea,
   shiftTemplatesArea,

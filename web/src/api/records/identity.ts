@@ -38,11 +38,12 @@ export function idText(value: unknown): string {
   return "";
 }
 
-// A list item as the client hands it on: `id` filled from `_id` when missing.
+// A list item as the client hands it on: `id` filled from `_id` when missing
+// or empty (an empty id names nothing).
 export function withId<T>(item: T): T {
   if (!item || typeof item !== "object" || Array.isArray(item)) return item;
   const record = item as Record<string, unknown>;
-  if (record.id !== undefined && record.id !== null) return item;
+  if (record.id !== undefined && record.id !== null && record.id !== "") return item;
   if (record._id === undefined || record._id === null) return item;
   return { ...record, id: idText(record._id) } as T;
 }

@@ -1,6 +1,6 @@
-// The departments and company settings tabs until their own views arrive:
+// The departments tab until its own view arrives:
 // a plain notice in the tab's place, with the tour's anchor kept.
-import { Building2, Settings } from "lucide-react";
+import { Building2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { EmptyState } from "../../ui/blocks/empty-state";
@@ -10,15 +10,6 @@ export function DepartmentsTabPlaceholder() {
   return (
     <div data-tour="org-departments-list">
       <EmptyState icon={Building2} title={t("tabDepartments")} description={t("tabComingSoon")} />
-    </div>
-  );
-}
-
-export function SettingsTabPlaceholder() {
-  const { t } = useTranslation("organization");
-  return (
-    <div data-tour="org-settings-tabs">
-      <EmptyState icon={Settings} title={t("tabCompanySettings")} description={t("tabComingSoon")} />
     </div>
   );
 }

@@ -17,9 +17,10 @@ import { LoadingState } from "../../ui/blocks/loading-state";
 import { ExportDialog } from "../../ui/export/export-dialog";
 import { Tabs } from "../../ui/frame/tabs";
 import { ChartTab } from "./chart-tab";
-import { DepartmentsTabPlaceholder, SettingsTabPlaceholder } from "./later-tabs";
+import { DepartmentsTabPlaceholder } from "./later-tabs";
 import { OrganizationHeader } from "./organization-header";
 import { OrgPerformanceTab } from "./org-performance-tab";
+import { CompanySettingsTab } from "./settings/settings-tab";
 import { useOrganizationLists } from "./use-organization-lists";
 import { useOrganizationTab } from "./use-organization-tab";
 
@@ -78,7 +79,7 @@ export function OrganizationPage() {
         ) : tab === "orgchart" ? (
           <ChartTab departments={departments} teams={teams} employees={employees} roles={roles} />
         ) : (
-          <SettingsTabPlaceholder />
+          <CompanySettingsTab />
         )}
       </div>
       {shownExport ? (

@@ -6,7 +6,7 @@ import { Building2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { AiLanguageSetting } from "../../domains/ai-employees/language/ai-language-setting";
-import { AiCompleteOwnSetting, AiPlanningObserverSetting, AiScoutSetting } from "./company/ai-settings";
+import { AiCompleteOwnSetting, AiPlanningObserverSetting, AiScoutSetting } from "../../domains/ai-employees/workspace-switches/ai-settings";
 import { CompanySettingsForm } from "./company/company-settings-form";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { GithubConnectionCard } from "../../domains/projects/github/github-connection-card";

@@ -51,3 +51,23 @@ export function addressForTab(current: URLSearchParams, tab: OrganizationTab): U
 export function showsPeriod(tab: OrganizationTab): boolean {
   return tab === "performance" || tab === "departments";
 }
+
+// The company settings' sub-tabs, in the order of their bar; `sub` in the
+// address names the shown one.
+export const SETTINGS_SUB_TABS = [
+  { id: "general", labelKey: "settingsTab.settingsGeneral" },
+  { id: "leave", labelKey: "settingsTab.settingsLeave" },
+  { id: "compliance", labelKey: "settingsTab.settingsCompliance" },
+  { id: "payroll", labelKey: "settingsTab.settingsPayroll" },
+  { id: "domain", labelKey: "settingsTab.settingsDomain" },
+] as const;
+
+export type SettingsSubTab = (typeof SETTINGS_SUB_TABS)[number]["id"];
+
+export function isSettingsSubTab(value: unknown): value is SettingsSubTab {
+  return SETTINGS_SUB_TABS.some((tab) => tab.id === value);
+}
+
+export function initialSubTab(sub: string | null): SettingsSubTab {
+  return isSettingsSubTab(sub) ? sub : "general";
+}

@@ -11,7 +11,7 @@ import { buildEmployeeCopy } from "../../../stores/employee-copy";
 import { useToastStore } from "../../../ui/toast/toast-store";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
-import { AiCompleteOwnSetting, AiPlanningObserverSetting } from "./ai-settings";
+import { AiCompleteOwnSetting, AiPlanningObserverSetting } from "../../../domains/ai-employees/workspace-switches/ai-settings";
 import { CompanySettingsForm } from "./company-settings-form";
 
 vi.setConfig({ testTimeout: 20_000 });

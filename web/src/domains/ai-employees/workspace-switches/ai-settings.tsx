@@ -7,10 +7,10 @@ import { isApiError } from "../../../api/api-error";
 import { useAiDecidersEnabled } from "../../../api/resources/communication/approval-requests";
 import { useUpdateCompanySettings } from "../../../api/resources/company/company-settings";
 import type { CompanySettings } from "../../../api/records/time";
-import { usePermissions } from "../../../domains/people/permissions/use-permissions";
+import { usePermissions } from "../../people/permissions/use-permissions";
 import { toast } from "../../../ui/toast/toast-store";
 import { ToggleSwitch } from "../../../ui/widgets/toggle-switch";
-import { useCompanySettingsRecord } from "../../../domains/company/settings/use-company-settings-record";
+import { useCompanySettingsRecord } from "../../company/settings/use-company-settings-record";
 
 export type AiSettingField = "ai_work_scout_enabled" | "ai_may_complete_own_tasks" | "ai_planning_observer";
 

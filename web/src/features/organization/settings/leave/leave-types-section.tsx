@@ -1,0 +1,144 @@
+// The company's leave types, grouped by category, with the dialog that adds
+// and edits one and the confirmation before a delete.
+import { PauseCircle, Plus } from "lucide-react";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { useCreateLeaveType, useDeleteLeaveType, useLeaveTypes, useUpdateLeaveType } from "../../../../api/resources/time/leave";
+import { leaveTypeLabel } from "../../../../api/records/system-labels";
+import { asList } from "../../../../domains/company/settings/settings-records";
+import {
+  groupLeaveTypes,
+  leaveCategoryLabelKey,
+  leaveTypeDraft,
+  payTierSummary,
+  type LeaveTypeDraft,
+  type LeaveTypeRecord,
+} from "../../../../domains/company/leave-types/leave-type-rules";
+import { ConfirmDialog } from "../../../../ui/dialogs/confirm-dialog";
+import { buttonPrimary } from "../../../../ui/design/recipes";
+import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
+import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
+import { RowActions, runReported, saveAndClose, useMayEditSettings } from "../policy-parts";
+import { LeaveTypeDialog } from "./leave-type-dialog";
+
+type Editing = { record: LeaveTypeRecord | null; draft: LeaveTypeDraft } | null;
+
+export function LeaveTypesSection() {
+  const { t } = useTranslation("organization");
+  const { t: tc } = useTranslation("common");
+  const mayEdit = useMayEditSettings();
+  const query = useLeaveTypes();
+  const create = useCreateLeaveType();
+  const update = useUpdateLeaveType();
+  const remove = useDeleteLeaveType();
+  const [editing, setEditing] = useState<Editing>(null);
+  const [deleting, setDeleting] = useState<string | null>(null);
+  const types = asList<LeaveTypeRecord>(query.data);
+  const open = (record: LeaveTypeRecord | null) => setEditing({ record, draft: leaveTypeDraft(record) });
+  const k = (key: string) => t(`leaveSettings.${key}`);
+
+  const save = (body: Record<string, unknown>) => {
+    const id = editing?.record?.id;
+    const created = !id;
+    return saveAndClose(() => (id ? update.mutateAsync({ id, data: body }) : create.mutateAsync(body)), () => setEditing(null), {
+      success: created ? [k("leaveTypeCreatedToast"), k("createdToastTitle")] : [k("leaveTypeUpdatedToast"), k("savedToastTitle")],
+      failure: [created ? k("failedToCreateLeaveTypeToast") : k("failedToUpdateLeaveTypeToast"), k("errorToastTitle")],
+    });
+  };
+
+  const confirmDelete = () => {
+    if (!deleting) return;
+    const id = deleting;
+    runReported(() => remove.mutateAsync(id), {
+      success: [k("leaveTypeDeletedToast"), k("deletedToastTitle")],
+      failure: [k("failedToDeleteLeaveTypeToast"), k("errorToastTitle")],
+    });
+  };
+
+  const addButton = mayEdit ? (
+    <button type="button" data-tour="org-leave-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => open(null)}>
+      <Plus aria-hidden="true" className="h-3.5 w-3.5" />
+      {tc("addBtn", "Add")}
+    </button>
+  ) : null;
+
+  return (
+    <div data-tour="org-leave-types">
+      <SettingsSection title={k("leaveTypes")} icon={PauseCircle} flush actions={addButton}>
+        {query.isPending ? (
+          <div className="p-4">
+            <SettingsSkeleton rows={6} />
+          </div>
+        ) : query.isError ? (
+          <SettingsError message={k("failedToLoadLeaveTypes")} onRetry={() => void query.refetch()} />
+        ) : types.length === 0 ? (
+          <p className="p-6 text-center text-sm text-muted-foreground">{k("noLeaveTypesConfigured")}</p>
+        ) : (
+          groupLeaveTypes(types).map((group) => {
+            const labelKey = leaveCategoryLabelKey(group.category);
+            return (
+              <div key={group.category} role="group" aria-label={labelKey ? k(labelKey) : group.category}>
+                <h4 className="border-b border-border bg-muted/30 px-4 py-1.5 text-[11px] font-semibold tracking-wide text-muted-foreground uppercase">
+                  {labelKey ? k(labelKey) : group.category}
+                </h4>
+                <ul className="divide-y divide-border">
+                  {group.types.map((type) => (
+                    <LeaveTypeRow key={type.id} type={type} mayEdit={mayEdit} onEdit={() => open(type)} onDelete={() => setDeleting(type.id ?? null)} />
+                  ))}
+                </ul>
+              </div>
+            );
+          })
+        )}
+      </SettingsSection>
+      {editing ? (
+        <LeaveTypeDialog
+          editing={Boolean(editing.record)}
+          initial={editing.draft}
+          saving={create.isPending || update.isPending}
+          onClose={() => setEditing(null)}
+          onSave={save}
+        />
+      ) : null}
+      <ConfirmDialog
+        open={deleting !== null}
+        onClose={() => setDeleting(null)}
+        onConfirm={confirmDelete}
+        title={k("deleteLeaveType")}
+        description={k("deleteLeaveTypeConfirm")}
+        variant="danger"
+      />
+    </div>
+  );
+}
+
+type RowProps = { type: LeaveTypeRecord; mayEdit: boolean; onEdit: () => void; onDelete: () => void };
+
+function LeaveTypeRow({ type, mayEdit, onEdit, onDelete }: RowProps) {
+  const { t } = useTranslation("organization");
+  const k = (key: string, options?: Record<string, unknown>) => t(`leaveSettings.${key}`, options);
+  const draft = leaveTypeDraft(type);
+  const title = leaveTypeLabel(draft.code, draft.name);
+  const colour = typeof type.color_hex === "string" && type.color_hex ? type.color_hex : "#94a3b8";
+  const facts = [
+    typeof type.default_days_per_year === "number" ? k("daysPerYear", { count: type.default_days_per_year }) : null,
+    draft.is_paid ? k("paid") : k("unpaid"),
+    Array.isArray(type.pay_tiers) && type.pay_tiers.length > 0 ? payTierSummary(draft.pay_tiers, k("payTierDay")) : null,
+    draft.is_carry_over_allowed ? k("carryOverDays", { count: draft.max_carry_over_days }) : null,
+  ].filter(Boolean);
+  return (
+    <li className="flex items-center gap-3 px-4 py-2.5">
+      <span aria-hidden="true" className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ backgroundColor: colour }} />
+      <div className="min-w-0 flex-1">
+        <div className="flex flex-wrap items-center gap-2">
+          <span className="text-sm font-medium text-foreground">{title}</span>
+          {draft.code ? <span className="font-mono text-xs text-muted-foreground">{draft.code}</span> : null}
+          {type.is_system_default === true ? <AutoBadge /> : null}
+        </div>
+        <p className="text-xs text-muted-foreground">{facts.join(" · ")}</p>
+      </div>
+      {mayEdit ? <RowActions name={title} onEdit={onEdit} onDelete={onDelete} /> : null}
+    </li>
+  );
+}

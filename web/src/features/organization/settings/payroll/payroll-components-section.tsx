@@ -1,0 +1,142 @@
+// The company's payroll components, one block each in the service's order,
+// with the dialog that adds and edits one, the confirmation before a
+// delete, and the defaults of the payroll settings' country.
+import { Plus, Scale } from "lucide-react";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { useCreatePayrollComponent, useDeletePayrollComponent, usePayrollComponents, useUpdatePayrollComponent } from "../../../../api/resources/company/payroll";
+import { payrollComponentDraft, titleWords, type PayrollComponentDraft, type PayrollComponentRecord } from "../../../../domains/payroll/components/payroll-component-rules";
+import { asList } from "../../../../domains/company/settings/settings-records";
+import { ConfirmDialog } from "../../../../ui/dialogs/confirm-dialog";
+import { buttonPrimary } from "../../../../ui/design/recipes";
+import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
+import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
+import { GridItem, RowActions, runReported, saveAndClose, useMayEditSettings } from "../policy-parts";
+import { CountryDefaultsButton } from "../working-time/country-defaults";
+import { PayrollComponentDialog } from "./payroll-component-dialog";
+
+type Editing = { record: PayrollComponentRecord | null; draft: PayrollComponentDraft } | null;
+
+export function PayrollComponentsSection({ payrollCountry }: { payrollCountry: string }) {
+  const { t } = useTranslation("organization");
+  const { t: tc } = useTranslation("common");
+  const k = (key: string, options?: Record<string, unknown>) => t(`payrollComponents.${key}`, options);
+  const mayEdit = useMayEditSettings();
+  const query = usePayrollComponents();
+  const create = useCreatePayrollComponent();
+  const update = useUpdatePayrollComponent();
+  const remove = useDeletePayrollComponent();
+  const [editing, setEditing] = useState<Editing>(null);
+  const [deleting, setDeleting] = useState<string | null>(null);
+  const components = asList<PayrollComponentRecord>(query.data);
+  const open = (record: PayrollComponentRecord | null) => setEditing({ record, draft: payrollComponentDraft(record) });
+
+  const save = (body: Record<string, unknown>) => {
+    const id = editing?.record?.id;
+    return saveAndClose(() => (id ? update.mutateAsync({ id, data: body }) : create.mutateAsync(body)), () => setEditing(null), {
+      success: id ? [k("payrollComponentUpdatedToast"), k("savedToastTitle")] : [k("payrollComponentCreatedToast"), k("createdToastTitle")],
+      failure: [id ? k("failedToUpdateComponentToast") : k("failedToCreateComponentToast"), k("errorToastTitle")],
+    });
+  };
+
+  const actions = mayEdit ? (
+    <>
+      <CountryDefaultsButton
+        country={payrollCountry}
+        label={k("loadDefaultsBtn")}
+        title={k("loadCountryDefaults")}
+        confirmText={k("populateDefaultsConfirm", { country: payrollCountry })}
+        confirmLabel={k("yesContinue")}
+        toasts={{ success: [k("countryDefaultsPayrollAppliedToast"), k("appliedToastTitle")], failure: [k("failedToApplyCountryDefaultsToast"), k("errorToastTitle")] }}
+      />
+      <button type="button" data-tour="org-payroll-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => open(null)}>
+        <Plus aria-hidden="true" className="h-3.5 w-3.5" />
+        {tc("addBtn", "Add")}
+      </button>
+    </>
+  ) : null;
+
+  return (
+    <div data-tour="org-payroll-components">
+      <SettingsSection title={k("payrollComponents")} icon={Scale} flush actions={actions}>
+        {query.isPending ? (
+          <div className="p-4">
+            <SettingsSkeleton rows={4} />
+          </div>
+        ) : query.isError ? (
+          <SettingsError message={k("failedToLoadComponents")} onRetry={() => void query.refetch()} />
+        ) : components.length === 0 ? (
+          <div className="p-6 text-center">
+            <p className="text-sm text-muted-foreground">{k("noPayrollComponents")}</p>
+            <p className="mt-1 text-xs text-muted-foreground">{k("noPayrollComponentsDesc")}</p>
+          </div>
+        ) : (
+          <ul className="divide-y divide-border">
+            {components.map((component) => (
+              <ComponentBlock key={component.id} component={component} mayEdit={mayEdit} onEdit={() => open(component)} onDelete={() => setDeleting(component.id ?? null)} />
+            ))}
+          </ul>
+        )}
+      </SettingsSection>
+      {editing ? (
+        <PayrollComponentDialog editing={Boolean(editing.record)} initial={editing.draft} saving={create.isPending || update.isPending} onClose={() => setEditing(null)} onSave={save} />
+      ) : null}
+      <ConfirmDialog
+        open={deleting !== null}
+        onClose={() => setDeleting(null)}
+        onConfirm={() => {
+          const id = deleting;
+          if (id) runReported(() => remove.mutateAsync(id), { success: [k("payrollComponentDeletedToast"), k("deletedToastTitle")], failure: [k("failedToDeleteComponentToast"), k("errorToastTitle")] });
+        }}
+        title={k("deletePayrollComponent")}
+        description={k("deleteComponentConfirm")}
+        variant="danger"
+      />
+    </div>
+  );
+}
+
+type BlockProps = { component: PayrollComponentRecord; mayEdit: boolean; onEdit: () => void; onDelete: () => void };
+
+function ComponentBlock({ component, mayEdit, onEdit, onDelete }: BlockProps) {
+  const { t } = useTranslation("organization");
+  const { t: tc } = useTranslation("common");
+  const k = (key: string) => t(`payrollComponents.${key}`);
+  const name = typeof component.name === "string" ? component.name : "";
+  const shown = (value: unknown) => typeof value === "number" && Number.isFinite(value);
+  const amounts: Array<[string, unknown, string]> = [
+    ["employeeRateLabel", component.employee_rate, "%"],
+    ["employerRateLabel", component.employer_rate, "%"],
+    ["fixedAmountLabel", component.fixed_amount, ""],
+    ["minBaseLabel", component.min_base, ""],
+    ["maxBaseLabel", component.max_base, ""],
+  ];
+  return (
+    <li className="flex flex-col gap-2 px-4 py-3">
+      <div className="flex items-center gap-2">
+        <span className="text-sm font-semibold text-foreground">{name}</span>
+        {typeof component.code === "string" && component.code ? <span className="font-mono text-xs text-muted-foreground">({component.code})</span> : null}
+        {component.is_mandatory === true ? <AutoBadge /> : null}
+        {component.is_active === false ? (
+          <span className="rounded-sm bg-muted px-1.5 py-0.5 text-[10px] font-semibold tracking-wide text-muted-foreground uppercase">{k("inactive")}</span>
+        ) : null}
+        <span className="flex-1" />
+        {mayEdit ? <RowActions name={name} onEdit={onEdit} onDelete={onDelete} /> : null}
+      </div>
+      <div className="grid grid-cols-2 gap-x-4 gap-y-1 lg:grid-cols-4">
+        <GridItem label={k("typeLabel")} value={titleWords(component.type)} />
+        <GridItem label={k("payerLabel")} value={titleWords(component.payer)} />
+        <GridItem label={k("calcLabel")} value={titleWords(component.calculation_type)} />
+        <GridItem label={k("preTaxLabel")} value={component.is_pre_tax === true ? tc("yes") : tc("no")} />
+        {amounts.map(([label, value, unit]) => (shown(value) ? <GridItem key={label} label={k(label)} value={`${String(value)}${unit}`} /> : null))}
+        {typeof component.calculation_order === "number" && component.calculation_order > 0 ? (
+          <GridItem label={k("orderLabel")} value={component.calculation_order} />
+        ) : null}
+      </div>
+      {typeof component.description === "string" && component.description ? (
+        <p className="border-t border-border pt-2 text-xs text-muted-foreground">{component.description}</p>
+      ) : null}
+    </li>
+  );
+}

@@ -1,0 +1,131 @@
+// The labour-law pay rates, one block per country as the service lists
+// them (every page read), with the dialog that adds and edits one and the
+// confirmation before a delete.
+import { Plus, Scale } from "lucide-react";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+
+import { useCreateLaborLawPayRate, useDeleteLaborLawPayRate, useLaborLawPayRates, useUpdateLaborLawPayRate } from "../../../../api/resources/company/labor-law-pay-rates";
+import { hoursNumberText, nightDiffPercent, payRateDraft, weekendText, type PayRateDraft, type PayRateRecord } from "../../../../domains/company/pay-rates/pay-rate-rules";
+import { asList } from "../../../../domains/company/settings/settings-records";
+import { formatHours } from "../../../../lib/format-duration";
+import { ConfirmDialog } from "../../../../ui/dialogs/confirm-dialog";
+import { buttonPrimary } from "../../../../ui/design/recipes";
+import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
+import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
+import { GridItem, RowActions, runReported, saveAndClose, useMayEditSettings } from "../policy-parts";
+import { PayRateDialog } from "./pay-rate-dialog";
+
+type Editing = { record: PayRateRecord | null; draft: PayRateDraft } | null;
+
+export function PayRatesSection({ companyCountry }: { companyCountry: string }) {
+  const { t } = useTranslation("organization");
+  const { t: tc } = useTranslation("common");
+  const k = (key: string) => t(`workingTime.${key}`);
+  const mayEdit = useMayEditSettings();
+  const query = useLaborLawPayRates();
+  const create = useCreateLaborLawPayRate();
+  const update = useUpdateLaborLawPayRate();
+  const remove = useDeleteLaborLawPayRate();
+  const [editing, setEditing] = useState<Editing>(null);
+  const [deleting, setDeleting] = useState<string | null>(null);
+  const rates = asList<PayRateRecord>(query.data);
+  const open = (record: PayRateRecord | null) => setEditing({ record, draft: payRateDraft(record, companyCountry) });
+
+  const save = (body: Record<string, unknown>) => {
+    const id = editing?.record?.id;
+    return saveAndClose(() => (id ? update.mutateAsync({ id, data: body }) : create.mutateAsync(body)), () => setEditing(null), {
+      success: id ? [k("laborLawRateUpdatedToast"), k("savedToastTitle")] : [k("laborLawRateCreatedToast"), k("createdToastTitle")],
+      failure: [id ? k("failedToUpdateRateToast") : k("failedToCreateRateToast"), k("errorToastTitle")],
+    });
+  };
+
+  const addButton = mayEdit ? (
+    <button type="button" data-tour="org-labor-law-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => open(null)}>
+      <Plus aria-hidden="true" className="h-3.5 w-3.5" />
+      {tc("addBtn", "Add")}
+    </button>
+  ) : null;
+
+  return (
+    <div data-tour="org-labor-law">
+      <SettingsSection title={k("laborLawPayRates")} icon={Scale} flush actions={addButton}>
+        {query.isPending ? (
+          <div className="p-4">
+            <SettingsSkeleton rows={4} />
+          </div>
+        ) : query.isError ? (
+          <SettingsError message={k("failedToLoadRates")} onRetry={() => void query.refetch()} />
+        ) : rates.length === 0 ? (
+          <p className="p-6 text-center text-sm text-muted-foreground">{k("noRatesConfigured")}</p>
+        ) : (
+          <ul className="divide-y divide-border">
+            {rates.map((rate) => (
+              <PayRateBlock key={rate.id} rate={rate} mayEdit={mayEdit} onEdit={() => open(rate)} onDelete={() => setDeleting(rate.id ?? null)} />
+            ))}
+          </ul>
+        )}
+      </SettingsSection>
+      {editing ? (
+        <PayRateDialog editing={Boolean(editing.record)} initial={editing.draft} saving={create.isPending || update.isPending} onClose={() => setEditing(null)} onSave={save} />
+      ) : null}
+      <ConfirmDialog
+        open={deleting !== null}
+        onClose={() => setDeleting(null)}
+        onConfirm={() => {
+          const id = deleting;
+          if (id) runReported(() => remove.mutateAsync(id), { success: [k("laborLawRateDeletedToast"), k("deletedToastTitle")], failure: [k("failedToDeleteRateToast"), k("errorToastTitle")] });
+        }}
+        title={k("deleteLaborLawRate")}
+        description={k("deleteRateConfirm")}
+        variant="danger"
+      />
+    </div>
+  );
+}
+
+type BlockProps = { rate: PayRateRecord; mayEdit: boolean; onEdit: () => void; onDelete: () => void };
+
+function PayRateBlock({ rate, mayEdit, onEdit, onDelete }: BlockProps) {
+  const { t } = useTranslation("organization");
+  const k = (key: string) => t(`workingTime.${key}`);
+  const text = (value: unknown) => (typeof value === "string" ? value : "");
+  const times = (value: unknown) => `${typeof value === "number" ? value : 0}x`;
+  const caps: Array<[string, unknown]> = [
+    ["otCapWeek", rate.max_overtime_hours_per_week],
+    ["otCapMonth", rate.max_overtime_hours_per_month],
+    ["otCapYear", rate.max_overtime_hours_per_year],
+  ];
+  const name = text(rate.country_name) || text(rate.country_code);
+  return (
+    <li className="flex flex-col gap-2 px-4 py-3">
+      <div className="flex items-center gap-2">
+        <span className="text-sm font-semibold text-foreground">{text(rate.country_name)}</span>
+        <span className="font-mono text-xs text-muted-foreground">({text(rate.country_code)})</span>
+        {rate.is_automatic === true ? <AutoBadge /> : null}
+        <span className="flex-1" />
+        {mayEdit ? <RowActions name={name} onEdit={onEdit} onDelete={onDelete} /> : null}
+      </div>
+      <div className="grid grid-cols-2 gap-x-4 gap-y-1 lg:grid-cols-4">
+        <GridItem label={k("otRegular")} value={times(rate.overtime_rate_regular)} />
+        <GridItem label={k("otWeekend")} value={times(rate.overtime_rate_weekend)} />
+        <GridItem label={k("otHoliday")} value={times(rate.overtime_rate_holiday)} />
+        <GridItem label={k("otHolidayOT")} value={times(rate.overtime_rate_holiday_overtime)} />
+        <GridItem label={k("nightDiff")} value={`${nightDiffPercent(rate.night_differential_rate)}%`} />
+        <GridItem label={k("night")} value={`${text(rate.night_start_time)} - ${text(rate.night_end_time)}`} />
+        <GridItem label={k("weekend")} value={weekendText(rate.weekend_days, k)} />
+        <GridItem
+          label={k("stdHours")}
+          value={`${hoursNumberText(rate.standard_daily_hours)}${k("hPerDay")}, ${hoursNumberText(rate.standard_weekly_hours)}${k("hPerWeek")}`}
+        />
+        {caps.map(([key, value]) => (typeof value === "number" ? <GridItem key={key} label={k(key)} value={formatHours(value)} /> : null))}
+      </div>
+      {text(rate.legal_reference) || text(rate.notes) ? (
+        <div className="border-t border-border pt-2 text-xs text-muted-foreground">
+          {text(rate.legal_reference) ? <p>{`${k("legalRef")}: ${text(rate.legal_reference)}`}</p> : null}
+          {text(rate.notes) ? <p>{`${k("notesLabel")}: ${text(rate.notes)}`}</p> : null}
+        </div>
+      ) : null}
+    </li>
+  );
+}
