@@ -63,6 +63,7 @@ const DOMAIN_LOWER = {
   expenses: ["people", "company", "billing"],
   shifts: ["people", "company"],
   organization: ["people", "company", "time", "teams", "ai-employees", "projects", "approvals"],
+  goals: ["people", "company", "time"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the

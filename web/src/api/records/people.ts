@@ -195,6 +195,38 @@ export type Goal = Identified & {
   status?: string;
   parent_goal_id?: ServiceId | null;
   template_id?: ServiceId | null;
+  tenant_id?: string;
+  description?: string;
+  type?: string;
+  priority?: string;
+  start_date?: string;
+  due_date?: string;
+  completed_date?: string | null;
+  completed_at?: string | null;
+  parent_goal_title?: string;
+  child_goal_count?: number;
+  milestones?: unknown[];
+  aligned_project_ids?: unknown[];
+  aligned_kpi_ids?: unknown[];
+  tags?: unknown[];
+  visibility?: string;
+  created_by?: string;
+  created_by_name?: string;
+  created_at?: string;
+  updated_at?: string;
+  progress_history?: unknown[];
+  reward_amount?: number;
+  award_snapshot?: GoalAwardSnapshot | null;
+};
+
+// The award a goal made from a template carries from its creation on.
+export type GoalAwardSnapshot = {
+  title?: string;
+  description?: string;
+  icon?: string;
+  category?: string;
+  i18n_key?: string;
+  reward_points?: number;
 };
 
 // A goal template as the goal form reads it.
@@ -254,4 +286,7 @@ export type Award = Identified & {
   nomination_reason?: string;
   badge_url?: string;
   goal_id?: ServiceId;
+  related_goal_id?: ServiceId;
+  icon?: string;
+  category?: string;
 };

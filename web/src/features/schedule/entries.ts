@@ -7,7 +7,7 @@ import { addDays, format, isValid, parseISO } from "date-fns";
 import { entityId, idText } from "../../api/records/identity";
 import type { Department, Employee, Team } from "../../api/records/people";
 import type { AssignedShift, CalendarEvent, CompanyHoliday, LeaveType, ShiftTemplate, TimeOffRequest } from "../../api/records/time";
-import type { PermissionScope } from "./permission-scope";
+import type { PermissionScope } from "../../domains/people/permissions/permission-scope";
 
 export type EntryKind = "shift" | "meeting" | "time-off" | "deadline" | "training" | "company_event" | "reminder" | "break" | "task" | "other";
 

@@ -23,7 +23,7 @@ import { ExportDialog } from "../../ui/export/export-dialog";
 import { PageHeader } from "../../ui/frame/page-header";
 import { Tabs } from "../../ui/frame/tabs";
 import { dateLocale } from "../../lib/date-locale";
-import { usePermissionScope } from "./permission-scope";
+import { usePermissionScope } from "../../domains/people/permissions/permission-scope";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import {
   breakEntries,

@@ -4,9 +4,9 @@
 // record (which carries the permissions) changes.
 import { useMemo } from "react";
 
-import { idText } from "../../api/records/identity";
-import { useAuthStore } from "../../stores/auth-store";
-import { permissionChecks, type PermissionChecks, type PermissionSubject } from "../../domains/people/permissions/permission-checks";
+import { idText } from "../../../api/records/identity";
+import { useAuthStore } from "../../../stores/auth-store";
+import { permissionChecks, type PermissionChecks, type PermissionSubject } from "./permission-checks";
 
 // Widest first. Not to be confused with the catalogue's grant scopes
 // (own_team, other_team, own_dept, other_dept), from which it is derived.

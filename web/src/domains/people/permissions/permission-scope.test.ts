@@ -2,8 +2,8 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 
-import { SIGNED_OUT, useAuthStore } from "../../stores/auth-store";
-import { buildEmployeeCopy } from "../../stores/employee-copy";
+import { SIGNED_OUT, useAuthStore } from "../../../stores/auth-store";
+import { buildEmployeeCopy } from "../../../stores/employee-copy";
 import { filterByPermissionScope, permissionScopeAnswer, usePermissionScope, type ScopedRow } from "./permission-scope";
 
 const ACTION = "goals.manage";
