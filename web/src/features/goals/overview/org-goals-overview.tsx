@@ -16,7 +16,7 @@ import { OrgDepartmentCard } from "./org-department-card";
 import { buildOrgGoalsTree } from "./org-goals-tree";
 
 export type OrgGoalsOverviewProps = {
-  goals: GoalView[];
+  goals: readonly GoalView[];
   onEmployeeClick: (id: string, name: string) => void;
 };
 
