@@ -127,7 +127,14 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/chat/chat-page").then((m) => m.ChatPage),
     namespaces: ["chat", "team"],
   },
-  { path: "goals", titleKey: "goals", guard: (p) => p.canViewGoals(), sidebar: { section: "groupWork", icon: Target } },
+  {
+    path: "goals",
+    titleKey: "goals",
+    guard: (p) => p.canViewGoals(),
+    sidebar: { section: "groupWork", icon: Target },
+    load: () => import("../features/goals/goals-page").then((m) => m.GoalsPage),
+    namespaces: ["goals", "systemLabels"],
+  },
   { path: "awards", titleKey: "awards", sidebar: { section: "groupWork", icon: Award } },
   {
     path: "team",

@@ -1,16 +1,71 @@
-// Goals and awards: the team member's two goals and two awards (one featured,
-// one with a money prize), the manager's one; refreshing progress celebrates
-// nothing.
-import { ok } from "../replies.mjs";
+// Goals, goal templates and awards as the service answers them. A goal is
+// read and changed only where the reader's scope on `goals.manage` reaches
+// (the owner everywhere, everyone their own goals); an award for a goal is
+// given once (a second one with the same `related_goal_id` is refused);
+// refreshing progress celebrates nothing. The demo rows are in goals-demo.mjs.
+import { newId, rowId, idText } from "../records.mjs";
+import { filtered, ok, page, refuse } from "../replies.mjs";
+import { builtInTemplates, demoGoals, demoTemplates } from "./goals-demo.mjs";
+
+/** @typedef {import("../records.mjs").Row} Row */
+
+const STATUSES = new Set(["notStarted", "not_started", "inProgress", "in_progress", "atRisk", "at_risk", "completed", "cancelled", "overdue", "failed"]);
+
+/** The widest scope in which `me` holds the right (edit only, or view too). @param {Row} me @param {boolean} edit */
+function scopeOf(me, edit) {
+  if (Number(me.access_level) === 1 || me.access_level === "ceo") return "all";
+  const grants = /** @type {Record<string, string>} */ (me.effective_permissions ?? me.custom_permissions ?? {});
+  const has = (/** @type {string} */ scope) => {
+    const grant = grants[`goals.manage.${scope}`];
+    return grant === "edit" || (!edit && grant === "view");
+  };
+  if (has("other_dept")) return "all";
+  if (has("own_dept") || has("other_team")) return "own_dept";
+  if (has("own_team")) return "own_team";
+  return "none";
+}
+
+/** @param {Row} goal @param {Row} me @param {Row[]} employees @param {boolean} edit */
+function reaches(goal, me, employees, edit) {
+  const ownerId = idText(goal.user_id ?? goal.owner_id);
+  if (ownerId !== "" && ownerId === rowId(me)) return true;
+  const scope = scopeOf(me, edit);
+  if (scope === "all") return true;
+  const owner = employees.find((e) => rowId(e) === ownerId);
+  const team = idText(goal.team_id ?? owner?.team_id);
+  const dept = idText(goal.department_id ?? owner?.department_id);
+  const same = (/** @type {string} */ a, /** @type {unknown} */ b) => a !== "" && a === idText(b);
+  if (scope === "own_team") return same(team, me.team_id);
+  if (scope === "own_dept") return same(team, me.team_id) || same(dept, me.department_id);
+  return false;
+}
+
+/** @param {Row} body @returns {string | null} */
+function goalProblem(body) {
+  for (const name of ["target_value", "current_value", "start_value", "reward_amount"]) {
+    if (name in body && (typeof body[name] !== "number" || !Number.isFinite(body[name]) || body[name] < 0)) return `${name} must be a number of 0 or more`;
+  }
+  if ("status" in body && !STATUSES.has(body.status)) return "status is not a goal status";
+  if ("progress_history" in body && !Array.isArray(body.progress_history)) return "progress_history must be a list";
+  return null;
+}
+
+/** @param {Row} body @returns {string | null} */
+function awardProblem(body) {
+  if (typeof body.title !== "string" || body.title.trim() === "") return "title is required";
+  if (typeof body.user_id !== "string" || body.user_id === "") return "user_id is required";
+  if ("reward_points" in body && (typeof body.reward_points !== "number" || body.reward_points < 0)) return "reward_points must be a number of 0 or more";
+  return null;
+}
+
+const stamp = (/** @type {{ now: () => number }} */ clock) => new Date(clock.now()).toISOString();
 
 /** @type {import("../area.mjs").Area} */
 export const goalsArea = {
   demo() {
     return {
-      goals: [
-        { _id: "goal-1", title: "Ship the checkout", user_id: "emp-member", target_value: 1, current_value: 0, tracking_type: "manual", reward_points: 50, status: "on_track" },
-        { _id: "goal-2", title: "Review ten basket designs", user_id: "emp-member", target_value: 10, current_value: 3, tracking_type: "manual", reward_points: 20, status: "at_risk" },
-      ],
+      goals: demoGoals(),
+      "goal-templates": demoTemplates(),
       awards: [
         { _id: "award-1", type: "recognition", title: "Checkout redesign", description: "The new checkout shipped a week early.", user_id: "emp-member", reward_points: 120, is_featured: true, issued_at: "2025-11-14T10:00:00.000Z" },
         { _id: "award-2", type: "performance", title: "Quarter's best designer", user_id: "emp-member", reward_points: 150, monetary_value: 10, issued_at: "2025-09-30T10:00:00.000Z" },
@@ -19,7 +74,80 @@ export const goalsArea = {
     };
   },
 
-  routes(router) {
+  routes(router, ctx) {
+    const { rows, me, clock } = ctx;
+
     router.post("/goals/refresh-progress", (_req, res) => ok(res, { celebrations: [] }));
+
+    router.get("/goals", (req, res) => {
+      const reader = me(req);
+      if (!reader) return refuse(res, 401, "Not signed in");
+      const seen = rows("goals").filter((g) => reaches(g, reader, rows("employees"), false));
+      return ok(res, page(filtered(seen, /** @type {Record<string, unknown>} */ (req.query)), /** @type {Record<string, unknown>} */ (req.query)));
+    });
+
+    router.get("/goals/:id", (req, res) => {
+      const reader = me(req);
+      const goal = rows("goals").find((g) => rowId(g) === req.params.id);
+      if (!reader || !goal || !reaches(goal, reader, rows("employees"), false)) return refuse(res, 404, "Goal not found");
+      return ok(res, goal);
+    });
+
+    router.post("/goals", (req, res) => {
+      const writer = me(req);
+      if (!writer) return refuse(res, 401, "Not signed in");
+      const body = req.body ?? {};
+      if (typeof body.title !== "string" || body.title.trim() === "") return refuse(res, 400, "title is required", "VALIDATION");
+      const problem = goalProblem(body);
+      if (problem) return refuse(res, 400, problem, "VALIDATION");
+      const goal = { status: "not_started", tracking_type: "manual", ...body, user_id: body.user_id ?? rowId(writer), _id: newId("goal"), created_at: stamp(clock), updated_at: stamp(clock) };
+      if (!reaches(goal, writer, rows("employees"), true)) return refuse(res, 403, "You may not give this person a goal", "FORBIDDEN");
+      rows("goals").push(goal);
+      return ok(res, goal, 201);
+    });
+
+    router.patch("/goals/:id", (req, res) => {
+      const writer = me(req);
+      const goals = rows("goals");
+      const at = goals.findIndex((g) => rowId(g) === req.params.id);
+      if (!writer || at < 0 || !reaches(goals[at], writer, rows("employees"), false)) return refuse(res, 404, "Goal not found");
+      if (!reaches(goals[at], writer, rows("employees"), true)) return refuse(res, 403, "You may not change this goal", "FORBIDDEN");
+      const body = req.body ?? {};
+      const problem = goalProblem(body);
+      if (problem) return refuse(res, 400, problem, "VALIDATION");
+      const { _id: _ignored, user_id: _owner, ...changes } = body;
+      goals[at] = { ...goals[at], ...changes, updated_at: stamp(clock) };
+      return ok(res, goals[at]);
+    });
+
+    router.post("/goal-templates/reset-defaults", (_req, res) => {
+      const own = rows("goal-templates").filter((t) => t.is_default !== true);
+      const restored = [...builtInTemplates(), ...own];
+      ctx.state().collections["goal-templates"] = restored;
+      return ok(res, { restored: builtInTemplates().length });
+    });
+
+    router.post("/goal-templates", (req, res) => {
+      const body = req.body ?? {};
+      if (typeof body.title !== "string" || body.title.trim() === "") return refuse(res, 400, "title is required", "VALIDATION");
+      const template = { ...body, is_default: false, _id: newId("tpl"), created_at: stamp(clock) };
+      rows("goal-templates").push(template);
+      return ok(res, template, 201);
+    });
+    // GET, PATCH and DELETE of /goal-templates are the plain collection's.
+
+    router.post("/awards", (req, res) => {
+      const giver = me(req);
+      if (!giver) return refuse(res, 401, "Not signed in");
+      const body = req.body ?? {};
+      const problem = awardProblem(body);
+      if (problem) return refuse(res, 400, problem, "VALIDATION");
+      const goalId = idText(body.related_goal_id);
+      if (goalId !== "" && rows("awards").some((a) => idText(a.related_goal_id) === goalId)) return refuse(res, 409, "This goal has already earned its award", "DUPLICATE_AWARD");
+      const award = { ...body, _id: newId("award"), created_at: stamp(clock) };
+      rows("awards").push(award);
+      return ok(res, award, 201);
+    });
+    // GET /awards is the plain collection's.
   },
 };

@@ -6,7 +6,7 @@ import { idText, withId } from "../../records/identity";
 import type { Goal, GoalTemplate, RawGoalTemplate } from "../../records/people";
 import type { GoalProgressReply } from "../../records/replies";
 import type { QueryParams } from "../../url";
-import { changeHook, crudHooks } from "../query-factories";
+import { changeHook, crudHooks, listHook } from "../query-factories";
 import { listOf, mapPage, pagedResource, pageResource, type PageReply } from "../rest-resource";
 
 export const goalKeys = { all: ["goals"] } as const;
@@ -26,6 +26,8 @@ export const goalTemplatesApi = {
     mapPage(await goalTemplates.getAll(params), withId),
   resetDefaults: () => apiClient.post<unknown>("/goal-templates/reset-defaults", {}),
 };
+
+export const useGoals = listHook(goalKeys.all, goalsApi.getAll);
 
 const goals = crudHooks(goalKeys.all, goalsApi);
 export const useCreateGoal = goals.useCreate;

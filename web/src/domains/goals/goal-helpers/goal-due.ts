@@ -24,9 +24,9 @@ export function goalDueInfo(goal: Pick<GoalView, "due_date" | "status">, t?: Goa
   const days = wholeDays(now, due);
   if (due.getTime() < now.getTime()) {
     const count = Math.abs(days);
-    return { text, colorClass: "text-destructive font-medium", detail: t ? t("daysOverdueLabel", { count }) : `${count}d overdue` };
+    return { text, colorClass: "text-destructive font-medium", detail: t ? t("goalStatus.daysOverdueLabel", { count }) : `${count}d overdue` };
   }
-  const detail = t ? t("daysLeftLabel", { count: days }) : `${days}d left`;
+  const detail = t ? t("goalStatus.daysLeftLabel", { count: days }) : `${days}d left`;
   return { text, colorClass: days <= 7 ? "text-amber font-medium" : MUTED, detail };
 }
 

@@ -56,11 +56,11 @@ describe("goal pace info", () => {
 
 describe("status labels and colours", () => {
   const cases: { fields: Partial<GoalView>; key: string; color: string }[] = [
-    { fields: { status: "in_progress" }, key: "statusInProgress", color: "#6F8FB0" },
-    { fields: { status: "failed" }, key: "statusFailed", color: "#B56B5B" },
-    { fields: { status: "failed", completion_status: "partial" }, key: "completedUnsuccessfully", color: "#C9A765" },
-    { fields: { status: "completed", completion_status: "partial" }, key: "statusCompleted", color: "#6B9A6E" },
-    { fields: { status: "bogus" as GoalView["status"] }, key: "statusNotStarted", color: "#8A8A82" },
+    { fields: { status: "in_progress" }, key: "goalStatus.statusInProgress", color: "#6F8FB0" },
+    { fields: { status: "failed" }, key: "goalStatus.statusFailed", color: "#B56B5B" },
+    { fields: { status: "failed", completion_status: "partial" }, key: "goalStatus.completedUnsuccessfully", color: "#C9A765" },
+    { fields: { status: "completed", completion_status: "partial" }, key: "goalStatus.statusCompleted", color: "#6B9A6E" },
+    { fields: { status: "bogus" as GoalView["status"] }, key: "goalStatus.statusNotStarted", color: "#8A8A82" },
   ];
   it.each(cases)("$key for $fields", ({ fields, key, color }) => {
     expect([goalStatusLabelKey(goal(fields)), goalStatusColor(goal(fields))]).toEqual([key, color]);

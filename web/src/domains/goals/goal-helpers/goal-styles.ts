@@ -1,24 +1,24 @@
 // Names and colours of goal statuses, types and priorities, and the colour
-// bands of a progress percentage.
+// bands of a progress percentage. Label keys are full paths in `goals`.
 import { Building2, Layers, User, Users, type LucideIcon } from "lucide-react";
 
 import type { GoalStatus, GoalType, GoalView } from "../goal-view";
 
 export const GOAL_STATUS_STYLES: Record<GoalStatus, { labelKey: string; label: string; color: string }> = {
-  not_started: { labelKey: "statusNotStarted", label: "Not Started", color: "#8A8A82" },
-  in_progress: { labelKey: "statusInProgress", label: "In Progress", color: "#6F8FB0" },
-  at_risk: { labelKey: "statusAtRisk", label: "At Risk", color: "#B56B5B" },
-  overdue: { labelKey: "statusOverdue", label: "Overdue", color: "#B56B5B" },
-  completed: { labelKey: "statusCompleted", label: "Completed", color: "#6B9A6E" },
-  failed: { labelKey: "statusFailed", label: "Failed", color: "#B56B5B" },
-  cancelled: { labelKey: "statusCancelled", label: "Cancelled", color: "#8A8A82" },
+  not_started: { labelKey: "goalStatus.statusNotStarted", label: "Not Started", color: "#8A8A82" },
+  in_progress: { labelKey: "goalStatus.statusInProgress", label: "In Progress", color: "#6F8FB0" },
+  at_risk: { labelKey: "goalStatus.statusAtRisk", label: "At Risk", color: "#B56B5B" },
+  overdue: { labelKey: "goalStatus.statusOverdue", label: "Overdue", color: "#B56B5B" },
+  completed: { labelKey: "goalStatus.statusCompleted", label: "Completed", color: "#6B9A6E" },
+  failed: { labelKey: "goalStatus.statusFailed", label: "Failed", color: "#B56B5B" },
+  cancelled: { labelKey: "goalStatus.statusCancelled", label: "Cancelled", color: "#8A8A82" },
 };
 
 export const GOAL_TYPE_STYLES: Record<GoalType, { labelKey: string; label: string; icon: LucideIcon }> = {
-  company: { labelKey: "typeCompany", label: "Company", icon: Building2 },
-  department: { labelKey: "typeDepartment", label: "Department", icon: Layers },
-  team: { labelKey: "typeTeam", label: "Team", icon: Users },
-  individual: { labelKey: "typeIndividual", label: "Individual", icon: User },
+  company: { labelKey: "goalStatus.typeCompany", label: "Company", icon: Building2 },
+  department: { labelKey: "goalStatus.typeDepartment", label: "Department", icon: Layers },
+  team: { labelKey: "goalStatus.typeTeam", label: "Team", icon: Users },
+  individual: { labelKey: "goalStatus.typeIndividual", label: "Individual", icon: User },
 };
 
 export const PRIORITY_COLORS: Record<string, string> = {
@@ -36,7 +36,7 @@ export function goalTypeStyle(type: string) {
 }
 
 export function goalStatusLabelKey(goal: Pick<GoalView, "status" | "completion_status">): string {
-  return unsuccessful(goal) ? "completedUnsuccessfully" : statusRow(goal.status).labelKey;
+  return unsuccessful(goal) ? "goalStatus.completedUnsuccessfully" : statusRow(goal.status).labelKey;
 }
 
 // The English text of the label key, for a screen without its translation.

@@ -24,7 +24,7 @@ export function formatMeasurement(goal: ValueGoal, t?: GoalTranslate): string {
   if (goal.measurement_type === "currency") return `${formatMoney(goal.current_value)} / ${formatMoney(goal.target_value)}`;
   if (goal.measurement_type === "boolean") {
     const reached = goal.current_value >= goal.target_value;
-    if (t) return t(reached ? "achieved" : "notYet");
+    if (t) return t(reached ? "goalStatus.achieved" : "goalStatus.notYet");
     return reached ? "Achieved" : "Not yet";
   }
   return `${formatGoalValue(goal, goal.current_value)} / ${formatGoalValue(goal, goal.target_value)}`;
