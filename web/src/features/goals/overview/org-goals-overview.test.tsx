@@ -132,7 +132,7 @@ describe("the goals overview", () => {
     const user = userEvent.setup();
     failing = "/teams";
     show({ access_level: 1 });
-    await user.click(await screen.findByRole("button", { name: "Try again" }));
+    await user.click(await screen.findByRole("button", { name: "Try Again" }));
     expect(http.requests.filter((r) => served(r).startsWith("/teams"))).toHaveLength(2);
     expect(http.requests.filter((r) => served(r).startsWith("/departments"))).toHaveLength(1);
   });

@@ -1,23 +1,26 @@
 import { describe, expect, it } from "vitest";
 
-import { filterGoals, type FilterableGoal } from "./filter-goals";
+import type { Goal } from "../../api/records/people";
+import { filterGoals } from "./goal-filters";
+import { buildGoalLookups, toGoalView } from "./goal-view";
 
-const goal = (id: string, fields: Partial<FilterableGoal>): FilterableGoal & { id: string } => ({
-  id,
-  title: "",
-  description: "",
-  owner_name: "",
-  status: "in_progress",
-  type: "individual",
-  ...fields,
-});
+const lookups = buildGoalLookups(
+  [
+    { _id: "mira", name: "Mira Koleva" },
+    { _id: "ivo", name: "Ivo Petrov" },
+  ],
+  [],
+  [],
+);
+const goal = (id: string, fields: Partial<Goal>) => toGoalView({ _id: id, status: "in_progress", ...fields }, lookups);
 
 const GOALS = [
-  goal("focus", { title: "Deep Focus Hours", owner_name: "Mira Koleva", status: "in_progress" }),
-  goal("fresh", { title: "Ship onboarding", status: "not_started", type: "team" }),
-  goal("risk", { title: "Close tickets", description: "Support FOCUS week", status: "at_risk", type: "team" }),
+  goal("focus", { title: "Deep Focus Hours", user_id: "mira", status: "in_progress" }),
+  goal("fresh", { title: "Ship onboarding", status: "notStarted", type: "team" }),
+  goal("risk", { title: "Close tickets", description: "Support FOCUS week", status: "atRisk", type: "team" }),
+  goal("odd", { title: "Unknown state", status: "on_track" }),
   goal("late", { title: "Quarterly report", status: "overdue", type: "department" }),
-  goal("done", { title: "Learn the tools", owner_name: "Ivo Petrov", status: "completed", type: "company" }),
+  goal("done", { title: "Learn the tools", user_id: "ivo", status: "completed", type: "company" }),
   goal("lost", { title: "Win the pitch", status: "failed" }),
   goal("stop", { title: "Paused work", status: "cancelled" }),
 ];
@@ -29,17 +32,18 @@ describe("filterGoals", () => {
     // search: title, description and owner name, any case; blank searches filter nothing
     ["focus", "all", "all", ["focus", "risk"]],
     ["ivo", "all", "all", ["done"]],
-    ["   ", "all", "all", ["focus", "fresh", "risk", "late", "done", "lost", "stop"]],
+    ["   ", "all", "all", ["focus", "fresh", "risk", "odd", "late", "done", "lost", "stop"]],
     // matched as typed: the trailing blank must follow a word
     ["deep ", "all", "all", ["focus"]],
     ["tools ", "all", "all", []],
     // status: active is open work not flagged; the others keep their own status
-    ["", "active", "all", ["focus", "fresh"]],
+    // an unknown raw status reads as not started; camel-case statuses as their own
+    ["", "active", "all", ["focus", "fresh", "odd"]],
     ["", "at_risk", "all", ["risk"]],
     ["", "overdue", "all", ["late"]],
     ["", "completed", "all", ["done"]],
     ["", "failed", "all", ["lost"]],
-    ["", "whatever", "all", ["focus", "fresh", "risk", "late", "done", "lost", "stop"]],
+    ["", "whatever", "all", ["focus", "fresh", "risk", "odd", "late", "done", "lost", "stop"]],
     // type, and all three together
     ["", "all", "team", ["fresh", "risk"]],
     ["", "active", "team", ["fresh"]],
