@@ -108,10 +108,15 @@ describe("the goal detail", () => {
     expect(cards[2]).toHaveTextContent("Due --");
   });
 
-  it("shows an unknown priority as it is, with the grey dot", () => {
-    const { dialog } = show({ priority: "urgent" });
-    const chip = within(dialog).getByText("urgent");
-    expect(chip.querySelector("span")).toHaveStyle({ backgroundColor: "#9ca3af" });
+  it.each([
+    ["high", "High", "#fb923c"],
+    // a priority with a text but no colour of its own
+    ["urgent", "Urgent", "#9ca3af"],
+    ["someday", "someday", "#9ca3af"],
+  ])("shows the priority %s as %s with its dot", (priority, label, color) => {
+    const { dialog } = show({ priority });
+    const chip = within(dialog).getByText(label);
+    expect(chip.querySelector("span")).toHaveStyle({ backgroundColor: color });
   });
 
   it("shows the owner, department and team, and no description as such", () => {
@@ -127,5 +132,20 @@ describe("the goal detail", () => {
     fireEvent.pointerDown(backdrop);
     fireEvent.click(backdrop);
     expect(onClose).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("the detail's reward panel", () => {
+  // The points shown are those the completion will post: an automatic goal
+  // without a reward amount still earns by its difficulty.
+  it.each<[string, Partial<Goal>, string]>([
+    ["an automatic goal with reward 0, easy", { tracking_type: "auto", reward_amount: 0, difficulty: "easy" }, "Goal Achiever50 ptsEarned upon 100% completion — auto-tracked"],
+    ["an automatic goal with reward 0, hard", { tracking_type: "auto", reward_amount: 0, difficulty: "hard" }, "Goal Conqueror200 pts"],
+    ["an automatic goal with its reward amount", { tracking_type: "auto", reward_amount: 75 }, "Goal Champion75 pts"],
+    ["an automatic goal with a stored award", { tracking_type: "auto", award_snapshot: { title: "Revenue Champion" }, difficulty: "hard" }, "Revenue Champion200 pts"],
+    ["a manual goal", { tracking_type: "manual", reward_amount: 75 }, "Completion acknowledgedSelf-reported goal — no reward points"],
+  ])("%s", (_name, raw, shown) => {
+    show(raw);
+    expect(screen.getByTestId("goal-reward")).toHaveTextContent(shown);
   });
 });
