@@ -58,6 +58,7 @@ export const groups = {
   "member-dialogs": async () => (await import("./member-dialogs-checks.mjs")).runMemberDialogsChecks,
   "team-members": async () => (await import("./team-members-checks.mjs")).runTeamMembersChecks,
   "team-members-window": async () => (await import("./team-members-window-checks.mjs")).runTeamMembersWindowChecks,
+  "goals-detail": async () => (await import("./goals-detail-checks.mjs")).runGoalsDetailChecks,
   "department-teams": async () => (await import("./department-teams-checks.mjs")).runDepartmentTeamsChecks,
   "team-dialogs": async () => (await import("./team-dialogs-checks.mjs")).runTeamDialogsChecks,
   "member-details": async () => (await import("./member-details-checks.mjs")).runMemberDetailsChecks,
