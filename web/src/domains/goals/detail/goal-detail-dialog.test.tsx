@@ -1,5 +1,6 @@
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
+import i18n from "i18next";
 import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
 
 import type { Goal } from "../../../api/records/people";
@@ -124,6 +125,16 @@ describe("the goal detail", () => {
     expect(within(dialog).getByText("No description")).toBeInTheDocument();
     expect(within(dialog).getByText("Product / Web")).toBeInTheDocument();
     expect(within(dialog).getAllByText("Mira Koleva").length).toBeGreaterThan(0);
+  });
+
+  it("names the type, mode, status and priority in the interface language", async () => {
+    await i18n.changeLanguage("bg");
+    try {
+      const { dialog } = show({ type: "team", tracking_type: "manual", status: "atRisk", priority: "low" });
+      for (const chip of ["Екипна", "Ръчна", "В риск", "Нисък"]) expect(within(dialog).getByText(chip)).toBeInTheDocument();
+    } finally {
+      await i18n.changeLanguage("en");
+    }
   });
 
   it("closes on a click on the backdrop", () => {

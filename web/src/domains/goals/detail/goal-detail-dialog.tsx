@@ -52,7 +52,7 @@ function GoalChips({ goal }: { goal: GoalView }) {
       </Chip>
       <Chip>
         <Dot color={goalStatusColor(goal)} />
-        {t(`goalStatus.${goalStatusLabelKey(goal)}`, goalStatusLabel(goal))}
+        {t(goalStatusLabelKey(goal), goalStatusLabel(goal))}
       </Chip>
       <Chip>
         <Dot color={PRIORITY_COLORS[priority] ?? OTHER_PRIORITY_COLOR} />

@@ -10,7 +10,7 @@ export function GoalTypeBadge({ type }: { type: string }) {
   return (
     <span className="inline-flex items-center gap-1 rounded-full border border-border bg-muted px-2 py-0.5 text-xs text-muted-foreground">
       <Icon aria-hidden="true" className="h-3 w-3" />
-      {t(`goalStatus.${style.labelKey}`, { defaultValue: style.label })}
+      {t(style.labelKey, { defaultValue: style.label })}
     </span>
   );
 }
