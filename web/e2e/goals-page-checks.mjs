@@ -43,9 +43,12 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
   const pinClock = () => fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
+  // The goals page needs a right on goals; viewing the own team's gives the
+  // manager his team's goals to read while he may change only his own.
   const fresh = async () => {
     await controls.reset();
     await pinClock();
+    await controls.grant("emp-manager", { "goals.manage.own_team": "view" });
   };
   /** @type {{ base: string; close: () => Promise<void> } | null} */
   let served = null;
