@@ -90,10 +90,10 @@ export async function lastBody(url, method, path) {
  * reorder hint not seen yet), and its page collecting the page's script
  * errors.
  * @param {import("playwright-core").Browser} browser
- * @param {{ language?: string; viewport?: { width: number; height: number }; timeout?: number; reorderHint?: boolean }} options
+ * @param {{ language?: string; viewport?: { width: number; height: number }; timeout?: number; reorderHint?: boolean; timezoneId?: string; fixedTime?: number }} options
  */
-export async function checkContext(browser, { language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, reorderHint = false }) {
-  const context = await browser.newContext({ viewport });
+export async function checkContext(browser, { language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, reorderHint = false, timezoneId, fixedTime }) {
+  const context = await browser.newContext({ viewport, ...(timezoneId ? { timezoneId } : {}) });
   await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
   if (reorderHint) await context.addInitScript(() => localStorage.removeItem("corvane_toggle_reorder_coachmark"));
   await context.addInitScript((lng) => {
@@ -103,6 +103,8 @@ export async function checkContext(browser, { language = "en", viewport = { widt
   }, language);
   const page = await context.newPage();
   page.setDefaultTimeout(timeout);
+  // A pinned "now" for the page's dates; its timers still run.
+  if (fixedTime !== undefined) await page.clock.setFixedTime(fixedTime);
   /** @type {string[]} */
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
@@ -115,10 +117,10 @@ export async function checkContext(browser, { language = "en", viewport = { widt
  * with `realtime`, listening on the service's realtime channel.
  * @param {import("playwright-core").Browser} browser
  * with `reorderHint`, the view toggles' reorder hint not seen yet.
- * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean }} options
+ * @param {{ pageUrl: string; email: string; language?: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean; timezoneId?: string; fixedTime?: number }} options
  */
-async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, realtime = false, reorderHint = false }) {
-  const { context, page, errors } = await checkContext(browser, { language, viewport, timeout, reorderHint });
+async function signedInContext(browser, { pageUrl, email, language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, realtime = false, reorderHint = false, timezoneId, fixedTime }) {
+  const { context, page, errors } = await checkContext(browser, { language, viewport, timeout, reorderHint, timezoneId, fixedTime });
   try {
     // What the check needs of the page is its sign-in hook, which exists once
     // the bundle has been compiled and run: a browser just started does that
@@ -137,7 +139,7 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
 /**
  * Signed in as above, then moved to `path` once the frame's navigation is drawn.
  * @param {import("playwright-core").Browser} browser
- * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean }} options
+ * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean; timezoneId?: string; fixedTime?: number }} options
  */
 export async function openSignedIn(browser, options) {
   const opened = await signedInContext(browser, options);

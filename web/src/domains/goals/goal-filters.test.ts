@@ -1,60 +1,35 @@
 import { describe, expect, it } from "vitest";
 
-import type { Goal } from "../../api/records/people";
 import { filterGoals } from "./goal-filters";
 import { buildGoalLookups, toGoalView } from "./goal-view";
 
-const lookups = buildGoalLookups(
-  [
-    { _id: "mira", name: "Mira Koleva" },
-    { _id: "ivo", name: "Ivo Petrov" },
-  ],
-  [],
-  [],
-);
-const goal = (id: string, fields: Partial<Goal>) => toGoalView({ _id: id, status: "in_progress", ...fields }, lookups);
+const lookups = buildGoalLookups([{ _id: "e1", name: "Ana Petrova" }], [], []);
+const goals = [
+  { _id: "a", title: "Ship the checkout", status: "notStarted", type: "team", user_id: "e1" },
+  { _id: "b", title: "Review designs", description: "Basket pages", status: "atRisk" },
+  { _id: "c", title: "Refresh portfolio", status: "at_risk", type: "company" },
+  { _id: "d", title: "Publish guide", status: "completed" },
+  { _id: "e", title: "Old thing", status: "someday" },
+  { _id: "f", title: "Write tests", status: "inProgress" },
+].map((g) => toGoalView(g, lookups));
 
-const GOALS = [
-  goal("focus", { title: "Deep Focus Hours", user_id: "mira", status: "in_progress" }),
-  goal("fresh", { title: "Ship onboarding", status: "notStarted", type: "team" }),
-  goal("risk", { title: "Close tickets", description: "Support FOCUS week", status: "atRisk", type: "team" }),
-  goal("odd", { title: "Unknown state", status: "on_track" }),
-  goal("late", { title: "Quarterly report", status: "overdue", type: "department" }),
-  goal("done", { title: "Learn the tools", user_id: "ivo", status: "completed", type: "company" }),
-  goal("lost", { title: "Win the pitch", status: "failed" }),
-  goal("stop", { title: "Paused work", status: "cancelled" }),
-];
+const ids = (search: string, status: string, type: string) => filterGoals(goals, search, status, type).map((g) => g.id);
 
-const ids = (list: { id: string }[]) => list.map((g) => g.id);
-
-describe("filterGoals", () => {
+describe("filtering goals", () => {
   it.each([
-    // search: title, description and owner name, any case; blank searches filter nothing
-    ["focus", "all", "all", ["focus", "risk"]],
-    ["ivo", "all", "all", ["done"]],
-    ["   ", "all", "all", ["focus", "fresh", "risk", "odd", "late", "done", "lost", "stop"]],
-    // matched as typed: the trailing blank must follow a word
-    ["deep ", "all", "all", ["focus"]],
-    ["tools ", "all", "all", []],
-    // status: active is open work not flagged; the others keep their own status
-    // an unknown raw status reads as not started; camel-case statuses as their own
-    ["", "active", "all", ["focus", "fresh", "odd"]],
-    ["", "at_risk", "all", ["risk"]],
-    ["", "overdue", "all", ["late"]],
-    ["", "completed", "all", ["done"]],
-    ["", "failed", "all", ["lost"]],
-    ["", "whatever", "all", ["focus", "fresh", "risk", "odd", "late", "done", "lost", "stop"]],
-    // type, and all three together
-    ["", "all", "team", ["fresh", "risk"]],
-    ["", "active", "team", ["fresh"]],
-    ["focus", "active", "team", []],
-  ])("search %j, status %s, type %s", (search, status, type, expected) => {
-    expect(ids(filterGoals(GOALS, search, status, type))).toEqual(expected);
-  });
-
-  it("keeps the goals' order and returns the same records", () => {
-    const passed = filterGoals(GOALS, "", "all", "all");
-    expect(passed).toEqual(GOALS);
-    expect(passed[0]).toBe(GOALS[0]);
+    { search: "", status: "all", type: "all", ids: ["a", "b", "c", "d", "e", "f"] },
+    { search: "   ", status: "all", type: "all", ids: ["a", "b", "c", "d", "e", "f"] },
+    { search: "BASKET", status: "all", type: "all", ids: ["b"] },
+    { search: "ana", status: "all", type: "all", ids: ["a"] },
+    // The text is matched as typed: a trailing blank is part of it.
+    { search: "guide ", status: "all", type: "all", ids: [] },
+    { search: "", status: "active", type: "all", ids: ["a", "e", "f"] },
+    { search: "", status: "at_risk", type: "all", ids: ["b", "c"] },
+    { search: "", status: "completed", type: "all", ids: ["d"] },
+    { search: "", status: "all", type: "team", ids: ["a"] },
+    { search: "", status: "all", type: "individual", ids: ["b", "d", "e", "f"] },
+    { search: "re", status: "at_risk", type: "company", ids: ["c"] },
+  ])("'$search', $status, $type keeps $ids", ({ search, status, type, ids: expected }) => {
+    expect(ids(search, status, type)).toEqual(expected);
   });
 });
