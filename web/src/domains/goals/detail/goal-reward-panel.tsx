@@ -4,13 +4,13 @@
 import { CheckCircle2, Trophy } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { completionAward } from "../completion-award";
 import type { GoalView } from "../goal-view";
+import { automaticAward } from "../progress/progress-plan";
 import { isAutoTracked } from "./goal-detail-rules";
 
 export function GoalRewardPanel({ goal }: { goal: GoalView }) {
   const { t } = useTranslation("goals");
-  const award = isAutoTracked(goal) ? completionAward(goal, (key, options) => t(key, options)) : null;
+  const award = isAutoTracked(goal) ? automaticAward(goal, (key, options) => t(key, options)) : null;
   if (award && award.rewardPoints > 0) {
     return (
       <section data-testid="goal-reward" className="flex items-center gap-3 rounded-xl border border-amber/40 bg-amber/10 p-4">

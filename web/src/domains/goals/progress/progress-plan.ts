@@ -53,6 +53,22 @@ export function completionPoints(goal: Pick<GoalView, "reward_amount" | "difficu
   return 100;
 }
 
+export type EarnedAward = { title: string; description: string; icon: string; category: string; rewardPoints: number };
+
+// The award an automatic goal's completion posts: its stored snapshot when
+// that has a title, else the catalogue's; the detail's reward panel shows it.
+export function automaticAward(
+  goal: Pick<GoalView, "title" | "difficulty" | "reward_amount" | "award_snapshot">,
+  t?: CatalogueTranslate,
+): EarnedAward {
+  const points = completionPoints(goal);
+  const snapshot = goal.award_snapshot;
+  if (snapshot?.title) {
+    return { title: snapshot.title, description: snapshot.description ?? "", icon: snapshot.icon || "trophy", category: snapshot.category || "Achievement", rewardPoints: points };
+  }
+  return awardForGoal(goal.title, goal.difficulty, points, t);
+}
+
 export function celebrationDifficulty(difficulty: string): Celebration["difficulty"] {
   return difficulty === "easy" || difficulty === "hard" ? difficulty : "medium";
 }
@@ -79,12 +95,7 @@ function completionAward(goal: GoalView, me: PlanInput["me"], now: Date, t: Cata
     const award = { ...shared, title: `${goal.title} — Completed`, description: `Self-reported completion of "${goal.title}".`, icon: "check", category: "Self-Reported", reward_points: 0 };
     return { award, celebration: { title: t("goals:goalsPage.goalCompletedCelebrationTitle", { title: goal.title }), points: 0, difficulty } };
   }
-  const points = completionPoints(goal);
-  const snapshot = goal.award_snapshot;
-  const chosen =
-    snapshot?.title
-      ? { title: snapshot.title, description: snapshot.description ?? "", icon: snapshot.icon || "trophy", category: snapshot.category || "Achievement", rewardPoints: points }
-      : awardForGoal(goal.title, goal.difficulty, points, t);
+  const chosen = automaticAward(goal, t);
   const award = { ...shared, title: chosen.title, description: chosen.description, icon: chosen.icon, category: chosen.category, reward_points: chosen.rewardPoints };
   return { award, celebration: { title: chosen.title, points: chosen.rewardPoints, difficulty } };
 }
