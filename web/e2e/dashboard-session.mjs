@@ -84,7 +84,7 @@ export async function lastBody(url, method, path) {
   return all.length ? all[all.length - 1].body : undefined;
 }
 
-/** @typedef {{ at: number; timezoneId?: string }} PinnedClock */
+/** @typedef {{ at: number; timezoneId?: string; fixed?: boolean }} PinnedClock */
 
 /**
  * A browser context for a check page, in one interface language with
@@ -105,7 +105,10 @@ export async function checkContext(browser, { language = "en", viewport = { widt
     localStorage.setItem("corvane_language", lng);
   }, language);
   const page = await context.newPage();
-  if (clock) await page.clock.install({ time: clock.at });
+  // A fixed clock stands still at `at` (its timers still run); else the
+  // page's time runs on from there.
+  if (clock?.fixed) await page.clock.setFixedTime(clock.at);
+  else if (clock) await page.clock.install({ time: clock.at });
   page.setDefaultTimeout(timeout);
   /** @type {string[]} */
   const errors = [];

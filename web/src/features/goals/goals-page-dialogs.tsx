@@ -3,10 +3,13 @@
 import { useTranslation } from "react-i18next";
 
 import { GoalDetailDialog } from "../../domains/goals/detail/goal-detail-dialog";
+import { UpdateProgressDialog } from "../../domains/goals/progress/update-progress-dialog";
+import { GoalCelebration } from "../../ui/celebration/goal-celebration";
 import type { GoalView } from "../../domains/goals/goal-view";
 import { ExportDialog } from "../../ui/export/export-dialog";
 import { Modal } from "../../ui/dialogs/modal";
 import type { GoalsExport } from "./goals-export";
+import { useSaveGoalProgress } from "./use-save-goal-progress";
 
 export type OpenDialog =
   | null
@@ -21,12 +24,14 @@ export type GoalsPageDialogsProps = {
   goals: readonly GoalView[];
   canManageGoals: boolean;
   myId: string;
+  myName: string;
   exported: GoalsExport;
 };
 
-export function GoalsPageDialogs({ dialog, onDialogChange, goals, canManageGoals, myId, exported }: GoalsPageDialogsProps) {
+export function GoalsPageDialogs({ dialog, onDialogChange, goals, canManageGoals, myId, myName, exported }: GoalsPageDialogsProps) {
   const { t } = useTranslation("goals");
   const close = () => onDialogChange(null);
+  const progress = useSaveGoalProgress({ id: myId, name: myName }, canManageGoals);
   const goal = dialog && (dialog.kind === "detail" || dialog.kind === "progress") ? goals.find((g) => g.id === dialog.goalId) : undefined;
 
   return (
@@ -37,6 +42,29 @@ export function GoalsPageDialogs({ dialog, onDialogChange, goals, canManageGoals
           onClose={close}
           canEdit={goal.owner_id === myId || canManageGoals}
           onUpdateProgress={() => onDialogChange({ kind: "progress", goalId: goal.id })}
+        />
+      ) : null}
+      {dialog?.kind === "progress" && goal ? (
+        <UpdateProgressDialog
+          key={goal.id}
+          goal={goal}
+          saving={progress.saving}
+          onClose={() => {
+            if (!progress.saving) close();
+          }}
+          onSave={(value, note) => {
+            void progress.save(goal, value, note).then((done) => {
+              if (done) close();
+            });
+          }}
+        />
+      ) : null}
+      {progress.celebration ? (
+        <GoalCelebration
+          goalTitle={progress.celebration.title}
+          rewardPoints={progress.celebration.points}
+          difficulty={progress.celebration.difficulty}
+          onDismiss={progress.dismissCelebration}
         />
       ) : null}
       {dialog?.kind === "wizard" ? (
