@@ -147,12 +147,15 @@ export type ClientCreateStep = "client" | "contact" | "invite";
 
 const hasContact = (values: ClientFormValues) => given(values.contact_first_name) && given(values.contact_last_name);
 
+/** Whether a submission of these values invites the contact to the portal. */
+export const invitesPortal = (values: ClientFormValues) => hasContact(values) && given(values.contact_email);
+
 /** The requests of one submission; a step whose condition fails is passed over. */
 export function clientCreatePlan(values: ClientFormValues): RequestPlan {
   const clientId = (ids: PlanIds) => ids.client ?? "";
   return [
     { name: "client", request: () => ({ method: "POST", path: "/clients", body: clientBody(values) }), produces: { id: "client", from: createdId } },
     { name: "contact", when: () => hasContact(values), request: (ids) => ({ method: "POST", path: "/client-contacts", body: contactBody(values, clientId(ids)) }) },
-    { name: "invite", when: () => hasContact(values) && given(values.contact_email), request: (ids) => ({ method: "POST", path: "/portal-access/invite", body: inviteBody(values, clientId(ids)) }) },
+    { name: "invite", when: () => invitesPortal(values), request: (ids) => ({ method: "POST", path: "/portal-access/invite", body: inviteBody(values, clientId(ids)) }) },
   ];
 }
