@@ -16,6 +16,7 @@ import { billingLedgerArea } from "./areas/billing-ledger.mjs";
 import { chatArea } from "./areas/chat.mjs";
 import { boardChannelArea } from "./areas/board-channel.mjs";
 import { classificationArea } from "./areas/classification.mjs";
+import { clientSettingsArea } from "./areas/client-settings.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
 import { connectionsArea } from "./areas/connections.mjs";
@@ -72,7 +73,7 @@ export const AREAS = [
   // access area narrows the plain permissions read and PATCH; before
   // approvals, whose lists the access area filters. Departments before the
   // AI placement, which takes the AI heads they pass on.
-  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, departmentsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
+  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, departmentsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, clientSettingsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

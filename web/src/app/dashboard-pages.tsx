@@ -164,7 +164,14 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/roles/roles-page").then((m) => m.RolesPage),
     namespaces: ["roles"],
   },
-  { path: "clients", titleKey: "clients", guard: (p) => p.canViewClients(), sidebar: { section: "groupOrganization", icon: Briefcase } },
+  {
+    path: "clients",
+    titleKey: "clients",
+    guard: (p) => p.canViewClients(),
+    sidebar: { section: "groupOrganization", icon: Briefcase },
+    load: () => import("../features/clients/clients-page").then((m) => m.ClientsPage),
+    namespaces: ["clients", "systemLabels"],
+  },
   { path: "clients/:clientId", titleKey: "client", guard: (p) => p.canViewClients() },
   {
     path: "approvals",

@@ -1,14 +1,28 @@
-// Clients and their support: three clients (one on the Gold tier with its
+// Clients and their support: five clients (one on the Gold tier with its
 // contacts, one of them on the client portal, and a freeze period over the
-// holidays; one onboarding without a tier or contacts; one archived), their
-// statuses and tiers, and no incidents yet. Inviting a contact to the portal
+// holidays; one onboarding without a tier or contacts; one archived; one
+// whose status is gone, with a website typed without its scheme; one whose
+// website is a `javascript:` address no page may open), their statuses and
+// tiers, and no incidents yet. Creating, changing and deleting a client
+// needs the edit right on managing clients (owners and executives always
+// have it); a client is deleted only once archived. Inviting a contact to the portal
 // creates its portal sign-in, or updates the permissions of the one with the
 // same e-mail. The client portal answers at the company's sub-domain and has
 // three custom domains: one waiting for its DNS records, one active and one
 // whose certificate failed; a domain added here is pending until it is
 // checked once, then active.
-import { newId } from "../records.mjs";
+import { idText, newId, rowId } from "../records.mjs";
 import { ok, refuse } from "../replies.mjs";
+
+/** @typedef {import("../area.mjs").Row} Row */
+
+/** Owners and executives, or edit on managing clients in some scope. @param {Row | undefined} who */
+export function mayEditClients(who) {
+  if (!who) return false;
+  if (Number(who.access_level ?? 5) <= 2) return true;
+  const granted = who.effective_permissions ?? who.custom_permissions ?? {};
+  return ["own_team", "other_team", "own_dept", "other_dept"].some((scope) => granted[`clients.manage.${scope}`] === "edit");
+}
 
 const CNAME_TARGET = "edge.portal.corvane.example";
 
@@ -22,6 +36,7 @@ const recordsOf = (domain) => [
 export const clientsArea = {
   demo(now) {
     const year = now.getUTCFullYear();
+    const month = `${year}-${String(now.getUTCMonth() + 1).padStart(2, "0")}`;
     const portalPermissions = { projects: "edit", incidents: "edit", changes: "view", invoices: "view", contacts: "none", service_plan: "view", company_profile: "edit", can_approve_projects: true, can_approve_changes: false };
     return {
       clients: [
@@ -38,6 +53,8 @@ export const clientsArea = {
         },
         { _id: "client-northwind", name: "Northwind Bakery", industry: "Food production", status_id: "cs-onboarding", tier_id: null, contract_currency: "EUR", created_at: "2026-01-12T10:00:00.000Z", updated_at: "2026-01-12T10:00:00.000Z" },
         { _id: "client-oldmill", name: "Old Mill Crafts", industry: "Crafts", status_id: "cs-archived", tier_id: "tier-silver", is_archived: true, contract_currency: "EUR", created_at: "2024-05-02T10:00:00.000Z", updated_at: "2025-11-30T10:00:00.000Z" },
+        { _id: "client-lumen", name: "Lumen Dental", industry: "Healthcare", website: "lumendental.example", status_id: "cs-retired", tier_id: "tier-platinum", account_manager_id: "emp-owner", tags: ["clinic"], created_at: "2025-09-01T10:00:00.000Z", updated_at: "2026-01-20T10:00:00.000Z" },
+        { _id: "client-quill", name: "Quill & Co", industry: "Publishing", website: "javascript:alert(document.domain)", status_id: "cs-onboarding", tier_id: "tier-silver", account_manager_id: "emp-manager", billing_overrides: { currency: "USD" }, created_at: "2026-01-05T10:00:00.000Z", updated_at: "2026-02-01T10:00:00.000Z" },
       ],
       "client-statuses": [
         { _id: "cs-active", name: "Active", color: "#6B9A6E", order: 0, is_system: true, system_type: "active" },
@@ -45,8 +62,17 @@ export const clientsArea = {
         { _id: "cs-archived", name: "Archived", color: "#8A8A82", order: 2, is_system: true, system_type: "archived" },
       ],
       "client-tiers": [
-        { _id: "tier-gold", name: "Gold", color: "#C9A765" },
-        { _id: "tier-silver", name: "Silver" },
+        {
+          _id: "tier-gold", name: "Gold", color: "#C9A765", order: 1, contract_currency: "EUR", change_lead_time_days: 5, requires_change_approval: true,
+          billing_configuration: { incidents_included_monthly: 3 },
+          sla_configuration: { support_start: "08:00", support_end: "18:00", priorities: { p1: { response_minutes: 30, resolution_hours: 4 }, p2: { response_minutes: 120, resolution_hours: 24 } } },
+        },
+        { _id: "tier-silver", name: "Silver", order: 2 },
+        {
+          _id: "tier-platinum", name: "Platinum", color: "#8B6FAE", order: 0, contract_currency: "GBP",
+          billing_configuration: { incidents_included_monthly: 1 },
+          sla_configuration: { support_24x7: true, priorities: { p1: { response_minutes: 15, resolution_hours: 2 } } },
+        },
       ],
       "client-contacts": [
         { _id: "contact-maria", client_id: "client-harbor", first_name: "Maria", last_name: "Georgieva", email: "maria@harborfoods.example", phone: "+359 52 600 100", title: "Head of E-commerce", is_primary: true, permissions: portalPermissions },
@@ -55,7 +81,17 @@ export const clientsArea = {
       "portal-access": [
         { _id: "portal-maria", client_id: "client-harbor", email: "maria@harborfoods.example", name: "Maria Georgieva", permissions: portalPermissions },
       ],
-      incidents: [],
+      // Only the two newest clients have support records: one over its
+      // monthly allowance this month, one with open changes.
+      incidents: [
+        { _id: "inc-lumen-1", incident_number: "INC-901", title: "Booking page down", client_id: "client-lumen", status: "open", priority: "p1", created_at: `${month}-01T08:00:00.000Z` },
+        { _id: "inc-lumen-2", incident_number: "INC-902", title: "Slow reports", client_id: "client-lumen", status: "resolved", priority: "p3", created_at: `${month}-02T08:00:00.000Z` },
+        { _id: "inc-lumen-3", incident_number: "INC-903", title: "Old invoice print", client_id: "client-lumen", status: "closed", priority: "p4", created_at: "2025-10-15T08:00:00.000Z" },
+      ],
+      "change-requests": [
+        { _id: "cr-quill-1", change_number: "CR-901", title: "New imprint page", client_id: "client-quill", status: "submitted", created_at: `${month}-01T09:00:00.000Z` },
+        { _id: "cr-quill-2", change_number: "CR-902", title: "Catalogue export", client_id: "client-quill", status: "implemented", created_at: "2025-12-01T09:00:00.000Z" },
+      ],
       portalDomains: [
         { _id: "clients.larkspur.example", domain: "clients.larkspur.example", status: "pending" },
         { _id: "portal.larkspur.example", domain: "portal.larkspur.example", status: "active" },
@@ -65,6 +101,58 @@ export const clientsArea = {
   },
 
   routes(router, ctx) {
+    const clients = () => ctx.rows("clients");
+    const stamp = () => new Date(ctx.clock.now()).toISOString();
+    /** @param {import("express").Request} req */
+    const mayManage = (req) => mayEditClients(ctx.me(req));
+    /** @param {Row} client */
+    const archived = (client) => {
+      if (client.is_archived === true) return true;
+      const status = ctx.rows("client-statuses").find((s) => rowId(s) === idText(client.status_id));
+      return status?.system_type === "archived" || String(status?.name ?? "").toLowerCase() === "archived";
+    };
+
+    router.post("/clients", (req, res) => {
+      if (!mayManage(req)) return refuse(res, 403, "You may not create clients", "FORBIDDEN");
+      const body = req.body ?? {};
+      if (!(typeof body.name === "string" && body.name.trim() !== "")) return refuse(res, 400, "name is required");
+      const row = { ...body, name: body.name.trim(), _id: newId("client"), created_at: stamp(), updated_at: stamp() };
+      clients().push(row);
+      ctx.toCompany("invalidate", { domain: "clients" });
+      return ok(res, row, 201);
+    });
+    router.patch("/clients/:id", (req, res) => {
+      if (!mayManage(req)) return refuse(res, 403, "You may not change clients", "FORBIDDEN");
+      const client = clients().find((c) => rowId(c) === req.params.id);
+      if (!client) return refuse(res, 404, "Not found");
+      const body = req.body ?? {};
+      if ("status_id" in body && !ctx.rows("client-statuses").some((s) => rowId(s) === idText(body.status_id))) {
+        return refuse(res, 400, "Unknown client status");
+      }
+      Object.assign(client, body, { updated_at: stamp() });
+      if ("status_id" in body) client.is_archived = archived({ status_id: body.status_id });
+      ctx.toCompany("invalidate", { domain: "clients" });
+      return ok(res, client);
+    });
+    router.delete("/clients/:id", (req, res) => {
+      if (!mayManage(req)) return refuse(res, 403, "You may not delete clients", "FORBIDDEN");
+      const list = clients();
+      const at = list.findIndex((c) => rowId(c) === req.params.id);
+      if (at < 0) return refuse(res, 404, "Not found");
+      if (!archived(/** @type {Row} */ (list[at]))) return refuse(res, 409, "Archive the client before deleting it", "CLIENT_NOT_ARCHIVED");
+      list.splice(at, 1);
+      ctx.toCompany("invalidate", { domain: "clients" });
+      return res.status(204).end();
+    });
+    router.post("/client-contacts", (req, res) => {
+      if (!mayManage(req)) return refuse(res, 403, "You may not add client contacts", "FORBIDDEN");
+      const body = req.body ?? {};
+      if (!clients().some((c) => rowId(c) === idText(body.client_id))) return refuse(res, 400, "Unknown client");
+      const row = { ...body, _id: newId("contact"), created_at: stamp(), updated_at: stamp() };
+      ctx.rows("client-contacts").push(row);
+      return ok(res, row, 201);
+    });
+
     router.post("/portal-access/invite", (req, res) => {
       if (Number(ctx.me(req)?.access_level ?? 5) > 3) return refuse(res, 403, "You may not invite portal users");
       const { email, name, client_id, phone, title, permissions } = req.body ?? {};
