@@ -1,9 +1,11 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 
 import { buildStatusConfigs } from "../../domains/clients/summary/client-configs";
 import type { ClientSummary } from "../../domains/clients/summary/client-summary";
+import { getDisplayCurrency, setDisplayCurrency } from "../../lib/money-currency";
 import { planClientMove } from "./client-move";
 import { boardClients, filterClients, groupByStatus, NO_FILTERS } from "./clients-view";
+import { clientStats } from "./list/client-stats-header";
 
 const client = (id: string, fields: Partial<ClientSummary> = {}): ClientSummary => ({
   id, name: id, legal_name: id, industry: "", website: "", status: "active", tier: "none", status_id: "", tier_id: "",
@@ -91,5 +93,25 @@ describe("moving a client between statuses", () => {
     const plan = planClientMove(statuses, from, to, mayManage);
     expect(plan.kind).toBe(kind);
     expect("target" in plan ? plan.target.id : undefined).toBe(target);
+  });
+});
+
+describe("the stats over all clients", () => {
+  const displayed = getDisplayCurrency();
+  afterEach(() => setDisplayCurrency(displayed));
+
+  it("sums revenue and lifetime value per currency, never as one total", () => {
+    setDisplayCurrency("EUR");
+    const stats = clientStats([
+      client("a", { total_revenue: 1000, lifetime_value: 1000, revenue_currency: "EUR", status: "active", active_project_count: 2, total_project_count: 3 }),
+      client("b", { total_revenue: 250.5, lifetime_value: 250.5, revenue_currency: "GBP", status: "Active" }),
+      client("c", { total_revenue: 500, lifetime_value: 500, revenue_currency: "EUR", status: "none", total_project_count: 1 }),
+    ]);
+    expect(stats).toEqual({ count: 3, active: 1, activeProjects: 2, totalProjects: 4, revenue: "€1,500.00 + £250.50", lifetime: "€1,500.00 + £250.50" });
+  });
+
+  it("with no clients shows zero in the display currency", () => {
+    setDisplayCurrency("BGN");
+    expect(clientStats([])).toMatchObject({ count: 0, revenue: "lv0.00", lifetime: "lv0.00" });
   });
 });

@@ -4,6 +4,7 @@ import {
   actionsMenuAbove,
   datePanelPosition,
   filterListLeft,
+  hoverCardPosition,
   hoverHintPosition,
   listTop,
   popoverPosition,
@@ -108,5 +109,20 @@ describe("Hover hint", () => {
     { name: "right edge", trigger: box(940, 100, 40, 20), place: { top: 126, left: 752, below: true, arrow: 208 } },
   ])("$name", ({ trigger, place }) => {
     expect(hoverHintPosition(trigger, vp)).toEqual(place);
+  });
+});
+
+describe("Hover card", () => {
+  it.each([
+    // The anchor's top at 260 px is not more than 260: below, 8 px under.
+    { name: "top at 260", anchor: box(400, 260), width: 240, place: { above: false, top: 306, centre: 500 } },
+    { name: "top at 261", anchor: box(400, 261), width: 240, place: { above: true, top: 253, centre: 500 } },
+    { name: "near the top", anchor: box(400, 10), width: 220, place: { above: false, top: 56, centre: 500 } },
+    // The centre is held half the card's width and 8 px inside each edge.
+    { name: "left edge", anchor: box(0, 100, 40, 20), width: 240, place: { above: false, top: 128, centre: 128 } },
+    { name: "right edge", anchor: box(960, 100, 40, 20), width: 250, place: { above: false, top: 128, centre: 867 } },
+    { name: "wider than half the window", anchor: box(0, 400, 40, 20), width: 200, place: { above: true, top: 392, centre: 108 } },
+  ])("$name", ({ anchor, width, place }) => {
+    expect(hoverCardPosition(anchor, width, vp)).toEqual(place);
   });
 });

@@ -118,3 +118,18 @@ export function hoverHintPosition(trigger: Box, vp: Viewport): { top: number; le
   const arrow = Math.max(12, Math.min(HOVER_HINT_WIDTH - 12, centre - left));
   return { top, left, below, arrow };
 }
+
+// Hover card: above its anchor when the anchor's top lies more than 260 px
+// below the window's top (its bottom 8 px over the anchor), else below it
+// (8 px under); centred on the anchor, the centre kept half the card's
+// width and 8 px inside both side edges. `top` is the card's top edge when
+// below and its bottom edge when above.
+export const HOVER_CARD_FLIP_PX = 260;
+
+export function hoverCardPosition(anchor: Box, width: number, vp: Viewport): { above: boolean; top: number; centre: number } {
+  const above = anchor.top > HOVER_CARD_FLIP_PX;
+  const half = width / 2;
+  const middle = anchor.left + anchor.width / 2;
+  const centre = Math.max(half + EDGE, Math.min(middle, vp.width - half - EDGE));
+  return { above, top: above ? anchor.top - EDGE : anchor.bottom + EDGE, centre };
+}
