@@ -63,6 +63,7 @@ export function ClientsPage() {
             clients={boardClients(data.clients, filtered, filters.search)}
             statuses={data.statuses}
             tiers={data.tiers}
+            activity={data.activity}
             readOnly={!mayManage}
             onMove={move.moveClient}
             onSelect={select}

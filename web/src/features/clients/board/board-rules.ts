@@ -3,38 +3,18 @@
 // texts of a card, and the move a drop makes. Pure.
 import { format } from "date-fns";
 
+import type { ClientSummary } from "../../../domains/clients/summary/client-summary";
 import { dateLocale } from "../../../lib/date-locale";
 import { sumByCurrency, type CurrencyTotals } from "../../../lib/money-format";
 import { leadingInitials } from "../../../ui/selects/initials";
 
-export type BoardClient = {
-  id: string;
-  name: string;
-  industry: string;
-  website: string;
-  status: string;
-  tier: string;
-  account_manager_name: string;
-  total_revenue: number;
-  revenue_currency: string;
-  active_project_count: number;
-  total_project_count: number;
-  updated_at: string;
-};
-
-export type BoardCounts = { incOpen: number; changes: number };
-
-export type BoardStatus = { id: string; name: string; color: string };
-
-export const statusKeyOf = (status: Pick<BoardStatus, "name">) => status.name.toLowerCase();
-
 /** The clients of one column, in the order received. */
-export function clientsInColumn<T extends Pick<BoardClient, "status">>(clients: readonly T[], key: string): T[] {
+export function clientsInColumn<T extends Pick<ClientSummary, "status">>(clients: readonly T[], key: string): T[] {
   return clients.filter((c) => c.status === key);
 }
 
 /** A column's revenue per currency, only the currencies whose sum is above 0. */
-export function columnRevenue(clients: readonly Pick<BoardClient, "total_revenue" | "revenue_currency">[]): CurrencyTotals {
+export function columnRevenue(clients: readonly Pick<ClientSummary, "total_revenue" | "revenue_currency">[]): CurrencyTotals {
   const totals = sumByCurrency(clients, (c) => c.total_revenue, (c) => c.revenue_currency);
   for (const [code, sum] of totals) if (!(sum > 0)) totals.delete(code);
   return totals;
