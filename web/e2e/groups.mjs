@@ -54,6 +54,7 @@ export const groups = {
   offboarding: async () => (await import("./offboarding-checks.mjs")).runOffboardingChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,
   "organization-page": async () => (await import("./organization-page-checks.mjs")).runOrganizationPageChecks,
+  "clients-board": async () => (await import("./clients-board-checks.mjs")).runClientsBoardChecks,
   "department-dialogs": async () => (await import("./department-dialogs-checks.mjs")).runDepartmentDialogsChecks,
   "member-dialogs": async () => (await import("./member-dialogs-checks.mjs")).runMemberDialogsChecks,
   "team-members": async () => (await import("./team-members-checks.mjs")).runTeamMembersChecks,
