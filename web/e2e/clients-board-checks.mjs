@@ -57,7 +57,8 @@ export async function runClientsBoardChecks({ browser, check, expectEqual, webDi
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "clients-board-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset, grant, replace } = doubleControls(double.url);
-  const writes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET").map((r) => ({ ...r, path: bare(r.path) }));
+  const writes = async () =>
+    (await requestsTo(double.url)).map((r) => ({ ...r, path: bare(r.path) })).filter((r) => r.method !== "GET" && !r.path.startsWith("/auth/"));
   /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
   const open = (email, language, viewport) => openSignedIn(browser, { pageUrl, email, path: "/clients", language, viewport, timeout: 15000 });
   try {
@@ -152,7 +153,7 @@ export async function runClientsBoardChecks({ browser, check, expectEqual, webDi
       try {
         await openBoard(page, true);
         await (await dragCard(page, "client-harbor", "archived")).release();
-        const confirm = page.getByRole("dialog");
+        const confirm = page.getByRole("alertdialog");
         await confirm.getByText(/Archive Harbor Foods\?/).waitFor();
         await page.screenshot({ path: join(shotDir, "clients-board-archive-en-wide.png") });
         await confirm.getByRole("button", { name: "Cancel" }).click();
@@ -160,7 +161,7 @@ export async function runClientsBoardChecks({ browser, check, expectEqual, webDi
         expectEqual((await writes()).filter((r) => r.method === "PATCH").length, 0, "cancel sends nothing");
 
         await (await dragCard(page, "client-harbor", "archived")).release();
-        await page.getByRole("dialog").getByRole("button", { name: "Archive", exact: true }).click();
+        await page.getByRole("alertdialog").getByRole("button", { name: "Archive", exact: true }).click();
         await page.locator("[data-col-status='archived'] [data-client-card='client-harbor']").waitFor();
         const patches = (await writes()).filter((r) => r.method === "PATCH");
         expectEqual(patches.map((r) => [r.path, r.body]), [["/clients/client-harbor", { status_id: "cs-archived" }]], "one change of the status alone");
@@ -186,7 +187,7 @@ export async function runClientsBoardChecks({ browser, check, expectEqual, webDi
         const drag = await dragCard(page, "client-harbor", "archived");
         expectEqual(await page.locator("[data-drag-ghost]").count(), 0, "no ghost");
         await drag.release();
-        expectEqual(await page.getByRole("dialog").count(), 0, "no confirmation");
+        expectEqual(await page.getByRole("alertdialog").count(), 0, "no confirmation");
         await cardOf(page, "client-harbor").getByRole("button", { name: /View client details/ }).click();
         await page.waitForFunction(() => location.pathname.startsWith("/clients/client-harbor"));
         expectEqual((await writes()).filter((r) => r.path.startsWith("/clients")).length, 0, "nothing sent");

@@ -2,13 +2,13 @@
 // on a card's upper part picks the card up (never on a read-only board);
 // the columns are measured once, then every pointer move places the ghost
 // by writing its transform directly, without a render, and finds the column
-// under the pointer from the stored rectangles. Only a change of that
-// column renders the board. The release hands a move to another column to
+// under the pointer from the stored rectangles (the browser already sends
+// pointer moves once a frame). Only a change of that column renders the
+// board. The release hands a move to another column to
 // the page, which decides and sends it.
 import { useCallback, useEffect, useLayoutEffect, useRef, useState, type PointerEvent as ReactPointerEvent, type RefObject } from "react";
 
 import { columnAt, measureColumns, type ColumnRect } from "../../../lib/board/column-rects";
-import { frameSlot } from "../../../lib/board/frame-slot";
 import { followWindowPointer } from "../../../lib/board/window-pointer";
 import { dropMove } from "./board-rules";
 
@@ -54,7 +54,6 @@ export function useBoardDrag(board: RefObject<HTMLElement | null>, readOnly: boo
 
   useEffect(() => {
     if (!drag) return;
-    const frame = frameSlot();
     // Until the pointer moves there is no target: a press and release in
     // place moves nothing.
     let pointer: { x: number; y: number } | null = null;
@@ -70,13 +69,9 @@ export function useBoardDrag(board: RefObject<HTMLElement | null>, readOnly: boo
     const stop = followWindowPointer(
       (e) => {
         pointer = { x: e.clientX, y: e.clientY };
-        frame.cancel();
-        frame.request(paint);
+        paint();
       },
       () => {
-        // A move still waiting for its frame counts: the target is where the
-        // pointer was last.
-        frame.cancel();
         const move = dropMove(drag.clientId, drag.source, targetNow());
         overRef.current = null;
         setOver(null);
@@ -84,10 +79,7 @@ export function useBoardDrag(board: RefObject<HTMLElement | null>, readOnly: boo
         if (move) moveRef.current(move.clientId, move.from, move.to);
       },
     );
-    return () => {
-      frame.cancel();
-      stop();
-    };
+    return stop;
   }, [drag]);
 
   const start = useCallback<DragStart>(
