@@ -5,7 +5,10 @@ import type { ClientStatusConfig } from "../../../domains/clients/summary/client
 import type { ClientSummary } from "../../../domains/clients/summary/client-summary";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
+import { openExternal } from "../../../native/open-external";
 import { ClientStatusBoard } from "./client-status-board";
+
+vi.mock("../../../native/open-external", () => ({ openExternal: vi.fn() }));
 
 vi.setConfig({ testTimeout: 20_000 });
 beforeAll(() => loadTestTranslations("en"));
@@ -42,7 +45,8 @@ const client = (id: string, name: string, over: Partial<ClientSummary> = {}): Cl
 
 const CLIENTS = [
   client("c1", "Harbor Foods", { active_project_count: 1, total_project_count: 2, total_revenue: 1200 }),
-  client("c2", "Northwind Bakery", { status: "active" }),
+  client("c2", "Northwind Bakery", { status: "active", website: "northwind.example" }),
+  client("c4", "Quill & Co", { status: "active", website: "javascript:alert(document.domain)" }),
   client("c3", "Lost Client", { status: "none" }),
 ];
 
@@ -56,7 +60,10 @@ beforeEach(() => {
     return { left, top: 100, right: left + width, bottom: 700, width, height: 600, x: left, y: 100, toJSON: () => ({}) } as DOMRect;
   });
 });
-afterEach(() => vi.restoreAllMocks());
+afterEach(() => {
+  vi.restoreAllMocks();
+  vi.mocked(openExternal).mockClear();
+});
 
 function renderBoard(readOnly: boolean) {
   const onMove = vi.fn();
@@ -111,6 +118,20 @@ describe("ClientStatusBoard", () => {
     await waitFor(() => expect(screen.getByRole("region", { name: "Archived" })).toHaveTextContent("Drop here"));
     fireEvent.pointerUp(window);
     expect(document.querySelector("[data-drag-ghost]")).toBeNull();
+  });
+
+  it("opens a website only over the web, and pressing it neither drags nor selects", () => {
+    const { onMove, onSelect } = renderBoard(false);
+    for (const shown of ["northwind.example", "javascript:alert(document.domain)"]) {
+      const link = screen.getByText(shown);
+      fireEvent.pointerDown(link, { button: 0, clientX: 40, clientY: 150 });
+      expect(document.querySelector("[data-drag-ghost]")).toBeNull();
+      fireEvent.pointerUp(window);
+      fireEvent.click(link);
+    }
+    expect(vi.mocked(openExternal).mock.calls).toEqual([["https://northwind.example/"]]);
+    expect(onMove).not.toHaveBeenCalled();
+    expect(onSelect).not.toHaveBeenCalled();
   });
 
   it("never starts a drag when read-only, while the details button still opens the client", () => {
