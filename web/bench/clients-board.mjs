@@ -6,9 +6,9 @@
 // per pointer move; the goal is 60 frames a second. Not a check: run it by
 // hand with `node bench/clients-board.mjs` (it builds the check pages itself).
 import { openSignedIn } from "../e2e/dashboard-session.mjs";
-import { machineLoad, runPageBench, summary } from "./bench-kit.mjs";
+import { frameSteps, mainThreadClock, mainThreadShares, machineLoad, runPageBench, summary } from "./bench-kit.mjs";
 
-const CLIENTS = 600;
+const CLIENTS = Number(process.env.CLIENTS_BENCH_COUNT ?? 600);
 const FRAMES = 360;
 const PAGE = "e2e/dashboard-check/index.html";
 
@@ -34,6 +34,16 @@ await runPageBench({ dir: "clients-board-perf", input: PAGE }, async ({ double, 
     await page.locator("[data-client-card='client-bench-0']").waitFor();
     const cards = await page.locator("[data-client-card]").count();
 
+    // The same number of frames with nothing happening: what the machine's
+    // load alone leaves of 60 frames a second.
+    const idle = await page.evaluate(async (frames) => {
+      const stamps = [];
+      for (let i = 0; i < frames; i += 1) stamps.push(await new Promise((r) => requestAnimationFrame(r)));
+      return frames / ((stamps[stamps.length - 1] - stamps[0]) / 1000);
+    }, FRAMES);
+    const { threadTime } = await mainThreadClock(page);
+    const threadBefore = await threadTime();
+    await browser.startTracing(page, { categories: ["devtools.timeline", "v8.execute", "blink.user_timing"] });
     const figures = await page.evaluate(async (frames) => {
       const next = () => new Promise((r) => requestAnimationFrame(r));
       const handle = /** @type {HTMLElement} */ (document.querySelector("[data-client-card='client-bench-0'] > div"));
@@ -52,28 +62,46 @@ await runPageBench({ dir: "clients-board-perf", input: PAGE }, async ({ double, 
       const stamps = [];
       /** @type {number[]} */
       const moveMs = [];
+      /** @type {boolean[]} */
+      const changed = [];
+      let lastColumn = -1;
       for (let i = 0; i < frames; i += 1) {
         stamps.push(await next());
         // Across all columns and back, twice.
         const phase = (i / frames) * 4;
         const t = phase % 2 < 1 ? phase % 1 : 1 - (phase % 1);
+        const x = left + (right - left) * t;
+        const column = columns.findIndex((c) => x >= c.left && x <= c.right);
+        changed.push(column !== lastColumn);
+        lastColumn = column;
         const start = performance.now();
-        pointer("pointermove", window, left + (right - left) * t, y);
+        pointer("pointermove", window, x, y);
         moveMs.push(performance.now() - start);
       }
       pointer("pointermove", window, home.x, home.y);
       await next();
       pointer("pointerup", window, home.x, home.y);
       const intervals = stamps.slice(1).map((s, i) => s - stamps[i]);
-      return { intervals, moveMs, seconds: (stamps[stamps.length - 1] - stamps[0]) / 1000 };
+      // The interval after frame i holds the work of the move sent in frame i.
+      const steady = intervals.filter((_, i) => !changed[i]);
+      const onChange = intervals.filter((_, i) => changed[i]);
+      return { intervals, steady, onChange, moveMs, seconds: (stamps[stamps.length - 1] - stamps[0]) / 1000 };
     }, FRAMES);
 
+    const threadMs = (await threadTime()) - threadBefore;
+    const trace = await browser.stopTracing();
+    const steps = frameSteps(trace, FRAMES);
     const fps = figures.intervals.length / figures.seconds;
     const long = figures.intervals.filter((ms) => ms > 1000 / 60 + 4).length;
     console.log(`clients board with ${CLIENTS} clients (${cards} cards drawn) in Chromium`);
     console.log(`  drag across every column: ${fps.toFixed(1)} frames a second over ${figures.seconds.toFixed(1)} s (goal 60); ${long} of ${figures.intervals.length} frames longer than 20.7 ms`);
+    console.log(`  the same frames with no drag: ${idle.toFixed(1)} frames a second (what the machine's load leaves)`);
     console.log(`  frame interval: ${summary(figures.intervals)}`);
+    console.log(`  frames whose move kept the column: ${summary(figures.steady)}; frames whose move changed it (${figures.onChange.length}): ${summary(figures.onChange)}`);
+    console.log(`  main thread busy ${(threadMs / FRAMES).toFixed(2)} ms a frame on average while dragging (budget 16.7 ms)`);
     console.log(`  main thread per pointer move (handler only; the ghost's paint and column changes land in the frame): ${summary(figures.moveMs)}`);
+    if (steps) console.log(`  rendering steps a frame: ${steps.steps.map((st) => `${st.name} ${st.count.toFixed(2)}× ${st.cpuMs.toFixed(2)} ms`).join(", ")}; forced layouts ${steps.forcedLayouts.toFixed(2)}`);
+    console.log(`  main thread by event: ${mainThreadShares(trace).slice(0, 8).map((r) => `${r.name} ${r.cpuMs.toFixed(0)} ms`).join(", ")}`);
     console.log(machineLoad());
   } finally {
     await context.close();
