@@ -55,6 +55,7 @@ export const groups = {
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,
   "organization-page": async () => (await import("./organization-page-checks.mjs")).runOrganizationPageChecks,
   "clients-board": async () => (await import("./clients-board-checks.mjs")).runClientsBoardChecks,
+  "clients-page": async () => (await import("./clients-page-checks.mjs")).runClientsPageChecks,
   "department-dialogs": async () => (await import("./department-dialogs-checks.mjs")).runDepartmentDialogsChecks,
   "member-dialogs": async () => (await import("./member-dialogs-checks.mjs")).runMemberDialogsChecks,
   "team-members": async () => (await import("./team-members-checks.mjs")).runTeamMembersChecks,

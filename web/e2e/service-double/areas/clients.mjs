@@ -1,8 +1,8 @@
-// Clients and their support: five clients (one on the Gold tier with its
+// Clients and their support: six clients (one on the Gold tier with its
 // contacts, one of them on the client portal, and a freeze period over the
 // holidays; one onboarding without a tier or contacts; one archived; one
-// whose status is gone, with a website typed without its scheme; one whose
-// website is a `javascript:` address no page may open), their statuses and
+// whose status is gone; one with a website typed without its scheme and one
+// whose website is a `javascript:` address no page may open), their statuses and
 // tiers, and no incidents yet. Creating, changing and deleting a client
 // needs the edit right on managing clients (owners and executives always
 // have it); a client is deleted only once archived. Inviting a contact to the portal
@@ -53,8 +53,9 @@ export const clientsArea = {
         },
         { _id: "client-northwind", name: "Northwind Bakery", industry: "Food production", status_id: "cs-onboarding", tier_id: null, contract_currency: "EUR", created_at: "2026-01-12T10:00:00.000Z", updated_at: "2026-01-12T10:00:00.000Z" },
         { _id: "client-oldmill", name: "Old Mill Crafts", industry: "Crafts", status_id: "cs-archived", tier_id: "tier-silver", is_archived: true, contract_currency: "EUR", created_at: "2024-05-02T10:00:00.000Z", updated_at: "2025-11-30T10:00:00.000Z" },
-        { _id: "client-lumen", name: "Lumen Dental", industry: "Healthcare", website: "lumendental.example", status_id: "cs-retired", tier_id: "tier-platinum", account_manager_id: "emp-owner", tags: ["clinic"], created_at: "2025-09-01T10:00:00.000Z", updated_at: "2026-01-20T10:00:00.000Z" },
-        { _id: "client-quill", name: "Quill & Co", industry: "Publishing", website: "javascript:alert(document.domain)", status_id: "cs-onboarding", tier_id: "tier-silver", account_manager_id: "emp-manager", billing_overrides: { currency: "USD" }, created_at: "2026-01-05T10:00:00.000Z", updated_at: "2026-02-01T10:00:00.000Z" },
+        { _id: "client-lumen", name: "Lumen Dental", industry: "Healthcare", website: "https://lumendental.example", status_id: "cs-retired", tier_id: "tier-platinum", account_manager_id: "emp-owner", tags: ["clinic"], created_at: "2025-09-01T10:00:00.000Z", updated_at: "2026-01-20T10:00:00.000Z" },
+        { _id: "client-quill", name: "Quill & Co", industry: "Publishing", website: "quill.example", status_id: "cs-onboarding", tier_id: "tier-silver", account_manager_id: "emp-manager", billing_overrides: { currency: "USD" }, created_at: "2026-01-05T10:00:00.000Z", updated_at: "2026-02-01T10:00:00.000Z" },
+        { _id: "client-pine", name: "Pine Street Legal", industry: "Legal services", website: "javascript:alert(document.domain)", status_id: "cs-prospect", tier_id: null, created_at: "2026-02-03T10:00:00.000Z", updated_at: "2026-02-03T10:00:00.000Z" },
       ],
       "client-statuses": [
         { _id: "cs-active", name: "Active", color: "#6B9A6E", order: 0, is_system: true, system_type: "active" },

@@ -2,7 +2,7 @@
 // and filtered, listed by status or shown on a board of status columns, and
 // the dialogs that create a client, configure statuses and tiers, export
 // the list and confirm an archiving move.
-import { useMemo, useState } from "react";
+import { useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 
@@ -39,7 +39,7 @@ export function ClientsPage() {
 
   const filtered = useMemo(() => filterClients(data.clients, filters), [data.clients, filters]);
   const sections = useMemo(() => clientExportSections(t), [t]);
-  const select = (clientId: string) => navigate(`/clients/${encodeURIComponent(clientId)}`);
+  const select = useCallback((clientId: string) => void navigate(`/clients/${encodeURIComponent(clientId)}`), [navigate]);
   const close = () => setDialog("none");
 
   return (

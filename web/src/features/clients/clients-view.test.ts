@@ -3,7 +3,9 @@ import { afterEach, describe, expect, it } from "vitest";
 import { buildStatusConfigs } from "../../domains/clients/summary/client-configs";
 import type { ClientSummary } from "../../domains/clients/summary/client-summary";
 import { getDisplayCurrency, setDisplayCurrency } from "../../lib/money-currency";
+import { cellText } from "../../ui/export/export-columns";
 import { planClientMove } from "./client-move";
+import { clientExportSections, exportDescription } from "./clients-export";
 import { boardClients, filterClients, groupByStatus, NO_FILTERS } from "./clients-view";
 import { clientStats } from "./list/client-stats-header";
 
@@ -100,18 +102,42 @@ describe("the stats over all clients", () => {
   const displayed = getDisplayCurrency();
   afterEach(() => setDisplayCurrency(displayed));
 
-  it("sums revenue and lifetime value per currency, never as one total", () => {
+  it("sums revenue and lifetime value per currency, never as one total, leaving out currencies with nothing billed", () => {
     setDisplayCurrency("EUR");
     const stats = clientStats([
       client("a", { total_revenue: 1000, lifetime_value: 1000, revenue_currency: "EUR", status: "active", active_project_count: 2, total_project_count: 3 }),
       client("b", { total_revenue: 250.5, lifetime_value: 250.5, revenue_currency: "GBP", status: "Active" }),
       client("c", { total_revenue: 500, lifetime_value: 500, revenue_currency: "EUR", status: "none", total_project_count: 1 }),
+      client("d", { total_revenue: 0, lifetime_value: 0, revenue_currency: "USD", status: "onboarding" }),
     ]);
-    expect(stats).toEqual({ count: 3, active: 1, activeProjects: 2, totalProjects: 4, revenue: "€1,500.00 + £250.50", lifetime: "€1,500.00 + £250.50" });
+    expect(stats).toEqual({ count: 4, active: 1, activeProjects: 2, totalProjects: 4, revenue: "€1,500.00 + £250.50", lifetime: "€1,500.00 + £250.50" });
   });
 
-  it("with no clients shows zero in the display currency", () => {
+  it("with nothing billed shows zero in the display currency", () => {
     setDisplayCurrency("BGN");
     expect(clientStats([])).toMatchObject({ count: 0, revenue: "lv0.00", lifetime: "lv0.00" });
+    expect(clientStats([client("a", { revenue_currency: "GBP" })])).toMatchObject({ revenue: "lv0.00" });
+  });
+});
+
+describe("the export", () => {
+  const t = ((key: string) => key) as unknown as Parameters<typeof clientExportSections>[0];
+  const columns = clientExportSections(t).flatMap((s) => s.columns);
+  const cell = (row: ClientSummary, key: string) => cellText(row, columns.find((c) => c.key === key)!);
+
+  it("writes each client's revenue in its own currency and names a missing status or tier none", () => {
+    const rows = [client("a", { total_revenue: 1234.5, revenue_currency: "GBP", status: "none", tier: "none" }), client("b", { total_revenue: 10, revenue_currency: "BGN" })];
+    expect(rows.map((r) => [cell(r, "total_revenue"), cell(r, "status"), cell(r, "tier")])).toEqual([
+      ["£1,234.50", "none", "none"],
+      ["lv10.00", "active", "none"],
+    ]);
+  });
+
+  it.each([
+    [0, "Export 0 clients."],
+    [1, "Export 1 client."],
+    [2, "Export 2 clients."],
+  ])("describes %d clients as %j", (count, text) => {
+    expect(exportDescription(count)).toBe(text);
   });
 });

@@ -1,2 +1,3 @@
-// The list view's column grid, shared by the header and every row.
-export const CLIENT_ROW_GRID = "grid grid-cols-[40px_minmax(200px,2fr)_110px_130px_70px_70px_70px_minmax(140px,1fr)_80px] items-center gap-3 px-3";
+// The list view's column grid, shared by the header and every row; it fits
+// the 980 px the group's body is at least wide.
+export const CLIENT_ROW_GRID = "grid grid-cols-[36px_minmax(200px,2fr)_100px_120px_56px_56px_56px_minmax(130px,1fr)_64px] items-center gap-2 px-3";

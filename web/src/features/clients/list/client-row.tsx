@@ -2,7 +2,7 @@
 // open hover cards with details, and the website link opens the site in the
 // browser (only an http or https address) without selecting the row.
 import { format } from "date-fns";
-import type { KeyboardEvent, MouseEvent } from "react";
+import { memo, type KeyboardEvent, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { emptyActivityCounts, type ClientActivityCounts } from "../../../domains/clients/summary/activity-counts";
@@ -39,7 +39,8 @@ function updatedText(value: string): string {
 
 const INCIDENT_TONE = { over: "font-bold text-red-600", open: "text-amber-600", muted: "text-muted-foreground" } as const;
 
-export function ClientRow({ client, status, tiers, activity, managerClientCount, lookups, onSelect }: ClientRowProps) {
+// Memoised: a filter change leaves the rows it keeps as they were.
+export const ClientRow = memo(function ClientRow({ client, status, tiers, activity, managerClientCount, lookups, onSelect }: ClientRowProps) {
   const { t } = useTranslation("clients");
   const counts = activity ?? emptyActivityCounts();
   const tier = findConfigByKey(tiers, client.tier);
@@ -115,4 +116,4 @@ export function ClientRow({ client, status, tiers, activity, managerClientCount,
       <span className="text-right text-xs text-muted-foreground">{updatedText(client.updated_at)}</span>
     </div>
   );
-}
+});

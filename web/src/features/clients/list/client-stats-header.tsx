@@ -5,10 +5,15 @@ import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { ClientSummary } from "../../../domains/clients/summary/client-summary";
-import { formatCurrencyTotals, sumByCurrency } from "../../../lib/money-format";
+import { formatCurrencyTotals, sumByCurrency, type CurrencyTotals } from "../../../lib/money-format";
 import { StatCard, StatGrid } from "../../../ui/blocks/stat-grid";
 
 export type ClientStatsHeaderProps = { clients: readonly ClientSummary[] };
+
+// A currency whose clients have billed nothing adds only a "0.00" term.
+function billedTotals(totals: CurrencyTotals): CurrencyTotals {
+  return new Map([...totals].filter(([, amount]) => amount !== 0));
+}
 
 export function clientStats(clients: readonly ClientSummary[]) {
   let active = 0;
@@ -24,8 +29,8 @@ export function clientStats(clients: readonly ClientSummary[]) {
     active,
     activeProjects,
     totalProjects,
-    revenue: formatCurrencyTotals(sumByCurrency(clients, (c) => c.total_revenue, (c) => c.revenue_currency)),
-    lifetime: formatCurrencyTotals(sumByCurrency(clients, (c) => c.lifetime_value, (c) => c.revenue_currency)),
+    revenue: formatCurrencyTotals(billedTotals(sumByCurrency(clients, (c) => c.total_revenue, (c) => c.revenue_currency))),
+    lifetime: formatCurrencyTotals(billedTotals(sumByCurrency(clients, (c) => c.lifetime_value, (c) => c.revenue_currency))),
   };
 }
 

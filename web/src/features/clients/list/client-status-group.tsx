@@ -1,5 +1,6 @@
 // One status's clients in the list view: a collapsible group whose body
 // scrolls sideways, with the column header and a row per client.
+import { Fragment, useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { translateSystemLabel } from "../../../api/records/system-labels";
@@ -7,6 +8,7 @@ import type { ClientActivityCounts } from "../../../domains/clients/summary/acti
 import type { ClientStatusConfig, ClientTierConfig } from "../../../domains/clients/summary/client-configs";
 import type { ClientSummary } from "../../../domains/clients/summary/client-summary";
 import { CollapsibleGroup } from "../../../ui/blocks/collapsible-group";
+import { ROW_KEY_ATTRIBUTE, useRowWindow } from "../../../ui/blocks/use-row-window";
 import type { ClientLookups } from "../use-clients-page-data";
 import { ClientListHeader } from "./client-list-header";
 import { ClientRow } from "./client-row";
@@ -21,6 +23,9 @@ export type ClientStatusGroupProps = {
   onSelect: (clientId: string) => void;
 };
 
+// A first guess at a row's height before it is drawn and measured.
+const ROW_PX = 57;
+
 export function ClientStatusGroup({ status, clients, tiers, activity, lookups, perManager, onSelect }: ClientStatusGroupProps) {
   useTranslation("systemLabels");
   return (
@@ -28,23 +33,39 @@ export function ClientStatusGroup({ status, clients, tiers, activity, lookups, p
       <div className="overflow-x-auto">
         <div className="min-w-[980px]">
           <ClientListHeader />
-          <ul className="divide-y divide-border">
-            {clients.map((client) => (
-              <li key={client.id}>
-                <ClientRow
-                  client={client}
-                  status={status}
-                  tiers={tiers}
-                  activity={activity.get(client.id)}
-                  managerClientCount={client.account_manager_name ? (perManager.get(client.account_manager_name) ?? 0) : 0}
-                  lookups={lookups}
-                  onSelect={onSelect}
-                />
-              </li>
-            ))}
-          </ul>
+          <GroupRows clients={clients} status={status} tiers={tiers} activity={activity} lookups={lookups} perManager={perManager} onSelect={onSelect} />
         </div>
       </div>
     </CollapsibleGroup>
+  );
+}
+
+// Only the rows near the visible part of the page are drawn, so a long
+// list costs about a screenful when it is filtered or first shown.
+function GroupRows({ status, clients, tiers, activity, lookups, perManager, onSelect }: ClientStatusGroupProps) {
+  const keys = useMemo(() => clients.map((c) => c.id), [clients]);
+  const win = useRowWindow<HTMLUListElement>({ keys, guessPx: ROW_PX });
+  return (
+    <ul ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
+      {win.rows.map(({ index, gap }) => {
+        const client = clients[index] as ClientSummary;
+        return (
+          <Fragment key={client.id}>
+            {gap ? <li aria-hidden="true" style={{ height: gap }} /> : null}
+            <li ref={win.row} {...{ [ROW_KEY_ATTRIBUTE]: client.id }} className={index > 0 ? "border-t border-border" : undefined}>
+              <ClientRow
+                client={client}
+                status={status}
+                tiers={tiers}
+                activity={activity.get(client.id)}
+                managerClientCount={client.account_manager_name ? (perManager.get(client.account_manager_name) ?? 0) : 0}
+                lookups={lookups}
+                onSelect={onSelect}
+              />
+            </li>
+          </Fragment>
+        );
+      })}
+    </ul>
   );
 }

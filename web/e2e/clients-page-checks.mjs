@@ -1,0 +1,202 @@
+// Browser checks of the clients page against the service double, in
+// Debian's Chromium. As the owner: the clients grouped by status in status
+// order (a client of a removed status counted but in no group), revenue per
+// currency, a row's hover card, the website links (one typed without a
+// scheme opens as https, a `javascript:` one is no link), search and the
+// status filter; the loading state while the clients are on their way, the
+// empty state, and a failed read with its retry. As a manager who may only
+// view clients: no create or settings action and no change sent. Screenshots
+// in English and Bulgarian at 1280x800 and 1100x680 land in
+// build/e2e/clients-page-*.png.
+import { join, resolve } from "node:path";
+
+import { serveCheckPage } from "./check-page.mjs";
+import { apiAs, doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { startServiceDouble } from "./service-double/server.mjs";
+import { untilEqual } from "./waits.mjs";
+
+/**
+ * @typedef {import("playwright-core").Page} Page
+ * @typedef {import("./groups.mjs").GroupRun} GroupRun
+ */
+
+const OWNER = "elena@larkspur.example";
+const MANAGER = "georgi@larkspur.example";
+const WIDE = { width: 1280, height: 800 };
+const NARROW = { width: 1100, height: 680 };
+const ALL_CLIENTS = 9;
+
+/** The client rows shown, by name. @param {Page} page */
+const rowNames = (page) => page.locator("[data-tour='clients-table'] [role='button'][aria-label]").evaluateAll((rows) => rows.map((r) => r.getAttribute("aria-label")));
+
+/** @param {GroupRun} run */
+export async function runClientsPageChecks({ browser, check, expectEqual, webDir, freePort }) {
+  const double = await startServiceDouble({ quiet: true });
+  const controls = doubleControls(double.url);
+  const shotDir = resolve(webDir, "../build/e2e");
+  /** @type {{ base: string; close: () => Promise<void> } | null} */
+  let served = null;
+  try {
+    served = await serveCheckPage({ webDir, freePort, dir: "clients-page-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
+    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
+    /** @param {string} email @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
+    const open = (email, how = {}) => openSignedIn(browser, { pageUrl, email, path: "/clients", language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
+
+    for (const language of ["en", "bg"]) {
+      await check(`clients-page: the owner's clients grouped by status in ${language}`, async () => {
+        await controls.reset();
+        const en = language === "en";
+        for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
+          const { context, page, errors } = await open(OWNER, { language, viewport });
+          try {
+            await page.getByRole("heading", { level: 1, name: en ? "Clients" : "Клиенти" }).waitFor();
+            await page.getByText(en ? `${ALL_CLIENTS} clients` : `${ALL_CLIENTS} клиента`).waitFor();
+            // Lumen Dental's status is gone: counted, but in no group.
+            expectEqual((await rowNames(page)).length, ALL_CLIENTS - 1, "rows shown");
+            const stats = page.locator("[data-tour='clients-stats']");
+            await stats.getByText("+").first().waitFor();
+            await page.screenshot({ path: join(shotDir, `clients-page-list-${language}-${size}.png`), fullPage: size === "wide" });
+            expectEqual(errors, [], "page errors");
+          } finally {
+            await context.close();
+          }
+        }
+      });
+    }
+
+    await check("clients-page: groups in status order, hover cards and website links", async () => {
+      await controls.reset();
+      const { context, page, errors } = await open(OWNER);
+      try {
+        await page.getByText(`${ALL_CLIENTS} clients`).waitFor();
+        // Within a group the highest revenue comes first.
+        const names = await rowNames(page);
+        const at = (/** @type {string} */ name) => names.indexOf(name);
+        expectEqual(names.includes("Lumen Dental"), false, "a client of a removed status is in no group");
+        expectEqual(at("Birchwood Hotels") < at("Harbor Foods") && at("Harbor Foods") < at("Quill & Co") && at("Quill & Co") < at("Old Mill Crafts"), true, "prospect, active, onboarding, archived");
+        const harbor = page.getByRole("button", { name: "Harbor Foods", exact: true });
+        await harbor.locator("span.tabular-nums").first().hover();
+        await page.getByRole("tooltip").getByText("Financial overview").waitFor();
+        await page.screenshot({ path: join(shotDir, "clients-page-hover-en.png") });
+        await page.mouse.move(5, 5);
+        expectEqual(await page.getByRole("link", { name: "Open quill.example" }).getAttribute("href"), "https://quill.example/", "a schemeless website opens as https");
+        expectEqual(await page.getByRole("link", { name: /javascript/ }).count(), 0, "a javascript: website is no link");
+        await page.getByText("javascript:alert(document.domain)").waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("clients-page: search and the status filter", async () => {
+      await controls.reset();
+      const { context, page, errors } = await open(OWNER);
+      try {
+        await page.getByText(`${ALL_CLIENTS} clients`).waitFor();
+        await page.getByRole("searchbox", { name: "Search clients..." }).fill("harbor");
+        await page.getByText("1 client", { exact: true }).waitFor();
+        expectEqual(await rowNames(page), ["Harbor Foods"], "found by name");
+        await page.getByRole("searchbox", { name: "Search clients..." }).fill("retail");
+        await untilEqual(() => rowNames(page), ["Harbor Foods"], "found by industry");
+        await page.getByRole("searchbox", { name: "Search clients..." }).fill("nobody at all");
+        await page.getByText("No clients found").waitFor();
+        await page.screenshot({ path: join(shotDir, "clients-page-no-match-en.png") });
+        await page.getByRole("searchbox", { name: "Search clients..." }).fill("");
+        await page.getByRole("button", { name: "All statuses" }).click();
+        await page.getByRole("option", { name: "Archived" }).click();
+        await untilEqual(() => rowNames(page), ["Old Mill Crafts", "Old Oak Pub"], "archived only");
+        await page.getByText("2 clients", { exact: true }).waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("clients-page: loading, empty and a failed read with its retry", async () => {
+      await controls.reset();
+      await controls.replace("clients", []);
+      const clientsRead = /\/api\/v1\/clients(\?|$)/;
+      const first = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/approvals", viewport: WIDE, timeout: 15000 });
+      try {
+        // The clients' read is held until the loading state has been seen.
+        /** @type {() => void} */
+        let release = () => undefined;
+        const held = new Promise((done) => {
+          release = () => done(undefined);
+        });
+        await first.page.route(clientsRead, async (route) => {
+          await held;
+          await route.continue();
+        });
+        await first.page.evaluate(() => {
+          history.pushState({}, "", "/clients");
+          dispatchEvent(new PopStateEvent("popstate"));
+        });
+        await first.page.getByText("Loading clients...").waitFor();
+        await first.page.screenshot({ path: join(shotDir, "clients-page-loading-en.png") });
+        release();
+        await first.page.getByText("No clients found").waitFor();
+        await first.page.getByText("0 clients", { exact: true }).waitFor();
+        await first.page.screenshot({ path: join(shotDir, "clients-page-empty-en.png") });
+        expectEqual(first.errors, [], "page errors");
+      } finally {
+        await first.context.close();
+      }
+
+      await controls.reset();
+      // The read and its automatic retries fail until the faults go.
+      const fault = { method: "GET", path: "/clients", message: "down" };
+      await controls.replace("request-faults", Array.from({ length: 8 }, () => fault));
+      const { context, page, errors } = await open(OWNER);
+      try {
+        await page.getByText("The clients could not be loaded").waitFor();
+        await page.screenshot({ path: join(shotDir, "clients-page-error-en.png") });
+        await controls.replace("request-faults", []);
+        await page.getByRole("button", { name: "Try Again" }).click();
+        await page.getByText(`${ALL_CLIENTS} clients`).waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("clients-page: a manager who may only view clients sees them read-only", async () => {
+      await controls.reset();
+      await controls.grant("emp-manager", { "clients.manage.own_dept": "view" });
+      const { context, page, errors } = await open(MANAGER);
+      try {
+        await page.getByText(`${ALL_CLIENTS} clients`).waitFor();
+        expectEqual(await page.getByRole("button", { name: "New client" }).count(), 0, "no create action");
+        expectEqual(await page.getByRole("button", { name: "Manage statuses & tiers" }).count(), 0, "no settings action");
+        expectEqual(await page.getByRole("button", { name: "Client registration closed" }).isDisabled(), true, "registration action disabled");
+        await page.screenshot({ path: join(shotDir, "clients-page-viewer-en.png") });
+        await page.getByRole("radio", { name: "Board" }).click();
+        await page.getByTestId("client-status-board").waitFor();
+        const changes = (await requestsTo(double.url)).filter((r) => r.method !== "GET" && r.path.includes("/client"));
+        expectEqual(changes, [], "no change sent");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+    await check("clients-page: the double's client changes keep the service's rights and its delete rule", async () => {
+      await controls.reset();
+      await controls.grant("emp-manager", { "clients.manage.own_dept": "view" });
+      const owner = await apiAs(double.url, OWNER);
+      const manager = await apiAs(double.url, MANAGER);
+      /** @param {Promise<unknown>} call */
+      const refusal = (call) => call.then(() => "accepted", (/** @type {Error} */ e) => e.message.replace(/^.*refused: /, ""));
+      expectEqual(await refusal(manager("PATCH", "/clients/client-harbor", { status_id: "cs-archived" })), "403", "a viewer changes nothing");
+      expectEqual(await refusal(manager("POST", "/clients", { name: "Nope" })), "403", "a viewer creates nothing");
+      expectEqual(await refusal(owner("DELETE", "/clients/client-harbor")), "409", "an active client is not deleted");
+      expectEqual(await refusal(owner("PATCH", "/clients/client-harbor", { status_id: "cs-nowhere" })), "400", "an unknown status");
+      await owner("PATCH", "/clients/client-harbor", { status_id: "cs-archived" });
+      expectEqual(await refusal(owner("DELETE", "/clients/client-harbor")), "accepted", "an archived client is deleted");
+      const tiers = /** @type {{ _id: string }[]} */ ((await owner("GET", "/client-tiers")).data);
+      expectEqual(tiers.map((t) => t._id), ["tier-platinum", "tier-gold", "tier-silver"], "tiers in their order");
+    });
+  } finally {
+    await served?.close();
+    await double.close();
+  }
+}
