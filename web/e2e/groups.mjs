@@ -55,6 +55,7 @@ export const groups = {
   offboarding: async () => (await import("./offboarding-checks.mjs")).runOffboardingChecks,
   team: async () => (await import("./team-checks.mjs")).runTeamChecks,
   "organization-page": async () => (await import("./organization-page-checks.mjs")).runOrganizationPageChecks,
+  "clients-board": async () => (await import("./clients-board-checks.mjs")).runClientsBoardChecks,
   "clients-page": async () => (await import("./clients-page-checks.mjs")).runClientsPageChecks,
   "goals-views": async () => (await import("./goals-views-checks.mjs")).runGoalsViewsChecks,
   "goals-page": async () => (await import("./goals-page-checks.mjs")).runGoalsPageChecks,

@@ -63,6 +63,7 @@ export function ClientsPage() {
             clients={boardClients(data.clients, filtered, filters.search)}
             statuses={data.statuses}
             tiers={data.tiers}
+            activity={data.activity}
             readOnly={!mayManage}
             onMove={move.moveClient}
             onSelect={select}
@@ -71,7 +72,7 @@ export function ClientsPage() {
           <ClientsContent data={data} filtered={filtered} onSelect={select} />
         )}
       </div>
-      <ClientFormDialog open={dialog === "new"} onClose={close} statuses={data.statuses} tiers={data.tiers} />
+      <ClientFormDialog open={dialog === "new"} onClose={close} />
       <ClientSettingsPanel open={dialog === "settings"} onClose={close} />
       <ExportDialog
         open={dialog === "export"}

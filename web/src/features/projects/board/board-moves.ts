@@ -3,26 +3,12 @@
 // of a drop. Pure but for reading the columns' places off the page.
 import { canMoveProposal } from "../../../domains/projects/proposal-pipeline";
 
-export type ColumnRect = { name: string; left: number; top: number; right: number; bottom: number };
+export { columnAt, measureColumns, type ColumnRect } from "../../../lib/board/column-rects";
 
 // In the proposals group only the pipeline's next steps take a card, so its
 // own column never does; elsewhere every column does.
 export function isValidTarget(isProposalView: boolean, source: string, target: string): boolean {
   return isProposalView ? canMoveProposal(source, target) : true;
-}
-
-// The screen rectangles of the columns inside `root` that carry the given
-// attribute, each named by its value.
-export function measureColumns(root: Element | null, attribute: string): ColumnRect[] {
-  if (!root) return [];
-  return [...root.querySelectorAll<HTMLElement>(`[${attribute}]`)].map((col) => {
-    const r = col.getBoundingClientRect();
-    return { name: col.getAttribute(attribute) ?? "", left: r.left, top: r.top, right: r.right, bottom: r.bottom };
-  });
-}
-
-export function columnAt(rects: readonly ColumnRect[], x: number, y: number): string | null {
-  return rects.find((r) => x >= r.left && x <= r.right && y >= r.top && y <= r.bottom)?.name ?? null;
 }
 
 export type DropOutcome = { kind: "none" } | { kind: "move"; from: string; to: string } | { kind: "refused"; from: string; to: string };
