@@ -20,3 +20,6 @@ function setting(name: string, fallback: string): string {
 
 export const SERVICE_ORIGIN = setting("VITE_CORVANE_API_URL", DEFAULT_SERVICE_ORIGIN);
 export const RELEASE_ORIGIN = setting("VITE_CORVANE_RELEASE_URL", DEFAULT_RELEASE_ORIGIN);
+
+// Where the payment provider shows a connected account; the account id follows.
+export const PAYMENT_DASHBOARD_ORIGIN = setting("VITE_CORVANE_PAYMENT_DASHBOARD_URL", "https://dashboard.stripe.com/connect/accounts");

@@ -131,6 +131,7 @@ export type Department = Identified & {
   head_employee_id?: ServiceId | null;
   head_employee_name?: string;
   parent_department_id?: ServiceId | null;
+  is_system?: boolean;
   system_type?: "unassigned" | "dismissed" | null;
   color_code?: string;
   is_office?: boolean;

@@ -17,7 +17,7 @@ import { LoadingState } from "../../ui/blocks/loading-state";
 import { ExportDialog } from "../../ui/export/export-dialog";
 import { Tabs } from "../../ui/frame/tabs";
 import { ChartTab } from "./chart-tab";
-import { DepartmentsTabPlaceholder } from "./later-tabs";
+import { DepartmentsTab } from "./departments/departments-tab";
 import { OrganizationHeader } from "./organization-header";
 import { OrgPerformanceTab } from "./org-performance-tab";
 import { CompanySettingsTab } from "./settings/settings-tab";
@@ -39,6 +39,7 @@ export function OrganizationPage() {
 
   const register = useCallback((id: OrganizationTab, config: OrgExportConfig | null) => setRegistry((current) => registerExport(current, id, config)), []);
   const onPerformanceExport = useCallback((config: OrgExportConfig | null) => register("performance", config), [register]);
+  const onDepartmentsExport = useCallback((config: OrgExportConfig | null) => register("departments", config), [register]);
 
   const { departments, teams, employees, roles } = lists;
   // `t` changes with the language, so the texts follow a switch.
@@ -75,7 +76,7 @@ export function OrganizationPage() {
         ) : tab === "performance" ? (
           <OrgPerformanceTab teams={teams} employees={employees} period={period} selectedDate={selectedDate} onExportConfigReady={onPerformanceExport} />
         ) : tab === "departments" ? (
-          <DepartmentsTabPlaceholder />
+          <DepartmentsTab departments={departments} teams={teams} employees={employees} period={period} selectedDate={selectedDate} onExportDataReady={onDepartmentsExport} />
         ) : tab === "orgchart" ? (
           <ChartTab departments={departments} teams={teams} employees={employees} roles={roles} />
         ) : (

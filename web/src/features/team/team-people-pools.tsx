@@ -11,7 +11,7 @@ import { idOf, listOf } from "../../domains/people/offboarding/people-pool";
 import { UnassignedEmployeesDialog } from "../../domains/people/offboarding/unassigned-employees-dialog";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import type { ActionItem } from "../../ui/frame/action-item";
-import { dismissedActionDialog, unassignedActionDialog } from "./pool-actions";
+import { dismissedActionDialog, unassignedActionDialog } from "../../domains/teams/people-pools/pool-actions";
 
 type Pool = "unassigned" | "dismissed" | null;
 

@@ -60,6 +60,7 @@ export const CURRENCY_OPTIONS: readonly ChoiceOption[] = [
   { value: "EUR", label: "EUR — Euro" },
   { value: "USD", label: "USD — US Dollar" },
   { value: "GBP", label: "GBP — British Pound" },
+  { value: "BGN", label: "BGN — Bulgarian Lev" },
 ];
 
 export const COMMON_TIMEZONES: readonly string[] = [

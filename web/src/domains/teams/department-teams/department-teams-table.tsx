@@ -11,7 +11,7 @@ import { ActionsMenu, type RowAction } from "../../../ui/blocks/actions-menu";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { chip } from "../../../ui/design/recipes";
 import { teamKindOf } from "../team-actions/team-actions";
-import { TeamWeekActivityBar } from "./team-week-activity-bar";
+import { TeamWeekProductivityBar } from "./team-week-productivity-bar";
 
 export type DepartmentTeamsTableProps = {
   teams: readonly (Team & { is_office?: boolean })[];
@@ -64,7 +64,7 @@ export function DepartmentTeamsTable({ teams, employees, actionsOf }: Department
                 <td className="px-3 py-2">{team.manager_id ? nameOf(team.manager_id) : "—"}</td>
                 <td className="px-3 py-2 tabular-nums">{countOf(team)}</td>
                 <td className="px-3 py-2">
-                  <TeamWeekActivityBar teamId={entityId(team)} />
+                  <TeamWeekProductivityBar teamId={entityId(team)} />
                 </td>
                 <td className="px-3 py-2 whitespace-nowrap text-muted-foreground">{createdText(team.created_at)}</td>
                 <td className="px-3 py-2 text-right">

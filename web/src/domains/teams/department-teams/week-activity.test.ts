@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 
-import { weekActivity, weekHoursText } from "./week-activity";
+import { formatHoursFloor } from "../../people/team-figures/state-colours";
+import { formatHoursRounded, weekActivity } from "./week-activity";
 
 const h = (hours: number) => hours * 3600;
 
@@ -44,6 +45,16 @@ describe("a team's week", () => {
     [0, "0m"],
     [1.9999, "2h"],
   ])("%s hours read %s", (hours, text) => {
-    expect(weekHoursText(hours)).toBe(text);
+    expect(formatHoursRounded(hours)).toBe(text);
+  });
+
+  // The team's week rounds its minutes, the departments tab floors them.
+  it.each([
+    [1 + 59 / 60 + 40 / 3600, "2h", "1h 59m"],
+    [0.5, "30m", "30m"],
+    [2 + 29.6 / 60, "2h 30m", "2h 29m"],
+  ])("%s hours read %s rounded and %s floored", (hours, rounded, floored) => {
+    expect(formatHoursRounded(hours)).toBe(rounded);
+    expect(formatHoursFloor(hours)).toBe(floored);
   });
 });

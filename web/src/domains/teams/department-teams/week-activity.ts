@@ -25,7 +25,7 @@ export function weekActivity(reply: unknown): WeekActivity | null {
 }
 
 // Whole hours and the remaining minutes rounded (1h 30m, 45m, 2h).
-export function weekHoursText(hours: number): string {
+export function formatHoursRounded(hours: number): string {
   const whole = Math.floor(hours);
   return formatHoursMinutes(whole, (hours - whole) * 60);
 }

@@ -4,17 +4,17 @@
 // dismissed person.
 import type { ReactNode } from "react";
 
-import { ChangeCompensationDialog } from "../../domains/people/member-dialogs/change-compensation-dialog";
-import { ChangeRoleDialog } from "../../domains/people/member-dialogs/change-role-dialog";
-import { ChangeSeniorityDialog } from "../../domains/people/member-dialogs/change-seniority-dialog";
-import type { ChangedMember } from "../../domains/people/member-dialogs/member-dialog-props";
-import type { DismissedAction } from "../../domains/people/offboarding/dismissed-employees-dialog";
-import { idOf, type PoolEmployee } from "../../domains/people/offboarding/people-pool";
-import type { UnassignedAction } from "../../domains/people/offboarding/unassigned-employees-dialog";
-import { PersonalDetailsDialog } from "../../domains/people/personal-details/personal-details-dialog";
-import { UNASSIGNED_PREFIX } from "../../domains/teams/transfer/transfer-rules";
-import { TransferMemberDialog } from "../../domains/teams/transfer/transfer-member-dialog";
-import { MemberPerformanceDialog } from "../../domains/time/performance/member-performance-dialog";
+import { ChangeCompensationDialog } from "../../people/member-dialogs/change-compensation-dialog";
+import { ChangeRoleDialog } from "../../people/member-dialogs/change-role-dialog";
+import { ChangeSeniorityDialog } from "../../people/member-dialogs/change-seniority-dialog";
+import type { ChangedMember } from "../../people/member-dialogs/member-dialog-props";
+import type { DismissedAction } from "../../people/offboarding/dismissed-employees-dialog";
+import { idOf, type PoolEmployee } from "../../people/offboarding/people-pool";
+import type { UnassignedAction } from "../../people/offboarding/unassigned-employees-dialog";
+import { PersonalDetailsDialog } from "../../people/personal-details/personal-details-dialog";
+import { UNASSIGNED_PREFIX } from "../transfer/transfer-rules";
+import { TransferMemberDialog } from "../transfer/transfer-member-dialog";
+import { MemberPerformanceDialog } from "../../time/performance/member-performance-dialog";
 
 const memberOf = (e: PoolEmployee): ChangedMember => ({ ...(e as ChangedMember), id: idOf(e), name: e.name || e.email || "" });
 

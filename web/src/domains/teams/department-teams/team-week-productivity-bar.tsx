@@ -1,4 +1,4 @@
-// `TeamWeekActivityBar`: one team's week as a bar of the timer states with
+// `TeamWeekProductivityBar`: one team's week as a bar of the timer states with
 // the productive share beside it; resting the pointer on the bar lists the
 // week's total and each state's hours above it. The day is taken once, when
 // the bar is first shown, so a dialog left open past midnight keeps its week.
@@ -11,7 +11,7 @@ import { Tooltip } from "../../../ui/blocks/tooltip";
 import { localToday } from "../../people/add-member/add-member-rules";
 import type { State } from "../../people/team-figures/performance-figures";
 import { TONE_CLASSES } from "../../people/team-figures/state-colours";
-import { weekActivity, weekHoursText } from "./week-activity";
+import { formatHoursRounded, weekActivity } from "./week-activity";
 
 // The theme's state colours, with the stated ones where a theme has none.
 const COLOURS: Record<State, string> = {
@@ -22,9 +22,9 @@ const COLOURS: Record<State, string> = {
 };
 const NAMES: Record<State, string> = { productive: "Productive", idle: "Idle", break: "Break", overtime: "Overtime" };
 
-export type TeamWeekActivityBarProps = { teamId: string };
+export type TeamWeekProductivityBarProps = { teamId: string };
 
-export function TeamWeekActivityBar({ teamId }: TeamWeekActivityBarProps) {
+export function TeamWeekProductivityBar({ teamId }: TeamWeekProductivityBarProps) {
   const { t } = useTranslation("department");
   const [day] = useState(() => localToday());
   const summary = useTeamActivitySummary(teamId, day, "week");
@@ -39,13 +39,13 @@ export function TeamWeekActivityBar({ teamId }: TeamWeekActivityBarProps) {
   }
   // The list floats above the page, so the table's own scrolling cannot cut it.
   const list = (
-    <div className="w-[170px]">
-      <p className="mb-1 font-medium">{`${weekHoursText(week.total)} ${t("thisWeekLabel")}`}</p>
+    <div className="w-[180px]">
+      <p className="mb-1 font-medium">{`${formatHoursRounded(week.total)} ${t("thisWeekLabel")}`}</p>
       {week.segments.map((s) => (
         <p key={s.state} className="flex items-center gap-2">
           <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ background: COLOURS[s.state] }} />
           <span className="flex-1">{NAMES[s.state]}</span>
-          <span className="tabular-nums">{weekHoursText(s.hours)}</span>
+          <span className="tabular-nums">{formatHoursRounded(s.hours)}</span>
         </p>
       ))}
     </div>
