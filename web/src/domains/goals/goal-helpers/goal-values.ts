@@ -11,13 +11,14 @@ export function displayGoalNumber(goal: Pick<GoalView, "unit">, value: number): 
   return goal.unit === "hours" ? Math.round(value * 100) / 100 : value;
 }
 
-function unitText(goal: Pick<GoalView, "unit">): string {
-  return goal.unit ? ` ${translateSystemLabel(goal.unit, "unit") || goal.unit}` : "";
-}
-
+// A unit the system names ("hours", "tasks") is written with its number in
+// the language's own plural ("3 часа"); any other stands after the number.
 export function formatGoalValue(goal: ValueGoal, value: number): string {
   if (goal.measurement_type === "currency") return formatMoney(value);
-  return `${displayGoalNumber(goal, value)}${unitText(goal)}`;
+  const shown = displayGoalNumber(goal, value);
+  if (!goal.unit) return String(shown);
+  const named = translateSystemLabel(goal.unit, "unit", shown);
+  return named && named !== goal.unit ? named : `${shown} ${goal.unit}`;
 }
 
 export function formatMeasurement(goal: ValueGoal, t?: GoalTranslate): string {
