@@ -1,6 +1,6 @@
 // Browser checks of the organization page's departments tab against the
-// service double's organization company with its dismissed department
-// (withOrganizationPools), in Debian's Chromium. As the owner: the rows by
+// service double's organization company (withOrganization), in Debian's
+// Chromium. As the owner: the rows by
 // level, in department tree order once the level sort is dropped, and by a
 // clicked column; a department deleted at once; a department's teams with
 // this week's bars; the unassigned and dismissed people. The studio's
@@ -10,8 +10,9 @@
 import { join, resolve } from "node:path";
 
 import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, lastBody, openSignedIn, requestsTo } from "./dashboard-session.mjs";
-import { withOrganizationPools } from "./service-double/demo-variants.mjs";
+import { doubleControls, lastBody, localDateIn, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { dayHours } from "./service-double/areas/teams.mjs";
+import { withOrganization } from "./service-double/demo-variants.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 import { untilEqual } from "./waits.mjs";
 
@@ -40,7 +41,7 @@ async function rowAction(page, name, action) {
 
 /** @param {GroupRun} run */
 export async function runOrganizationDepartmentsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withOrganizationPools });
+  const double = await startServiceDouble({ quiet: true, company: withOrganization });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
   /** @type {{ base: string; close: () => Promise<void> } | null} */
@@ -56,12 +57,11 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
       const { context, page, errors } = await open();
       try {
         await page.getByText("4 departments").waitFor();
-        // The two departments whose stored parents name each other have no
-        // level: they come after the others.
-        await untilEqual(() => rowNames(page), ["Office", "Studio", "Marketing", "Sales"], "rows by level");
+        // Sales and Studio are a level below the office, Marketing below Sales.
+        await untilEqual(() => rowNames(page), ["Office", "Sales", "Studio", "Marketing"], "rows by level");
         const level = page.getByRole("button", { name: "Level" });
         await level.click();
-        await untilEqual(() => rowNames(page), ["Sales", "Marketing", "Studio", "Office"], "rows by level, descending");
+        await untilEqual(() => rowNames(page), ["Marketing", "Studio", "Sales", "Office"], "rows by level, descending");
         await level.click();
         // The tree follows the heads' reporting lines: Sales and Studio report
         // into the office, Marketing's head into Sales.
@@ -86,7 +86,7 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
         await confirm.getByText('"Marketing"', { exact: false }).waitFor();
         await confirm.getByRole("button", { name: "Delete", exact: true }).click();
         await page.getByText("Department deleted").first().waitFor();
-        await untilEqual(() => rowNames(page), ["Office", "Studio", "Sales"], "rows after the deletion");
+        await untilEqual(() => rowNames(page), ["Office", "Sales", "Studio"], "rows after the deletion");
         const sent = (await requestsTo(double.url)).filter((r) => r.path === "/departments/dept-marketing" || r.path === "/approval-requests");
         expectEqual(sent.map((r) => r.method), ["DELETE"], "one deletion, no request");
         expectEqual(errors, [], "page errors");
@@ -120,16 +120,20 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
 
     await check("organization-departments: a department's teams with this week's bars", async () => {
       await controls.reset();
+      // Today's time alone, so the week's shares do not hang on the weekday.
+      const today = localDateIn(0);
+      await controls.replace("time-entries", [
+        { _id: "te-manager-today", user_id: "emp-manager", team_id: "team-product", date: today, hours: dayHours({ productive: 6 * 3600, idle: 3600, break: 3600 }) },
+        { _id: "te-lead-today", user_id: "emp-platform-lead", team_id: "team-platform", date: today, hours: dayHours({ productive: 3 * 3600, idle: 3 * 3600 }) },
+      ]);
       const { context, page, errors } = await open();
       try {
         await rowAction(page, "Studio", "Manage Teams");
         const dialog = page.getByRole("dialog", { name: "Manage Teams — Studio" });
         await dialog.getByText("2 team(s) in this department").waitFor();
         const team = (/** @type {string} */ name) => dialog.locator("tbody tr").filter({ hasText: name });
-        // Every working day of the week so far has the same entries, so the
-        // shares are the demo's daily ones.
         await team("Product").getByTestId("team-week-bar").getByText("75%").waitFor();
-        await team("Platform and Infrastructure").getByTestId("team-week-bar").getByText("84%").waitFor();
+        await team("Platform and Infrastructure").getByTestId("team-week-bar").getByText("50%").waitFor();
         expectEqual(await team("Product").locator("td").nth(1).textContent(), "Georgi Ivanov", "the Product manager");
         expectEqual(errors, [], "page errors");
       } finally {
@@ -139,18 +143,25 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
 
     await check("organization-departments: the unassigned and dismissed people", async () => {
       await controls.reset();
+      const departments = await controls.collection("departments");
+      await controls.replace("departments", [...departments, { _id: "dept-dismissed", name: "Dismissed", system_type: "dismissed", is_system: true }]);
+      const employees = await controls.collection("employees");
+      const gone = { ...employees.find((e) => e._id === "emp-sales-rep"), _id: "emp-gone", name: "Mila Hristova", first_name: "Mila", last_name: "Hristova", email: "mila@larkspur.example", team_id: null, department_id: "dept-dismissed", status: { is_active: false } };
+      await controls.replace("employees", [...employees, gone]);
       const { context, page, errors } = await open();
       try {
+        await page.getByText("4 departments").waitFor();
         const unassigned = page.getByRole("button", { name: /^Unassigned/ });
-        await untilEqual(() => unassigned.textContent(), "Unassigned2", "unassigned count");
-        await untilEqual(() => page.getByRole("button", { name: /^Dismissed/ }).textContent(), "Dismissed1", "dismissed count");
+        const dismissed = page.getByRole("button", { name: /^Dismissed/ });
+        await untilEqual(() => unassigned.textContent(), "Unassigned1", "unassigned count");
+        await untilEqual(() => dismissed.textContent(), "Dismissed1", "dismissed count");
         await unassigned.click();
         const pool = page.getByRole("dialog");
         await pool.getByText("Ivo Stoyanov").waitFor();
         await page.keyboard.press("Escape");
         await pool.waitFor({ state: "detached" });
-        await page.getByRole("button", { name: /^Dismissed/ }).click();
-        await page.getByRole("dialog").getByText("Boris Kolev").waitFor();
+        await dismissed.click();
+        await page.getByRole("dialog").getByText("Mila Hristova").waitFor();
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

@@ -227,10 +227,18 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
           try {
             await page.locator("[data-tour='org-working-hours']").getByText(language === "en" ? "Hours per Day" : "Часове на ден").waitFor();
             await page.waitForFunction(() => document.querySelectorAll("[aria-busy='true']").length === 0);
-            await page.screenshot({ path: join(shotDir, `organization-settings-general-${language}-${size}.png`), fullPage: true });
-            await page.locator("[data-tour='org-working-hours']").getByRole("button").click();
-            await page.getByRole("dialog").waitFor();
-            await page.screenshot({ path: join(shotDir, `organization-settings-hours-${language}-${size}.png`) });
+            // The page scrolls inside the frame, so each shot brings its part into view.
+            for (const [part, anchor] of [["account", "org-company-profile"], ["sections", "org-company-info"]]) {
+              await page.locator(`[data-tour='${anchor}']`).first().evaluate((el) => el.scrollIntoView({ block: "start" }));
+              await page.screenshot({ path: join(shotDir, `organization-settings-${part}-${language}-${size}.png`) });
+            }
+            for (const [dialog, anchor] of [["hours", "org-working-hours"], ["banking", "org-currency"]]) {
+              await page.locator(`[data-tour='${anchor}']`).getByRole("button").click();
+              await page.getByRole("dialog").waitFor();
+              await page.screenshot({ path: join(shotDir, `organization-settings-${dialog}-${language}-${size}.png`) });
+              await page.keyboard.press("Escape");
+              await page.getByRole("dialog").waitFor({ state: "detached" });
+            }
             expectEqual(errors, [], "page errors");
           } finally {
             await context.close();

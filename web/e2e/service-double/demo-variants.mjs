@@ -44,8 +44,6 @@ export const withTeamFloor = companyWith(teamFloorDemo);
 
 /** The studio's second team, Sales and Marketing each naming the other as parent, people reporting across teams and departments, their tracked time and a pending transfer. */
 export const withOrganization = companyWith(teamFloorDemo, organizationDemo);
-/** The organization company with the dismissed department and a second person in the unassigned pool. */
-export const withOrganizationPools = companyWith(teamFloorDemo, organizationDemo, offboardingDemo);
 
 /** The support desk: incidents over two pages, tiers with service levels, an incident with its notes and monitors, a change in every status, war rooms with their people, client seats and threads. */
 export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo, changeDeskDemo, warRoomsDemo);

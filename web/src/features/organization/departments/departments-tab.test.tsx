@@ -90,11 +90,12 @@ describe("the departments tab", () => {
     await userEvent.click(within(row).getByRole("button"));
     await userEvent.click(await screen.findByRole("menuitem", { name: "Delete Department" }));
     const dialog = await screen.findByRole("alertdialog");
+    expect(within(dialog).getByText(/All teams within this department will be deleted/)).toBeInTheDocument();
     await userEvent.click(within(dialog).getByRole("button", { name: "Request Department Deletion" }));
+    await waitFor(() => expect(env.http.requests.filter((r) => served(r) === "POST /approval-requests")).toHaveLength(1));
+    const filed = env.http.requests.find((r) => served(r) === "POST /approval-requests");
+    expect(filed?.json).toMatchObject({ entity_type: "department", action: "delete", entity_id: "eng", payload: { department_name: "Engineering" }, target_endpoint: "DELETE /departments/eng" });
     await waitFor(() => expect(screen.queryByRole("alertdialog")).not.toBeInTheDocument());
-    const filed = env.http.requests.filter((r) => served(r) === "POST /approval-requests");
-    expect(filed).toHaveLength(1);
-    expect(filed[0]?.json).toMatchObject({ entity_type: "department", action: "delete", entity_id: "eng", payload: { department_name: "Engineering" }, target_endpoint: "DELETE /departments/eng" });
     expect(env.http.requests.filter((r) => served(r) === "DELETE /departments/eng")).toHaveLength(0);
   });
 });
