@@ -24,13 +24,15 @@ export function SettingsSwitch({ checked, onChange, label, disabled = false }: S
   );
 }
 
-export type SettingsSaveBarProps = { onClose: () => void; onSave: () => void; saveLabel?: ReactNode; saving?: boolean };
+// `inFooter` for a bar placed in a dialog's own footer, which draws the
+// dividing line already.
+export type SettingsSaveBarProps = { onClose: () => void; onSave: () => void; saveLabel?: ReactNode; saving?: boolean; inFooter?: boolean };
 
 // Both buttons stay disabled while the save runs: one click, one request.
-export function SettingsSaveBar({ onClose, onSave, saveLabel, saving = false }: SettingsSaveBarProps) {
+export function SettingsSaveBar({ onClose, onSave, saveLabel, saving = false, inFooter = false }: SettingsSaveBarProps) {
   const { t } = useTranslation("common");
   return (
-    <div className="mt-4 flex items-center justify-end gap-2 border-t border-border pt-4">
+    <div className={cn("flex items-center justify-end gap-2", !inFooter && "mt-4 border-t border-border pt-4")}>
       <button type="button" className={buttonSecondary} onClick={onClose} disabled={saving}>
         {t("cancel")}
       </button>

@@ -9,9 +9,11 @@ import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
 import { toast } from "../../../ui/toast/toast-store";
 import { useApprovalGate } from "../../people/approval-gate/use-approval-gate";
 
-export type DeleteDepartmentConfirmProps = { department: { id: string; name?: string } | null; onClose: () => void };
+// `description` in place of the chart's question, for a place that says more
+// about what the deletion does.
+export type DeleteDepartmentConfirmProps = { department: { id: string; name?: string } | null; onClose: () => void; description?: (name: string) => string };
 
-export function DeleteDepartmentConfirm({ department, onClose }: DeleteDepartmentConfirmProps) {
+export function DeleteDepartmentConfirm({ department, onClose, description }: DeleteDepartmentConfirmProps) {
   const { t } = useTranslation(["organization", "common"]);
   const gate = useApprovalGate({ entityType: "department", action: "delete" });
   const remove = useDeleteDepartment();
@@ -48,7 +50,7 @@ export function DeleteDepartmentConfirm({ department, onClose }: DeleteDepartmen
       variant="danger"
       disabled={remove.isPending || gate.isPending}
       title={t("chart.deleteDepartment")}
-      description={t("chart.deleteDepartmentDesc", { name: department.name ?? "" })}
+      description={description ? description(department.name ?? "") : t("chart.deleteDepartmentDesc", { name: department.name ?? "" })}
       confirmLabel={gate.requiresApproval ? gate.requestLabel : t("common:delete")}
     />
   );

@@ -6,6 +6,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId, idText } from "../../../api/records/identity";
 import type { Employee, Team } from "../../../api/records/people";
+import { cn } from "../../../lib/cn";
 import { dateLocale } from "../../../lib/date-locale";
 import { ActionsMenu, type RowAction } from "../../../ui/blocks/actions-menu";
 import { Tooltip } from "../../../ui/blocks/tooltip";
@@ -37,8 +38,8 @@ export function DepartmentTeamsTable({ teams, employees, actionsOf }: Department
           <tr>
             <th className={head}>{t("columnTeamHeader")}</th>
             <th className={head}>{t("columnManagerHeader")}</th>
-            <th className={head}>{t("columnMembersHeader")}</th>
-            <th className={head}>{t("columnProductivityHeader")}</th>
+            <th className={cn(head, "text-center")}>{t("columnMembersHeader")}</th>
+            <th className={cn(head, "w-[180px]")}>{t("columnProductivityHeader")}</th>
             <th className={head}>{t("columnCreatedHeader")}</th>
             <th className={head}>
               <span className="sr-only">{t("columnTeamHeader")}</span>
@@ -62,7 +63,7 @@ export function DepartmentTeamsTable({ teams, employees, actionsOf }: Department
                   </span>
                 </td>
                 <td className="px-3 py-2">{team.manager_id ? nameOf(team.manager_id) : "—"}</td>
-                <td className="px-3 py-2 tabular-nums">{countOf(team)}</td>
+                <td className="px-3 py-2 text-center tabular-nums">{countOf(team)}</td>
                 <td className="px-3 py-2">
                   <TeamWeekProductivityBar teamId={entityId(team)} />
                 </td>

@@ -31,6 +31,7 @@ beforeEach(() => {
     "GET /teams": list(teams),
     "GET /employees": list(employees),
     "DELETE /departments/eng": () => envelope({}),
+    "POST /approval-requests": () => envelope({ _id: "req-1", status: "pending" }),
     "GET /ai-employees/templates": () => envelope([]),
   });
 });
@@ -66,5 +67,35 @@ describe("the departments tab", () => {
     const dialog = await screen.findByRole("alertdialog").catch(() => screen.findByRole("dialog"));
     await userEvent.click(within(dialog).getByRole("button", { name: "Delete" }));
     await waitFor(() => expect(env.http.requests.filter((r) => served(r) === "DELETE /departments/eng")).toHaveLength(1));
+  });
+
+  it("opens a department's teams with their week's bar from the row's Manage Teams", async () => {
+    signInAs({ id: "o", name: "O", access_level: 1 });
+    render();
+    const row = (await screen.findByText("Engineering")).closest("tr") as HTMLElement;
+    await userEvent.click(within(row).getByRole("button"));
+    await userEvent.click(await screen.findByRole("menuitem", { name: "Manage Teams" }));
+    const dialog = await screen.findByRole("dialog", { name: "Manage Teams — Engineering" });
+    expect(within(dialog).getByText("1 team(s) in this department")).toBeInTheDocument();
+    expect(within(dialog).getByText("Eng exec")).toBeInTheDocument();
+    expect(await within(dialog).findByText("80%")).toBeInTheDocument();
+    const weekReads = env.http.requests.filter((r) => served(r) === "GET /time-entries/team-activity-summary" && r.url.includes("period=week"));
+    expect(weekReads.length).toBeGreaterThan(0);
+  });
+
+  it("files a deletion request instead of deleting when the change needs approval", async () => {
+    signInAs({ id: "m", name: "Mara", access_level: 3, effective_permissions: { "dept_teams.management.own_dept": "edit" } });
+    render();
+    const row = (await screen.findByText("Engineering")).closest("tr") as HTMLElement;
+    await userEvent.click(within(row).getByRole("button"));
+    await userEvent.click(await screen.findByRole("menuitem", { name: "Delete Department" }));
+    const dialog = await screen.findByRole("alertdialog");
+    expect(within(dialog).getByText(/All teams within this department will be deleted/)).toBeInTheDocument();
+    await userEvent.click(within(dialog).getByRole("button", { name: "Request Department Deletion" }));
+    await waitFor(() => expect(env.http.requests.filter((r) => served(r) === "POST /approval-requests")).toHaveLength(1));
+    const filed = env.http.requests.find((r) => served(r) === "POST /approval-requests");
+    expect(filed?.json).toMatchObject({ entity_type: "department", action: "delete", entity_id: "eng", payload: { department_name: "Engineering" }, target_endpoint: "DELETE /departments/eng" });
+    await waitFor(() => expect(screen.queryByRole("alertdialog")).not.toBeInTheDocument());
+    expect(env.http.requests.filter((r) => served(r) === "DELETE /departments/eng")).toHaveLength(0);
   });
 });

@@ -128,7 +128,11 @@ export function DepartmentsTab({ departments, teams, employees, period, selected
           existingTeams={teams.filter((team) => team.department_id === open.row.id)}
         />
       ) : null}
-      <DeleteDepartmentConfirm department={open?.kind === "delete" ? { id: open.row.id, name: open.row.department.name } : null} onClose={close} />
+      <DeleteDepartmentConfirm
+        department={open?.kind === "delete" ? { id: open.row.id, name: open.row.department.name } : null}
+        onClose={close}
+        description={(name) => d("deleteDeptConfirmDesc", { name })}
+      />
     </div>
   );
 }

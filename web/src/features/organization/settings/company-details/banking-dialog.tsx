@@ -39,7 +39,7 @@ export function BankingDialog({ record, id, onClose }: BankingDialogProps) {
       size="lg"
       title={t("companyDetails.editBankingTitle")}
       description={t("companyDetails.editBankingDesc")}
-      footer={<SettingsSaveBar onClose={onClose} onSave={() => save(bankingBody(draft, record))} saving={saving} />}
+      footer={<SettingsSaveBar onClose={onClose} onSave={() => save(bankingBody(draft, record))} saving={saving} inFooter />}
     >
       <div className="flex flex-col gap-4">
         {BANK_ROWS.map((row) => (

@@ -36,7 +36,7 @@ export function CompanyDetailsDialog({ record, id, onClose }: CompanyDetailsDial
       size="lg"
       title={t("companyDetails.editCompanyDetails")}
       description={t("companyDetails.editCompanyDetailsDesc")}
-      footer={<SettingsSaveBar onClose={onClose} onSave={() => save(detailsBody(draft, record))} saving={saving} />}
+      footer={<SettingsSaveBar onClose={onClose} onSave={() => save(detailsBody(draft, record))} saving={saving} inFooter />}
     >
       <div className="flex flex-col gap-4">
         {ROWS.map((row, index) => (

@@ -38,7 +38,7 @@ export function WorkingHoursDialog({ record, id, onClose }: WorkingHoursDialogPr
       size="md"
       title={t("companyDetails.editWorkingHoursTitle")}
       description={t("companyDetails.editWorkingHoursDesc")}
-      footer={<SettingsSaveBar onClose={onClose} onSave={submit} saving={saving} />}
+      footer={<SettingsSaveBar onClose={onClose} onSave={submit} saving={saving} inFooter />}
     >
       <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
         {WORKING_HOURS_FIELDS.map(({ field, whole }) => (
