@@ -4,7 +4,7 @@
 // settings) named by `tab` in the address. The page keeps the period the
 // reporting tabs show and one export dialog for whatever the shown tab
 // registered.
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { lazy, Suspense, useCallback, useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { orgChartExport } from "../../domains/organization/page/org-chart-export";
@@ -17,12 +17,16 @@ import { LoadingState } from "../../ui/blocks/loading-state";
 import { ExportDialog } from "../../ui/export/export-dialog";
 import { Tabs } from "../../ui/frame/tabs";
 import { ChartTab } from "./chart-tab";
-import { DepartmentsTab } from "./departments/departments-tab";
 import { OrganizationHeader } from "./organization-header";
 import { OrgPerformanceTab } from "./org-performance-tab";
-import { CompanySettingsTab } from "./settings/settings-tab";
 import { useOrganizationLists } from "./use-organization-lists";
 import { useOrganizationTab } from "./use-organization-tab";
+
+// The departments and company settings tabs come with their first showing:
+// with their tables, dialogs and ten settings panels they would weigh as
+// much again as the rest of the page, which most visits never open.
+const DepartmentsTab = lazy(() => import("./departments/departments-tab").then((m) => ({ default: m.DepartmentsTab })));
+const CompanySettingsTab = lazy(() => import("./settings/settings-tab").then((m) => ({ default: m.CompanySettingsTab })));
 
 export function OrganizationPage() {
   const { t } = useTranslation(["organization", "common"]);
@@ -71,17 +75,19 @@ export function OrganizationPage() {
         onTabChange={(id) => chooseTab(id as OrganizationTab)}
       />
       <div data-tour="org-content" role="tabpanel" aria-labelledby={`org-tab-${tab}`} className="flex-1">
-        {lists.isLoading ? (
-          <LoadingState message={t("loadingOrganization")} />
-        ) : tab === "performance" ? (
-          <OrgPerformanceTab teams={teams} employees={employees} period={period} selectedDate={selectedDate} onExportConfigReady={onPerformanceExport} />
-        ) : tab === "departments" ? (
-          <DepartmentsTab departments={departments} teams={teams} employees={employees} period={period} selectedDate={selectedDate} onExportDataReady={onDepartmentsExport} />
-        ) : tab === "orgchart" ? (
-          <ChartTab departments={departments} teams={teams} employees={employees} roles={roles} />
-        ) : (
-          <CompanySettingsTab />
-        )}
+        <Suspense fallback={<LoadingState message={t("loadingOrganization")} />}>
+          {lists.isLoading ? (
+            <LoadingState message={t("loadingOrganization")} />
+          ) : tab === "performance" ? (
+            <OrgPerformanceTab teams={teams} employees={employees} period={period} selectedDate={selectedDate} onExportConfigReady={onPerformanceExport} />
+          ) : tab === "departments" ? (
+            <DepartmentsTab departments={departments} teams={teams} employees={employees} period={period} selectedDate={selectedDate} onExportDataReady={onDepartmentsExport} />
+          ) : tab === "orgchart" ? (
+            <ChartTab departments={departments} teams={teams} employees={employees} roles={roles} />
+          ) : (
+            <CompanySettingsTab />
+          )}
+        </Suspense>
       </div>
       {shownExport ? (
         <ExportDialog
