@@ -41,6 +41,14 @@ const teamBox = (page, id) => page.locator(`[data-testid='org-team-box'][data-te
 /** @param {Page} page @param {string} id */
 const cardOpacity = (page, id) => card(page, id).evaluate((el) => getComputedStyle(/** @type {Element} */ (el.closest(".react-flow__node"))).opacity);
 
+// A card far from the screen draws no buttons or chips until the view comes
+// near it; the chart's own search brings a person's card to the middle.
+/** @param {Page} page @param {string} name @param {string} searchLabel */
+const focusCard = async (page, name, searchLabel) => {
+  await page.getByRole("combobox", { name: searchLabel }).fill(name);
+  await page.getByRole("listbox").getByRole("button", { name: new RegExp(name) }).click();
+};
+
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runOrganizationChartChecks({ browser, check, expectEqual, webDir, freePort }) {
   const double = await startServiceDouble({ quiet: true, company: withOrganization });
@@ -85,12 +93,13 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
             // departments has one, and so does the rep with a pending move.
             expectEqual(await card(page, "emp-marketing-left").count(), 0, "no card for an inactive person");
             await card(page, "emp-marketing-writer").waitFor();
-            await card(page, "emp-sales-rep").getByText(org.pendingTransferPill).waitFor();
             // The move waits on the owner at the top of both chains.
             await card(page, "emp-owner").locator("[data-action='emp-pending-actions']").waitFor();
             expectEqual((await page.locator("path.org-chart-edge").count()) > 0, true, "reporting lines drawn");
             await page.getByText(org.legendCrossDept).waitFor();
             await page.screenshot({ path: join(shotDir, `organization-chart-view-${language}-${size}.png`) });
+            await focusCard(page, "Stefan Nikolov", org.searchEmployees);
+            await card(page, "emp-sales-rep").getByText(org.pendingTransferPill).waitFor();
             expectEqual(errors, [], "no page errors");
           } finally {
             await context.close();
@@ -153,6 +162,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
       await ownerAskedForMove();
       const { context, page, errors } = await open(OWNER, "en", WIDE);
       try {
+        await focusCard(page, "Stefan Nikolov", "Search employees…");
         await clearRequests();
         await card(page, "emp-sales-rep").locator("[data-action='emp-pending-transfer']").click();
         const dialog = page.getByRole("dialog");
@@ -249,6 +259,8 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
       await reset();
       const { context, page, errors } = await open(MEMBER, "en", WIDE);
       try {
+        await focusCard(page, "Stefan Nikolov", "Search employees…");
+        await page.locator("[data-testid='org-employee-card'][data-emp-id='emp-sales-rep'][data-detailed]").waitFor();
         await clearRequests();
         const buttons = await card(page, "emp-sales-rep").locator(".org-chart-action-btn").evaluateAll((els) => els.map((el) => el.getAttribute("data-action")));
         expectEqual(buttons.filter((a) => CHANGES.includes(String(a))), [], "no change button");

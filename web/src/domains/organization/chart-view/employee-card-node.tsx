@@ -45,6 +45,7 @@ export const EmployeeCardNode = memo(function EmployeeCardNode({ data, positionA
       data-testid="org-employee-card"
       data-emp-id={data.empId}
       data-dim={look.dim ?? undefined}
+      data-detailed={detailed || undefined}
     >
       <CardContents data={data} detailed={detailed} />
     </div>
