@@ -73,7 +73,9 @@ function componentRefusal(body, whole) {
 function payrollSettingsRefusal(body) {
   if ("pay_frequency" in body && !["weekly", "biweekly", "monthly"].includes(body.pay_frequency)) return "pay_frequency is unknown";
   if ("default_currency" in body && !["EUR", "USD", "GBP", "BGN"].includes(body.default_currency)) return "default_currency is unknown";
-  if ("fiscal_year_start" in body && !/^(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01])$/.test(String(body.fiscal_year_start))) return "fiscal_year_start must be MM-DD";
+  // Empty (or null) is the calendar year, as the onboarding's payroll step sends it.
+  const fiscal = body.fiscal_year_start;
+  if (fiscal !== undefined && fiscal !== null && fiscal !== "" && !/^(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01])$/.test(String(fiscal))) return "fiscal_year_start must be MM-DD";
   return null;
 }
 

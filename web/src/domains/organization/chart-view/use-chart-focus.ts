@@ -27,10 +27,12 @@ export function useChartFocus({ flow, nodes, userId, onFocused }: ChartFocusInpu
   latest.current = { flow, cardOf };
 
   const hasNodes = nodes.length > 0;
+  const firstView = useRef<ReturnType<typeof setTimeout> | null>(null);
   useEffect(() => {
     if (!hasNodes || shown.current) return;
     shown.current = true;
     const timer = setTimeout(() => {
+      firstView.current = null;
       const { flow: canvas, cardOf: find } = latest.current;
       const own = userId ? find(userId) : undefined;
       if (own) {
@@ -40,13 +42,18 @@ export function useChartFocus({ flow, nodes, userId, onFocused }: ChartFocusInpu
         void canvas.fitView({ padding: 0.15 });
       }
     }, FIRST_VIEW_DELAY_MS);
+    firstView.current = timer;
     return () => clearTimeout(timer);
   }, [hasNodes, userId]);
 
-  // A person without a card (inactive or not placed) is not focused.
+  // A person without a card (inactive or not placed) is not focused. A
+  // person chosen before the first view has come leaves the view where the
+  // choice put it.
   const focusPerson = (employeeId: string) => {
     const card = cardOf(employeeId);
     if (!card) return;
+    if (firstView.current) clearTimeout(firstView.current);
+    firstView.current = null;
     const { x, y } = cardCentre(flow, card);
     void flow.setCenter(x, y, { zoom: 1.2, duration: 400 });
     onFocused(employeeId);
