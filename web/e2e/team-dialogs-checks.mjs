@@ -77,6 +77,10 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
           await page.getByRole("button", { name: "Create team in dept-studio" }).click();
           const dialog = page.getByRole("dialog", { name: team.dialogCreateTeamTitle });
           await dialog.getByRole("tab", { name: team.createNewTab }).click();
+          // The click can return before the new form is drawn: what is typed
+          // by then lands in the form that is about to go.
+          await dialog.getByRole("tab", { name: team.createNewTab, selected: true }).waitFor();
+          await dialog.getByLabel(field(team.firstNameLabel)).waitFor();
           await dialog.getByLabel(field(team.teamNameLabel)).fill("Web");
           await dialog.getByLabel(field(team.firstNameLabel)).fill(" Maria ");
           await dialog.getByLabel(field(team.lastNameLabel)).fill("Stoeva");
