@@ -160,9 +160,24 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
     await waitFor("the dashboard painted again", () => colours(after, xWindowByTitle) > before / 2, 60000);
     // Closed as the user would, through the window manager (the bar hides
     // while the dashboard is in front); then the bar shows again, counting.
+    // A key sent while the window manager is still handing the focus over
+    // goes to no window (the window, once it gets it, closes at once), so
+    // the shortcut is pressed again, the window activated anew, until it goes.
     const dashboard = xWindowByTitle(DASHBOARD_TITLES);
-    execFileSync("xdotool", ["windowactivate", "--sync", dashboard, "key", "--clearmodifiers", "alt+F4"]);
-    await waitFor("the dashboard to go", () => !xWindowByTitle(DASHBOARD_TITLES), 10000);
+    for (let press = 1; ; press += 1) {
+      try {
+        execFileSync("xdotool", ["windowactivate", "--sync", dashboard, "key", "--clearmodifiers", "alt+F4"], { timeout: 5000 });
+      } catch (error) {
+        // The window may have gone between the last look and this press, or
+        // not yet have been handed the focus: the next press tries again.
+        if (press >= 3 && xWindowByTitle(DASHBOARD_TITLES)) throw error;
+      }
+      const gone = await waitFor("the dashboard to go", () => !xWindowByTitle(DASHBOARD_TITLES), 5000).then(() => true, (error) => {
+        if (press >= 3) throw error;
+        return false;
+      });
+      if (gone) break;
+    }
     const bar = await waitFor("the bar to show again", () => xWindowByTitle("Corvane"), 15000).catch((error) => {
       throw new Error(`${error.message}; windows: ${windowNames().join(", ")}`);
     });
