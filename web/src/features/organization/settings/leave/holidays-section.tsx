@@ -17,15 +17,13 @@ import {
   type HolidayRecord,
 } from "../../../../domains/company/holidays/holiday-rules";
 import { asList } from "../../../../domains/company/settings/settings-records";
-import { ConfirmDialog } from "../../../../ui/dialogs/confirm-dialog";
 import { buttonPrimary, buttonSecondary, iconButton } from "../../../../ui/design/recipes";
 import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
 import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
 import { toast } from "../../../../ui/toast/toast-store";
-import { RowActions, runReported, saveAndClose, useMayEditSettings } from "../policy-parts";
+import { RowActions, useMayEditSettings } from "../policy-parts";
+import { RecordDeleteConfirm, useRecordListEditing } from "../record-list-editing";
 import { HolidayDialog } from "./holiday-dialog";
-
-type Editing = { record: HolidayRecord | null; draft: HolidayDraft } | null;
 
 export function HolidaysSection() {
   const { t } = useTranslation("organization");
@@ -38,18 +36,21 @@ export function HolidaysSection() {
   const update = useUpdateCompanyHoliday();
   const remove = useDeleteCompanyHoliday();
   const populate = usePopulateHolidays();
-  const [editing, setEditing] = useState<Editing>(null);
-  const [deleting, setDeleting] = useState<string | null>(null);
+  const list = useRecordListEditing<HolidayRecord, HolidayDraft>({
+    draftOf: holidayDraft,
+    create,
+    update,
+    remove,
+    toasts: {
+      created: [k("holidayCreatedToast"), k("createdToastTitle")],
+      updated: [k("holidayUpdatedToast"), k("savedToastTitle")],
+      deleted: [k("holidayDeletedToast"), k("deletedToastTitle")],
+      createFailed: [k("failedToCreateHolidayToast"), k("errorToastTitle")],
+      updateFailed: [k("failedToUpdateHolidayToast"), k("errorToastTitle")],
+      deleteFailed: [k("failedToDeleteHolidayToast"), k("errorToastTitle")],
+    },
+  });
   const months = holidaysOfYear(asList<HolidayRecord>(query.data), year);
-  const open = (record: HolidayRecord | null) => setEditing({ record, draft: holidayDraft(record) });
-
-  const save = (body: Record<string, unknown>) => {
-    const id = editing?.record?.id;
-    return saveAndClose(() => (id ? update.mutateAsync({ id, data: body }) : create.mutateAsync(body)), () => setEditing(null), {
-      success: id ? [k("holidayUpdatedToast"), k("savedToastTitle")] : [k("holidayCreatedToast"), k("createdToastTitle")],
-      failure: [id ? k("failedToUpdateHolidayToast") : k("failedToCreateHolidayToast"), k("errorToastTitle")],
-    });
-  };
 
   const runPopulate = () => {
     const asked = year;
@@ -81,7 +82,7 @@ export function HolidaysSection() {
             {populate.isPending ? <Loader2 aria-hidden="true" className="h-3.5 w-3.5 animate-spin" /> : <RefreshCw aria-hidden="true" className="h-3.5 w-3.5" />}
             {k("populateYear", { year })}
           </button>
-          <button type="button" data-tour="org-holiday-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => open(null)}>
+          <button type="button" data-tour="org-holiday-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => list.open(null)}>
             <Plus aria-hidden="true" className="h-3.5 w-3.5" />
             {tc("addBtn", "Add")}
           </button>
@@ -120,7 +121,7 @@ export function HolidaysSection() {
                           {known ? k(known.key, { defaultValue: known.label }) : category}
                         </span>
                       ) : null}
-                      {mayEdit ? <RowActions name={name} onEdit={() => open(holiday)} onDelete={() => setDeleting(holiday.id ?? null)} /> : null}
+                      {mayEdit ? <RowActions name={name} onEdit={() => list.open(holiday)} onDelete={() => list.askDelete(holiday.id)} /> : null}
                     </li>
                   );
                 })}
@@ -129,20 +130,10 @@ export function HolidaysSection() {
           ))
         )}
       </SettingsSection>
-      {editing ? (
-        <HolidayDialog editing={Boolean(editing.record)} initial={editing.draft} saving={create.isPending || update.isPending} onClose={() => setEditing(null)} onSave={save} />
+      {list.editing ? (
+        <HolidayDialog editing={Boolean(list.editing.record)} initial={list.editing.draft} saving={list.saving} onClose={list.close} onSave={list.save} />
       ) : null}
-      <ConfirmDialog
-        open={deleting !== null}
-        onClose={() => setDeleting(null)}
-        onConfirm={() => {
-          const id = deleting;
-          if (id) runReported(() => remove.mutateAsync(id), { success: [k("holidayDeletedToast"), k("deletedToastTitle")], failure: [k("failedToDeleteHolidayToast"), k("errorToastTitle")] });
-        }}
-        title={k("deleteHoliday")}
-        description={k("deleteHolidayConfirm")}
-        variant="danger"
-      />
+      <RecordDeleteConfirm list={list} title={k("deleteHoliday")} description={k("deleteHolidayConfirm")} />
     </div>
   );
 }

@@ -1,7 +1,6 @@
 // The company's leave types, grouped by category, with the dialog that adds
 // and edits one and the confirmation before a delete.
 import { PauseCircle, Plus } from "lucide-react";
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useCreateLeaveType, useDeleteLeaveType, useLeaveTypes, useUpdateLeaveType } from "../../../../api/resources/time/leave";
@@ -15,14 +14,12 @@ import {
   type LeaveTypeDraft,
   type LeaveTypeRecord,
 } from "../../../../domains/company/leave-types/leave-type-rules";
-import { ConfirmDialog } from "../../../../ui/dialogs/confirm-dialog";
 import { buttonPrimary } from "../../../../ui/design/recipes";
 import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
 import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
-import { RowActions, runReported, saveAndClose, useMayEditSettings } from "../policy-parts";
+import { RowActions, useMayEditSettings } from "../policy-parts";
+import { RecordDeleteConfirm, useRecordListEditing } from "../record-list-editing";
 import { LeaveTypeDialog } from "./leave-type-dialog";
-
-type Editing = { record: LeaveTypeRecord | null; draft: LeaveTypeDraft } | null;
 
 export function LeaveTypesSection() {
   const { t } = useTranslation("organization");
@@ -32,32 +29,25 @@ export function LeaveTypesSection() {
   const create = useCreateLeaveType();
   const update = useUpdateLeaveType();
   const remove = useDeleteLeaveType();
-  const [editing, setEditing] = useState<Editing>(null);
-  const [deleting, setDeleting] = useState<string | null>(null);
-  const types = asList<LeaveTypeRecord>(query.data);
-  const open = (record: LeaveTypeRecord | null) => setEditing({ record, draft: leaveTypeDraft(record) });
   const k = (key: string) => t(`leaveSettings.${key}`);
-
-  const save = (body: Record<string, unknown>) => {
-    const id = editing?.record?.id;
-    const created = !id;
-    return saveAndClose(() => (id ? update.mutateAsync({ id, data: body }) : create.mutateAsync(body)), () => setEditing(null), {
-      success: created ? [k("leaveTypeCreatedToast"), k("createdToastTitle")] : [k("leaveTypeUpdatedToast"), k("savedToastTitle")],
-      failure: [created ? k("failedToCreateLeaveTypeToast") : k("failedToUpdateLeaveTypeToast"), k("errorToastTitle")],
-    });
-  };
-
-  const confirmDelete = () => {
-    if (!deleting) return;
-    const id = deleting;
-    runReported(() => remove.mutateAsync(id), {
-      success: [k("leaveTypeDeletedToast"), k("deletedToastTitle")],
-      failure: [k("failedToDeleteLeaveTypeToast"), k("errorToastTitle")],
-    });
-  };
+  const list = useRecordListEditing<LeaveTypeRecord, LeaveTypeDraft>({
+    draftOf: leaveTypeDraft,
+    create,
+    update,
+    remove,
+    toasts: {
+      created: [k("leaveTypeCreatedToast"), k("createdToastTitle")],
+      updated: [k("leaveTypeUpdatedToast"), k("savedToastTitle")],
+      deleted: [k("leaveTypeDeletedToast"), k("deletedToastTitle")],
+      createFailed: [k("failedToCreateLeaveTypeToast"), k("errorToastTitle")],
+      updateFailed: [k("failedToUpdateLeaveTypeToast"), k("errorToastTitle")],
+      deleteFailed: [k("failedToDeleteLeaveTypeToast"), k("errorToastTitle")],
+    },
+  });
+  const types = asList<LeaveTypeRecord>(query.data);
 
   const addButton = mayEdit ? (
-    <button type="button" data-tour="org-leave-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => open(null)}>
+    <button type="button" data-tour="org-leave-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => list.open(null)}>
       <Plus aria-hidden="true" className="h-3.5 w-3.5" />
       {tc("addBtn", "Add")}
     </button>
@@ -84,7 +74,7 @@ export function LeaveTypesSection() {
                 </h4>
                 <ul className="divide-y divide-border">
                   {group.types.map((type) => (
-                    <LeaveTypeRow key={type.id} type={type} mayEdit={mayEdit} onEdit={() => open(type)} onDelete={() => setDeleting(type.id ?? null)} />
+                    <LeaveTypeRow key={type.id} type={type} mayEdit={mayEdit} onEdit={() => list.open(type)} onDelete={() => list.askDelete(type.id)} />
                   ))}
                 </ul>
               </div>
@@ -92,23 +82,10 @@ export function LeaveTypesSection() {
           })
         )}
       </SettingsSection>
-      {editing ? (
-        <LeaveTypeDialog
-          editing={Boolean(editing.record)}
-          initial={editing.draft}
-          saving={create.isPending || update.isPending}
-          onClose={() => setEditing(null)}
-          onSave={save}
-        />
+      {list.editing ? (
+        <LeaveTypeDialog editing={Boolean(list.editing.record)} initial={list.editing.draft} saving={list.saving} onClose={list.close} onSave={list.save} />
       ) : null}
-      <ConfirmDialog
-        open={deleting !== null}
-        onClose={() => setDeleting(null)}
-        onConfirm={confirmDelete}
-        title={k("deleteLeaveType")}
-        description={k("deleteLeaveTypeConfirm")}
-        variant="danger"
-      />
+      <RecordDeleteConfirm list={list} title={k("deleteLeaveType")} description={k("deleteLeaveTypeConfirm")} />
     </div>
   );
 }

@@ -2,21 +2,18 @@
 // with the dialog that adds and edits one, the confirmation before a
 // delete, and the defaults of the payroll settings' country.
 import { Plus, Scale } from "lucide-react";
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useCreatePayrollComponent, useDeletePayrollComponent, usePayrollComponents, useUpdatePayrollComponent } from "../../../../api/resources/company/payroll";
 import { payrollComponentDraft, titleWords, type PayrollComponentDraft, type PayrollComponentRecord } from "../../../../domains/payroll/components/payroll-component-rules";
 import { asList } from "../../../../domains/company/settings/settings-records";
-import { ConfirmDialog } from "../../../../ui/dialogs/confirm-dialog";
 import { buttonPrimary } from "../../../../ui/design/recipes";
 import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
 import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
-import { GridItem, RowActions, runReported, saveAndClose, useMayEditSettings } from "../policy-parts";
+import { GridItem, RowActions, useMayEditSettings } from "../policy-parts";
+import { RecordDeleteConfirm, useRecordListEditing } from "../record-list-editing";
 import { CountryDefaultsButton } from "../working-time/country-defaults";
 import { PayrollComponentDialog } from "./payroll-component-dialog";
-
-type Editing = { record: PayrollComponentRecord | null; draft: PayrollComponentDraft } | null;
 
 export function PayrollComponentsSection({ payrollCountry }: { payrollCountry: string }) {
   const { t } = useTranslation("organization");
@@ -27,18 +24,22 @@ export function PayrollComponentsSection({ payrollCountry }: { payrollCountry: s
   const create = useCreatePayrollComponent();
   const update = useUpdatePayrollComponent();
   const remove = useDeletePayrollComponent();
-  const [editing, setEditing] = useState<Editing>(null);
-  const [deleting, setDeleting] = useState<string | null>(null);
+  const list = useRecordListEditing<PayrollComponentRecord, PayrollComponentDraft>({
+    draftOf: payrollComponentDraft,
+    create,
+    update,
+    remove,
+    toasts: {
+      created: [k("payrollComponentCreatedToast"), k("createdToastTitle")],
+      updated: [k("payrollComponentUpdatedToast"), k("savedToastTitle")],
+      deleted: [k("payrollComponentDeletedToast"), k("deletedToastTitle")],
+      createFailed: [k("failedToCreateComponentToast"), k("errorToastTitle")],
+      updateFailed: [k("failedToUpdateComponentToast"), k("errorToastTitle")],
+      deleteFailed: [k("failedToDeleteComponentToast"), k("errorToastTitle")],
+    },
+  });
   const components = asList<PayrollComponentRecord>(query.data);
-  const open = (record: PayrollComponentRecord | null) => setEditing({ record, draft: payrollComponentDraft(record) });
 
-  const save = (body: Record<string, unknown>) => {
-    const id = editing?.record?.id;
-    return saveAndClose(() => (id ? update.mutateAsync({ id, data: body }) : create.mutateAsync(body)), () => setEditing(null), {
-      success: id ? [k("payrollComponentUpdatedToast"), k("savedToastTitle")] : [k("payrollComponentCreatedToast"), k("createdToastTitle")],
-      failure: [id ? k("failedToUpdateComponentToast") : k("failedToCreateComponentToast"), k("errorToastTitle")],
-    });
-  };
 
   const actions = mayEdit ? (
     <>
@@ -50,7 +51,7 @@ export function PayrollComponentsSection({ payrollCountry }: { payrollCountry: s
         confirmLabel={k("yesContinue")}
         toasts={{ success: [k("countryDefaultsPayrollAppliedToast"), k("appliedToastTitle")], failure: [k("failedToApplyCountryDefaultsToast"), k("errorToastTitle")] }}
       />
-      <button type="button" data-tour="org-payroll-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => open(null)}>
+      <button type="button" data-tour="org-payroll-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => list.open(null)}>
         <Plus aria-hidden="true" className="h-3.5 w-3.5" />
         {tc("addBtn", "Add")}
       </button>
@@ -74,25 +75,15 @@ export function PayrollComponentsSection({ payrollCountry }: { payrollCountry: s
         ) : (
           <ul className="divide-y divide-border">
             {components.map((component) => (
-              <ComponentBlock key={component.id} component={component} mayEdit={mayEdit} onEdit={() => open(component)} onDelete={() => setDeleting(component.id ?? null)} />
+              <ComponentBlock key={component.id} component={component} mayEdit={mayEdit} onEdit={() => list.open(component)} onDelete={() => list.askDelete(component.id)} />
             ))}
           </ul>
         )}
       </SettingsSection>
-      {editing ? (
-        <PayrollComponentDialog editing={Boolean(editing.record)} initial={editing.draft} saving={create.isPending || update.isPending} onClose={() => setEditing(null)} onSave={save} />
+      {list.editing ? (
+        <PayrollComponentDialog editing={Boolean(list.editing.record)} initial={list.editing.draft} saving={list.saving} onClose={list.close} onSave={list.save} />
       ) : null}
-      <ConfirmDialog
-        open={deleting !== null}
-        onClose={() => setDeleting(null)}
-        onConfirm={() => {
-          const id = deleting;
-          if (id) runReported(() => remove.mutateAsync(id), { success: [k("payrollComponentDeletedToast"), k("deletedToastTitle")], failure: [k("failedToDeleteComponentToast"), k("errorToastTitle")] });
-        }}
-        title={k("deletePayrollComponent")}
-        description={k("deleteComponentConfirm")}
-        variant="danger"
-      />
+      <RecordDeleteConfirm list={list} title={k("deletePayrollComponent")} description={k("deleteComponentConfirm")} />
     </div>
   );
 }

@@ -2,21 +2,18 @@
 // them (every page read), with the dialog that adds and edits one and the
 // confirmation before a delete.
 import { Plus, Scale } from "lucide-react";
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useCreateLaborLawPayRate, useDeleteLaborLawPayRate, useLaborLawPayRates, useUpdateLaborLawPayRate } from "../../../../api/resources/company/labor-law-pay-rates";
 import { hoursNumberText, nightDiffPercent, payRateDraft, weekendText, type PayRateDraft, type PayRateRecord } from "../../../../domains/company/pay-rates/pay-rate-rules";
 import { asList } from "../../../../domains/company/settings/settings-records";
 import { formatHours } from "../../../../lib/format-duration";
-import { ConfirmDialog } from "../../../../ui/dialogs/confirm-dialog";
 import { buttonPrimary } from "../../../../ui/design/recipes";
 import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
 import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
-import { GridItem, RowActions, runReported, saveAndClose, useMayEditSettings } from "../policy-parts";
+import { GridItem, RowActions, useMayEditSettings } from "../policy-parts";
+import { RecordDeleteConfirm, useRecordListEditing } from "../record-list-editing";
 import { PayRateDialog } from "./pay-rate-dialog";
-
-type Editing = { record: PayRateRecord | null; draft: PayRateDraft } | null;
 
 export function PayRatesSection({ companyCountry }: { companyCountry: string }) {
   const { t } = useTranslation("organization");
@@ -27,21 +24,25 @@ export function PayRatesSection({ companyCountry }: { companyCountry: string }) 
   const create = useCreateLaborLawPayRate();
   const update = useUpdateLaborLawPayRate();
   const remove = useDeleteLaborLawPayRate();
-  const [editing, setEditing] = useState<Editing>(null);
-  const [deleting, setDeleting] = useState<string | null>(null);
+  const list = useRecordListEditing<PayRateRecord, PayRateDraft>({
+    draftOf: (record) => payRateDraft(record, companyCountry),
+    create,
+    update,
+    remove,
+    toasts: {
+      created: [k("laborLawRateCreatedToast"), k("createdToastTitle")],
+      updated: [k("laborLawRateUpdatedToast"), k("savedToastTitle")],
+      deleted: [k("laborLawRateDeletedToast"), k("deletedToastTitle")],
+      createFailed: [k("failedToCreateRateToast"), k("errorToastTitle")],
+      updateFailed: [k("failedToUpdateRateToast"), k("errorToastTitle")],
+      deleteFailed: [k("failedToDeleteRateToast"), k("errorToastTitle")],
+    },
+  });
   const rates = asList<PayRateRecord>(query.data);
-  const open = (record: PayRateRecord | null) => setEditing({ record, draft: payRateDraft(record, companyCountry) });
 
-  const save = (body: Record<string, unknown>) => {
-    const id = editing?.record?.id;
-    return saveAndClose(() => (id ? update.mutateAsync({ id, data: body }) : create.mutateAsync(body)), () => setEditing(null), {
-      success: id ? [k("laborLawRateUpdatedToast"), k("savedToastTitle")] : [k("laborLawRateCreatedToast"), k("createdToastTitle")],
-      failure: [id ? k("failedToUpdateRateToast") : k("failedToCreateRateToast"), k("errorToastTitle")],
-    });
-  };
 
   const addButton = mayEdit ? (
-    <button type="button" data-tour="org-labor-law-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => open(null)}>
+    <button type="button" data-tour="org-labor-law-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => list.open(null)}>
       <Plus aria-hidden="true" className="h-3.5 w-3.5" />
       {tc("addBtn", "Add")}
     </button>
@@ -61,25 +62,15 @@ export function PayRatesSection({ companyCountry }: { companyCountry: string }) 
         ) : (
           <ul className="divide-y divide-border">
             {rates.map((rate) => (
-              <PayRateBlock key={rate.id} rate={rate} mayEdit={mayEdit} onEdit={() => open(rate)} onDelete={() => setDeleting(rate.id ?? null)} />
+              <PayRateBlock key={rate.id} rate={rate} mayEdit={mayEdit} onEdit={() => list.open(rate)} onDelete={() => list.askDelete(rate.id)} />
             ))}
           </ul>
         )}
       </SettingsSection>
-      {editing ? (
-        <PayRateDialog editing={Boolean(editing.record)} initial={editing.draft} saving={create.isPending || update.isPending} onClose={() => setEditing(null)} onSave={save} />
+      {list.editing ? (
+        <PayRateDialog editing={Boolean(list.editing.record)} initial={list.editing.draft} saving={list.saving} onClose={list.close} onSave={list.save} />
       ) : null}
-      <ConfirmDialog
-        open={deleting !== null}
-        onClose={() => setDeleting(null)}
-        onConfirm={() => {
-          const id = deleting;
-          if (id) runReported(() => remove.mutateAsync(id), { success: [k("laborLawRateDeletedToast"), k("deletedToastTitle")], failure: [k("failedToDeleteRateToast"), k("errorToastTitle")] });
-        }}
-        title={k("deleteLaborLawRate")}
-        description={k("deleteRateConfirm")}
-        variant="danger"
-      />
+      <RecordDeleteConfirm list={list} title={k("deleteLaborLawRate")} description={k("deleteRateConfirm")} />
     </div>
   );
 }
