@@ -35,7 +35,7 @@ async function pinClock(page) {
 
 const TEXTS = {
   en: { templates: "Templates", newGoal: "New Goal", wizard: "Create New Goal", create: "Create Goal", newTemplate: "New Template", reset: "Reset Defaults", resetYes: "Reset", save: "Save Template", del: "Delete", yourself: "For: Yourself", assign: "Assign To", productivity: "Productivity", financial: "Financial", attendance: "Attendance", period: "Period" },
-  bg: { templates: "Шаблони", newGoal: "Нова цел", wizard: "Нова цел", create: "Създай цел", newTemplate: "Нов шаблон", reset: "Възстанови вградените", resetYes: "Възстанови", save: "Запази шаблона", del: "Изтрий", yourself: "За: вас", assign: "Възложи на", productivity: "Продуктивност", financial: "Финанси", attendance: "Присъствие", period: "Период" },
+  bg: { templates: "Шаблони", newGoal: "Нова цел", wizard: "Нова цел", create: "Създай цел", newTemplate: "Нов шаблон", reset: "Възстанови вградените", resetYes: "Възстанови", save: "Запази шаблона", del: "Изтрий", yourself: "За: себе си", assign: "Възложи на", productivity: "Продуктивност", financial: "Финанси", attendance: "Присъствие", period: "Период" },
 };
 
 /** @param {Page} page @param {string} name */

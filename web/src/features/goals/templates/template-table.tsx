@@ -39,9 +39,9 @@ export function TemplateTable({ section, onEdit, onDelete }: TemplateTableProps)
         <table className="w-full min-w-[720px] table-fixed border-collapse text-sm" aria-labelledby={headingId}>
           <colgroup>
             <col />
-            <col className="w-[120px]" />
-            <col className="w-[120px]" />
             <col className="w-[110px]" />
+            <col className="w-[110px]" />
+            <col className="w-[140px]" />
             <col className="w-[110px]" />
             <col className="w-[80px]" />
             <col className="w-[52px]" />

@@ -63,13 +63,12 @@ export function WizardConfigureStep({ category, chosen, currencySign, canEditGoa
           <Fact label={t("wizard.timeFrameLabel")}>{frameKey ? t(frameKey) : chosen.timeFrame}</Fact>
         </dl>
       </section>
-      <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
+      <div className="grid grid-cols-1 items-end gap-4 sm:grid-cols-2">
         <LabelledField label={t("wizard.periodLabel")}>
           {(ids) => <GoalPeriodPicker id={ids.id} timeFrame={chosen.timeFrame} startDate={chosen.period.start} dueDate={chosen.period.end} onChange={onPeriodChange} />}
         </LabelledField>
         {canEditGoals && people.length > 1 ? (
-          <div className="flex min-w-0 flex-col gap-1.5">
-            <span className="text-sm font-medium text-foreground">{t("wizard.assignTo")}</span>
+          <div className="flex min-w-0 flex-col justify-end">
             <EmployeePicker
               employees={people}
               departments={departments.data ?? []}
