@@ -66,17 +66,23 @@ export function demoGoals() {
 }
 
 // The tenant's templates as the service keeps them: built-in ones (restored
-// by reset-defaults) and one of the tenant's own.
+// by reset-defaults), one of each category but attendance and two financial
+// ones (one counted in money), and the tenant's own: one in the projects
+// category and one of a category the screens do not know.
 export function builtInTemplates() {
   return [
-    { _id: "tpl-daily-focus", is_default: true, title: "Daily Focus Time", description: "Achieve 6 hours of focused productive time today", category: "productivity", icon: "Zap", default_target: 6, unit: "hours", time_frame: "daily", difficulty: "easy", measurement_type: "number", reward_points: 3, award: { title: "Deep Focus", description: "Achieved a full day of uninterrupted, focused work.", icon: "star", category: "Productivity" } },
-    { _id: "tpl-on-time", is_default: true, title: "On-Time Delivery", description: "Deliver 90% of tasks before their due date this month", category: "tasks", icon: "CheckSquare", default_target: 90, unit: "%", time_frame: "monthly", difficulty: "hard", measurement_type: "percentage", reward_points: 120, award: { title: "Deadline Slayer", description: "Delivered nearly every task ahead of schedule. Reliability at its finest.", icon: "medal", category: "Tasks" } },
+    { _id: "tpl-daily-focus", is_system: true, title: "Daily Focus Time", description: "Achieve 6 hours of focused productive time today", category: "productivity", icon: "Zap", default_target: 6, unit: "hours", time_frame: "daily", difficulty: "easy", measurement_type: "number", reward_points: 3, award: { title: "Deep Focus", description: "Achieved a full day of uninterrupted, focused work.", icon: "star", category: "Productivity", i18n_key: "deepFocus" } },
+    { _id: "tpl-weekly-hours", is_system: true, title: "Weekly Productive Hours", description: "Log at least 32 productive hours this week", category: "productivity", icon: "Zap", default_target: 32, unit: "hours", time_frame: "weekly", difficulty: "medium", measurement_type: "number", reward_points: 25, award: { title: "Productivity Pro", description: "Consistently delivered high productive output for the week.", icon: "flame", category: "Productivity", i18n_key: "productivityPro" } },
+    { _id: "tpl-on-time", is_system: true, title: "On-Time Delivery", description: "Deliver 90% of tasks before their due date this month", category: "tasks", icon: "CheckSquare", default_target: 90, unit: "%", time_frame: "monthly", difficulty: "hard", measurement_type: "percentage", reward_points: 120, award: { title: "Deadline Slayer", description: "Delivered nearly every task ahead of schedule. Reliability at its finest.", icon: "medal", category: "Tasks", i18n_key: "deadlineSlayer" } },
+    { _id: "tpl-revenue", is_system: true, title: "Revenue Target", description: "Reach the revenue target for this period", category: "financial", icon: "DollarSign", default_target: 5000, unit: "", time_frame: "monthly", difficulty: "hard", measurement_type: "currency", reward_points: 120, award: { title: "Revenue Champion", description: "Hit the revenue target, fueling the company's growth trajectory.", icon: "dollar", category: "Financial", i18n_key: "revenueChampion" } },
+    { _id: "tpl-collection", is_system: true, title: "Invoice Collection Rate", description: "Collect payment on 95% of issued invoices", category: "financial", icon: "DollarSign", default_target: 95, unit: "%", time_frame: "quarterly", difficulty: "medium", measurement_type: "percentage", reward_points: 75, award: { title: "Cash Flow Commander", description: "Maintained an exceptional invoice collection rate, keeping cash flowing.", icon: "dollar", category: "Financial", i18n_key: "cashFlowCommander" } },
   ];
 }
 
 export function demoTemplates() {
   return [
     ...builtInTemplates(),
-    { _id: "tpl-studio-crits", is_default: false, title: "Studio crits", description: "Hold a design critique every week", category: "projects", icon: "FolderKanban", default_target: 4, unit: "milestones", time_frame: "monthly", difficulty: "medium", measurement_type: "number", reward_points: 75 },
+    { _id: "tpl-studio-crits", is_system: false, title: "Studio crits", description: "Hold a design critique every week", category: "projects", icon: "FolderKanban", default_target: 4, unit: "milestones", time_frame: "monthly", difficulty: "medium", measurement_type: "number", reward_points: 75 },
+    { _id: "tpl-wellbeing", is_system: false, title: "Team lunches", category: "wellbeing", icon: "Heart", default_target: 2, unit: "", time_frame: "monthly", difficulty: "easy", measurement_type: "number", reward_points: 5 },
   ];
 }

@@ -2,7 +2,9 @@
 // read and changed only where the reader's scope on `goals.manage` reaches
 // (the owner everywhere, everyone their own goals); an award for a goal is
 // given once (a second one with the same `related_goal_id` is refused);
-// refreshing progress celebrates nothing. The demo rows are in goals-demo.mjs.
+// refreshing progress celebrates nothing; templates are kept only by those
+// who manage goals at management level or above. The demo rows are in
+// goals-demo.mjs.
 import { newId, rowId, idText } from "../records.mjs";
 import { filtered, ok, page, refuse } from "../replies.mjs";
 import { builtInTemplates, demoGoals, demoTemplates } from "./goals-demo.mjs";
@@ -47,6 +49,24 @@ function goalProblem(body) {
   }
   if ("status" in body && !STATUSES.has(body.status)) return "status is not a goal status";
   if ("progress_history" in body && !Array.isArray(body.progress_history)) return "progress_history must be a list";
+  return null;
+}
+
+/** Owners, and those at management level or above with an edit right on goals. @param {Row | null | undefined} me */
+function keepsTemplates(me) {
+  if (!me) return false;
+  const level = Number(me.access_level);
+  if (level === 1 || me.access_level === "ceo") return true;
+  return level <= 3 && scopeOf(me, true) !== "none";
+}
+
+/** @param {Row} body @param {boolean} whole @returns {string | null} */
+function templateProblem(body, whole) {
+  if ((whole || "title" in body) && (typeof body.title !== "string" || body.title.trim().length < 2)) return "title must be at least 2 characters";
+  if ((whole || "category" in body) && (typeof body.category !== "string" || body.category === "")) return "category is required";
+  for (const name of ["default_target", "reward_points"]) {
+    if (name in body && (typeof body[name] !== "number" || !Number.isFinite(body[name]) || body[name] < 0)) return `${name} must be a number of 0 or more`;
+  }
   return null;
 }
 
@@ -120,21 +140,48 @@ export const goalsArea = {
       return ok(res, goals[at]);
     });
 
-    router.post("/goal-templates/reset-defaults", (_req, res) => {
-      const own = rows("goal-templates").filter((t) => t.is_default !== true);
-      const restored = [...builtInTemplates(), ...own];
-      ctx.state().collections["goal-templates"] = restored;
+    // Templates are read by everyone and kept by those who manage goals at
+    // management level or above; reset puts the built-in ones back as they
+    // were and keeps the tenant's own.
+    router.post("/goal-templates/reset-defaults", (req, res) => {
+      if (!keepsTemplates(me(req))) return refuse(res, 403, "You may not manage goal templates", "FORBIDDEN");
+      const own = rows("goal-templates").filter((t) => t.is_system !== true);
+      ctx.state().collections["goal-templates"] = [...builtInTemplates(), ...own];
       return ok(res, { restored: builtInTemplates().length });
     });
 
     router.post("/goal-templates", (req, res) => {
+      if (!keepsTemplates(me(req))) return refuse(res, 403, "You may not manage goal templates", "FORBIDDEN");
       const body = req.body ?? {};
-      if (typeof body.title !== "string" || body.title.trim() === "") return refuse(res, 400, "title is required", "VALIDATION");
-      const template = { ...body, is_default: false, _id: newId("tpl"), created_at: stamp(clock) };
+      const problem = templateProblem(body, true);
+      if (problem) return refuse(res, 400, problem, "VALIDATION");
+      const template = { ...body, is_system: false, _id: newId("tpl"), created_at: stamp(clock) };
       rows("goal-templates").push(template);
       return ok(res, template, 201);
     });
-    // GET, PATCH and DELETE of /goal-templates are the plain collection's.
+
+    router.patch("/goal-templates/:id", (req, res) => {
+      if (!keepsTemplates(me(req))) return refuse(res, 403, "You may not manage goal templates", "FORBIDDEN");
+      const templates = rows("goal-templates");
+      const at = templates.findIndex((t) => rowId(t) === req.params.id);
+      if (at < 0) return refuse(res, 404, "Template not found");
+      const body = req.body ?? {};
+      const problem = templateProblem(body, false);
+      if (problem) return refuse(res, 400, problem, "VALIDATION");
+      const { _id: _ignored, is_system: _kept, ...changes } = body;
+      templates[at] = { ...templates[at], ...changes, updated_at: stamp(clock) };
+      return ok(res, templates[at]);
+    });
+
+    router.delete("/goal-templates/:id", (req, res) => {
+      if (!keepsTemplates(me(req))) return refuse(res, 403, "You may not manage goal templates", "FORBIDDEN");
+      const templates = rows("goal-templates");
+      const at = templates.findIndex((t) => rowId(t) === req.params.id);
+      if (at < 0) return refuse(res, 404, "Template not found");
+      templates.splice(at, 1);
+      return ok(res, { deleted: true });
+    });
+    // GET /goal-templates is the plain collection's.
 
     router.post("/awards", (req, res) => {
       const giver = me(req);

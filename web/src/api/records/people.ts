@@ -257,7 +257,9 @@ export type RawGoalTemplate = Identified & {
   difficulty?: string;
   measurement_type?: string;
   reward_points?: number;
-  award?: { title?: string; description?: string; icon?: string; category?: string };
+  award?: { title?: string; description?: string; icon?: string; category?: string; i18n_key?: string };
+  // A built-in template, restored by the reset of the defaults.
+  is_system?: boolean;
 };
 
 export type Award = Identified & {

@@ -1,15 +1,14 @@
 // The goals page's dialogs. The detail and the progress dialog are bound to
 // a goal id, so they show the goal as last loaded and close when it is gone.
-import { useTranslation } from "react-i18next";
 
 import { GoalDetailDialog } from "../../domains/goals/detail/goal-detail-dialog";
 import { UpdateProgressDialog } from "../../domains/goals/progress/update-progress-dialog";
 import { GoalCelebration } from "../../ui/celebration/goal-celebration";
 import type { GoalView } from "../../domains/goals/goal-view";
 import { ExportDialog } from "../../ui/export/export-dialog";
-import { Modal } from "../../ui/dialogs/modal";
 import type { GoalsExport } from "./goals-export";
 import { useSaveGoalProgress } from "./use-save-goal-progress";
+import { CreateGoalWizard } from "./wizard/create-goal-wizard";
 
 export type OpenDialog =
   | null
@@ -23,13 +22,13 @@ export type GoalsPageDialogsProps = {
   onDialogChange: (dialog: OpenDialog) => void;
   goals: readonly GoalView[];
   canManageGoals: boolean;
+  canManageTemplates: boolean;
   myId: string;
   myName: string;
   exported: GoalsExport;
 };
 
-export function GoalsPageDialogs({ dialog, onDialogChange, goals, canManageGoals, myId, myName, exported }: GoalsPageDialogsProps) {
-  const { t } = useTranslation("goals");
+export function GoalsPageDialogs({ dialog, onDialogChange, goals, canManageGoals, canManageTemplates, myId, myName, exported }: GoalsPageDialogsProps) {
   const close = () => onDialogChange(null);
   const progress = useSaveGoalProgress({ id: myId, name: myName }, canManageGoals);
   const goal = dialog && (dialog.kind === "detail" || dialog.kind === "progress") ? goals.find((g) => g.id === dialog.goalId) : undefined;
@@ -67,11 +66,7 @@ export function GoalsPageDialogs({ dialog, onDialogChange, goals, canManageGoals
           onDismiss={progress.dismissCelebration}
         />
       ) : null}
-      {dialog?.kind === "wizard" ? (
-        <Modal open onClose={close} title={t("goalsPage.newGoal")}>
-          <p className="text-sm text-muted-foreground">{t("goalsPage.wizardComing")}</p>
-        </Modal>
-      ) : null}
+      {dialog?.kind === "wizard" ? <CreateGoalWizard onClose={close} prefillUserId={dialog.ownerId} canEditGoals={canManageGoals} canManageTemplates={canManageTemplates} /> : null}
       <ExportDialog
         open={dialog?.kind === "export"}
         onClose={close}

@@ -98,7 +98,7 @@ export function GoalsPage() {
           onGoalClick={(goal) => setDialog({ kind: "detail", goalId: goal.id })}
         />
       </div>
-      <GoalsPageDialogs dialog={dialog} onDialogChange={setDialog} goals={data.goals} canManageGoals={canManageGoals} myId={data.myId} myName={data.myName} exported={exported} />
+      <GoalsPageDialogs dialog={dialog} onDialogChange={setDialog} goals={data.goals} canManageGoals={canManageGoals} canManageTemplates={canManageTemplates} myId={data.myId} myName={data.myName} exported={exported} />
     </div>
   );
 }

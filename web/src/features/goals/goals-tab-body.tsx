@@ -15,6 +15,7 @@ import { GoalsFilterBar, type GoalFilters } from "./goals-filter-bar";
 import type { GoalsTab } from "./goals-tabs";
 import type { GoalsViewMode } from "./goals-view-mode";
 import { OrgGoalsOverview } from "./overview/org-goals-overview";
+import { GoalTemplatesTab } from "./templates/goal-templates-tab";
 import { GoalsTimeline } from "./timeline/goals-timeline";
 import type { GoalsPageData } from "./use-goals-page-data";
 
@@ -34,6 +35,8 @@ export type GoalsTabBodyProps = {
 
 export function GoalsTabBody({ tab, data, tabGoals, filters, onFiltersChange, view, chosen, onChoose, onGoalClick }: GoalsTabBodyProps) {
   const { t } = useTranslation("goals");
+  // The templates do not wait for the goals, nor fail with them.
+  if (tab === "templates") return <GoalTemplatesTab />;
   if (data.isLoading) return <LoadingState message={t("goalsPage.loadingGoals")} />;
   if (data.isError) return <LoadFailedState message={t("goalsPage.loadFailed")} onRetry={data.retry} />;
 
@@ -55,14 +58,6 @@ export function GoalsTabBody({ tab, data, tabGoals, filters, onFiltersChange, vi
       />
     );
   }
-  if (tab === "templates") {
-    return (
-      <div data-tour="goals-templates-list" className="rounded-md border border-dashed border-border p-6 text-sm text-muted-foreground">
-        {t("goalsPage.templatesComing")}
-      </div>
-    );
-  }
-
   const shown = tab === "my_goals" ? filterGoals(tabGoals, filters.search, filters.status, filters.type) : tabGoals;
   return (
     <div className="flex flex-col gap-4">
