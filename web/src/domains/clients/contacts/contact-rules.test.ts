@@ -29,6 +29,8 @@ describe("the contact's form rules", () => {
     expect(primary.portal_permissions).not.toBe(PRIMARY_CONTACT_PORTAL_PERMISSIONS);
     const undone = withPrimary(primary, false);
     expect(undone).toMatchObject({ is_primary: false, create_portal_user: false, portal_permissions: PRIMARY_CONTACT_PORTAL_PERMISSIONS });
+    // A contact that already signs in keeps the box ticked: unticking would not revoke anything.
+    expect(withPrimary(primary, false, true)).toMatchObject({ is_primary: false, create_portal_user: true });
   });
 
   it("hiding a resource clears its approval, and showing it again does not bring the approval back", () => {

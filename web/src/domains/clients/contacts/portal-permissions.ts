@@ -71,9 +71,11 @@ export function formOfContact(contact: ContactView, hasPortal: boolean): Contact
 }
 
 // Making a contact primary gives it full access; undoing it takes the access
-// box back off and leaves the rights as they were.
-export function withPrimary(form: ContactFormState, primary: boolean): ContactFormState {
-  if (!primary) return { ...form, is_primary: false, create_portal_user: false };
+// box back off and leaves the rights as they were, except for a contact that
+// already signs in to the portal (`keepAccess`): nothing here takes that away,
+// so no box may look as if it did.
+export function withPrimary(form: ContactFormState, primary: boolean, keepAccess = false): ContactFormState {
+  if (!primary) return { ...form, is_primary: false, create_portal_user: keepAccess && form.create_portal_user };
   return { ...form, is_primary: true, create_portal_user: true, portal_permissions: { ...PRIMARY_CONTACT_PORTAL_PERMISSIONS } };
 }
 
