@@ -52,7 +52,7 @@ const recorded = (page, name) => page.evaluate((n) => /** @type {any} */ (window
 export async function runClientContactsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "client-contacts-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection } = doubleControls(double.url);
+  const { reset, collection, grant } = doubleControls(double.url);
   /** The changes sent about contacts and the portal, as `METHOD path` with their logged bodies. */
   const changes = async () =>
     (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /^\/(client-contacts|portal-access)/.test(r.path)).map((r) => ({ line: `${r.method} ${r.path}`, body: r.body ?? null }));
@@ -206,6 +206,7 @@ export async function runClientContactsChecks({ browser, check, expectEqual, web
 
     await check("client-contacts: a manager who may only view clients reads the contacts without a button", async () => {
       await reset();
+      await grant("emp-manager", { "clients.manage.own_team": "view" });
       const { context, page, dialog, clients, errors } = await openContacts({ email: MANAGER });
       try {
         await dialog.getByRole("listitem", { name: "Rada Ilieva" }).waitFor();
