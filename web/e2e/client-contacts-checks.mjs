@@ -101,7 +101,11 @@ export async function runClientContactsChecks({ browser, check, expectEqual, web
           await password.waitFor();
           await password.fill(PASSWORD);
           expectEqual(await password.getAttribute("type"), "password", "the typed password stays hidden");
-          await form.getByRole("radiogroup", { name: clients.permResource_invoices }).getByRole("radio", { name: clients.permLevel_none }).click();
+          await form.getByRole("heading", { name: clients.addContactBtn }).scrollIntoViewIfNeeded();
+          await page.screenshot({ path: join(shotDir, `client-contacts-form-top-${language}.png`) });
+          const invoices = form.getByRole("radiogroup", { name: clients.permResource_invoices });
+          await invoices.getByRole("radio", { name: clients.permLevel_none }).click();
+          await invoices.getByRole("radio", { name: clients.permLevel_none, checked: true }).waitFor();
           await page.screenshot({ path: join(shotDir, `client-contacts-form-${language}.png`) });
           await form.getByRole("button", { name: clients.saveLabel, exact: true }).click();
 
