@@ -163,6 +163,19 @@ describe("the contact form", () => {
     expect(approve()).toBeEnabled();
     expect(approve()).not.toBeChecked();
   });
+
+  it("Generate replaces the typed password with 16 characters of the alphabet, still hidden", async () => {
+    renderTab();
+    const form = await openAdd();
+    await typeInto(form, "E-mail", "new@quill.example");
+    await userEvent.click(within(form).getByRole("checkbox", { name: /Grant portal access/ }));
+    const password = within(form).getByLabelText("Portal Password");
+    await userEvent.type(password, "typed");
+    await userEvent.click(within(form).getByRole("button", { name: "Generate" }));
+    expect((password as HTMLInputElement).value).toMatch(/^[A-HJKMNP-Za-hjkmnp-z2-9!@#$%]{16}$/);
+    expect(password).toHaveAttribute("type", "password");
+    expect(password).toHaveAttribute("autocomplete", "new-password");
+  });
 });
 
 describe("saving a contact", () => {

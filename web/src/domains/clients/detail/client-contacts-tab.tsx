@@ -29,7 +29,8 @@ export type ClientContactsTabProps = { data: { id: string }; editable: boolean }
 export function ClientContactsTab({ data, editable }: ClientContactsTabProps) {
   const { t } = useTranslation("clients");
   const readOnly = !editable;
-  const contactReply = useClientContacts({ client_id: data.id });
+  // Without an id the service would answer every client's contacts.
+  const contactReply = useClientContacts({ client_id: data.id }, { enabled: data.id !== "" });
   const portalReply = usePortalAccess(data.id);
   const contacts = useMemo(() => listOf<unknown>(contactReply.data).map(contactView), [contactReply.data]);
   const portalUsers = useMemo(() => portalUsersOf(listOf<unknown>(portalReply.data)), [portalReply.data]);
