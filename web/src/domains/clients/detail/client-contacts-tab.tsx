@@ -117,3 +117,6 @@ export function ClientContactsTab({ data, editable }: ClientContactsTabProps) {
     </div>
   );
 }
+
+// The panel's other name, as the client page's contacts tab is also called.
+export const ClientContactsPanel = ClientContactsTab;
