@@ -66,6 +66,7 @@ export const groups = {
   "team-members": async () => (await import("./team-members-checks.mjs")).runTeamMembersChecks,
   "team-members-window": async () => (await import("./team-members-window-checks.mjs")).runTeamMembersWindowChecks,
   "clients-settings": async () => (await import("./clients-settings-checks.mjs")).runClientsSettingsChecks,
+  "client-contacts": async () => (await import("./client-contacts-checks.mjs")).runClientContactsChecks,
   "goals-detail": async () => (await import("./goals-detail-checks.mjs")).runGoalsDetailChecks,
   "goals-create": async () => (await import("./goals-create-checks.mjs")).runGoalsCreateChecks,
   "department-teams": async () => (await import("./department-teams-checks.mjs")).runDepartmentTeamsChecks,

@@ -112,19 +112,19 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
           await page.screenshot({ path: join(shotDir, `roles-client-projects-${language}.png`), animations: "disabled" });
 
           await dialog.getByRole("tab", { name: clients.tabContacts }).click();
-          await dialog.getByRole("listitem", { name: "Maria Georgieva" }).getByText(clients.contactBadgePortal).waitFor();
+          await dialog.getByRole("listitem", { name: "Maria Georgieva" }).getByText(clients.portalChip).waitFor();
           await dialog.getByRole("button", { name: clients.addContactBtn }).click();
-          const form = dialog.getByRole("form", { name: clients.contactFormTitle });
-          await form.getByRole("textbox", { name: clients.firstName, exact: true }).fill("Petya");
-          await form.getByRole("textbox", { name: clients.lastName, exact: true }).fill("Nikolova");
+          const form = dialog.getByRole("form", { name: clients.addContactBtn });
+          await form.getByRole("textbox", { name: clients.firstNameLabel, exact: true }).fill("Petya");
+          await form.getByRole("textbox", { name: clients.lastNameLabel, exact: true }).fill("Nikolova");
           await form.getByRole("textbox", { name: clients.emailLabel, exact: true }).fill("petya@harborfoods.example");
           await form.getByRole("checkbox", { name: new RegExp(clients.grantPortalAccess) }).check();
           const invoices = form.getByRole("radiogroup", { name: clients.permResource_invoices });
           await invoices.getByRole("radio", { name: clients.permLevel_none }).click();
           expectEqual(await invoices.getByRole("radio", { checked: true }).textContent(), clients.permLevel_none, "invoices level shown");
           await page.screenshot({ path: join(shotDir, `roles-client-contact-${language}.png`), animations: "disabled" });
-          await form.getByRole("button", { name: clients.saveContactBtn }).click();
-          await dialog.getByRole("listitem", { name: "Petya Nikolova" }).getByText(clients.contactBadgePortal).waitFor();
+          await form.getByRole("button", { name: clients.saveLabel }).click();
+          await dialog.getByRole("listitem", { name: "Petya Nikolova" }).getByText(clients.portalChip).waitFor();
           const invited = (await collection("portal-access")).find((u) => u.email === "petya@harborfoods.example");
           expectEqual(invited?.permissions?.invoices, "none", "portal permissions");
 

@@ -16,6 +16,7 @@ import { billingLedgerArea } from "./areas/billing-ledger.mjs";
 import { chatArea } from "./areas/chat.mjs";
 import { boardChannelArea } from "./areas/board-channel.mjs";
 import { classificationArea } from "./areas/classification.mjs";
+import { clientContactsArea } from "./areas/client-contacts.mjs";
 import { clientSettingsArea } from "./areas/client-settings.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
@@ -108,4 +109,6 @@ export const AREAS = [
   shiftTemplatesArea,
   shiftDetailArea,
   leaveBalancesArea,
+  // After clients, whose contacts and portal users it adds to.
+  clientContactsArea,
 ];

@@ -155,7 +155,7 @@ export const clientsArea = {
     });
 
     router.post("/portal-access/invite", (req, res) => {
-      if (Number(ctx.me(req)?.access_level ?? 5) > 3) return refuse(res, 403, "You may not invite portal users");
+      if (!mayManage(req)) return refuse(res, 403, "You may not invite portal users", "FORBIDDEN");
       const { email, name, client_id, phone, title, permissions } = req.body ?? {};
       const address = typeof email === "string" ? email.trim().toLowerCase() : "";
       if (!/^[^@\s]+@[^@\s]+$/.test(address)) return refuse(res, 400, "A valid email is required");

@@ -3,7 +3,7 @@ import { useQuery } from "@tanstack/react-query";
 
 import { apiClient } from "../../client";
 import type { PortalAccess, PortalDomainOverview } from "../../records/clients";
-import type { QueryParams } from "../../url";
+import { seg, type QueryParams } from "../../url";
 import { changeHook, type ReadOptions } from "../query-factories";
 import type { Id } from "../rest-resource";
 
@@ -15,6 +15,9 @@ export const portalAccessApi = {
   // Creates a contact's portal sign-in, or updates the permissions of one
   // that exists for the e-mail.
   invite: (body: unknown) => apiClient.post<PortalAccess>("/portal-access/invite", body),
+  // For a portal user who lost both the device and the backup codes: the next
+  // sign-in asks for the password alone.
+  resetTwoFactor: (id: Id) => apiClient.post<unknown>(`/portal-access/${seg(id)}/reset-2fa`, {}),
 };
 
 export type PortalDomainStatus = "active" | "pending" | "error";
@@ -44,6 +47,7 @@ export function usePortalAccess(clientId: Id | null | undefined) {
 }
 
 export const useInvitePortalUser = changeHook((body: unknown) => portalAccessApi.invite(body), [portalAccessKeys.all]);
+export const useResetPortalTwoFactor = changeHook((id: Id) => portalAccessApi.resetTwoFactor(id), [portalAccessKeys.all]);
 
 export function usePortalDomain(options: ReadOptions = {}) {
   return useQuery({ queryKey: portalDomainKeys.all, queryFn: portalDomainsApi.getOverview, enabled: options.enabled ?? true });

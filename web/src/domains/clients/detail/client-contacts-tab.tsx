@@ -1,158 +1,122 @@
-// The client's contacts: the list with their primary and portal badges, and
-// for editors the form that adds or edits one. A contact saved with portal
-// access ticked is then invited to the client portal (or, when it already
-// has access, its portal permissions are updated); a failed invitation after
-// a saved contact is only a warning, the contact stays saved.
-import { Mail, Pencil, Phone, Plus, Trash2 } from "lucide-react";
-import { useState } from "react";
+// The client's contacts and their client-portal access: a search, the list
+// of cards with their primary, portal and two-factor marks, and for those
+// who may manage clients the form that adds or edits a contact in place, the
+// delete behind its question and the two-factor reset. The portal user of a
+// contact is the portal sign-in with the same e-mail, whatever its case.
+import { Plus } from "lucide-react";
+import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import {
-  useCreateClientContact,
-  useDeleteClientContact,
-  useUpdateClientContact,
-} from "../../../api/resources/clients/client-contacts";
-import { useInvitePortalUser } from "../../../api/resources/clients/portal";
-import { cn } from "../../../lib/cn";
-import { toast } from "../../../ui/toast/toast-store";
-import { buttonPrimary, card, iconButton } from "../../../ui/design/recipes";
-import { hasPortalAccess, type ContactView } from "./client-view";
-import { ContactForm, contactBody, draftOfContact, emptyContactDraft, inviteBody, type ContactDraft } from "./contact-form";
-import type { useClientDetailData } from "./use-client-detail-data";
+import { useClientContacts } from "../../../api/resources/clients/client-contacts";
+import { usePortalAccess } from "../../../api/resources/clients/portal";
+import { listOf } from "../../../api/resources/rest-resource";
+import { InlineLoadFailedAlert } from "../../../ui/blocks/inline-load-failed-alert";
+import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
+import { LoadingState } from "../../../ui/blocks/loading-state";
+import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
+import { buttonPrimary } from "../../../ui/design/recipes";
+import { IconSearchField } from "../../../ui/frame/icon-search-field";
+import { ContactCard } from "../contacts/contact-card";
+import { portalUserOf, portalUsersOf, visibleContacts } from "../contacts/contact-list";
+import { PortalCredentialsDialog } from "../contacts/portal-credentials-dialog";
+import { useContactEditing } from "../contacts/use-contact-editing";
+import { contactView } from "./client-view";
+import { ContactForm } from "./contact-form";
 
-type Data = ReturnType<typeof useClientDetailData>;
-type Editing = { contact: ContactView | null } | null;
+// The tab reads the client's id from what the client's page or dialog loaded.
+export type ClientContactsTabProps = { data: { id: string }; editable: boolean };
 
-const PORTAL_TOAST_MS = 6000;
-
-export function ClientContactsTab({ data, editable }: { data: Data; editable: boolean }) {
+export function ClientContactsTab({ data, editable }: ClientContactsTabProps) {
   const { t } = useTranslation("clients");
-  const [editing, setEditing] = useState<Editing>(null);
-  const create = useCreateClientContact();
-  const update = useUpdateClientContact();
-  const remove = useDeleteClientContact();
-  const invite = useInvitePortalUser();
-  const saving = create.isPending || update.isPending || invite.isPending;
-  const portalOf = (c: ContactView) => hasPortalAccess(c, data.portalUsers);
+  const readOnly = !editable;
+  // Without an id the service would answer every client's contacts.
+  const contactReply = useClientContacts({ client_id: data.id }, { enabled: data.id !== "" });
+  const portalReply = usePortalAccess(data.id);
+  const contacts = useMemo(() => listOf<unknown>(contactReply.data).map(contactView), [contactReply.data]);
+  const portalUsers = useMemo(() => portalUsersOf(listOf<unknown>(portalReply.data)), [portalReply.data]);
+  const [search, setSearch] = useState("");
+  const edit = useContactEditing(data.id, portalUsers);
+  const shown = visibleContacts(contacts, search);
 
-  const sendInvite = async (draft: ContactDraft) => {
-    try {
-      await invite.mutateAsync(inviteBody(draft, data.id));
-      return true;
-    } catch (error) {
-      console.error("[Portal] Failed to create portal user:", error);
-      return false;
-    }
-  };
+  if (contactReply.isPending) return <LoadingState message={t("loadingContacts")} />;
+  if (contactReply.isError && contacts.length === 0) {
+    return <LoadFailedState message={t("contactsLoadFailed")} onRetry={() => void contactReply.refetch()} />;
+  }
 
-  const save = async (draft: ContactDraft) => {
-    const existing = editing?.contact ?? null;
-    const body = contactBody(draft, data.id);
-    try {
-      if (existing) await update.mutateAsync({ id: existing.id, data: body });
-      else await create.mutateAsync(body);
-    } catch {
-      toast.error(t("failedToSaveContactToast"));
-      return;
-    }
-    const inviting = draft.portal && draft.email.trim() !== "";
-    if (!existing) {
-      if (!inviting) toast.success(t("contactAddedToast"));
-      else if (await sendInvite(draft)) toast.success(t("portalAccessCreatedMessage"), t("portalAccessTitle"), PORTAL_TOAST_MS);
-      else toast.warning(t("contactAddedPortalFailedToast"));
-    } else if (!inviting) {
-      toast.success(t("contactUpdatedToast"));
-    } else if (portalOf(existing)) {
-      toast.success(t((await sendInvite(draft)) ? "contactPermissionsUpdatedToast" : "contactUpdatedToast"));
-    } else if (await sendInvite(draft)) {
-      toast.success(t("portalAccessCreatedToast"), t("portalAccessToastTitle"), PORTAL_TOAST_MS);
-    } else {
-      toast.warning(t("contactUpdatedPortalFailedToast"));
-    }
-    void data.refetchPortal();
-    setEditing(null);
-  };
-
-  const deleteContact = async (contact: ContactView) => {
-    try {
-      await remove.mutateAsync(contact.id);
-      toast.success(t("contactDeletedToast"));
-    } catch {
-      toast.error(t("failedToDeleteContactToast"));
-    }
-  };
+  const formFor = (title: string, lockedEmail: string | null) => (
+    <ContactForm
+      form={edit.form}
+      setForm={edit.setForm}
+      onSave={edit.save}
+      onCancel={edit.cancel}
+      saving={edit.saving}
+      title={title}
+      isExistingPortalUser={edit.portalUserExists(edit.form.email)}
+      portalAccessLocked={lockedEmail !== null && edit.portalUserExists(lockedEmail)}
+    />
+  );
+  const deleting = edit.deleting;
 
   return (
     <div className="flex flex-col gap-3">
-      {editable && !editing ? (
-        <div className="flex justify-end">
-          <button type="button" className={buttonPrimary} onClick={() => setEditing({ contact: null })}>
+      {portalReply.isError ? (
+        <InlineLoadFailedAlert message={t("portalAccessLoadFailed")} retryLabel={t("retryBtn")} onRetry={() => void portalReply.refetch()} />
+      ) : null}
+      <div className="flex items-center gap-2">
+        <IconSearchField label={t("searchContactsPlaceholder")} value={search} onChange={setSearch} className="max-w-sm" />
+        {readOnly || edit.adding || edit.editingId ? null : (
+          <button type="button" className={`${buttonPrimary} ml-auto`} onClick={edit.startAdd}>
             <Plus aria-hidden="true" className="h-4 w-4" />
             {t("addContactBtn")}
           </button>
-        </div>
-      ) : null}
-      {editing ? (
-        <ContactForm
-          initial={editing.contact ? draftOfContact(editing.contact, portalOf(editing.contact)) : emptyContactDraft()}
-          saving={saving}
-          onSave={(draft) => void save(draft)}
-          onCancel={() => setEditing(null)}
-        />
-      ) : null}
-      {data.contacts.length === 0 && !editing ? (
-        <div className="flex flex-col items-center gap-1 py-10 text-center text-sm">
-          <p className="font-medium text-foreground">{t("noContactsYet")}</p>
-          {editable ? <p className="text-muted-foreground">{t("addFirstContact")}</p> : null}
-        </div>
+        )}
+      </div>
+      {!readOnly && edit.adding ? formFor(t("addContactBtn"), null) : null}
+      {shown.length === 0 ? (
+        <p className="rounded-md border border-dashed border-border py-10 text-center text-sm text-muted-foreground">
+          {contacts.length === 0 ? t("noContactsYet") : t("noContactsMatch")}
+        </p>
       ) : (
-        <ul className="grid gap-3 md:grid-cols-2">
-          {data.contacts.map((c) => (
-            <li key={c.id} aria-label={c.name} className={cn(card, "flex items-start gap-3 p-4")}>
-              <div className="min-w-0 flex-1 text-sm">
-                <p className="flex flex-wrap items-center gap-1.5 font-medium text-foreground">
-                  {c.name}
-                  {c.is_primary ? <Badge text={t("contactBadgePrimary")} className="bg-primary/15 text-primary" /> : null}
-                  {portalOf(c) ? <Badge text={t("contactBadgePortal")} className="bg-violet-500/15 text-violet-600" /> : null}
-                </p>
-                {c.job_title ? <p className="text-muted-foreground">{c.job_title}</p> : null}
-                {c.email ? (
-                  <p className="flex items-center gap-1 text-muted-foreground">
-                    <Mail aria-hidden="true" className="h-3.5 w-3.5" />
-                    {c.email}
-                  </p>
-                ) : null}
-                {c.phone ? (
-                  <p className="flex items-center gap-1 text-muted-foreground">
-                    <Phone aria-hidden="true" className="h-3.5 w-3.5" />
-                    {c.phone}
-                  </p>
-                ) : null}
-              </div>
-              {editable ? (
-                <div className="flex shrink-0 gap-1">
-                  <button type="button" className={iconButton} aria-label={`${t("editBtn")}: ${c.name}`} onClick={() => setEditing({ contact: c })}>
-                    <Pencil aria-hidden="true" className="h-3.5 w-3.5" />
-                  </button>
-                  <button
-                    type="button"
-                    className={cn(iconButton, "hover:text-destructive")}
-                    aria-label={`${t("deleteBtn")}: ${c.name}`}
-                    disabled={remove.isPending}
-                    onClick={() => void deleteContact(c)}
-                  >
-                    <Trash2 aria-hidden="true" className="h-3.5 w-3.5" />
-                  </button>
-                </div>
-              ) : null}
-            </li>
-          ))}
+        <ul aria-label={t("tabContacts")} className="grid gap-3 lg:grid-cols-2">
+          {shown.map((contact) => {
+            if (!readOnly && contact.id === edit.editingId) {
+              return (
+                <li key={contact.id} className="lg:col-span-2">
+                  {formFor(t("editContact"), contact.email)}
+                </li>
+              );
+            }
+            const user = portalUserOf(contact.email, portalUsers);
+            return (
+              <ContactCard
+                key={contact.id}
+                contact={contact}
+                hasPortal={user !== undefined}
+                twoFactorEnabled={user?.totp_enabled === true}
+                readOnly={readOnly}
+                busy={user !== undefined && edit.resettingId === user._id}
+                onEdit={() => edit.startEdit(contact)}
+                onDelete={() => edit.askDelete(contact)}
+                onReset2FA={() => edit.resetTwoFactor(contact)}
+              />
+            );
+          })}
         </ul>
       )}
+      <ConfirmDialog
+        open={deleting !== null}
+        onClose={edit.closeDelete}
+        onConfirm={edit.confirmDelete}
+        variant="danger"
+        title={t("deleteContact")}
+        description={t("deleteContactDesc")}
+        confirmLabel={t("deleteContact")}
+        warning={deleting && edit.portalUserExists(deleting.email) ? t("deleteContactPortalStays", { email: deleting.email }) : undefined}
+      />
+      <PortalCredentialsDialog creds={edit.creds} onClose={edit.closeCreds} />
     </div>
   );
 }
 
-function Badge({ text, className }: { text: string; className: string }) {
-  return <span className={cn("rounded-md px-1.5 py-0.5 text-[10px] font-semibold uppercase", className)}>{text}</span>;
-}
+// The panel's other name, as the client page's contacts tab is also called.
+export const ClientContactsPanel = ClientContactsTab;

@@ -155,7 +155,7 @@ describe("contacts", () => {
     const dialog = renderModal();
     await openContacts(dialog);
     await userEvent.click(within(dialog).getByRole("button", { name: "Add Contact" }));
-    const form = within(dialog).getByRole("form", { name: "Contact" });
+    const form = within(dialog).getByRole("form", { name: "Add Contact" });
     const portal = within(form).getByRole("checkbox", { name: /Grant portal access/ });
     expect(portal).toBeDisabled();
     await fill(within(form).getByRole("textbox", { name: "First name" }), "Petar");
@@ -165,7 +165,7 @@ describe("contacts", () => {
     const invoices = within(form).getByRole("radiogroup", { name: "Invoices" });
     await userEvent.click(within(invoices).getByRole("radio", { name: "None" }));
     expect(within(invoices).getByRole("radio", { checked: true })).toHaveTextContent("None");
-    await userEvent.click(within(form).getByRole("button", { name: "Save Contact" }));
+    await userEvent.click(within(form).getByRole("button", { name: "Save" }));
 
     await waitFor(() => expect(writes()).toHaveLength(2));
     const [created, invited] = writes();
@@ -179,40 +179,41 @@ describe("contacts", () => {
       client_id: "c1",
       permissions: expect.objectContaining({ invoices: "none", service_plan: "view", can_approve_projects: false }),
     });
-    expect(toasts()).toContainEqual(["success", "Contact added and invited to the client portal."]);
+    expect(toasts()).toContainEqual(["success", "Invitation email sent to petar@harbor.example with a link to set their portal password."]);
   });
 
-  it("a failed invitation after a saved contact only warns", async () => {
+  it("a failed invitation after a saved contact: its error, then the contact's success", async () => {
     routes["POST /portal-access/invite"] = () => ({ status: 500, body: { message: "down" } });
     const error = vi.spyOn(console, "error").mockImplementation(() => undefined);
     const dialog = renderModal();
     await openContacts(dialog);
     await userEvent.click(within(dialog).getByRole("button", { name: "Add Contact" }));
-    const form = within(dialog).getByRole("form", { name: "Contact" });
+    const form = within(dialog).getByRole("form", { name: "Add Contact" });
     await fill(within(form).getByRole("textbox", { name: "First name" }), "Petar");
     await fill(within(form).getByRole("textbox", { name: "Last name" }), "Kolev");
     await fill(within(form).getByRole("textbox", { name: "E-mail" }), "petar@harbor.example");
     await userEvent.click(within(form).getByRole("checkbox", { name: /Grant portal access/ }));
-    await userEvent.click(within(form).getByRole("button", { name: "Save Contact" }));
-    await waitFor(() => expect(toasts()).toContainEqual(["warning", "Contact added, but the portal access could not be created."]));
-    expect(error).toHaveBeenCalledWith("[Portal] Failed to create portal user:", expect.anything());
+    await userEvent.click(within(form).getByRole("button", { name: "Save" }));
+    await waitFor(() => expect(toasts()).toEqual([["error", "down"], ["success", "Contact created"]]));
+    expect(error).toHaveBeenCalledWith("[Portal] Failed to invite/update portal user:", expect.anything());
     error.mockRestore();
   });
 
-  it("an edited contact with access updates its permissions and sends primary false when unticked", async () => {
+  it("an edited portal user made ordinary keeps its access, updates its permissions and sends primary false", async () => {
     const dialog = renderModal();
     await openContacts(dialog);
     const card = within(dialog).getByRole("listitem", { name: "Maria Ivanova" });
     expect(within(card).getByText("Portal")).toBeInTheDocument();
-    await userEvent.click(within(card).getByRole("button", { name: "Edit: Maria Ivanova" }));
-    const form = within(dialog).getByRole("form", { name: "Contact" });
+    await userEvent.click(within(card).getByRole("button", { name: "Edit contact: Maria Ivanova" }));
+    const form = within(dialog).getByRole("form", { name: "Edit contact" });
     expect(within(form).getByRole("checkbox", { name: /Grant portal access/ })).toBeChecked();
-    await userEvent.click(within(form).getByRole("checkbox", { name: "Primary contact" }));
-    await userEvent.click(within(form).getByRole("button", { name: "Save Contact" }));
+    await userEvent.click(within(form).getByRole("checkbox", { name: "Make this the primary contact" }));
+    expect(within(form).getByRole("checkbox", { name: /Grant portal access/ })).toBeChecked();
+    await userEvent.click(within(form).getByRole("button", { name: "Save" }));
     await waitFor(() => expect(writes()).toHaveLength(2));
     expect(writes()[0]).toEqual(["PATCH /client-contacts/k1", expect.objectContaining({ is_primary: false })]);
     expect(writes()[1]?.[0]).toBe("POST /portal-access/invite");
-    expect(toasts()).toContainEqual(["success", "Contact and portal permissions updated"]);
+    expect(toasts()).toEqual([["success", "Contact updated"]]);
   });
 });
 

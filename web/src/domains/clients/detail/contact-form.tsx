@@ -1,164 +1,92 @@
-// The form of one client contact: names, job title, e-mail, phone, whether
-// it is the primary contact, and its client-portal access with the portal
-// permissions per resource and the two approval rights.
-import { useState } from "react";
+// The inline form of one client contact: the person, whether it is the
+// client's primary contact, and its client-portal access. The form only
+// edits the draft the contacts tab holds; the tab saves it.
+import { Check, Globe, Loader2, X } from "lucide-react";
+import { useId, type Dispatch, type SetStateAction } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
-import { buttonPrimary, buttonSecondary, card, field, segmentedActive, segmentedOption, segmentedTrack } from "../../../ui/design/recipes";
-import { DEFAULT_PORTAL_PERMISSIONS, PORTAL_RESOURCES, type ContactView, type PortalLevel, type PortalPermissions } from "./client-view";
-
-export type ContactDraft = {
-  first_name: string;
-  last_name: string;
-  job_title: string;
-  email: string;
-  phone: string;
-  is_primary: boolean;
-  portal: boolean;
-  permissions: PortalPermissions;
-};
-
-export const emptyContactDraft = (): ContactDraft => ({
-  first_name: "",
-  last_name: "",
-  job_title: "",
-  email: "",
-  phone: "",
-  is_primary: false,
-  portal: false,
-  permissions: { ...DEFAULT_PORTAL_PERMISSIONS },
-});
-
-export const draftOfContact = (contact: ContactView, portal: boolean): ContactDraft => ({
-  first_name: contact.first_name,
-  last_name: contact.last_name,
-  job_title: contact.job_title,
-  email: contact.email,
-  phone: contact.phone,
-  is_primary: contact.is_primary,
-  portal,
-  permissions: { ...contact.permissions },
-});
-
-// What the contact's create or update carries.
-export function contactBody(draft: ContactDraft, clientId: string) {
-  return {
-    client_id: clientId,
-    first_name: draft.first_name.trim(),
-    last_name: draft.last_name.trim(),
-    email: draft.email.trim(),
-    phone: draft.phone.trim(),
-    title: draft.job_title.trim(),
-    is_primary: draft.is_primary,
-    ...(draft.portal ? { permissions: draft.permissions } : {}),
-  };
-}
-
-// What the portal invitation carries; phone and title only when given.
-export function inviteBody(draft: ContactDraft, clientId: string) {
-  const phone = draft.phone.trim();
-  const title = draft.job_title.trim();
-  return {
-    email: draft.email.trim(),
-    name: [draft.first_name.trim(), draft.last_name.trim()].join(" "),
-    client_id: clientId,
-    ...(phone ? { phone } : {}),
-    ...(title ? { title } : {}),
-    permissions: draft.permissions,
-  };
-}
-
-const LEVELS: readonly PortalLevel[] = ["none", "view", "edit"];
+import { buttonPrimary, buttonSecondary, card, field } from "../../../ui/design/recipes";
+import { ContactChip } from "../contacts/contact-chip";
+import { PortalAccessBox } from "../contacts/portal-access-box";
+import { withPrimary, type ContactFormState } from "../contacts/portal-permissions";
 
 export type ContactFormProps = {
-  initial: ContactDraft;
-  saving: boolean;
-  onSave: (draft: ContactDraft) => void;
+  form: ContactFormState;
+  setForm: Dispatch<SetStateAction<ContactFormState>>;
+  onSave: () => void;
   onCancel: () => void;
+  saving: boolean;
+  title: string;
+  isExistingPortalUser: boolean;
+  // The contact already signs in to the portal: this tab cannot take that
+  // away, so its access box stays ticked.
+  portalAccessLocked?: boolean;
 };
 
-export function ContactForm({ initial, saving, onSave, onCancel }: ContactFormProps) {
-  const { t } = useTranslation("clients");
-  const [draft, setDraft] = useState<ContactDraft>(initial);
-  const set = <K extends keyof ContactDraft>(key: K, value: ContactDraft[K]) => setDraft((d) => ({ ...d, [key]: value }));
-  const setPermission = <K extends keyof PortalPermissions>(key: K, value: PortalPermissions[K]) =>
-    setDraft((d) => ({ ...d, permissions: { ...d.permissions, [key]: value } }));
-  const hasEmail = draft.email.trim() !== "";
-  const canSave = draft.first_name.trim() !== "" && draft.last_name.trim() !== "" && !saving;
+type TextKey = "first_name" | "last_name" | "email" | "phone" | "job_title";
 
-  const input = (key: "first_name" | "last_name" | "job_title" | "email" | "phone", labelKey: string, type = "text") => (
-    <label className="flex flex-col gap-1 text-sm">
+export function ContactForm({ form, setForm, onSave, onCancel, saving, title, isExistingPortalUser, portalAccessLocked = false }: ContactFormProps) {
+  const { t } = useTranslation("clients");
+  const headingId = useId();
+  const hasEmail = form.email.trim() !== "";
+  const locked = portalAccessLocked && form.create_portal_user && !form.is_primary;
+  const grantDisabled = !hasEmail || form.is_primary || locked;
+
+  const input = (key: TextKey, labelKey: string, type = "text", wide = false) => (
+    <label className={cn("flex flex-col gap-1 text-sm", wide && "sm:col-span-2")}>
       <span className="font-medium text-foreground">{t(labelKey)}</span>
-      <input type={type} className={field} value={draft[key]} onChange={(e) => set(key, e.target.value)} />
+      <input type={type} className={field} value={form[key]} onChange={(e) => setForm((f) => ({ ...f, [key]: e.target.value }))} />
     </label>
   );
 
   return (
     <form
-      aria-label={t("contactFormTitle")}
+      aria-labelledby={headingId}
       className={cn(card, "flex flex-col gap-3 p-4")}
       onSubmit={(e) => {
         e.preventDefault();
-        if (canSave) onSave({ ...draft, portal: draft.portal && hasEmail });
+        if (!saving) onSave();
       }}
     >
+      <h3 id={headingId} className="text-xs font-semibold tracking-wide text-muted-foreground uppercase">
+        {title}
+      </h3>
       <div className="grid gap-3 sm:grid-cols-2">
-        {input("first_name", "firstName")}
-        {input("last_name", "lastName")}
-        {input("job_title", "jobTitle")}
+        {input("first_name", "firstNameLabel")}
+        {input("last_name", "lastNameLabel")}
         {input("email", "emailLabel", "email")}
         {input("phone", "phoneLabel", "tel")}
+        {input("job_title", "jobTitleLabel", "text", true)}
       </div>
       <label className="flex items-center gap-2 text-sm text-foreground">
-        <input type="checkbox" checked={draft.is_primary} onChange={(e) => set("is_primary", e.target.checked)} />
-        {t("primaryContact")}
+        <input type="checkbox" checked={form.is_primary} onChange={(e) => setForm((f) => withPrimary(f, e.target.checked, portalAccessLocked))} />
+        {t("makePrimaryLabel")}
       </label>
-      <label className="flex items-center gap-2 text-sm text-foreground" title={hasEmail ? undefined : t("enterEmailFirst")}>
-        <input type="checkbox" disabled={!hasEmail} checked={draft.portal && hasEmail} onChange={(e) => set("portal", e.target.checked)} />
-        {t("grantPortalAccess")}
-        {!hasEmail ? <span className="text-xs text-muted-foreground">({t("enterEmailFirst")})</span> : null}
-      </label>
-      {draft.portal && hasEmail ? (
-        <div className="flex flex-col gap-3 rounded-md border border-border p-3">
-          <h4 className="text-sm font-semibold text-foreground">{t("portalPermissionsTitle")}</h4>
-          <div className="grid gap-2 sm:grid-cols-2">
-            {PORTAL_RESOURCES.map((resource) => (
-              <div key={resource} className="flex items-center justify-between gap-2 text-sm">
-                <span className="text-foreground">{t(`permResource_${resource}`)}</span>
-                <div role="radiogroup" aria-label={t(`permResource_${resource}`)} className={segmentedTrack}>
-                  {LEVELS.map((level) => (
-                    <button
-                      key={level}
-                      type="button"
-                      role="radio"
-                      aria-checked={draft.permissions[resource] === level}
-                      className={cn(segmentedOption, draft.permissions[resource] === level && segmentedActive)}
-                      onClick={() => setPermission(resource, level)}
-                    >
-                      {t(`permLevel_${level}`)}
-                    </button>
-                  ))}
-                </div>
-              </div>
-            ))}
-          </div>
-          <h4 className="text-sm font-semibold text-foreground">{t("actionPermissionsTitle")}</h4>
-          {(["can_approve_projects", "can_approve_changes"] as const).map((flag) => (
-            <label key={flag} className="flex items-center gap-2 text-sm text-foreground">
-              <input type="checkbox" checked={draft.permissions[flag]} onChange={(e) => setPermission(flag, e.target.checked)} />
-              {t(flag === "can_approve_projects" ? "canApproveProjects" : "canApproveChanges")}
-            </label>
-          ))}
-          <p className="text-xs text-muted-foreground">{t("randomTempPasswordNote")}</p>
-        </div>
-      ) : null}
+      <div className="flex flex-col gap-1">
+        <label className={cn("flex flex-wrap items-center gap-2 text-sm text-foreground", !hasEmail && "opacity-60")}>
+          <input
+            type="checkbox"
+            checked={form.create_portal_user}
+            disabled={grantDisabled}
+            onChange={(e) => setForm((f) => ({ ...f, create_portal_user: e.target.checked }))}
+          />
+          <Globe aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
+          {t("grantPortalAccess")}
+          {!hasEmail ? <span className="text-xs text-muted-foreground">{t("enterEmailFirst")}</span> : null}
+          {hasEmail && isExistingPortalUser ? <ContactChip tone="sage" label={t("activeBadge")} /> : null}
+        </label>
+        {locked ? <p className="pl-6 text-xs text-muted-foreground">{t("portalAccessStaysNote")}</p> : null}
+      </div>
+      {form.create_portal_user ? <PortalAccessBox form={form} setForm={setForm} isExistingPortalUser={isExistingPortalUser} /> : null}
       <div className="flex justify-end gap-2">
-        <button type="button" className={buttonSecondary} onClick={onCancel}>
+        <button type="button" className={buttonSecondary} onClick={onCancel} disabled={saving}>
+          <X aria-hidden="true" className="h-4 w-4" />
           {t("cancelBtn")}
         </button>
-        <button type="submit" className={buttonPrimary} disabled={!canSave}>
-          {t("saveContactBtn")}
+        <button type="submit" className={buttonPrimary} disabled={saving}>
+          {saving ? <Loader2 aria-hidden="true" className="h-4 w-4 animate-spin" /> : <Check aria-hidden="true" className="h-4 w-4" />}
+          {t("saveLabel")}
         </button>
       </div>
     </form>
