@@ -65,12 +65,13 @@ export function playCertificateOps(doc: jsPDF, ops: readonly CertificateOp[]): v
       continue;
     }
     if (op.stroke) doc.setDrawColor(...op.stroke);
-    if (op.fill) doc.setFillColor(...op.fill);
+    const fill = "fill" in op ? op.fill : null;
+    if (fill) doc.setFillColor(...fill);
     doc.setLineWidth(op.lineWidth);
     if (op.kind === "rect") doc.roundedRect(op.x, op.y, op.w, op.h, op.radius, op.radius, "S");
     else if (op.kind === "line") doc.line(op.x1, op.y1, op.x2, op.y2);
-    else if (op.kind === "circle") doc.circle(op.x, op.y, op.r, styleOf(op.stroke, op.fill));
-    else polygon(doc, op.points, styleOf(op.stroke, op.fill));
+    else if (op.kind === "circle") doc.circle(op.x, op.y, op.r, styleOf(op.stroke, fill));
+    else polygon(doc, op.points, styleOf(op.stroke, fill));
   }
 }
 
