@@ -7,7 +7,7 @@ import { format, isValid, parseISO } from "date-fns";
 import { dateLocale } from "../../../lib/date-locale";
 import { formatMoney } from "../../../lib/money-format";
 import { localizeAwardText, type CatalogueTranslate } from "../../goals/catalogue/catalogue-texts";
-import { AWARD_TYPES, awardTypeEntry, SYSTEM_ISSUER, type AwardTypeEntry, type AwardView } from "../award-view";
+import { AWARD_TYPES, awardTypeEntry, SYSTEM_ISSUER, UNKNOWN_RECIPIENT, type AwardTypeEntry, type AwardView } from "../award-view";
 import { awardRarity, RARITY_LABEL_KEYS, type AwardTier } from "../rarity/award-rarity";
 import { awardSerial } from "./certificate-text";
 
@@ -41,6 +41,7 @@ export type CertificateContent = {
   issuer: string;
   // The issuer's name as stored: the PDF signs with "Corvane" without one.
   issuedByName: string;
+  // "" for a recipient nobody could name; each form shows its own dash.
   recipientName: string;
   departmentName: string;
   teamName: string;
@@ -106,7 +107,7 @@ export function certificateContent(award: AwardView, t: CatalogueTranslate, view
     serial: awardSerial(award.id),
     issuer,
     issuedByName: award.issued_by_name,
-    recipientName: award.recipient_name,
+    recipientName: award.recipient_name === UNKNOWN_RECIPIENT ? "" : award.recipient_name,
     departmentName: award.recipient_department_name,
     teamName: award.recipient_team_name,
     points: award.reward_points > 0 ? grouped.format(award.reward_points) : "",

@@ -58,9 +58,9 @@ function Recipient({ award, content }: { award: AwardView; content: CertificateC
   const units = content.departmentName !== "" && content.teamName !== "" ? `${content.departmentName} / ${content.teamName}` : content.departmentName || content.teamName;
   return (
     <div className="flex items-center gap-3 rounded-lg border border-border px-3 py-2.5">
-      <InitialsAvatar name={content.recipientName} size="md" />
+      <InitialsAvatar name={content.recipientName || "—"} size="md" />
       <div className="min-w-0 flex-1">
-        <div className="truncate text-sm font-semibold text-foreground">{content.recipientName}</div>
+        <div className="truncate text-sm font-semibold text-foreground">{content.recipientName || "—"}</div>
         {units !== "" ? <div className="truncate text-xs text-muted-foreground">{units}</div> : null}
       </div>
       {award.is_public ? (
