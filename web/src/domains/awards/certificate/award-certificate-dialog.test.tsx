@@ -2,7 +2,7 @@ import { fireEvent, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
-import type { Employee } from "../../../api/records/people";
+import type { EmployeeCopy } from "../../../stores/employee-copy";
 import { useAuthStore } from "../../../stores/auth-store";
 import "../../../test/cleanup";
 import { loadTestTranslations } from "../../../test/test-i18n";
@@ -13,7 +13,7 @@ beforeAll(() => loadTestTranslations("en"));
 afterEach(() => useAuthStore.setState({ employee: null }));
 
 const signIn = (id: string, access_level: number) =>
-  useAuthStore.setState({ employee: { _id: id, id, name: "Viewer", access_level } as unknown as Employee });
+  useAuthStore.setState({ employee: { _id: id, id, name: "Viewer", access_level } as unknown as EmployeeCopy });
 
 const MONEY = { user_id: "e1", reward_points: 0, monetary_value: 250, monetary_currency: "EUR", issued_by_name: "System" };
 

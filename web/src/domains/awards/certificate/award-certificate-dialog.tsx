@@ -2,7 +2,7 @@
 // shared as an e-mail draft or saved as a PDF. The awards page owns which
 // award is open; the dialog holds only whether its share menu is open (and,
 // while an action runs, that a second click must not start it again).
-import { useCallback, useRef, useState, type CSSProperties } from "react";
+import { useCallback, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useAuthStore } from "../../../stores/auth-store";
@@ -10,7 +10,8 @@ import { DialogCloseButton } from "../../../ui/dialogs/dialog-panel";
 import { DialogLayer } from "../../../ui/dialogs/dialog-layer";
 import { usePermissions } from "../../people/permissions/use-permissions";
 import { awardIcon, type AwardView } from "../award-view";
-import { TIER_COLORS } from "../rarity/award-rarity";
+import { TIER_LOOK_CLASSES } from "../rarity/award-rarity";
+import "../rarity/award-tiers.css";
 import { downloadAwardPdf, shareAwardByEmail, type CertificateToasts } from "./certificate-actions";
 import { certificateContent } from "./certificate-content";
 import { CertificateDetails } from "./certificate-details";
@@ -52,7 +53,6 @@ export function AwardCertificateDialog({ award, onClose }: AwardCertificateDialo
   };
   const onMenuOpenChange = useCallback((open: boolean) => setMenuOpen(open), []);
   const Icon = awardIcon(award.icon);
-  const tierStyle = { "--tier": TIER_COLORS[content.tier] } as CSSProperties;
 
   return (
     <DialogLayer onClose={onClose} className="items-center justify-center p-4">
@@ -63,8 +63,7 @@ export function AwardCertificateDialog({ award, onClose }: AwardCertificateDialo
           aria-modal="true"
           tabIndex={-1}
           aria-label={`${content.title} — award detail`}
-          style={tierStyle}
-          className="relative flex max-h-[calc(100vh-80px)] w-[760px] max-w-full flex-col overflow-hidden rounded-2xl border-2 border-[var(--tier)] bg-card text-card-foreground shadow-floating outline-none sm:flex-row"
+          className={`${TIER_LOOK_CLASSES[content.tier]} relative flex max-h-[calc(100vh-80px)] w-[760px] max-w-full flex-col overflow-hidden rounded-2xl border-2 border-[var(--tier)] bg-card text-card-foreground shadow-floating outline-none sm:flex-row`}
         >
           <div className="absolute top-2 right-2 z-10">
             <DialogCloseButton onClose={onClose} />

@@ -2,13 +2,12 @@
 // the award's own texts in the interface language and the translated labels
 // around them. The dialog, the e-mail draft and the PDF all read this one
 // record, so they never disagree on what is shown and what is withheld.
-import { format, isValid, parseISO } from "date-fns";
-
-import { dateLocale } from "../../../lib/date-locale";
 import { formatMoney } from "../../../lib/money-format";
 import { localizeAwardText, type CatalogueTranslate } from "../../goals/catalogue/catalogue-texts";
 import { AWARD_TYPES, awardTypeEntry, SYSTEM_ISSUER, UNKNOWN_RECIPIENT, type AwardTypeEntry, type AwardView } from "../award-view";
+import { formatAwardDate } from "../award-filters";
 import { awardRarity, RARITY_LABEL_KEYS, type AwardTier } from "../rarity/award-rarity";
+import { groupPoints } from "../rarity/group-points";
 import { awardSerial } from "./certificate-text";
 
 export type CertificateLabels = {
@@ -71,9 +70,8 @@ export function canSeeMonetaryReward(award: Pick<AwardView, "recipient_id" | "mo
 
 // "" for a date that is missing or cannot be read.
 export function certificateDate(value: string, pattern: string): string {
-  if (value.trim() === "") return "";
-  const date = parseISO(value.trim());
-  return isValid(date) ? format(date, pattern, { locale: dateLocale() }) : "";
+  const text = formatAwardDate(value, pattern);
+  return text === "--" ? "" : text;
 }
 
 // The English texts shown while a label has no translation.
@@ -85,8 +83,6 @@ const TYPE_DEFAULTS: Readonly<Record<string, string>> = {
   typePerformance: "Performance",
 };
 const TIER_DEFAULTS: Readonly<Record<AwardTier, string>> = { common: "Common", rare: "Rare", epic: "Epic", legendary: "Legendary" };
-
-const grouped = new Intl.NumberFormat("en-US", { maximumFractionDigits: 0 });
 
 export function certificateContent(award: AwardView, t: CatalogueTranslate, viewer: CertificateViewer): CertificateContent {
   const tr = (key: string, defaultValue: string, options: Record<string, unknown> = {}) => t(key, { defaultValue, ...options });
@@ -110,7 +106,7 @@ export function certificateContent(award: AwardView, t: CatalogueTranslate, view
     recipientName: award.recipient_name === UNKNOWN_RECIPIENT ? "" : award.recipient_name,
     departmentName: award.recipient_department_name,
     teamName: award.recipient_team_name,
-    points: award.reward_points > 0 ? grouped.format(award.reward_points) : "",
+    points: award.reward_points > 0 ? groupPoints(award.reward_points) : "",
     money: canSeeMonetaryReward(award, viewer) ? formatMoney(award.monetary_value, award.monetary_currency) : null,
     dateLong,
     dateShort: certificateDate(award.issued_at, "MMM d, yyyy"),
