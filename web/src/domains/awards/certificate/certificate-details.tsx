@@ -26,7 +26,7 @@ function StatBox({ label, value, caption }: { label: string; value: string; capt
   return (
     <div className="flex min-w-0 flex-col gap-1 rounded-lg border border-border bg-muted/40 px-3 py-2.5">
       <span className="text-[11px] font-semibold tracking-wider text-muted-foreground uppercase">{label}</span>
-      <span className="truncate text-lg font-semibold text-foreground">{value}</span>
+      <span className="text-base leading-snug font-semibold break-words text-foreground">{value}</span>
       <span className="truncate text-xs text-muted-foreground">{caption}</span>
     </div>
   );
