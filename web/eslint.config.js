@@ -64,6 +64,7 @@ const DOMAIN_LOWER = {
   shifts: ["people", "company"],
   organization: ["people", "company", "time", "teams", "ai-employees", "projects", "approvals"],
   goals: ["people", "company", "time"],
+  awards: ["people", "company", "time", "goals"],
 };
 
 // The lists come from the folders on disk, so a new feature falls under the

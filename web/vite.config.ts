@@ -19,7 +19,14 @@ import { sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
 function pdfFonts(): Plugin {
   const systemDir = "/usr/share/fonts/truetype/liberation";
   const outDir = "fonts";
-  const sources = ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"].map((file) => ({
+  const sources = [
+    "LiberationSans-Regular.ttf",
+    "LiberationSans-Bold.ttf",
+    "LiberationSans-Italic.ttf",
+    "LiberationSerif-Regular.ttf",
+    "LiberationSerif-Bold.ttf",
+    "LiberationSerif-Italic.ttf",
+  ].map((file) => ({
     file,
     path: join(systemDir, file),
   }));

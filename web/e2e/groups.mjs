@@ -69,6 +69,7 @@ export const groups = {
   "client-contacts": async () => (await import("./client-contacts-checks.mjs")).runClientContactsChecks,
   "goals-detail": async () => (await import("./goals-detail-checks.mjs")).runGoalsDetailChecks,
   "goals-create": async () => (await import("./goals-create-checks.mjs")).runGoalsCreateChecks,
+  "award-certificate": async () => (await import("./award-certificate-checks.mjs")).runAwardCertificateChecks,
   "department-teams": async () => (await import("./department-teams-checks.mjs")).runDepartmentTeamsChecks,
   "team-dialogs": async () => (await import("./team-dialogs-checks.mjs")).runTeamDialogsChecks,
   "member-details": async () => (await import("./member-details-checks.mjs")).runMemberDetailsChecks,

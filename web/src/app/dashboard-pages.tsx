@@ -135,7 +135,14 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/goals/goals-page").then((m) => m.GoalsPage),
     namespaces: ["goals", "systemLabels"],
   },
-  { path: "awards", titleKey: "awards", sidebar: { section: "groupWork", icon: Award } },
+  {
+    path: "awards",
+    titleKey: "awards",
+    sidebar: { section: "groupWork", icon: Award },
+    load: () => import("../features/awards/awards-page").then((m) => m.AwardsPage),
+    // The cards name built-in awards in the goals' words.
+    namespaces: ["awards", "goals"],
+  },
   {
     path: "team",
     titleKey: "team",

@@ -1,28 +1,46 @@
-// The fonts every PDF export writes with, and their way to the PDF writer.
-// Liberation Sans has the metrics of Helvetica, so the page layout is the one
-// the PDF standard font gives, and it has the Cyrillic that Bulgarian texts
-// need. The build copies the files from the system's fonts-liberation package
-// into the app's own origin (vite.config.ts); the page fetches them the first
-// time a PDF is made and keeps them for the rest of its life, so the app's
-// start never pays for them. A failed load is not kept: the next export tries
-// again. Browser main thread only.
+// The fonts PDF exports write with, and their way to the PDF writer.
+// Liberation Sans and Liberation Serif have the metrics of Helvetica and
+// Times, so a page lays out as it would with the PDF standard fonts, and
+// they have the Cyrillic that Bulgarian texts need. The build copies the
+// files from the system's fonts-liberation package into the app's own origin
+// (vite.config.ts); the page fetches each file the first time a PDF needs it
+// and keeps it for the rest of its life, so the app's start never pays for
+// them. A failed load is not kept: the next export tries again. Browser main
+// thread only.
 
 export const PDF_FONT_FAMILY = "LiberationSans";
+export const PDF_SERIF_FONT_FAMILY = "LiberationSerif";
 
-export type PdfFontStyle = "normal" | "bold";
+export type PdfFontStyle = "normal" | "bold" | "italic";
 
-// The build emits these names under PDF_FONT_DIR; keep the two lists alike.
-export const PDF_FONT_FILES: readonly { style: PdfFontStyle; file: string }[] = [
-  { style: "normal", file: "LiberationSans-Regular.ttf" },
-  { style: "bold", file: "LiberationSans-Bold.ttf" },
+export type PdfFontFile = { family: string; style: PdfFontStyle; file: string };
+
+// Every file the build emits under PDF_FONT_DIR; keep vite.config.ts alike.
+export const PDF_FONT_CATALOGUE: readonly PdfFontFile[] = [
+  { family: PDF_FONT_FAMILY, style: "normal", file: "LiberationSans-Regular.ttf" },
+  { family: PDF_FONT_FAMILY, style: "bold", file: "LiberationSans-Bold.ttf" },
+  { family: PDF_FONT_FAMILY, style: "italic", file: "LiberationSans-Italic.ttf" },
+  { family: PDF_SERIF_FONT_FAMILY, style: "normal", file: "LiberationSerif-Regular.ttf" },
+  { family: PDF_SERIF_FONT_FAMILY, style: "bold", file: "LiberationSerif-Bold.ttf" },
+  { family: PDF_SERIF_FONT_FAMILY, style: "italic", file: "LiberationSerif-Italic.ttf" },
 ];
+
+// What the table and report exports write with: the sans family's regular
+// and bold.
+export const PDF_FONT_FILES: readonly PdfFontFile[] = PDF_FONT_CATALOGUE.slice(0, 2);
 export const PDF_FONT_DIR = "fonts";
+
+export function pdfFontFile(family: string, style: PdfFontStyle): PdfFontFile {
+  const found = PDF_FONT_CATALOGUE.find((f) => f.family === family && f.style === style);
+  if (!found) throw new Error(`no PDF font ${family} ${style}`);
+  return found;
+}
 
 // The bytes of one font file, given its address on the page's origin.
 export type FontFileReader = (url: string) => Promise<ArrayBuffer>;
 
 // `data` is a binary string: the form the PDF library's file store takes.
-export type PdfFont = { style: PdfFontStyle; file: string; data: string };
+export type PdfFont = PdfFontFile & { data: string };
 
 // The part of a PDF document that takes fonts.
 export type PdfFontTarget = {
@@ -37,12 +55,12 @@ async function fetchFontFile(url: string): Promise<ArrayBuffer> {
 }
 
 let reader: FontFileReader = fetchFontFile;
-let loaded: Promise<PdfFont[]> | null = null;
+const loaded = new Map<string, Promise<PdfFont>>();
 
 // Tests read the files from disk; also forgets what was loaded.
 export function setPdfFontReader(next: FontFileReader | null): void {
   reader = next ?? fetchFontFile;
-  loaded = null;
+  loaded.clear();
 }
 
 function pdfFontUrl(file: string): string {
@@ -59,7 +77,7 @@ function binaryString(bytes: Uint8Array): string {
   return out;
 }
 
-async function loadOne(style: PdfFontStyle, file: string): Promise<PdfFont> {
+async function loadOne({ family, style, file }: PdfFontFile): Promise<PdfFont> {
   const url = pdfFontUrl(file);
   let bytes: Uint8Array;
   try {
@@ -73,22 +91,27 @@ async function loadOne(style: PdfFontStyle, file: string): Promise<PdfFont> {
   if (!TRUETYPE_MAGIC.every((b, i) => bytes[i] === b)) {
     throw new Error(`the PDF font ${url} could not be loaded (not a TrueType font)`);
   }
-  return { style, file, data: binaryString(bytes) };
+  return { family, style, file, data: binaryString(bytes) };
 }
 
-export function loadPdfFonts(): Promise<PdfFont[]> {
-  if (loaded) return loaded;
-  const attempt = Promise.all(PDF_FONT_FILES.map(({ style, file }) => loadOne(style, file)));
-  loaded = attempt;
+function loadKept(font: PdfFontFile): Promise<PdfFont> {
+  const kept = loaded.get(font.file);
+  if (kept) return kept;
+  const attempt = loadOne(font);
+  loaded.set(font.file, attempt);
   attempt.catch(() => {
-    if (loaded === attempt) loaded = null;
+    if (loaded.get(font.file) === attempt) loaded.delete(font.file);
   });
   return attempt;
+}
+
+export function loadPdfFonts(files: readonly PdfFontFile[] = PDF_FONT_FILES): Promise<PdfFont[]> {
+  return Promise.all(files.map(loadKept));
 }
 
 export function installPdfFonts(doc: PdfFontTarget, fonts: readonly PdfFont[]): void {
   for (const font of fonts) {
     doc.addFileToVFS(font.file, font.data);
-    doc.addFont(font.file, PDF_FONT_FAMILY, font.style);
+    doc.addFont(font.file, font.family, font.style);
   }
 }
