@@ -65,6 +65,7 @@ export const groups = {
   "member-dialogs": async () => (await import("./member-dialogs-checks.mjs")).runMemberDialogsChecks,
   "team-members": async () => (await import("./team-members-checks.mjs")).runTeamMembersChecks,
   "team-members-window": async () => (await import("./team-members-window-checks.mjs")).runTeamMembersWindowChecks,
+  "client-support": async () => (await import("./client-support-checks.mjs")).runClientSupportChecks,
   "clients-settings": async () => (await import("./clients-settings-checks.mjs")).runClientsSettingsChecks,
   "client-contacts": async () => (await import("./client-contacts-checks.mjs")).runClientContactsChecks,
   "goals-detail": async () => (await import("./goals-detail-checks.mjs")).runGoalsDetailChecks,

@@ -18,6 +18,7 @@ import { boardChannelArea } from "./areas/board-channel.mjs";
 import { classificationArea } from "./areas/classification.mjs";
 import { clientContactsArea } from "./areas/client-contacts.mjs";
 import { clientSettingsArea } from "./areas/client-settings.mjs";
+import { clientSupportArea } from "./areas/client-support.mjs";
 import { clientsArea } from "./areas/clients.mjs";
 import { companyArea } from "./areas/company.mjs";
 import { companyPoliciesArea } from "./areas/company-policies.mjs";
@@ -75,7 +76,7 @@ export const AREAS = [
   // access area narrows the plain permissions read and PATCH; before
   // approvals, whose lists the access area filters. Departments before the
   // AI placement, which takes the AI heads they pass on.
-  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, departmentsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientsArea, clientSettingsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
+  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, departmentsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientSupportArea, clientsArea, clientSettingsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

@@ -7,6 +7,7 @@ import { aiLedgerDemo } from "./areas/ai-ledger.mjs";
 import { aiMachineDemo } from "./areas/ai-machine.mjs";
 import { aiPlacementDemo } from "./areas/ai-placement.mjs";
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
+import { clientSupportDemo } from "./areas/client-support.mjs";
 import { expensesDemo } from "./areas/expenses.mjs";
 import { offboardingDemo } from "./areas/offboarding.mjs";
 import { organizationDemo } from "./areas/organization.mjs";
@@ -51,6 +52,8 @@ export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo, 
 export const withPayroll = companyWith(payrollDemo);
 /** Support tickets priced by tier and by the company's support prices, one billed, one written off. */
 export const withBillingLedger = companyWith(billingLedgerDemo);
+/** Harbor Foods' support this March and February, priced by its tier; the company's support prices; Northwind Bakery's own. */
+export const withClientSupport = companyWith(clientSupportDemo);
 /** Vendor bills, operating expenses and assets of every status, in two currencies, over the year. */
 export const withExpenses = companyWith(expensesDemo);
 /** A planned fortnight of shifts, leave that clashes with them, holidays of each kind, balances beyond one page. */

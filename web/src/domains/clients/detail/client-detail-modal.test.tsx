@@ -80,7 +80,7 @@ describe("opened with the client alone", () => {
   // record of it when no page handed its configuration in.
   it.each<[what: string, tierId: string | null, header: string, financial: RegExp, support: string]>([
     ["a client on a tier", "tier-gold", "Gold", /5 incidents a month included/, "Support hours"],
-    ["a client on none", null, "None", /No tier assigned/, "No support tier assigned"],
+    ["a client on none", null, "None", /No tier assigned/, "Change Freeze Periods"],
   ])("%s: the header and the tabs agree", async (_what, tierId, header, financial, support) => {
     routes["GET /clients/c1"] = () => envelope({ ...CLIENT, tier_id: tierId });
     routes["GET /client-tiers"] = list([GOLD]);
@@ -236,7 +236,7 @@ describe("freeze periods", () => {
     await userEvent.click(within(editor).getByRole("button", { name: "Save Changes" }));
     await waitFor(() =>
       expect(writes()).toEqual([
-        ["PATCH /clients/c1", { change_freeze_windows: [{ name: "Freeze 1", start_date: `${year}-12-20`, end_date: `${year}-12-31`, reason: "Year end" }] }],
+        ["PATCH /clients/c1", { change_freeze_windows: [{ name: "Freeze 1", start_date: `${year}-12-20`, end_date: `${year}-12-31`, reason: "Year end", is_recurring: false }] }],
       ]),
     );
     expect(toasts()).toContainEqual(["success", "Freeze periods updated"]);

@@ -1,7 +1,9 @@
 // `FreezePeriodsDialog`: a year of month grids (weeks from Sunday) on which
 // change-freeze periods are marked: a first click on a day starts a range,
 // the second closes it. Days inside any period are highlighted. Saving hands
-// the whole list to the caller; cancelling drops the edits.
+// the whole list to the caller and the dialog stays open until the caller
+// says it was stored, so a failed save keeps the edited list; cancelling
+// drops the edits.
 import { ChevronLeft, ChevronRight, X } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -11,13 +13,16 @@ import { field, iconButton } from "../../../ui/design/recipes";
 import { CancelConfirmActions } from "../../../ui/dialogs/cancel-confirm-actions";
 import { Modal } from "../../../ui/dialogs/modal";
 import { MONTH_KEYS, WEEKDAY_KEYS } from "../../../ui/pickers/calendar-texts";
-import { closeFreezeRange, dayText, inAnyWindow, type FreezeWindow } from "./client-view";
+import { formatSupportDate, type FreezePeriod } from "../support/freeze-periods";
+import { closeFreezeRange, dayText, inAnyWindow } from "./client-view";
 
 export type FreezePeriodsDialogProps = {
   open: boolean;
   onClose: () => void;
-  existingWindows: readonly FreezeWindow[];
-  onSave: (windows: FreezeWindow[]) => void;
+  clientId?: string;
+  existingWindows: readonly FreezePeriod[];
+  // Resolves true once the list is stored; the dialog then closes.
+  onSave: (windows: FreezePeriod[]) => Promise<boolean>;
 };
 
 // Sunday first: the week keys of the pickers run from Monday.
@@ -39,7 +44,18 @@ export function FreezePeriodsDialog(props: FreezePeriodsDialogProps) {
 function OpenFreezeDialog({ onClose, existingWindows, onSave }: FreezePeriodsDialogProps) {
   const { t } = useTranslation("clients");
   const [year, setYear] = useState(() => new Date().getFullYear());
-  const [windows, setWindows] = useState<FreezeWindow[]>(() => existingWindows.map((w) => ({ ...w })));
+  const [windows, setWindows] = useState<FreezePeriod[]>(() => existingWindows.map((w) => ({ ...w })));
+  const [saving, setSaving] = useState(false);
+  const close = () => {
+    if (!saving) onClose();
+  };
+  const save = async () => {
+    if (saving) return;
+    setSaving(true);
+    const stored = await onSave(windows);
+    setSaving(false);
+    if (stored) onClose();
+  };
   const [start, setStart] = useState<string | null>(null);
   const [name, setName] = useState("");
   const [reason, setReason] = useState("");
@@ -59,18 +75,17 @@ function OpenFreezeDialog({ onClose, existingWindows, onSave }: FreezePeriodsDia
   return (
     <Modal
       open
-      onClose={onClose}
+      onClose={close}
       size="2xl"
       className="max-w-[64rem]"
       title={t("freezePeriodsTitle")}
       footer={
         <CancelConfirmActions
-          onCancel={onClose}
+          onCancel={close}
           cancelLabel={t("cancelBtn")}
-          onConfirm={() => {
-            onSave(windows);
-            onClose();
-          }}
+          cancelDisabled={saving}
+          onConfirm={() => void save()}
+          confirmDisabled={saving}
           confirmLabel={t("saveChangesBtn")}
         />
       }
@@ -132,15 +147,15 @@ function OpenFreezeDialog({ onClose, existingWindows, onSave }: FreezePeriodsDia
         <ul aria-label={t("freezePeriodsTitle")} className="flex flex-col gap-1.5">
           {windows.map((w, i) => (
             <li key={`${w.start_date}-${i}`} className="flex items-center gap-3 rounded-md border border-border px-3 py-1.5 text-sm">
-              <span className="font-medium text-foreground">{w.name}</span>
+              <span className="font-medium text-foreground">{w.name || t("freezeChip")}</span>
               <span className="text-muted-foreground tabular-nums">
-                {w.start_date} — {w.end_date}
+                {formatSupportDate(w.start_date)} — {formatSupportDate(w.end_date)}
               </span>
               {w.reason ? <span className="min-w-0 flex-1 truncate text-muted-foreground">{w.reason}</span> : <span className="flex-1" />}
               <button
                 type="button"
                 className={iconButton}
-                aria-label={`${t("removeBtn")}: ${w.name}`}
+                aria-label={`${t("removeBtn")}: ${w.name || t("freezeChip")}`}
                 onClick={() => setWindows((list) => list.filter((_, at) => at !== i))}
               >
                 <X aria-hidden="true" className="h-3.5 w-3.5" />
