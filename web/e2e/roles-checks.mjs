@@ -160,7 +160,7 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
           await dialog.getByRole("tab", { name: clients.tabSupport }).click();
           const sla = dialog.getByRole("table");
           await sla.getByRole("row", { name: /P1/ }).waitFor();
-          expectEqual(await sla.getByRole("row", { name: /P1/ }).textContent(), `P1${clients.minutesShort.replace("{{count}}", "15")}${clients.hoursShort.replace("{{count}}", "4")}`, "P1 times");
+          expectEqual(await sla.getByRole("row", { name: /P1/ }).textContent(), `P1— ${clients.priorityCritical}${clients.minutesShort.replace("{{count}}", "15")}${clients.hoursShort.replace("{{count}}", "4")}`, "P1 times");
           await page.screenshot({ path: join(shotDir, `roles-client-tier-${language}.png`), animations: "disabled" });
         });
       });

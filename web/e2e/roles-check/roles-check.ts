@@ -23,6 +23,7 @@ import { listOf } from "../../src/api/resources/rest-resource";
 // The check scripts are type-checked without JSX; the modules' own types are
 // checked with the application, so these imports are taken as they are.
 // @ts-ignore TS6142: a JSX module, bundled by Vite
+import { MemoryRouter } from "react-router";
 import { DashboardRouter } from "../../src/app/dashboard-frame/dashboard-routes";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";
@@ -93,7 +94,8 @@ function mount(view: View) {
       : view === "roles"
         ? createElement(RoleList)
         : view === "client"
-          ? createElement(ClientDetailModal, { client: { _id: "client-harbor", name: "Harbor Foods" }, tierConfigs: TIER_CONFIGS, onClose: () => undefined })
+          ? // The detail's support tab links to the support page, as it does inside the dashboard's router.
+            createElement(MemoryRouter, null, createElement(ClientDetailModal, { client: { _id: "client-harbor", name: "Harbor Foods" }, tierConfigs: TIER_CONFIGS, onClose: () => undefined }))
           : createElement("div", { style: { padding: 24, maxWidth: 760 } }, createElement(PortalDomainSettings));
   createRoot(document.getElementById("root")!).render(
     createElement(QueryClientProvider, { client }, createElement(Fragment, null, content, createElement(ToastView))),
