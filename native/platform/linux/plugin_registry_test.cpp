@@ -39,7 +39,8 @@ TEST(PluginRegistry, TheProgramsPluginsInTheirOrder) {
   NetPlugins net;
   ASSERT_TRUE(register_plugins(registry, [] { return std::string("1.26.0"); }, ui, &net).ok());
   EXPECT_EQ(registry.names(), (std::vector<std::string>{"app", "window", "webview", "opener", "store", "http",
-                                                         "dialog", "fs", "updater", "process", "resources"}));
+                                                         "dialog", "fs", "path", "updater", "process",
+                                                         "resources"}));
   EXPECT_FALSE(registry.add(PluginSlot{"http", {}, {}}).ok());
 
   std::optional<Result<std::string>> answer;

@@ -1,6 +1,6 @@
 // The plugins the desktop program registers, in this order: opener, store,
-// http, dialog, fs, updater, process, after the shell's own `app`, `window`
-// and `webview` commands. Each is a named slot of the registry with its
+// http, dialog, fs, path, updater, process, after the shell's own `app`,
+// `window` and `webview` commands. Each is a named slot of the registry with its
 // commands and page script. Registration runs on the main thread
 // before the event loop.
 #pragma once
@@ -16,13 +16,13 @@
 namespace corvane {
 
 // The plugins registered by `run`, in registration order.
-inline constexpr const char* kPluginOrder[] = {"opener", "store", "http", "dialog", "fs", "updater", "process"};
+inline constexpr const char* kPluginOrder[] = {"opener", "store", "http", "dialog", "fs", "path", "updater", "process"};
 
 // `version` answers plugin:app|version; it is read at call time, once the
 // application context exists. `final_flush_done` (when given) runs for
 // plugin:app|final_flush_done, the timer window's answer to the final flush
 // asked for as the program ends. `ui` fills the window, web-view, opener,
-// dialog, fs and process slots, `net` (when given) the http and updater
+// dialog, fs, path and process slots, `net` (when given) the http and updater
 // slots and the `resources` slot after them; both must outlive the registry.
 Status register_plugins(PluginRegistry& registry, std::function<std::string()> version, UiPlugins& ui,
                         NetPlugins* net = nullptr, std::function<void()> final_flush_done = {});

@@ -2,20 +2,26 @@
 // default programs, and its page script sends links that ask for a new
 // window (target "_blank", or Ctrl or Shift held) there instead of letting the
 // page navigate. Only addresses of the open_url scope leave the program
-// (http:, https:, mailto:, tel:); everything else is refused.
+// (http:, https:, mailto:, tel:); everything else is refused. Files are
+// opened only as tightly as openable_file.h says: a draft the front end wrote
+// into the private temporary folder, in its default program.
 //
-//   plugin:opener|open_url {url} -> null once the default program was started
+//   plugin:opener|open_url  {url}  -> null once the default program was started
+//   plugin:opener|open_path {path} -> null once the default program was started
 //
-// The command runs on the UI thread; the launcher answers later, on the UI
+// The commands run on the UI thread; the launcher answers later, on the UI
 // thread too.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/result.h"
 #include "platform/linux/plugin_registry.h"
+#include "platform/linux/plugins/scope.h"
 
 namespace corvane {
 
@@ -30,14 +36,20 @@ const std::string& opener_page_script();
 
 class OpenerPlugin {
  public:
-  void attach(std::vector<std::string> url_scope, UriLauncher launch);
+  // `path_scope` as configured ("$TEMP/*"); `temp_dir` is what "$TEMP"
+  // stands for, none when there is no private temporary folder.
+  void attach(std::vector<std::string> url_scope, std::vector<std::string> path_scope,
+              const std::optional<std::filesystem::path>& temp_dir, UriLauncher launch);
 
   PluginSlot slot();
 
  private:
   void open_url(CommandCall call);
+  void open_path(CommandCall call);
+  void launch(const std::string& uri, Responder respond);
 
   std::vector<std::string> url_scope_;
+  FileScope path_scope_;
   UriLauncher launch_;
 };
 

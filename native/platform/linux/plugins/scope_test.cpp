@@ -46,7 +46,7 @@ TEST_F(ScopeRefusals, CommandsLabelsPathsAndAddresses) {
       {"a label that differs in case", "Main", "plugin:app|version", json::object(), "is not allowed in window"},
       {"a plugin nobody grants", "main", "plugin:shell|execute", {{"program", "sh"}}, "is not allowed in window"},
       {"granted but not built", "main", "plugin:fs|remove", {{"path", "/tmp/x"}}, "not found"},
-      {"open_path is not built", "main", "plugin:opener|open_path", {{"path", "/tmp/x"}}, "not found"},
+      {"a path command granted but not built", "main", "plugin:path|normalize", {{"path", "/tmp/x"}}, "not found"},
       {"targeting a window of no capability", "main", "plugin:window|set_focus", {{"label", "evil"}},
        "window `evil` is not one of ours"},
       {"targeting a window that is not open", "main", "plugin:window|set_focus", {{"label", "dashboard"}},
@@ -76,6 +76,17 @@ TEST_F(ScopeRefusals, CommandsLabelsPathsAndAddresses) {
        nullptr},
       {"its neighbour", "main", "plugin:fs|write_text_file",
        {{"path", (root_ / "home" / "other.csv").string()}, {"data", "x"}}, "outside the allowed scope"},
+      // Paths for the opener: drafts written into $TEMP.
+      {"the temporary folder is $TEMP", "main", "plugin:path|resolve_directory", {{"directory", 12}}, nullptr},
+      {"writing a draft into $TEMP", "main", "plugin:fs|write_text_file", {{"path", temp("/draft.eml")}, {"data", "x"}},
+       nullptr},
+      {"opening the draft", "main", "plugin:opener|open_path", {{"path", temp("/draft.eml")}}, nullptr},
+      {"opening the file picked in the save dialog", "main", "plugin:opener|open_path", {{"path", picked}},
+       "outside the allowed scope"},
+      {"opening by climbing out of $TEMP", "main", "plugin:opener|open_path", {{"path", temp("/../home/report.csv")}},
+       "outside the allowed scope"},
+      {"opening from the shared temporary folder", "main", "plugin:opener|open_path", {{"path", "/tmp/draft.eml"}},
+       "outside the allowed scope"},
       // Addresses for the opener.
       {"https", "main", "plugin:opener|open_url", {{"url", "https://corvane.example/help"}}, nullptr},
       {"http", "main", "plugin:opener|open_url", {{"url", "http://intranet.local/"}}, nullptr},
@@ -110,7 +121,7 @@ TEST_F(ScopeRefusals, CommandsLabelsPathsAndAddresses) {
     EXPECT_NE(answer->error().find(c.refusal), std::string::npos) << answer->error();
   }
   // Nothing refused reached the launcher.
-  EXPECT_EQ(rig.launched.size(), 5u);
+  EXPECT_EQ(rig.launched.size(), 6u);
 }
 
 TEST(PathScope, PatternsMatchWholeSegments) {

@@ -13,6 +13,7 @@ std::optional<PluginSlot> UiPlugins::slot_for(std::string_view name) {
   if (name == "opener") return opener_.slot();
   if (name == "dialog") return dialog_.slot();
   if (name == "fs") return fs_.slot();
+  if (name == "path") return path_.slot();
   if (name == "process") return process_.slot();
   return std::nullopt;
 }
@@ -21,7 +22,7 @@ void UiPlugins::attach(const UiPluginSetup& setup) {
   files_.set_patterns(setup.config.fs_scope);
   if (setup.temp_dir) files_.set_temp_dir(*setup.temp_dir);
   window_.attach(setup.windows, setup.capabilities, setup.emit);
-  opener_.attach(setup.config.open_url_scope, setup.launch);
+  opener_.attach(setup.config.open_url_scope, setup.config.open_path_scope, setup.temp_dir, setup.launch);
   dialog_.attach(setup.dialogs);
   process_.attach(setup.restart);
 }

@@ -1,5 +1,5 @@
 // The plugins of the window half of the shell: windows and web views
-// (`window`, `webview`), `opener`, `dialog`, `fs` and `process`. They are
+// (`window`, `webview`), `opener`, `dialog`, `fs`, `path` and `process`. They are
 // registered by name before the window system exists and attached to it once,
 // on the UI thread, before the first window opens; a command that arrives
 // before that is refused. The argument and reply shapes are written at the top
@@ -17,6 +17,7 @@
 #include "platform/linux/plugins/dialog_plugin.h"
 #include "platform/linux/plugins/fs_plugin.h"
 #include "platform/linux/plugins/opener_plugin.h"
+#include "platform/linux/plugins/path_plugin.h"
 #include "platform/linux/plugins/process_plugin.h"
 #include "platform/linux/plugins/scope.h"
 #include "platform/linux/plugins/window_plugin.h"
@@ -37,7 +38,7 @@ struct UiPluginSetup {
 
 class UiPlugins {
  public:
-  UiPlugins() : dialog_(files_), fs_(files_) {}
+  UiPlugins() : dialog_(files_), fs_(files_), path_(files_) {}
   UiPlugins(const UiPlugins&) = delete;
   UiPlugins& operator=(const UiPlugins&) = delete;
 
@@ -57,6 +58,7 @@ class UiPlugins {
   OpenerPlugin opener_;
   DialogPlugin dialog_;
   FsPlugin fs_;
+  PathPlugin path_;
   ProcessPlugin process_;
 };
 

@@ -79,7 +79,7 @@ class UiRig {
         [this](const std::string& e, const std::string& p, const std::optional<std::string>& t) { outlet.emit(e, p, t); },
         [this](const std::string& uri, std::function<void(Status)> done) {
           launched.push_back(uri);
-          done(Status{});
+          done(launch_outcome);
         },
         [this] {
           ++restarts;
@@ -112,6 +112,7 @@ class UiRig {
   RecordingOutlet outlet;
   UiPlugins ui;
   std::vector<std::string> launched;
+  Status launch_outcome;
   int restarts = 0;
   Status restart_outcome = make_error("restart failed: Permission denied");
 
