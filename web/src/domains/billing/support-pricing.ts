@@ -8,16 +8,9 @@
 import { normalizeCurrency } from "../../lib/money-format";
 import { readTierRates } from "../clients/tiers/tier-configuration";
 import { roundCents } from "./money";
+import type { ChangePricingMode, FallbackSupportPricing } from "../clients/support/support-pricing";
 
-export type ChangePricingMode = "flat" | "per_hour";
-
-// The support prices of the company and the client, for a client whose
-// tier carries no billing configuration.
-export type FallbackSupportPricing = {
-  incidentPrice: number;
-  changePrice: number;
-  changePricingMode: ChangePricingMode;
-};
+export { resolveSupportPricing, type ChangePricingMode, type FallbackSupportPricing } from "../clients/support/support-pricing";
 
 export type ClientSupportRates = {
   // The price of one incident.
@@ -38,35 +31,6 @@ const code = (value: unknown): string | undefined => (typeof value === "string" 
 export function recordId(record: Raw): string {
   const id = record.id ?? record._id;
   return typeof id === "string" || typeof id === "number" ? String(id) : "";
-}
-
-const pricingMode = (value: unknown): ChangePricingMode | undefined => (value === "flat" || value === "per_hour" ? value : undefined);
-
-// Absent and null count as missing; anything else, 0 and "" included, is set.
-const isSet = (value: unknown) => value !== undefined && value !== null;
-
-// A price as the service may store it: a number or a numeric text ("120.5").
-// A value that reads as no number is a price of 0, not a missing one.
-function priceOf(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-}
-
-// The value of one field: the client's where it is set, else the company's.
-const chosen = (own: Raw, company: Raw, name: string): unknown => (isSet(own[name]) ? own[name] : company[name]);
-
-// The company's support prices, each replaced by the client's own value of
-// the same name where the client has one set. A set mode the pricing does
-// not know is priced flat, never per hour by accident.
-export function resolveSupportPricing(settings: Raw | null | undefined, client: Raw | null | undefined): FallbackSupportPricing {
-  const own = client ?? {};
-  const company = settings ?? {};
-  const mode = chosen(own, company, "support_pricing_change_mode");
-  return {
-    incidentPrice: priceOf(chosen(own, company, "support_pricing_incident_price")),
-    changePrice: priceOf(chosen(own, company, "support_pricing_change_price")),
-    changePricingMode: isSet(mode) ? (pricingMode(mode) ?? "flat") : "flat",
-  };
 }
 
 export function clientSupportRates(client: Raw, tier: Raw | undefined, fallback: FallbackSupportPricing, defaultCurrency: string): ClientSupportRates {
