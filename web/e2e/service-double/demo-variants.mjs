@@ -7,6 +7,7 @@ import { aiLedgerDemo } from "./areas/ai-ledger.mjs";
 import { aiMachineDemo } from "./areas/ai-machine.mjs";
 import { aiPlacementDemo } from "./areas/ai-placement.mjs";
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
+import { clientPageDemo } from "./areas/client-page.mjs";
 import { expensesDemo } from "./areas/expenses.mjs";
 import { offboardingDemo } from "./areas/offboarding.mjs";
 import { organizationDemo } from "./areas/organization.mjs";
@@ -49,6 +50,8 @@ export const withOrganization = companyWith(teamFloorDemo, organizationDemo);
 export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo, changeDeskDemo, warRoomsDemo);
 /** Salaries, payroll components and pay rates, a paid run of two months ago, last month's shifts. */
 export const withPayroll = companyWith(payrollDemo);
+/** Harbor Foods' dollar project and its invoices in two currencies, paid, partly paid, overdue and sent. */
+export const withClientPage = companyWith(clientPageDemo);
 /** Support tickets priced by tier and by the company's support prices, one billed, one written off. */
 export const withBillingLedger = companyWith(billingLedgerDemo);
 /** Vendor bills, operating expenses and assets of every status, in two currencies, over the year. */

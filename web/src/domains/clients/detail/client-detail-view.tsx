@@ -180,7 +180,7 @@ export function ClientDetailView({ data, frame, onLeave, onDeleted, backBar }: C
     );
   }
   return (
-    <div className="flex min-h-0 flex-1 flex-col gap-4">
+    <div className="@container/page flex min-h-full flex-col gap-4 px-6 pb-8 xl:px-8">
       {backBar}
       {header}
       <ClientKpiTiles data={data} />

@@ -10,7 +10,7 @@ import type { Project } from "../../../api/records/work";
 import { useCompanySettings } from "../../../api/resources/company/company-settings";
 import { formatCurrencyTotals, type CurrencyTotals } from "../../../lib/money-format";
 import { card } from "../../../ui/design/recipes";
-import type { ClientFinancials } from "./client-money";
+import { ownCurrencyFirst, type ClientFinancials } from "./client-money";
 import type { TierOption } from "./client-options";
 import type { ClientView } from "./client-view";
 import { ProjectBreakdown, RecentInvoices } from "./financial-breakdown";
@@ -32,7 +32,8 @@ export type ClientFinancialOverviewProps = {
 };
 
 // A sum shown as one amount per currency; none is 0 in the tab currency.
-const totalsText = (totals: CurrencyTotals, currency: string) => (totals.size === 0 ? formatAmount(0, currency) : formatCurrencyTotals(totals));
+const totalsText = (totals: CurrencyTotals, currency: string) =>
+  totals.size === 0 ? formatAmount(0, currency) : formatCurrencyTotals(ownCurrencyFirst(totals, currency));
 
 export function ClientFinancialOverview({ client, projects, invoices, tier, financial, onAllInvoices }: ClientFinancialOverviewProps) {
   const { t } = useTranslation("clients");

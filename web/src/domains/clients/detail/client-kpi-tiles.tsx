@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import { formatCurrencyTotals } from "../../../lib/money-format";
 import { card } from "../../../ui/design/recipes";
 import { StatusBadge } from "../../projects/status-badge";
-import { openInvoiceSums } from "./client-money";
+import { openInvoiceSums, ownCurrencyFirst } from "./client-money";
 import { tierDisplayOf } from "./client-options";
 import type { ClientDetailData } from "./use-client-detail-data";
 
@@ -20,7 +20,7 @@ export function ClientKpiTile({ tone, icon: Icon, label, value, sub, subTone }: 
         <Icon aria-hidden="true" className="h-3.5 w-3.5 shrink-0" style={{ color: `var(--color-${tone})` }} />
         <span className="truncate">{label}</span>
       </p>
-      <div className="truncate text-xl font-bold text-foreground tabular-nums">{value}</div>
+      <div className="text-xl leading-tight font-bold break-words text-foreground tabular-nums">{value}</div>
       {sub ? (
         <p className="truncate text-xs text-muted-foreground" style={subTone ? { color: `var(--color-${subTone})` } : undefined}>
           {sub}
@@ -44,7 +44,7 @@ export function ClientKpiTiles({ data }: { data: ClientDetailData }) {
         tone="sage"
         icon={TrendingUp}
         label={t("kpiLifetimeValue")}
-        value={formatCurrencyTotals(financials.budgetByCurrency)}
+        value={formatCurrencyTotals(ownCurrencyFirst(financials.budgetByCurrency, financials.currency))}
         sub={t("kpiLifetimeValueSub", { collectedPct: financials.collectedPct, count: all })}
       />
       <ClientKpiTile
@@ -62,7 +62,7 @@ export function ClientKpiTiles({ data }: { data: ClientDetailData }) {
         tone="plum"
         icon={Receipt}
         label={t("kpiOpenInvoice")}
-        value={formatCurrencyTotals(open.totals)}
+        value={formatCurrencyTotals(ownCurrencyFirst(open.totals, financials.currency))}
         sub={open.overdueCount > 0 ? t("kpiOpenInvoiceSub", { count: open.overdueCount, ref: open.overdueRef }) : t("kpiNoOpenInvoices")}
         subTone={open.overdueCount > 0 ? "terracotta" : undefined}
       />

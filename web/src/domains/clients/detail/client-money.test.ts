@@ -8,6 +8,7 @@ import {
   invoiceVat,
   isCountedInvoice,
   openInvoiceSums,
+  ownCurrencyFirst,
   readProjectBudget,
 } from "./client-money";
 
@@ -110,5 +111,12 @@ describe("open invoices", () => {
 
   it("none open is an empty sum", () => {
     expect(openInvoiceSums([{ status: "paid", total_amount: 1 }], "EUR")).toEqual({ totals: new Map(), overdueCount: 0, overdueRef: "" });
+  });
+});
+
+describe("sums shown per currency", () => {
+  it("put the client's own currency first", () => {
+    const totals = new Map([["USD", 1], ["GBP", 2], ["EUR", 3]] as const);
+    expect([...ownCurrencyFirst(totals, "GBP").keys()]).toEqual(["GBP", "EUR", "USD"]);
   });
 });

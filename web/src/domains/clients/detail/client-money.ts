@@ -4,7 +4,7 @@
 // Sums are kept per currency: an invoice in dollars is never added to one in
 // euros, and a single figure is the one of the client's own currency. Each
 // sum is added in whole cents. Pure.
-import { isKnownCurrency, type CurrencyCode } from "../../../lib/money-currency";
+import { CURRENCY_CODES, isKnownCurrency, type CurrencyCode } from "../../../lib/money-currency";
 import { normalizeCurrency, type CurrencyTotals } from "../../../lib/money-format";
 
 type Loose = Record<string, unknown>;
@@ -139,6 +139,12 @@ export function addUp<T>(items: readonly T[], amount: (item: T) => number, curre
     cents.set(code, (cents.get(code) ?? 0) + toCents(amount(item)));
   }
   return new Map([...cents].map(([code, total]) => [code, fromCents(total)]));
+}
+
+// The client's own currency first, the others after it in their usual order.
+export function ownCurrencyFirst(totals: CurrencyTotals, own: string): CurrencyTotals {
+  const rank = (code: string) => (code === own ? -1 : CURRENCY_CODES.indexOf(code as CurrencyCode));
+  return new Map([...totals].sort(([a], [b]) => rank(a) - rank(b)));
 }
 
 export type ClientFinancials = {

@@ -10,7 +10,7 @@ import { isKnownCurrency } from "../../../lib/money-currency";
 import { formatCurrencyTotals, type CurrencyTotals } from "../../../lib/money-format";
 import { formatDate } from "../../projects/formatters";
 import { card, focusRing } from "../../../ui/design/recipes";
-import { invoiceGross, invoiceNet, invoiceStatus, invoiceVat, wholePct } from "./client-money";
+import { invoiceGross, invoiceNet, invoiceStatus, invoiceVat, ownCurrencyFirst, wholePct } from "./client-money";
 import { AmountBreakdownCell, formatAmount, InfoTooltipButton, InvoiceStatusChip, SectionRule, TooltipBody } from "./financial-parts";
 import { recentInvoices } from "./financial-rates";
 import { allocateInvoicesToProjects, financialTotals, projectFinancialRows, type ProjectAmounts } from "./invoice-allocation";
@@ -63,7 +63,7 @@ export function ProjectBreakdown({ projects, invoices, currency }: { projects: r
       </span>
     </th>
   );
-  const budgetText = (b: CurrencyTotals) => (b.size === 0 ? formatAmount(0, currency) : formatCurrencyTotals(b));
+  const budgetText = (b: CurrencyTotals) => (b.size === 0 ? formatAmount(0, currency) : formatCurrencyTotals(ownCurrencyFirst(b, currency)));
   return (
     <section className="flex flex-col gap-2">
       <SectionRule label={t("projectFinancialBreakdownLabel")} meta={t("projectsCountMeta", { count: rows.length })} />

@@ -38,7 +38,7 @@ export function ClientPage() {
       onLeave={() => undefined}
       onDeleted={back}
       backBar={
-        <nav aria-label={t("backToClientsLabel")} className="flex h-10 min-w-0 items-center gap-1.5 text-sm">
+        <nav aria-label={t("backToClientsLabel")} className="-mb-2 flex h-10 shrink-0 items-center gap-1.5 text-sm">
           <button type="button" className={cn(focusRing, "inline-flex items-center gap-1.5 rounded text-muted-foreground hover:text-foreground")} onClick={back}>
             <Users aria-hidden="true" className="h-4 w-4" />
             {t("backToClientsLabel")}
