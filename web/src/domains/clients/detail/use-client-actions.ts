@@ -23,7 +23,7 @@ export function useClientActions(data: ClientDetailData, editable: boolean, onDe
   const [archiving, setArchiving] = useState<string | null>(null);
   const [deleting, setDeleting] = useState(false);
   const { client } = data;
-  const loaded = !data.loading && !data.missing;
+  const loaded = !data.loading && !data.missing && !data.failed;
 
   const patch: ClientPatch = async (fields, okKey, failKey) => {
     if (!editable || update.isPending) return false;

@@ -6,6 +6,7 @@
 // into production and proposals, and its financial summary).
 import { useMemo } from "react";
 
+import { isApiError } from "../../../api/api-error";
 import type { Client } from "../../../api/records/clients";
 import type { Project } from "../../../api/records/work";
 import { useClientContacts } from "../../../api/resources/clients/client-contacts";
@@ -36,6 +37,8 @@ import { clientView, contactView } from "./client-view";
 export { DEFAULT_STATUS_COLOR, DEFAULT_TIER_COLOR } from "./client-options";
 
 type Loose = Record<string, unknown>;
+
+const notFound = (error: unknown) => isApiError(error) && error.status === 404;
 
 // `listed` is the record a list already holds, shown until the full one arrives.
 export function useClientDetailData(id: string, listed?: Client) {
@@ -75,9 +78,12 @@ export function useClientDetailData(id: string, listed?: Client) {
   return {
     id,
     client,
-    // The full record is still on its way, or could not be read.
+    // The full record is still on its way, is not there, or could not be
+    // read for another reason (which a retry may mend).
     loading: full.isPending && id !== "",
-    missing: !full.isPending && (full.isError || !full.data),
+    missing: !full.isPending && (notFound(full.error) || (!full.isError && !full.data)),
+    failed: full.isError && !notFound(full.error),
+    retry: () => void full.refetch(),
     // Projects and contacts are what the tabs wait for.
     tabsLoading: projectReply.isPending || contactReply.isPending,
     statuses,

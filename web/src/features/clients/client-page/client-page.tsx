@@ -1,7 +1,8 @@
 // `ClientPage`: one client's own page at `clients/:clientId`, the client's
 // detail view framed as a page, below a bar back to the client list. While
 // the client loads it shows a spinner; a client that could not be found
-// says so and offers the way back.
+// says so and offers the way back; a read that failed otherwise offers to
+// try again.
 import { ChevronRight, Users } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { useNavigate, useParams } from "react-router";
@@ -9,6 +10,7 @@ import { useNavigate, useParams } from "react-router";
 import { ClientDetailView } from "../../../domains/clients/detail/client-detail-view";
 import { useClientDetailData } from "../../../domains/clients/detail/use-client-detail-data";
 import { EmptyState } from "../../../ui/blocks/empty-state";
+import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
 import { cn } from "../../../lib/cn";
 import { focusRing } from "../../../ui/design/recipes";
@@ -21,6 +23,7 @@ export function ClientPage() {
   const back = () => void navigate("/clients");
 
   if (data.loading) return <LoadingState />;
+  if (data.failed) return <LoadFailedState message={t("clientLoadFailed")} onRetry={data.retry} />;
   if (data.missing) {
     return (
       <EmptyState
