@@ -81,6 +81,8 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
         await heading(page).waitFor();
         const status = page.getByRole("button", { name: "Status", exact: true });
         await status.click();
+        await page.getByRole("menuitem", { name: "Onboarding" }).waitFor();
+        await page.screenshot({ path: join(shotDir, "client-page-status-menu-en.png") });
         await page.getByRole("menuitem", { name: "Onboarding" }).click();
         await page.getByText("Status updated").waitFor();
         await untilEqual(async () => (await sent("PATCH", /^\/clients\/client-harbor$/)).map((r) => r.body), [{ status_id: "cs-onboarding" }], "the status PATCH");
@@ -172,6 +174,28 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
         await page.getByRole("button", { name: "View in Projects" }).click();
         const address = () => page.evaluate(() => [location.pathname, new URLSearchParams(location.search).get("client"), new URLSearchParams(location.search).get("view")]);
         await untilEqual(address, ["/projects", "client-harbor", "proposals"], "the projects page's address");
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("client-page: the search's dialog shows the same view of the client", async () => {
+      await reset();
+      const { context, page, errors } = await open(OWNER, { path: "/", viewport: NARROW });
+      try {
+        const field = page.getByRole("combobox", { name: /Search/ });
+        await field.click();
+        await field.fill("harbor foods");
+        await page.getByRole("listbox").getByRole("option", { name: /^Harbor Foods/ }).click();
+        const dialog = page.getByRole("dialog", { name: "Harbor Foods" });
+        await dialog.getByText("Lifetime value").waitFor();
+        await dialog.getByRole("heading", { name: "At a glance" }).waitFor();
+        await settled(page);
+        await page.screenshot({ path: join(shotDir, "client-page-dialog-en-narrow.png") });
+        await dialog.getByRole("tab", { name: /^Financial/ }).click();
+        await dialog.getByRole("cell", { name: "US export shop", exact: true }).waitFor();
+        expectEqual(await page.evaluate(() => location.pathname), "/", "the page stays");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

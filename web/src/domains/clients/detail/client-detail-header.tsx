@@ -78,6 +78,8 @@ export function ClientDetailHeader({ data, actions, editable, headingLevel }: Cl
           <ChipMenu
             chip={<StatusBadge status={status.name} color={status.color} size="sm" />}
             menuLabel={t("statusLabel")}
+            caption={t("statusLabel")}
+            menuClassName="min-w-[160px]"
             choices={statusChoices}
             editable={editable}
             busy={actions.busy}
@@ -86,6 +88,8 @@ export function ClientDetailHeader({ data, actions, editable, headingLevel }: Cl
           <ChipMenu
             chip={<StatusBadge status={tier.name} color={tier.color} size="sm" />}
             menuLabel={t("tierLabel")}
+            caption={t("tierLabel")}
+            menuClassName="min-w-[160px]"
             choices={tierChoices}
             editable={editable}
             busy={actions.busy}

@@ -39,40 +39,43 @@ export function ClientKpiTiles({ data }: { data: ClientDetailData }) {
   const open = openInvoiceSums(data.invoices, financials.currency);
   const tier = tierDisplayOf(data.client.tier_id, data.tiers, t("tierNone"));
   return (
-    <div className="grid grid-cols-2 gap-3 xl:grid-cols-4">
-      <ClientKpiTile
-        tone="sage"
-        icon={TrendingUp}
-        label={t("kpiLifetimeValue")}
-        value={formatCurrencyTotals(ownCurrencyFirst(financials.budgetByCurrency, financials.currency))}
-        sub={t("kpiLifetimeValueSub", { collectedPct: financials.collectedPct, count: all })}
-      />
-      <ClientKpiTile
-        tone="amber"
-        icon={FolderOpen}
-        label={t("kpiActiveProjects")}
-        value={
-          <>
-            {data.productionProjects.length} <span className="text-sm font-medium text-muted-foreground">/ {all}</span>
-          </>
-        }
-        sub={proposals > 0 ? t("kpiActiveProjectsSub", { count: proposals }) : t("kpiNoProposals")}
-      />
-      <ClientKpiTile
-        tone="plum"
-        icon={Receipt}
-        label={t("kpiOpenInvoice")}
-        value={formatCurrencyTotals(ownCurrencyFirst(open.totals, financials.currency))}
-        sub={open.overdueCount > 0 ? t("kpiOpenInvoiceSub", { count: open.overdueCount, ref: open.overdueRef }) : t("kpiNoOpenInvoices")}
-        subTone={open.overdueCount > 0 ? "terracotta" : undefined}
-      />
-      <ClientKpiTile
-        tone="terracotta"
-        icon={Award}
-        label={t("kpiSlaTier")}
-        value={<StatusBadge status={tier.name} color={tier.color} size="md" />}
-        sub={t("kpiSlaTierSub", { incidents: data.incidents.length, changes: data.changeRequests.length })}
-      />
+    // Four in a row wherever the frame is wide enough, page or dialog.
+    <div className="@container">
+      <div className="grid grid-cols-2 gap-3 @min-[760px]:grid-cols-4">
+        <ClientKpiTile
+          tone="sage"
+          icon={TrendingUp}
+          label={t("kpiLifetimeValue")}
+          value={formatCurrencyTotals(ownCurrencyFirst(financials.budgetByCurrency, financials.currency))}
+          sub={t("kpiLifetimeValueSub", { collectedPct: financials.collectedPct, count: all })}
+        />
+        <ClientKpiTile
+          tone="amber"
+          icon={FolderOpen}
+          label={t("kpiActiveProjects")}
+          value={
+            <>
+              {data.productionProjects.length} <span className="text-sm font-medium text-muted-foreground">/ {all}</span>
+            </>
+          }
+          sub={proposals > 0 ? t("kpiActiveProjectsSub", { count: proposals }) : t("kpiNoProposals")}
+        />
+        <ClientKpiTile
+          tone="plum"
+          icon={Receipt}
+          label={t("kpiOpenInvoice")}
+          value={formatCurrencyTotals(ownCurrencyFirst(open.totals, financials.currency))}
+          sub={open.overdueCount > 0 ? t("kpiOpenInvoiceSub", { count: open.overdueCount, ref: open.overdueRef }) : t("kpiNoOpenInvoices")}
+          subTone={open.overdueCount > 0 ? "terracotta" : undefined}
+        />
+        <ClientKpiTile
+          tone="terracotta"
+          icon={Award}
+          label={t("kpiSlaTier")}
+          value={<StatusBadge status={tier.name} color={tier.color} size="md" />}
+          sub={t("kpiSlaTierSub", { incidents: data.incidents.length, changes: data.changeRequests.length })}
+        />
+      </div>
     </div>
   );
 }
