@@ -59,6 +59,7 @@ export const groups = {
   "organization-page": async () => (await import("./organization-page-checks.mjs")).runOrganizationPageChecks,
   "clients-board": async () => (await import("./clients-board-checks.mjs")).runClientsBoardChecks,
   "clients-page": async () => (await import("./clients-page-checks.mjs")).runClientsPageChecks,
+  "client-page": async () => (await import("./client-page-checks.mjs")).runClientPageChecks,
   "goals-views": async () => (await import("./goals-views-checks.mjs")).runGoalsViewsChecks,
   "goals-page": async () => (await import("./goals-page-checks.mjs")).runGoalsPageChecks,
   "department-dialogs": async () => (await import("./department-dialogs-checks.mjs")).runDepartmentDialogsChecks,

@@ -20,10 +20,10 @@ import { entityId } from "../../src/api/records/identity";
 import type { Role } from "../../src/api/records/people";
 import { useRoles } from "../../src/api/resources/people/roles";
 import { listOf } from "../../src/api/resources/rest-resource";
+import { MemoryRouter } from "react-router";
 // The check scripts are type-checked without JSX; the modules' own types are
 // checked with the application, so these imports are taken as they are.
 // @ts-ignore TS6142: a JSX module, bundled by Vite
-import { MemoryRouter } from "react-router";
 import { DashboardRouter } from "../../src/app/dashboard-frame/dashboard-routes";
 // @ts-ignore TS6142: a JSX module, bundled by Vite
 import { DASHBOARD_PAGES } from "../../src/app/dashboard-pages";

@@ -8,6 +8,7 @@ import { aiMachineDemo } from "./areas/ai-machine.mjs";
 import { aiPlacementDemo } from "./areas/ai-placement.mjs";
 import { billingLedgerDemo } from "./areas/billing-ledger.mjs";
 import { clientSupportDemo } from "./areas/client-support.mjs";
+import { clientPageDemo } from "./areas/client-page.mjs";
 import { expensesDemo } from "./areas/expenses.mjs";
 import { offboardingDemo } from "./areas/offboarding.mjs";
 import { organizationDemo } from "./areas/organization.mjs";
@@ -50,6 +51,8 @@ export const withOrganization = companyWith(teamFloorDemo, organizationDemo);
 export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo, changeDeskDemo, warRoomsDemo);
 /** Salaries, payroll components and pay rates, a paid run of two months ago, last month's shifts. */
 export const withPayroll = companyWith(payrollDemo);
+/** Harbor Foods' dollar project and its invoices in two currencies, paid, partly paid, overdue and sent. */
+export const withClientPage = companyWith(clientPageDemo);
 /** Support tickets priced by tier and by the company's support prices, one billed, one written off. */
 export const withBillingLedger = companyWith(billingLedgerDemo);
 /** Harbor Foods' support this March and February, priced by its tier; the company's support prices; Northwind Bakery's own. */

@@ -186,7 +186,14 @@ export const DASHBOARD_PAGES: PageTable = [
     load: () => import("../features/clients/clients-page").then((m) => m.ClientsPage),
     namespaces: ["clients", "systemLabels"],
   },
-  { path: "clients/:clientId", titleKey: "client", guard: (p) => p.canViewClients() },
+  {
+    path: "clients/:clientId",
+    titleKey: "client",
+    guard: (p) => p.canViewClients(),
+    load: () => import("../features/clients/client-page/client-page").then((m) => m.ClientPage),
+    // The project dialog a project card opens draws with the projects texts.
+    namespaces: ["clients", "systemLabels", "projects", "team"],
+  },
   {
     path: "approvals",
     titleKey: "approvals",

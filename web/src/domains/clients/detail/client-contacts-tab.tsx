@@ -32,7 +32,7 @@ export function ClientContactsTab({ data, editable }: ClientContactsTabProps) {
   // Without an id the service would answer every client's contacts.
   const contactReply = useClientContacts({ client_id: data.id }, { enabled: data.id !== "" });
   const portalReply = usePortalAccess(data.id);
-  const contacts = useMemo(() => listOf<unknown>(contactReply.data).map(contactView), [contactReply.data]);
+  const contacts = useMemo(() => listOf<unknown>(contactReply.data).map((raw) => contactView(raw)), [contactReply.data]);
   const portalUsers = useMemo(() => portalUsersOf(listOf<unknown>(portalReply.data)), [portalReply.data]);
   const [search, setSearch] = useState("");
   const edit = useContactEditing(data.id, portalUsers);

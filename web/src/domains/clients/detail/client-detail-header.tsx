@@ -1,120 +1,125 @@
-// The head of the client detail dialog: the client's initial, name, status
-// and tier chips (menus for editors), legal name, industry, website and
-// since when it is a client; below, the key figures over its projects.
-import { Globe } from "lucide-react";
+// The head of a client's detail view: its initial, name, status and tier
+// chips (menus for those who may edit clients), legal name and industry,
+// website, city and since when it is a client, and the archive or delete
+// button.
+import { Archive, CalendarDays, Globe, MapPin, Trash2 } from "lucide-react";
+import { Fragment, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import type { Project } from "../../../api/records/work";
-import { formatCurrencyTotals, sumByCurrency } from "../../../lib/money-format";
+import { translateSystemLabel } from "../../../api/records/system-labels";
 import { openExternal } from "../../../native/open-external";
 import { formatDate } from "../../projects/formatters";
-import { isProposal } from "../../projects/proposal-pipeline";
-import { chip } from "../../../ui/design/recipes";
+import { StatusBadge } from "../../projects/status-badge";
 import { ChipMenu, type ChipChoice } from "../../projects/detail/chip-menu";
-import { BadgeDot } from "../../../ui/status/badge-dot";
-import { projectMoney, websiteLabel, type ClientView, type NamedConfig } from "./client-view";
-
-export const NO_TIER_COLOR = "#6B7280";
+import { iconButton } from "../../../ui/design/recipes";
+import { clientWebsiteUrl, websiteText } from "../summary/client-website";
+import { NO_TIER_COLOR, statusDisplayOf, tierDisplayOf } from "./client-options";
+import type { ClientActions } from "./use-client-actions";
+import type { ClientDetailData } from "./use-client-detail-data";
 
 export type ClientDetailHeaderProps = {
-  client: ClientView;
-  statuses: readonly NamedConfig[];
-  tiers: readonly NamedConfig[];
-  projects: readonly Project[];
+  data: ClientDetailData;
+  actions: ClientActions;
   editable: boolean;
-  busy: boolean;
-  onStatus: (statusId: string) => void;
-  onTier: (tierId: string | null) => void;
+  // A page names the client in its one heading; a dialog in its title.
+  headingLevel: 1 | 2;
 };
 
 const NO_TIER = "__none__";
 
-export function ClientDetailHeader({ client, statuses, tiers, projects, editable, busy, onStatus, onTier }: ClientDetailHeaderProps) {
+export function ClientDetailHeader({ data, actions, editable, headingLevel }: ClientDetailHeaderProps) {
   const { t } = useTranslation("clients");
-  const status = statuses.find((s) => s.id === client.status_id);
-  const tier = tiers.find((s) => s.id === client.tier_id);
-  const since = client.created_at ? formatDate(client.created_at, "MMM yyyy") : "--";
-  const production = projects.filter((p) => !isProposal(p));
-  const revenue = formatCurrencyTotals(sumByCurrency(production, (p) => projectMoney(p).billing, (p) => projectMoney(p).currency));
-  const tierName = tier?.name || client.tier || t("tierNone");
-
-  const statusChoices: ChipChoice[] = statuses.map((s) => ({ key: s.id ?? "", label: s.name ?? "", color: s.color ?? "#888" }));
+  const { client } = data;
+  const status = statusDisplayOf(client, data.statuses);
+  const tier = tierDisplayOf(client.tier_id, data.tiers, t("tierNone"));
+  const statusChoices: ChipChoice[] = data.statuses.map((s) => ({ key: s.id, label: translateSystemLabel(s.name, "status"), color: s.color }));
   const tierChoices: ChipChoice[] = [
     { key: NO_TIER, label: t("tierNone"), color: NO_TIER_COLOR },
-    ...tiers.map((s) => ({ key: s.id ?? "", label: s.name ?? "", color: s.color ?? "#42A5F5" })),
+    ...data.tiers.map((s) => ({ key: s.id, label: s.name, color: s.color })),
   ];
-  const website = client.website.trim();
-
-  return (
-    <div className="flex flex-col gap-3">
-      <div className="flex items-start gap-3">
-        <span aria-hidden="true" className="flex h-12 w-12 shrink-0 items-center justify-center rounded-lg bg-primary/15 text-lg font-semibold text-primary">
-          {(client.name.trim()[0] ?? "?").toUpperCase()}
+  const Heading = headingLevel === 1 ? "h1" : "h2";
+  const subtitle = [client.legal_name, client.industry].filter(Boolean).join(" · ");
+  const website = clientWebsiteUrl(client.website);
+  const place = client.address.city ? [client.address.city, client.address.country].filter(Boolean).join(", ") : "";
+  const meta: ReactNode[] = [];
+  if (client.website.trim()) {
+    meta.push(
+      website ? (
+        <button type="button" className="inline-flex items-center gap-1 text-primary hover:underline" onClick={() => openExternal(website)}>
+          <Globe aria-hidden="true" className="h-3.5 w-3.5" />
+          {websiteText(client.website)}
+        </button>
+      ) : (
+        <span className="inline-flex items-center gap-1">
+          <Globe aria-hidden="true" className="h-3.5 w-3.5" />
+          {websiteText(client.website)}
         </span>
-        <div className="min-w-0 flex-1">
-          <div className="flex flex-wrap items-center gap-2">
-            <h2 className="truncate text-lg font-semibold text-foreground">{client.name}</h2>
-            <ChipMenu
-              chip={
-                <span className={chip.sm}>
-                  <BadgeDot color={status?.color ?? "#888"} size="sm" />
-                  {status?.name ?? (client.status || "--")}
-                </span>
-              }
-              menuLabel={t("statusLabel")}
-              choices={statusChoices}
-              editable={editable}
-              busy={busy}
-              onChoose={onStatus}
-            />
-            <ChipMenu
-              chip={
-                <span className={chip.sm} style={{ color: tier ? tier.color : NO_TIER_COLOR }}>
-                  <BadgeDot color={tier?.color ?? NO_TIER_COLOR} size="sm" />
-                  {tierName}
-                </span>
-              }
-              menuLabel={t("tierLabel")}
-              choices={tierChoices}
-              editable={editable}
-              busy={busy}
-              onChoose={(key) => onTier(key === NO_TIER ? null : key)}
-            />
-          </div>
-          <p className="mt-0.5 flex flex-wrap items-center gap-x-3 text-sm text-muted-foreground">
-            {client.legal_name ? <span>{client.legal_name}</span> : null}
-            {client.industry ? <span>{client.industry}</span> : null}
-            {website ? (
-              <button
-                type="button"
-                className="inline-flex items-center gap-1 text-primary hover:underline"
-                onClick={() => openExternal(/^https?:\/\//i.test(website) ? website : `https://${website}`)}
-              >
-                <Globe aria-hidden="true" className="h-3.5 w-3.5" />
-                {websiteLabel(website)}
-              </button>
-            ) : null}
-            <span>
-              {t("sinceLabel")} {since}
-            </span>
-          </p>
-        </div>
-      </div>
-      <dl className="grid grid-cols-2 gap-2 sm:grid-cols-4">
-        <Figure label={t("labelRevenue")} value={revenue} />
-        <Figure label={t("labelLifetimeValue")} value={revenue} />
-        <Figure label={t("labelActiveProjects")} value={`${production.length} / ${projects.length}`} />
-        <Figure label={t("labelSlaTier")} value={tierName} />
-      </dl>
-    </div>
-  );
-}
+      ),
+    );
+  }
+  if (place) meta.push(<span className="inline-flex items-center gap-1"><MapPin aria-hidden="true" className="h-3.5 w-3.5" />{place}</span>);
+  if (client.created_at) {
+    meta.push(
+      <span className="inline-flex items-center gap-1">
+        <CalendarDays aria-hidden="true" className="h-3.5 w-3.5" />
+        {t("sinceLabel")} {formatDate(client.created_at, "MMM yyyy")}
+      </span>,
+    );
+  }
 
-function Figure({ label, value }: { label: string; value: string }) {
   return (
-    <div className="rounded-md border border-border bg-muted/30 px-3 py-2">
-      <dt className="text-xs text-muted-foreground">{label}</dt>
-      <dd className="truncate text-sm font-semibold text-foreground">{value}</dd>
+    <div className="flex items-start gap-3">
+      <span aria-hidden="true" className="flex h-12 w-12 shrink-0 items-center justify-center rounded-lg bg-primary/15 text-lg font-semibold text-primary">
+        {(client.name.trim()[0] ?? "?").toUpperCase()}
+      </span>
+      <div className="min-w-0 flex-1">
+        <div className="flex flex-wrap items-center gap-2">
+          <Heading className="truncate text-lg font-semibold text-foreground">{client.name}</Heading>
+          <ChipMenu
+            chip={<StatusBadge status={status.name} color={status.color} size="sm" />}
+            menuLabel={t("statusLabel")}
+            caption={t("statusLabel")}
+            menuClassName="min-w-[160px]"
+            choices={statusChoices}
+            editable={editable}
+            busy={actions.busy}
+            onChoose={actions.chooseStatus}
+          />
+          <ChipMenu
+            chip={<StatusBadge status={tier.name} color={tier.color} size="sm" />}
+            menuLabel={t("tierLabel")}
+            caption={t("tierLabel")}
+            menuClassName="min-w-[160px]"
+            choices={tierChoices}
+            editable={editable}
+            busy={actions.busy}
+            onChoose={(key) => actions.chooseTier(key === NO_TIER ? null : key)}
+          />
+        </div>
+        {subtitle ? <p className="mt-0.5 truncate text-sm text-muted-foreground">{subtitle}</p> : null}
+        {meta.length > 0 ? (
+          <p className="mt-1 flex flex-wrap items-center gap-x-2 text-xs text-muted-foreground">
+            {meta.map((item, i) => (
+              <Fragment key={i}>
+                {i > 0 ? <span aria-hidden="true">·</span> : null}
+                {item}
+              </Fragment>
+            ))}
+          </p>
+        ) : null}
+      </div>
+      {editable ? (
+        <button
+          type="button"
+          className={iconButton}
+          title={data.archived ? t("deleteClientTitle") : t("archiveClientTitle")}
+          aria-label={data.archived ? t("deleteClientTitle") : t("archiveClientTitle")}
+          disabled={!actions.canArchiveOrDelete}
+          onClick={actions.startArchiveOrDelete}
+        >
+          {data.archived ? <Trash2 aria-hidden="true" className="h-4 w-4" /> : <Archive aria-hidden="true" className="h-4 w-4" />}
+        </button>
+      ) : null}
     </div>
   );
 }

@@ -22,6 +22,7 @@ const CLIENT = {
   status_id: "st-active",
   tier_id: "tier-gold",
   tags: ["retail"],
+  industry: "Retail",
   contract_currency: "EUR",
   change_freeze_windows: [],
 };
@@ -77,39 +78,37 @@ function renderModal() {
 describe("opened with the client alone", () => {
   const GOLD = { _id: "tier-gold", name: "Gold", color: "#C9A765", billing_configuration: { incidents_included_per_month: 5, incident_overage_rate: 40 }, sla_configuration: { support_24x7: true } };
   // One tier on every tab: the one the header names, from the service's
-  // record of it when no page handed its configuration in.
-  it.each<[what: string, tierId: string | null, header: string, financial: RegExp, support: string]>([
-    ["a client on a tier", "tier-gold", "Gold", /5 incidents a month included/, "Support hours"],
-    ["a client on none", null, "None", /No tier assigned/, "Change Freeze Periods"],
-  ])("%s: the header and the tabs agree", async (_what, tierId, header, financial, support) => {
+  // record of it.
+  it.each<[what: string, tierId: string | null, header: string, rates: string]>([
+    ["a client on a tier", "tier-gold", "Gold", "Incident & Change Billing"],
+    ["a client on none", null, "None", "Support pricing"],
+  ])("%s: the header and the financial tab agree", async (_what, tierId, header, rates) => {
     routes["GET /clients/c1"] = () => envelope({ ...CLIENT, tier_id: tierId });
     routes["GET /client-tiers"] = list([GOLD]);
     const dialog = renderModal();
     await waitFor(() => expect(within(dialog).getByRole("button", { name: "Status" })).toHaveTextContent("Active"));
     await waitFor(() => expect(within(dialog).getByRole("button", { name: "Tier" })).toHaveTextContent(header));
-    await userEvent.click(within(dialog).getByRole("tab", { name: "Financial" }));
-    expect(within(dialog).getByText(financial)).toBeInTheDocument();
-    await userEvent.click(within(dialog).getByRole("tab", { name: "Support" }));
-    expect(within(dialog).getAllByText(support).length).toBeGreaterThan(0);
+    await userEvent.click(within(dialog).getByRole("tab", { name: /Financial/ }));
+    expect(within(dialog).getByRole("heading", { name: rates })).toBeInTheDocument();
+    expect(within(dialog).queryByText("5/month") !== null).toBe(tierId !== null);
   });
 
-  it("bills production projects only, as the header's revenue, and says what proposals were left out", async () => {
+  it("counts production budgets as lifetime value and proposals apart", async () => {
     routes["GET /projects"] = list([
       { _id: "p1", name: "Web shop", client_id: "c1", status_details: { name: "In Progress", category: "production" }, budget: { overall: { estimated_cost: 70000, actual_cost: 20000, currency: "EUR" } } },
       { _id: "p2", name: "Kiosks", client_id: "c1", status_details: { name: "Proposal Submitted", category: "proposal" }, budget: { contract_terms: { contract_value: 9500 } } },
     ]);
     const dialog = renderModal();
-    const revenue = within(dialog).getByText("Revenue").parentElement as HTMLElement;
-    await waitFor(() => expect(revenue).toHaveTextContent("€70,000.00"));
-    await userEvent.click(within(dialog).getByRole("tab", { name: "Financial" }));
-    const overview = within(dialog).getByRole("region", { name: "Financial overview" });
-    expect(within(overview).getByText("Project billing").parentElement).toHaveTextContent("€70,000.00");
-    expect(within(overview).getByText("Not counted: 1 proposal, €9,500.00 proposed.")).toBeInTheDocument();
+    const tile = (await within(dialog).findByText("Lifetime value")).closest("div") as HTMLElement;
+    await waitFor(() => expect(tile).toHaveTextContent("€70,000.00"));
+    expect((within(dialog).getAllByText("Active projects")[0]?.closest("div") as HTMLElement).textContent).toMatch(/1\s*\/ 2\+ 1 proposal in the pipeline/);
+    await userEvent.click(within(dialog).getByRole("tab", { name: /Financial/ }));
+    expect(within(dialog).getByRole("cell", { name: "Web shop" })).toBeInTheDocument();
     expect(within(dialog).queryByRole("cell", { name: "Kiosks" })).toBeNull();
   });
 });
 
-describe("status", () => {
+describe("status and tier", () => {
   it("an archived status asks first; cancelling leaves the status", async () => {
     const dialog = renderModal();
     const chip = within(dialog).getByRole("button", { name: "Status" });
@@ -123,19 +122,69 @@ describe("status", () => {
     await userEvent.click(screen.getByRole("menuitem", { name: "Archived" }));
     await userEvent.click(within(screen.getByRole("alertdialog")).getByRole("button", { name: "Archive" }));
     await waitFor(() => expect(writes()).toEqual([["PATCH /clients/c1", { status_id: "st-archived" }]]));
+    expect(toasts()).toContainEqual(["success", "Harbor Foods archived — open work cancelled and portal access revoked"]);
+  });
+
+  it("\"None\" sends a null tier", async () => {
+    const dialog = renderModal();
+    const chip = within(dialog).getByRole("button", { name: "Tier" });
+    await waitFor(() => expect(chip).toHaveTextContent("Gold"));
+    await userEvent.click(chip);
+    await userEvent.click(screen.getByRole("menuitem", { name: "None" }));
+    await waitFor(() => expect(writes()).toEqual([["PATCH /clients/c1", { tier_id: null }]]));
+    expect(toasts()).toContainEqual(["success", "Tier updated"]);
+  });
+
+  it.each<[what: string, reply: FakeReply, toast: string, stillOpen: boolean]>([
+    ["not archived", { status: 409, body: { message: "Archive the client before deleting it", code: "CLIENT_NOT_ARCHIVED" } }, "Archive the client first — only archived clients can be permanently deleted.", false],
+    ["any other failure", { status: 500, body: { message: "down" } }, "Failed to delete client", true],
+  ])("a delete refused as %s", async (_what, reply, toast, stillOpen) => {
+    routes["GET /clients/c1"] = () => envelope({ ...CLIENT, status_id: "st-archived" });
+    routes["DELETE /clients/c1"] = () => reply;
+    const dialog = renderModal();
+    await userEvent.click(await within(dialog).findByRole("button", { name: "Delete client" }));
+    const confirm = screen.getByRole("alertdialog", { name: "Delete client" });
+    await userEvent.click(within(confirm).getByRole("button", { name: "Delete client" }));
+    await waitFor(() => expect(toasts()).toContainEqual(["error", toast]));
+    expect(screen.queryByRole("alertdialog") !== null).toBe(stillOpen);
+  });
+
+  it("without the right to manage clients nothing is offered for change", async () => {
+    useAuthStore.setState({ isAuthenticated: true, employee: buildEmployeeCopy({ id: "me", name: "Ana", access_level: 5 }) });
+    const dialog = renderModal();
+    await within(dialog).findByText("Retail".toLowerCase());
+    expect(within(dialog).queryByRole("button", { name: "Status" })).toBeNull();
+    expect(within(dialog).queryByRole("button", { name: "Archive client" })).toBeNull();
+    expect(within(dialog).queryByRole("button", { name: "Edit" })).toBeNull();
   });
 });
 
 describe("overview", () => {
+  const cardOf = (dialog: HTMLElement, title: string) => within(within(dialog).getByRole("heading", { name: title }).closest("section") as HTMLElement);
+
   it("saves only the tags, trimmed and without empty items", async () => {
     const dialog = renderModal();
-    await userEvent.click(await within(dialog).findByRole("button", { name: "Edit: Tags" }));
+    await within(dialog).findByText("retail");
+    await userEvent.click(cardOf(dialog, "Tags").getByRole("button", { name: "Edit" }));
     const field = within(dialog).getByRole("textbox", { name: "Tags" });
     await userEvent.clear(field);
     await userEvent.paste(" retail , ,  b2b,");
     await userEvent.click(within(dialog).getByRole("button", { name: "Save" }));
     await waitFor(() => expect(writes()).toEqual([["PATCH /clients/c1", { tags: ["retail", "b2b"] }]]));
-    expect(toasts()).toContainEqual(["success", "Client updated"]);
+    expect(toasts()).toContainEqual(["success", "Client updated successfully"]);
+  });
+
+  it("a refused save keeps the editor open with its draft and tells the service's reason", async () => {
+    routes["PATCH /clients/c1"] = () => ({ status: 400, body: { message: "Website is not valid" } });
+    const dialog = renderModal();
+    await within(dialog).findByText("retail");
+    await userEvent.click(cardOf(dialog, "At a glance").getByRole("button", { name: "Edit" }));
+    await userEvent.click(within(dialog).getByRole("textbox", { name: "Website" }));
+    await userEvent.paste("harbor.example");
+    await userEvent.click(within(dialog).getByRole("button", { name: "Save" }));
+    await waitFor(() => expect(toasts()).toContainEqual(["error", "Website is not valid"]));
+    expect(writes()).toEqual([["PATCH /clients/c1", { industry: "Retail", website: "harbor.example" }]]);
+    expect(within(dialog).getByRole("textbox", { name: "Website" })).toHaveValue("harbor.example");
   });
 });
 

@@ -1,127 +1,173 @@
-// The client's money: internal costs, project billing and gross profit per
-// currency, the sources of revenue (projects, and incidents and changes as
-// the tier bills them), and a table per project with a total row. Only
-// production projects count, as in the header's revenue; a proposal's price
-// is not billing yet, and a line says how much was left out for that.
+// `ClientFinancialOverview`: the financial tab of a client's detail view.
+// How much work the client has committed, how much of it was invoiced and
+// how much paid, before tax, with VAT and gross behind hints; where its
+// revenue comes from and at which support rates; each production project's
+// share; and the newest invoices. Sums in different currencies stay apart.
+import { Briefcase, Banknote, FolderOpen, Settings, TrendingUp } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import type { Project } from "../../../api/records/work";
-import { formatCurrencyTotals, formatMoney, sumByCurrency } from "../../../lib/money-format";
-import { isProposal } from "../../projects/proposal-pipeline";
+import { useCompanySettings } from "../../../api/resources/company/company-settings";
+import { formatCurrencyTotals, type CurrencyTotals } from "../../../lib/money-format";
 import { card } from "../../../ui/design/recipes";
-import { marginPct, projectMoney, type ClientView } from "./client-view";
-import { tierBilling, type TierConfig } from "./tier-config";
+import { ownCurrencyFirst, type ClientFinancials } from "./client-money";
+import type { TierOption } from "./client-options";
+import type { ClientView } from "./client-view";
+import { ProjectBreakdown, RecentInvoices } from "./financial-breakdown";
+import { FinancialKpiCard, formatAmount, InfoTooltipButton, KeyValueLine, SectionRule, TooltipBody } from "./financial-parts";
+import { companySettingsRecord, emergencyRate, serviceBillingRates, type ServiceBillingRates } from "./financial-rates";
 
-export type ClientFinancialTabProps = { client: ClientView; projects: readonly Project[]; tier: TierConfig | undefined };
+type Loose = Record<string, unknown>;
 
-export function ClientFinancialTab({ client, projects, tier }: ClientFinancialTabProps) {
+export type ClientFinancialOverviewProps = {
+  client: ClientView;
+  projects: readonly Project[];
+  invoices: readonly Loose[];
+  incidents: readonly Loose[];
+  changeRequests: readonly Loose[];
+  tier: TierOption | null;
+  financial: ClientFinancials;
+  readOnly: boolean;
+  onAllInvoices?: () => void;
+};
+
+// A sum shown as one amount per currency; none is 0 in the tab currency.
+const totalsText = (totals: CurrencyTotals, currency: string) =>
+  totals.size === 0 ? formatAmount(0, currency) : formatCurrencyTotals(ownCurrencyFirst(totals, currency));
+
+export function ClientFinancialOverview({ client, projects, invoices, tier, financial, onAllInvoices }: ClientFinancialOverviewProps) {
   const { t } = useTranslation("clients");
-  const rows = projects.filter((p) => !isProposal(p)).map((p) => ({ project: p, money: projectMoney(p) }));
-  const proposals = projects.filter(isProposal);
-  const proposed = sumByCurrency(proposals, (p) => projectMoney(p).billing, (p) => projectMoney(p).currency);
-  const currencyOf = (r: (typeof rows)[number]) => r.money.currency;
-  const costs = sumByCurrency(rows, (r) => r.money.costs, currencyOf);
-  const billing = sumByCurrency(rows, (r) => r.money.billing, currencyOf);
-  const profit = sumByCurrency(rows, (r) => r.money.billing - r.money.costs, currencyOf);
-  const billed = rows.reduce((n, r) => n + r.money.billing, 0);
-  const spent = rows.reduce((n, r) => n + r.money.costs, 0);
-  const production = rows.length;
-  const currency = client.billing_overrides.currency || tier?.contract_currency || "EUR";
-  const rates = tier ? tierBilling(tier) : null;
+  const settings = companySettingsRecord(useCompanySettings().data);
+  const currency = financial.currency || "EUR";
+  const rates = serviceBillingRates(client, tier, settings);
+  const invoiced = totalsText(financial.invoicedByCurrency, currency);
+  const vatBody = (subtotal: CurrencyTotals, vat: CurrencyTotals, gross: CurrencyTotals) => ({
+    subtotal: totalsText(subtotal, currency),
+    vat: totalsText(vat, currency),
+    gross: totalsText(gross, currency),
+  });
+  const hasVat = [...financial.vatByCurrency.values()].some((v) => v > 0);
+  const hasCollectedGross = [...financial.collectedGrossByCurrency.values()].some((v) => v > 0);
+  const invoicedBody = hasVat
+    ? t("invoicedTooltipBodyWithVAT", vatBody(financial.invoicedByCurrency, financial.vatByCurrency, financial.grossByCurrency))
+    : t("invoicedTooltipBody");
+  const hourly = typeof client.billing_overrides.default_hourly_rate === "number" ? client.billing_overrides.default_hourly_rate : 0;
 
   return (
-    <div className="flex flex-col gap-4">
-      <section className={`${card} p-4`} aria-label={t("financialOverview")}>
-        <h3 className="mb-3 text-sm font-semibold text-foreground">{t("financialOverview")}</h3>
-        <dl className="grid gap-3 sm:grid-cols-3">
-          <Figure label={t("internalCosts")} value={formatCurrencyTotals(costs)} />
-          <Figure label={t("projectBilling")} value={formatCurrencyTotals(billing)} />
-          <Figure
-            label={t("grossProfitLabel")}
-            value={`${formatCurrencyTotals(profit)} · ${marginPct(billed, spent).toFixed(1)}%`}
+    <div className="flex flex-col gap-5">
+      <SectionRule label={t("financialOverviewLabel")} />
+      <div className="grid gap-3 md:grid-cols-3">
+        <FinancialKpiCard
+          icon={Briefcase}
+          label={t("projectBudgetLabel")}
+          value={totalsText(financial.budgetByCurrency, currency)}
+          sub={t("projectBudgetSub", { count: projects.length })}
+          tooltip={<TooltipBody icon={Briefcase} title={t("budgetTooltipTitle")} body={t("budgetTooltipBody")} />}
+        />
+        <FinancialKpiCard
+          icon={Banknote}
+          label={t("invoicedLabel")}
+          value={invoiced}
+          sub={t("invoicedPctSub", { pct: financial.invoicedPct })}
+          tooltip={<TooltipBody icon={Banknote} title={t("invoicedTooltipTitle")} body={invoicedBody} />}
+        />
+        <FinancialKpiCard
+          icon={TrendingUp}
+          label={t("collectedLabel")}
+          value={totalsText(financial.collectedByCurrency, currency)}
+          sub={t("collectedPctSub", { pct: financial.collectedPct })}
+          highlight
+          tooltip={
+            <TooltipBody
+              icon={TrendingUp}
+              title={t("collectedTooltipTitle")}
+              body={
+                hasCollectedGross
+                  ? t("collectedTooltipBodyWithVAT", {
+                      subtotal: totalsText(financial.collectedByCurrency, currency),
+                      gross: totalsText(financial.collectedGrossByCurrency, currency),
+                    })
+                  : t("collectedTooltipBody")
+              }
+            />
+          }
+        />
+      </div>
+
+      <SectionRule label={t("revenueSourcesLabel")} />
+      <div className="grid gap-3 md:grid-cols-2">
+        <section className={`${card} flex flex-col gap-2 p-4`}>
+          <div className="flex items-center gap-2">
+            <TintedIcon tone="dusty" icon={FolderOpen} />
+            <h4 className="text-sm font-semibold text-foreground">{t("projectBillingTitle")}</h4>
+            <InfoTooltipButton
+              content={
+                <TooltipBody
+                  title={t("projectBillingTooltipTitle")}
+                  body={
+                    hasVat
+                      ? t("projectBillingTooltipBodyWithVAT", vatBody(financial.invoicedByCurrency, financial.vatByCurrency, financial.grossByCurrency))
+                      : t("projectBillingTooltipBody")
+                  }
+                />
+              }
+            />
+          </div>
+          <p className="text-xs text-muted-foreground">{t("projectBillingDesc")}</p>
+          <p className="text-2xl font-bold text-foreground tabular-nums">{invoiced}</p>
+          <p className="text-xs text-muted-foreground">{t("projectBillingSubmeta", { count: projects.length, rate: formatAmount(hourly, currency) })}</p>
+        </section>
+        <SupportRatesCard rates={rates} currency={currency} tiered={tier !== null} />
+      </div>
+
+      <ProjectBreakdown projects={projects} invoices={invoices} currency={currency} />
+      <RecentInvoices invoices={invoices} currency={currency} onAllInvoices={onAllInvoices} />
+    </div>
+  );
+}
+
+function TintedIcon({ tone, icon: Icon }: { tone: string; icon: typeof Settings }) {
+  return (
+    <span
+      className="flex h-7 w-7 shrink-0 items-center justify-center rounded-md border"
+      style={{
+        color: `var(--color-${tone})`,
+        background: `color-mix(in srgb, var(--color-${tone}) 16%, transparent)`,
+        borderColor: `color-mix(in srgb, var(--color-${tone}) 35%, transparent)`,
+      }}
+    >
+      <Icon aria-hidden="true" className="h-4 w-4" />
+    </span>
+  );
+}
+
+// The rates support is billed at. A client without a tier is billed at the
+// company's support prices, or its own where it sets them.
+function SupportRatesCard({ rates, currency, tiered }: { rates: ServiceBillingRates; currency: string; tiered: boolean }) {
+  const { t } = useTranslation("clients");
+  return (
+    <section className={`${card} flex flex-col gap-2 p-4`}>
+      <div className="flex items-center gap-2">
+        <TintedIcon tone="amber" icon={Settings} />
+        <h4 className="text-sm font-semibold text-foreground">{t(tiered ? "incidentChangeBillingTitle" : "supportPricingTitle")}</h4>
+      </div>
+      <p className="text-xs text-muted-foreground">{t(tiered ? "incidentChangeBillingDesc" : "supportPricingDesc")}</p>
+      {tiered ? <KeyValueLine k={t("incidentsIncludedLabel")} v={t("incidentsIncludedValue", { count: rates.incidentsIncluded })} /> : null}
+      <KeyValueLine k={t("overageRateLabel")} v={t("overageRateValue", { amount: formatAmount(rates.overageRate, currency) })} />
+      <KeyValueLine
+        k={t("changeRateLabel")}
+        v={t(rates.changePricingMode === "flat" ? "changeRateFlatValue" : "changeRateValue", { amount: formatAmount(rates.changeRate, currency) })}
+      />
+      {tiered ? (
+        <>
+          <span aria-hidden="true" className="h-px bg-border" />
+          <KeyValueLine
+            k={t("emergencyRateLabel")}
+            v={t("emergencyRateValue", { amount: formatAmount(emergencyRate(rates), currency), mult: rates.emergencyMultiplier })}
+            warn
           />
-        </dl>
-        {proposals.length > 0 ? (
-          <p className="mt-3 text-xs text-muted-foreground">{t("proposalsNotCounted", { count: proposals.length, amount: formatCurrencyTotals(proposed) })}</p>
-        ) : null}
-      </section>
-      <section className={`${card} p-4`} aria-label={t("revenueSources")}>
-        <h3 className="mb-3 text-sm font-semibold text-foreground">{t("revenueSources")}</h3>
-        <ul className="flex flex-col gap-1.5 text-sm">
-          <li className="flex justify-between gap-2">
-            <span className="text-foreground">{t("projectBillingSource", { count: production })}</span>
-            <span className="text-muted-foreground">
-              {client.billing_overrides.default_hourly_rate !== undefined
-                ? `${formatMoney(client.billing_overrides.default_hourly_rate, currency)} ${t("perHour")}`
-                : "--"}
-            </span>
-          </li>
-          {rates ? (
-            <>
-              <li className="flex justify-between gap-2">
-                <span className="text-foreground">{t("incidentBilling")}</span>
-                <span className="text-muted-foreground">
-                  {t("incidentsIncluded", { count: rates.incidentsIncluded })} · {formatMoney(rates.overageRate, currency)} {t("perIncident")}
-                </span>
-              </li>
-              <li className="flex justify-between gap-2">
-                <span className="text-foreground">{t("changeBilling")}</span>
-                <span className="text-muted-foreground">
-                  {formatMoney(rates.changeRate, currency)} {t("perHour")}
-                  {rates.includesStandardChanges ? ` (${t("includesStandardChanges")})` : ""} · {t("emergencyRate")}{" "}
-                  {formatMoney(rates.emergencyRate, currency)} {t("perHour")}
-                </span>
-              </li>
-            </>
-          ) : (
-            <li className="text-muted-foreground">{t("noTierAssigned")}</li>
-          )}
-        </ul>
-      </section>
-      <section className={`${card} overflow-x-auto`}>
-        <table className="w-full text-sm">
-          <thead className="text-xs text-muted-foreground">
-            <tr>
-              {["colProject", "colBudget", "colBilling", "colCosts", "colProfit", "colMargin"].map((k, i) => (
-                <th key={k} className={i === 0 ? "px-3 py-2 text-left font-medium" : "px-3 py-2 text-right font-medium"}>
-                  {t(k)}
-                </th>
-              ))}
-            </tr>
-          </thead>
-          <tbody>
-            {rows.map(({ project, money }) => (
-              <tr key={String(project._id ?? project.id)} className="border-t border-border">
-                <td className="px-3 py-2 text-foreground">{project.name}</td>
-                <Amount value={formatMoney(money.budget, money.currency)} />
-                <Amount value={formatMoney(money.billing, money.currency)} />
-                <Amount value={formatMoney(money.costs, money.currency)} />
-                <Amount value={formatMoney(money.billing - money.costs, money.currency)} />
-                <Amount value={`${marginPct(money.billing, money.costs).toFixed(1)}%`} />
-              </tr>
-            ))}
-            <tr className="border-t border-border font-semibold">
-              <td className="px-3 py-2 text-foreground">{t("totalRow")}</td>
-              <Amount value={formatCurrencyTotals(sumByCurrency(rows, (r) => r.money.budget, currencyOf))} />
-              <Amount value={formatCurrencyTotals(billing)} />
-              <Amount value={formatCurrencyTotals(costs)} />
-              <Amount value={formatCurrencyTotals(profit)} />
-              <Amount value={`${marginPct(billed, spent).toFixed(1)}%`} />
-            </tr>
-          </tbody>
-        </table>
-      </section>
-    </div>
+        </>
+      ) : null}
+    </section>
   );
 }
-
-function Figure({ label, value }: { label: string; value: string }) {
-  return (
-    <div>
-      <dt className="text-xs text-muted-foreground">{label}</dt>
-      <dd className="text-base font-semibold text-foreground tabular-nums">{value}</dd>
-    </div>
-  );
-}
-
-const Amount = ({ value }: { value: string }) => <td className="px-3 py-2 text-right text-foreground tabular-nums">{value}</td>;

@@ -28,14 +28,19 @@ describe("the client as shown", () => {
       statuses,
       tiers,
     );
-    expect(view).toMatchObject({ id: "c1", name: "Harbor Foods", status: "active", tier: "Gold", notes: "listed notes", communication_preference: "slack" });
+    expect(view).toMatchObject({ id: "c1", name: "Harbor Foods", status: "active", tier: "gold", notes: "listed notes", communication_preference: "slack" });
     expect(view.address).toEqual({ street: "", city: "Varna", state: "", postal_code: "", country: "" });
   });
 
-  it("without a tier id there is no tier, and e-mail is the default way to talk", () => {
+  it("without a tier id the record's own tier text stands, lower-cased, and e-mail is the default way to talk", () => {
     const view = clientView({ _id: "c1", tier: "Gold" }, undefined, statuses, tiers);
-    expect(view.tier).toBe("");
+    expect(view.tier).toBe("gold");
     expect(view.communication_preference).toBe("email");
+  });
+
+  it("keeps every other field of the record and lists missing lists as empty", () => {
+    const view = clientView({ _id: "c1", revenue_currency: "USD", sla_tier: "Gold SLA" }, undefined, statuses, tiers);
+    expect(view).toMatchObject({ revenue_currency: "USD", sla_tier: "Gold SLA", contacts: [], tags: [], change_freeze_windows: [] });
   });
 
   it.each([

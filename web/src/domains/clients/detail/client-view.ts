@@ -1,6 +1,8 @@
-// The client detail dialog's reading of the service's records: the client as
-// shown (the list record merged with the full one), its contacts, their
-// portal access and permissions, and each project's money. Pure.
+// The client detail view's reading of the service's records: the client as
+// shown (every field of the record, the list record merged with the full
+// one, with its status, tier, notes, address and channel read once), its
+// contacts, their portal access and permissions, and each project's money.
+// Pure.
 import { entityId, idText } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 
@@ -20,6 +22,8 @@ export type FreezeWindow = { id?: string; name: string; start_date: string; end_
 export type ClientAddress = { street: string; city: string; state: string; postal_code: string; country: string };
 
 export type ClientView = {
+  // The record's other fields, as the service sent them.
+  [field: string]: unknown;
   id: string;
   name: string;
   legal_name: string;
@@ -74,6 +78,8 @@ export function clientView(listed: unknown, full: unknown, statuses: readonly Na
   const billingAddress = c.billing_address && typeof c.billing_address === "object" ? c.billing_address : c.address;
   const overrides = obj(c.billing_overrides);
   return {
+    ...c,
+    contacts: Array.isArray(c.contacts) ? c.contacts : [],
     id: entityId(c as { _id?: unknown; id?: unknown }),
     name: text(c.name),
     legal_name: text(c.legal_name),
@@ -84,7 +90,7 @@ export function clientView(listed: unknown, full: unknown, statuses: readonly Na
     tax_id: text(c.tax_id),
     status: (nameById(statuses, statusId) || text(c.status)).toLowerCase(),
     status_id: statusId,
-    tier: nameById(tiers, tierId) || (tierId === "" ? "" : text(c.tier)),
+    tier: (nameById(tiers, tierId) || text(c.tier)).toLowerCase(),
     tier_id: tierId,
     account_manager_id: idText(c.account_manager_id),
     primary_support_contact_id: idText(c.primary_support_contact_id),
@@ -138,6 +144,10 @@ export function portalPermissionsOf(value: unknown): PortalPermissions {
 
 export type ContactView = {
   id: string;
+  client_id: string;
+  notes: string;
+  created_at: string;
+  updated_at: string;
   first_name: string;
   last_name: string;
   name: string;
@@ -148,7 +158,7 @@ export type ContactView = {
   permissions: PortalPermissions;
 };
 
-export function contactView(raw: unknown): ContactView {
+export function contactView(raw: unknown, clientId = ""): ContactView {
   const c = obj(raw);
   const name = text(c.name).trim();
   const space = name.indexOf(" ");
@@ -156,6 +166,10 @@ export function contactView(raw: unknown): ContactView {
   const last = text(c.last_name) || (space < 0 ? "" : name.slice(space + 1));
   return {
     id: entityId(c as { _id?: unknown; id?: unknown }),
+    client_id: idText(c.client_id) || clientId,
+    notes: text(c.notes),
+    created_at: text(c.created_at),
+    updated_at: text(c.updated_at),
     first_name: first,
     last_name: last,
     name: name || [first, last].filter(Boolean).join(" "),

@@ -22,10 +22,12 @@ export type ChipMenuProps = {
   busy?: boolean;
   // The menu's size limits, when the host wants other ones.
   menuClassName?: string;
+  // A small upper-case heading above the choices.
+  caption?: string;
   onChoose: (key: string) => void;
 };
 
-export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, menuClassName = "min-w-[12rem]", onChoose }: ChipMenuProps) {
+export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, menuClassName = "min-w-[12rem]", caption, onChoose }: ChipMenuProps) {
   if (!editable) return <>{chip}</>;
   return (
     <MenuButton
@@ -36,14 +38,21 @@ export function ChipMenu({ chip, menuLabel, choices, editable, busy = false, men
       menuClassName={menuClassName}
       place={(anchor, size, vp) => popoverPosition(anchor, size, vp)}
     >
-      {(close) =>
-        choices.map((choice) => (
-          <MenuItem key={choice.key} close={close} onSelect={() => onChoose(choice.key)} disabled={busy || choice.disabled} title={choice.hint}>
-            <BadgeDot color={choice.color} size="sm" />
-            {choice.label}
-          </MenuItem>
-        ))
-      }
+      {(close) => (
+        <>
+          {caption ? (
+            <p aria-hidden="true" className="px-2 pt-1 pb-1.5 text-[10px] font-semibold tracking-wide text-muted-foreground uppercase">
+              {caption}
+            </p>
+          ) : null}
+          {choices.map((choice) => (
+            <MenuItem key={choice.key} close={close} onSelect={() => onChoose(choice.key)} disabled={busy || choice.disabled} title={choice.hint}>
+              <BadgeDot color={choice.color} size="sm" />
+              {choice.label}
+            </MenuItem>
+          ))}
+        </>
+      )}
     </MenuButton>
   );
 }
