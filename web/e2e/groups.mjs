@@ -67,6 +67,7 @@ export const groups = {
   "team-members-window": async () => (await import("./team-members-window-checks.mjs")).runTeamMembersWindowChecks,
   "clients-settings": async () => (await import("./clients-settings-checks.mjs")).runClientsSettingsChecks,
   "goals-detail": async () => (await import("./goals-detail-checks.mjs")).runGoalsDetailChecks,
+  "awards-page": async () => (await import("./awards-page-checks.mjs")).runAwardsPageChecks,
   "department-teams": async () => (await import("./department-teams-checks.mjs")).runDepartmentTeamsChecks,
   "team-dialogs": async () => (await import("./team-dialogs-checks.mjs")).runTeamDialogsChecks,
   "member-details": async () => (await import("./member-details-checks.mjs")).runMemberDetailsChecks,
