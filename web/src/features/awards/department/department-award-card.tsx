@@ -1,6 +1,7 @@
 // One department of the awards' department view: a header with its points
 // bar that opens and closes it, and its teams with a row per member.
 import { ChevronDown, ChevronRight, Users } from "lucide-react";
+import { memo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { groupPoints } from "../../../domains/awards/rarity/group-points";
@@ -12,13 +13,16 @@ import type { AwardDepartment, AwardMember } from "./department-awards-tree";
 
 type OnEmployeeClick = (id: string, name: string) => void;
 
-function MemberRow({ member, position, onEmployeeClick }: { member: AwardMember; position: number; onEmployeeClick: OnEmployeeClick }) {
-  const { t } = useTranslation("awards");
+type MemberRowProps = { member: AwardMember; position: number; ptsUnit: string; onEmployeeClick: OnEmployeeClick };
+
+// A view of many members draws many rows: each is memoised and takes its
+// unit text from the card.
+const MemberRow = memo(function MemberRow({ member, position, ptsUnit, onEmployeeClick }: MemberRowProps) {
   return (
     <button
       type="button"
       data-award-member={member.id}
-      className={cn(focusRing, "flex w-full items-center gap-3 px-4 py-2.5 text-left transition-colors hover:bg-muted/60")}
+      className={cn(focusRing, "flex w-full items-center gap-3 px-4 py-2.5 text-left transition-colors hover:bg-muted/60 focus-visible:ring-inset focus-visible:ring-offset-0")}
       onClick={() => onEmployeeClick(member.id, member.name)}
     >
       <PositionBadge position={position} fadedNumbers />
@@ -30,7 +34,7 @@ function MemberRow({ member, position, onEmployeeClick }: { member: AwardMember;
       </span>
       <span className="flex w-20 shrink-0 flex-col items-end leading-tight">
         <span className="text-sm font-semibold text-amber tabular-nums">
-          {groupPoints(member.points)} <span className="text-[10.5px] font-normal text-muted-foreground">{t("ptsUnit", "pts")}</span>
+          {groupPoints(member.points)} <span className="text-[10.5px] font-normal text-muted-foreground">{ptsUnit}</span>
         </span>
         <span className="text-[11px] text-muted-foreground">
           {member.awardCount} award{member.awardCount === 1 ? "" : "s"}
@@ -39,7 +43,7 @@ function MemberRow({ member, position, onEmployeeClick }: { member: AwardMember;
       <ChevronRight aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
     </button>
   );
-}
+});
 
 export type DepartmentAwardCardProps = {
   department: AwardDepartment;
@@ -49,8 +53,9 @@ export type DepartmentAwardCardProps = {
   onEmployeeClick: OnEmployeeClick;
 };
 
-export function DepartmentAwardCard({ department, barPercent, open, onToggle, onEmployeeClick }: DepartmentAwardCardProps) {
+export const DepartmentAwardCard = memo(function DepartmentAwardCard({ department, barPercent, open, onToggle, onEmployeeClick }: DepartmentAwardCardProps) {
   const { t } = useTranslation("awards");
+  const ptsUnit = t("ptsUnit", "pts");
   const teams = department.teams.length;
   const members = department.teams.reduce((sum, team) => sum + team.employees.length, 0);
   return (
@@ -84,8 +89,9 @@ export function DepartmentAwardCard({ department, barPercent, open, onToggle, on
               </div>
               <ul className="divide-y divide-border">
                 {team.employees.map((member, at) => (
-                  <li key={member.id}>
-                    <MemberRow member={member} position={at + 1} onEmployeeClick={onEmployeeClick} />
+                  // Rows out of view are not laid out: an organization of hundreds opens fully expanded.
+                  <li key={member.id} className="[contain-intrinsic-size:auto_53px] [content-visibility:auto]">
+                    <MemberRow member={member} position={at + 1} ptsUnit={ptsUnit} onEmployeeClick={onEmployeeClick} />
                   </li>
                 ))}
               </ul>
@@ -95,4 +101,4 @@ export function DepartmentAwardCard({ department, barPercent, open, onToggle, on
       ) : null}
     </section>
   );
-}
+});
