@@ -113,7 +113,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
             );
             const bars = await page.locator("[data-department-bar]").evaluateAll((nodes) => nodes.map((n) => Math.round(Number(n.getAttribute("data-department-bar")))));
             expectEqual([bars[0], bars[3]], [100, 5], "the top department's bar is full, ten points still shows 5 %");
-            await page.locator("[data-award-department='dept-office']").getByText("1 team · 2 members").waitFor();
+            await page.locator("[data-award-department='dept-office']").getByText(en ? "1 team · 2 members" : "1 екип · 2 членове").waitFor();
             await page.screenshot({ path: join(shotDir, `awards-page-departments-${language}-${size}.png`) });
 
             await page.locator("[data-award-member='emp-member']").click();

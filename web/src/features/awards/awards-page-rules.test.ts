@@ -65,7 +65,7 @@ describe("withoutOthersMoney", () => {
 });
 
 describe("awardsExport", () => {
-  const t = (key: string) => `[${key}]`;
+  const t = (key: string, options?: Record<string, unknown>) => (options?.count === undefined ? `[${key}]` : `[${key} ${String(options.count)}]`);
   const awards = [
     view({ _id: "e1", title: "Deep Focus", user_id: "p1", type: "peer_nomination", reward_points: 25, issued_at: "2026-03-02" }),
     view({ _id: "e2", title: "Odd", user_id: "gone", type: "custom_kind" }),
@@ -81,11 +81,11 @@ describe("awardsExport", () => {
       ["info", ["title", "recipient_name", "type"]],
       ["details", ["issued_at", "reward_points"]],
     ]);
-    expect([out.filename, out.pdfTitle, out.description]).toEqual(["organization-awards", "[pdfOrgAwards]", "Export 2 awards."]);
+    expect([out.filename, out.pdfTitle, out.description]).toEqual(["organization-awards", "[pdfOrgAwards]", "[exportDescription 2]"]);
   });
 
-  it("names the own export, and says award for one", () => {
+  it("names the own export", () => {
     const out = awardsExport(awards.slice(0, 1), "my_awards", t);
-    expect([out.filename, out.pdfTitle, out.description]).toEqual(["my-awards", "[pdfMyAwards]", "Export 1 award."]);
+    expect([out.filename, out.pdfTitle, out.description]).toEqual(["my-awards", "[pdfMyAwards]", "[exportDescription 1]"]);
   });
 });

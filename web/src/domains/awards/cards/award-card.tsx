@@ -48,7 +48,7 @@ export const AwardCard = memo(function AwardCard({ award, onClick, index, showRe
         <Icon aria-hidden="true" strokeWidth={1.25} className="h-14 w-14" />
         {award.is_featured ? <Sparkles aria-label={t("featured", "Featured")} className="absolute top-1.5 right-1.5 h-4 w-4" /> : null}
       </span>
-      <span className="flex shrink-0 flex-col gap-0.5 px-2.5 pt-2 pb-1.5">
+      <span className="flex min-h-[5.25rem] shrink-0 flex-col gap-0.5 px-2.5 pt-2 pb-1.5">
         <span className="line-clamp-2 text-[13px] leading-snug font-semibold text-foreground">{text.title}</span>
         {text.description ? <span className="line-clamp-2 text-[11px] leading-snug text-muted-foreground">{text.description}</span> : null}
       </span>

@@ -13,11 +13,11 @@ import type { AwardDepartment, AwardMember } from "./department-awards-tree";
 
 type OnEmployeeClick = (id: string, name: string) => void;
 
-type MemberRowProps = { member: AwardMember; position: number; ptsUnit: string; onEmployeeClick: OnEmployeeClick };
+type MemberRowProps = { member: AwardMember; position: number; ptsUnit: string; awardCount: string; onEmployeeClick: OnEmployeeClick };
 
 // A view of many members draws many rows: each is memoised and takes its
 // unit text from the card.
-const MemberRow = memo(function MemberRow({ member, position, ptsUnit, onEmployeeClick }: MemberRowProps) {
+const MemberRow = memo(function MemberRow({ member, position, ptsUnit, awardCount, onEmployeeClick }: MemberRowProps) {
   return (
     <button
       type="button"
@@ -36,9 +36,7 @@ const MemberRow = memo(function MemberRow({ member, position, ptsUnit, onEmploye
         <span className="text-sm font-semibold text-amber tabular-nums">
           {groupPoints(member.points)} <span className="text-[10.5px] font-normal text-muted-foreground">{ptsUnit}</span>
         </span>
-        <span className="text-[11px] text-muted-foreground">
-          {member.awardCount} award{member.awardCount === 1 ? "" : "s"}
-        </span>
+        <span className="text-[11px] text-muted-foreground">{awardCount}</span>
       </span>
       <ChevronRight aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
     </button>
@@ -64,7 +62,7 @@ export const DepartmentAwardCard = memo(function DepartmentAwardCard({ departmen
         <span className="min-w-0 flex-1">
           <span className="block truncate font-semibold text-foreground">{department.name}</span>
           <span className="block text-xs text-muted-foreground">
-            {teams} team{teams === 1 ? "" : "s"} · {members} members
+            {t("deptTeamsCount", { count: teams })} · {t("deptMembersCount", { count: members })}
           </span>
           <span className="mt-1.5 flex items-center gap-3 text-xs">
             <span className="h-1.5 w-full max-w-[200px] overflow-hidden rounded-full bg-muted">
@@ -85,13 +83,19 @@ export const DepartmentAwardCard = memo(function DepartmentAwardCard({ departmen
               <div className="flex items-center gap-2 bg-muted/50 px-4 py-1.5 text-xs font-semibold text-muted-foreground">
                 <Users aria-hidden="true" className="h-3.5 w-3.5" />
                 <span className="min-w-0 flex-1 truncate [font-variant-caps:all-small-caps] tracking-wide">{team.name}</span>
-                <span className="font-normal">{team.employees.length} members</span>
+                <span className="font-normal">{t("deptMembersCount", { count: team.employees.length })}</span>
               </div>
               <ul className="divide-y divide-border">
                 {team.employees.map((member, at) => (
                   // Rows out of view are not laid out: an organization of hundreds opens fully expanded.
                   <li key={member.id} className="[contain-intrinsic-size:auto_53px] [content-visibility:auto]">
-                    <MemberRow member={member} position={at + 1} ptsUnit={ptsUnit} onEmployeeClick={onEmployeeClick} />
+                    <MemberRow
+                      member={member}
+                      position={at + 1}
+                      ptsUnit={ptsUnit}
+                      awardCount={t("awardsCount", { count: member.awardCount })}
+                      onEmployeeClick={onEmployeeClick}
+                    />
                   </li>
                 ))}
               </ul>
