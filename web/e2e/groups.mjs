@@ -72,6 +72,7 @@ export const groups = {
   "goals-detail": async () => (await import("./goals-detail-checks.mjs")).runGoalsDetailChecks,
   "goals-create": async () => (await import("./goals-create-checks.mjs")).runGoalsCreateChecks,
   "award-certificate": async () => (await import("./award-certificate-checks.mjs")).runAwardCertificateChecks,
+  "awards-page": async () => (await import("./awards-page-checks.mjs")).runAwardsPageChecks,
   "department-teams": async () => (await import("./department-teams-checks.mjs")).runDepartmentTeamsChecks,
   "team-dialogs": async () => (await import("./team-dialogs-checks.mjs")).runTeamDialogsChecks,
   "member-details": async () => (await import("./member-details-checks.mjs")).runMemberDetailsChecks,

@@ -25,6 +25,7 @@ import { companyPoliciesArea } from "./areas/company-policies.mjs";
 import { connectionsArea } from "./areas/connections.mjs";
 import { departmentsArea } from "./areas/departments.mjs";
 import { expensesArea } from "./areas/expenses.mjs";
+import { awardsArea } from "./areas/awards.mjs";
 import { goalsArea } from "./areas/goals.mjs";
 import { inboxArea } from "./areas/inbox.mjs";
 import { legalArea } from "./areas/legal.mjs";
@@ -76,7 +77,7 @@ export const AREAS = [
   // access area narrows the plain permissions read and PATCH; before
   // approvals, whose lists the access area filters. Departments before the
   // AI placement, which takes the AI heads they pass on.
-  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, departmentsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientSupportArea, clientsArea, clientSettingsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, inboxArea, approvalsArea, transfersArea,
+  accountsArea, aiMachineArea, aiLedgerArea, aiAccessArea, aiDocsArea, departmentsArea, aiPlacementArea, peopleArea, offboardingArea, workArea, clientSupportArea, clientsArea, clientSettingsArea, projectsArea, workViewArea, projectTeamArea, scheduleArea, teamsArea, teamMembersArea, timeArea, companyArea, goalsArea, awardsArea, inboxArea, approvalsArea, transfersArea,
   notebooksArea, legalArea, twoFactorArea, connectionsArea, classificationArea, preferencesArea,
   onboardingArea,
   statusesArea,

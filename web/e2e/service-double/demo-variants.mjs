@@ -2,6 +2,7 @@
 // area's own rows added. They stay out of the plain company, whose projects
 // and budgets the other pages' checks count and edit as they know them.
 import { aiDocsDemo } from "./areas/ai-docs.mjs";
+import { awardsDemo } from "./areas/awards.mjs";
 import { aiEmployeePageDemo } from "./areas/ai-employee-page.mjs";
 import { aiLedgerDemo } from "./areas/ai-ledger.mjs";
 import { aiMachineDemo } from "./areas/ai-machine.mjs";
@@ -46,6 +47,9 @@ export const withTeamFloor = companyWith(teamFloorDemo);
 
 /** The studio's second team, Sales and Marketing each naming the other as parent, people reporting across teams and departments, their tracked time and a pending transfer. */
 export const withOrganization = companyWith(teamFloorDemo, organizationDemo);
+
+/** The organization company with awards in every tier, type and period, more recipients than the leaderboard holds and one who has left. */
+export const withAwards = companyWith(teamFloorDemo, organizationDemo, awardsDemo);
 
 /** The support desk: incidents over two pages, tiers with service levels, an incident with its notes and monitors, a change in every status, war rooms with their people, client seats and threads. */
 export const withSupportDesk = companyWith(supportDeskDemo, incidentDetailDemo, changeDeskDemo, warRoomsDemo);

@@ -195,6 +195,6 @@ export const goalsArea = {
       rows("awards").push(award);
       return ok(res, award, 201);
     });
-    // GET /awards is the plain collection's.
+    // GET /awards is the awards area's.
   },
 };

@@ -40,10 +40,9 @@ export function awardsExport(awards: readonly AwardView[], tab: AwardsTab, t: Tr
       ],
     },
   ];
-  const count = data.length;
   return {
     title: t("exportTitle"),
-    description: `Export ${count} award${count === 1 ? "" : "s"}.`,
+    description: t("exportDescription", { count: data.length }),
     data,
     sections,
     filename: tab === "my_awards" ? "my-awards" : "organization-awards",

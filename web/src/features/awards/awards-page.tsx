@@ -54,7 +54,7 @@ export function AwardsPage() {
 
   const drillDown = canViewOrgAwards && chosen ? chosen : null;
   return (
-    <div className="flex min-h-full flex-col gap-4 px-6 pb-6 xl:px-8">
+    <div className="@container/page flex min-h-full flex-col gap-4 px-6 pb-6 xl:px-8">
       <PageHeader title={t("pageTitle", "Awards")} subtitle={t("pageSubtitle", "Recognition earned by completing goals")} overflowItems={overflow} />
       {data.isError ? (
         <LoadFailedState message={t("loadFailed", "Could not load the awards.")} onRetry={data.retry} />

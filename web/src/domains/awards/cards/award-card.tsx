@@ -44,11 +44,11 @@ export const AwardCard = memo(function AwardCard({ award, onClick, index, showRe
       onClick={() => onClick(award)}
     >
       <span className="award-card-banner block px-2 py-1 text-center text-[10px] font-semibold tracking-[0.14em]">{t(RARITY_LABEL_KEYS[tier])}</span>
-      <span className="award-card-art relative mx-2 mt-2 flex min-h-0 flex-[1_1_40%] items-center justify-center rounded-md">
+      <span className="award-card-art relative mx-2 mt-2 flex min-h-16 flex-1 items-center justify-center rounded-md">
         <Icon aria-hidden="true" strokeWidth={1.25} className="h-14 w-14" />
         {award.is_featured ? <Sparkles aria-label={t("featured", "Featured")} className="absolute top-1.5 right-1.5 h-4 w-4" /> : null}
       </span>
-      <span className="flex min-h-0 flex-1 flex-col gap-0.5 px-2.5 pt-2">
+      <span className="flex min-h-[5.25rem] shrink-0 flex-col gap-0.5 px-2.5 pt-2 pb-1.5">
         <span className="line-clamp-2 text-[13px] leading-snug font-semibold text-foreground">{text.title}</span>
         {text.description ? <span className="line-clamp-2 text-[11px] leading-snug text-muted-foreground">{text.description}</span> : null}
       </span>

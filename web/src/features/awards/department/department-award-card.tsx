@@ -1,6 +1,7 @@
 // One department of the awards' department view: a header with its points
 // bar that opens and closes it, and its teams with a row per member.
 import { ChevronDown, ChevronRight, Users } from "lucide-react";
+import { memo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { groupPoints } from "../../../domains/awards/rarity/group-points";
@@ -12,13 +13,16 @@ import type { AwardDepartment, AwardMember } from "./department-awards-tree";
 
 type OnEmployeeClick = (id: string, name: string) => void;
 
-function MemberRow({ member, position, onEmployeeClick }: { member: AwardMember; position: number; onEmployeeClick: OnEmployeeClick }) {
-  const { t } = useTranslation("awards");
+type MemberRowProps = { member: AwardMember; position: number; ptsUnit: string; awardCount: string; onEmployeeClick: OnEmployeeClick };
+
+// A view of many members draws many rows: each is memoised and takes its
+// unit text from the card.
+const MemberRow = memo(function MemberRow({ member, position, ptsUnit, awardCount, onEmployeeClick }: MemberRowProps) {
   return (
     <button
       type="button"
       data-award-member={member.id}
-      className={cn(focusRing, "flex w-full items-center gap-3 px-4 py-2.5 text-left transition-colors hover:bg-muted/60")}
+      className={cn(focusRing, "flex w-full items-center gap-3 px-4 py-2.5 text-left transition-colors hover:bg-muted/60 focus-visible:ring-inset focus-visible:ring-offset-0")}
       onClick={() => onEmployeeClick(member.id, member.name)}
     >
       <PositionBadge position={position} fadedNumbers />
@@ -30,16 +34,14 @@ function MemberRow({ member, position, onEmployeeClick }: { member: AwardMember;
       </span>
       <span className="flex w-20 shrink-0 flex-col items-end leading-tight">
         <span className="text-sm font-semibold text-amber tabular-nums">
-          {groupPoints(member.points)} <span className="text-[10.5px] font-normal text-muted-foreground">{t("ptsUnit", "pts")}</span>
+          {groupPoints(member.points)} <span className="text-[10.5px] font-normal text-muted-foreground">{ptsUnit}</span>
         </span>
-        <span className="text-[11px] text-muted-foreground">
-          {member.awardCount} award{member.awardCount === 1 ? "" : "s"}
-        </span>
+        <span className="text-[11px] text-muted-foreground">{awardCount}</span>
       </span>
       <ChevronRight aria-hidden="true" className="h-4 w-4 shrink-0 text-muted-foreground" />
     </button>
   );
-}
+});
 
 export type DepartmentAwardCardProps = {
   department: AwardDepartment;
@@ -49,8 +51,9 @@ export type DepartmentAwardCardProps = {
   onEmployeeClick: OnEmployeeClick;
 };
 
-export function DepartmentAwardCard({ department, barPercent, open, onToggle, onEmployeeClick }: DepartmentAwardCardProps) {
+export const DepartmentAwardCard = memo(function DepartmentAwardCard({ department, barPercent, open, onToggle, onEmployeeClick }: DepartmentAwardCardProps) {
   const { t } = useTranslation("awards");
+  const ptsUnit = t("ptsUnit", "pts");
   const teams = department.teams.length;
   const members = department.teams.reduce((sum, team) => sum + team.employees.length, 0);
   return (
@@ -59,7 +62,7 @@ export function DepartmentAwardCard({ department, barPercent, open, onToggle, on
         <span className="min-w-0 flex-1">
           <span className="block truncate font-semibold text-foreground">{department.name}</span>
           <span className="block text-xs text-muted-foreground">
-            {teams} team{teams === 1 ? "" : "s"} · {members} members
+            {t("deptTeamsCount", { count: teams })} · {t("deptMembersCount", { count: members })}
           </span>
           <span className="mt-1.5 flex items-center gap-3 text-xs">
             <span className="h-1.5 w-full max-w-[200px] overflow-hidden rounded-full bg-muted">
@@ -80,12 +83,19 @@ export function DepartmentAwardCard({ department, barPercent, open, onToggle, on
               <div className="flex items-center gap-2 bg-muted/50 px-4 py-1.5 text-xs font-semibold text-muted-foreground">
                 <Users aria-hidden="true" className="h-3.5 w-3.5" />
                 <span className="min-w-0 flex-1 truncate [font-variant-caps:all-small-caps] tracking-wide">{team.name}</span>
-                <span className="font-normal">{team.employees.length} members</span>
+                <span className="font-normal">{t("deptMembersCount", { count: team.employees.length })}</span>
               </div>
               <ul className="divide-y divide-border">
                 {team.employees.map((member, at) => (
-                  <li key={member.id}>
-                    <MemberRow member={member} position={at + 1} onEmployeeClick={onEmployeeClick} />
+                  // Rows out of view are not laid out: an organization of hundreds opens fully expanded.
+                  <li key={member.id} className="[contain-intrinsic-size:auto_53px] [content-visibility:auto]">
+                    <MemberRow
+                      member={member}
+                      position={at + 1}
+                      ptsUnit={ptsUnit}
+                      awardCount={t("awardsCount", { count: member.awardCount })}
+                      onEmployeeClick={onEmployeeClick}
+                    />
                   </li>
                 ))}
               </ul>
@@ -95,4 +105,4 @@ export function DepartmentAwardCard({ department, barPercent, open, onToggle, on
       ) : null}
     </section>
   );
-}
+});
