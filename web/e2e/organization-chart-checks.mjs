@@ -41,12 +41,28 @@ const teamBox = (page, id) => page.locator(`[data-testid='org-team-box'][data-te
 /** @param {Page} page @param {string} id */
 const cardOpacity = (page, id) => card(page, id).evaluate((el) => getComputedStyle(/** @type {Element} */ (el.closest(".react-flow__node"))).opacity);
 
+// Where a person's card sits against the middle of the chart, in whole
+// pixels: { x: 0, y: 0 } once the view has come to rest on it.
+/** @param {Page} page @param {string} name */
+const offCentre = (page, name) =>
+  page.locator("[data-testid='org-employee-card']", { hasText: name }).evaluate((el) => {
+    const at = /** @type {Element} */ (el.closest(".react-flow__node")).getBoundingClientRect();
+    const chart = /** @type {Element} */ (el.closest(".react-flow")).getBoundingClientRect();
+    return { x: Math.round(at.x + at.width / 2 - (chart.x + chart.width / 2)), y: Math.round(at.y + at.height / 2 - (chart.y + chart.height / 2)) };
+  });
+
 // A card far from the screen draws no buttons or chips until the view comes
-// near it; the chart's own search brings a person's card to the middle.
+// near it; the chart's own search brings a person's card to the middle. The
+// view glides there, and a click on the card while it still moves is aimed
+// where the card was: the browser's scrolling the button into view then
+// scrolls the page and even the chart's own clipped box, and the press and
+// the release land on different parts of the card. A user clicks once the
+// card has arrived, and so does a check.
 /** @param {Page} page @param {string} name @param {string} searchLabel */
 const focusCard = async (page, name, searchLabel) => {
   await page.getByRole("combobox", { name: searchLabel }).fill(name);
   await page.getByRole("listbox").getByRole("button", { name: new RegExp(name) }).click();
+  await untilEqual(() => offCentre(page, name), { x: 0, y: 0 }, `${name}'s card in the middle of the chart`);
 };
 
 /** @param {import("./groups.mjs").GroupRun} run */
