@@ -21,13 +21,18 @@ export async function tabThroughRows(page, from, steps, rowSelector) {
 }
 
 /**
- * Where a row's label and bar stand: their vertical centres, and whether the
- * bar lies within the pane's rows (below its sticky header).
+ * Where a row's label and bar stand in the next frame drawn, as the user
+ * sees them: their vertical centres, and whether the bar lies within the
+ * pane's rows (below its sticky header). The names follow the pane's scroll
+ * in that frame's scroll events, so between frames (a focus that scrolled
+ * the pane, on a machine too busy to draw yet) they still stand where the
+ * last frame showed them.
  * @param {Page} page @param {string} labelSelector @param {string} barSelector @param {string} paneSelector
  */
 export function rowPlace(page, labelSelector, barSelector, paneSelector) {
   return page.evaluate(
-    ([labelSel, barSel, paneSel]) => {
+    async ([labelSel, barSel, paneSel]) => {
+      await new Promise((drawn) => requestAnimationFrame(() => drawn(undefined)));
       const label = document.querySelector(labelSel);
       const bar = document.querySelector(barSel);
       const pane = document.querySelector(paneSel);

@@ -37,15 +37,21 @@ describe("nextSpan", () => {
 });
 
 describe("indicesToDraw", () => {
-  it.each<[string, Span, number, number, number[]]>([
-    ["the span alone", { start: 2, end: 5 }, 10, -1, [2, 3, 4]],
-    ["a kept row above comes first", { start: 5, end: 7 }, 10, 1, [1, 5, 6]],
-    ["a kept row below comes last", { start: 5, end: 7 }, 10, 9, [5, 6, 9]],
-    ["a kept row inside is not drawn twice", { start: 5, end: 7 }, 10, 6, [5, 6]],
-    ["a kept row that no longer exists is left out", { start: 0, end: 2 }, 2, 4, [0, 1]],
-    ["a span longer than the list stops at its end", { start: 0, end: 8 }, 3, -1, [0, 1, 2]],
-  ])("%s", (_, span, count, kept, expected) => {
-    expect(indicesToDraw(span, count, kept)).toEqual(expected);
+  it.each<[string, Span, number, number, number, number[]]>([
+    ["the span alone", { start: 2, end: 5 }, 10, -1, 0, [2, 3, 4]],
+    ["a kept row above comes first", { start: 5, end: 7 }, 10, 1, 0, [1, 5, 6]],
+    ["a kept row below comes last", { start: 5, end: 7 }, 10, 9, 0, [5, 6, 9]],
+    ["a kept row inside is not drawn twice", { start: 5, end: 7 }, 10, 6, 0, [5, 6]],
+    ["a kept row that no longer exists is left out", { start: 0, end: 2 }, 2, 4, 0, [0, 1]],
+    ["a span longer than the list stops at its end", { start: 0, end: 8 }, 3, -1, 0, [0, 1, 2]],
+    ["the rows around a kept row at the span's end carry it on", { start: 0, end: 4 }, 20, 3, 2, [0, 1, 2, 3, 4, 5]],
+    ["the rows around a kept row far below follow the span", { start: 0, end: 3 }, 20, 10, 1, [0, 1, 2, 9, 10, 11]],
+    ["the rows around a kept row above come first", { start: 10, end: 12 }, 20, 2, 2, [0, 1, 2, 3, 4, 10, 11]],
+    ["the rows around a kept row touching the span join it", { start: 4, end: 6 }, 20, 2, 2, [0, 1, 2, 3, 4, 5]],
+    ["the rows around a kept row stop at the list's ends", { start: 5, end: 7 }, 8, 7, 3, [4, 5, 6, 7]],
+    ["no kept row, no rows around it", { start: 2, end: 4 }, 10, -1, 3, [2, 3]],
+  ])("%s", (_, span, count, kept, around, expected) => {
+    expect(indicesToDraw(span, count, kept, around)).toEqual(expected);
   });
 });
 

@@ -35,15 +35,21 @@ export function nextSpan(drawn: Span, offsets: readonly number[], offset: number
 
 export const sameSpan = (a: Span, b: Span) => a.start === b.start && a.end === b.end;
 
-// The indices to draw, in order: the span's and one kept item (the row that
-// holds keyboard focus, so that scrolling it away does not drop the focus),
-// -1 for none.
-export function indicesToDraw(span: Span, count: number, kept = -1): number[] {
+// The indices to draw, in order: the span's and the kept item's (the row
+// that holds keyboard focus, so that scrolling it away does not drop the
+// focus; -1 for none) with `around` items on either side of it, so that Tab
+// and Shift+Tab find the next row's control drawn beside the focused one
+// before the span has moved: the span follows the pane's scroll events,
+// which wait for the next frame, and a busy machine delays frames while
+// keys keep coming.
+export function indicesToDraw(span: Span, count: number, kept = -1, around = 0): number[] {
+  const ranges: Span[] = [{ start: span.start, end: Math.min(span.end, count) }];
+  if (kept >= 0 && kept < count) ranges.push({ start: Math.max(0, kept - around), end: Math.min(count, kept + around + 1) });
+  ranges.sort((a, b) => a.start - b.start);
   const out: number[] = [];
-  const end = Math.min(span.end, count);
-  if (kept >= 0 && kept < count && kept < span.start) out.push(kept);
-  for (let i = span.start; i < end; i += 1) out.push(i);
-  if (kept >= end && kept < count) out.push(kept);
+  for (const { start, end } of ranges) {
+    for (let i = Math.max(start, out.length > 0 ? (out[out.length - 1] as number) + 1 : 0); i < end; i += 1) out.push(i);
+  }
   return out;
 }
 

@@ -1,4 +1,5 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { describe, expect, it, vi } from "vitest";
 
@@ -48,6 +49,12 @@ const TASKS = [
   task("t-loose", { title: "Move the drive", due_date: "2026-04-02" }),
 ];
 const SUBTASKS = [subtask("s1", "t1", { title: "Index", start_date: "2026-03-03", due_date: "2026-03-04" })];
+
+// A plan far longer than the pane shows: dated tasks outside milestones,
+// each with a dated subtask, so that each name has its expand button.
+const LONG_TASKS = Array.from({ length: 80 }, (_, i) => task(`long-${i}`, { title: `Long ${i}`, start_date: "2026-03-02", due_date: "2026-03-12" }));
+const LONG_SUBTASKS = LONG_TASKS.map((t, i) => subtask(`long-sub-${i}`, t._id as string, { start_date: "2026-03-03", due_date: "2026-03-04" }));
+const focusedLabel = () => document.activeElement?.closest("[data-gantt-label]")?.getAttribute("data-gantt-label");
 
 const label = (id: string) => document.querySelector(`[data-gantt-label='${id}']`) as HTMLElement;
 const bar = (id: string) => document.querySelector(`[data-gantt-bar='${id}']`) as HTMLElement;
@@ -119,5 +126,30 @@ describe("GanttTimeline", () => {
 
     fireEvent.pointerEnter(bar("t-loose"), { clientX: 50, clientY: 60 });
     expect(within(screen.getByRole("tooltip")).getByText("? → Apr 2, 2026")).toBeTruthy();
+  });
+
+  // No scroll event ever comes here (the test DOM has no layout), as none
+  // comes on a busy machine while keys arrive faster than frames: the
+  // focus must still walk from name to name past the drawn part's edge.
+  it("walks keyboard focus through the names past the drawn rows and back, before the pane's scroll moves them", async () => {
+    const user = userEvent.setup();
+    render(<Host milestones={[]} tasks={LONG_TASKS} subtasks={LONG_SUBTASKS} />);
+    expect(document.querySelectorAll("[data-gantt-label]").length).toBeLessThan(40);
+    act(() => (label("long-0").querySelector("button") as HTMLElement).focus());
+    for (let i = 1; i <= 50; i += 1) {
+      await user.tab();
+      expect(focusedLabel()).toBe(`long-${i}`);
+    }
+    for (let i = 49; i >= 45; i -= 1) {
+      await user.tab({ shift: true });
+      expect(focusedLabel()).toBe(`long-${i}`);
+    }
+    expect(document.querySelectorAll("[data-gantt-label]").length).toBeLessThan(60);
+
+    // The browser blurs the name left before it focuses the next one, and
+    // the page may draw in between: the next one must still be there.
+    const next = label("long-46").querySelector("button") as HTMLElement;
+    fireEvent.blur(document.activeElement as HTMLElement, { relatedTarget: next });
+    expect(next.isConnected).toBe(true);
   });
 });

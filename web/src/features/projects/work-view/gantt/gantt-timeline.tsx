@@ -2,9 +2,9 @@
 // a day scale. It only reads: the user zooms (wheel or buttons), pans by
 // dragging, expands milestones and tasks and clicks a bar to open the item
 // through the caller; the data and the expanded sets are the caller's.
-// Only the rows and day columns near the pane's view are drawn, and the row
-// holding keyboard focus, so that a plan of thousands of rows scrolls as
-// lightly as a short one.
+// Only the rows and day columns near the pane's view are drawn, and the rows
+// around the one holding keyboard focus, so that a plan of thousands of rows
+// scrolls as lightly as a short one.
 import { format } from "date-fns";
 import { enUS } from "date-fns/locale";
 import { CalendarDays } from "lucide-react";
@@ -43,6 +43,10 @@ const LABEL_COLUMN = 240;
 // A press that moved farther than this was a pan, not a click on a bar.
 const CLICK_SLOP_PX = 4;
 const SCROLLBAR_ROOM = 24;
+// Rows drawn on either side of the focused one, whatever the pane's scroll
+// has drawn yet: more than a run of names without a control of their own
+// usually holds, so that Tab always finds the next one.
+const FOCUS_REACH = 10;
 
 const rowKey = (row: GanttRow) => `${row.kind}-${row.id}`;
 // The row a focus event's control belongs to, by its key; null outside rows.
@@ -66,7 +70,7 @@ export function GanttTimeline(props: GanttTimelineProps) {
   const view = useTimelineWindow(zoom.pane, { rowCount: rows.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: range ? range.totalDays + 1 : 0, dayWidth: zoom.dayWidth });
   const [focusedKey, setFocusedKey] = useState<string | null>(null);
   const focused = focusedKey === null ? -1 : rows.findIndex((row) => rowKey(row) === focusedKey);
-  const drawn = indicesToDraw(view.rows, rows.length, focused);
+  const drawn = indicesToDraw(view.rows, rows.length, focused, FOCUS_REACH);
 
   if (!range) {
     return (
@@ -83,6 +87,12 @@ export function GanttTimeline(props: GanttTimelineProps) {
   // The label rows end where the chart's rows do, whatever the header's
   // height, so that both scroll alike to the last row.
   const labelsHeight = Math.min(VISIBLE_HEIGHT, VISIBLE_HEIGHT + HEADER_HEIGHT - headerHeight);
+  // Focus moving on within the chart is taken up by its focus event: clearing
+  // it in between would drop the rows drawn around the row left, the one
+  // being focused among them.
+  const leave = (e: ReactFocusEvent) => {
+    if (!(e.relatedTarget instanceof Node && e.currentTarget.contains(e.relatedTarget))) setFocusedKey(null);
+  };
   const open = (row: GanttRow) => {
     if (row.kind === "milestone") props.onMilestoneClick(row.item);
     else if (row.kind === "task") props.onTaskClick(row.item);
@@ -112,7 +122,7 @@ export function GanttTimeline(props: GanttTimelineProps) {
   };
 
   return (
-    <div className="space-y-2" data-gantt-timeline="" onFocus={(e) => setFocusedKey(rowKeyOf(e))} onBlur={() => setFocusedKey(null)}>
+    <div className="space-y-2" data-gantt-timeline="" onFocus={(e) => setFocusedKey(rowKeyOf(e))} onBlur={leave}>
       <div className="flex items-center gap-2 text-sm">
         <span className="text-muted-foreground" data-gantt-count="">
           {rows.length} {t("items", { defaultValue: "items" })}
