@@ -53,5 +53,16 @@ export function indicesToDraw(span: Span, count: number, kept = -1, around = 0):
   return out;
 }
 
+// Rows drawn on either side of the focused one, whatever the pane's scroll
+// has drawn yet: more than a run of rows without a control of their own
+// usually holds, so that Tab always finds the next one.
+export const FOCUS_REACH_ROWS = 10;
+
+// Whether a blur takes the focus out of the container that hears it. Focus
+// moving on within it is taken up by its focus event: clearing the focused
+// row in between would drop the rows drawn around the row left, the one
+// being focused among them.
+export const focusLeaves = (e: { relatedTarget: EventTarget | null; currentTarget: Node }) => !(e.relatedTarget instanceof Node && e.currentTarget.contains(e.relatedTarget));
+
 // How many items a margin of `px` pixels holds at `size` px each.
 export const marginItems = (px: number, size: number) => (size > 0 ? Math.ceil(px / size) : 0);

@@ -1,7 +1,8 @@
 // The timeline view: dated tasks and their subtasks as bars on a calendar,
 // with a line for today, zoom by day width and panning by dragging. Only
-// the rows and day columns near the chart's view are drawn, and the row
-// holding keyboard focus, so thousands of tasks scroll like a screenful.
+// the rows and day columns near the chart's view are drawn, and the rows
+// around the one holding keyboard focus, so thousands of tasks scroll like a
+// screenful and Tab finds the next row before a lagging frame scrolls.
 import { ZoomIn, ZoomOut } from "lucide-react";
 import { useCallback, useMemo, useState, type FocusEvent as ReactFocusEvent } from "react";
 import { useTranslation } from "react-i18next";
@@ -15,7 +16,7 @@ import { useTimelineZoom } from "../../../ui/timeline/use-timeline-zoom";
 import { cn } from "../../../lib/cn";
 import { formatTenthHours } from "../../../lib/format-duration";
 import { ROW_HEIGHT, VISIBLE_HEIGHT, dayNumber } from "../../../lib/timeline/timeline-geometry";
-import { indicesToDraw } from "../../../lib/timeline/timeline-window";
+import { FOCUS_REACH_ROWS, focusLeaves, indicesToDraw } from "../../../lib/timeline/timeline-window";
 import { toggled } from "../../../lib/toggled";
 import { dateInZone } from "../../../timer/time-zone";
 import { statusLabel } from "../task-bits";
@@ -49,7 +50,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   const { labelsRef, follow, labelEvents } = useLevelLabels(zoom.pane, headerHeight);
   const view = useTimelineWindow(zoom.pane, { rowCount: lines.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: range ? range.totalDays + 1 : 0, dayWidth: width });
   const focused = focusedKey === null ? -1 : lines.findIndex((line) => line.key === focusedKey);
-  const drawn = indicesToDraw(view.rows, lines.length, focused);
+  const drawn = indicesToDraw(view.rows, lines.length, focused, FOCUS_REACH_ROWS);
 
   if (!range) {
     return <EmptyState title={t("timeline.emptyTitle")} description={t("timeline.emptyDescription")} />;
@@ -57,7 +58,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
 
 
   return (
-    <div className="space-y-2" data-task-timeline="" onFocus={(e) => setFocusedKey(rowKeyOf(e))} onBlur={() => setFocusedKey(null)}>
+    <div className="space-y-2" data-task-timeline="" onFocus={(e) => setFocusedKey(rowKeyOf(e))} onBlur={(e) => focusLeaves(e) && setFocusedKey(null)}>
       <div className="flex items-center gap-2 text-sm">
         <span className="text-muted-foreground">{t("timeline.items", { count: lines.length })}</span>
         <span className="flex-1" />

@@ -18,7 +18,7 @@ import { TimelineZoomBar } from "../../../../ui/timeline/timeline-zoom-bar";
 import { useTimelineWindow } from "../../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../../ui/timeline/use-timeline-zoom";
 import { HEADER_HEIGHT, ROW_HEIGHT, VISIBLE_HEIGHT, readDay, todayOffset } from "../../../../lib/timeline/timeline-geometry";
-import { indicesToDraw } from "../../../../lib/timeline/timeline-window";
+import { FOCUS_REACH_ROWS, focusLeaves, indicesToDraw } from "../../../../lib/timeline/timeline-window";
 import type { ColorMap } from "../work-model";
 import { GanttBarView } from "./gantt-bar";
 import { barColors, ganttBar, ganttRange, ganttRows, rowHours, tasksByMilestoneId, unscheduledCount, type GanttPlan, type GanttRow } from "./gantt-geometry";
@@ -43,10 +43,6 @@ const LABEL_COLUMN = 240;
 // A press that moved farther than this was a pan, not a click on a bar.
 const CLICK_SLOP_PX = 4;
 const SCROLLBAR_ROOM = 24;
-// Rows drawn on either side of the focused one, whatever the pane's scroll
-// has drawn yet: more than a run of names without a control of their own
-// usually holds, so that Tab always finds the next one.
-const FOCUS_REACH = 10;
 
 const rowKey = (row: GanttRow) => `${row.kind}-${row.id}`;
 // The row a focus event's control belongs to, by its key; null outside rows.
@@ -70,7 +66,7 @@ export function GanttTimeline(props: GanttTimelineProps) {
   const view = useTimelineWindow(zoom.pane, { rowCount: rows.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: range ? range.totalDays + 1 : 0, dayWidth: zoom.dayWidth });
   const [focusedKey, setFocusedKey] = useState<string | null>(null);
   const focused = focusedKey === null ? -1 : rows.findIndex((row) => rowKey(row) === focusedKey);
-  const drawn = indicesToDraw(view.rows, rows.length, focused, FOCUS_REACH);
+  const drawn = indicesToDraw(view.rows, rows.length, focused, FOCUS_REACH_ROWS);
 
   if (!range) {
     return (
@@ -87,11 +83,8 @@ export function GanttTimeline(props: GanttTimelineProps) {
   // The label rows end where the chart's rows do, whatever the header's
   // height, so that both scroll alike to the last row.
   const labelsHeight = Math.min(VISIBLE_HEIGHT, VISIBLE_HEIGHT + HEADER_HEIGHT - headerHeight);
-  // Focus moving on within the chart is taken up by its focus event: clearing
-  // it in between would drop the rows drawn around the row left, the one
-  // being focused among them.
   const leave = (e: ReactFocusEvent) => {
-    if (!(e.relatedTarget instanceof Node && e.currentTarget.contains(e.relatedTarget))) setFocusedKey(null);
+    if (focusLeaves(e)) setFocusedKey(null);
   };
   const open = (row: GanttRow) => {
     if (row.kind === "milestone") props.onMilestoneClick(row.item);
