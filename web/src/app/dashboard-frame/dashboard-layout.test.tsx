@@ -19,7 +19,12 @@ vi.mock("../../features/onboarding/onboarding-wizard", () => ({
 
 vi.setConfig({ testTimeout: 20_000 });
 const PAGES: PageTable = [{ path: null, titleKey: "dashboard" }, { path: "projects", titleKey: "projects" }, { path: "projects/:projectId", titleKey: "project" }];
-beforeAll(() => loadTestTranslations("en"));
+// The wizard is a page of its own, loaded on first use: its module is read
+// (and, here, compiled) once before the cases, so that the case waits for the
+// frame to show it rather than for the compiler on a busy machine.
+beforeAll(async () => {
+  await Promise.all([loadTestTranslations("en"), import("../../features/onboarding/onboarding-wizard")]);
+});
 
 let titles: unknown[];
 let undo: () => void;
