@@ -2,7 +2,7 @@
 // member's award points, count and rank, departments and members ordered
 // by points, and a way into one member's awards.
 import { Building2 } from "lucide-react";
-import { useMemo, useState } from "react";
+import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useDepartments, useEmployees, useTeams } from "../../../api/resources/people/organisation";
@@ -10,25 +10,12 @@ import type { AwardView } from "../../../domains/awards/award-view";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { DepartmentAwardCard } from "./department-award-card";
 import { barTop, buildDepartmentAwardsTree, departmentBarPercent } from "./department-awards-tree";
+import { useOpenUnlessChosen } from "../../../lib/use-open-unless-chosen";
 
 export type DepartmentAwardsProps = {
   awards: readonly AwardView[];
   onEmployeeClick: (id: string, name: string) => void;
 };
-
-// With nothing expanded every department opens, so the view starts fully
-// open and closing the last open card opens them all again.
-function useExpanded(ids: readonly string[]) {
-  const [chosen, setChosen] = useState<ReadonlySet<string>>(() => new Set());
-  const open: ReadonlySet<string> = chosen.size === 0 ? new Set(ids) : chosen;
-  const toggle = (id: string) => {
-    const next = new Set(open);
-    if (next.has(id)) next.delete(id);
-    else next.add(id);
-    setChosen(next);
-  };
-  return { open, toggle };
-}
 
 export function DepartmentAwards({ awards, onEmployeeClick }: DepartmentAwardsProps) {
   const { t } = useTranslation("awards");
@@ -36,7 +23,7 @@ export function DepartmentAwards({ awards, onEmployeeClick }: DepartmentAwardsPr
   const teams = useTeams();
   const departments = useDepartments();
   const tree = useMemo(() => buildDepartmentAwardsTree(awards, employees.data, teams.data, departments.data), [awards, employees.data, teams.data, departments.data]);
-  const { open, toggle } = useExpanded(tree.map((d) => d.id));
+  const { open, toggle } = useOpenUnlessChosen(tree.map((d) => d.id));
   const top = barTop(tree);
 
   // While the lists load, or when one fails, there is nothing to arrange.

@@ -2,7 +2,7 @@
 // teams and members, with a way into one member's goals. The part of the
 // organization shown follows the viewer's access level.
 import { Building2 } from "lucide-react";
-import { useMemo, useState } from "react";
+import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useDepartments, useEmployees, useTeams } from "../../../api/resources/people/organisation";
@@ -14,25 +14,12 @@ import { LoadFailedState } from "../../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
 import { OrgDepartmentCard } from "./org-department-card";
 import { buildOrgGoalsTree } from "./org-goals-tree";
+import { useOpenUnlessChosen } from "../../../lib/use-open-unless-chosen";
 
 export type OrgGoalsOverviewProps = {
   goals: readonly GoalView[];
   onEmployeeClick: (id: string, name: string) => void;
 };
-
-// With nothing expanded every department opens, so the view starts fully
-// open and closing the last open card opens them all again.
-function useExpanded(ids: readonly string[]) {
-  const [chosen, setChosen] = useState<ReadonlySet<string>>(() => new Set());
-  const open: ReadonlySet<string> = chosen.size === 0 ? new Set(ids) : chosen;
-  const toggle = (id: string) => {
-    const next = new Set(open);
-    if (next.has(id)) next.delete(id);
-    else next.add(id);
-    setChosen(next);
-  };
-  return { open, toggle };
-}
 
 export function OrgGoalsOverview({ goals, onEmployeeClick }: OrgGoalsOverviewProps) {
   const { t } = useTranslation("goals");
@@ -47,7 +34,7 @@ export function OrgGoalsOverview({ goals, onEmployeeClick }: OrgGoalsOverviewPro
     () => buildOrgGoalsTree(goals, employees.data, teams.data, departments.data, { accessLevel, teamId, departmentId }),
     [goals, employees.data, teams.data, departments.data, accessLevel, teamId, departmentId],
   );
-  const { open, toggle } = useExpanded(tree.map((department) => department.id));
+  const { open, toggle } = useOpenUnlessChosen(tree.map((department) => department.id));
 
   const lists = [employees, teams, departments];
   if (lists.some((list) => list.isPending)) return <LoadingState />;
