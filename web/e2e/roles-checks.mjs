@@ -107,7 +107,7 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
           await dialog.getByText("Georgi Ivanov").waitFor();
           await page.screenshot({ path: join(shotDir, `roles-client-overview-${language}.png`), animations: "disabled" });
 
-          await dialog.getByRole("tab", { name: clients.tabProjects }).click();
+          await dialog.getByRole("tab", { name: clients.detailTabProjects }).click();
           await dialog.getByText("Loyalty app").waitFor();
           await page.screenshot({ path: join(shotDir, `roles-client-projects-${language}.png`), animations: "disabled" });
 
@@ -152,8 +152,8 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
       await check(`clients (${language}): with the tier's configuration the financial and support tabs show its rates and SLA`, async () => {
         await signedIn(language, "client", async (page) => {
           const dialog = page.getByRole("dialog", { name: "Harbor Foods" });
-          await dialog.getByRole("tab", { name: clients.tabFinancial }).click();
-          await dialog.getByText(clients.incidentBilling).waitFor();
+          await dialog.getByRole("tab", { name: clients.detailTabFinancial }).click();
+          await dialog.getByText(clients.incidentChangeBillingTitle).waitFor();
           // The emergency rate is the change rate times the multiplier.
           await dialog.getByText(/€120\.00/).waitFor();
           await page.screenshot({ path: join(shotDir, `roles-client-financial-${language}.png`), animations: "disabled" });
