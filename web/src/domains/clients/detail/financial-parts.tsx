@@ -50,7 +50,7 @@ export function FinancialKpiCard({ icon: Icon, label, value, sub, highlight = fa
         <span className="truncate text-[11px] font-semibold tracking-wide text-muted-foreground uppercase">{label}</span>
         {tooltip ? <InfoTooltipButton content={tooltip} /> : null}
       </div>
-      <div className={cn("truncate text-xl font-bold tabular-nums", highlight ? "text-primary" : "text-foreground")}>{value}</div>
+      <div className={cn("text-xl font-bold break-words tabular-nums", highlight ? "text-primary" : "text-foreground")}>{value}</div>
       {sub ? <p className="truncate text-xs text-muted-foreground">{sub}</p> : null}
     </div>
   );
