@@ -23,6 +23,7 @@ const MANAGER = "georgi@larkspur.example";
 const WIDE = { width: 1280, height: 800 };
 const NARROW = { width: 1100, height: 680 };
 const HARBOR = "/clients/client-harbor";
+const SERVICE_BILLING = { en: "Service billing", bg: "Таксуване на поддръжката" };
 const TABS = {
   en: ["Overview", "Projects", "Contacts", "Financial", "Support"],
   bg: ["Общ преглед", "Проекти", "Контакти", "Финанси", "Поддръжка"],
@@ -62,8 +63,11 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
               const name = ["overview", "projects", "contacts", "financial", "support"][i];
               await page.screenshot({ path: join(shotDir, `client-page-${name}-${language}-${size}.png`) });
               if (name === "financial") {
-                await page.getByRole("table").scrollIntoViewIfNeeded();
+                await page.getByRole("table").first().scrollIntoViewIfNeeded();
                 await page.screenshot({ path: join(shotDir, `client-page-breakdown-${language}-${size}.png`) });
+                // The month's support billing sits below the breakdown.
+                await page.getByRole("region", { name: SERVICE_BILLING[language] }).scrollIntoViewIfNeeded();
+                await page.screenshot({ path: join(shotDir, `client-page-service-billing-${language}-${size}.png`) });
               }
             }
             expectEqual(errors, [], "page errors");

@@ -104,10 +104,10 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
           await page.getByRole("listbox").getByRole("option", { name: /^Harbor Foods/ }).click();
           const dialog = page.getByRole("dialog", { name: "Harbor Foods" });
           await dialog.waitFor();
-          await dialog.getByText("Georgi Ivanov").waitFor();
+          await dialog.getByText("Georgi Ivanov").first().waitFor();
           await page.screenshot({ path: join(shotDir, `roles-client-overview-${language}.png`), animations: "disabled" });
 
-          await dialog.getByRole("tab", { name: clients.tabProjects }).click();
+          await dialog.getByRole("tab", { name: clients.detailTabProjects }).click();
           await dialog.getByText("Loyalty app").waitFor();
           await page.screenshot({ path: join(shotDir, `roles-client-projects-${language}.png`), animations: "disabled" });
 
@@ -149,18 +149,21 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
         });
       });
 
-      await check(`clients (${language}): with the tier's configuration the financial and support tabs show its rates and SLA`, async () => {
+      await check(`clients (${language}): the financial and support tabs show the rates and SLA of the client's tier`, async () => {
         await signedIn(language, "client", async (page) => {
           const dialog = page.getByRole("dialog", { name: "Harbor Foods" });
-          await dialog.getByRole("tab", { name: clients.tabFinancial }).click();
-          await dialog.getByText(clients.incidentBilling).waitFor();
-          // The emergency rate is the change rate times the multiplier.
-          await dialog.getByText(/€120\.00/).waitFor();
+          await dialog.getByRole("tab", { name: clients.detailTabFinancial }).click();
+          await dialog.getByText(clients.incidentChangeBillingTitle).first().waitFor();
+          // The rates come from the client's tier as the service stores it.
+          const gold = (await collection("client-tiers")).find((/** @type {any} */ t) => t._id === "tier-gold");
+          const included = gold?.billing_configuration?.incidents_included_monthly ?? gold?.sla_configuration?.incidents_per_month ?? 0;
+          await dialog.getByText(clients.incidentsIncludedValue.replace("{{count}}", String(included)), { exact: true }).waitFor();
           await page.screenshot({ path: join(shotDir, `roles-client-financial-${language}.png`), animations: "disabled" });
           await dialog.getByRole("tab", { name: clients.tabSupport }).click();
           const sla = dialog.getByRole("table");
+          const p1 = gold?.sla_configuration?.priorities?.p1 ?? gold?.sla_configuration?.priorities?.P1;
           await sla.getByRole("row", { name: /P1/ }).waitFor();
-          expectEqual(await sla.getByRole("row", { name: /P1/ }).textContent(), `P1— ${clients.priorityCritical}${clients.minutesShort.replace("{{count}}", "15")}${clients.hoursShort.replace("{{count}}", "4")}`, "P1 times");
+          expectEqual(await sla.getByRole("row", { name: /P1/ }).textContent(), `P1— ${clients.priorityCritical}${clients.minutesShort.replace("{{count}}", String(p1.response_minutes))}${clients.hoursShort.replace("{{count}}", String(p1.resolution_hours))}`, "P1 times");
           await page.screenshot({ path: join(shotDir, `roles-client-tier-${language}.png`), animations: "disabled" });
         });
       });

@@ -6,7 +6,7 @@
 // service double, then either the routed dashboard frame (whose header's
 // search opens a client), a list of the company's roles each opening the role
 // dialog (the roles page that will hold them is built elsewhere), a client's
-// dialog with the tier configurations a clients page hands it, or the
+// dialog (which reads its tier from the service), or the
 // portal-domain panel alone is mounted. Built only for the checks (never part
 // of the program); it hands `signIn` to `window.__rolesCheck`.
 import "../../src/styles/index.css";
@@ -45,30 +45,6 @@ registerBrowserCommand("plugin:opener|open_url", () => null);
 
 type View = "frame" | "roles" | "client" | "domains";
 
-// The Gold tier as a clients page configures it.
-const TIER_CONFIGS = [
-  {
-    name: "Gold",
-    color: "#C9A765",
-    contract_currency: "EUR",
-    change_lead_time_days: 5,
-    requires_change_approval: true,
-    billing_configuration: { incidents_included_per_month: 10, incident_overage_rate: 95, change_rate_per_hour: 80, emergency_multiplier: 1.5, includes_standard_changes: true },
-    sla_configuration: {
-      support_start: "08:00",
-      support_end: "20:00",
-      support_days: [1, 2, 3, 4, 5],
-      uptime_percentage: 99.9,
-      priorities: {
-        P1: { response_minutes: 15, resolution_minutes: 240 },
-        P2: { response_minutes: 60, resolution_minutes: 480 },
-        P3: { response_minutes: 240, resolution_minutes: 1440 },
-        P4: { response_minutes: 480, resolution_minutes: 4320 },
-      },
-    },
-  },
-];
-
 function RoleList() {
   const roles = listOf<Role>(useRoles().data);
   const [open, setOpen] = useState<Role | null>(null);
@@ -95,7 +71,7 @@ function mount(view: View) {
         ? createElement(RoleList)
         : view === "client"
           ? // The detail's support tab links to the support page, as it does inside the dashboard's router.
-            createElement(MemoryRouter, null, createElement(ClientDetailModal, { client: { _id: "client-harbor", name: "Harbor Foods" }, tierConfigs: TIER_CONFIGS, onClose: () => undefined }))
+            createElement(MemoryRouter, null, createElement(ClientDetailModal, { client: { _id: "client-harbor", name: "Harbor Foods" }, onClose: () => undefined }))
           : createElement("div", { style: { padding: 24, maxWidth: 760 } }, createElement(PortalDomainSettings));
   createRoot(document.getElementById("root")!).render(
     createElement(QueryClientProvider, { client }, createElement(Fragment, null, content, createElement(ToastView))),

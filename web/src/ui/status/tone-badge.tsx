@@ -1,11 +1,14 @@
 // A small chip in one accent tone: pale background, dark text and a light
-// border of the tone's hue, with an optional dot in the tone itself.
+// border of the tone's hue, with an optional dot in the tone itself and an
+// optional icon before the label.
+import type { ReactNode } from "react";
+
 import { cn } from "../../lib/cn";
 import { toneColors, toneHex } from "../../lib/tone-colors";
 
-export type ToneBadgeProps = { tone: string; label: string; size?: "sm" | "xs"; withDot?: boolean; className?: string };
+export type ToneBadgeProps = { tone: string; label: string; size?: "sm" | "xs"; withDot?: boolean; icon?: ReactNode; className?: string };
 
-export function ToneBadge({ tone, label, size = "sm", withDot = true, className }: ToneBadgeProps) {
+export function ToneBadge({ tone, label, size = "sm", withDot = true, icon, className }: ToneBadgeProps) {
   const colors = toneColors(toneHex(tone));
   return (
     <span
@@ -18,6 +21,7 @@ export function ToneBadge({ tone, label, size = "sm", withDot = true, className 
       title={label}
     >
       {withDot ? <span aria-hidden="true" className={cn("shrink-0 rounded-full", size === "xs" ? "h-1 w-1" : "h-1.5 w-1.5")} style={{ background: colors.dot }} /> : null}
+      {icon}
       <span className="min-w-0 truncate">{label}</span>
     </span>
   );

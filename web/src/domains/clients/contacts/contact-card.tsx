@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../../lib/cn";
 import { card, iconButton } from "../../../ui/design/recipes";
 import type { ContactView } from "../detail/client-view";
-import { ContactChip } from "./contact-chip";
+import { ToneBadge } from "../../../ui/status/tone-badge";
 import { contactInitials } from "./contact-list";
 
 export type ContactCardProps = {
@@ -38,9 +38,9 @@ export function ContactCard({ contact, hasPortal, twoFactorEnabled, readOnly, bu
       <div className="min-w-0 flex-1 text-sm">
         <p className="flex flex-wrap items-center gap-1.5 font-medium text-foreground">
           <span className="min-w-0 truncate">{contact.name}</span>
-          {contact.is_primary ? <ContactChip tone="sage" withDot label={t("primaryChip")} /> : null}
-          {hasPortal ? <ContactChip tone="dusty" icon={<Globe aria-hidden="true" className="h-3 w-3" />} label={t("portalChip")} /> : null}
-          {twoFactor ? <ContactChip tone="sage" icon={<Shield aria-hidden="true" className="h-3 w-3" />} label={t("twoFactorChip")} /> : null}
+          {contact.is_primary ? <ToneBadge size="xs" tone="sage" label={t("primaryChip")} /> : null}
+          {hasPortal ? <ToneBadge size="xs" tone="dusty" icon={<Globe aria-hidden="true" className="h-3 w-3" />} label={t("portalChip")} withDot={false} /> : null}
+          {twoFactor ? <ToneBadge size="xs" tone="sage" icon={<Shield aria-hidden="true" className="h-3 w-3" />} label={t("twoFactorChip")} withDot={false} /> : null}
         </p>
         {contact.job_title ? <p className="truncate text-muted-foreground">{contact.job_title}</p> : null}
         {contact.email || contact.phone ? (

@@ -81,7 +81,8 @@ describe("opened with the client alone", () => {
   // record of it.
   it.each<[what: string, tierId: string | null, header: string, rates: string]>([
     ["a client on a tier", "tier-gold", "Gold", "Incident & Change Billing"],
-    ["a client on none", null, "None", "Support pricing"],
+    // Without a tier the client's own support prices stand in the tier's place, each inherited or its own.
+    ["a client on none", null, "None", "Incident & Change Billing"],
   ])("%s: the header and the financial tab agree", async (_what, tierId, header, rates) => {
     routes["GET /clients/c1"] = () => envelope({ ...CLIENT, tier_id: tierId });
     routes["GET /client-tiers"] = list([GOLD]);
@@ -91,6 +92,10 @@ describe("opened with the client alone", () => {
     await userEvent.click(within(dialog).getByRole("tab", { name: /Financial/ }));
     expect(within(dialog).getByRole("heading", { name: rates })).toBeInTheDocument();
     expect(within(dialog).queryByText("5/month") !== null).toBe(tierId !== null);
+    expect(within(dialog).queryAllByText(/^(Inherited|Override)$/).length > 0).toBe(tierId === null);
+    // The month's support billing sits on the same tab, with the tier named when there is one.
+    const billing = within(dialog).getByRole("region", { name: "Service billing" });
+    expect(within(billing).queryByText(/Gold/) !== null).toBe(tierId !== null);
   });
 
   it("counts production budgets as lifetime value and proposals apart", async () => {

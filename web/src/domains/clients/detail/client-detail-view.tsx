@@ -108,7 +108,17 @@ export function ClientDetailView({ data, frame, onLeave, onDeleted, backBar }: C
           />
         );
       case "support":
-        return <ClientSupportTab data={data} tier={data.tier} editable={editable} patch={actions.patch} />;
+        return (
+          <ClientSupportTab
+            data={data}
+            tier={data.tier}
+            editable={editable}
+            patch={actions.patch}
+            incidents={data.supportLists.incidents}
+            changeRequests={data.supportLists.changeRequests}
+            onLeave={onLeave}
+          />
+        );
     }
   };
 

@@ -1,21 +1,28 @@
 // `ClientFinancialOverview`: the financial tab of a client's detail view.
 // How much work the client has committed, how much of it was invoiced and
 // how much paid, before tax, with VAT and gross behind hints; where its
-// revenue comes from and at which support rates; each production project's
-// share; and the newest invoices. Sums in different currencies stay apart.
+// revenue comes from and at which support rates (the tier's, or the client's
+// own support prices with their editor when it has no tier); each production
+// project's share; the month's support billing; and the newest invoices. Sums in different currencies stay apart.
 import { Briefcase, Banknote, FolderOpen, Settings, TrendingUp } from "lucide-react";
+import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Project } from "../../../api/records/work";
 import { useCompanySettings } from "../../../api/resources/company/company-settings";
 import { formatCurrencyTotals, type CurrencyTotals } from "../../../lib/money-format";
 import { card } from "../../../ui/design/recipes";
+import { SectionRule } from "../../../ui/sections/section-rule";
+import { ClientServiceBilling } from "../support/client-service-billing";
+import { serviceBillingRates, type ServiceBillingRates } from "../support/service-billing";
+import { companySettingsRecordOf } from "../support/support-pricing-override";
+import { SupportPricingOverrideCard } from "../support/support-pricing-override-card";
 import { ownCurrencyFirst, type ClientFinancials } from "./client-money";
 import type { TierOption } from "./client-options";
 import type { ClientView } from "./client-view";
 import { ProjectBreakdown, RecentInvoices } from "./financial-breakdown";
-import { FinancialKpiCard, formatAmount, InfoTooltipButton, KeyValueLine, SectionRule, TooltipBody } from "./financial-parts";
-import { companySettingsRecord, emergencyRate, serviceBillingRates, type ServiceBillingRates } from "./financial-rates";
+import { FinancialKpiCard, formatAmount, InfoTooltipButton, KeyValueLine, TooltipBody } from "./financial-parts";
+import { emergencyRate } from "./financial-rates";
 
 type Loose = Record<string, unknown>;
 
@@ -35,11 +42,13 @@ export type ClientFinancialOverviewProps = {
 const totalsText = (totals: CurrencyTotals, currency: string) =>
   totals.size === 0 ? formatAmount(0, currency) : formatCurrencyTotals(ownCurrencyFirst(totals, currency));
 
-export function ClientFinancialOverview({ client, projects, invoices, tier, financial, onAllInvoices }: ClientFinancialOverviewProps) {
+export function ClientFinancialOverview(props: ClientFinancialOverviewProps) {
+  const { client, projects, invoices, incidents, changeRequests, tier, financial, readOnly, onAllInvoices } = props;
   const { t } = useTranslation("clients");
-  const settings = companySettingsRecord(useCompanySettings().data);
+  const settings = companySettingsRecordOf(useCompanySettings().data);
   const currency = financial.currency || "EUR";
-  const rates = serviceBillingRates(client, tier, settings);
+  // Kept while the inputs stay, so the month's billing is not worked out again on every render.
+  const rates = useMemo(() => serviceBillingRates(client, tier, settings), [client, tier, settings]);
   const invoiced = totalsText(financial.invoicedByCurrency, currency);
   const vatBody = (subtotal: CurrencyTotals, vat: CurrencyTotals, gross: CurrencyTotals) => ({
     subtotal: totalsText(subtotal, currency),
@@ -117,10 +126,22 @@ export function ClientFinancialOverview({ client, projects, invoices, tier, fina
           <p className="text-2xl font-bold text-foreground tabular-nums">{invoiced}</p>
           <p className="text-xs text-muted-foreground">{t("projectBillingSubmeta", { count: projects.length, rate: formatAmount(hourly, currency) })}</p>
         </section>
-        <SupportRatesCard rates={rates} currency={currency} tiered={tier !== null} />
+        {tier ? (
+          <TierRatesCard rates={rates} currency={currency} />
+        ) : (
+          <SupportPricingOverrideCard client={client} companySettingsRecord={settings} currency={currency} readOnly={readOnly} />
+        )}
       </div>
 
       <ProjectBreakdown projects={projects} invoices={invoices} currency={currency} />
+      <ClientServiceBilling
+        client={client}
+        incidents={incidents}
+        changeRequests={changeRequests}
+        rates={rates}
+        currency={currency}
+        tierName={tier ? tier.name : null}
+      />
       <RecentInvoices invoices={invoices} currency={currency} onAllInvoices={onAllInvoices} />
     </div>
   );
@@ -141,33 +162,25 @@ function TintedIcon({ tone, icon: Icon }: { tone: string; icon: typeof Settings 
   );
 }
 
-// The rates support is billed at. A client without a tier is billed at the
-// company's support prices, or its own where it sets them.
-function SupportRatesCard({ rates, currency, tiered }: { rates: ServiceBillingRates; currency: string; tiered: boolean }) {
+// The rates a tier bills support at.
+function TierRatesCard({ rates, currency }: { rates: ServiceBillingRates; currency: string }) {
   const { t } = useTranslation("clients");
   return (
     <section className={`${card} flex flex-col gap-2 p-4`}>
       <div className="flex items-center gap-2">
         <TintedIcon tone="amber" icon={Settings} />
-        <h4 className="text-sm font-semibold text-foreground">{t(tiered ? "incidentChangeBillingTitle" : "supportPricingTitle")}</h4>
+        <h4 className="text-sm font-semibold text-foreground">{t("incidentChangeBillingTitle")}</h4>
       </div>
-      <p className="text-xs text-muted-foreground">{t(tiered ? "incidentChangeBillingDesc" : "supportPricingDesc")}</p>
-      {tiered ? <KeyValueLine k={t("incidentsIncludedLabel")} v={t("incidentsIncludedValue", { count: rates.incidentsIncluded })} /> : null}
+      <p className="text-xs text-muted-foreground">{t("incidentChangeBillingDesc")}</p>
+      <KeyValueLine k={t("incidentsIncludedLabel")} v={t("incidentsIncludedValue", { count: rates.incidentsIncluded })} />
       <KeyValueLine k={t("overageRateLabel")} v={t("overageRateValue", { amount: formatAmount(rates.overageRate, currency) })} />
+      <KeyValueLine k={t("changeRateLabel")} v={t("changeRateValue", { amount: formatAmount(rates.changeRate, currency) })} />
+      <span aria-hidden="true" className="h-px bg-border" />
       <KeyValueLine
-        k={t("changeRateLabel")}
-        v={t(rates.changePricingMode === "flat" ? "changeRateFlatValue" : "changeRateValue", { amount: formatAmount(rates.changeRate, currency) })}
+        k={t("emergencyRateLabel")}
+        v={t("emergencyRateValue", { amount: formatAmount(emergencyRate(rates), currency), mult: rates.emergencyMultiplier })}
+        warn
       />
-      {tiered ? (
-        <>
-          <span aria-hidden="true" className="h-px bg-border" />
-          <KeyValueLine
-            k={t("emergencyRateLabel")}
-            v={t("emergencyRateValue", { amount: formatAmount(emergencyRate(rates), currency), mult: rates.emergencyMultiplier })}
-            warn
-          />
-        </>
-      ) : null}
     </section>
   );
 }

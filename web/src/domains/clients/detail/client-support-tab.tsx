@@ -13,7 +13,7 @@ import { listOf } from "../../../api/resources/rest-resource";
 import { useDisplayCurrency } from "../../company/display-currency-hooks";
 import { FreezePeriodsBlock } from "../support/freeze-periods-block";
 import { RecentSupportList } from "../support/recent-support-lists";
-import { SectionRule } from "../support/section-rule";
+import { SectionRule } from "../../../ui/sections/section-rule";
 import { SupportContactRoleCard } from "../support/support-contact-role-card";
 import { ofClient, recentChanges, recentIncidents, slaRowsOf, supportPlanOf } from "../support/support-plan";
 import { OperationsTiles, SlaTable, TierStrip } from "../support/tier-service-level";

@@ -14,8 +14,8 @@ import {
   projectMoney,
   websiteLabel,
 } from "./client-view";
+import { freezePeriodsBody } from "../support/freeze-periods";
 import { sundayMonthCells } from "./freeze-periods-dialog";
-import { slaRows, supportDaysOf, supportHoursText, tierBilling, tierConfigOf } from "./tier-config";
 
 describe("the client as shown", () => {
   const statuses = [{ _id: "st-active", name: "Active" }];
@@ -36,6 +36,11 @@ describe("the client as shown", () => {
     const view = clientView({ _id: "c1", tier: "Gold" }, undefined, statuses, tiers);
     expect(view.tier).toBe("gold");
     expect(view.communication_preference).toBe("email");
+  });
+
+  it("keeps the billing overrides it does not read itself, the tax rate among them", () => {
+    const view = clientView({ _id: "c1", billing_overrides: { tax_rate: 9, default_hourly_rate: 85, currency: "BGN" } }, undefined, statuses, tiers);
+    expect(view.billing_overrides).toEqual({ tax_rate: 9, default_hourly_rate: 85, currency: "BGN" });
   });
 
   it("keeps every other field of the record and lists missing lists as empty", () => {
@@ -121,6 +126,28 @@ describe("freeze periods", () => {
     });
   });
 
+  it("keeps a period's recurring flag, so saving the list again keeps it recurring", () => {
+    const view = clientView(
+      {
+        _id: "c1",
+        change_freeze_windows: [
+          { _id: "f1", name: "Year end", start_date: "2026-12-20T00:00:00Z", end_date: "2026-12-31", is_recurring: true },
+          { id: "f2", name: "Launch", start_date: "2026-06-01", end_date: "2026-06-07", is_recurring: false },
+          { name: "Old", start_date: "2026-01-01", end_date: "2026-01-02" },
+        ],
+      },
+      undefined,
+      [],
+      [],
+    );
+    expect(view.change_freeze_windows.map((w) => [w.id, w.start_date, w.is_recurring])).toEqual([
+      ["f1", "2026-12-20", true],
+      ["f2", "2026-06-01", false],
+      [undefined, "2026-01-01", undefined],
+    ]);
+    expect(freezePeriodsBody(view.change_freeze_windows).map((b) => b.is_recurring)).toEqual([true, false, false]);
+  });
+
   it("marks the days inside any period, both ends included", () => {
     const windows = [{ name: "x", start_date: "2026-12-20", end_date: "2026-12-31", reason: "" }];
     expect(["2026-12-19", "2026-12-20", "2026-12-31", "2027-01-01"].map((d) => inAnyWindow(d, windows))).toEqual([false, true, true, false]);
@@ -136,45 +163,5 @@ describe("freeze periods", () => {
     expect(cells.findIndex((c) => c !== null)).toBe(blanks);
     expect(cells.filter(Boolean)).toHaveLength(days);
     expect(cells[blanks]).toBe(`${year}-${String(month + 1).padStart(2, "0")}-01`);
-  });
-});
-
-describe("tier figures", () => {
-  const gold = {
-    name: "Gold",
-    billing_configuration: { incidents_included_per_month: 5, incident_overage_rate: 90, change_rate_per_hour: 80, emergency_multiplier: 1.5 },
-    sla_configuration: { support_24x7: false, support_start: "08:00", priorities: { P1: { response_minutes: 30, resolution_minutes: 250 } }, p2_response_minutes: 60 },
-  };
-
-  it("finds the tier's configuration by name", () => {
-    expect(tierConfigOf([gold], " gold ")).toBe(gold);
-    expect(tierConfigOf([gold], "")).toBeUndefined();
-  });
-
-  it("emergency changes cost the change rate times the multiplier, 1 when none", () => {
-    expect(tierBilling(gold).emergencyRate).toBe(120);
-    expect(tierBilling({ billing_configuration: { change_rate_per_hour: 80 } }).emergencyRate).toBe(80);
-  });
-
-  it.each([
-    ["the tier editor's names", { billing_configuration: { incidents_included_monthly: 2, change_rate_per_hour: 100, emergency_premium_multiplier: 2 } }],
-    ["the support pages' names", { sla_configuration: { incidents_per_month: 2 }, billing_configuration: { change_request_rate: 100, emergency_multiplier: 2 } }],
-  ])("a tier saved under %s bills at its own rates", (_, tier) => {
-    expect(tierBilling(tier)).toMatchObject({ incidentsIncluded: 2, changeRate: 100, emergencyMultiplier: 2, emergencyRate: 200 });
-  });
-
-  it("the editor's service level shows its days and priorities", () => {
-    const tier = { sla_configuration: { support_days: ["Sun", "Mon"], priorities: { p1: { response_minutes: 20, resolution_hours: 6 } } } };
-    expect(supportDaysOf(tier)).toEqual([0, 1]);
-    expect(slaRows(tier)[0]).toEqual({ priority: "P1", responseMinutes: 20, resolutionHours: 6 });
-  });
-
-  it("support hours default to 09:00 to 17:00 and SLA resolution rounds to hours", () => {
-    expect(supportHoursText(gold)).toBe("08:00–17:00");
-    expect(supportHoursText({ sla_configuration: { support_24x7: true } })).toBe("24/7");
-    expect(slaRows(gold).slice(0, 2)).toEqual([
-      { priority: "P1", responseMinutes: 30, resolutionHours: 4 },
-      { priority: "P2", responseMinutes: 60, resolutionHours: undefined },
-    ]);
   });
 });

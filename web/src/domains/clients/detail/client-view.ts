@@ -17,7 +17,9 @@ const num = (value: unknown): number | undefined => (typeof value === "number" &
 
 export type NamedConfig = { id?: string; _id?: string; name?: string; color?: string };
 
-export type FreezeWindow = { id?: string; name: string; start_date: string; end_date: string; reason: string };
+// `is_recurring` is kept as the service sent it: the list is saved whole, so
+// a period read without its flag would come back non-recurring.
+export type FreezeWindow = { id?: string; name: string; start_date: string; end_date: string; reason: string; is_recurring?: boolean };
 
 export type ClientAddress = { street: string; city: string; state: string; postal_code: string; country: string };
 
@@ -44,7 +46,8 @@ export type ClientView = {
   tags: string[];
   communication_preference: string;
   address: ClientAddress;
-  billing_overrides: { currency: string; default_hourly_rate: number | undefined };
+  // The other overrides (the tax rate among them) as the service sent them.
+  billing_overrides: { [field: string]: unknown; currency: string; default_hourly_rate: number | undefined };
 };
 
 const nameById = (list: readonly NamedConfig[], id: string) => list.find((c) => entityId(c) === id && id !== "")?.name ?? "";
@@ -60,6 +63,7 @@ export function freezeWindowsOf(value: unknown): FreezeWindow[] {
       start_date: text(w.start_date).slice(0, 10),
       end_date: text(w.end_date).slice(0, 10),
       reason: text(w.reason),
+      ...(typeof w.is_recurring === "boolean" ? { is_recurring: w.is_recurring } : {}),
     };
   });
 }
@@ -100,7 +104,7 @@ export function clientView(listed: unknown, full: unknown, statuses: readonly Na
     tags: Array.isArray(c.tags) ? c.tags.filter((t): t is string => typeof t === "string") : [],
     communication_preference: (text(c.preferred_communication_method) || text(c.communication_preference) || "email").toLowerCase(),
     address: addressOf(billingAddress),
-    billing_overrides: { currency: text(overrides.currency), default_hourly_rate: num(overrides.default_hourly_rate) },
+    billing_overrides: { ...overrides, currency: text(overrides.currency), default_hourly_rate: num(overrides.default_hourly_rate) },
   };
 }
 

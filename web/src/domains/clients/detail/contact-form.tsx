@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
 import { buttonPrimary, buttonSecondary, card, field } from "../../../ui/design/recipes";
-import { ContactChip } from "../contacts/contact-chip";
+import { ToneBadge } from "../../../ui/status/tone-badge";
 import { PortalAccessBox } from "../contacts/portal-access-box";
 import { withPrimary, type ContactFormState } from "../contacts/portal-permissions";
 
@@ -74,7 +74,7 @@ export function ContactForm({ form, setForm, onSave, onCancel, saving, title, is
           <Globe aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
           {t("grantPortalAccess")}
           {!hasEmail ? <span className="text-xs text-muted-foreground">{t("enterEmailFirst")}</span> : null}
-          {hasEmail && isExistingPortalUser ? <ContactChip tone="sage" label={t("activeBadge")} /> : null}
+          {hasEmail && isExistingPortalUser ? <ToneBadge size="xs" tone="sage" label={t("activeBadge")} withDot={false} /> : null}
         </label>
         {locked ? <p className="pl-6 text-xs text-muted-foreground">{t("portalAccessStaysNote")}</p> : null}
       </div>

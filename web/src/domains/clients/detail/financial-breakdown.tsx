@@ -10,8 +10,9 @@ import { isKnownCurrency } from "../../../lib/money-currency";
 import { formatCurrencyTotals, type CurrencyTotals } from "../../../lib/money-format";
 import { formatDate } from "../../projects/formatters";
 import { card, focusRing } from "../../../ui/design/recipes";
+import { SectionRule } from "../../../ui/sections/section-rule";
 import { invoiceGross, invoiceNet, invoiceStatus, invoiceVat, ownCurrencyFirst, wholePct } from "./client-money";
-import { AmountBreakdownCell, formatAmount, InfoTooltipButton, InvoiceStatusChip, SectionRule, TooltipBody } from "./financial-parts";
+import { AmountBreakdownCell, formatAmount, InfoTooltipButton, InvoiceStatusChip, TooltipBody } from "./financial-parts";
 import { recentInvoices } from "./financial-rates";
 import { allocateInvoicesToProjects, financialTotals, projectFinancialRows, type ProjectAmounts } from "./invoice-allocation";
 

@@ -1,7 +1,6 @@
 // The small pieces of the client's financial tab: a key figure card, the
 // "what is this?" button with its rich hint, an amount whose VAT and gross
-// show on hover, a caption with a hairline, a key and value line, and an
-// invoice's status chip.
+// show on hover, a key and value line, and an invoice's status chip.
 import { HelpCircle, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
@@ -51,7 +50,7 @@ export function FinancialKpiCard({ icon: Icon, label, value, sub, highlight = fa
         <span className="truncate text-[11px] font-semibold tracking-wide text-muted-foreground uppercase">{label}</span>
         {tooltip ? <InfoTooltipButton content={tooltip} /> : null}
       </div>
-      <div className={cn("truncate text-xl font-bold tabular-nums", highlight ? "text-primary" : "text-foreground")}>{value}</div>
+      <div className={cn("text-xl font-bold break-words tabular-nums", highlight ? "text-primary" : "text-foreground")}>{value}</div>
       {sub ? <p className="truncate text-xs text-muted-foreground">{sub}</p> : null}
     </div>
   );
@@ -95,17 +94,6 @@ export function KeyValueLine({ k, v, warn = false }: { k: string; v: ReactNode; 
       <span className="font-medium tabular-nums" style={warn ? { color: "var(--color-terracotta)" } : undefined}>
         {v}
       </span>
-    </div>
-  );
-}
-
-export function SectionRule({ label, meta, action }: { label: string; meta?: ReactNode; action?: ReactNode }) {
-  return (
-    <div className="flex items-center gap-3">
-      <h3 className="text-[11px] font-semibold tracking-wide whitespace-nowrap text-muted-foreground uppercase">{label}</h3>
-      <span aria-hidden="true" className="h-px flex-1 bg-border" />
-      {meta ? <span className="text-xs whitespace-nowrap text-muted-foreground">{meta}</span> : null}
-      {action}
     </div>
   );
 }

@@ -1,7 +1,9 @@
 import { describe, expect, it } from "vitest";
 
 import type { TierOption } from "./client-options";
-import { companySettingsRecord, emergencyRate, recentInvoices, serviceBillingRates } from "./financial-rates";
+import { serviceBillingRates } from "../support/service-billing";
+import { companySettingsRecordOf } from "../support/support-pricing-override";
+import { emergencyRate, recentInvoices } from "./financial-rates";
 
 const tier = (billing: Record<string, unknown>, sla: Record<string, unknown> = {}): TierOption => ({
   id: "t1",
@@ -57,7 +59,7 @@ describe("the support rates a client is billed at", () => {
     [{ data: [{ _id: "s2" }] }, "s2"],
     [{ _id: "s3" }, "s3"],
     [[], undefined],
-  ])("the settings record of %j", (reply, id) => expect(companySettingsRecord(reply)?._id).toBe(id));
+  ])("the settings record of %j", (reply, id) => expect(companySettingsRecordOf(reply)?._id).toBe(id));
 });
 
 describe("recent invoices", () => {

@@ -21,6 +21,7 @@ import { useRoles } from "../../../api/resources/people/roles";
 import { listOf } from "../../../api/resources/rest-resource";
 import { useProjects } from "../../../api/resources/work/projects";
 import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../../people/selects/org-records";
+import { ofClient } from "../support/support-plan";
 import { computeClientFinancials } from "./client-money";
 import {
   accountManagerNameOf,
@@ -71,8 +72,8 @@ export function useClientDetailData(id: string, listed?: Client) {
   );
   const split = useMemo(() => splitProjects(projects), [projects]);
   const invoices = useMemo(() => listOf<Loose>(invoiceReply.data), [invoiceReply.data]);
-  const incidents = useMemo(() => listOf<Loose>(incidentReply.data), [incidentReply.data]);
-  const changeRequests = useMemo(() => listOf<Loose>(changeReply.data), [changeReply.data]);
+  const incidents = useMemo(() => ofClient(listOf<Loose>(incidentReply.data), id), [incidentReply.data, id]);
+  const changeRequests = useMemo(() => ofClient(listOf<Loose>(changeReply.data), id), [changeReply.data, id]);
   const financials = useMemo(() => computeClientFinancials(split.production, invoices, client), [split.production, invoices, client]);
 
   return {
@@ -102,6 +103,12 @@ export function useClientDetailData(id: string, listed?: Client) {
     invoices,
     incidents,
     changeRequests,
+    // Until a list has arrived the support tab shows its own loading and
+    // error states (from the same query, so nothing is read twice).
+    supportLists: {
+      incidents: incidentReply.isSuccess ? incidents : undefined,
+      changeRequests: changeReply.isSuccess ? changeRequests : undefined,
+    },
     financials,
     employees,
     teams,

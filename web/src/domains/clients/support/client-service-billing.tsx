@@ -12,7 +12,7 @@ import { useCompanySettings } from "../../../api/resources/company/company-setti
 import { computeServiceBilling, isBeforeMonth, monthStart, serviceTaxRate, type ServiceBillingRates } from "./service-billing";
 import { ServiceBillingKpiCard, ServiceBillingMonthNav, formatAmount } from "./service-billing-parts";
 import { ServiceBillingTable } from "./service-billing-table";
-import { SectionRule } from "./section-rule";
+import { SectionRule } from "../../../ui/sections/section-rule";
 import { companySettingsRecordOf } from "./support-pricing-override";
 
 type Raw = Record<string, unknown>;

@@ -9,8 +9,8 @@ import { buttonSecondary, card } from "../../../ui/design/recipes";
 import type { ClientPatch } from "../detail/client-view";
 import { FreezePeriodsDialog } from "../detail/freeze-periods-dialog";
 import { formatSupportDate, freezePeriodsBody, type FreezePeriod } from "./freeze-periods";
-import { SectionRule } from "./section-rule";
-import { ToneBadge } from "./tone-badge";
+import { SectionRule } from "../../../ui/sections/section-rule";
+import { ToneBadge } from "../../../ui/status/tone-badge";
 
 export type FreezePeriodsBlockProps = { clientId: string; periods: readonly FreezePeriod[]; readOnly: boolean; patch: ClientPatch };
 

@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import { buttonSecondary, card, focusRing } from "../../../ui/design/recipes";
 import { formatSupportDate } from "./freeze-periods";
 import { statusTone, type RecentItem } from "./support-plan";
-import { ToneBadge } from "./tone-badge";
+import { ToneBadge } from "../../../ui/status/tone-badge";
 
 export function SupportStatusPill({ status, tone }: { status: string; tone: string }) {
   const { t } = useTranslation("clients");

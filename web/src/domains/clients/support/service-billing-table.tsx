@@ -10,7 +10,7 @@ import { dateLocale } from "../../../lib/date-locale";
 import { formatHours } from "../../../lib/format-duration";
 import { dateTime, type ServiceBilling, type ServiceBillingRow } from "./service-billing";
 import { InfoButton, TotalBreakdown, formatAmount } from "./service-billing-parts";
-import { ToneBadge } from "./tone-badge";
+import { ToneBadge } from "../../../ui/status/tone-badge";
 
 const CALC_KEYS = {
   incidentIncluded: "serviceBillingCalcIncidentIncluded",

@@ -8,7 +8,7 @@
 import { normalizeCurrency } from "../../../lib/money-format";
 import type { TierConfig } from "../detail/tier-config";
 import { PRIORITY_KEYS, readNumber, readSlaFields, readTierRates, type PriorityKey, type WeekdayShort } from "../tiers/tier-configuration";
-import type { Tone } from "./tone-badge";
+import type { ToneName as Tone } from "../../../lib/tone-colors";
 
 type Raw = Record<string, unknown>;
 

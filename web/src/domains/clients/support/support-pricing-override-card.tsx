@@ -21,7 +21,7 @@ import {
   type OverrideDraft,
   type ShownPrice,
 } from "./support-pricing-override";
-import { ToneBadge } from "./tone-badge";
+import { ToneBadge } from "../../../ui/status/tone-badge";
 
 type Raw = Record<string, unknown>;
 

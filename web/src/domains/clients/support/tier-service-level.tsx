@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 
 import { formatMoney } from "../../../lib/money-format";
 import { card } from "../../../ui/design/recipes";
-import { SectionRule } from "./section-rule";
+import { SectionRule } from "../../../ui/sections/section-rule";
 import { priorityTone, type SlaRow, type SupportPlan } from "./support-plan";
 
 const DAY_KEYS: Record<string, string> = { Mon: "dayMon", Tue: "dayTue", Wed: "dayWed", Thu: "dayThu", Fri: "dayFri", Sat: "daySat", Sun: "daySun" };
