@@ -47,7 +47,13 @@ export function GoalsPage() {
   const [dialog, setDialog] = useState<OpenDialog>(null);
 
   const tabGoals = tab === "my_goals" ? data.mine : data.scoped;
-  const exported = useMemo(() => goalsExport(filterGoals(tabGoals, filters.search, filters.status, filters.type), tab, t), [tabGoals, filters, tab, t]);
+  // The rows of the export are written only while its dialog is open (it
+  // draws nothing closed): every goal of the tab, on each switch of tab.
+  const exportOpen = dialog?.kind === "export";
+  const exported = useMemo(
+    () => goalsExport(exportOpen ? filterGoals(tabGoals, filters.search, filters.status, filters.type) : [], tab, t),
+    [exportOpen, tabGoals, filters, tab, t],
+  );
 
   const overflow: ActionItem[] = [
     ...(tab === "my_goals" || canManageGoals

@@ -2,6 +2,7 @@
 // chosen on the organization tab, else the summary, the filters of the own
 // goals and the tab's list, timeline or overview; with the loading and
 // error states of the goal list.
+import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { filterGoals } from "../../domains/goals/goal-filters";
@@ -35,6 +36,9 @@ export type GoalsTabBodyProps = {
 
 export function GoalsTabBody({ tab, data, tabGoals, filters, onFiltersChange, view, chosen, onChoose, onGoalClick }: GoalsTabBodyProps) {
   const { t } = useTranslation("goals");
+  // The same goals for the same filters, so the timeline keeps its rows
+  // over a redraw of the page.
+  const myShown = useMemo(() => filterGoals(tabGoals, filters.search, filters.status, filters.type), [tabGoals, filters.search, filters.status, filters.type]);
   // The templates do not wait for the goals, nor fail with them.
   if (tab === "templates") return <GoalTemplatesTab />;
   if (data.isLoading) return <LoadingState message={t("goalsPage.loadingGoals")} />;
@@ -58,7 +62,7 @@ export function GoalsTabBody({ tab, data, tabGoals, filters, onFiltersChange, vi
       />
     );
   }
-  const shown = tab === "my_goals" ? filterGoals(tabGoals, filters.search, filters.status, filters.type) : tabGoals;
+  const shown = tab === "my_goals" ? myShown : tabGoals;
   return (
     <div className="flex flex-col gap-4">
       <GoalSummaryStats goals={tabGoals} />

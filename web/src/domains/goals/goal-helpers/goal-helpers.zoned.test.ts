@@ -1,8 +1,10 @@
+import { differenceInDays, isValid, parseISO } from "date-fns";
 import { describe, expect, it } from "vitest";
 
 import type { GoalView } from "../goal-view";
 import { toGoalView, buildGoalLookups } from "../goal-view";
 import { accessLevelRank, assignableEmployees } from "./goal-assignees";
+import { parseGoalDate, wholeDays } from "./goal-dates";
 import { goalDueInfo, goalPeriodLabel } from "./goal-due";
 import { elapsedFraction, goalPaceInfo, paceFromProgress } from "./goal-pace";
 import { goalStatusColor, goalStatusLabelKey, progressColorClasses } from "./goal-styles";
@@ -163,5 +165,23 @@ describe("who may be given a goal", () => {
     ["owner", 5],
   ])("rank of %s is %s", (level, rank) => {
     expect(accessLevelRank(level)).toBe(rank);
+  });
+});
+
+describe("goal dates on their short way", () => {
+  // What date-fns gives is the rule; the short way must give the same.
+  const texts = ["2026-03-29", "2026-10-25", "2026-03-08", "2026-11-01", "2024-02-29", "0099-06-15", "2026-01-31", " 2026-05-05 ", "2026-02-29", "2026-13-01", "2026-00-10", "2026-04-31", "2026-03-29T02:30:00", "2026-06-01T10:00:00Z", "2026-06", "soon", ""];
+  it.each(texts)("reads %j as parseISO does", (text) => {
+    const expected = isValid(parseISO(text.trim())) ? parseISO(text.trim()).getTime() : null;
+    expect(parseGoalDate(text)?.getTime() ?? null).toBe(expected);
+  });
+
+  it("counts whole days as differenceInDays does, across both clock changes and within a day", () => {
+    const moments = [
+      local(2026, 3, 28), local(2026, 3, 28, 23, 30), local(2026, 3, 29), local(2026, 3, 29, 3, 30), local(2026, 3, 30, 2, 30),
+      local(2026, 10, 24, 12), local(2026, 10, 25), local(2026, 10, 25, 3, 15), local(2026, 10, 26, 1), local(2026, 3, 8, 2, 30),
+      local(2026, 11, 1, 1, 30), local(2025, 12, 31, 23, 59), local(2027, 1, 1), new Date(Date.UTC(2026, 9, 25, 0, 30)), new Date(Date.UTC(2026, 9, 25, 1, 30)),
+    ];
+    for (const from of moments) for (const to of moments) expect([from, to, wholeDays(from, to)]).toEqual([from, to, differenceInDays(to, from)]);
   });
 });

@@ -1,5 +1,6 @@
 // One goal in the pace list: its gauge, period and tag (or type), title, how
 // far it runs from an even pace, and its values.
+import type { TFunction } from "i18next";
 import { useTranslation } from "react-i18next";
 
 import { goalPeriodLabel } from "../goal-helpers/goal-due";
@@ -23,8 +24,14 @@ const CHIP_DEFAULTS = {
   goalPaceOnPace: "On pace",
 } as const;
 
-export function GoalCard({ goal, info, onClick }: GoalCardProps) {
+export function GoalCard(props: GoalCardProps) {
   const { t } = useTranslation("goals");
+  return <GoalCardBody {...props} t={t} />;
+}
+
+// The card with the list's own `t`: a list of a thousand cards spares a
+// translation hook (and its language listener) per card.
+export function GoalCardBody({ goal, info, onClick, t }: GoalCardProps & { t: TFunction<"goals"> }) {
   const hex = GOAL_PACE_STYLES[info.pace].hex;
   const period = goalPeriodLabel(goal);
   const typeStyle = goalTypeStyle(goal.type);

@@ -7,7 +7,7 @@ import { useTranslation } from "react-i18next";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { GOAL_PACE_STYLES } from "../goal-helpers/goal-pace";
 import type { GoalView } from "../goal-view";
-import { GoalCard } from "./goal-card";
+import { GoalCardBody } from "./goal-card";
 import { paceSections } from "./pace-figures";
 import { GOAL_PACE_LABELS } from "./pace-labels";
 
@@ -48,7 +48,7 @@ export function GoalPaceList({ goals, onGoalClick }: GoalPaceListProps) {
             </h3>
             <div className="grid grid-cols-1 gap-3 md:grid-cols-2 xl:grid-cols-3">
               {section.goals.map(({ goal, info }) => (
-                <GoalCard key={goal.id} goal={goal} info={info} onClick={onGoalClick} />
+                <GoalCardBody key={goal.id} goal={goal} info={info} onClick={onGoalClick} t={t} />
               ))}
             </div>
           </section>

@@ -1,7 +1,7 @@
 // The four summary cards over a set of goals: how many, how far along on
 // average against an even pace, how many are at risk and how many behind.
 import { Bell, Clock, Target, TrendingUp } from "lucide-react";
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { StatCard, StatGrid } from "../../../ui/blocks/stat-grid";
@@ -14,7 +14,9 @@ export function GoalSummaryStats({ goals }: GoalSummaryStatsProps) {
   const { t } = useTranslation("goals");
   // The moment of comparison stays put while the cards are shown.
   const [moment] = useState(() => new Date());
-  const s = goalSummary(goals, moment);
+  // Worked out again only for other goals: the page redraws this on every
+  // switch of view or tab, over all of them.
+  const s = useMemo(() => goalSummary(goals, moment), [goals, moment]);
   return (
     <StatGrid cols={4} data-tour="goals-stats">
       <StatCard

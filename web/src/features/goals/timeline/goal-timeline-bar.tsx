@@ -2,7 +2,6 @@
 // where an even pace would stand and its milestones. A button, so it opens
 // the goal by click, Enter or Space; a press on it never starts a pan.
 import { format } from "date-fns";
-import { useTranslation } from "react-i18next";
 
 import { GOAL_PACE_STYLES } from "../../../domains/goals/goal-helpers/goal-pace";
 import type { GoalView } from "../../../domains/goals/goal-view";
@@ -20,18 +19,20 @@ export type GoalTimelineBarProps = {
   left: number;
   width: number;
   dayWidth: number;
+  // The texts every bar shares, looked up once for the whole timeline.
+  texts: GoalTimelineBarTexts;
   onGoalClick: (goal: GoalView) => void;
 };
 
-export function GoalTimelineBar({ row, left, width, dayWidth, onGoalClick }: GoalTimelineBarProps) {
-  const { t } = useTranslation("goals");
+export type GoalTimelineBarTexts = { idealPace: string; complete: string };
+
+export function GoalTimelineBar({ row, left, width, dayWidth, texts, onGoalClick }: GoalTimelineBarProps) {
   const { goal, info } = row;
   const hex = GOAL_PACE_STYLES[info.pace].hex;
   const done = info.pace === "done";
   const progress = goal.progress_percentage || 0;
   const fill = progressFillPct(progress);
   const marker = idealPaceX(info, width);
-  const idealLabel = t("timeline.idealPaceLabel", { defaultValue: "ideal pace" });
   const locale = dateLocale();
   const tooltip =
     info.startDate && info.dueDate ? `${goal.title} — ${format(info.startDate, "MMM d", { locale })} → ${format(info.dueDate, "MMM d", { locale })}` : goal.title;
@@ -57,7 +58,7 @@ export function GoalTimelineBar({ row, left, width, dayWidth, onGoalClick }: Goa
         <span aria-hidden="true" className="absolute inset-y-0 left-0 rounded-[3px]" style={{ width: `${fill}%`, backgroundColor: hex, opacity: done ? 1 : 0.85 }} />
       ) : null}
       {marker !== null ? (
-        <span role="img" aria-label={idealLabel} data-ideal-pace="" className="absolute w-0.5 bg-foreground/70" style={{ left: marker, top: -3, bottom: -3 }} />
+        <span role="img" aria-label={texts.idealPace} data-ideal-pace="" className="absolute w-0.5 bg-foreground/70" style={{ left: marker, top: -3, bottom: -3 }} />
       ) : null}
       {milestoneMarks(row, dayWidth).map((m) => (
         <span
@@ -70,7 +71,7 @@ export function GoalTimelineBar({ row, left, width, dayWidth, onGoalClick }: Goa
       ))}
       {width > LABEL_MIN_WIDTH ? (
         <span className={cn("relative block truncate px-2 text-[11px] leading-[22px] font-medium", progress > WHITE_LABEL_ABOVE ? "text-white" : "text-foreground")}>
-          {done ? `✓ ${t("timeline.completedLabel", { defaultValue: "Complete" })}` : `${progress}%`}
+          {done ? `✓ ${texts.complete}` : `${progress}%`}
         </span>
       ) : null}
     </button>

@@ -15,7 +15,7 @@ import { TimelineColumns } from "../../../ui/timeline/timeline-columns";
 import { TimelineScale, headerHeightFor } from "../../../ui/timeline/timeline-scale";
 import { useTimelineWindow } from "../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../ui/timeline/use-timeline-zoom";
-import { GoalTimelineBar } from "./goal-timeline-bar";
+import { GoalTimelineBar, type GoalTimelineBarTexts } from "./goal-timeline-bar";
 import { GoalTimelineLabel } from "./goal-timeline-label";
 import { goalBar, goalTimelineRange, localDayNumber, timelineRows, type TimelineGoalRow } from "./goal-timeline-layout";
 import { GoalTimelineToolbar } from "./goal-timeline-toolbar";
@@ -41,6 +41,10 @@ export function GoalsTimeline({ goals, onGoalClick }: GoalsTimelineProps) {
   // goals cost about what one screen of them does.
   const view = useTimelineWindow(zoom.pane, { rowCount: rows.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: rows.length === 0 ? 0 : range.totalDays + 1, dayWidth: zoom.dayWidth });
   const drawn = indicesToDraw(view.rows, rows.length);
+  const barTexts = useMemo<GoalTimelineBarTexts>(
+    () => ({ idealPace: t("timeline.idealPaceLabel", { defaultValue: "ideal pace" }), complete: t("timeline.completedLabel", { defaultValue: "Complete" }) }),
+    [t],
+  );
 
   if (rows.length === 0) {
     return (
@@ -94,7 +98,7 @@ export function GoalsTimeline({ goals, onGoalClick }: GoalsTimelineProps) {
             const bar = goalBar(row, range, w);
             return (
               <div key={row.goal.id} className="absolute right-0 left-0 border-b border-border/60" style={{ top: index * ROW_HEIGHT, height: ROW_HEIGHT }}>
-                <GoalTimelineBar row={row} left={bar.left} width={bar.width} dayWidth={w} onGoalClick={onGoalClick} />
+                <GoalTimelineBar row={row} left={bar.left} width={bar.width} dayWidth={w} texts={barTexts} onGoalClick={onGoalClick} />
               </div>
             );
           })}
