@@ -59,7 +59,10 @@ describe("DashboardLayout", () => {
 
   it("an employee whose onboarding is due sees the wizard under the title bar and nothing else", async () => {
     renderAt("/projects", false, false);
-    expect(await screen.findByRole("heading", { name: "Welcome to Corvane" })).toBeInTheDocument();
+    // The wizard arrives as a page of its own with three namespaces of texts
+    // and the workspace's facts; in the full run beside the browser checks
+    // that took longer than the usual wait, in this case alone.
+    expect(await screen.findByRole("heading", { name: "Welcome to Corvane" }, { timeout: 15_000 })).toBeInTheDocument();
     expect(screen.getByTestId("dashboard-title-bar")).toBeInTheDocument();
     expect(screen.queryByRole("navigation", { name: "Main navigation" })).toBeNull();
   });
