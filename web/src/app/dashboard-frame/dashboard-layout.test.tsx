@@ -11,6 +11,7 @@ import { useWindowTitleStore } from "../../stores/window-title/window-title-stor
 import { DashboardRoutes } from "./dashboard-routes";
 import type { PageTable } from "./page-table";
 import { renderRouted } from "../../test/render-with-queries";
+import { fakeHttpEachTest } from "../../test/fake-http-each-test";
 
 // The wizard's own tests cover it; here only that the frame gives way to it.
 vi.mock("../../features/onboarding/onboarding-wizard", () => ({
@@ -19,12 +20,13 @@ vi.mock("../../features/onboarding/onboarding-wizard", () => ({
 
 vi.setConfig({ testTimeout: 20_000 });
 const PAGES: PageTable = [{ path: null, titleKey: "dashboard" }, { path: "projects", titleKey: "projects" }, { path: "projects/:projectId", titleKey: "project" }];
-// The wizard is a page of its own, loaded on first use: its module is read
-// (and, here, compiled) once before the cases, so that the case waits for the
-// frame to show it rather than for the compiler on a busy machine.
-beforeAll(async () => {
-  await Promise.all([loadTestTranslations("en"), import("../../features/onboarding/onboarding-wizard")]);
-});
+beforeAll(() => loadTestTranslations("en"));
+// Nothing the frame asks for leaves the test: without a fake layer its
+// requests went to the default service address, and where a service double
+// listened there (the real-window checks beside the units) its answer
+// replaced the signed-in employee, whose onboarding was then done.
+const http = fakeHttpEachTest(() => ({ status: 404, body: { message: "Not found" } }));
+beforeEach(() => http.failTransport());
 
 let titles: unknown[];
 let undo: () => void;
@@ -59,10 +61,7 @@ describe("DashboardLayout", () => {
 
   it("an employee whose onboarding is due sees the wizard under the title bar and nothing else", async () => {
     renderAt("/projects", false, false);
-    // The wizard arrives as a page of its own with three namespaces of texts
-    // and the workspace's facts; in the full run beside the browser checks
-    // that took longer than the usual wait, in this case alone.
-    expect(await screen.findByRole("heading", { name: "Welcome to Corvane" }, { timeout: 15_000 })).toBeInTheDocument();
+    expect(await screen.findByRole("heading", { name: "Welcome to Corvane" })).toBeInTheDocument();
     expect(screen.getByTestId("dashboard-title-bar")).toBeInTheDocument();
     expect(screen.queryByRole("navigation", { name: "Main navigation" })).toBeNull();
   });
