@@ -229,8 +229,14 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       await gate.getByRole("heading", { name: "You're offline" }).waitFor();
       await gate.getByRole("button", { name: "Try again" }).waitFor();
       await control("/offline", { offline: false });
-      await gate.getByRole("button", { name: "Try again" }).click();
-      await gate.getByRole("heading", { name: "You're offline" }).waitFor({ state: "detached" });
+      // The gate asks the service again on its own too: when that answer comes
+      // first, the gate is gone before Try again is pressed, which is the same
+      // outcome.
+      const offline = gate.getByRole("heading", { name: "You're offline" });
+      await gate.getByRole("button", { name: "Try again" }).click().catch(async (error) => {
+        if (await offline.count()) throw error;
+      });
+      await offline.waitFor({ state: "detached" });
       await gate.getByText("Ana Petrova", { exact: true }).waitFor();
     });
 
