@@ -4,10 +4,7 @@
 // `mailto:` address in the mail program, and the save dialog. Each call
 // answers or fails; the actions decide what the user is told.
 import { invoke } from "../../../native/bridge";
-import { chooseSavePath, writeBytes, type FileFilter } from "../../../native/platform-files";
-
-// The shell's number for the system temporary folder.
-const TEMP_DIRECTORY = 12;
+import { chooseSavePath, joinPath, openInDefaultProgram, temporaryFolder, writeBytes, writeTextFile, type FileFilter } from "../../../native/platform-files";
 
 export type CertificatePlatform = {
   tempDir(): Promise<string>;
@@ -19,22 +16,14 @@ export type CertificatePlatform = {
   writeBytes(path: string, bytes: Uint8Array): Promise<void>;
 };
 
-async function text(cmd: string, args: Record<string, unknown>): Promise<string> {
-  const answer = await invoke<unknown>(cmd, args);
-  if (typeof answer !== "string" || answer === "") throw new Error(`${cmd} answered no path`);
-  return answer;
-}
-
 export const certificatePlatform: CertificatePlatform = {
-  tempDir: () => text("plugin:path|resolve_directory", { directory: TEMP_DIRECTORY }),
-  joinPath: (...paths) => text("plugin:path|join", { paths }),
-  writeTextFile: async (path, data) => {
-    await invoke<null>("plugin:fs|write_text_file", { path, data });
-  },
-  openPath: async (path) => {
-    await invoke<null>("plugin:opener|open_path", { path });
-  },
+  tempDir: temporaryFolder,
+  joinPath,
+  writeTextFile,
+  openPath: openInDefaultProgram,
   // Only mail addresses: nothing else is ever handed to the opener from here.
+  // Unlike the links' opener this one reports a failure: the share falls
+  // back on it and says when it failed too.
   openMailto: async (url) => {
     if (!/^mailto:/i.test(url)) throw new Error("not a mail address");
     await invoke<null>("plugin:opener|open_url", { url });

@@ -1,7 +1,7 @@
 // The file in which the user keeps the backup codes of a new two-factor
 // enrolment: a fixed plain-text layout, saved where the user chooses in the
 // platform's save dialog. Cancelling the dialog saves nothing.
-import { invoke } from "../../../native/bridge";
+import { chooseSavePath, writeTextFile } from "../../../native/platform-files";
 
 export const BACKUP_CODES_FILE_NAME = "corvane-backup-codes.txt";
 
@@ -18,11 +18,8 @@ export function backupCodesText(email: string, codes: readonly string[], now: Da
 
 // Answers whether a file was written.
 export async function saveBackupCodes(email: string, codes: readonly string[], filterName: string): Promise<boolean> {
-  const chosen = await invoke<unknown>("plugin:dialog|save", {
-    defaultPath: BACKUP_CODES_FILE_NAME,
-    filters: [{ name: filterName, extensions: ["txt"] }],
-  });
-  if (typeof chosen !== "string" || chosen === "") return false;
-  await invoke("plugin:fs|write_text_file", { path: chosen, data: backupCodesText(email, codes, new Date()) });
+  const chosen = await chooseSavePath(BACKUP_CODES_FILE_NAME, [{ name: filterName, extensions: ["txt"] }]);
+  if (chosen === null) return false;
+  await writeTextFile(chosen, backupCodesText(email, codes, new Date()));
   return true;
 }
