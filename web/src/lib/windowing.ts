@@ -81,3 +81,23 @@ export function rowsToDraw(
   rows.push({ index: kept, gap: at(kept) - at(end) });
   return { rows, before: at(start), after: total - at(kept + 1) };
 }
+
+// A range of rows by index, both ends included; `last` below `first` is none.
+export type IndexRange = { first: number; last: number };
+
+// The rows to draw as a list scrolls, given the rows drawn so far and those in
+// view: the drawn range stays as it is while the rows in view lie at least
+// `margin` rows inside it (or it reaches the list's end on that side), so most
+// scroll frames change nothing in the page; else it is drawn afresh with
+// `overscan` rows beyond those in view on each side. Drawing rows costs the
+// same frame work (style, layout, paint) whether one row comes or five, so
+// they come a few at a time. `margin` is below `overscan`.
+export function keptRange(drawn: IndexRange | null, visible: IndexRange, count: number, overscan: number, margin: number): IndexRange {
+  if (count <= 0) return drawn && drawn.last < drawn.first ? drawn : { first: 0, last: -1 };
+  if (drawn && drawn.last < count && drawn.first <= visible.first && visible.last <= drawn.last) {
+    const roomAbove = drawn.first === 0 || visible.first - drawn.first >= margin;
+    const roomBelow = drawn.last === count - 1 || drawn.last - visible.last >= margin;
+    if (roomAbove && roomBelow) return drawn;
+  }
+  return { first: Math.max(0, visible.first - overscan), last: Math.min(count - 1, visible.last + overscan) };
+}
