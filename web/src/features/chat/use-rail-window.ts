@@ -4,10 +4,10 @@
 // row that takes the focus into view, and the rows beyond it are drawn as it
 // does, so Tab walks the whole list. Rows come a few at a time as the rail
 // scrolls (use-kept-range.ts).
-import { useVirtualizer } from "@tanstack/react-virtual";
 import { useCallback, useRef, type FocusEvent } from "react";
 
 import { useKeptRangeExtractor } from "../../lib/use-kept-range";
+import { useSteadyVirtualizer } from "../../lib/use-steady-virtualizer";
 
 export type RailWindowOptions = {
   // The rows' keys, a new list only when the rows change: the virtualizer
@@ -33,7 +33,7 @@ export function useRailWindow<T extends HTMLElement>({ keys, rowPx, fixed = fals
   const getItemKey = useCallback((i: number) => keys[i] ?? String(i), [keys]);
   const estimateSize = useCallback(() => rowPx, [rowPx]);
 
-  const virtualizer = useVirtualizer({
+  const virtualizer = useSteadyVirtualizer<T, Element>({
     count: keys.length,
     getScrollElement: () => scroller.current,
     estimateSize,

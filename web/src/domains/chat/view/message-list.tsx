@@ -5,7 +5,7 @@
 // message with the day separator before it, the first message's separator
 // drawn above the rows; rows are anchored by message, and the one being read
 // keeps its place when an earlier page lands above it (message-list-hold.ts).
-import { useVirtualizer, type VirtualItem } from "@tanstack/react-virtual";
+import type { VirtualItem } from "@tanstack/react-virtual";
 import { format } from "date-fns";
 import type { TFunction } from "i18next";
 import { memo, useCallback, useLayoutEffect, useMemo, useRef } from "react";
@@ -14,6 +14,7 @@ import { useTranslation } from "react-i18next";
 import type { ChatMessage } from "../../../api/records/communication";
 import { dateLocale } from "../../../lib/date-locale";
 import { useKeptRangeExtractor } from "../../../lib/use-kept-range";
+import { useSteadyVirtualizer } from "../../../lib/use-steady-virtualizer";
 import { buttonSecondary } from "../../../ui/design/recipes";
 import { MessageRowView } from "../message-row";
 import type { AiIndicator } from "../ai-indicators";
@@ -158,7 +159,7 @@ const DrawnRows = memo(function DrawnRows({ items, rows, measure, editingId, edi
     if (!row) return null;
     const editing = editingId === row.key;
     return (
-      <div key={v.key} data-index={v.index} ref={measure} className="absolute top-0 left-0 flex w-full flex-col gap-3 pb-3" style={{ transform: `translateY(${v.start}px)` }}>
+      <div key={v.key} data-index={v.index} ref={measure} className="absolute top-0 left-0 flex w-full flex-col gap-3 pb-3 group-data-scrolling/rows:pointer-events-none" style={{ transform: `translateY(${v.start}px)` }}>
         <ListRow row={row} isEditing={editing} editPending={editing && editPending} canModerate={canModerate} myUserId={myUserId} handlers={handlers} t={t} />
       </div>
     );
@@ -200,7 +201,7 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
   const estimateSize = useCallback((i: number) => MESSAGE_ESTIMATE + (rows[i]?.day ? DAY_ESTIMATE : 0), [rows]);
 
   const hold = useReaderHold(useMemo(() => rows.map((r) => r.key), [rows]));
-  const virtualizer = useVirtualizer({
+  const virtualizer = useSteadyVirtualizer<HTMLDivElement, Element>({
     count: rows.length,
     getScrollElement: () => scroller.current,
     estimateSize,
@@ -239,7 +240,10 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
       // messages without painting them again each frame.
       className="@container/chat flex min-h-0 flex-1 flex-col overflow-y-auto bg-card px-4 [overflow-anchor:none]"
     >
-      <div className="relative w-full shrink-0" style={{ height: total }}>
+      {/* While the list scrolls, the rows take no pointer: the one under a
+          still pointer would change with every frame and be drawn again for
+          its hover look. */}
+      <div className="group/rows relative w-full shrink-0" style={{ height: total }} data-scrolling={virtualizer.isScrolling || undefined}>
         {hasEarlier ? (
           <div className="absolute left-0 flex w-full justify-center" style={{ top: EDGE_PX }}>
             <button type="button" className={buttonSecondary} disabled={loadingEarlier} onClick={() => void (loadingEarlier || onLoadEarlier())}>
