@@ -20,12 +20,9 @@ import { MessageRowView } from "../message-row";
 import type { AiIndicator } from "../ai-indicators";
 import { messageItems, type DayLabel, type MessageItem } from "../chat-rules";
 import { useReaderHold } from "./message-list-hold";
+import { messageRowGuessPx } from "./message-row-size";
 
 const STICK_PX = 80;
-// A first guess at a row's height before it is measured; the gap between
-// rows is part of each row.
-const MESSAGE_ESTIMATE = 76;
-const DAY_ESTIMATE = 28;
 const EDGE_PX = 16;
 // Room above the first message for the button that loads earlier ones, and
 // for the first message's day separator.
@@ -90,8 +87,10 @@ function Indicators({ indicators }: { indicators: readonly AiIndicator[] }) {
   );
 }
 
-// A message and, where a day begins with it, the day's separator.
-type Row = { key: string; item: Extract<MessageItem, { type: "message" }>; day: DayLabel | null };
+// A message and, where a day begins with it, the day's separator; and the
+// row's height before it is measured (the gap between rows is part of each
+// row), worked out once with the rows rather than at each layout of them.
+type Row = { key: string; item: Extract<MessageItem, { type: "message" }>; day: DayLabel | null; guess: number };
 
 function rowsOf(items: readonly MessageItem[]): { rows: Row[]; leading: DayLabel | null } {
   const rows: Row[] = [];
@@ -101,7 +100,8 @@ function rowsOf(items: readonly MessageItem[]): { rows: Row[]; leading: DayLabel
     if (item.type === "day") day = item.label;
     else {
       if (rows.length === 0) leading = day;
-      rows.push({ key: item.key, item, day: rows.length === 0 ? null : day });
+      const shown = rows.length === 0 ? null : day;
+      rows.push({ key: item.key, item, day: shown, guess: messageRowGuessPx(item.message, item.showAuthor, shown !== null) });
       day = null;
     }
   }
@@ -198,7 +198,7 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
   // New functions would make the virtualizer lay all rows out again, so
   // they change only with the rows.
   const getItemKey = useCallback((i: number) => rows[i]?.key ?? i, [rows]);
-  const estimateSize = useCallback((i: number) => MESSAGE_ESTIMATE + (rows[i]?.day ? DAY_ESTIMATE : 0), [rows]);
+  const estimateSize = useCallback((i: number) => rows[i]?.guess ?? 0, [rows]);
 
   const hold = useReaderHold(useMemo(() => rows.map((r) => r.key), [rows]));
   const virtualizer = useSteadyVirtualizer<HTMLDivElement, Element>({
