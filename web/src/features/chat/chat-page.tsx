@@ -38,7 +38,9 @@ function useOfferAi(ownId: string) {
   const permissions = usePermissions();
   const mayViewAll = permissions.hasViewAny("ai_employees.view") || permissions.hasViewAny("ai_employees.manage");
   const employees = useEmployees(undefined, { enabled: !mayViewAll });
-  const offer = mayViewAll || visibleAiEmployees(ownId, (employees.data ?? []).map((e) => ({ ...e, id: idText(e.id) || idText(e._id), _id: undefined }))).length > 0;
+  // Worked out once per list of employees, not at every key typed in the rail's search.
+  const seesAi = useMemo(() => visibleAiEmployees(ownId, (employees.data ?? []).map((e) => ({ ...e, id: idText(e.id) || idText(e._id), _id: undefined }))).length > 0, [ownId, employees.data]);
+  const offer = mayViewAll || seesAi;
   return { offer, mayViewAll };
 }
 
