@@ -1,9 +1,10 @@
 // What the lists of the two system departments (the unassigned pool and the
-// dismissed employees) share: reading a reply that may be a bare list or
-// `{ data }`, role names by id, the search, initials and the seniority and
-// date cells. Pure apart from the unit and seniority texts passed in.
+// dismissed employees) share: role names by id, the search, initials, the
+// week's productivity and the seniority and date cells. Pure apart from the unit and seniority texts passed in.
 import { format, isValid, parseISO } from "date-fns";
 import type { Locale } from "date-fns";
+
+import { listOf } from "../../../api/records/list-reply";
 
 type Loose = Record<string, unknown>;
 
@@ -20,11 +21,6 @@ export type PoolEmployee = Loose & {
 };
 
 const isObject = (v: unknown): v is Loose => typeof v === "object" && v !== null && !Array.isArray(v);
-
-export function listOf<T>(reply: unknown): T[] {
-  if (Array.isArray(reply)) return reply as T[];
-  return isObject(reply) && Array.isArray(reply.data) ? (reply.data as T[]) : [];
-}
 
 export function idOf(record: { id?: unknown; _id?: unknown }): string {
   const id = record.id ?? record._id;

@@ -12,7 +12,8 @@ import { dateLocale } from "../../../lib/date-locale";
 import { formatDuration } from "../../../lib/format-duration";
 import { Modal } from "../../../ui/dialogs/modal";
 import { Tabs } from "../../../ui/frame/tabs";
-import { dayText, idOf, isActiveEmployee, listOf } from "../offboarding/people-pool";
+import { listOf } from "../../../api/records/list-reply";
+import { dayText, idOf, isActiveEmployee } from "../offboarding/people-pool";
 import { PoolStatus } from "../offboarding/pool-parts";
 import { usePermissions } from "../permissions/use-permissions";
 import {

@@ -2,6 +2,7 @@
 // activity summary (seconds per state), and the two-letter initials shown
 // where a member has no photo. Shared by the team, department and shifts
 // pages. Pure.
+import { listOf } from "../../../api/records/list-reply";
 
 export type TeamMemberActivity = {
   employee_id: string;
@@ -23,10 +24,9 @@ const HOUR = 3600;
 
 const isRow = (value: unknown): value is Row => value !== null && typeof value === "object" && !Array.isArray(value);
 
-// A list reply is the list itself or an object holding it under `data`.
+// The rows of a list reply that are records.
 export function replyRows(reply: unknown): Row[] {
-  const list = Array.isArray(reply) ? reply : isRow(reply) && Array.isArray(reply.data) ? reply.data : [];
-  return list.filter(isRow);
+  return listOf<unknown>(reply).filter(isRow);
 }
 
 // Seconds as the service sends them; anything that is not a count of
