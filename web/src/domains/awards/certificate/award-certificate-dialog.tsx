@@ -2,9 +2,9 @@
 // shared as an e-mail draft or saved as a PDF. The awards page owns which
 // award is open; the dialog holds only, while an action runs, that a second
 // click must not start it again.
-import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
+import { useSingleRun } from "../../../lib/use-single-run";
 import { useAuthStore } from "../../../stores/auth-store";
 import { DialogCloseButton, DialogPanel } from "../../../ui/dialogs/dialog-panel";
 import { usePermissions } from "../../people/permissions/use-permissions";
@@ -23,8 +23,7 @@ export function AwardCertificateDialog({ award, onClose }: AwardCertificateDialo
   const { t } = useTranslation(["awards", "common", "goals"]);
   const viewerId = useAuthStore((s) => s.employee?.id ?? "");
   const atLeastTeamLeader = usePermissions().isAtLeast("teamLeader");
-  const [busy, setBusy] = useState(false);
-  const running = useRef(false);
+  const { running: busy, run } = useSingleRun();
 
   // Worked out at every draw, so a fresh award or a language switch shows at once.
   const content = certificateContent(award, (key, options) => t(key, options ?? {}) as string, { id: viewerId, atLeastTeamLeader });
@@ -38,17 +37,6 @@ export function AwardCertificateDialog({ award, onClose }: AwardCertificateDialo
     errorTitle: t("common:errorTitle", "Error"),
   };
 
-  const run = async (action: () => Promise<void>) => {
-    if (running.current) return;
-    running.current = true;
-    setBusy(true);
-    try {
-      await action();
-    } finally {
-      running.current = false;
-      setBusy(false);
-    }
-  };
   const Icon = awardIcon(award.icon);
 
   return (
