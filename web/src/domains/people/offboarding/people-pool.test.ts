@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 
 import { unassignedActions } from "./unassigned-employees-dialog";
 import { listOf } from "../../../api/records/list-reply";
-import { initialsOf, matchesSearch, productivityColor, roleNamesById, seniorityText, weekProductivity } from "./people-pool";
+import { memberInitials as initialsOf } from "../team-figures/member-activity";
+import { matchesSearch, productivityColor, roleNamesById, seniorityText, weekProductivity } from "./people-pool";
 
 describe("the week's productivity of a person", () => {
   it.each([

@@ -1,6 +1,6 @@
 // What the lists of the two system departments (the unassigned pool and the
-// dismissed employees) share: role names by id, the search, initials, the
-// week's productivity and the seniority and date cells. Pure apart from the unit and seniority texts passed in.
+// dismissed employees) share: role names by id, the search, the week's
+// productivity and the seniority and date cells. Pure apart from the unit and seniority texts passed in.
 import { format, isValid, parseISO } from "date-fns";
 import type { Locale } from "date-fns";
 
@@ -45,14 +45,6 @@ export function matchesSearch(search: string, texts: readonly (string | null | u
   const needle = search.trim().toLowerCase();
   if (needle === "") return true;
   return texts.some((t) => typeof t === "string" && t.toLowerCase().includes(needle));
-}
-
-export function initialsOf(name: string | null | undefined): string {
-  const words = (name ?? "").trim().split(/\s+/).filter(Boolean);
-  if (words.length === 0) return "?";
-  const first = words[0]!.charAt(0);
-  const last = words.length > 1 ? words[words.length - 1]!.charAt(0) : "";
-  return (first + last).toUpperCase();
 }
 
 const SENIORITY_KEYS: Record<string, string> = {
