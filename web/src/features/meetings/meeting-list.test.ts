@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { meetingOccurrencePath } from "../../domains/schedule/meeting-keys";
-import { memberInitials as firstLastInitials } from "../../domains/people/team-figures/member-activity";
+import { firstLastInitials } from "../../lib/name-initials";
 import { meetingBadgeKind, meetingItemPath, meetingLists, meetingPeople, meetingStatusKind, type MeetingListItem } from "./meeting-list";
 
 const NOW = new Date("2026-03-10T12:00:00Z");

@@ -4,7 +4,7 @@ import { format } from "date-fns";
 import { Bot } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { memberInitials } from "../../domains/people/team-figures/member-activity";
+import { firstLastInitials } from "../../lib/name-initials";
 import { Tooltip } from "../../ui/blocks/tooltip";
 import { dateLocale } from "../../lib/date-locale";
 import { cn } from "../../lib/cn";
@@ -91,7 +91,7 @@ export function PeopleAvatars({ people }: { people: readonly MeetingPerson[] }) 
               aria-label={tip}
               className="relative flex h-7 w-7 items-center justify-center rounded-full border-2 border-card bg-muted text-[11px] font-semibold text-foreground"
             >
-              {memberInitials(person.name)}
+              {firstLastInitials(person.name)}
               {ai ? (
                 <span aria-hidden="true" className="absolute -right-1 -bottom-1 flex h-3.5 w-3.5 items-center justify-center rounded-full bg-primary text-primary-foreground">
                   <Bot className="h-2.5 w-2.5" />

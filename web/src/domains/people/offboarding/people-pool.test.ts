@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 
 import { unassignedActions } from "./unassigned-employees-dialog";
 import { listOf } from "../../../api/records/list-reply";
-import { memberInitials as initialsOf } from "../team-figures/member-activity";
+import { firstLastInitials as initialsOf } from "../../../lib/name-initials";
 import { matchesSearch, productivityColor, roleNamesById, seniorityText, weekProductivity } from "./people-pool";
 
 describe("the week's productivity of a person", () => {

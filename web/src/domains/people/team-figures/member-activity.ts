@@ -1,7 +1,6 @@
 // One member's tracked hours of a period, read from the service's team
-// activity summary (seconds per state), and the two-letter initials shown
-// where a member has no photo. Shared by the team, department and shifts
-// pages. Pure.
+// activity summary (seconds per state). Shared by the team, department and
+// shifts pages. Pure.
 import { listOf } from "../../../api/records/list-reply";
 
 export type TeamMemberActivity = {
@@ -77,13 +76,4 @@ export function teamPerformanceMap(teamIds: readonly string[], replyOf: (teamId:
     if (reply !== undefined) map.set(id, memberActivities(reply));
   }
   return map;
-}
-
-const firstLetter = (word: string | undefined) => (word ? (Array.from(word)[0] ?? "") : "");
-
-export function memberInitials(name: string | null | undefined): string {
-  const words = (name ?? "").trim().split(/\s+/u).filter(Boolean);
-  if (words.length === 0) return "?";
-  if (words.length === 1) return firstLetter(words[0]).toUpperCase();
-  return (firstLetter(words[0]) + firstLetter(words[words.length - 1])).toUpperCase();
 }
