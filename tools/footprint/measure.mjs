@@ -304,6 +304,10 @@ async function otherWindow() {
 
 const SIDEBAR_ITEMS = "nav section li button";
 const ROUNDS = 2;
+// How long the program is left with the bar alone after a round before its
+// memory is read: past one poll (30 s) of the web process's memory pressure
+// handler, which gives back what the closed dashboard left.
+const ROUND_SETTLE_MS = 35000;
 
 // The page's main view showing its data: something in it, nothing in it
 // loading, and, polled a while, no new request (the count of resources
@@ -354,7 +358,7 @@ async function pageRounds(driver, program, other) {
     await driver.invoke("plugin:window|close", { label: "dashboard" });
     await waitFor("the dashboard to close", () => !xWindow("Corvane Dashboard"), 30000);
     other.activate();
-    await delay(SETTLE_MS * 2);
+    await delay(ROUND_SETTLE_MS);
     out.push({ pages, ...memory({ program: program() }).program });
   }
   return out;
