@@ -88,6 +88,9 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
         await catchSaves(page);
         await dialog.getByRole("button", { name: "Изтегли картата" }).click();
         const bytes = await writtenTo(page, `/tmp/${PDF_NAME}`);
+        // The toast goes after a while, and reading the PDF back below can take
+        // longer than that on a busy machine: look for it first.
+        await page.getByText("Изтегли картата").last().waitFor();
         const proposed = (await savedEntries(page)).find((s) => s.defaultPath);
         expectEqual(proposed?.filters, [{ name: "PDF", extensions: ["pdf"] }, { name: "Всички файлове", extensions: ["*"] }], "the save dialog's filters");
         expectEqual(bytes.subarray(0, 5).toString("latin1"), "%PDF-", "a PDF is written");
@@ -99,7 +102,6 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
           expectEqual(shown.includes(text), true, `the PDF shows ${text}`);
         }
         expectEqual(shown.some((t) => /€10\.00$/.test(t)), true, "her own money line");
-        await page.getByText("Изтегли картата").last().waitFor();
         expectEqual(errors, [], "no page errors");
       } finally {
         await context.close();
