@@ -7,7 +7,7 @@ import { Briefcase, CalendarHeart, Moon, Palmtree, type LucideIcon } from "lucid
 import { useMemo, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
 
-import { LiveText } from "../../ui/widgets/ticking-text";
+import { clockBox, LiveText } from "../../ui/widgets/ticking-text";
 import { cn } from "../../lib/cn";
 import { invoke } from "../../native/bridge";
 import type { DayStatus } from "./day-status";
@@ -39,9 +39,18 @@ function startDrag(e: MouseEvent<HTMLElement>): void {
   invoke("plugin:window|start_dragging").catch(() => undefined);
 }
 
+const MIRROR_CLOCK = clockBox(8, 0.08, 0);
+
 function MirrorClock({ update }: { update: TimerUpdate }) {
   const source = useMemo(() => mirrorClockText(update), [update]);
-  return <LiveText className="font-mono text-[13px] font-semibold tabular-nums tracking-[0.08em] text-foreground" source={source} />;
+  return (
+    <LiveText
+      className="font-mono text-[13px] font-semibold tabular-nums tracking-[0.08em] text-foreground"
+      style={MIRROR_CLOCK.box}
+      textStyle={MIRROR_CLOCK.text}
+      source={source}
+    />
+  );
 }
 
 function TimerMirrorView({ mirror }: { mirror: TimerMirror }) {

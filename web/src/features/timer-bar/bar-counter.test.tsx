@@ -22,18 +22,21 @@ describe("the bar's counter", () => {
     const { cell, commits, counter } = renderCounter(true);
     expect(counter.textContent).toBe("00:00:59");
     const rendered = commits.count;
-    const node = counter.firstChild;
+    const text = counter.firstElementChild as HTMLElement;
+    const node = text.firstChild;
 
     cell.set(60);
     expect(counter.textContent).toBe("00:01:00");
-    expect(counter.childNodes).toHaveLength(1);
-    expect(counter.firstChild).not.toBe(node);
+    expect(text.childNodes).toHaveLength(1);
+    expect(text.firstChild).not.toBe(node);
     expect(commits.count).toBe(rendered);
+    // The text out of the flow, so its change repaints only itself.
+    expect(text.style.position).toBe("absolute");
 
     // Nothing inside lays out anything outside: size and layout contained,
     // the width fixed for the clock's eight tabular characters.
     expect(counter.style.contain).toBe(COUNTING_BOX_STYLE.contain);
-    expect(COUNTING_BOX_STYLE).toMatchObject({ contain: "strict", height: "1.5em" });
+    expect(COUNTING_BOX_STYLE).toMatchObject({ contain: "strict", height: "1.5em", position: "relative" });
     expect(counter.style.width).toBe(COUNTING_BOX_STYLE.width);
     expect(String(COUNTING_BOX_STYLE.width)).toMatch(/^calc\(8ch/);
     expect(counter.className).toContain("tabular-nums");

@@ -3,38 +3,29 @@
 // and nothing else: the text is written straight from the seconds cell
 // (LiveText), so no component renders, and while it counts it sits in a box
 // of its own fixed size (`contain: strict`, sized for the clock's eight
-// monospaced, tabular characters), so the new text lays out only that box.
+// monospaced, tabular characters), so the new text lays out nothing and
+// repaints only itself.
 import { memo, useMemo, type CSSProperties } from "react";
 
-import { LiveText, type TextSource } from "../../ui/widgets/ticking-text";
+import { clockBox, LiveText, type TextSource } from "../../ui/widgets/ticking-text";
 import { TIMER_BAR_TOKENS as T } from "../../domains/time/timer-bar/bar-style";
 import { formatClock } from "../../lib/clock-format";
 import type { SecondsCell } from "./seconds-cell";
 
 export type BarCounterProps = { cell: SecondsCell; shows: boolean; placeholder: string };
 
-// "00:00:00": each character one advance wide, plus the letter spacing after
-// it, plus the box's padding (px-3).
-const CLOCK_CHARACTERS = 8;
-const TRACKING_EM = 0.08;
-const PADDING_PX = 24;
+// "00:00:00" with the letter spacing after each character and the box's
+// padding (px-3) either side.
+const CLOCK = clockBox(8, 0.08, 12);
 
 const TEXT_STYLE: CSSProperties = {
   color: T.timerText,
   fontFamily: '"IBM Plex Mono", "SF Mono", ui-monospace, Consolas, monospace',
-  letterSpacing: `${TRACKING_EM}em`,
+  letterSpacing: "0.08em",
   lineHeight: 1.5,
 };
 
-export const COUNTING_BOX_STYLE: CSSProperties = {
-  ...TEXT_STYLE,
-  display: "inline-block",
-  boxSizing: "border-box",
-  width: `calc(${CLOCK_CHARACTERS}ch + ${CLOCK_CHARACTERS * TRACKING_EM}em + ${PADDING_PX}px)`,
-  height: "1.5em",
-  whiteSpace: "nowrap",
-  contain: "strict",
-};
+export const COUNTING_BOX_STYLE: CSSProperties = { ...TEXT_STYLE, ...CLOCK.box };
 
 export function counterText(cell: SecondsCell, shows: boolean, placeholder: string): TextSource {
   if (!shows) return { read: () => placeholder, subscribe: () => () => undefined };
@@ -49,6 +40,7 @@ export const BarCounter = memo(function BarCounter({ cell, shows, placeholder }:
       role="timer"
       className="px-3 text-[13px] font-semibold tabular-nums"
       style={shows ? COUNTING_BOX_STYLE : TEXT_STYLE}
+      textStyle={shows ? CLOCK.text : undefined}
       source={source}
     />
   );

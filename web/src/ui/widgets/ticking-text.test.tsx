@@ -33,9 +33,12 @@ describe("LiveText", () => {
         <LiveText role="timer" source={source} />
       </Profiler>,
     );
-    const span = container.querySelector("[role=timer]")!;
+    const box = container.querySelector("[role=timer]")!;
+    // The text one span deeper than the box.
+    const span = box.firstElementChild!;
+    expect(box.childNodes).toHaveLength(1);
     const first = span.firstChild;
-    expect(span.textContent).toBe("00:00:01");
+    expect(box.textContent).toBe("00:00:01");
     const rendered = commits;
 
     text = "00:00:02";
