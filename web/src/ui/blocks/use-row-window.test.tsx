@@ -92,7 +92,7 @@ function CountedBlock({ name, drawings }: { name: string; drawings: number[] }) 
 }
 
 describe("useRowWindow drawing the margin later", () => {
-  it("draws a new list's rows in sight first and the rows of its margin after them", async () => {
+  it("draws its first rows with their margin at once, and a new list's rows in sight before their margin", async () => {
     layOut({ list: 0 });
     const drawings: number[] = [];
     const page = (name: string) => (
@@ -102,8 +102,7 @@ describe("useRowWindow drawing the margin later", () => {
     );
     const { rerender } = render(page("a"));
     // In sight: 400 px of 20 px rows; the margin adds 100 px below them.
-    expect(drawings).toContain(VIEW_PX / ROW_PX);
-    expect(drawings.at(-1)).toBe((VIEW_PX + 100) / ROW_PX);
+    expect(drawings).toEqual([0, (VIEW_PX + 100) / ROW_PX]);
     expect(screen.getByText("a-24")).toBeInTheDocument();
 
     drawings.length = 0;

@@ -24,9 +24,10 @@ export type RowWindowOptions = {
   keys: readonly string[];
   guessPx: number;
   marginPx?: number;
-  // A new list of rows (a filter typed, a sort chosen) is first drawn only
-  // where it can be seen, and its margin a moment later as a transition, so
-  // the rows in sight are on screen after the work of a screenful.
+  // A new list of rows in a block already drawn (a filter typed, a sort
+  // chosen) is first drawn only where it can be seen, and its margin a
+  // moment later as a transition, so the rows in sight are on screen after
+  // the work of a screenful. The block's first rows still come at once.
   marginLater?: boolean;
 };
 
@@ -112,7 +113,7 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
     const seen = rowsInBand(at, band.top, band.bottom);
     const next: Placed = { ...rowsInBand(at, band.top - margin, band.bottom + margin), seen, keys: placedFor };
     const set = () => setPlaced((r) => (sameSpan(r, next) && sameSpan(r.seen, seen) && r.keys === placedFor ? r : next));
-    if (later) {
+    if (later && placed) {
       // Until the margin of these rows is drawn, the rows in sight are, at
       // once, wherever the list now stands.
       setPlaced((r) => (r.keys === placedFor || sameSpan(r.seen, seen) ? r : { ...r, seen }));
@@ -193,7 +194,7 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
 
   const kept = useMemo(() => (focused === null ? -1 : keys.indexOf(focused)), [keys, focused]);
   // A list whose margin is still to come is drawn where it was in sight.
-  const range = marginLater && placedRows.keys !== keys ? placedRows.seen : placedRows;
+  const range = marginLater && placedRows.keys !== null && placedRows.keys !== keys ? placedRows.seen : placedRows;
   const drawn = useMemo(() => rowsToDraw(offsets, range, kept), [offsets, range, kept]);
   return { body, ...drawn, row };
 }
