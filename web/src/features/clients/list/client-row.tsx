@@ -37,10 +37,14 @@ export type ClientRowProps = {
 // hook of its own, and a change of language reaches it as new texts.
 export type ClientRowTexts = { tierNone: string; openWebsite: (site: string) => string };
 
-export const clientRowTexts = (t: TFunction<"clients">): ClientRowTexts => ({
-  tierNone: t("clientList.tierNone"),
-  openWebsite: (site) => t("clientList.openWebsite", { site }),
-});
+// The website's label is translated once with a stand-in for the site,
+// which each row puts its own site in place of.
+const SITE = "\u0000";
+
+export function clientRowTexts(t: TFunction<"clients">): ClientRowTexts {
+  const openWebsite = t("clientList.openWebsite", { site: SITE }).split(SITE);
+  return { tierNone: t("clientList.tierNone"), openWebsite: (site) => openWebsite.join(site) };
+}
 
 function updatedText(value: string): string {
   const date = new Date(value);
