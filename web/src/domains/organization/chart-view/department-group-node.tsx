@@ -1,9 +1,11 @@
 // The department box: a coloured header with the name, head count and head,
-// and the department's action buttons; the teams are drawn inside it.
-import type { Node, NodeProps } from "@xyflow/react";
+// and the department's action buttons; the teams are drawn inside it. Seen
+// from too far to use them, the buttons are left out.
+import { useStore, type Node, type NodeProps } from "@xyflow/react";
 import { memo } from "react";
 import { useTranslation } from "react-i18next";
 
+import { boxShowsButtons } from "./card-detail";
 import type { DepartmentCardData } from "./card-data";
 import { OrgChartActionButton } from "./org-chart-action-button";
 
@@ -12,7 +14,8 @@ export type DepartmentGroupNodeType = Node<DepartmentCardData, "departmentGroup"
 export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data }: NodeProps<DepartmentGroupNodeType>) {
   const { t } = useTranslation("organization");
   const { deptId, execTeamId } = data;
-  const shows = (action: string) => data.actionPermissions?.[action] !== false;
+  const withButtons = useStore(boxShowsButtons);
+  const shows = (action: string) => withButtons && data.actionPermissions?.[action] !== false;
   return (
     <div
       className="h-full w-full rounded-xl border-2 bg-card/40"

@@ -1,9 +1,10 @@
 // Where the chart looks: the first view once it has cards (the user's own
 // card, else the whole chart) and focusing a chosen person.
 import type { Node, ReactFlowInstance } from "@xyflow/react";
-import { useEffect, useRef } from "react";
+import { useCallback, useEffect, useRef } from "react";
 
 import type { EmployeeCardData } from "./card-data";
+import { FIT_PADDING } from "./chart-viewport";
 
 const FIRST_VIEW_DELAY_MS = 600;
 const FALLBACK_SIZE = { width: 200, height: 80 };
@@ -39,7 +40,7 @@ export function useChartFocus({ flow, nodes, userId, onFocused }: ChartFocusInpu
         const { x, y } = cardCentre(canvas, own);
         void canvas.setCenter(x, y, { zoom: 1, duration: 500 });
       } else {
-        void canvas.fitView({ padding: 0.15 });
+        void canvas.fitView({ padding: FIT_PADDING });
       }
     }, FIRST_VIEW_DELAY_MS);
     firstView.current = timer;
@@ -59,5 +60,8 @@ export function useChartFocus({ flow, nodes, userId, onFocused }: ChartFocusInpu
     onFocused(employeeId);
   };
 
-  return { focusPerson, onInit: () => void flow.fitView({ padding: 0.15 }) };
+  // The same handler on every drawing: a new one would be handed to the
+  // canvas's store again each time.
+  const onInit = useCallback(() => void flow.fitView({ padding: FIT_PADDING }), [flow]);
+  return { focusPerson, onInit };
 }
