@@ -25,6 +25,14 @@ function nearScreen({ transform: [tx, ty, zoom], width, height }: View, x: numbe
   return right > -width && left < 2 * width && bottom > -height && top < 2 * height;
 }
 
+// On the canvas's visible part itself: where a change of the card's look is
+// seen happening.
+export function onScreen({ transform: [tx, ty, zoom], width, height }: View, x: number, y: number): boolean {
+  const left = x * zoom + tx;
+  const top = y * zoom + ty;
+  return left + EMPLOYEE_CARD_SIZE.width * zoom > 0 && left < width && top + EMPLOYEE_CARD_SIZE.height * zoom > 0 && top < height;
+}
+
 export function showsDetails(state: View, x: number, y: number): boolean {
   return state.transform[2] >= DETAIL_ZOOM && nearScreen(state, x, y);
 }

@@ -9,7 +9,7 @@ import { memo } from "react";
 
 import { cn } from "../../../lib/cn";
 import type { EmployeeCardData } from "./card-data";
-import { cardLevelOf } from "./card-detail";
+import { cardLevelOf, onScreen } from "./card-detail";
 import { useCardLook } from "./card-looks";
 import { useCardTexts } from "./card-texts";
 import { BADGE_DOT_CLASSES, BADGE_LABEL_KEYS, cardButtonsOf, OTHER_BADGE_DOT, statusStyleOf, type Badge, type StatusStyle } from "./card-rules";
@@ -37,31 +37,31 @@ const frameBorder = (selected: boolean) => (selected ? "border-2 border-primary"
 
 // The frame alone follows the card's look, so dimming or selecting a card
 // leaves its contents as they are. Far from the screen or zoomed out past
-// reading, the card is a light box: its frame and name, one element.
+// reading, the card is a light box: its frame and, on the screen, its name;
+// one element. The frame also says whether it is on the screen, where alone
+// its dimming fades in and out (card-looks.css): hundreds of fades at once
+// off the screen would cost every frame of them and show nothing.
 export const EmployeeCardNode = memo(function EmployeeCardNode({ data, positionAbsoluteX, positionAbsoluteY }: NodeProps<EmployeeCardNodeType>) {
   const look = useCardLook(data.empId);
   const level = useStore((state) => cardLevelOf(state, positionAbsoluteX, positionAbsoluteY));
+  const seen = useStore((state) => onScreen(state, positionAbsoluteX, positionAbsoluteY));
+  const marks = {
+    "data-testid": "org-employee-card",
+    "data-emp-id": data.empId,
+    "data-dim": look.dim ?? undefined,
+    "data-selected": look.selected || undefined,
+    "data-seen": seen || undefined,
+  };
   if (level === "light") {
     return (
-      <div
-        className={`${FRAME} org-card-light ${frameBorder(look.selected)}`}
-        data-testid="org-employee-card"
-        data-emp-id={data.empId}
-        data-dim={look.dim ?? undefined}
-      >
-        {data.label}
+      <div className={`${FRAME} org-card-light ${frameBorder(look.selected)}`} {...marks}>
+        {seen ? data.label : null}
       </div>
     );
   }
   const detailed = level === "full";
   return (
-    <div
-      className={`${FRAME} org-card-anchors flex flex-col px-2 py-1.5 shadow-sm ${frameBorder(look.selected)}`}
-      data-testid="org-employee-card"
-      data-emp-id={data.empId}
-      data-dim={look.dim ?? undefined}
-      data-detailed={detailed || undefined}
-    >
+    <div className={`${FRAME} org-card-anchors flex flex-col px-2 py-1.5 shadow-sm ${frameBorder(look.selected)}`} {...marks} data-detailed={detailed || undefined}>
       <CardContents data={data} detailed={detailed} />
     </div>
   );

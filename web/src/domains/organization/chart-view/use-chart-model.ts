@@ -20,7 +20,7 @@ export type Selection = { clicked: string | null; hovered: string | null; byClic
 
 export function useChartLayout(ctx: Pick<EnrichContext, "departments" | "teams" | "employees" | "roles">): OrgChartLayout | null {
   const [layout, setLayout] = useState<OrgChartLayout | null>(null);
-  const key = layoutKeyOf(ctx.departments, ctx.teams, ctx.employees, ctx.roles);
+  const key = useMemo(() => layoutKeyOf(ctx.departments, ctx.teams, ctx.employees, ctx.roles), [ctx.departments, ctx.teams, ctx.employees, ctx.roles]);
   const latest = useRef(ctx);
   latest.current = ctx;
   useEffect(() => {
@@ -48,7 +48,7 @@ const FIXED = { draggable: false, connectable: false, selectable: false } as con
 // anchors in it.
 const NO_HANDLES: NonNullable<Node["handles"]> = [];
 
-function canvasNode(node: OrgChartNode, data: CardData, zIndex: number | undefined): Node {
+function canvasNode(node: OrgChartNode, data: CardData): Node {
   return {
     id: node.id,
     type: node.type,
@@ -60,11 +60,8 @@ function canvasNode(node: OrgChartNode, data: CardData, zIndex: number | undefin
     ...("parentId" in node ? { parentId: node.parentId, extent: node.extent } : {}),
     data: data as unknown as Record<string, unknown>,
     ...FIXED,
-    ...(zIndex != null ? { zIndex } : {}),
   };
 }
-
-const SELECTED_Z = 1000;
 
 export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext, selection: Selection) {
   const baseData = useMemo(() => {
@@ -90,16 +87,14 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
     const kept = new Map<string, Node>();
     for (const node of layout.nodes) {
       const data = baseData.get(node.id)!;
-      const zIndex = node.type === "employeeCard" && selection.clicked === (data as EmployeeCardData).empId ? SELECTED_Z : undefined;
       const before = previous.current.get(node.id);
-      const next = canvasNode(node, before ? keepUnchanged(before.data as unknown as CardData, data) : data, zIndex);
+      const next = canvasNode(node, before ? keepUnchanged(before.data as unknown as CardData, data) : data);
       const same =
         before &&
         before.data === next.data &&
         before.position === next.position &&
         before.width === next.width &&
         before.height === next.height &&
-        before.zIndex === next.zIndex &&
         before.parentId === next.parentId;
       const chosen = same ? before : next;
       kept.set(node.id, chosen);
@@ -107,7 +102,7 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
     }
     previous.current = kept;
     return out;
-  }, [layout, baseData, selection.clicked]);
+  }, [layout, baseData]);
 
   const previousLooks = useRef<ReadonlyMap<string, CardLook>>(new Map());
   const looks = useMemo(() => {
