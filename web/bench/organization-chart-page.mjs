@@ -77,26 +77,25 @@ function largeOrganization(now) {
 }
 
 /**
- * The chart as the user sees it: the view fitted (the chart's boxes centred
- * in the canvas), every card whose box lies on the canvas drawn, and the
- * arrows drawn. Runs in the page.
+ * The chart as the user sees it: the view fitted (the canvas starts at its
+ * origin and the fit moves it off), every card whose box lies on the canvas
+ * drawn, and the arrows drawn. Runs in the page.
  * @param {number} arrows
  */
 function chartShown(arrows) {
   const canvas = document.querySelector(".react-flow");
-  if (!canvas || document.querySelectorAll("path.org-chart-edge").length < arrows) return false;
+  const viewport = canvas?.querySelector(".react-flow__viewport");
+  if (!canvas || !(viewport instanceof HTMLElement) || /translate\(0px, 0px\)/.test(viewport.style.transform)) return false;
+  if (document.querySelectorAll("path.org-chart-edge").length < arrows) return false;
   const view = canvas.getBoundingClientRect();
-  const boxes = [...canvas.querySelectorAll(".react-flow__node")];
-  if (boxes.length === 0) return false;
-  let [left, top, right, bottom] = [Infinity, Infinity, -Infinity, -Infinity];
-  for (const box of boxes) {
+  let cards = 0;
+  for (const box of canvas.querySelectorAll(".react-flow__node-employeeCard")) {
     const r = box.getBoundingClientRect();
-    [left, top, right, bottom] = [Math.min(left, r.left), Math.min(top, r.top), Math.max(right, r.right), Math.max(bottom, r.bottom)];
-    const onScreen = r.right > view.left && r.left < view.right && r.bottom > view.top && r.top < view.bottom;
-    if (onScreen && box.classList.contains("react-flow__node-employeeCard") && !box.querySelector("[data-testid='org-employee-card']")) return false;
+    if (r.right <= view.left || r.left >= view.right || r.bottom <= view.top || r.top >= view.bottom) continue;
+    if (!box.querySelector("[data-testid='org-employee-card']")) return false;
+    cards += 1;
   }
-  const centred = (/** @type {number} */ a, /** @type {number} */ b, /** @type {number} */ middle) => Math.abs((a + b) / 2 - middle) <= 2;
-  return centred(left, right, view.left + view.width / 2) && centred(top, bottom, view.top + view.height / 2);
+  return cards > 0;
 }
 
 await runPageBench({ dir: "organization-chart-bench", company: largeOrganization }, async ({ browser, pageUrl }) => {

@@ -1,16 +1,21 @@
 // The graph canvas of the organization chart: the cards and boxes, the
 // arrows' layer, the dotted background and the minimap. It opens on the
-// fitted chart: the container is measured before the canvas's first frame,
-// so that frame already shows the chart as the fit leaves it.
-import { Background, BackgroundVariant, MiniMap, ReactFlow, type Node, type NodeMouseHandler, type Viewport } from "@xyflow/react";
+// whole chart fitted: the container is measured before the canvas's first
+// frame and the fit worked out from the layout, so that frame already shows
+// the fitted chart, drawing only the boxes on the screen; the others follow
+// in the next frames (use-mounted-nodes.ts). The canvas is not asked to fit
+// the chart itself: it would fit the boxes it holds so far.
+import { Background, BackgroundVariant, MiniMap, ReactFlow, useStoreApi, type Node, type NodeMouseHandler, type Viewport } from "@xyflow/react";
 import { useLayoutEffect, useMemo, useRef, useState } from "react";
 
 import type { OrgChartLayout } from "../chart/types";
 import type { Arrow } from "./chart-arrows";
-import { fittedViewport, FIT_PADDING, ZOOM_RANGE } from "./chart-viewport";
+import { fittedViewport, ZOOM_RANGE, type CanvasSize } from "./chart-viewport";
+import { keepGivenSizes } from "./given-sizes";
 import { minimapColourOf } from "./minimap-colours";
 import { ORG_NODE_TYPES } from "./node-types";
 import { ChartEdges } from "./tree-fork-edge";
+import { useMountedNodes } from "./use-mounted-nodes";
 
 export type ChartCanvasProps = {
   layout: OrgChartLayout;
@@ -23,23 +28,25 @@ export type ChartCanvasProps = {
   onNodeMouseEnter: NodeMouseHandler;
   onNodeMouseLeave: NodeMouseHandler;
   onPaneClick: () => void;
-  onInit: () => void;
 };
-
-const FIT_OPTIONS = { padding: FIT_PADDING };
 
 export function ChartCanvas({ layout, nodes, arrows, highlighted, departmentColours, theme, ...handlers }: ChartCanvasProps) {
   const frame = useRef<HTMLDivElement>(null);
   // Read once, when the canvas first shows; later fits are the canvas's own.
-  const [firstViewport, setFirstViewport] = useState<Viewport | null>(null);
+  const [firstView, setFirstView] = useState<{ viewport: Viewport; size: CanvasSize } | null>(null);
+  const store = useStoreApi();
   useLayoutEffect(() => {
     const box = frame.current;
-    if (box && !firstViewport) setFirstViewport(fittedViewport(layout, { width: box.clientWidth, height: box.clientHeight }));
-  }, [firstViewport, layout]);
+    if (!box || firstView) return;
+    keepGivenSizes(store);
+    const size = { width: box.clientWidth, height: box.clientHeight };
+    setFirstView({ viewport: fittedViewport(layout, size), size });
+  }, [firstView, layout, store]);
+  const shown = useMountedNodes(nodes, layout, firstView);
   const minimapColour = useMemo(() => minimapColourOf(departmentColours), [departmentColours]);
   return (
     <div ref={frame} className="absolute inset-0">
-      {firstViewport ? <Canvas {...{ nodes, arrows, highlighted, theme, minimapColour, firstViewport, handlers }} /> : null}
+      {firstView ? <Canvas {...{ nodes: shown, arrows, highlighted, theme, minimapColour, firstViewport: firstView.viewport, handlers }} /> : null}
     </div>
   );
 }
@@ -47,7 +54,7 @@ export function ChartCanvas({ layout, nodes, arrows, highlighted, departmentColo
 type CanvasProps = Pick<ChartCanvasProps, "nodes" | "arrows" | "highlighted" | "theme"> & {
   minimapColour: (node: Node) => string;
   firstViewport: Viewport;
-  handlers: Pick<ChartCanvasProps, "onNodeClick" | "onNodeMouseEnter" | "onNodeMouseLeave" | "onPaneClick" | "onInit">;
+  handlers: Pick<ChartCanvasProps, "onNodeClick" | "onNodeMouseEnter" | "onNodeMouseLeave" | "onPaneClick">;
 };
 
 function Canvas({ nodes, arrows, highlighted, theme, minimapColour, firstViewport, handlers }: CanvasProps) {
@@ -62,8 +69,6 @@ function Canvas({ nodes, arrows, highlighted, theme, minimapColour, firstViewpor
       elementsSelectable={false}
       {...handlers}
       defaultViewport={firstViewport}
-      fitView
-      fitViewOptions={FIT_OPTIONS}
       colorMode={theme}
     >
       <Background variant={BackgroundVariant.Dots} gap={20} size={1} />

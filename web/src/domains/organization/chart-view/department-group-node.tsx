@@ -3,16 +3,16 @@
 // from too far to use them, the buttons are left out.
 import { useStore, type Node, type NodeProps } from "@xyflow/react";
 import { memo } from "react";
-import { useTranslation } from "react-i18next";
 
 import { boxShowsButtons } from "./card-detail";
+import { useCardTexts } from "./card-texts";
 import type { DepartmentCardData } from "./card-data";
 import { OrgChartActionButton } from "./org-chart-action-button";
 
 export type DepartmentGroupNodeType = Node<DepartmentCardData, "departmentGroup">;
 
 export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data }: NodeProps<DepartmentGroupNodeType>) {
-  const { t } = useTranslation("organization");
+  const t = useCardTexts();
   const { deptId, execTeamId } = data;
   const withButtons = useStore(boxShowsButtons);
   const shows = (action: string) => withButtons && data.actionPermissions?.[action] !== false;

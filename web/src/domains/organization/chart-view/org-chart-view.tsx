@@ -160,7 +160,6 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
               onNodeMouseEnter={onNodeMouseEnter}
               onNodeMouseLeave={onNodeMouseLeave}
               onPaneClick={onPaneClick}
-              onInit={focus.onInit}
             />
           </CardLooksContext.Provider>
         </CardTextsContext.Provider>

@@ -4,9 +4,9 @@
 import { useStore, type Node, type NodeProps } from "@xyflow/react";
 import { Bot, Crown } from "lucide-react";
 import { memo } from "react";
-import { useTranslation } from "react-i18next";
 
 import { boxShowsButtons } from "./card-detail";
+import { useCardTexts } from "./card-texts";
 import type { TeamCardData } from "./card-data";
 import { teamButtonsOf } from "./card-rules";
 import { OrgChartActionButton } from "./org-chart-action-button";
@@ -14,7 +14,7 @@ import { OrgChartActionButton } from "./org-chart-action-button";
 export type TeamGroupNodeType = Node<TeamCardData, "teamGroup">;
 
 export const TeamGroupNode = memo(function TeamGroupNode({ data }: NodeProps<TeamGroupNodeType>) {
-  const { t } = useTranslation(["organization", "team"]);
+  const t = useCardTexts();
   const withButtons = useStore(boxShowsButtons);
   const buttons = withButtons ? teamButtonsOf(data) : [];
   return (

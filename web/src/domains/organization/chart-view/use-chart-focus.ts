@@ -1,7 +1,7 @@
 // Where the chart looks: the first view once it has cards (the user's own
 // card, else the whole chart) and focusing a chosen person.
 import type { Node, ReactFlowInstance } from "@xyflow/react";
-import { useCallback, useEffect, useRef } from "react";
+import { useEffect, useRef } from "react";
 
 import type { EmployeeCardData } from "./card-data";
 import { FIT_PADDING } from "./chart-viewport";
@@ -60,8 +60,5 @@ export function useChartFocus({ flow, nodes, userId, onFocused }: ChartFocusInpu
     onFocused(employeeId);
   };
 
-  // The same handler on every drawing: a new one would be handed to the
-  // canvas's store again each time.
-  const onInit = useCallback(() => void flow.fitView({ padding: FIT_PADDING }), [flow]);
-  return { focusPerson, onInit };
+  return { focusPerson };
 }
