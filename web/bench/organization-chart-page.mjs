@@ -133,8 +133,10 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
           const start = performance.now();
           afterPaint.port1.onmessage = () => done(performance.now() - start);
           tab.click();
-          const step = () => (isDone(n) ? requestAnimationFrame(() => afterPaint.port2.postMessage(null)) : requestAnimationFrame(step));
-          step();
+          // Seen done in a frame's animation callback, the change is in that
+          // frame's paint, and the message comes once the paint is done.
+          const step = () => (isDone(n) ? afterPaint.port2.postMessage(null) : requestAnimationFrame(step));
+          requestAnimationFrame(step);
         }),
       /** @type {[string, string, number]} */ ([tabName, doneSource, count]),
     );
@@ -178,7 +180,7 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
               const start = performance.now();
               const afterPaint = new MessageChannel();
               afterPaint.port1.onmessage = () => done(performance.now() - start);
-              const step = () => (isDone() ? requestAnimationFrame(() => afterPaint.port2.postMessage(null)) : requestAnimationFrame(step));
+              const step = () => (isDone() ? afterPaint.port2.postMessage(null) : requestAnimationFrame(step));
               requestAnimationFrame(step);
             },
             { capture: true, once: true },
