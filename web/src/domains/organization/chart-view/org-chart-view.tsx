@@ -27,6 +27,7 @@ import { searchResults } from "./chart-structure";
 import { ChartToolbar } from "./chart-toolbar";
 import type { EnrichContext } from "./enrich";
 import { ReportsToLabels } from "./reports-to-labels";
+import { canvasBoxes } from "./chart-arrows";
 import { ChartCanvas } from "./chart-canvas";
 import { activeTransfers, pendingActionCounts, pendingTransferByEmployee } from "./transfers";
 import { useChartActions } from "./use-chart-actions";
@@ -106,7 +107,8 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
   );
   grantsRef.current = grants;
 
-  const focus = useChartFocus({ flow, nodes: model.nodes, userId, onFocused });
+  const boxes = useMemo(() => (layout ? canvasBoxes(layout) : null), [layout]);
+  const focus = useChartFocus({ flow, nodes: model.nodes, userId, onFocused, boxOf: (id) => boxes?.get(id) });
 
   const results = useMemo(() => {
     const deptName = new Map(departments.map((d) => [idOf(d), d.name ?? ""]));
