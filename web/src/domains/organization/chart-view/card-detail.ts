@@ -49,8 +49,11 @@ export function cardLevelOf(state: View, x: number, y: number): CardLevel {
   return zoom < DETAIL_ZOOM ? "plain" : "full";
 }
 
-// The department and team boxes' buttons, large boxes seen from afar: shown
-// from the zoom where the cards stop being light boxes.
-export function boxShowsButtons(state: Pick<ReactFlowState, "transform">): boolean {
-  return state.transform[2] >= LIGHT_ZOOM;
+// The department and team boxes' buttons, on the boxes on the screen: a box
+// entering the screen draws them in the frame it enters, and the chart seen
+// whole draws them on the boxes in view only.
+export function boxShowsButtons({ transform: [tx, ty, zoom], width, height }: View, box: { x: number; y: number; width: number; height: number }): boolean {
+  const left = box.x * zoom + tx;
+  const top = box.y * zoom + ty;
+  return left + box.width * zoom > 0 && left < width && top + box.height * zoom > 0 && top < height;
 }

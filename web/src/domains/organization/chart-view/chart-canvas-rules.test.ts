@@ -111,8 +111,15 @@ describe("how far a card is drawn", () => {
     expect([cardLevelOf(state, x, y), onScreen(state, x, y)]).toEqual([level, seen]);
   });
 
-  it("shows the boxes' buttons once the cards stop being light boxes", () => {
-    expect([0.1, 0.2, 1].map((zoom) => boxShowsButtons({ transform: [0, 0, zoom] }))).toEqual([false, true, true]);
+  // The boxes are drawn whole; their buttons are drawn on the screen only.
+  it.each([
+    ["a box on the screen", at(0, 0, 1), { x: 100, y: 100, width: 3000, height: 800 }, true],
+    ["a large box around the screen", at(0, 0, 1), { x: -500, y: -500, width: 3000, height: 2000 }, true],
+    ["a box on the screen seen whole from far", at(0, 0, 0.05), { x: 15000, y: 100, width: 3000, height: 800 }, true],
+    ["a box beside the screen", at(0, 0, 1), { x: 1000, y: 100, width: 3000, height: 800 }, false],
+    ["a box beside the screen seen from far", at(0, 0, 0.05), { x: 20000, y: 100, width: 3000, height: 800 }, false],
+  ])("shows the buttons of %s", (_what, state, box, shown) => {
+    expect(boxShowsButtons(state, box)).toBe(shown);
   });
 });
 

@@ -1,6 +1,6 @@
 // The department box: a coloured header with the name, head count and head,
-// and the department's action buttons; the teams are drawn inside it. Seen
-// from too far to use them, the buttons are left out.
+// and the department's action buttons; the teams are drawn inside it. Off
+// the screen, the buttons are left out.
 import { useStore, type Node, type NodeProps } from "@xyflow/react";
 import { memo } from "react";
 
@@ -11,10 +11,10 @@ import { OrgChartActionButton } from "./org-chart-action-button";
 
 export type DepartmentGroupNodeType = Node<DepartmentCardData, "departmentGroup">;
 
-export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data }: NodeProps<DepartmentGroupNodeType>) {
+export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data, positionAbsoluteX, positionAbsoluteY, width, height }: NodeProps<DepartmentGroupNodeType>) {
   const t = useCardTexts();
   const { deptId, execTeamId } = data;
-  const withButtons = useStore(boxShowsButtons);
+  const withButtons = useStore((state) => boxShowsButtons(state, { x: positionAbsoluteX, y: positionAbsoluteY, width: width ?? 0, height: height ?? 0 }));
   const shows = (action: string) => withButtons && data.actionPermissions?.[action] !== false;
   return (
     <div

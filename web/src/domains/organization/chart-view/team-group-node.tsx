@@ -1,6 +1,6 @@
 // The team box inside a department: its marks, name, member count and the
-// team's buttons as the team's kind and the viewer's rights allow; seen from
-// too far to use them, the buttons are left out.
+// team's buttons as the team's kind and the viewer's rights allow; off the
+// screen, the buttons are left out.
 import { useStore, type Node, type NodeProps } from "@xyflow/react";
 import { Bot, Crown } from "lucide-react";
 import { memo } from "react";
@@ -13,9 +13,9 @@ import { OrgChartActionButton } from "./org-chart-action-button";
 
 export type TeamGroupNodeType = Node<TeamCardData, "teamGroup">;
 
-export const TeamGroupNode = memo(function TeamGroupNode({ data }: NodeProps<TeamGroupNodeType>) {
+export const TeamGroupNode = memo(function TeamGroupNode({ data, positionAbsoluteX, positionAbsoluteY, width, height }: NodeProps<TeamGroupNodeType>) {
   const t = useCardTexts();
-  const withButtons = useStore(boxShowsButtons);
+  const withButtons = useStore((state) => boxShowsButtons(state, { x: positionAbsoluteX, y: positionAbsoluteY, width: width ?? 0, height: height ?? 0 }));
   const buttons = withButtons ? teamButtonsOf(data) : [];
   return (
     <div className="h-full w-full rounded-lg border border-border bg-muted/30" data-testid="org-team-box" data-team-id={data.teamId}>
