@@ -98,6 +98,28 @@ function chartShown(arrows) {
   return cards > 0;
 }
 
+/**
+ * Hands `done` the time since `start` once the frame now being drawn has
+ * been painted: seen in a frame's animation callback, a change is in that
+ * frame's paint. A message comes right after the paint, unless the page
+ * keeps drawing frames (the view gliding to a person), when tasks wait
+ * behind them: then the next frame's animation callback, which comes after
+ * the paint too, is taken instead. Runs in the page.
+ * @param {number} start @param {(ms: number) => void} done
+ */
+function paintedAfter(start, done) {
+  let told = false;
+  const tell = () => {
+    if (told) return;
+    told = true;
+    done(performance.now() - start);
+  };
+  const afterPaint = new MessageChannel();
+  afterPaint.port1.onmessage = tell;
+  afterPaint.port2.postMessage(null);
+  requestAnimationFrame(tell);
+}
+
 await runPageBench({ dir: "organization-chart-bench", company: largeOrganization }, async ({ browser, pageUrl }) => {
   const { page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", path: "/organization?tab=performance", viewport: { width: 1440, height: 900 }, timeout: 120000 });
   await page.getByRole("tab", { name: "Org Chart" }).click({ timeout: 120000 });
@@ -124,21 +146,18 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
 
   const clickUntil = (/** @type {string} */ tabName, /** @type {string} */ doneSource, /** @type {number} */ count) =>
     page.evaluate(
-      ([name, source, n]) =>
+      ([name, source, n, paintedSource]) =>
         new Promise((done) => {
           const isDone = /** @type {(n: number) => boolean} */ (new Function(`return (${source})`)());
+          const painted = /** @type {typeof paintedAfter} */ (new Function(`return (${paintedSource})`)());
           const tab = [...document.querySelectorAll("[role='tab']")].find((b) => b.textContent?.trim() === name);
           if (!(tab instanceof HTMLElement)) throw new Error(`no ${name} tab`);
-          const afterPaint = new MessageChannel();
           const start = performance.now();
-          afterPaint.port1.onmessage = () => done(performance.now() - start);
           tab.click();
-          // Seen done in a frame's animation callback, the change is in that
-          // frame's paint, and the message comes once the paint is done.
-          const step = () => (isDone(n) ? afterPaint.port2.postMessage(null) : requestAnimationFrame(step));
+          const step = () => (isDone(n) ? painted(start, done) : requestAnimationFrame(step));
           requestAnimationFrame(step);
         }),
-      /** @type {[string, string, number]} */ ([tabName, doneSource, count]),
+      /** @type {[string, string, number, string]} */ ([tabName, doneSource, count, paintedAfter.toString()]),
     );
 
   const drawnTimes = [];
@@ -171,23 +190,22 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
   /** @param {string} kind @param {string} source */
   const armTimer = (kind, source) =>
     page.evaluate(
-      ([eventName, doneSource]) => {
+      ([eventName, doneSource, paintedSource]) => {
         const isDone = /** @type {() => boolean} */ (new Function(`return (${doneSource})`)());
+        const painted = /** @type {typeof paintedAfter} */ (new Function(`return (${paintedSource})`)());
         /** @type {any} */ (window).__timed = new Promise((done) => {
           document.addEventListener(
             eventName,
             () => {
               const start = performance.now();
-              const afterPaint = new MessageChannel();
-              afterPaint.port1.onmessage = () => done(performance.now() - start);
-              const step = () => (isDone() ? afterPaint.port2.postMessage(null) : requestAnimationFrame(step));
+              const step = () => (isDone() ? painted(start, done) : requestAnimationFrame(step));
               requestAnimationFrame(step);
             },
             { capture: true, once: true },
           );
         });
       },
-      /** @type {[string, string]} */ ([kind, source]),
+      /** @type {[string, string, string]} */ ([kind, source, paintedAfter.toString()]),
     );
   const timed = () => page.evaluate(() => /** @type {any} */ (window).__timed);
   const searchTimes = [];
