@@ -44,9 +44,8 @@ export function showsDetails(state: View, x: number, y: number): boolean {
 export type CardLevel = "light" | "plain" | "full";
 
 export function cardLevelOf(state: View, x: number, y: number): CardLevel {
-  const zoom = state.transform[2];
-  if (zoom < LIGHT_ZOOM || !nearScreen(state, x, y)) return "light";
-  return zoom < DETAIL_ZOOM ? "plain" : "full";
+  if (state.transform[2] < LIGHT_ZOOM || !nearScreen(state, x, y)) return "light";
+  return showsDetails(state, x, y) ? "full" : "plain";
 }
 
 // The department and team boxes' buttons, on the boxes on the screen: a box

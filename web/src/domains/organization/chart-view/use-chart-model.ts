@@ -43,9 +43,8 @@ const FIXED = { draggable: false, connectable: false, selectable: false } as con
 
 // The layout knows every box, so the canvas is handed its size and need not
 // wait for a measure to place the node; and it is handed no anchors, since
-// the arrows are drawn from the layout's own points: a node so given counts
-// as measured, and the canvas neither watches its size nor looks for
-// anchors in it.
+// the arrows are drawn from the layout's own points (given-sizes.ts keeps
+// the canvas's own measure of the nodes from drawing them all again).
 const NO_HANDLES: NonNullable<Node["handles"]> = [];
 
 function canvasNode(node: OrgChartNode, data: CardData): Node {
