@@ -48,6 +48,19 @@ export function cardLevelOf(state: View, x: number, y: number): CardLevel {
   return showsDetails(state, x, y) ? "full" : "plain";
 }
 
+// How a card is drawn and whether it is on the screen, in one: a card reads
+// both from the canvas on every move, and one reading costs half of two.
+// The same object for the same answer, so an unchanged answer draws nothing.
+export type CardView = { level: CardLevel; seen: boolean };
+
+const VIEWS = new Map<string, CardView>(
+  (["light", "plain", "full"] as const).flatMap((level) => [false, true].map((seen) => [`${level}:${seen}`, { level, seen }] as const)),
+);
+
+export function cardViewOf(state: View, x: number, y: number): CardView {
+  return VIEWS.get(`${cardLevelOf(state, x, y)}:${onScreen(state, x, y)}`)!;
+}
+
 // The department and team boxes' buttons, on the boxes on the screen: a box
 // entering the screen draws them in the frame it enters, and the chart seen
 // whole draws them on the boxes in view only.

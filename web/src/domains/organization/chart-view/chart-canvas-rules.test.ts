@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import type { OrgChartEdge, OrgChartLayout, OrgChartNode } from "../chart/types";
-import { boxShowsButtons, cardLevelOf, onScreen } from "./card-detail";
+import { boxShowsButtons, cardViewOf } from "./card-detail";
 import { anchorPoint, arrowsOf, canvasBoxes } from "./chart-arrows";
 import { chartBounds, fittedViewport } from "./chart-viewport";
 import { minimapColourOf } from "./minimap-colours";
@@ -108,7 +108,9 @@ describe("how far a card is drawn", () => {
     ["two screens away", at(0, 0, 1), 2100, 100, "light", false],
     ["far off and too small", at(0, 0, 0.1), 30000, 100, "light", false],
   ])("%s", (_what, state, x, y, level, seen) => {
-    expect([cardLevelOf(state, x, y), onScreen(state, x, y)]).toEqual([level, seen]);
+    expect(cardViewOf(state, x, y)).toEqual({ level, seen });
+    // The same answer is the same object, so a card that reads it again draws nothing.
+    expect(cardViewOf(state, x, y)).toBe(cardViewOf({ ...state }, x, y));
   });
 
   // The boxes are drawn whole; their buttons are drawn on the screen only.

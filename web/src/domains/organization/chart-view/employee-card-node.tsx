@@ -9,7 +9,7 @@ import { memo } from "react";
 
 import { cn } from "../../../lib/cn";
 import type { EmployeeCardData } from "./card-data";
-import { cardLevelOf, onScreen } from "./card-detail";
+import { cardViewOf } from "./card-detail";
 import { useCardLook } from "./card-looks";
 import { useCardTexts } from "./card-texts";
 import { BADGE_DOT_CLASSES, BADGE_LABEL_KEYS, cardButtonsOf, OTHER_BADGE_DOT, statusStyleOf, type Badge, type StatusStyle } from "./card-rules";
@@ -43,8 +43,7 @@ const frameBorder = (selected: boolean) => (selected ? "border-2 border-primary"
 // off the screen would cost every frame of them and show nothing.
 export const EmployeeCardNode = memo(function EmployeeCardNode({ data, positionAbsoluteX, positionAbsoluteY }: NodeProps<EmployeeCardNodeType>) {
   const look = useCardLook(data.empId);
-  const level = useStore((state) => cardLevelOf(state, positionAbsoluteX, positionAbsoluteY));
-  const seen = useStore((state) => onScreen(state, positionAbsoluteX, positionAbsoluteY));
+  const { level, seen } = useStore((state) => cardViewOf(state, positionAbsoluteX, positionAbsoluteY));
   const marks = {
     "data-testid": "org-employee-card",
     "data-emp-id": data.empId,
