@@ -121,8 +121,11 @@ export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
   );
 }
 
-// A first guess at a row's height before it is drawn and measured.
-const ROW_PX = 58;
+// A first guess at a row's height before it is drawn and measured: a row
+// with tags under its name, the tallest of the usual rows, so that a row
+// drawn for the first time leaves room rather than pushing the groups below
+// it down.
+const ROW_PX = 66;
 
 const NO_COUNTS: TaskCounts = { total: 0, completed: 0, assigned: 0 };
 
@@ -134,7 +137,7 @@ function GroupRows({ rows, columns, template, group, kit }: GroupRowsProps) {
   const keys = useMemo(() => rows.map(entityId), [rows]);
   const win = useRowWindow({ keys, guessPx: ROW_PX });
   return (
-    <div ref={win.body} role="rowgroup" style={{ paddingTop: win.before, paddingBottom: win.after }}>
+    <div ref={win.body} role="rowgroup" style={{ paddingTop: win.before, paddingBottom: win.after, minHeight: win.height }}>
       {win.rows.map(({ index, gap }) => {
         const id = keys[index] as string;
         const project = rows[index] as RegisterProject;
