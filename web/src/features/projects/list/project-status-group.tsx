@@ -15,7 +15,8 @@ import { SidewaysScroller } from "../../../ui/frame/sideways-overflow";
 import { BudgetTypeChip, MilestoneDots, ProjectProgressBar, ProposalStageStrip, TagChips } from "../widgets/project-badges";
 import { ProposalActions } from "../widgets/proposal-actions";
 import { leadingInitials } from "../../../ui/selects/initials";
-import { PriorityBadge } from "../../../ui/status/priority-badge";
+import { PriorityChip } from "../../../ui/status/priority-badge";
+import { priorityStyleOf } from "../../../ui/status/status-styles";
 import { cn } from "../../../lib/cn";
 import { keptResults } from "../../../lib/kept-results";
 import { formatMoneyCompact } from "../../../lib/money-format";
@@ -54,6 +55,7 @@ export type ProjectRowKit = {
   more: string;
   team: string;
   budgetType: (type: string | null | undefined) => string;
+  priority: (priority: string | null | undefined) => string;
   dateSpan: (start: unknown, end: unknown) => string;
   names: NameMaps;
   today: string;
@@ -67,6 +69,7 @@ function useRowKit(props: ProjectStatusGroupProps, t: TFunction, language: strin
   const { names, today } = props;
   return useMemo(() => {
     const budget = keptResults((type) => budgetTypeName(type || undefined, t));
+    const priority = keptResults((value) => t(`common:${priorityStyleOf(value || null).labelKey}`, { defaultValue: value }));
     const span = keptResults((key) => {
       const [start, end] = JSON.parse(key) as [unknown, unknown];
       return formatDateSpan(start, end);
@@ -76,6 +79,7 @@ function useRowKit(props: ProjectStatusGroupProps, t: TFunction, language: strin
       more: t("more", { defaultValue: "more" }),
       team: t("columnTeam", { defaultValue: "Team" }),
       budgetType: (type) => budget(type ?? ""),
+      priority: (value) => priority(value ?? ""),
       dateSpan: (start, end) => span(JSON.stringify([start ?? null, end ?? null])),
       names,
       today,
@@ -86,7 +90,7 @@ function useRowKit(props: ProjectStatusGroupProps, t: TFunction, language: strin
 }
 
 export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
-  const { t, i18n } = useTranslation("projects");
+  const { t, i18n } = useTranslation(["projects", "common"]);
   const columns = useMemo(() => listColumns(props.projectFilter, props.teamMemberLevel), [props.projectFilter, props.teamMemberLevel]);
   const collator = useMemo(() => new Intl.Collator(i18n.language), [i18n.language]);
   const rows = useMemo(
@@ -279,7 +283,7 @@ const ProjectListRow = memo(function ProjectListRow({ project, counts, members, 
         );
       }
       case "priority":
-        return <PriorityBadge priority={project.priority} />;
+        return <PriorityChip priority={project.priority} label={kit.priority(project.priority)} />;
       case "type":
         return (
           <HoverTip tip={<BudgetTypeTip type={project.budget_structure_type} />} width={220}>
