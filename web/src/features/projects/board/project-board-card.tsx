@@ -18,6 +18,14 @@ import { cn } from "../../../lib/cn";
 import { formatMoneyCompact } from "../../../lib/money-format";
 import { formatShortYearDate, isProjectLate, projectCurrency } from "../badge-texts";
 import { budgetParts, type RegisterProject } from "../projects-register";
+import { lightIcon } from "../../../ui/design/light-icon";
+
+// Drawn in every card: the light form of each icon.
+const GripVerticalIcon = lightIcon(GripVertical);
+const AlertTriangleIcon = lightIcon(AlertTriangle);
+const UsersIcon = lightIcon(Users);
+const CalendarIcon = lightIcon(Calendar);
+const ExternalLinkIcon = lightIcon(ExternalLink);
 
 export type ProjectBoardCardProps = {
   project: RegisterProject;
@@ -55,13 +63,13 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
         onPointerDown={readOnly ? undefined : onGrab}
       >
         <div className="flex items-start gap-1.5">
-          <GripVertical aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-muted-foreground/60" />
+          <GripVerticalIcon aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-muted-foreground/60" />
           <p title={project.name} className="min-w-0 flex-1 truncate text-sm font-semibold">
             {project.name}
           </p>
           {members === 0 ? (
             <span title={t("noTeamMembersAssigned", { defaultValue: "No team members assigned yet" })}>
-              <AlertTriangle aria-label={t("noTeamMembersAssigned", { defaultValue: "No team members assigned yet" })} className="h-4 w-4 text-amber" />
+              <AlertTriangleIcon aria-label={t("noTeamMembersAssigned", { defaultValue: "No team members assigned yet" })} className="h-4 w-4 text-amber" />
             </span>
           ) : null}
         </div>
@@ -102,7 +110,7 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
             <ProposalActions project={project} variant="board" />
           ) : (
             <span title={`${members}${t("membersSuffix", { defaultValue: " members" })}`} className="inline-flex items-center gap-1">
-              <Users aria-hidden="true" className="h-3.5 w-3.5" />
+              <UsersIcon aria-hidden="true" className="h-3.5 w-3.5" />
               {members}
             </span>
           )}
@@ -110,7 +118,7 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
             title={`${t("dueTooltipPrefix", { defaultValue: "Due: " })}${due}${late ? t("overdueSuffix", { defaultValue: " (Overdue)" }) : ""}`}
             className={cn("ml-auto inline-flex shrink-0 items-center gap-1 whitespace-nowrap", late && "text-destructive")}
           >
-            <Calendar aria-hidden="true" className="h-3.5 w-3.5" />
+            <CalendarIcon aria-hidden="true" className="h-3.5 w-3.5" />
             {due}
           </span>
           <button
@@ -120,7 +128,7 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
             className="inline-flex h-6 w-6 items-center justify-center rounded hover:bg-muted hover:text-foreground"
             onClick={onOpen}
           >
-            <ExternalLink aria-hidden="true" className="h-3.5 w-3.5" />
+            <ExternalLinkIcon aria-hidden="true" className="h-3.5 w-3.5" />
           </button>
         </footer>
       )}

@@ -28,6 +28,12 @@ import { budgetParts, type RegisterProject, type TaskCounts } from "../projects-
 import { HoverTip } from "./hover-tip";
 import { descriptionPreview, gridTemplate, listColumns, tableMinWidth, teamTone, type ListColumn, type TeamTone } from "./list-columns";
 import { BudgetTip, BudgetTypeTip, ClientTip, LeadCard, TaskCountTip, TeamStatusTip, TimelineTip, type NameMaps } from "./project-tips";
+import { lightIcon } from "../../../ui/design/light-icon";
+
+// Drawn in every row: the light form of each icon.
+const CheckSquareIcon = lightIcon(CheckSquare);
+const UsersIcon = lightIcon(Users);
+const CalendarIcon = lightIcon(Calendar);
 
 export type ProjectStatusGroupProps = {
   statusName: string;
@@ -298,7 +304,7 @@ const ProjectListRow = memo(function ProjectListRow({ project, counts, members, 
         return (
           <HoverTip tip={<TaskCountTip total={counts.total} completed={counts.completed} assigned={counts.assigned} members={members} />}>
             <span className="inline-flex items-center gap-1 text-xs tabular-nums">
-              <CheckSquare aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
+              <CheckSquareIcon aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
               {counts.completed}/{counts.total}
             </span>
           </HoverTip>
@@ -306,14 +312,14 @@ const ProjectListRow = memo(function ProjectListRow({ project, counts, members, 
       case "team":
         return (
           <HoverTip tip={<TeamStatusTip tasks={counts.total} assigned={counts.assigned} members={members} />} width={220} className="flex justify-center">
-            <Users aria-label={kit.team} data-team-tone={teamTone(counts.total, counts.assigned, members)} className={cn("h-4 w-4", TEAM_TONES[teamTone(counts.total, counts.assigned, members)])} />
+            <UsersIcon aria-label={kit.team} data-team-tone={teamTone(counts.total, counts.assigned, members)} className={cn("h-4 w-4", TEAM_TONES[teamTone(counts.total, counts.assigned, members)])} />
           </HoverTip>
         );
       case "members":
         return (
           <HoverTip tip={<TeamStatusTip tasks={counts.total} assigned={counts.assigned} members={members} />} width={220}>
             <span className="inline-flex items-center gap-1 text-xs tabular-nums">
-              <Users aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
+              <UsersIcon aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
               {members}
             </span>
           </HoverTip>
@@ -338,7 +344,7 @@ const ProjectListRow = memo(function ProjectListRow({ project, counts, members, 
         return (
           <HoverTip tip={<TimelineTip project={project} today={kit.today} />}>
             <span className={cn("inline-flex items-center gap-1 rounded-full border px-2 py-0.5 text-[11px] whitespace-nowrap", late ? "border-terracotta/40 text-terracotta" : "border-border text-muted-foreground")}>
-              <Calendar aria-hidden="true" className="h-3 w-3" />
+              <CalendarIcon aria-hidden="true" className="h-3 w-3" />
               {kit.dateSpan(project.start_date, project.end_date)}
             </span>
           </HoverTip>
