@@ -6,17 +6,18 @@ import type { PointerEvent as ReactPointerEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import {
-  BudgetTypeBadge,
+  BudgetTypeChip,
   MilestoneDots,
   ProjectProgressBar,
   ProposalStageDots,
   TagChips,
 } from "../widgets/project-badges";
 import { ProposalActions } from "../widgets/proposal-actions";
-import { PriorityBadge } from "../../../ui/status/priority-badge";
+import { PriorityChip } from "../../../ui/status/priority-badge";
+import { priorityStyleOf } from "../../../ui/status/status-styles";
 import { cn } from "../../../lib/cn";
 import { formatMoneyCompact } from "../../../lib/money-format";
-import { formatShortYearDate, isProjectLate, projectCurrency } from "../badge-texts";
+import { budgetTypeName, formatShortYearDate, isProjectLate, projectCurrency } from "../badge-texts";
 import { budgetParts, type RegisterProject } from "../projects-register";
 import { lightIcon } from "../../../ui/design/light-icon";
 
@@ -39,8 +40,9 @@ export type ProjectBoardCardProps = {
   onOpen?: () => void;
 };
 
+// One translation hook for the card and its chips.
 export function ProjectBoardCard({ project, isProposalView, showBudget, today, readOnly = false, floating = false, dragged = false, onGrab, onOpen }: ProjectBoardCardProps) {
-  const { t } = useTranslation("projects");
+  const { t } = useTranslation(["projects", "common"]);
   const members = project.member_count ?? 0;
   const estimated = budgetParts(project)?.overall?.estimated_cost;
   const money = formatMoneyCompact(typeof estimated === "number" ? estimated : 0, projectCurrency(project));
@@ -74,9 +76,9 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
           ) : null}
         </div>
         <div className="flex flex-wrap items-center gap-1.5">
-          <BudgetTypeBadge type={project.budget_structure_type} />
+          <BudgetTypeChip type={project.budget_structure_type} label={budgetTypeName(project.budget_structure_type, t)} />
           {project.code ? <span className="font-mono text-[11px] text-muted-foreground">{project.code}</span> : null}
-          <PriorityBadge priority={project.priority} />
+          <PriorityChip priority={project.priority} label={t(`common:${priorityStyleOf(project.priority).labelKey}`, { defaultValue: project.priority ?? "" })} />
         </div>
         {project.client_name || showBudget ? (
           <div className="flex items-center justify-between gap-2 text-xs text-muted-foreground">
