@@ -6,7 +6,7 @@
 // while the wheel is turning opens once the wheel has rested a moment, and
 // only if the pointer is still over it by then (its leave cancels it); one
 // asked with the wheel at rest opens at once, as before.
-import { useEffect, useRef } from "react";
+import { useRef } from "react";
 
 // How long the wheel must rest before a hint opens: longer than the pause
 // between two notches of a wheel turned on.
@@ -60,23 +60,27 @@ export function openWhenWheelRests(open: () => void, delay = 0): () => void {
 }
 
 // The opening of one hint: `later` opens it as above, replacing an opening
-// still waiting; `cancel` drops the one waiting, as the pointer leaves; an
-// unmounted hint drops its own.
+// still waiting; `cancel` drops the one waiting, as the pointer leaves. No
+// effect of its own, as a list draws hundreds of hints: an opening still
+// waiting when its hint is gone finds nothing to open.
 export function useWheelRestOpening(): { later: (open: () => void, delay?: number) => void; cancel: () => void } {
-  const waiting = useRef<(() => void) | null>(null);
-  const handle = useRef({
-    later: (open: () => void, delay = 0) => {
-      waiting.current?.();
-      waiting.current = openWhenWheelRests(() => {
-        waiting.current = null;
-        open();
-      }, delay);
-    },
-    cancel: () => {
-      waiting.current?.();
-      waiting.current = null;
-    },
-  });
-  useEffect(() => handle.current.cancel, []);
+  const handle = useRef<{ later: (open: () => void, delay?: number) => void; cancel: () => void } | null>(null);
+  if (handle.current === null) {
+    let waiting: (() => void) | null = null;
+    const cancel = () => {
+      waiting?.();
+      waiting = null;
+    };
+    handle.current = {
+      later: (open, delay = 0) => {
+        cancel();
+        waiting = openWhenWheelRests(() => {
+          waiting = null;
+          open();
+        }, delay);
+      },
+      cancel,
+    };
+  }
   return handle.current;
 }
