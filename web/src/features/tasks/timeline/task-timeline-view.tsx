@@ -13,6 +13,7 @@ import { headerHeightFor } from "../../../ui/timeline/timeline-scale";
 import { useLevelLabels } from "../../../ui/timeline/use-level-labels";
 import { useTimelineWindow } from "../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../ui/timeline/use-timeline-zoom";
+import { useChipLabels } from "../../../domains/projects/chip-labels";
 import { cn } from "../../../lib/cn";
 import { formatTenthHours } from "../../../lib/format-duration";
 import { ROW_HEIGHT, VISIBLE_HEIGHT, dayNumber } from "../../../lib/timeline/timeline-geometry";
@@ -51,6 +52,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   const view = useTimelineWindow(zoom.pane, { rowCount: lines.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: range ? range.totalDays + 1 : 0, dayWidth: width });
   const focused = focusedKey === null ? -1 : lines.findIndex((line) => line.key === focusedKey);
   const drawn = indicesToDraw(view.rows, lines.length, focused, FOCUS_REACH_ROWS);
+  const labels = useChipLabels();
 
   if (!range) {
     return <EmptyState title={t("timeline.emptyTitle")} description={t("timeline.emptyDescription")} />;
@@ -86,7 +88,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
                 const line = lines[index] as TimelineRow;
                 return (
                   <div key={line.key} data-timeline-row="" data-row-key={line.key} data-row-index={index} className="absolute right-0 left-0" style={{ top: index * ROW_HEIGHT }}>
-                    <TimelineLabel line={line} expanded={expanded.has(line.row.id)} colorMap={colorMap} onToggle={toggle} openTask={openTask} openSubtask={openSubtask} />
+                    <TimelineLabel line={line} expanded={expanded.has(line.row.id)} colorMap={colorMap} onToggle={toggle} openTask={openTask} openSubtask={openSubtask} labels={labels} />
                   </div>
                 );
               })}
