@@ -113,11 +113,17 @@ async function wheelFrames(page, view) {
     });
     Object.assign(window, { __benchFrames: state });
   });
-  // Found once: a selector's search at each step would count as the page's work.
-  const pane = view.pane ? await page.locator(view.pane).first().elementHandle() : null;
-  for (let i = 0; i < WHEEL_STEPS; i += 1) {
-    if (pane) await pane.evaluate((el, by) => el.scrollBy(0, by), WHEEL_DELTA);
-    else await page.mouse.wheel(0, WHEEL_DELTA);
+  if (view.pane) {
+    // Stepped from inside the page: a call into it at each step would count as the page's own work.
+    await page.locator(view.pane).first().evaluate(async (el, [steps, by]) => {
+      for (let i = 0; i < steps; i += 1) {
+        el.scrollBy(0, by);
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      }
+    }, /** @type {const} */ ([WHEEL_STEPS, WHEEL_DELTA]));
+  }
+  for (let i = 0; !view.pane && i < WHEEL_STEPS; i += 1) {
+    await page.mouse.wheel(0, WHEEL_DELTA);
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   }
   return page.evaluate(() => {
