@@ -10,6 +10,7 @@ import { useTranslation } from "react-i18next";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { buttonSecondary, iconButton } from "../../../ui/design/recipes";
 import { headerHeightFor } from "../../../ui/timeline/timeline-scale";
+import { useTipSlot } from "../../../ui/layers/tip-slot";
 import { useLevelLabels } from "../../../ui/timeline/use-level-labels";
 import { useTimelineWindow } from "../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../ui/timeline/use-timeline-zoom";
@@ -34,7 +35,8 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   const { t } = useTranslation("tasks");
   const { today, colorMap, openTask, openSubtask } = useTasksContext();
   const [expanded, setExpanded] = useState<ReadonlySet<string>>(new Set());
-  const [tip, setTip] = useState<HoverTip | null>(null);
+  // The hover card redraws alone as the pointer moves, not the chart.
+  const tip = useTipSlot<HoverTip>();
   const [focusedKey, setFocusedKey] = useState<string | null>(null);
   const toggle = useCallback((id: string) => setExpanded((current) => toggled(current, id)), []);
 
@@ -103,7 +105,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
           style={{ height: VISIBLE_HEIGHT + headerHeight, scrollPaddingTop: headerHeight }}
           onScroll={follow}
           onPointerDown={zoom.onPanStart}
-          onMouseLeave={() => setTip(null)}
+          onMouseLeave={() => tip.set(null)}
         >
           <TimelineChart
             range={range}
@@ -114,12 +116,12 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
             todayX={zoom.todayX}
             onOpenTask={openTask}
             onOpenSubtask={openSubtask}
-            onHover={setTip}
+            onHover={tip.set}
           />
         </div>
       </div>
       {unscheduled > 0 ? <p className="text-xs text-muted-foreground">{t("timeline.unscheduled", { count: unscheduled })}</p> : null}
-      {tip ? <TimelineTip tip={tip} /> : null}
+      <tip.Shown>{(shown) => <TimelineTip tip={shown} />}</tip.Shown>
     </div>
   );
 }
