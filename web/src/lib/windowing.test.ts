@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { keptRange, rowHeights, rowOffsets, rowsInBand, rowsToDraw, visibleWindow, type IndexRange } from "./windowing";
+import { keptHeight, keptRange, rowHeights, rowOffsets, rowsInBand, rowsToDraw, visibleWindow, type IndexRange } from "./windowing";
 
 describe("windowing", () => {
   const offsets = rowOffsets([40, 56, 56, 32, 56, 56, 56, 56, 56, 56]);
@@ -105,5 +105,39 @@ describe("the drawn range kept while the view stays inside it", () => {
 
   it("an empty list draws nothing", () => {
     expect(keptRange(range(3, 9), range(0, 0), 0, 4, 1)).toEqual({ first: 0, last: -1 });
+  });
+});
+
+describe("the height a block keeps while the page scrolls through it", () => {
+  // A block of four rows guessed at 70 px (280 in all) whose rows come out
+  // at 60 px as they are drawn: the block keeps its 280 until its last row
+  // is drawn, and grows at once when a row comes out taller than its guess.
+  it.each<[string, number | null, number, boolean, number]>([
+    ["first drawing: the rows' own height", null, 280, false, 280],
+    ["a row drawn shorter than its guess leaves its room at the bottom", 280, 270, false, 280],
+    ["rows drawn shorter again: the room stays", 280, 250, false, 280],
+    ["a row drawn taller than its guess takes the room it needs", 280, 300, false, 300],
+    ["the last row drawn: the block ends where its rows end", 280, 250, true, 250],
+    ["the last row drawn and taller: the rows' height again", 280, 320, true, 320],
+    ["new rows or a new guess: the rows' own height", null, 140, false, 140],
+    ["an empty block", null, 0, false, 0],
+  ])("%s", (_case, kept, total, lastDrawn, expected) => {
+    expect(keptHeight(kept, total, lastDrawn)).toBe(expected);
+  });
+
+  it("held through a scroll, the block's height never drops below what it kept until its end is drawn", () => {
+    // Heights read as rows are drawn one by one; the guess is 70.
+    const real = [60, 66, 90, 58, 70];
+    const measured = new Map<string, number>();
+    const keys = real.map((_, i) => `r${i}`);
+    let kept: number | null = null;
+    const seen: number[] = [];
+    real.forEach((height, i) => {
+      measured.set(keys[i] as string, height);
+      const total = rowOffsets(rowHeights(keys, measured, 70))[keys.length] as number;
+      kept = keptHeight(kept, total, i === keys.length - 1);
+      seen.push(kept);
+    });
+    expect(seen).toEqual([340, 340, 356, 356, 344]);
   });
 });

@@ -101,3 +101,16 @@ export function keptRange(drawn: IndexRange | null, visible: IndexRange, count: 
   }
   return { first: Math.max(0, visible.first - overscan), last: Math.min(count - 1, visible.last + overscan) };
 }
+
+// The height a block keeps for its rows while the page scrolls through it.
+// A row drawn for the first time is seldom as tall as the guess that stood
+// in for it; were the block to follow each first reading, everything below
+// it would move, be laid out and painted again at every step of the wheel.
+// So the block only grows (a taller row needs the room at once) and keeps
+// the room a shorter row left at its bottom, below the drawn rows and out of
+// sight, until its last row is drawn: from then on it ends where its rows
+// end. New rows, or a new guess, start from the rows' own height again.
+export function keptHeight(kept: number | null, total: number, lastDrawn: boolean): number {
+  if (kept === null || lastDrawn) return total;
+  return Math.max(kept, total);
+}
