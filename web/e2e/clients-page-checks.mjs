@@ -69,10 +69,13 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
       const { context, page, errors } = await open(OWNER);
       try {
         await page.getByText(`${ALL_CLIENTS} clients`).waitFor();
-        // The groups below the first draw their rows a moment after the count.
-        await untilEqual(async () => (await rowNames(page)).length, ALL_CLIENTS - 1, "rows shown");
+        // The groups below the first draw their rows a moment after the count,
+        // and a refetch can draw them again: the order is read from a reading
+        // that holds every row.
+        /** @type {string[]} */
+        let names = [];
+        await untilEqual(async () => (names = /** @type {string[]} */ (await rowNames(page))).length, ALL_CLIENTS - 1, "rows shown");
         // Within a group the highest revenue comes first.
-        const names = await rowNames(page);
         const at = (/** @type {string} */ name) => names.indexOf(name);
         expectEqual(names.includes("Lumen Dental"), false, "a client of a removed status is in no group");
         expectEqual(at("Birchwood Hotels") < at("Harbor Foods") && at("Harbor Foods") < at("Quill & Co") && at("Quill & Co") < at("Old Mill Crafts"), true, `prospect, active, onboarding, archived: ${names.join(", ")}`);
