@@ -16,3 +16,14 @@ export function countOrigin(s: EngineState, trustedNowMs: number, wallNowMs: num
 export function countAt(origin: number, wallNowMs: number): number {
   return Math.max(0, Math.floor((wallNowMs - origin) / 1000));
 }
+
+// Just past each whole second, so a step lands in the new second and not a
+// hair before it.
+export const SECOND_OFFSET_MS = 20;
+
+// How long from a point `intoMs` along a count (or the clock) until just past
+// its next whole second.
+export function delayToNextSecond(intoMs: number): number {
+  const into = ((intoMs % 1000) + 1000) % 1000;
+  return 1000 - into + SECOND_OFFSET_MS;
+}

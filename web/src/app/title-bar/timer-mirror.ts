@@ -8,7 +8,7 @@ import { useEffect, useState } from "react";
 
 import { formatClock } from "../../lib/clock-format";
 import type { TextSource } from "../../ui/widgets/ticking-text";
-import { countAt } from "../../timer/count-origin";
+import { countAt, delayToNextSecond } from "../../timer/count-origin";
 import { isActivityState, type ActivityState } from "../../timer/hours-map";
 import { field, subscribe } from "../../windows/window-events";
 
@@ -38,9 +38,6 @@ const pageClock: MirrorClockHost = {
   clearTimer: (id) => clearTimeout(id),
 };
 
-// Just past each whole second of the count, as the bar steps.
-const PAST_THE_SECOND_MS = 20;
-
 // The mirrored counter's text: the seconds heard, or while the count moves
 // the seconds since its origin, changing once a second while subscribed.
 export function mirrorClockText(update: TimerUpdate, host: MirrorClockHost = pageClock): TextSource {
@@ -50,12 +47,12 @@ export function mirrorClockText(update: TimerUpdate, host: MirrorClockHost = pag
     read: () => formatClock(countAt(origin, host.now())),
     subscribe(changed) {
       let timer: ReturnType<typeof setTimeout>;
+      // Just past each whole second of the count, as the bar steps.
       const next = () => {
-        const into = (((host.now() - origin) % 1000) + 1000) % 1000;
         timer = host.setTimer(() => {
           changed();
           next();
-        }, 1000 - into + PAST_THE_SECOND_MS);
+        }, delayToNextSecond(host.now() - origin));
       };
       next();
       return () => host.clearTimer(timer);

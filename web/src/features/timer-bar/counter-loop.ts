@@ -4,7 +4,7 @@
 // a focus or visibility change. The scheduling primitives are injected so
 // tests drive them by hand. Single event loop; at most one pending wake-up.
 
-export const SECOND_OFFSET_MS = 20;
+import { delayToNextSecond } from "../../timer/count-origin";
 
 export type LoopHost = {
   wallNow(): number;
@@ -17,11 +17,6 @@ export type LoopHost = {
 };
 
 export type CounterLoop = { retime(): void; stop(): void };
-
-export function delayToNextSecond(nowMs: number): number {
-  const into = ((nowMs % 1000) + 1000) % 1000;
-  return 1000 - into + SECOND_OFFSET_MS;
-}
 
 export function startCounterLoop(step: () => void, host: LoopHost): CounterLoop {
   let frame: number | null = null;

@@ -1,7 +1,8 @@
 import { describe, expect, it, vi } from "vitest";
 
 import { createCounter, type CounterEngine } from "./counter";
-import { delayToNextSecond, startCounterLoop, type LoopHost } from "./counter-loop";
+import { delayToNextSecond } from "../../timer/count-origin";
+import { startCounterLoop, type LoopHost } from "./counter-loop";
 
 function engineAt(values: number[]) {
   let i = 0;
