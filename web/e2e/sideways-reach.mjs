@@ -29,14 +29,7 @@ export async function reachSideways(page, scroller, target) {
     // have begun two frames after the click, which would pass for rest: the
     // next round then met the arrow that the late scroll took away at the end.
     // So wait for the box to move, then for it to stop.
-    await scroller.evaluate(
-      (el, start) =>
-        new Promise((moved) => {
-          const look = () => (el.scrollLeft !== start ? moved(undefined) : requestAnimationFrame(look));
-          look();
-        }),
-      from,
-    );
+    await page.waitForFunction(([el, start]) => /** @type {Element} */ (el).scrollLeft !== start, /** @type {const} */ ([await scroller.elementHandle(), from]));
     await settled(page);
   }
   throw new Error(`still out of view after 12 arrow clicks: ${await target.innerText()}`);
