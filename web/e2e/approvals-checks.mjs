@@ -6,9 +6,7 @@
 // in English and Bulgarian land in build/e2e/approvals-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -39,10 +37,8 @@ const row = (scope, text) => scope.getByRole("row").filter({ hasText: text });
  * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} options
  */
 export async function runApprovalsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "approvals-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   /** @param {string} name @returns {Promise<Row[]>} */
   const collection = async (name) => /** @type {Row[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
   /** @param {string} id */
@@ -52,9 +48,6 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
     await fetch(`${double.url}/__test/reset`, { method: "POST" });
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "approvals-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
-
     for (const language of ["en", "bg"]) {
       await check(`approvals: the owner's lists and dialogs in ${language}`, async () => {
         await withAi();
@@ -188,7 +181,6 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

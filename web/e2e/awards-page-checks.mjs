@@ -14,12 +14,10 @@
 // build/e2e/awards-page-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 import { withAwards } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -56,18 +54,14 @@ async function pick(page, trigger, option) {
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runAwardsPageChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withAwards });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "awards-page-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAwards } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const controls = doubleControls(double.url);
   const start = async () => {
     await controls.reset();
     await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "awards-page-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
     const open = async (email, language, viewport) => {
       const opened = await openSignedIn(browser, { pageUrl, email, path: "/", language, viewport, timeout: 15000 });
@@ -257,7 +251,6 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

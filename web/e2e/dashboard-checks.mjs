@@ -6,14 +6,13 @@
 // with the program. Screenshots land in build/e2e/sidebar-<account>.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
 import { runDashboardLookChecks } from "./dashboard-look-checks.mjs";
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
+import { startPagesCheck } from "./dashboard-session.mjs";
 import { runHeaderChecks } from "./header-checks.mjs";
 import { runSearchChecks } from "./search-checks.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { runTitleBarChecks } from "./title-bar-checks.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
@@ -35,13 +34,9 @@ const ACCOUNTS = [
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runDashboardChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "dashboard-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "dashboard-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     for (const account of ACCOUNTS) {
       await check(`dashboard frame: sidebar sections for the ${account.who}`, async () => {
         const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
@@ -81,7 +76,6 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
     await runSearchChecks({ browser, check, expectEqual, pageUrl, shotDir });
     await runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

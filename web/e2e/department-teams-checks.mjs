@@ -10,10 +10,8 @@
 // at 1280x800 and 1100x680 land in build/e2e/department-teams-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -35,10 +33,8 @@ const teamRow = (page, id) => page.locator(`[data-team-id='${id}']`);
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runDepartmentTeamsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withTeamFloor });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "department-teams-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withTeamFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const { reset, collection, replace: putCollection } = doubleControls(double.url);
   const requests = () => requestsTo(double.url);
   // The studio's manager may manage and remove his department's teams.
@@ -52,8 +48,6 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
     await putCollection("employees", employees);
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "department-teams-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} path @param {string} language @param {{ width: number; height: number }} viewport */
     const open = (email, path, language, viewport) => openSignedIn(browser, { pageUrl, email, path, language, viewport, timeout: 15000 });
 
@@ -196,7 +190,6 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

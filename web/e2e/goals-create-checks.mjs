@@ -12,10 +12,8 @@
 // 1100x680 land in build/e2e/goals-create-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -43,10 +41,8 @@ const wizardOf = (page, name) => page.getByRole("dialog", { name });
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-create-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const { reset, grant, collection } = doubleControls(double.url);
   const writes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(goals|goal-templates)(\/|$)/.test(String(r.path)) && !String(r.path).endsWith("/refresh-progress"));
   const start = async () => {
@@ -57,8 +53,6 @@ export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir
     await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "goals-create-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
     const open = async (email, language, viewport) => {
       const opened = await openSignedIn(browser, { pageUrl, email, path: "/", language, viewport, timeout: 15000 });
@@ -246,7 +240,6 @@ export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir
       expectEqual(posts.map((r) => [r.body?.start_date, r.body?.due_date]), [["2026-04-01", "2026-04-30"], ["2026-04-01", "2026-04-30"]], "next month");
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

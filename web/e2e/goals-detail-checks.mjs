@@ -10,10 +10,8 @@
 // and Bulgarian at 1280x800 and 1100x680 land in build/e2e/goals-detail-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -39,10 +37,8 @@ async function pinClock(page) {
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-detail-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const { reset, grant } = doubleControls(double.url);
   const requests = () => requestsTo(double.url);
   const start = async () => {
@@ -53,8 +49,6 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
     await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "goals-detail-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
     const open = async (email, language, viewport) => {
       const opened = await openSignedIn(browser, { pageUrl, email, path: "/", language, viewport, timeout: 15000 });
@@ -158,7 +152,6 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -9,10 +9,8 @@
 // 1280x800 and 1100x680 land in build/e2e/goals-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS, NAVIGATION_MS, pageArrived, untilEqual } from "./waits.mjs";
 
@@ -39,7 +37,7 @@ async function openProgressDialog(page, en = true) {
 
 /** @param {GroupRun} run */
 export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-check", page: "e2e/dashboard-check/index.html" });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
   const pinClock = () => fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
@@ -50,11 +48,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
     await pinClock();
     await controls.grant("emp-manager", { "goals.manage.own_team": "view" });
   };
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "goals-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} path @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (path, how = {}) =>
       openSignedIn(browser, { pageUrl, email: MANAGER, path, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000, clock: { at: GOALS_PINNED_NOW, timezoneId: "Europe/Sofia", fixed: true } });
@@ -199,7 +193,6 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -9,10 +9,8 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -61,15 +59,11 @@ const pageScrolls = (page) =>
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-views-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset, grant } = doubleControls(double.url);
   const pinDouble = () => fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "goals-views-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {"en" | "bg"} language @param {{ width: number; height: number }} viewport */
     const open = async (language, viewport) => {
       await reset();
@@ -159,7 +153,6 @@ export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir,
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

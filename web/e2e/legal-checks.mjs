@@ -7,9 +7,8 @@
 // run's check build; screenshots land in build/e2e/legal-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { startPagesCheck } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -39,10 +38,8 @@ const LONG_NOTICE = {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runLegalChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "legal-check", page: "e2e/legal-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
 
   /** @param {string} name @param {unknown} rows */
   const putCollection = async (name, rows) => {
@@ -73,7 +70,7 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     try {
-      await page.goto(`${served?.base}/e2e/legal-check/index.html`);
+      await page.goto(pageUrl);
       await page.waitForFunction(() => /** @type {any} */ (window).__legalCheck != null);
       await page.evaluate(([email, password, v]) => /** @type {any} */ (window).__legalCheck.signIn(email, password, v), [email, DEMO_PASSWORD, view]);
       await body(page, errors);
@@ -85,8 +82,6 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
   };
 
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "legal-check", input: "e2e/legal-check/index.html", apiUrl: double.url });
-
     await check("legal: the team member enrols in two-factor and saves the backup codes", async () => {
       await signedIn("en", "security", async (page) => {
         await page.getByRole("button", { name: "Set up two-factor" }).click();
@@ -260,7 +255,6 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -7,10 +7,8 @@
 import { join, resolve } from "node:path";
 
 import { board, inked, inkedIn, pixel, until } from "./board-canvas.mjs";
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
+import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -34,14 +32,9 @@ function openNotebook(browser, pageUrl, email, how = {}) {
  * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runNotebookChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "notebook-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "notebook-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
-
     for (const language of ["en", "bg"]) {
       await check(`notebook: the shelf and an open notebook in ${language}`, async () => {
         const { context, page, errors } = await openNotebook(browser, pageUrl, "ana@larkspur.example", { language, path: "/notebook" });
@@ -162,7 +155,6 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

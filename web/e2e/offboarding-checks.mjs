@@ -7,11 +7,9 @@
 // 1280x800 and 1100x680 land in build/e2e/offboarding-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { withOffboarding } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -48,15 +46,11 @@ async function rowAction(dialog, person, actions, action) {
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runOffboardingChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withOffboarding });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "offboarding-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withOffboarding } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const { reset } = doubleControls(double.url);
   const requests = () => requestsTo(double.url);
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "offboarding-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} language @param {{ width: number; height: number }} viewport */
     const open = (language, viewport) => openSignedIn(browser, { pageUrl, email: OWNER, path: "/team", language, viewport, timeout: 15000 });
 
@@ -165,7 +159,6 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

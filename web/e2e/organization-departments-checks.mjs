@@ -9,11 +9,9 @@
 // 1100x680 land in build/e2e/organization-departments-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, lastBody, localDateIn, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, lastBody, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { dayHours } from "./service-double/areas/teams.mjs";
 import { withOrganization } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -41,14 +39,10 @@ async function rowAction(page, name, action) {
 
 /** @param {GroupRun} run */
 export async function runOrganizationDepartmentsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withOrganization });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "organization-departments-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withOrganization } });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "organization-departments-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {{ email?: string; language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (how = {}) => openSignedIn(browser, { pageUrl, email: how.email ?? OWNER, path: PATH, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
 
@@ -189,7 +183,6 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -8,10 +8,8 @@
 // 1280x800 and 1100x680 land in build/e2e/organization-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, localDateIn, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withOrganization } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -44,14 +42,10 @@ const selectedTab = (page, name) => page.getByRole("tab", { name, selected: true
 
 /** @param {GroupRun} run */
 export async function runOrganizationPageChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withOrganization });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "organization-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withOrganization } });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "organization-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} path @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (path, how = {}) => openSignedIn(browser, { pageUrl, email: OWNER, path, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
 
@@ -174,7 +168,6 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

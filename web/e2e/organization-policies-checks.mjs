@@ -8,9 +8,7 @@
 // build/e2e/organization-policies-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, lastBody, openSignedIn } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { doubleControls, lastBody, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -27,14 +25,10 @@ const section = (page, name) => page.getByRole("region", { name });
 
 /** @param {GroupRun} run */
 export async function runOrganizationPoliciesChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "organization-policies-check", page: "e2e/dashboard-check/index.html" });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "organization-policies-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} sub @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (sub, how = {}) =>
       openSignedIn(browser, { pageUrl, email: OWNER, path: `/organization?tab=settings&sub=${sub}`, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
@@ -160,7 +154,6 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -11,9 +11,7 @@
 // build/e2e/organization-settings-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, lastBody, openSignedIn, requestsTo } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { doubleControls, lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -54,19 +52,15 @@ const recordOpened = (page) =>
 
 /** @param {GroupRun} run */
 export async function runOrganizationSettingsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "organization-settings-check", page: "e2e/dashboard-check/index.html" });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   /** @param {Record<string, unknown>} fields */
   const withSettings = async (fields) => {
     const [record] = await controls.collection("company-settings");
     await controls.replace("company-settings", [{ ...record, ...fields }]);
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "organization-settings-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} sub @param {{ email?: string; language?: string; viewport?: { width: number; height: number }; path?: string }} [how] */
     const open = (sub, how = {}) =>
       openSignedIn(browser, { pageUrl, email: how.email ?? OWNER, path: how.path ?? `/organization?tab=settings&sub=${sub}`, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
@@ -247,7 +241,6 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

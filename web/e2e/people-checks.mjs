@@ -11,9 +11,7 @@
 // Screenshots land in build/e2e/people-<language>-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { apiAs, openSignedIn, signedInDashboard } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { apiAs, openSignedIn, signedInDashboard, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -50,13 +48,9 @@ async function storedEmployee(doubleUrl, id) {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runPeopleChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "people-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "people-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     const shot = (/** @type {Page} */ page, /** @type {string} */ name) => page.screenshot({ path: join(shotDir, `people-${name}.png`), animations: "disabled" });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
@@ -175,7 +169,6 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -9,10 +9,9 @@
 // build/e2e/day-edit-<lang>.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { startPagesCheck } from "./dashboard-session.mjs";
 import { pdfShownText } from "./pdf-text.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -121,13 +120,9 @@ const chartsDrawn = (page) =>
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runPerformanceChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "performance-check", page: "e2e/performance-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "performance-check", input: "e2e/performance-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/performance-check/index.html`;
     await addToday(double.url);
     const today = localDate(new Date());
 
@@ -280,7 +275,6 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -9,11 +9,9 @@
 // build/e2e/team-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
+import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -49,10 +47,8 @@ async function headerAction(page, name, more) {
  * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runTeamChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withTeamFloor });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withTeamFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   /** @param {string} name @returns {Promise<Row[]>} */
   const collection = async (name) => /** @type {Row[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
   const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
@@ -62,8 +58,6 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
     return body.data ?? body;
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "team-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} path @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (email, path, how = {}) => openSignedIn(browser, { pageUrl, email, path, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
 
@@ -278,7 +272,6 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -9,10 +9,8 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { apiAs, checkContext, doubleControls, requestsTo } from "./dashboard-session.mjs";
+import { apiAs, checkContext, doubleControls, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -41,11 +39,9 @@ const field = (text) => new RegExp(`^${escaped(text)}\\s*\\*?$`);
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-dialogs-check", page: "e2e/team-dialogs-check/index.html" });
   const { reset, collection, replace } = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
 
   /** The requests the double received about teams and employees, as `METHOD path`, with their bodies. */
   const structureRequests = async () =>
@@ -55,7 +51,7 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
   const signedIn = async (language, body) => {
     const { context, page, errors } = await checkContext(browser, { language, viewport: VIEWPORTS[language], timeout: 10000 });
     try {
-      await page.goto(`${served?.base}/e2e/team-dialogs-check/index.html`);
+      await page.goto(pageUrl);
       await page.waitForFunction(() => /** @type {any} */ (window).__teamDialogsCheck != null);
       await page.evaluate(([email, password]) => /** @type {any} */ (window).__teamDialogsCheck.signIn(email, password), [OWNER, DEMO_PASSWORD]);
       await body(page);
@@ -67,8 +63,6 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
   };
 
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "team-dialogs-check", input: "e2e/team-dialogs-check/index.html", apiUrl: double.url });
-
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const team = texts(webDir, language, "team");
 
@@ -162,7 +156,6 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

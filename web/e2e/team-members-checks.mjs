@@ -8,10 +8,8 @@
 // build/e2e/team-members-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -28,15 +26,11 @@ const memberRow = (page, name) => page.locator("[data-member-id]").filter({ hasT
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runTeamMembersChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withTeamFloor });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-members-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withTeamFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const { reset } = doubleControls(double.url);
   const requests = () => requestsTo(double.url);
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "team-members-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
     const open = (email, language, viewport) => openSignedIn(browser, { pageUrl, email, path: "/team", language, viewport, timeout: 15000 });
     /** @param {Page} page @param {boolean} en */
@@ -125,7 +119,6 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

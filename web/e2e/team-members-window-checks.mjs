@@ -7,10 +7,8 @@
 // build/e2e/team-members-window-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
+import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { withLargeTeam } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -26,14 +24,9 @@ const focusedRow = (page) => page.evaluate(() => Number(document.activeElement?.
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runTeamMembersWindowChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withLargeTeam(PEOPLE) });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-members-window-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withLargeTeam(PEOPLE) } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "team-members-window-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
-
     for (const language of ["en", "bg"]) {
       const en = language === "en";
       for (const [size, viewport] of SIZES) {
@@ -91,7 +84,6 @@ export async function runTeamMembersWindowChecks({ browser, check, expectEqual, 
       }
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }
