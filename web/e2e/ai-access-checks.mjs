@@ -22,8 +22,7 @@ const VEGA = "emp-ai-vega";
 export async function runAiAccessChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-access-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, grant } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, grant, clearRequests } = doubleControls(double.url);
   /** @param {string} method @param {RegExp} path */
   const sent = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && path.test(r.path));
   /** @param {string} id @param {{ email?: string; language?: "en" | "bg"; viewport?: { width: number; height: number }; tab?: string }} [options] */

@@ -19,8 +19,7 @@ const VEGA = "emp-ai-vega";
 export async function runAiDocsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-docs-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection, grant } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, collection, grant, clearRequests } = doubleControls(double.url);
   /** @param {string} kind @param {string} name @returns {Promise<string[]>} */
   const bodies = async (kind, name) =>
     ((await collection("aiDocs")).find((d) => d.employee_id === VEGA && d.kind === kind && d.name === name)?.versions ?? []).map((/** @type {any} */ v) => v.body);

@@ -20,8 +20,7 @@ const MEMBER = "ana@larkspur.example";
 export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-employee-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection, grant } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, collection, grant, clearRequests } = doubleControls(double.url);
   /** @param {string} id */
   const recordOf = async (id) => (await collection("employees")).find((e) => e._id === id);
 

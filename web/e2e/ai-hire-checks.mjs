@@ -24,9 +24,7 @@ const NARROW = { width: 1100, height: 680 };
 export async function runAiHireChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-hire-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, replace } = doubleControls(double.url);
-  /** @param {string} name @returns {Promise<Record<string, any>[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
+  const { reset, collection, replace } = doubleControls(double.url);
   const hires = async () => (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.endsWith("/ai-employees")).map((r) => r.body);
   // The studio's manager may hire AI employees in their department.
   const letManagerHire = async () => {

@@ -6,7 +6,7 @@
 // in English and Bulgarian land in build/e2e/approvals-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -39,13 +39,12 @@ const row = (scope, text) => scope.getByRole("row").filter({ hasText: text });
 export async function runApprovalsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "approvals-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @param {string} name @returns {Promise<Row[]>} */
-  const collection = async (name) => /** @type {Row[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
+  const { reset, collection } = doubleControls(double.url);
   /** @param {string} id */
   const requestRow = async (id) => (await collection("approval-requests")).find((r) => r._id === id);
   // Each check starts from the demo company, its AI employees included.
   const withAi = async () => {
-    await fetch(`${double.url}/__test/reset`, { method: "POST" });
+    await reset();
   };
   try {
     for (const language of ["en", "bg"]) {

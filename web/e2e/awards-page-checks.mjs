@@ -59,7 +59,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
   const controls = doubleControls(double.url);
   const start = async () => {
     await controls.reset();
-    await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+    await controls.clearRequests();
   };
   try {
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */

@@ -45,8 +45,9 @@ export async function apiAs(url, email) {
 }
 
 /**
- * The double's test controls: start its records afresh, read one collection,
- * put rows in one in place of what it held.
+ * The double's test controls: start its records afresh, forget the requests
+ * it recorded, move its clock, read one collection, put rows in one in
+ * place of what it held.
  * @param {string} url
  */
 export function doubleControls(url) {
@@ -56,6 +57,9 @@ export function doubleControls(url) {
   const replace = (name, rows) => fetch(`${url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
   return {
     reset: () => fetch(`${url}/__test/reset`, { method: "POST" }),
+    clearRequests: () => fetch(`${url}/__test/requests`, { method: "DELETE" }),
+    /** The double's time from now on starts at `unixMs`. @param {number} unixMs */
+    setClock: (unixMs) => fetch(`${url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: unixMs }) }),
     collection,
     replace,
     /**

@@ -60,8 +60,7 @@ function withResearch(employees, departments, teams) {
 /** @param {GroupRun} run */
 export async function runDepartmentDialogsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "departments-check", page: "e2e/departments-check/index.html" });
-  const { reset, collection, replace } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, collection, replace, clearRequests } = doubleControls(double.url);
   // The changes sent, and the read of one department's teams among them.
   const changes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET" || (r.path === "/teams" && r.query?.department_id));
   const shotDir = resolve(webDir, "../build/e2e");

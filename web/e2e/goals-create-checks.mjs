@@ -43,14 +43,14 @@ const wizardOf = (page, name) => page.getByRole("dialog", { name });
 export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-create-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, grant, collection } = doubleControls(double.url);
+  const { reset, grant, collection, setClock, clearRequests } = doubleControls(double.url);
   const writes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(goals|goal-templates)(\/|$)/.test(String(r.path)) && !String(r.path).endsWith("/refresh-progress"));
   const start = async () => {
     await reset();
-    await fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
+    await setClock(GOALS_PINNED_NOW);
     await grant("emp-manager", { "goals.manage.own_dept": "edit" });
     await grant("emp-member", { "goals.manage.own_team": "view" });
-    await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+    await clearRequests();
   };
   try {
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */

@@ -39,14 +39,14 @@ async function pinClock(page) {
 export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-detail-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, grant } = doubleControls(double.url);
+  const { reset, grant, setClock, clearRequests } = doubleControls(double.url);
   const requests = () => requestsTo(double.url);
   const start = async () => {
     await reset();
-    await fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
+    await setClock(GOALS_PINNED_NOW);
     await grant("emp-manager", VIEW_DEPARTMENT);
     await grant("emp-member", VIEW_TEAM);
-    await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+    await clearRequests();
   };
   try {
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */

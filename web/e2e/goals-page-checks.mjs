@@ -40,12 +40,11 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-check", page: "e2e/dashboard-check/index.html" });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  const pinClock = () => fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
   // The goals page needs a right on goals; viewing the own team's gives the
   // manager his team's goals to read while he may change only his own.
   const fresh = async () => {
     await controls.reset();
-    await pinClock();
+    await controls.setClock(GOALS_PINNED_NOW);
     await controls.grant("emp-manager", { "goals.manage.own_team": "view" });
   };
   try {
@@ -82,7 +81,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
       const { context, page, errors } = await open("/goals");
       try {
         await stale.page.getByRole("button", { name: /Write the onboarding guide/ }).waitFor();
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await controls.clearRequests();
         const dialog = await openProgressDialog(page);
         await dialog.getByRole("spinbutton").fill("5");
         await dialog.getByRole("textbox").fill("Last chapter in");
@@ -98,7 +97,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         expectEqual([writes[1].body.title, writes[1].body.related_goal_id, writes[1].body.reward_points], ["Write the onboarding guide — Completed", GUIDE, 0], "the self-reported award");
 
         // The stale page saves again: the goal is read afresh, so nothing completes twice.
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await controls.clearRequests();
         const again = await openProgressDialog(stale.page);
         await again.getByRole("spinbutton").fill("6");
         await again.getByRole("button", { name: "Save Progress" }).click();

@@ -61,14 +61,13 @@ const pageScrolls = (page) =>
 export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-views-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, grant } = doubleControls(double.url);
-  const pinDouble = () => fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
+  const { reset, grant, setClock } = doubleControls(double.url);
   try {
     /** @param {"en" | "bg"} language @param {{ width: number; height: number }} viewport */
     const open = async (language, viewport) => {
       await reset();
       await grant("emp-manager", GOAL_RIGHTS);
-      await pinDouble();
+      await setClock(GOALS_PINNED_NOW);
       const opened = await openSignedIn(browser, { pageUrl, email: MANAGER, path: "/goals", language, viewport, timeout: 15000, clock: CLOCK });
       await opened.page.locator("[data-goal-pace-list]").waitFor();
       return opened;

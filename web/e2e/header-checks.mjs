@@ -7,6 +7,7 @@
 // Screenshots land in build/e2e/header-*.png.
 import { join } from "node:path";
 
+import { doubleControls, requestsTo } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
@@ -41,7 +42,7 @@ export async function runHeaderChecks({ browser, check, expectEqual, pageUrl, do
         await bell.waitFor({ timeout: FIRST_SCREEN_MS });
       } catch (error) {
         const shown = await page.locator('[data-tour="header-notifications"]').getAttribute("aria-label").catch(() => null);
-        const log = /** @type {{ method: string; path: string }[]} */ (await (await fetch(`${doubleUrl}/__test/requests`)).json());
+        const log = await requestsTo(doubleUrl);
         const counts = log.filter((r) => r.path.includes("unread-count")).map((r) => `${r.method} ${r.path}`);
         throw new Error(`bell shows ${JSON.stringify(shown)}; count requests ${JSON.stringify(counts)}; page errors ${JSON.stringify(errors)}`, { cause: error });
       }
@@ -84,7 +85,7 @@ export async function runHeaderChecks({ browser, check, expectEqual, pageUrl, do
       await dialog.getByRole("button", { name: "Place member" }).click();
       await dialog.waitFor({ state: "detached" });
       await page.getByRole("button", { name: /Pending placements/ }).waitFor({ state: "detached" });
-      const employees = /** @type {Record<string, unknown>[]} */ (await (await fetch(`${doubleUrl}/__test/collections/employees`)).json());
+      const employees = /** @type {Record<string, unknown>[]} */ (await doubleControls(doubleUrl).collection("employees"));
       const placed = employees.find((e) => e._id === "emp-newcomer");
       expectEqual(
         [placed?.placement_pending, placed?.team_id, placed?.department_id, placed?.role_id, placed?.access_level],
@@ -94,7 +95,7 @@ export async function runHeaderChecks({ browser, check, expectEqual, pageUrl, do
       expectEqual(errors, [], "page errors");
     } finally {
       await context.close();
-      await fetch(`${doubleUrl}/__test/reset`, { method: "POST" });
+      await doubleControls(doubleUrl).reset();
     }
   });
 }

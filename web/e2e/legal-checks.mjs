@@ -7,7 +7,7 @@
 // run's check build; screenshots land in build/e2e/legal-*.png.
 import { join, resolve } from "node:path";
 
-import { startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, startPagesCheck } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
 import { settled } from "./waits.mjs";
 
@@ -41,18 +41,12 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "legal-check", page: "e2e/legal-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
 
-  /** @param {string} name @param {unknown} rows */
+  const { reset, collection, replace } = doubleControls(double.url);
+  /** @param {string} name @param {unknown[]} rows */
   const putCollection = async (name, rows) => {
-    const reply = await fetch(`${double.url}/__test/collections/${name}`, {
-      method: "PUT",
-      headers: { "content-type": "application/json" },
-      body: JSON.stringify(rows),
-    });
+    const reply = await replace(name, rows);
     if (!reply.ok) throw new Error(`setting ${name} refused: ${reply.status}`);
   };
-  /** @param {string} name @returns {Promise<Record<string, unknown>[]>} */
-  const collection = async (name) => (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
 
   /**
    * @param {"en" | "bg"} language @param {"frame" | "security"} view

@@ -8,7 +8,7 @@
 // land in build/e2e/member-details-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -29,17 +29,16 @@ const PRODUCT = { id: "team-product", name: "Product", department_id: "dept-stud
 export async function runMemberDetailsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "member-details-check", page: "e2e/member-details-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const collection = `${double.url}/__test/collections/employees`;
+  const { reset, collection, replace, clearRequests } = doubleControls(double.url);
   const prepare = async () => {
-    await fetch(`${double.url}/__test/reset`, { method: "POST" });
+    await reset();
     /** @type {Record<string, any>[]} */
-    const employees = await (await fetch(collection)).json();
+    const employees = await collection("employees");
     for (const manager of employees.filter((e) => e._id === "emp-manager")) {
       Object.assign(manager, { custom_permissions: { ...manager.custom_permissions, ...RIGHTS }, effective_permissions: { ...manager.effective_permissions, ...RIGHTS } });
     }
-    await fetch(collection, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(employees) });
+    await replace("employees", employees);
   };
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   const changes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET");
   /** @param {string} email @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
   const openTeam = (email, how = {}) => openSignedIn(browser, { pageUrl, email, path: "/team", language: how.language ?? "en", viewport: how.viewport ?? WIDE, timeout: 15000 });
@@ -95,7 +94,7 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
             const salary = en ? "Salary" : "Заплата";
             await dialog.getByRole("button", { name: `${salary}, ${en ? "Own Team" : "Собствен екип"}: —` }).first().click();
             /** @type {Record<string, any>[]} */
-            const people = await (await fetch(collection)).json();
+            const people = await collection("employees");
             const before = people.find((e) => e._id === "emp-member")?.custom_permissions ?? {};
             const count = Object.keys(before).length + 4;
             await dialog.getByText(en ? `${count} overrides set` : `${count} зададени изключения`).waitFor();

@@ -26,13 +26,12 @@ const RIGHTS = {
 export async function runMemberDialogsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "member-dialogs-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, clearRequests, collection, replace } = doubleControls(double.url);
   /** @param {boolean} withRights */
   const prepare = async (withRights) => {
     await reset();
     /** @type {Record<string, any>[]} */
-    const employees = await (await fetch(`${double.url}/__test/collections/employees`)).json();
+    const employees = await collection("employees");
     for (const e of employees) {
       if (e._id === "emp-manager" && withRights) {
         e.custom_permissions = { ...e.custom_permissions, ...RIGHTS };
@@ -41,7 +40,7 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
       // A leader of the studio, who may report to no one.
       if (e._id === "emp-secure") Object.assign(e, { is_executive: true, reports_to: "emp-manager" });
     }
-    await fetch(`${double.url}/__test/collections/employees`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(employees) });
+    await replace("employees", employees);
   };
   /** @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
   const openTeam = (how = {}) => openSignedIn(browser, { pageUrl, email: MANAGER, path: "/team", language: how.language ?? "en", viewport: how.viewport ?? WIDE, timeout: 15000 });

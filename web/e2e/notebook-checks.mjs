@@ -7,7 +7,7 @@
 import { join, resolve } from "node:path";
 
 import { board, inked, inkedIn, pixel, until } from "./board-canvas.mjs";
-import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { settled } from "./waits.mjs";
 
@@ -94,7 +94,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
         // A stroke shows on the other board as a draft before its batched
         // write is stored, so the stored list may lag behind what is seen.
         const storedTypes = async () => {
-          const stored = /** @type {{ notebook_id: string; type: string }[]} */ (await (await fetch(`${double.url}/__test/collections/notebook-elements`)).json());
+          const stored = /** @type {{ notebook_id: string; type: string }[]} */ (await doubleControls(double.url).collection("notebook-elements"));
           return stored.filter((e) => e.notebook_id === NOTEBOOK).map((e) => e.type).slice(-2);
         };
         await until(ana.page, async () => JSON.stringify(await storedTypes()) === JSON.stringify(["rect", "freehand"]), "both shapes stored").catch(() => undefined);

@@ -109,7 +109,7 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
         const next = page.getByRole("button", { name: "Next period" });
         const previous = page.getByRole("button", { name: "Previous period" });
         expectEqual(await next.isDisabled(), true, "next on today");
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await controls.clearRequests();
         await previous.click();
         const yesterday = localDateIn(-1);
         const label = new Date(`${yesterday}T12:00:00`).toLocaleDateString("en-US", { month: "short", day: "numeric", year: "numeric" });

@@ -11,7 +11,7 @@
 // Screenshots land in build/e2e/people-<language>-*.png.
 import { join, resolve } from "node:path";
 
-import { apiAs, openSignedIn, signedInDashboard, startPagesCheck } from "./dashboard-session.mjs";
+import { apiAs, doubleControls, openSignedIn, signedInDashboard, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -40,7 +40,7 @@ const TEXTS = {
 
 /** @param {string} doubleUrl @param {string} id */
 async function storedEmployee(doubleUrl, id) {
-  const rows = await (await fetch(`${doubleUrl}/__test/collections/employees`)).json();
+  const rows = await doubleControls(doubleUrl).collection("employees");
   return rows.find((/** @type {{ _id: string }} */ e) => e._id === id);
 }
 
@@ -56,7 +56,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const texts = TEXTS[language];
       await check(`profile drawer (${language}): open from the sidebar, edit the phone, a refused e-mail stays open`, async () => {
-        await fetch(`${double.url}/__test/reset`, { method: "POST" });
+        await doubleControls(double.url).reset();
         const { page, close } = await signedInDashboard(browser, pageUrl, language, "ana@larkspur.example");
         try {
           await page.getByRole("navigation", { name: /./ }).first().waitFor();
@@ -99,7 +99,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
       });
 
       await check(`profile drawer (${language}): a working owner is shown with the status her timer reports`, async () => {
-        await fetch(`${double.url}/__test/reset`, { method: "POST" });
+        await doubleControls(double.url).reset();
         const { context, page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", language, path: "/", viewport: { width: 1280, height: 800 }, realtime: true });
         try {
           await page.getByRole("button", { name: texts.profile, exact: true }).click();
@@ -161,7 +161,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
           await description.fill(`Leads delivery (${language})`);
           await page.getByRole("button", { name: texts.updateRole }).click();
           await page.getByText(texts.roleUpdated).first().waitFor();
-          const roles = await (await fetch(`${double.url}/__test/collections/roles`)).json();
+          const roles = await doubleControls(double.url).collection("roles");
           expectEqual(roles.find((/** @type {{ _id: string }} */ r) => r._id === "role-manager").description, `Leads delivery (${language})`, "stored role");
         } finally {
           await close();

@@ -9,7 +9,7 @@
 // build/e2e/day-edit-<lang>.png.
 import { join, resolve } from "node:path";
 
-import { startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, startPagesCheck } from "./dashboard-session.mjs";
 import { pdfShownText } from "./pdf-text.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 
@@ -156,7 +156,7 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         await dialog.getByRole("button", { name: "Save" }).click();
         await dialog.waitFor({ state: "detached" });
 
-        const entries = /** @type {any[]} */ (await (await fetch(`${double.url}/__test/collections/time-entries`)).json())
+        const entries = /** @type {any[]} */ (await doubleControls(double.url).collection("time-entries"))
           .filter((e) => e.user_id === MEMBER.id && String(e.date).startsWith(today));
         expectEqual(entries.length, 1, "entries of the day");
         expectEqual(entries[0].date, today, "the kept entry");
@@ -197,7 +197,7 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         await edit.getByRole("button", { name: "Save" }).click();
         await edit.waitFor({ state: "detached" });
         await dialog.getByText("1h 20m", { exact: true }).waitFor();
-        const entries = /** @type {any[]} */ (await (await fetch(`${double.url}/__test/collections/time-entries`)).json())
+        const entries = /** @type {any[]} */ (await doubleControls(double.url).collection("time-entries"))
           .filter((e) => e.user_id === MEMBER.id && String(e.date).startsWith(today));
         expectEqual(entries.map((e) => e.hours[15]), [{ overtime: { duration: 1200, source: "corrected" } }], "the manager's correction");
         expectEqual(errors, [], "page errors");

@@ -7,7 +7,7 @@
 // Screenshots land in build/e2e/project-files-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -27,11 +27,6 @@ const row = (page, name) => page.locator("[data-file-row]").filter({ hasText: na
 
 /** @param {Page} page */
 const rowNames = async (page) => (await page.locator("[data-file-row] td:first-child").allInnerTexts()).map((t) => t.replace(/\s+/g, " ").trim());
-
-/** @param {string} url @param {string} name */
-async function collection(url, name) {
-  return /** @type {Record<string, any>[]} */ (await (await fetch(`${url}/__test/collections/${name}`)).json());
-}
 
 // The entries of a zip archive, read from its central directory, each
 // checked against its local header.
@@ -64,9 +59,10 @@ function zipEntries(bytes) {
 export async function runProjectFilesChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-files-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
+  const { reset, collection } = doubleControls(double.url);
   // Each check starts from the demo company as it was built.
   const open = async (/** @type {"en" | "bg"} */ language = "en") => {
-    await fetch(`${double.url}/__test/reset`, { method: "POST" });
+    await reset();
     return openSignedIn(browser, { pageUrl, email: OWNER, path: PATH, language, viewport: { width: 1400, height: 900 } });
   };
   try {
@@ -119,7 +115,7 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         await page.locator("[data-file-chooser]").setInputFiles({ name: "signed-contract.txt", mimeType: "text/plain", buffer: Buffer.from("signed by both\n") });
         await page.getByText("Uploaded signed-contract.txt").waitFor();
         await row(page, "signed-contract.txt").waitFor();
-        const stored = (await collection(double.url, "project-files")).find((f) => f.original_name === "signed-contract.txt");
+        const stored = (await collection("project-files")).find((f) => f.original_name === "signed-contract.txt");
         expectEqual(stored && { folder: stored.folder_path, size: stored.size, by: stored.uploaded_by_name }, { folder: "/Contracts", size: 15, by: "Elena Marinova" }, "stored upload");
         await page.screenshot({ path: join(shotDir, "project-files-upload-en.png") });
         expectEqual(errors, [], "page errors");

@@ -10,7 +10,7 @@
 import { join, resolve } from "node:path";
 
 import { withMoneyProjects } from "./service-double/demo-variants.mjs";
-import { apiAs, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { apiAs, doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -33,7 +33,7 @@ async function openBudgetTab(page, name) {
 export async function runProjectInvoicesChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-invoices-check", doubleOptions: { company: withMoneyProjects } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { clearRequests } = doubleControls(double.url);
   try {
     await check("project invoices: a team member sees no money and sends no write", async () => {
       await clearRequests();

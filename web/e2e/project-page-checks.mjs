@@ -8,7 +8,7 @@
 // build/e2e/project-page-*.png.
 import { join, resolve } from "node:path";
 
-import { localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { reachSideways } from "./sideways-reach.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -19,9 +19,7 @@ const MEMBER = "ana@larkspur.example";
 // that phase's milestone.
 /** @param {string} doubleUrl */
 async function givePhasedProjectAPhase(doubleUrl) {
-  const collection = async (/** @type {string} */ name) => (await fetch(`${doubleUrl}/__test/collections/${name}`)).json();
-  const put = (/** @type {string} */ name, /** @type {unknown} */ rows) =>
-    fetch(`${doubleUrl}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { collection, replace: put } = doubleControls(doubleUrl);
   const artwork = { phase_name: "Artwork", start_date: localDateIn(10), end_date: localDateIn(20), estimated_cost: 3500, actual_cost: 0, currency: "EUR", budget_type: "fixed" };
   const projects = (await collection("projects")).map((/** @type {Record<string, any>} */ p) =>
     p._id === "proj-menu" ? { ...p, budget: { overall: { estimated_cost: 3500, currency: "EUR" }, by_phase: [artwork] } } : p,
@@ -174,9 +172,9 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await dialog.waitFor({ state: "detached" });
         const requests = await requestsTo(double.url);
         expectEqual(requests.filter((r) => r.method === "POST" && r.path === "/milestones").length, 1, "milestones made");
-        const milestones = await (await fetch(`${double.url}/__test/collections/milestones`)).json();
+        const milestones = await doubleControls(double.url).collection("milestones");
         expectEqual(milestones.filter((/** @type {{ title: string }} */ m) => m.title === "Print run").length, 1, "Print run milestones stored");
-        const projects = await (await fetch(`${double.url}/__test/collections/projects`)).json();
+        const projects = await doubleControls(double.url).collection("projects");
         const stored = projects.find((/** @type {{ _id: string }} */ p) => p._id === "proj-menu");
         expectEqual(
           stored.budget_structure.by_phase.map((/** @type {{ phase_name: string }} */ p) => p.phase_name),

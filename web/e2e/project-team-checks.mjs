@@ -8,19 +8,15 @@
 import { join, resolve } from "node:path";
 
 import { withTeamProjects } from "./service-double/demo-variants.mjs";
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 
 /** @param {string} doubleUrl @param {string} name @param {(rows: any[]) => any[]} change */
 async function changeCollection(doubleUrl, name, change) {
-  const rows = await (await fetch(`${doubleUrl}/__test/collections/${name}`)).json();
-  await fetch(`${doubleUrl}/__test/collections/${name}`, {
-    method: "PUT",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify(change(rows.data ?? rows)),
-  });
+  const { collection, replace } = doubleControls(doubleUrl);
+  await replace(name, change(await collection(name)));
 }
 
 /** @param {string} doubleUrl @param {string} method @param {string} path */

@@ -8,7 +8,7 @@
 import { join, resolve } from "node:path";
 
 import { board, inkedNear, pixel, until } from "./board-canvas.mjs";
-import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -40,7 +40,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-whiteboard-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const stored = async () =>
-    /** @type {{ project_id: string; type: string }[]} */ (await (await fetch(`${double.url}/__test/collections/project-whiteboard-elements`)).json()).filter((e) => e.project_id === PROJECT);
+    /** @type {{ project_id: string; type: string }[]} */ (await doubleControls(double.url).collection("project-whiteboard-elements")).filter((e) => e.project_id === PROJECT);
   try {
     for (const language of ["en", "bg"]) {
       await check(`project whiteboard: the board beside its revisions in ${language}`, async () => {

@@ -9,7 +9,7 @@ import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { checkContext, startPagesCheck } from "./dashboard-session.mjs";
+import { checkContext, doubleControls, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -29,9 +29,7 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "roles-check", page: "e2e/roles-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
 
-  /** @param {string} name @returns {Promise<Record<string, any>[]>} */
-  const collection = async (name) => (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset, collection } = doubleControls(double.url);
 
   /**
    * @param {"en" | "bg"} language @param {"frame" | "roles" | "client" | "domains"} view

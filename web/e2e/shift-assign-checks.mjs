@@ -56,8 +56,7 @@ async function pickDay(dialog, day) {
 export async function runShiftAssignChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "shift-assign-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withShiftsFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection, replace } = doubleControls(double.url);
-  const clearLog = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, collection, replace, clearRequests } = doubleControls(double.url);
   /** @param {string} name @param {unknown[]} rows */
   const add = async (name, rows) => replace(name, [...(await collection(name)), ...rows]);
   const changes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(assigned-shifts|time-off-requests)/.test(r.path));
@@ -103,7 +102,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         const dialog = await chooseTwoByThree(page);
         const assign = dialog.getByRole("button", { name: "Assign (2 x 3)" });
         await page.screenshot({ path: join(shotDir, "shift-assign-dialog-en-1280.png") });
-        await clearLog();
+        await clearRequests();
         await assign.click();
         await page.getByText("Assigned 6 shifts, 3 leave days removed").waitFor();
         await untilEqual(() => dialog.count(), 0, "dialog closed");
@@ -127,7 +126,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
       const { context, page, errors, heard } = await openShifts();
       try {
         const dialog = await chooseTwoByThree(page);
-        await clearLog();
+        await clearRequests();
         await dialog.getByRole("button", { name: "Assign (2 x 3)" }).click();
         await page.getByText("Failed to assign shifts").waitFor();
         expectEqual(await dialog.getByRole("button", { name: "Assign (2 x 3)" }).isEnabled(), true, "choices kept");
@@ -158,7 +157,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         for (const day of [d14, d15, d16]) await pickDay(dialog, day);
         await dialog.getByTestId("time-off-summary").waitFor();
         await page.screenshot({ path: join(shotDir, "shift-assign-time-off-en-1280.png") });
-        await clearLog();
+        await clearRequests();
         await dialog.getByRole("button", { name: "Approve & Record" }).click();
         await page.getByText("Time off approved and recorded (2 shifts removed)").waitFor();
         const sent = await changes();
@@ -189,7 +188,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         expectEqual(await panel.locator("[data-request='pending-own']").count(), 0, "own request offered");
         if (!(await row.innerText()).includes(`${d14} – ${d15} · 2 day(s)`)) throw new Error(await row.innerText());
         await page.screenshot({ path: join(shotDir, "shift-assign-pending-en-1280.png") });
-        await clearLog();
+        await clearRequests();
         await row.getByRole("button", { name: "Approve" }).click();
         await page.getByText("Time-off request approved (1 shift removed)").waitFor();
         const sent = await changes();
@@ -216,7 +215,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await dialog.getByTestId("leave-type-choice").click();
         await page.getByRole("option", { name: /Sick leave/ }).click();
         await pickDay(dialog, d14);
-        await clearLog();
+        await clearRequests();
         await dialog.getByRole("button", { name: "Submit Request" }).click();
         await page.getByText("Time off request created").waitFor();
         const sent = await changes();

@@ -12,7 +12,7 @@ import { join, resolve } from "node:path";
 
 import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { doubleControls, requestsTo, TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -26,18 +26,18 @@ const MEMBER = "ana@larkspur.example";
 
 /** @param {string} base */
 async function statusWrites(base) {
-  const log = /** @type {{ method: string; path: string; body: unknown }[]} */ (await (await fetch(`${base}/__test/requests`)).json());
+  const log = await requestsTo(base);
   return log.filter((r) => r.method !== "GET" && /-statuses/.test(r.path)).map((r) => [r.method, r.path, r.method === "DELETE" ? null : r.body]);
 }
 
 /** @param {string} base */
 async function clearLog(base) {
-  await fetch(`${base}/__test/requests`, { method: "DELETE" });
+  await doubleControls(base).clearRequests();
 }
 
 /** @param {string} base @param {string} name */
 async function stored(base, name) {
-  return /** @type {Record<string, any>[]} */ (await (await fetch(`${base}/__test/collections/${name}`)).json());
+  return /** @type {Record<string, any>[]} */ (await doubleControls(base).collection(name));
 }
 
 /** @param {Page} page */

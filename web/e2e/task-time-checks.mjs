@@ -10,6 +10,7 @@
 import { join, resolve } from "node:path";
 
 import { startCheckPages } from "./check-page.mjs";
+import { doubleControls, requestsTo } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
@@ -34,14 +35,14 @@ const SEEDED_HOURS = {
 /** @param {string} base @param {string} date */
 async function storedDay(base, date) {
   const rows = /** @type {{ user_id: string; date: string; hours: Record<string, any> }[]} */ (
-    await (await fetch(`${base}/__test/collections/time-entries`)).json()
+    await doubleControls(base).collection("time-entries")
   );
   return rows.find((r) => r.user_id === MEMBER && String(r.date).slice(0, 10) === date)?.hours ?? null;
 }
 
 /** @param {string} base */
 async function bulkSaves(base) {
-  const log = /** @type {{ method: string; path: string }[]} */ (await (await fetch(`${base}/__test/requests`)).json());
+  const log = await requestsTo(base);
   return log.filter((r) => r.method === "PATCH" && r.path === "/time-entries/bulk-hours").length;
 }
 

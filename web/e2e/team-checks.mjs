@@ -9,7 +9,7 @@
 // build/e2e/team-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
 
@@ -49,14 +49,8 @@ async function headerAction(page, name, more) {
 export async function runTeamChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withTeamFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @param {string} name @returns {Promise<Row[]>} */
-  const collection = async (name) => /** @type {Row[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @returns {Promise<Row[]>} */
-  const requests = async () => {
-    const body = await (await fetch(`${double.url}/__test/requests`)).json();
-    return body.data ?? body;
-  };
+  const { reset, collection, clearRequests } = doubleControls(double.url);
+  const requests = () => requestsTo(double.url);
   try {
     /** @param {string} email @param {string} path @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (email, path, how = {}) => openSignedIn(browser, { pageUrl, email, path, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
@@ -118,7 +112,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
       try {
         await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
         await page.getByText("Hourly Breakdown").waitFor();
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await clearRequests();
         await page.getByRole("radio", { name: "Week" }).click();
         await page.getByText("Daily Breakdown").waitFor();
         await page.getByRole("radio", { name: "Month" }).click();
@@ -177,7 +171,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         await credentials.getByRole("button", { name: "Copy credentials" }).click();
         await credentials.getByRole("button", { name: "Copied" }).waitFor();
         const copied = await page.evaluate(() => navigator.clipboard.readText());
-        const account = /** @type {any} */ ((await fetch(`${double.url}/__test/collections/employees`).then((r) => r.json())) || []).find((/** @type {Row} */ e) => e.email === "mila@larkspur.example");
+        const account = /** @type {any} */ ((await collection("employees")) || []).find((/** @type {Row} */ e) => e.email === "mila@larkspur.example");
         expectEqual(account?.team_id, "team-product", "created in the team");
         const password = /Password: (\S+)$/.exec(copied)?.[1] ?? "";
         expectEqual(copied, `Email: mila@larkspur.example\nPassword: ${password}`, "clipboard");

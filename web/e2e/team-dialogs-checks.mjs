@@ -40,7 +40,7 @@ const field = (text) => new RegExp(`^${escaped(text)}\\s*\\*?$`);
  */
 export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-dialogs-check", page: "e2e/team-dialogs-check/index.html" });
-  const { reset, collection, replace } = doubleControls(double.url);
+  const { reset, collection, replace, clearRequests } = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
 
   /** The requests the double received about teams and employees, as `METHOD path`, with their bodies. */
@@ -132,7 +132,7 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
         const design = await api("POST", "/teams", { name: "Design", description: "", department_id: "dept-studio", manager_id: "emp-member" });
         await api("PATCH", "/employees/emp-secure", { reports_to: "emp-member" });
         const boris = await api("POST", "/teams/team-product/members", { name: "Boris Test", email: "boris.test@larkspur.example", role_id: "role-member", base_salary: 0, reports_to: "emp-member" });
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await clearRequests();
         await signedIn(language, async (page) => {
           await page.getByRole("button", { name: "Delete Design" }).click();
           const dialog = page.getByRole("dialog", { name: team.dialogDeleteTeamTitle });
