@@ -12,8 +12,8 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
+import { signInOnCheckPage } from "./check-browser.mjs";
 import { checkContext, doubleControls, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { withClientSupport } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -40,9 +40,7 @@ export async function runClientSupportChecks({ browser, check, expectEqual, webD
   /** The support check page signed in. @param {string} query @param {{ email?: string; language?: "en" | "bg"; viewport?: { width: number; height: number } }} how */
   const openCheckPage = async (query, { email = OWNER, language = "en", viewport = WIDE }) => {
     const opened = await checkContext(browser, { language, viewport, timeout: 15000, clock: CLOCK });
-    await opened.page.goto(`${base}/${MONEY}?client=${query}`);
-    await opened.page.waitForFunction(() => /** @type {any} */ (window).__clientSupportCheck != null);
-    await opened.page.evaluate(([e, p]) => /** @type {any} */ (window).__clientSupportCheck.signIn(e, p), [email, DEMO_PASSWORD]);
+    await signInOnCheckPage(opened.page, `${base}/${MONEY}?client=${query}`, "__clientSupportCheck", email);
     return opened;
   };
 

@@ -6,12 +6,12 @@
 // with the program. Screenshots land in build/e2e/sidebar-<account>.png.
 import { join, resolve } from "node:path";
 
+import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { runDashboardLookChecks } from "./dashboard-look-checks.mjs";
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
 import { startPagesCheck } from "./dashboard-session.mjs";
 import { runHeaderChecks } from "./header-checks.mjs";
 import { runSearchChecks } from "./search-checks.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { runTitleBarChecks } from "./title-bar-checks.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
@@ -39,17 +39,9 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
   try {
     for (const account of ACCOUNTS) {
       await check(`dashboard frame: sidebar sections for the ${account.who}`, async () => {
-        const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
-        await context.addInitScript(() => Object.assign(window, { __corvaneBrowserCheck: {} }));
-        const page = await context.newPage();
-        page.setDefaultTimeout(10000);
+        const { context, page } = await pageContext(browser, { viewport: { width: 1200, height: 800 } });
         try {
-          await page.goto(pageUrl);
-          await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-          await page.evaluate(
-            ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
-            [account.email, DEMO_PASSWORD],
-          );
+          await signInOnCheckPage(page, pageUrl, "__dashboardCheck", account.email);
           const nav = page.getByRole("navigation", { name: "Main navigation" });
           await nav.waitFor({ timeout: FIRST_SCREEN_MS });
           const groups = await nav.locator("section h2").allTextContents();

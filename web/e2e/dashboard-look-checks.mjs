@@ -12,7 +12,7 @@ import { join } from "node:path";
 
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { demoCompany } from "./service-double/demo-company.mjs";
-import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { checkContext } from "./dashboard-session.mjs";
 import { FIRST_SCREEN_MS, settled } from "./waits.mjs";
 
 /**
@@ -42,18 +42,7 @@ const ACCOUNTS = [
  * @param {{ language: string; theme: string; width: number; height: number; email: string }} how
  */
 async function openDashboard(browser, pageUrl, how) {
-  const context = await browser.newContext({ viewport: { width: how.width, height: how.height } });
-  await context.addInitScript((language) => {
-    Object.assign(window, { __corvaneBrowserCheck: {} });
-    localStorage.setItem("corvane_language", language);
-    localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-  }, how.language);
-  await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
-  const page = await context.newPage();
-  page.setDefaultTimeout(10000);
-  /** @type {string[]} */
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
+  const { context, page, errors } = await checkContext(browser, { language: how.language, viewport: { width: how.width, height: how.height } });
   // The load event waits for every font and picture; the page is usable
   // sooner. The bundle alone takes seconds to start on a busy machine.
   await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });

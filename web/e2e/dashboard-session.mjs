@@ -4,6 +4,7 @@
 // page (e2e/pages-check) at one address and in one language.
 import { readFileSync } from "node:fs";
 
+import { pageContext } from "./check-browser.mjs";
 import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS, NAVIGATION_MS, pageArrived } from "./waits.mjs";
@@ -90,6 +91,11 @@ export async function lastBody(url, method, path) {
 
 /** @typedef {{ at: number; timezoneId?: string; fixed?: boolean }} PinnedClock */
 
+// The onboarding wizard done on this computer, and the view toggles'
+// reorder hint not seen yet.
+export const WIZARD_DONE_SCRIPT = `localStorage.setItem("corvane_onboarding_wizard_completed", "true");`;
+const REORDER_HINT_UNSEEN_SCRIPT = `localStorage.removeItem("corvane_toggle_reorder_coachmark");`;
+
 /**
  * A browser context for a check page, in one interface language with
  * onboarding and the tours seen (with `reorderHint`, the view toggles'
@@ -100,24 +106,13 @@ export async function lastBody(url, method, path) {
  * @param {{ language?: string; viewport?: { width: number; height: number }; timeout?: number; reorderHint?: boolean; clock?: PinnedClock }} options
  */
 export async function checkContext(browser, { language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, reorderHint = false, clock }) {
-  const context = await browser.newContext({ viewport, ...(clock?.timezoneId ? { timezoneId: clock.timezoneId } : {}) });
-  await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
-  if (reorderHint) await context.addInitScript(() => localStorage.removeItem("corvane_toggle_reorder_coachmark"));
-  await context.addInitScript((lng) => {
-    Object.assign(window, { __corvaneBrowserCheck: {} });
-    localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-    localStorage.setItem("corvane_language", lng);
-  }, language);
-  const page = await context.newPage();
+  const initScripts = [TOURS_SEEN_SCRIPT, ...(reorderHint ? [REORDER_HINT_UNSEEN_SCRIPT] : []), WIZARD_DONE_SCRIPT];
+  const opened = await pageContext(browser, { viewport, timeout, language, timezoneId: clock?.timezoneId, initScripts });
   // A fixed clock stands still at `at` (its timers still run); else the
   // page's time runs on from there.
-  if (clock?.fixed) await page.clock.setFixedTime(clock.at);
-  else if (clock) await page.clock.install({ time: clock.at });
-  page.setDefaultTimeout(timeout);
-  /** @type {string[]} */
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  return { context, page, errors };
+  if (clock?.fixed) await opened.page.clock.setFixedTime(clock.at);
+  else if (clock) await opened.page.clock.install({ time: clock.at });
+  return opened;
 }
 
 /**

@@ -9,8 +9,8 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
+import { signInOnCheckPage } from "./check-browser.mjs";
 import { checkContext, doubleControls, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 /**
@@ -69,9 +69,7 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
   const signedIn = async (language, viewport, body) => {
     const { context, page, errors } = await checkContext(browser, { language, viewport, timeout: 15000 });
     try {
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__departmentsCheck != null);
-      await page.evaluate(([email, password]) => /** @type {any} */ (window).__departmentsCheck.signIn(email, password), [OWNER, DEMO_PASSWORD]);
+      await signInOnCheckPage(page, pageUrl, "__departmentsCheck", OWNER);
       await page.getByRole("button", { name: "New department" }).waitFor();
       await clearRequests();
       await body(page);

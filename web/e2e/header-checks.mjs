@@ -7,8 +7,8 @@
 // Screenshots land in build/e2e/header-*.png.
 import { join } from "node:path";
 
+import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { doubleControls, requestsTo } from "./dashboard-session.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
@@ -21,20 +21,9 @@ import { FIRST_SCREEN_MS } from "./waits.mjs";
  */
 export async function runHeaderChecks({ browser, check, expectEqual, pageUrl, doubleUrl, shotDir }) {
   await check("dashboard header: the owner's notifications, permissions and a placement", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    await context.addInitScript(() => Object.assign(window, { __corvaneBrowserCheck: {} }));
-    const page = await context.newPage();
-    page.setDefaultTimeout(10000);
-    /** @type {string[]} */
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const { context, page, errors } = await pageContext(browser, { viewport: { width: 1280, height: 800 } });
     try {
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-      await page.evaluate(
-        ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
-        ["elena@larkspur.example", DEMO_PASSWORD],
-      );
+      await signInOnCheckPage(page, pageUrl, "__dashboardCheck", "elena@larkspur.example");
 
       // The bell: three unread of four, the newest first.
       const bell = page.getByRole("button", { name: "3 unread" });

@@ -7,6 +7,7 @@
 // run's check build; screenshots land in build/e2e/legal-*.png.
 import { join, resolve } from "node:path";
 
+import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { doubleControls, startPagesCheck } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
 import { settled } from "./waits.mjs";
@@ -53,20 +54,9 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
    * @param {(page: Page, errors: string[]) => Promise<void>} body
    */
   const signedIn = async (language, view, body, size = { width: 1280, height: 800 }, email = MEMBER) => {
-    const context = await browser.newContext({ viewport: size });
-    await context.addInitScript((lng) => {
-      Object.assign(window, { __corvaneBrowserCheck: {} });
-      localStorage.setItem("corvane_language", lng);
-    }, language);
-    const page = await context.newPage();
-    page.setDefaultTimeout(10000);
-    /** @type {string[]} */
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const { context, page, errors } = await pageContext(browser, { viewport: size, language });
     try {
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__legalCheck != null);
-      await page.evaluate(([email, password, v]) => /** @type {any} */ (window).__legalCheck.signIn(email, password, v), [email, DEMO_PASSWORD, view]);
+      await signInOnCheckPage(page, pageUrl, "__legalCheck", email, { args: [view] });
       await body(page, errors);
       expectEqual(errors, [], "page errors");
     } finally {

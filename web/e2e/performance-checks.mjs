@@ -9,6 +9,7 @@
 // build/e2e/day-edit-<lang>.png.
 import { join, resolve } from "node:path";
 
+import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { doubleControls, startPagesCheck } from "./dashboard-session.mjs";
 import { pdfShownText } from "./pdf-text.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
@@ -70,21 +71,8 @@ const statValue = (page, title) =>
  * @param {string} [email] the member's by default
  */
 async function openPerformance(browser, pageUrl, language, email = MEMBER.email) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-  await context.addInitScript((lang) => {
-    localStorage.setItem("corvane_language", lang);
-  }, language);
-  const page = await context.newPage();
-  page.setDefaultTimeout(10000);
-  /** @type {string[]} */
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(pageUrl, { timeout: 30000 });
-  await page.waitForFunction(() => /** @type {any} */ (window).__performanceCheck != null);
-  await page.evaluate(
-    ([email, password]) => /** @type {any} */ (window).__performanceCheck.signIn(email, password),
-    [email, DEMO_PASSWORD],
-  );
+  const { context, page, errors } = await pageContext(browser, { viewport: { width: 1280, height: 900 }, language, bridge: false });
+  await signInOnCheckPage(page, pageUrl, "__performanceCheck", email, { navigation: { timeout: 30000 } });
   await page.evaluate(() => {
     history.pushState({}, "", "/performance");
     dispatchEvent(new PopStateEvent("popstate"));

@@ -8,7 +8,7 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { signInOnCheckPage } from "./check-browser.mjs";
 import { checkContext, doubleControls, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
@@ -38,9 +38,7 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
   const signedIn = async (language, view, body) => {
     const { context, page, errors } = await checkContext(browser, { language, viewport: { width: 1280, height: 860 }, timeout: 10000 });
     try {
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__rolesCheck != null);
-      await page.evaluate(([email, password, v]) => /** @type {any} */ (window).__rolesCheck.signIn(email, password, v), [OWNER, DEMO_PASSWORD, view]);
+      await signInOnCheckPage(page, pageUrl, "__rolesCheck", OWNER, { args: [view] });
       await body(page);
       expectEqual(errors, [], "page errors");
     } finally {

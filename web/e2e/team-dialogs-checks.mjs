@@ -9,8 +9,8 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
+import { signInOnCheckPage } from "./check-browser.mjs";
 import { apiAs, checkContext, doubleControls, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -51,9 +51,7 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
   const signedIn = async (language, body) => {
     const { context, page, errors } = await checkContext(browser, { language, viewport: VIEWPORTS[language], timeout: 10000 });
     try {
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__teamDialogsCheck != null);
-      await page.evaluate(([email, password]) => /** @type {any} */ (window).__teamDialogsCheck.signIn(email, password), [OWNER, DEMO_PASSWORD]);
+      await signInOnCheckPage(page, pageUrl, "__teamDialogsCheck", OWNER);
       await body(page);
       expectEqual(errors, [], "page errors");
     } finally {
