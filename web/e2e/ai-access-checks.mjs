@@ -8,6 +8,7 @@
 // build/e2e/ai-access-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withAiEmployeePage } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -34,8 +35,7 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
   try {
     await check("ai-access: the owner adds and removes a host and saves the whole list; a refused save keeps it", async () => {
       await reset();
-      const { context, page, errors } = await openAi(VEGA);
-      try {
+      await closing(openAi(VEGA), async ({ page, errors }) => {
         const hosts = page.getByRole("list", { name: "Websites" });
         await hosts.getByText("shop.harbor.example").waitFor();
         await page.getByText("preview.harbor.example").waitFor();
@@ -61,15 +61,12 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         await hosts.getByText("refuse.example.com").waitFor();
         expectEqual(await page.getByRole("button", { name: "Save websites" }).isEnabled(), true, "save offered again");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-access: the owner revokes a connection", async () => {
       await reset();
-      const { context, page, errors } = await openAi(VEGA);
-      try {
+      await closing(openAi(VEGA), async ({ page, errors }) => {
         await page.getByText("Corvane machine agent").waitFor();
         await page.getByText("cli-7f3a").waitFor();
         await page.getByText(/never used/).waitFor();
@@ -82,17 +79,14 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         await untilEqual(async () => page.getByText("cli-7f3a").count(), 0, "revoked connection gone");
         expectEqual((await sent("DELETE", /connections/)).map((r) => r.path), ["/ai-employees/emp-ai-vega/connections/grant-2"], "one DELETE");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-access: a team member sees no edit or connection control and sends no change", async () => {
       await reset();
       await grant("emp-member", { "ai_employees.view.own_team": "view" });
       await clearRequests();
-      const { context, page, errors } = await openAi(VEGA, { email: MEMBER });
-      try {
+      await closing(openAi(VEGA, { email: MEMBER }), async ({ page, errors }) => {
         await page.getByText("Connections are visible with the “Manage AI employees” permission.").waitFor();
         await page.getByText("shop.harbor.example").waitFor();
         expectEqual(await page.getByRole("textbox", { name: "Websites" }).count(), 0, "no host input");
@@ -103,9 +97,7 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         const asked = (await requestsTo(double.url)).filter((r) => r.method !== "GET" || /connections|permissions|assignable-roles/.test(r.path));
         expectEqual(asked.map((r) => `${r.method} ${r.path}`).filter((p) => !/\/auth\/|presence|preferences|notifications/.test(p)), [], "nothing sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-access: the requests about an AI employee, and a decision of an AI lead undone", async () => {
@@ -124,8 +116,7 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         await vega.context.close();
       }
 
-      const { context, page, errors } = await openAi("emp-ai-orion", { tab: "approvals" });
-      try {
+      await closing(openAi("emp-ai-orion", { tab: "approvals" }), async ({ page, errors }) => {
         const decided = page.locator("li").filter({ hasText: "Push the basket badge fix" });
         await decided.getByText("Vega").waitFor();
         await decided.getByRole("button").click();
@@ -138,17 +129,14 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         const undos = await sent("POST", /\/undo$/);
         expectEqual(undos.map((r) => [r.path, r.body ?? {}]), [["/approval-requests/appr-ai-decided/undo", {}]], "one undo");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-access: the tab in both languages at both sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
-          const { context, page, errors } = await openAi(VEGA, { language, viewport });
-          try {
+          await closing(openAi(VEGA, { language, viewport }), async ({ page, errors }) => {
             await page.getByText("cli-7f3a").waitFor();
             await settled(page);
             await page.screenshot({ path: join(shotDir, `ai-access-${language}-${viewport.width}.png`) });
@@ -158,9 +146,7 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
             const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
             expectEqual(overflow, false, `no sideways scroll (${language}, ${viewport.width})`);
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

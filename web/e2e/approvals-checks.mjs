@@ -6,6 +6,7 @@
 // in English and Bulgarian land in build/e2e/approvals-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
@@ -50,8 +51,7 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
     for (const language of ["en", "bg"]) {
       await check(`approvals: the owner's lists and dialogs in ${language}`, async () => {
         await withAi();
-        const { context, page, errors } = await openApprovals(browser, pageUrl, "elena@larkspur.example", { language });
-        try {
+        await closing(openApprovals(browser, pageUrl, "elena@larkspur.example", { language }), async ({ page, errors }) => {
           const en = language === "en";
           const table = page.getByRole("table");
           await row(table, "Push the checkout total fix").waitFor();
@@ -86,16 +86,13 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
           await row(page.getByRole("table"), "Nikola Dimitrov").waitFor();
           await page.screenshot({ path: join(shotDir, `approvals-transfers-${language}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
     await check("approvals: approve from the row, reject an AI push with a hold", async () => {
       await withAi();
-      const { context, page, errors } = await openApprovals(browser, pageUrl, "elena@larkspur.example");
-      try {
+      await closing(openApprovals(browser, pageUrl, "elena@larkspur.example"), async ({ page, errors }) => {
         const table = page.getByRole("table");
         const department = row(table, "Delete Department");
         await department.getByRole("button", { name: "Approve" }).click();
@@ -116,15 +113,12 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
         const holds = await collection("approval-holds");
         expectEqual(holds.map((h) => h.scope?.name).sort(), ["larkspur/checkout", "larkspur/website"], "holds");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("approvals: take over an AI-held merge and undo an AI decision", async () => {
       await withAi();
-      const { context, page, errors } = await openApprovals(browser, pageUrl, "elena@larkspur.example", { path: "/approvals?tab=ai-decisions" });
-      try {
+      await closing(openApprovals(browser, pageUrl, "elena@larkspur.example", { path: "/approvals?tab=ai-decisions" }), async ({ page, errors }) => {
         const open = page.locator("li").filter({ hasText: "Merge pull request #42" });
         await open.getByRole("button", { name: "Take over" }).click();
         await toast(page, "It is yours to decide now.");
@@ -143,9 +137,7 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
         // The old decision is past the 7 days and not listed.
         expectEqual(await page.getByText("Take the onboarding copy task").count(), 0, "old decision listed");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("approvals: a transfer approved by the source manager, then by the target manager", async () => {

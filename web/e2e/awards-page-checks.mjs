@@ -14,6 +14,7 @@
 // build/e2e/awards-page-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
@@ -78,8 +79,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
       await check(`awards-page: the owner's own awards, rank, leaderboard and departments in ${language}`, async () => {
         await start();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(OWNER, language, viewport);
-          try {
+          await closing(open(OWNER, language, viewport), async ({ page, errors }) => {
             await page.locator("[data-award-card='award-owner-year']").waitFor();
             expectEqual(await cardIds(page), ["award-owner-year", "award-owner-month"], "her two awards in list order");
             expectEqual(await page.locator("[data-award-card='award-owner-year']").getAttribute("data-tier"), "legendary", "800 points is legendary");
@@ -117,9 +117,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
             await page.getByRole("button", { name: en ? "Back to awards" : "Обратно към наградите" }).click();
             await page.locator("[data-award-department]").first().waitFor();
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
         const changes = (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/awards/.test(String(r.path)));
         expectEqual(changes.length, 0, "looking changes nothing");
@@ -128,8 +126,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
 
     await check("awards-page: the owner opens a certificate and the guide, and exports the organization's milestones", async () => {
       await start();
-      const { context, page, errors } = await open(OWNER, "en", WIDE);
-      try {
+      await closing(open(OWNER, "en", WIDE), async ({ page, errors }) => {
         await page.locator("[data-award-card='award-owner-year']").click();
         const certificate = page.getByRole("dialog", { name: "Company of the year" });
         await certificate.waitFor();
@@ -158,9 +155,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
         expectEqual(header, "Award,Recipient,Type,Date earned,Points", "header");
         expectEqual(rows, ["Five years at Larkspur,Georgi Ivanov,Milestone,\"Feb 15, 2025\",60", "Zero downtime,Boris Kolev,Milestone,\"Dec 15, 2025\",300", "Founding member,—,Milestone,\"Apr 1, 2025\",70"], "the milestones, one for someone who has left");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("awards-page: a team member sees only her own awards, narrowed by period and tier", async () => {

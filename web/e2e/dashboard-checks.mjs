@@ -6,7 +6,7 @@
 // with the program. Screenshots land in build/e2e/sidebar-<account>.png.
 import { join, resolve } from "node:path";
 
-import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { runDashboardLookChecks } from "./dashboard-look-checks.mjs";
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
 import { startPagesCheck } from "./dashboard-session.mjs";
@@ -39,8 +39,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
   try {
     for (const account of ACCOUNTS) {
       await check(`dashboard frame: sidebar sections for the ${account.who}`, async () => {
-        const { context, page } = await pageContext(browser, { viewport: { width: 1200, height: 800 } });
-        try {
+        await closing(pageContext(browser, { viewport: { width: 1200, height: 800 } }), async ({ page }) => {
           await signInOnCheckPage(page, pageUrl, "__dashboardCheck", account.email);
           const nav = page.getByRole("navigation", { name: "Main navigation" });
           await nav.waitFor({ timeout: FIRST_SCREEN_MS });
@@ -57,9 +56,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
             (want) => location.pathname === want,
             account.roles ? "/roles" : "/",
           );
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
     await runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });

@@ -5,7 +5,7 @@
 // build/e2e/dashboard-<role>.png.
 import { join } from "node:path";
 
-import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 import { TOURS_SEEN_SCRIPT, WIZARD_DONE_SCRIPT } from "./dashboard-session.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
@@ -140,8 +140,7 @@ export async function runDashboardPageChecks({ browser, check, expectEqual, page
     await check(`dashboard page: the ${account.who}'s cards`, async () => {
       // The wizard ran on this computer, so the getting-started card is due.
       const initScripts = [WIZARD_DONE_SCRIPT, TOURS_SEEN_SCRIPT];
-      const { context, page, errors } = await pageContext(browser, { viewport: { width: 1280, height: 1000 }, initScripts });
-      try {
+      await closing(pageContext(browser, { viewport: { width: 1280, height: 1000 }, initScripts }), async ({ page, errors }) => {
         // The bundle alone takes seconds to start on a busy machine.
         await signInOnCheckPage(page, pageUrl, "__dashboardCheck", account.email, { navigation: { timeout: 30000 } });
         await page.getByRole("heading", { level: 1, name: new RegExp(`^Good (morning|afternoon|evening), ${account.first}$`) }).waitFor({ timeout: FIRST_SCREEN_MS });
@@ -153,9 +152,7 @@ export async function runDashboardPageChecks({ browser, check, expectEqual, page
         );
         await page.screenshot({ path: join(shotDir, `dashboard-${account.who}.png`) });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   }
 }

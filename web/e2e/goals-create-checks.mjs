@@ -12,6 +12,7 @@
 // 1100x680 land in build/e2e/goals-create-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 
@@ -212,8 +213,7 @@ export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir
       await start();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         const x = TEXTS[language];
-        const { context, page, errors } = await open(MEMBER, language, WIDE);
-        try {
+        await closing(open(MEMBER, language, WIDE), async ({ page, errors }) => {
           await page.locator("[data-goal-card='goal-1']").waitFor();
           expectEqual(await page.getByRole("tab", { name: x.templates }).count(), 0, "no templates tab");
           await page.getByRole("button", { name: x.newGoal }).click();
@@ -231,9 +231,7 @@ export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir
           await wizard.getByRole("button", { name: x.create }).click();
           await wizard.waitFor({ state: "detached" });
           expectEqual(errors, [], "no page errors");
-        } finally {
-          await context.close();
-        }
+        });
       }
       const posts = (await writes()).filter((r) => r.method === "POST");
       expectEqual(posts.map((r) => r.body?.user_id), ["emp-member", "emp-member"], "both goals are hers");

@@ -10,6 +10,7 @@
 // and Bulgarian at 1280x800 and 1100x680 land in build/e2e/goals-detail-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 
@@ -65,8 +66,7 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
       await check(`goals-detail: the manager opens a manual and an automatic goal's detail from his list in ${language}`, async () => {
         await start();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(MANAGER, language, viewport);
-          try {
+          await closing(open(MANAGER, language, viewport), async ({ page, errors }) => {
             await card(page, "goal-onboarding-guide").click();
             const dialog = page.getByRole("dialog", { name: "Write the onboarding guide" });
             const history = dialog.getByRole("list", { name: en ? "Progress History" : "История на напредъка" });
@@ -97,9 +97,7 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
             await page.keyboard.press("Escape");
             await auto.waitFor({ state: "detached" });
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
         const changes = (await requests()).filter((r) => r.method !== "GET" && !String(r.path).endsWith("/goals/refresh-progress") && /\/(goals|awards)/.test(String(r.path)));
         expectEqual(changes.length, 0, "looking changes nothing");
@@ -108,8 +106,7 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
       await check(`goals-detail: the manager's organization tab shows his department's team in ${language}`, async () => {
         await start();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(MANAGER, language, viewport);
-          try {
+          await closing(open(MANAGER, language, viewport), async ({ page, errors }) => {
             await page.getByRole("tab", { name: en ? "Organization" : "Организация" }).click();
             const departments = page.locator("[data-tour='goals-org-departments']");
             const studio = departments.getByRole("button", { name: /^Studio/ });
@@ -127,17 +124,14 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
               expectEqual(await page.locator("[data-goal-card]").count(), 2, "her two goals");
             }
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
 
     await check("goals-detail: a team member has no organization tab and is shown only her own goals", async () => {
       await start();
-      const { context, page, errors } = await open(MEMBER, "en", WIDE);
-      try {
+      await closing(open(MEMBER, "en", WIDE), async ({ page, errors }) => {
         await card(page, "goal-1").waitFor();
         await page.getByRole("tab", { name: /My Goals/ }).waitFor();
         expectEqual(await page.getByRole("tab").count(), 1, "only her own goals' tab");
@@ -147,9 +141,7 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
         await dialog.getByRole("button", { name: "Update Progress" }).waitFor();
         await page.screenshot({ path: join(shotDir, "goals-detail-member-en-wide.png") });
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

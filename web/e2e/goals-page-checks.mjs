@@ -9,6 +9,7 @@
 // 1280x800 and 1100x680 land in build/e2e/goals-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
@@ -57,8 +58,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         await fresh();
         const en = language === "en";
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open("/goals", { language, viewport });
-          try {
+          await closing(open("/goals", { language, viewport }), async ({ page, errors }) => {
             await page.getByRole("heading", { level: 1, name: en ? "Goals" : "Цели" }).waitFor();
             await page.getByRole("button", { name: /Write the onboarding guide/ }).waitFor();
             await page.screenshot({ path: join(shotDir, `goals-list-${language}-${size}.png`) });
@@ -67,9 +67,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
             await dialog.getByText(en ? "Goal will be completed!" : "Целта ще бъде завършена!").waitFor();
             await page.screenshot({ path: join(shotDir, `goals-progress-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
@@ -117,8 +115,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
 
     await check("goals-page: a failed save keeps the value and the note in the dialog", async () => {
       await fresh();
-      const { context, page, errors } = await open("/goals");
-      try {
+      await closing(open("/goals"), async ({ page, errors }) => {
         await controls.replace("request-faults", [{ method: "PATCH", path: "/goals/:name", message: "down" }]);
         const dialog = await openProgressDialog(page);
         await dialog.getByRole("spinbutton").fill("4");
@@ -129,15 +126,12 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         const awards = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.endsWith("/awards"));
         expectEqual(awards.length, 0, "no award after a failed save");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("goals-page: the loading, error and empty states", async () => {
       await fresh();
-      const { context, page, errors } = await open("/");
-      try {
+      await closing(open("/"), async ({ page, errors }) => {
         /** @type {() => void} */
         let release = () => {};
         const held = new Promise((resolve) => (release = () => resolve(undefined)));
@@ -162,15 +156,12 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         await page.getByText("No goals yet").waitFor();
         await page.screenshot({ path: join(shotDir, "goals-empty-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("goals-page: the chosen view is kept across a reload", async () => {
       await fresh();
-      const { context, page, errors } = await open("/goals");
-      try {
+      await closing(open("/goals"), async ({ context, page, errors }) => {
         await page.getByRole("radio", { name: "Timeline" }).click();
         await untilEqual(() => page.evaluate(() => localStorage.getItem("corvane_goals_view")), "timeline", "the kept view");
         // The program started again: a new page of the same profile, signed in afresh.
@@ -187,9 +178,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         await pageArrived(again);
         await again.getByRole("radio", { name: "Timeline", checked: true }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

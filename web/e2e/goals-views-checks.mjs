@@ -9,6 +9,7 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -77,8 +78,7 @@ export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir,
       const g = texts(webDir, language);
       for (const [size, viewport] of SIZES) {
         await check(`goals-views: the list by pace, the timeline, zoom and pan (${language}, ${size})`, async () => {
-          const { context, page, errors } = await open(language, viewport);
-          try {
+          await closing(open(language, viewport), async ({ page, errors }) => {
             expectEqual(await sections(page), SECTIONS, "sections by pace");
             const stats = page.locator("[data-tour='goals-stats']");
             await stats.getByText(g.goalSummary.totalGoals).waitFor();
@@ -124,15 +124,12 @@ export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir,
             await page.mouse.up();
             expectEqual(await paneScroll(page), atBar, "a bar's drag does not pan");
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
 
       await check(`goals-views: one employee's goals from the organization tab (${language})`, async () => {
-        const { context, page, errors } = await open(language, SIZES[0][1]);
-        try {
+        await closing(open(language, SIZES[0][1]), async ({ page, errors }) => {
           await page.getByRole("radio", { name: g.goalsPage.goalViewList, exact: true }).click();
           await page.getByRole("tab", { name: g.goalsPage.tabOrganization }).click();
           await page.getByRole("button", { name: /Ana Petrova/ }).first().click();
@@ -146,9 +143,7 @@ export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir,
           await view.getByRole("button", { name: g.paceList.backToOrganization }).click();
           await view.waitFor({ state: "detached" });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
   } finally {

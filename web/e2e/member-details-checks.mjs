@@ -8,6 +8,7 @@
 // land in build/e2e/member-details-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -56,8 +57,7 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
       await check(`member-details: personal details and performance from a row of the team page in ${language}`, async () => {
         await prepare();
         for (const [size, viewport] of SIZES) {
-          const { context, page, errors } = await openTeam(MANAGER, { language, viewport });
-          try {
+          await closing(openTeam(MANAGER, { language, viewport }), async ({ page, errors }) => {
             await membersTab(page, en);
             await clearRequests();
             await rowAction(page, "Ana Petrova", en ? "View Personal Details" : "Лични данни", en);
@@ -74,9 +74,7 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
             await page.getByRole("dialog", { name: en ? "View Performance" : "Преглед на представянето" }).getByRole("radiogroup").first().waitFor();
             await page.screenshot({ path: join(shotDir, `member-details-performance-${language}-${size}.png`) });
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
@@ -86,8 +84,7 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
       await check(`member-details: one permission override set from the team members dialog in ${language}`, async () => {
         for (const [size, viewport] of SIZES) {
           await prepare();
-          const { context, page, errors } = await openTeam(MANAGER, { language, viewport });
-          try {
+          await closing(openTeam(MANAGER, { language, viewport }), async ({ page, errors }) => {
             await page.evaluate((team) => /** @type {any} */ (window).__memberDetailsCheck.openTeamMembers(team), PRODUCT);
             await rowAction(page, "Ana Petrova", en ? "Permissions" : "Права", en);
             const dialog = page.getByRole("dialog", { name: en ? "Permission Overrides" : "Индивидуални права" });
@@ -112,17 +109,14 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
               );
             }
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
 
     await check("member-details: a viewer who may not change permissions is refused and nothing is sent", async () => {
       await prepare();
-      const { context, page, errors } = await openTeam(MEMBER);
-      try {
+      await closing(openTeam(MEMBER), async ({ page, errors }) => {
         await page.evaluate(() => /** @type {any} */ (window).__memberDetailsCheck.openOverrides({ id: "emp-secure", name: "Nikola Dimitrov" }));
         const dialog = page.getByRole("dialog", { name: "Permission Overrides" });
         await dialog.getByRole("button", { name: "Role, Own Team: —" }).click();
@@ -133,9 +127,7 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
         expectEqual(await changes(), [], "no PATCH and no approval request");
         expectEqual(await dialog.isVisible(), true, "the dialog stays open with the edits");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -7,6 +7,7 @@
 import { join, resolve } from "node:path";
 
 import { board, inked, inkedIn, pixel, until } from "./board-canvas.mjs";
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { settled } from "./waits.mjs";
@@ -37,8 +38,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
   try {
     for (const language of ["en", "bg"]) {
       await check(`notebook: the shelf and an open notebook in ${language}`, async () => {
-        const { context, page, errors } = await openNotebook(browser, pageUrl, "ana@larkspur.example", { language, path: "/notebook" });
-        try {
+        await closing(openNotebook(browser, pageUrl, "ana@larkspur.example", { language, path: "/notebook" }), async ({ page, errors }) => {
           const shelf = page.getByRole("navigation", { name: language === "en" ? "Notebook" : "Бележник" });
           await shelf.getByText("Checkout sketches").waitFor();
           await shelf.getByText("Brand roadmap").waitFor();
@@ -51,9 +51,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
           await settled(page);
           await page.screenshot({ path: join(shotDir, `notebook-open-${language}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 

@@ -7,6 +7,7 @@
 // 1280x800 and 1100x680 land in build/e2e/offboarding-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { withOffboarding } from "./service-double/demo-variants.mjs";
@@ -90,8 +91,7 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
 
     await check("offboarding: export a dismissed person's data, then remove them for good", async () => {
       await reset();
-      const { context, page, errors } = await open("en", WIDE);
-      try {
+      await closing(open("en", WIDE), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1 }).waitFor();
         await catchSaves(page);
         const list = await openFromMenu(page, TEXTS.en.more, TEXTS.en.dismissed);
@@ -129,17 +129,14 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
         const deletes = (await requests()).filter((r) => r.method === "DELETE" && r.path.endsWith("/employees/emp-dismissed"));
         expectEqual(deletes.map((r) => r.query), [{ permanent: "true" }], "one removal for good");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const [language, size, viewport] of /** @type {const} */ ([["bg", "wide", WIDE], ["bg", "narrow", NARROW], ["en", "narrow", NARROW]])) {
       await check(`offboarding: the lists and the removal in ${language} at ${size}`, async () => {
         await reset();
         const texts = TEXTS[language];
-        const { context, page, errors } = await open(language, viewport);
-        try {
+        await closing(open(language, viewport), async ({ page, errors }) => {
           await page.getByRole("heading", { level: 1 }).waitFor();
           const pool = await openFromMenu(page, texts.more, texts.unassigned);
           await pool.getByText("Mila Ruseva").waitFor();
@@ -153,9 +150,7 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
           await page.getByRole("dialog").filter({ hasText: "GDPR" }).waitFor();
           await page.screenshot({ path: join(shotDir, `offboarding-remove-${language}-${size}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
   } finally {

@@ -8,6 +8,7 @@
 // 1280x800 and 1100x680 land in build/e2e/organization-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withOrganization } from "./service-double/demo-variants.mjs";
 import { untilEqual } from "./waits.mjs";
@@ -54,8 +55,7 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
         await controls.reset();
         const en = language === "en";
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open("/organization", { language, viewport });
-          try {
+          await closing(open("/organization", { language, viewport }), async ({ page, errors }) => {
             await page.getByRole("heading", { level: 1, name: en ? "Organization" : "Организация" }).waitFor();
             await selectedTab(page, en ? "Performance" : "Представяне");
             await page.getByRole("radio", { name: en ? "Month" : "Месец" }).click();
@@ -67,9 +67,7 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
             await page.locator("[data-tour='org-chart']").waitFor();
             await page.screenshot({ path: join(shotDir, `organization-chart-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
@@ -103,8 +101,7 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
 
     await check("organization-page: the owner steps the period back and forth", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("/organization");
-      try {
+      await closing(open("/organization"), async ({ page, errors }) => {
         await page.getByText("Org Productivity").waitFor();
         const next = page.getByRole("button", { name: "Next period" });
         const previous = page.getByRole("button", { name: "Previous period" });
@@ -126,26 +123,21 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
         expectEqual(await next.isDisabled(), true, "next a week ahead");
         await page.getByText("Daily Breakdown").or(page.getByText("No performance data available")).first().waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-page: a company without tracked time shows the empty cards", async () => {
       await controls.reset();
       await controls.replace("time-entries", []);
       for (const language of ["en", "bg"]) {
-        const { context, page, errors } = await open("/organization", { language });
-        try {
+        await closing(open("/organization", { language }), async ({ page, errors }) => {
           const en = language === "en";
           await page.getByText(en ? "No performance data available" : "Няма данни за представянето").waitFor();
           await page.getByText(en ? "No time data available" : "Няма данни за времето").waitFor();
           expectEqual(await page.getByText(en ? "Hourly Breakdown" : "Разбивка по часове").count(), 0, "no breakdown");
           await page.screenshot({ path: join(shotDir, `organization-empty-${language}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       }
     });
 
@@ -154,8 +146,7 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
       // Each team's read, and any automatic retry, fails until the faults go.
       const fault = { method: "GET", path: "/time-entries/team-activity-summary", message: "down" };
       await controls.replace("request-faults", Array.from({ length: TEAMS * 4 }, () => fault));
-      const { context, page, errors } = await open("/organization");
-      try {
+      await closing(open("/organization"), async ({ page, errors }) => {
         await page.getByText("The tracked time could not be loaded.").waitFor();
         await page.screenshot({ path: join(shotDir, "organization-error-en.png") });
         await controls.replace("request-faults", []);
@@ -163,9 +154,7 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
         await page.getByText("Org Productivity").waitFor();
         expectEqual(await page.getByText("The tracked time could not be loaded.").count(), 0, "error gone");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

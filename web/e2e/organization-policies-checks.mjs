@@ -8,6 +8,7 @@
 // build/e2e/organization-policies-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, lastBody, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
@@ -36,8 +37,7 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
 
     await check("organization-policies: populating an empty year, and next year's holidays from the list's last page", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("leave");
-      try {
+      await closing(open("leave"), async ({ page, errors }) => {
         const holidays = section(page, "Company Holidays");
         await holidays.getByRole("button", { name: "Next year" }).click();
         await holidays.getByRole("group", { name: "December" }).getByText("Christmas Day").waitFor();
@@ -48,15 +48,12 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         await holidays.getByRole("group", { name: "January" }).waitFor();
         expectEqual(await lastBody(double.url, "POST", "/company-settings/populate-holidays"), { year: year + 2 }, "populate body");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-policies: a leave type with two pay tiers", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("leave");
-      try {
+      await closing(open("leave"), async ({ page, errors }) => {
         const types = section(page, "Leave Types");
         await types.getByText("Vacation", { exact: true }).waitFor();
         await types.getByRole("button", { name: "Add" }).click();
@@ -70,15 +67,12 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         const body = await lastBody(double.url, "POST", "/leave-types");
         expectEqual(body?.pay_tiers, [{ from_day: 1, to_day: 1, pay_rate: 100 }, { from_day: 2, to_day: null, pay_rate: 50 }], "pay tiers sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-policies: a payroll component and the pay cycle's pay day", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("payroll");
-      try {
+      await closing(open("payroll"), async ({ page, errors }) => {
         const components = section(page, "Payroll Components");
         await components.getByText("No payroll components configured.").waitFor();
         await components.getByRole("button", { name: "Add" }).click();
@@ -103,9 +97,7 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         const body = await lastBody(double.url, "PATCH", "/payroll-settings/payroll-settings-1");
         expectEqual([body?.pay_frequency, body?.weekly_pay_day, body?.monthly_pay_day], ["biweekly", "3", "25"], "pay cycle sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-policies: an emptied termination list stays empty", async () => {
@@ -139,16 +131,13 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         await controls.reset();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
           for (const [sub, anchor] of [["leave", "org-holidays"], ["compliance", "org-termination"], ["payroll", "org-payroll-components"]]) {
-            const { context, page, errors } = await open(sub, { language, viewport });
-            try {
+            await closing(open(sub, { language, viewport }), async ({ page, errors }) => {
               await page.locator(`[data-tour='${anchor}'] section`).waitFor();
               await page.waitForFunction(() => document.querySelectorAll("[aria-busy='true']").length === 0);
               await page.locator("[role='tabpanel']").last().evaluate((panel) => panel.scrollIntoView({ block: "start" }));
               await page.screenshot({ path: join(shotDir, `organization-policies-${sub}-${language}-${size}.png`), fullPage: true });
               expectEqual(errors, [], "page errors");
-            } finally {
-              await context.close();
-            }
+            });
           }
         }
       });

@@ -11,6 +11,7 @@
 // build/e2e/organization-settings-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
@@ -67,8 +68,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
 
     await check("organization-settings: working hours refused at 0 hours a day, then saved and shown", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("general");
-      try {
+      await closing(open("general"), async ({ page, errors }) => {
         const hours = section(page, "Working Hours");
         await untilEqual(() => rowValue(hours, "Hours per Day"), "8h", "hours per day before");
         await hours.getByRole("button", { name: "Edit" }).click();
@@ -89,9 +89,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         await untilEqual(() => rowValue(hours, "Break Duration"), "45 min", "break shown");
         expectEqual((await changesSent(double.url)).length, 1, "one save, one request");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-settings: a cleared trading name is sent as null and stays cleared", async () => {
@@ -124,8 +122,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
     await check("organization-settings: a refused save keeps the dialog's draft", async () => {
       await controls.reset();
       await controls.replace("request-faults", [{ method: "PATCH", path: "/company-settings/:id", status: 500 }]);
-      const { context, page, errors } = await open("general");
-      try {
+      await closing(open("general"), async ({ page, errors }) => {
         const banking = section(page, "Banking & Invoicing");
         await banking.getByRole("button", { name: "Edit" }).click();
         const dialog = page.getByRole("dialog", { name: "Edit Banking & Invoicing" });
@@ -139,15 +136,12 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         await dialog.waitFor({ state: "detached" });
         await untilEqual(() => rowValue(banking, "Bank Name"), "First Sofia Bank", "saved on the second try");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-settings: the payment account from not connected through onboarding to connected", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("general");
-      try {
+      await closing(open("general"), async ({ page, errors }) => {
         await recordOpened(page);
         const panel = page.getByRole("region", { name: "Payment account" });
         await panel.getByText("Connect your Stripe account to accept payments", { exact: false }).waitFor();
@@ -163,9 +157,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         await panel.getByRole("button", { name: "Open Dashboard" }).waitFor();
         expectEqual((await changesSent(double.url)).filter((r) => r === "POST /stripe-connect/onboard").length, 2, "one onboarding request a click");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-settings: the sub-tab is kept in the address for the next open", async () => {
@@ -198,8 +190,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
     await check("organization-settings: a manager without the settings right reads them and sends nothing", async () => {
       await controls.reset();
       await withSettings({ stripe_connect_enabled: true, stripe_connect_onboarding_complete: false, stripe_connect_account_id: "acct_pending1" });
-      const { context, page, errors } = await open("general", { email: MANAGER });
-      try {
+      await closing(open("general", { email: MANAGER }), async ({ page, errors }) => {
         const hours = section(page, "Working Hours");
         await untilEqual(() => rowValue(hours, "Hours per Day"), "8h", "hours shown");
         await page.getByRole("region", { name: "Payment account" }).getByText("Stripe Setup Incomplete").waitFor();
@@ -207,9 +198,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         expectEqual(await page.getByRole("region", { name: "Payment account" }).getByRole("button").count(), 0, "no payment account action");
         expectEqual(await changesSent(double.url), [], "no change sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of ["en", "bg"]) {
@@ -217,8 +206,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         await controls.reset();
         await withSettings({ trading_name: "Larkspur", city: "Sofia", bank_name: "First Sofia Bank", stripe_connect_enabled: true, stripe_connect_onboarding_complete: true, stripe_connect_account_id: "acct_1Larkspur" });
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open("general", { language, viewport });
-          try {
+          await closing(open("general", { language, viewport }), async ({ page, errors }) => {
             await page.locator("[data-tour='org-working-hours']").getByText(language === "en" ? "Hours per Day" : "Часове на ден").waitFor();
             await page.waitForFunction(() => document.querySelectorAll("[aria-busy='true']").length === 0);
             // The page scrolls inside the frame, so each shot brings its part into view.
@@ -234,9 +222,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
               await page.getByRole("dialog").waitFor({ state: "detached" });
             }
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }

@@ -11,6 +11,7 @@
 // Screenshots land in build/e2e/people-<language>-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { apiAs, doubleControls, openSignedIn, signedInDashboard, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
@@ -100,8 +101,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
 
       await check(`profile drawer (${language}): a working owner is shown with the status her timer reports`, async () => {
         await doubleControls(double.url).reset();
-        const { context, page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", language, path: "/", viewport: { width: 1280, height: 800 }, realtime: true });
-        try {
+        await closing(openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", language, path: "/", viewport: { width: 1280, height: 800 }, realtime: true }), async ({ page }) => {
           await page.getByRole("button", { name: texts.profile, exact: true }).click();
           const head = page.getByRole("dialog", { name: "Elena Marinova" }).locator("header");
           await head.getByText("Chief Executive Officer", { exact: true }).waitFor();
@@ -114,9 +114,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
           expectEqual(await head.getByText(texts.offline, { exact: true }).count(), 0, "no offline status while she works");
           expectEqual((await storedEmployee(double.url, "emp-owner")).activity_status, "productive", "stored activity status");
           await shot(page, `${language}-profile-working-owner`);
-        } finally {
-          await context.close();
-        }
+        });
       });
 
       await check(`people dialogs (${language}): an employee, a team, its department and a role from the search`, async () => {

@@ -9,7 +9,7 @@
 // build/e2e/day-edit-<lang>.png.
 import { join, resolve } from "node:path";
 
-import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { doubleControls, startPagesCheck } from "./dashboard-session.mjs";
 import { pdfShownText } from "./pdf-text.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
@@ -115,8 +115,7 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
     const today = localDate(new Date());
 
     await check("performance: the day's figures, and a correction through the day edit leaves one entry", async () => {
-      const { context, page, errors } = await openPerformance(browser, pageUrl, "en");
-      try {
+      await closing(openPerformance(browser, pageUrl, "en"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Performance" }).waitFor();
         await page.getByText("Total Hours").waitFor();
         // 13:00 50 + 10 min, 15:00 40 min overtime, 09:00 20 min by hand.
@@ -160,14 +159,11 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         await page.waitForFunction(() => document.body.innerText.includes("1h 40m"));
         expectEqual(await statValue(page, "Productive Hours"), "50m", "productive after");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("performance: a manager looks at the member's day and corrects it", async () => {
-      const { context, page, errors } = await openPerformance(browser, pageUrl, "en", "georgi@larkspur.example");
-      try {
+      await closing(openPerformance(browser, pageUrl, "en", "georgi@larkspur.example"), async ({ page, errors }) => {
         await page.getByText("Total Hours").waitFor();
         await page.evaluate(([id, name]) => /** @type {any} */ (window).__performanceCheck.openMember(id, name), [MEMBER.id, "Ana Petrova"]);
         const dialog = page.getByRole("dialog", { name: "View Performance" });
@@ -189,14 +185,11 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
           .filter((e) => e.user_id === MEMBER.id && String(e.date).startsWith(today));
         expectEqual(entries.map((e) => e.hours[15]), [{ overtime: { duration: 1200, source: "corrected" } }], "the manager's correction");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("performance: the week's CSV export", async () => {
-      const { context, page, errors } = await openPerformance(browser, pageUrl, "en");
-      try {
+      await closing(openPerformance(browser, pageUrl, "en"), async ({ page, errors }) => {
         await page.getByText("Total Hours").waitFor();
         await page.getByRole("radio", { name: "Week" }).click();
         await page.getByRole("heading", { name: "Daily Breakdown" }).evaluate((el) => el.scrollIntoView({ block: "start" }));
@@ -222,14 +215,11 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         }
         await dialog.waitFor({ state: "detached" });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("performance: in Bulgarian, the week's PDF with readable Cyrillic", async () => {
-      const { context, page, errors } = await openPerformance(browser, pageUrl, "bg");
-      try {
+      await closing(openPerformance(browser, pageUrl, "bg"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Представяне" }).waitFor();
         await page.getByText("Общо часове").waitFor();
         await chartsDrawn(page);
@@ -258,9 +248,7 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         if (!/[а-я]/.test(dateLabel)) throw new Error(`the week's label ${dateLabel} has no Cyrillic`);
         if (shown.join("").includes("\uFFFD")) throw new Error("the PDF holds text no reader can decode");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

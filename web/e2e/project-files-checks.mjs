@@ -7,6 +7,7 @@
 // Screenshots land in build/e2e/project-files-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 
@@ -107,8 +108,7 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
     });
 
     await check("project files: an upload goes through the bridge into the open folder", async () => {
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await openFilesTab(page, "Files", "Project brief.pdf");
         await row(page, "Contracts").dblclick();
         await page.getByText("No files in this folder yet.").waitFor();
@@ -119,14 +119,11 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         expectEqual(stored && { folder: stored.folder_path, size: stored.size, by: stored.uploaded_by_name }, { folder: "/Contracts", size: 15, by: "Elena Marinova" }, "stored upload");
         await page.screenshot({ path: join(shotDir, "project-files-upload-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project files: a folder and a file move together into another folder", async () => {
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await openFilesTab(page, "Files", "Project brief.pdf");
         await row(page, "Specs").click();
         await row(page, "claims-sample.txt").click({ modifiers: ["Control"] });
@@ -152,14 +149,11 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         await row(page, "claims-sample.txt").waitFor();
         expectEqual(await rowNames(page), ["Specs (1)", "claims-sample.txt"], "rows of /Contracts");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project files: a file saves as itself and a folder as a real zip", async () => {
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await openFilesTab(page, "Files", "Project brief.pdf");
         await catchSaves(page);
         await row(page, "hours.csv").getByRole("button", { name: "Download", exact: true }).click();
@@ -179,14 +173,11 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         await row(page, "Contracts").getByRole("button", { name: "Download as zip" }).click();
         await page.getByText('"Contracts" is empty — nothing to download').waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project files: the tab in Bulgarian", async () => {
-      const { context, page, errors } = await open("bg");
-      try {
+      await closing(open("bg"), async ({ page, errors }) => {
         await openFilesTab(page, "Файлове", "Project brief.pdf");
         await page.getByText("Корен на проекта").first().waitFor();
         await page.getByText("Вътрешен").waitFor();
@@ -195,9 +186,7 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         await page.getByRole("dialog", { name: "hours.csv" }).getByText("4 ред(а) · 3 колона(и)").waitFor();
         await page.screenshot({ path: join(shotDir, "project-files-preview-csv-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

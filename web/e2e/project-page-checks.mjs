@@ -8,6 +8,7 @@
 // build/e2e/project-page-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { reachSideways } from "./sideways-reach.mjs";
 
@@ -40,8 +41,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
   const shotDir = resolve(webDir, "../build/e2e");
   try {
     await check("project page: the owner sees the header, the status menu and every tab", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
         await page.getByText("Client: Northwind Logistics · Lead: Elena Marinova").waitFor();
         await page.getByRole("tab", { name: /Tasks & Milestones\s*3/ }).waitFor();
@@ -62,14 +62,11 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await page.getByText("Shipment API").waitFor();
         await page.screenshot({ path: join(shotDir, "project-page-tasks-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: the web shop's manager deletes directly but may not change its status", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MANAGER, path: "/projects/proj-site" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MANAGER, path: "/projects/proj-site" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Harbor web shop" }).waitFor();
         await page.getByRole("tab", { name: /Budget & Billing/ }).waitFor();
         expectEqual(await page.getByRole("button", { name: "Change status" }).count(), 0, "no status menu");
@@ -79,9 +76,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await page.screenshot({ path: join(shotDir, "project-page-delete-en.png") });
         await confirm.getByRole("button", { name: "Cancel" }).click();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: a team member gets no budget tab and no delete; an internal project has no budget tab", async () => {
@@ -106,22 +101,18 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
     });
 
     await check("project page: Bulgarian texts", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-portal" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
         await page.getByRole("tab", { name: /Задачи и етапи/ }).waitFor();
         await page.getByRole("button", { name: "Обратно към проектите" }).waitFor();
         await page.screenshot({ path: join(shotDir, "project-page-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const [language, width, height] of /** @type {const} */ ([["en", 1100, 680], ["bg", 1280, 800], ["bg", 1100, 680]])) {
       await check(`project page: every tab is in reach at ${width}x${height} in ${language === "en" ? "English" : "Bulgarian"}`, async () => {
-        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects/proj-portal", viewport: { width, height }, timeout: 30000 });
-        try {
+        await closing(openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects/proj-portal", viewport: { width, height }, timeout: 30000 }), async ({ page, errors }) => {
           await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
           const strip = page.getByRole("tablist");
           const last = page.getByRole("tab").last();
@@ -135,9 +126,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
           await page.getByRole("button", { name: language === "en" ? "Scroll left" : "Превърти наляво" }).waitFor();
           await page.screenshot({ path: join(shotDir, `project-page-tabs-${language}-${width}-end.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
@@ -189,8 +178,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
     });
 
     await check("project page: the new phase dialog in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-menu" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-menu" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Задачи и етапи/ }).click();
         await page.getByRole("button", { name: "Нова фаза" }).click();
         const dialog = page.getByRole("dialog", { name: "Нова фаза" });
@@ -201,14 +189,11 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await dialog.getByText("€500.00").waitFor();
         await page.screenshot({ path: join(shotDir, "project-page-new-phase-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: a template is reviewed and added to a dated project without touching its dates", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Tasks & Milestones/ }).click();
         await page.getByRole("button", { name: "Use a template" }).first().click();
         const dialog = page.getByRole("dialog", { name: "Start from a template" });
@@ -230,14 +215,11 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         );
         await page.getByText("Three logo routes").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: a project without dates lays the template on the window set for it, in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/prop-kiosk" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/prop-kiosk" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Задачи и етапи/ }).click();
         await page.getByRole("button", { name: "Използвай шаблон" }).first().click();
         const dialog = page.getByRole("dialog", { name: "Започнете от шаблон" });
@@ -254,20 +236,15 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         const utcDay = (/** @type {number} */ days) => new Date(Date.now() + days * 86_400_000).toISOString().slice(0, 10);
         expectEqual([applied?.body.start_date, applied?.body.end_date], [utcDay(0), utcDay(20)], "the window sent with the plan");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: an unknown project offers the way back", async () => {
-      const { context, page } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-none" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-none" }), async ({ page }) => {
         await page.getByText("Project not found").waitFor();
         await page.getByRole("button", { name: "Back to Projects" }).click();
         await page.getByRole("heading", { level: 1, name: "Projects" }).waitFor();
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

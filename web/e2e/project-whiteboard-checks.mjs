@@ -8,6 +8,7 @@
 import { join, resolve } from "node:path";
 
 import { board, inkedNear, pixel, until } from "./board-canvas.mjs";
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { settled } from "./waits.mjs";
 
@@ -44,8 +45,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
   try {
     for (const language of ["en", "bg"]) {
       await check(`project whiteboard: the board beside its revisions in ${language}`, async () => {
-        const { context, page, errors } = await openBoardTab(browser, pageUrl, MANAGER, language);
-        try {
+        await closing(openBoardTab(browser, pageUrl, MANAGER, language), async ({ page, errors }) => {
           await board(page);
           const panel = page.getByRole("complementary", { name: language === "en" ? "Revisions" : "Версии" });
           await panel.getByText("Checkout review").waitFor();
@@ -63,9 +63,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
           await page.getByRole("dialog").waitFor();
           await page.screenshot({ path: join(shotDir, `project-whiteboard-snapshot-${language}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
@@ -191,8 +189,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
     });
 
     await check("project whiteboard: on a narrow window the panel starts collapsed below the board", async () => {
-      const { context, page, errors } = await openBoardTab(browser, pageUrl, MANAGER, "en", { width: 900, height: 900 });
-      try {
+      await closing(openBoardTab(browser, pageUrl, MANAGER, "en", { width: 900, height: 900 }), async ({ page, errors }) => {
         const box = await board(page);
         const strip = page.getByRole("button", { name: "Show revisions" });
         await strip.waitFor();
@@ -203,9 +200,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
         await revisions(page).getByRole("listitem").first().waitFor();
         await page.screenshot({ path: join(shotDir, "project-whiteboard-narrow-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -9,6 +9,7 @@
 // build/e2e/shift-assign-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withShiftsFloor } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -97,8 +98,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
     await check("shift-assign: two people on three days, leave trimmed after the shifts are made", async () => {
       await reset();
       await leaveScenario();
-      const { context, page, errors, heard } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors, heard }) => {
         const dialog = await chooseTwoByThree(page);
         const assign = dialog.getByRole("button", { name: "Assign (2 x 3)" });
         await page.screenshot({ path: join(shotDir, "shift-assign-dialog-en-1280.png") });
@@ -114,17 +114,14 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         expectEqual((await collection("assigned-shifts")).filter((s) => [d14, d15, d16].includes(s.date)).length, 6, "shifts made");
         await untilEqual(heard, 1, "shifts-changed heard");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: a refused assignment keeps the leave and the dialog's choices", async () => {
       await reset();
       await leaveScenario();
       await replace("request-faults", [{ method: "POST", path: "/assigned-shifts/bulk", message: "down" }]);
-      const { context, page, errors, heard } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors, heard }) => {
         const dialog = await chooseTwoByThree(page);
         await clearRequests();
         await dialog.getByRole("button", { name: "Assign (2 x 3)" }).click();
@@ -136,17 +133,14 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         expectEqual(leave.some((r) => r._id === "leave-nikola-one"), true, "Nikola's leave");
         expectEqual(await heard(), 0, "no shifts-changed");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: a manager records approved time off and the covered shifts go", async () => {
       await reset();
       const shiftsOf = async () => (await collection("assigned-shifts")).filter((s) => s.employeeId === "emp-member" && [d14, d15].includes(s.date));
       await add("assigned-shifts", [d14, d15].map((date, i) => ({ _id: `covered-${i}`, employeeId: "emp-member", templateId: { $oid: "7a01".padStart(24, "0") }, date, status: "scheduled" })));
-      const { context, page, errors, heard } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors, heard }) => {
         await headerAction(page, "Request Time Off");
         const dialog = page.getByRole("dialog", { name: "Request Time Off" });
         await dialog.getByTestId("time-off-dialog").waitFor();
@@ -168,9 +162,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         expectEqual((await shiftsOf()).length, 0, "covered shifts");
         await untilEqual(heard, 1, "shifts-changed heard");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: approving a pending request from the panel removes its shifts; the manager's own is not offered", async () => {
@@ -180,8 +172,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         { _id: "pending-ana", employee_id: "emp-member", leave_type_code: "ANNUAL", leave_type_name: "Annual leave", requested_dates: [d15, d14], reason: "Family trip", status: "pending" },
         { _id: "pending-own", employee_id: "emp-manager", leave_type_code: "ANNUAL", leave_type_name: "Annual leave", requested_dates: [d16], status: "pending" },
       ]);
-      const { context, page, errors, heard } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors, heard }) => {
         const panel = page.getByTestId("pending-time-off");
         const row = panel.locator("[data-request='pending-ana']");
         await row.waitFor();
@@ -197,16 +188,13 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await untilEqual(() => row.count(), 0, "row left the panel");
         await untilEqual(heard, 1, "shifts-changed heard");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: a team member's own request stays pending and removes nothing", async () => {
       await reset();
       await add("assigned-shifts", [{ _id: "member-covered", employeeId: "emp-member", templateId: { $oid: "7a01".padStart(24, "0") }, date: d14, status: "scheduled" }]);
-      const { context, page, errors } = await openShifts({ email: MEMBER });
-      try {
+      await closing(openShifts({ email: MEMBER }), async ({ page, errors }) => {
         expectEqual(await page.getByTestId("pending-time-off").count(), 0, "pending panel");
         await headerAction(page, "Request Time Off");
         const dialog = page.getByRole("dialog", { name: "Request Time Off" });
@@ -223,9 +211,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         expectEqual([sent[0]?.body.status, sent[0]?.body.approved_by], ["pending", undefined], "pending body");
         expectEqual((await collection("assigned-shifts")).some((s) => s._id === "member-covered"), true, "shift kept");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: the dialogs in both languages at both window sizes", async () => {
@@ -233,8 +219,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
       await leaveScenario();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const [size, viewport] of /** @type {const} */ ([["1280", { width: 1280, height: 800 }], ["1100", { width: 1100, height: 680 }]])) {
-          const { context, page, errors } = await openShifts({ language, viewport });
-          try {
+          await closing(openShifts({ language, viewport }), async ({ page, errors }) => {
             await headerAction(page, language === "bg" ? "Назначи смени" : "Assign Shifts");
             const dialog = page.getByTestId("assign-shifts-dialog");
             await dialog.waitFor();
@@ -251,9 +236,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
             await settled(page);
             await page.screenshot({ path: join(shotDir, `shift-assign-time-off-${language}-${size}.png`) });
             expectEqual(errors, [], `page errors ${language} ${size}`);
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

@@ -10,7 +10,7 @@
 // build/e2e/statuses-*.png.
 import { join, resolve } from "node:path";
 
-import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { startCheckPages } from "./check-page.mjs";
 import { checkContext, doubleControls, requestsTo } from "./dashboard-session.mjs";
 import { settled } from "./waits.mjs";
@@ -168,8 +168,7 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
     }
 
     await check("statuses: the projects page opens the manager, and a task status added there lands on the service", async () => {
-      const { context, page, errors } = await checkContext(browser, {});
-      try {
+      await closing(checkContext(browser, {}), async ({ page, errors }) => {
         await signInOnCheckPage(page, frameUrl, "__dashboardCheck", OWNER, { navigation: { timeout: 30000 } });
         await page.evaluate(() => {
           history.pushState({}, "", "/projects");
@@ -188,9 +187,7 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
         expectEqual(await statusWrites(double.url), [["POST", "/task-statuses", { name: "Blocked", color: "#B56B5B" }]], "requests");
         await page.screenshot({ path: join(shotDir, "statuses-projects-page-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     session = await open("en", MEMBER);

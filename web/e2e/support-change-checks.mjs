@@ -8,6 +8,7 @@
 // languages at two window sizes. Screenshots land in build/e2e/support-change-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { apiAs, doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withSupportDesk } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -113,8 +114,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
 
     await check("support-change: a draft missing a plan lists it; a full draft is submitted", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?change_request=chg-01" });
-      try {
+      await closing(openSupport({ path: "/support?change_request=chg-01" }), async ({ page, errors }) => {
         const missing = detail(page, "Move backups to the new bucket");
         await missing.waitFor();
         expectEqual(await actionsOf(missing), ["warRoom", "submit", "reassign", "cancel"], "the moves of a draft");
@@ -133,15 +133,12 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         expectEqual(await bodiesTo("PATCH", "/change-requests/chg-01"), [], "nothing saved for the incomplete draft");
         expectEqual(await bodiesTo("PATCH", "/change-requests/chg-02"), [{ status: "pending_approval" }], "the submit body");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-change: approve on the client's behalf, schedule, start and complete, each with its body", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?change_request=chg-03" });
-      try {
+      await closing(openSupport({ path: "/support?change_request=chg-03" }), async ({ page, errors }) => {
         const modal = detail(page, "Upgrade the order database");
         await modal.locator('[data-action="approve"]').click();
         const approve = modal.getByRole("region", { name: "Approve Change Request" });
@@ -185,15 +182,12 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await settled(page);
         await page.screenshot({ path: join(shotDir, "support-change-completed-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-change: final changes offer no move, and the service refuses one", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?change_request=chg-10" });
-      try {
+      await closing(openSupport({ path: "/support?change_request=chg-10" }), async ({ page, errors }) => {
         const cancelled = detail(page, "Retire the old kiosk");
         await cancelled.locator('[data-change-status="cancelled"]').waitFor();
         expectEqual(await actionsOf(cancelled), [], "a cancelled change offers nothing");
@@ -204,15 +198,12 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         const refusal = await api("PATCH", "/change-requests/chg-08", { status: "in_progress" }).then(() => "moved", (e) => String(e.message));
         expectEqual(refusal, "PATCH /change-requests/chg-08 refused: 409", "a completed change may not move on");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-change: client texts stay text, and a note is sent trimmed with its visibility", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?change_request=chg-04" });
-      try {
+      await closing(openSupport({ path: "/support?change_request=chg-04" }), async ({ page, errors }) => {
         const modal = detail(page, "Add a CDN in front of images");
         await modal.getByText("Go ahead <b>tonight</b>").waitFor();
         expectEqual(await modal.locator("b").count(), 0, "markup in the client's comment stays text");
@@ -229,17 +220,14 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await modal.locator("[data-note]").getByText("CDN is live <i>now</i>").waitFor();
         expectEqual(await modal.locator("[data-note]").getByText("Client Visible").count(), 1, "the note is marked for the client");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`support-change: the tab, a running change and the guide in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, errors } = await openSupport({ language, viewport });
-          try {
+          await closing(openSupport({ language, viewport }), async ({ page, errors }) => {
             await page.locator('[data-change="CHG-2007"]').waitFor();
             await settled(page);
             await page.screenshot({ path: join(shotDir, `support-change-tab-${language}-${viewport.width}.png`) });
@@ -253,9 +241,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
             await settled(page);
             await page.screenshot({ path: join(shotDir, `support-change-guide-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

@@ -8,6 +8,7 @@
 // languages at the two window sizes. Screenshots land in build/e2e/support-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
@@ -65,8 +66,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
   try {
     await check("support: a deep link opens the incident on its tab, reads every page and leaves the address clean", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-049" });
-      try {
+      await closing(openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-049" }), async ({ page, errors }) => {
         await page.locator('[data-incident="INC-1049"][aria-current="true"]').waitFor();
         // The check page keeps its own window parameter; the link's are gone.
         await untilEqual(() => page.evaluate(() => [...new URLSearchParams(location.search).keys()].filter((k) => k !== "window")), [], "the address after the link");
@@ -90,15 +90,12 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await page.locator("[data-change]").first().waitFor();
         expectEqual(await page.getByRole("dialog").count(), 0, "no change request opens");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: a filter saved as a view is found again after a reload and applies", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await firstRow(page).waitFor();
         await page.locator('[data-tour="support-incident-filters"]').getByRole("button", { name: "Status", exact: true }).click();
         await page.getByRole("option", { name: "Escalated" }).click();
@@ -121,15 +118,12 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await page.getByRole("menuitem", { name: "Escalated only" }).click();
         await untilEqual(() => shownCount(page), escalated, "the view's incidents");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: the response column sorts missing dues last, then first", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await firstRow(page).waitFor();
         const response = page.getByRole("button", { name: "Response" });
         await response.click();
@@ -138,15 +132,12 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await response.click();
         await untilEqual(cell, "none", "no due time first, descending");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: the CSV export of the incidents keeps a formula-looking title inert", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await firstRow(page).waitFor();
         await catchSaves(page);
         await page.getByRole("button", { name: "Export", exact: true }).click();
@@ -164,15 +155,12 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await page.getByText("<b>Printer</b> on fire").waitFor();
         expectEqual(await page.locator("[data-incident] b").count(), 0, "no markup drawn");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: the SLA guide shows the company's tiers and the status workflow", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await page.getByRole("button", { name: "SLA", exact: true }).click();
         const guide = page.getByRole("dialog", { name: "SLA Reference Guide" });
         await guide.locator('[data-tier="Platinum"]').waitFor();
@@ -185,37 +173,29 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await guide.getByRole("button", { name: "Close" }).last().click();
         await guide.waitFor({ state: "detached" });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: a team member without a support right is led away from the page", async () => {
       await reset();
-      const { context, page } = await openSignedIn(browser, { pageUrl, email: MEMBER, path: "/support" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, path: "/support" }), async ({ page }) => {
         await untilEqual(() => page.evaluate(() => location.pathname.endsWith("/support")), false, "the address");
         expectEqual(await page.locator('[data-tour="support-tabs"]').count(), 0, "no support page");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`support: the incidents tab in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, errors } = await openSupport({ language, viewport });
-          try {
+          await closing(openSupport({ language, viewport }), async ({ page, errors }) => {
             await firstRow(page).waitFor();
             await page.screenshot({ path: join(shotDir, `support-incidents-${language}-${viewport.width}.png`) });
             await page.locator('[data-tour="support-incident-filters"]').getByRole("button", { name: "SLA", exact: true }).click();
             await page.getByRole("dialog").locator("[data-tier]").first().waitFor();
             await page.screenshot({ path: join(shotDir, `support-guide-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

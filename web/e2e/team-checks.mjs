@@ -9,6 +9,7 @@
 // build/e2e/team-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
@@ -60,8 +61,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         await reset();
         const en = language === "en";
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(MANAGER, "/team", { language, viewport });
-          try {
+          await closing(open(MANAGER, "/team", { language, viewport }), async ({ page, errors }) => {
             await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
             await page.getByRole("radio", { name: en ? "Month" : "Месец" }).click();
             await page.getByText(en ? "Team Productivity" : "Продуктивност на екипа").waitFor();
@@ -91,9 +91,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
             await page.locator("[data-tour='dept-team-perf']").scrollIntoViewIfNeeded();
             await page.screenshot({ path: join(shotDir, `team-department-cards-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
         const owner = await open(OWNER, "/roles", { language });
         try {
@@ -108,8 +106,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
 
     await check("team: the manager switches to week and month and exports the performance", async () => {
       await reset();
-      const { context, page, errors } = await open(MANAGER, "/team");
-      try {
+      await closing(open(MANAGER, "/team"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
         await page.getByText("Hourly Breakdown").waitFor();
         await clearRequests();
@@ -135,9 +132,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         expectEqual(header, "Employee,Team,Total Hours,Productive,Idle,Break,Overtime,Productivity %", "header");
         if (!rows.some((r) => r.startsWith("Georgi Ivanov,Product,"))) throw new Error(`rows: ${rows.join(" | ")}`);
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("team: the manager places an unassigned person and creates one, copying the credentials", async () => {
@@ -188,8 +183,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
 
     await check("team: a team member sees the own team's figures, no pay, no add button and no roles page", async () => {
       await reset();
-      const { context, page, errors } = await open(MEMBER, "/team");
-      try {
+      await closing(open(MEMBER, "/team"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
         await page.getByText("Team Productivity").waitFor();
         await page.getByRole("tab", { name: /^Members/ }).click();
@@ -205,9 +199,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         });
         await page.waitForFunction(() => location.pathname === "/");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("team: the department page as the studio's manager", async () => {
@@ -240,8 +232,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
 
     await check("team: the owner duplicates a role and meets the delete guard", async () => {
       await reset();
-      const { context, page, errors } = await open(OWNER, "/roles");
-      try {
+      await closing(open(OWNER, "/roles"), async ({ page, errors }) => {
         const row = (/** @type {string} */ name) => page.getByRole("row", { name: new RegExp(`^${name} `) });
         await row("Manager").getByRole("button", { name: "Actions" }).click();
         await page.getByRole("menuitem", { name: "Duplicate Role" }).click();
@@ -261,9 +252,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         await toast(page, 'Role "Copy of Manager" deleted');
         await row("Copy of Manager").waitFor({ state: "detached" });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

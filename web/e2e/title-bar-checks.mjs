@@ -8,7 +8,7 @@
 // Screenshots land in build/e2e/title-bar*.png and placement-pending.png.
 import { join } from "node:path";
 
-import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
@@ -97,15 +97,12 @@ export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, 
   });
 
   await check("dashboard frame: a member awaiting placement sees only the placement screen under the title bar", async () => {
-    const { context, page } = await pageContext(browser, { viewport: { width: 1280, height: 800 }, bridge: false });
-    try {
+    await closing(pageContext(browser, { viewport: { width: 1280, height: 800 }, bridge: false }), async ({ page }) => {
       await signInOnCheckPage(page, pageUrl, "__dashboardCheck", "ivo@larkspur.example");
       await page.getByRole("heading", { name: "Hi Ivo — almost ready" }).waitFor({ timeout: FIRST_SCREEN_MS });
       await page.getByTestId("dashboard-title-bar").waitFor();
       expectEqual(await page.getByRole("navigation", { name: "Main navigation" }).count(), 0, "no sidebar");
       await page.screenshot({ path: join(shotDir, "placement-pending.png") });
-    } finally {
-      await context.close();
-    }
+    });
   });
 }
