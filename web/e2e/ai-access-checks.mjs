@@ -102,8 +102,7 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
 
     await check("ai-access: the requests about an AI employee, and a decision of an AI lead undone", async () => {
       await reset();
-      const vega = await openAi(VEGA, { tab: "approvals" });
-      try {
+      await closing(openAi(VEGA, { tab: "approvals" }), async (vega) => {
         await vega.page.getByText("Push the checkout total fix").waitFor();
         const pills = await vega.page.getByRole("tabpanel").locator("ul li button > span:last-child").allTextContents();
         const firstSettled = pills.findIndex((text) => text !== "Pending");
@@ -112,9 +111,7 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         await settled(vega.page);
         await vega.page.screenshot({ path: join(shotDir, "ai-access-approvals-en-1280.png") });
         expectEqual(vega.errors, [], "page errors");
-      } finally {
-        await vega.context.close();
-      }
+      });
 
       await closing(openAi("emp-ai-orion", { tab: "approvals" }), async ({ page, errors }) => {
         const decided = page.locator("li").filter({ hasText: "Push the basket badge fix" });

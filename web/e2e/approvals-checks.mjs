@@ -142,8 +142,7 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
 
     await check("approvals: a transfer approved by the source manager, then by the target manager", async () => {
       await withAi();
-      const georgi = await openApprovals(browser, pageUrl, "georgi@larkspur.example", { path: "/approvals?tab=transfers" });
-      try {
+      await closing(openApprovals(browser, pageUrl, "georgi@larkspur.example", { path: "/approvals?tab=transfers" }), async (georgi) => {
         const transfer = row(georgi.page.getByRole("table"), "Nikola Dimitrov");
         await transfer.getByText("Pending: Source").waitFor();
         await transfer.getByRole("button", { name: "Approve" }).click();
@@ -151,11 +150,8 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
         await transfer.getByText("Pending: Target").waitFor();
         expectEqual(await transfer.getByRole("button", { name: "Approve" }).count(), 0, "source approves twice");
         expectEqual(georgi.errors, [], "page errors (source)");
-      } finally {
-        await georgi.context.close();
-      }
-      const elena = await openApprovals(browser, pageUrl, "elena@larkspur.example", { path: "/approvals?tab=transfers" });
-      try {
+      });
+      await closing(openApprovals(browser, pageUrl, "elena@larkspur.example", { path: "/approvals?tab=transfers" }), async (elena) => {
         const transfer = row(elena.page.getByRole("table"), "Nikola Dimitrov");
         await transfer.getByRole("button", { name: "View details" }).click();
         const dialog = elena.page.getByRole("dialog");
@@ -167,9 +163,7 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
         const stored = (await collection("transfer-requests")).find((t) => t._id === "transfer-nikola");
         expectEqual(stored?.status, "completed", "transfer status");
         expectEqual(elena.errors, [], "page errors (target)");
-      } finally {
-        await elena.context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -191,18 +191,14 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
 
     await check("client-page: a client that does not exist, and one a manager may only view", async () => {
       await reset();
-      const missing = await open(OWNER, { path: "/clients/client-nowhere" });
-      try {
+      await closing(open(OWNER, { path: "/clients/client-nowhere" }), async (missing) => {
         await missing.page.getByText("Client not found").waitFor();
         await missing.page.screenshot({ path: join(shotDir, "client-page-not-found-en.png") });
         await missing.page.getByRole("button", { name: "Back to clients" }).click();
         await missing.page.getByRole("heading", { level: 1, name: "Clients" }).waitFor();
-      } finally {
-        await missing.context.close();
-      }
+      });
       await grant("emp-manager", { "clients.manage.own_dept": "view" });
-      const viewer = await open(MANAGER);
-      try {
+      await closing(open(MANAGER), async (viewer) => {
         await heading(viewer.page).waitFor().catch(async (error) => {
           await viewer.page.screenshot({ path: join(shotDir, "client-page-viewer-failed.png") });
           throw error;
@@ -213,9 +209,7 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
         expectEqual(await viewer.page.getByRole("button", { name: "Archive client" }).count(), 0, "no archive button");
         expectEqual(await viewer.page.getByRole("button", { name: "Edit", exact: true }).count(), 0, "no card editor");
         expectEqual(viewer.errors, [], "page errors");
-      } finally {
-        await viewer.context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -149,8 +149,7 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
     }
 
     await check("gantt (en): a drag from a bar pans down a long plan, drawing the rows it reaches, and opens nothing", async () => {
-      const { context, page, errors } = await openTimeline("en", { url: long.pageUrl });
-      try {
+      await closing(openTimeline("en", { url: long.pageUrl }), async ({ page, errors }) => {
         await page.locator(PANE).scrollIntoViewIfNeeded();
         const startTop = await page.locator(PANE).evaluate((pane) => pane.scrollTop);
         for (let drag = 0; drag < 4; drag += 1) {
@@ -180,9 +179,7 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
         expectEqual(await page.getByRole("dialog").count(), 0, "no item opened by the drags");
         await page.screenshot({ path: join(shotDir, "gantt-long-dragged-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await long.close();

@@ -105,8 +105,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
     });
 
     await check("notebook: a refused move puts the shape back and says so", async () => {
-      const ana = await openNotebook(browser, pageUrl, "ana@larkspur.example");
-      try {
+      await closing(openNotebook(browser, pageUrl, "ana@larkspur.example"), async (ana) => {
         const box = await board(ana.page);
         const surface = await pixel(ana.page, 900, 600);
         // The rectangle drawn above has its left edge at x 560, y 420 to 500.
@@ -126,14 +125,11 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
         await until(ana.page, async () => inked(await pixel(ana.page, 560, 460), surface) && !inked(await pixel(ana.page, 760, 560), surface), "the rectangle back in its place");
         await ana.page.screenshot({ path: join(shotDir, "notebook-refused.png") });
         await ana.page.unroute("**/canvas/elements");
-      } finally {
-        await ana.context.close();
-      }
+      });
     });
 
     await check("notebook: exported as PNG and as PDF under its name", async () => {
-      const ana = await openNotebook(browser, pageUrl, "ana@larkspur.example");
-      try {
+      await closing(openNotebook(browser, pageUrl, "ana@larkspur.example"), async (ana) => {
         await board(ana.page);
         await catchSaves(ana.page);
         for (const [item, name] of [["Image (PNG)", "Checkout sketches.png"], ["Document (PDF)", "Checkout sketches.pdf"]]) {
@@ -148,9 +144,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
         expectEqual(written.map((s) => s.head), [[0x89, 0x50, 0x4e, 0x47], [0x25, 0x50, 0x44, 0x46]], "file signatures");
         if (written.some((s) => (s.size ?? 0) < 1000)) throw new Error(`files too small: ${written.map((s) => s.size).join(", ")}`);
         expectEqual(ana.errors, [], "page errors");
-      } finally {
-        await ana.context.close();
-      }
+      });
     });
   } finally {
     await close();

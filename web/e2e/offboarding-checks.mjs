@@ -57,8 +57,7 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
 
     await check("offboarding: terminate a person of the unassigned pool after typing their name", async () => {
       await reset();
-      const { context, page, errors } = await open("en", WIDE);
-      try {
+      await closing(open("en", WIDE), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1 }).waitFor();
         const pool = await openFromMenu(page, TEXTS.en.more, TEXTS.en.unassigned);
         await pool.getByText("Mila Ruseva").waitFor();
@@ -84,9 +83,7 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
         const sent = (await requests()).filter((r) => r.method === "POST" && r.path.endsWith("/employees/emp-pool/terminate"));
         expectEqual(sent.map((r) => r.body), [{ termination_reason: "redundancy", termination_notes: "End of the pilot", effective_date: `${today}T00:00:00.000Z` }], "the termination sent once");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("offboarding: export a dismissed person's data, then remove them for good", async () => {

@@ -74,8 +74,7 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
 
     await check("organization-page: the tab stays in the address and a fresh open keeps it", async () => {
       await controls.reset();
-      const first = await open("/organization?tab=settings&sub=payroll&from=setup");
-      try {
+      await closing(open("/organization?tab=settings&sub=payroll&from=setup"), async (first) => {
         await selectedTab(first.page, "Company Settings");
         await first.page.getByRole("tab", { name: "Departments" }).click();
         await untilEqual(() => search(first.page), "?tab=departments&from=setup", "sub dropped off the settings tab");
@@ -84,19 +83,14 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
         await first.page.getByRole("tab", { name: "Org Chart" }).click();
         await untilEqual(() => search(first.page), "?tab=orgchart&from=setup", "on the chart");
         expectEqual(first.errors, [], "page errors");
-      } finally {
-        await first.context.close();
-      }
-      const again = await open("/organization?tab=orgchart&from=setup");
-      try {
+      });
+      await closing(open("/organization?tab=orgchart&from=setup"), async (again) => {
         await selectedTab(again.page, "Org Chart");
         // The period belongs to the reporting tabs only.
         expectEqual(await again.page.getByRole("button", { name: "Previous period" }).count(), 0, "no period on the chart");
         const asked = (await requestsTo(double.url)).filter((r) => r.path.endsWith("/debug/flow"));
         expectEqual(asked.length, 0, "no trace without diagnostics");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     await check("organization-page: the owner steps the period back and forth", async () => {

@@ -102,8 +102,7 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
 
     await check("organization-policies: an emptied termination list stays empty", async () => {
       await controls.reset();
-      const first = await open("compliance");
-      try {
+      await closing(open("compliance"), async (first) => {
         const termination = section(first.page, "Termination Settings");
         await termination.getByText("ANNUAL, PARENTAL").waitFor();
         await termination.getByRole("button", { name: "Edit" }).click();
@@ -113,17 +112,12 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         await dialog.waitFor({ state: "detached" });
         expectEqual((await lastBody(double.url, "PATCH", "/termination-settings"))?.leave_types_to_pay_out, [], "payout types sent");
         expectEqual(first.errors, [], "page errors");
-      } finally {
-        await first.context.close();
-      }
-      const again = await open("compliance");
-      try {
+      });
+      await closing(open("compliance"), async (again) => {
         const termination = section(again.page, "Termination Settings");
         await termination.getByText("Leave Payout Types").waitFor();
         await untilEqual(() => termination.getByText("Leave Payout Types").locator("xpath=following-sibling::*[1]").textContent(), "—", "payout types shown");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     for (const language of ["en", "bg"]) {

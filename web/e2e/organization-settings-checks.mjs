@@ -95,8 +95,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
     await check("organization-settings: a cleared trading name is sent as null and stays cleared", async () => {
       await controls.reset();
       await withSettings({ trading_name: "Larkspur", city: "Sofia" });
-      const first = await open("general");
-      try {
+      await closing(open("general"), async (first) => {
         const details = section(first.page, "Company Details");
         await untilEqual(() => rowValue(details, "Trading Name"), "Larkspur", "trading name before");
         await details.getByRole("button", { name: "Edit" }).click();
@@ -108,15 +107,10 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         expectEqual([body?.trading_name, body?.city, body?.company_name], [null, "Sofia", "Larkspur Studio Ltd"], "cleared field sent as null");
         await untilEqual(() => rowValue(details, "Trading Name"), "—", "trading name cleared");
         expectEqual(first.errors, [], "page errors");
-      } finally {
-        await first.context.close();
-      }
-      const again = await open("general");
-      try {
+      });
+      await closing(open("general"), async (again) => {
         await untilEqual(() => rowValue(section(again.page, "Company Details"), "Trading Name"), "—", "trading name after a reload");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     await check("organization-settings: a refused save keeps the dialog's draft", async () => {
@@ -177,14 +171,11 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
       } finally {
         await first.context.close();
       }
-      const again = await open("", { path: address });
-      try {
+      await closing(open("", { path: address }), async (again) => {
         await again.page.getByRole("tab", { name: "Payroll", selected: true }).waitFor();
         await section(again.page, "Payroll Settings").waitFor();
         expectEqual(await subParam(again.page), "payroll", "sub after the fresh open");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     await check("organization-settings: a manager without the settings right reads them and sends nothing", async () => {

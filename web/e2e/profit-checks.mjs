@@ -138,20 +138,14 @@ export async function runProfitChecks({ browser, check, expectEqual, webDir, fre
     await check("profit: records in a second currency bring the note; a team member without the right is led away", async () => {
       await reset();
       await replace("profit-currencies", [{ currency: "EUR" }, { currency: "USD" }]);
-      const owner = await openProfit();
-      try {
+      await closing(openProfit(), async (owner) => {
         await owner.page.getByText(/^Amounts shown in EUR; this tenant also has records stored in other currencies/).waitFor();
         expectEqual(owner.errors, [], "page errors");
-      } finally {
-        await owner.context.close();
-      }
-      const member = await openSignedIn(browser, { pageUrl, email: MEMBER, path: "/profit" });
-      try {
+      });
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, path: "/profit" }), async (member) => {
         await member.page.waitForFunction(() => location.pathname === "/");
         expectEqual(await member.page.locator("[data-tour='profit-stats']").count(), 0, "no profit page");
-      } finally {
-        await member.context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {

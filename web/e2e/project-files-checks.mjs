@@ -68,8 +68,7 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
   };
   try {
     await check("project files: folders, search, and the preview of a picture and a CSV", async () => {
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await openFilesTab(page, "Files", "Project brief.pdf");
         expectEqual(await rowNames(page), ["Contracts", "Specs (1)", "claims-sample.txt", "hours.csv", "northwind-logo.png", "Project brief.pdf Internal"], "root rows");
         const tree = page.getByRole("navigation", { name: "Folders" });
@@ -102,9 +101,7 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         expectEqual(await table.getByRole("row").last().innerText(), 'Ivanova, Ana\tTester "QA"\t—', "quoted CSV row");
         await page.screenshot({ path: join(shotDir, "project-files-preview-csv-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project files: an upload goes through the bridge into the open folder", async () => {

@@ -80,24 +80,18 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
     });
 
     await check("project page: a team member gets no budget tab and no delete; an internal project has no budget tab", async () => {
-      const member = await openSignedIn(browser, { pageUrl, email: MEMBER, path: "/projects/proj-site" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, path: "/projects/proj-site" }), async (member) => {
         await member.page.getByRole("heading", { level: 1, name: "Harbor web shop" }).waitFor();
         await member.page.getByRole("tab", { name: /Team/ }).waitFor();
         expectEqual((await tabNames(member.page)).some((name) => name.startsWith("Budget")), false, "member's budget tab");
         expectEqual(await member.page.getByRole("button", { name: /Delete Project|Request Project Deletion/ }).count(), 0, "member's delete");
         expectEqual(member.errors, [], "page errors");
-      } finally {
-        await member.context.close();
-      }
-      const owner = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-intranet" });
-      try {
+      });
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-intranet" }), async (owner) => {
         await owner.page.getByRole("heading", { level: 1, name: "Studio intranet" }).waitFor();
         await owner.page.getByRole("tab", { name: /Team/ }).waitFor();
         expectEqual((await tabNames(owner.page)).some((name) => name.startsWith("Budget")), false, "internal project's budget tab");
-      } finally {
-        await owner.context.close();
-      }
+      });
     });
 
     await check("project page: Bulgarian texts", async () => {

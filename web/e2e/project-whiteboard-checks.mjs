@@ -161,8 +161,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
     });
 
     await check("project whiteboard: a team member only looks, and the collapsed panel stays collapsed", async () => {
-      const ana = await openBoardTab(browser, pageUrl, MEMBER);
-      try {
+      await closing(openBoardTab(browser, pageUrl, MEMBER), async (ana) => {
         await board(ana.page);
         await ana.page.getByText("Read only").waitFor();
         const panel = revisions(ana.page);
@@ -183,9 +182,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
         await revisions(ana.page).getByRole("button", { name: "Hide revisions" }).waitFor();
         expectEqual(await ana.page.evaluate(() => localStorage.getItem("corvane_wb_revisions_collapsed")), "0", "kept open");
         expectEqual(ana.errors, [], "page errors");
-      } finally {
-        await ana.context.close();
-      }
+      });
     });
 
     await check("project whiteboard: on a narrow window the panel starts collapsed below the board", async () => {

@@ -185,16 +185,13 @@ export async function runShiftDetailChecks({ browser, check, expectEqual, webDir
       await reset();
       const held = (await collection("leave-balances")).filter((b) => b.employee_id === "emp-manager");
       await replace("leave-balances", (await collection("leave-balances")).filter((b) => b.employee_id !== "emp-manager"));
-      const again = await openShifts();
-      try {
+      await closing(openShifts(), async (again) => {
         await replace("leave-balances", [...(await collection("leave-balances")), ...held]);
         await headerAction(again.page, "Leave Balances");
         await again.page.getByTestId("leave-statistics").getByTestId("leave-card").first().waitFor();
         expectEqual((await sent("POST", "/leave-balances")).length, 0, "no POST when the service has the record");
         expectEqual(again.errors, [], "page errors");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     await check("shift-detail: the detail and the statistics in both languages at both window sizes", async () => {

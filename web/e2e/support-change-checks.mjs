@@ -45,8 +45,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
   try {
     await check("support-change: an untouched form is refused and opens its failing sections; a filled one creates one change", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await page.locator("[data-change]").first().waitFor();
         await page.locator('[data-action="new-change"]').click();
         const dialog = page.getByRole("dialog", { name: "New Change Request" });
@@ -107,9 +106,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         );
         await page.getByText("11 change requests").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-change: a draft missing a plan lists it; a full draft is submitted", async () => {

@@ -263,8 +263,7 @@ async function runLongTimelineChecks({ browser, check, expectEqual, webDir, free
     }
 
     await check("tasks timeline (en): a drag pans down the long list, drawing the rows it reaches", async () => {
-      const { context, page, errors } = await openLong("en");
-      try {
+      await closing(openLong("en"), async ({ page, errors }) => {
         const pane = page.locator(TIMELINE_PANE);
         await pane.scrollIntoViewIfNeeded();
         const box = await pane.evaluate((el) => {
@@ -287,9 +286,7 @@ async function runLongTimelineChecks({ browser, check, expectEqual, webDir, free
         expectEqual(await rowPlace(page, ...(await rowAt(page, middle)), TIMELINE_PANE), { drawn: true, level: true, inView: true }, "its name level with its bar");
         await page.screenshot({ path: join(shotDir, "tasks-timeline-long-dragged-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

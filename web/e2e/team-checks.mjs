@@ -93,14 +93,11 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
             expectEqual(errors, [], "page errors");
           });
         }
-        const owner = await open(OWNER, "/roles", { language });
-        try {
+        await closing(open(OWNER, "/roles", { language }), async (owner) => {
           await owner.page.getByRole("cell", { name: "Manager" }).first().waitFor();
           await owner.page.screenshot({ path: join(shotDir, `team-roles-${language}.png`) });
           expectEqual(owner.errors, [], "page errors (roles)");
-        } finally {
-          await owner.context.close();
-        }
+        });
       });
     }
 
@@ -204,8 +201,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
 
     await check("team: the department page as the studio's manager", async () => {
       await reset();
-      const { context, page, errors } = await open(MANAGER, "/department?tab=teams&team=team-product");
-      try {
+      await closing(open(MANAGER, "/department?tab=teams&team=team-product"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Studio" }).waitFor();
         const subtitle = page.locator("header p:not([aria-hidden])");
         await subtitle.getByText("6 members").waitFor();
@@ -225,9 +221,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         const asked = new Set((await requests()).filter((r) => r.path.endsWith("/team-activity-summary")).map((r) => r.query.team_id));
         expectEqual([...asked].sort(), ["team-platform", "team-product"], "teams summarised");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("team: the owner duplicates a role and meets the delete guard", async () => {

@@ -8,6 +8,7 @@
 // build/e2e/team-members-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
 
@@ -93,8 +94,7 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
 
     await check("team-members: the manager's row menus by rank", async () => {
       await reset();
-      const { context, page, errors } = await open(MANAGER, "en", WIDE);
-      try {
+      await closing(open(MANAGER, "en", WIDE), async ({ page, errors }) => {
         await membersTab(page, true);
         // This manager holds no change rights over people, only the right to
         // add them, so he asks for every change; no preset holds the transfer.
@@ -114,9 +114,7 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
         await page.getByRole("dialog").waitFor();
         await page.screenshot({ path: join(shotDir, "team-members-manager-en-wide.png") });
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

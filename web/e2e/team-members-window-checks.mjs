@@ -7,6 +7,7 @@
 // build/e2e/team-members-window-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { withLargeTeam } from "./service-double/demo-variants.mjs";
 
@@ -31,8 +32,7 @@ export async function runTeamMembersWindowChecks({ browser, check, expectEqual, 
       const en = language === "en";
       for (const [size, viewport] of SIZES) {
         await check(`team-members-window: a team of ${PEOPLE} in ${language} at ${size}`, async () => {
-          const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MANAGER, path: "/team", language, viewport, timeout: 15000 });
-          try {
+          await closing(openSignedIn(browser, { pageUrl, email: MANAGER, path: "/team", language, viewport, timeout: 15000 }), async ({ page, errors }) => {
             await page.getByRole("tab", { name: en ? /^Members/ : /^Членове/ }).click();
             const table = page.locator("[data-tour='team-table']");
             await table.waitFor();
@@ -77,9 +77,7 @@ export async function runTeamMembersWindowChecks({ browser, check, expectEqual, 
             await page.keyboard.press("Escape");
             await page.getByRole("menu").waitFor({ state: "detached" });
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

@@ -21,8 +21,7 @@ import { FIRST_SCREEN_MS } from "./waits.mjs";
  */
 export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir }) {
   await check("dashboard title bar: the day's shift, its timeline and the timer mirror", async () => {
-    const { context, page, errors } = await pageContext(browser, { viewport: { width: 1280, height: 800 }, bridge: false });
-    try {
+    await closing(pageContext(browser, { viewport: { width: 1280, height: 800 }, bridge: false }), async ({ page, errors }) => {
       await signInOnCheckPage(page, pageUrl, "__dashboardCheck", "ana@larkspur.example");
       const bar = page.getByTestId("dashboard-title-bar");
       await bar.getByText("Day shift").waitFor({ timeout: FIRST_SCREEN_MS });
@@ -91,9 +90,7 @@ export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, 
       await banner.getByRole("button", { name: "Restarting…" }).waitFor();
       await page.screenshot({ path: join(shotDir, "title-bar-update.png") });
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-    }
+    });
   });
 
   await check("dashboard frame: a member awaiting placement sees only the placement screen under the title bar", async () => {
