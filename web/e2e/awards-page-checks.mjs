@@ -15,7 +15,8 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedInThenPinned, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 import { withAwards } from "./service-double/demo-variants.mjs";
@@ -27,24 +28,8 @@ const MEMBER = "ana@larkspur.example";
 const WIDE = { width: 1280, height: 800 };
 const NARROW = { width: 1100, height: 680 };
 
-/** The demo's moment and zone, set before the page draws a date. @param {Page} page */
-async function pinClock(page) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Emulation.setTimezoneOverride", { timezoneId: "Europe/Sofia" });
-  await page.clock.setFixedTime(GOALS_PINNED_NOW);
-}
-
 /** The ids of the award cards shown, in order. @param {Page} page */
 const cardIds = (page) => page.locator("[data-award-card]").evaluateAll((nodes) => nodes.map((n) => n.getAttribute("data-award-card")));
-
-/** The header's entry in the dots menu. @param {Page} page @param {string} name @param {string} more */
-async function overflowAction(page, name, more) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: more }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
 
 /** Picks an option of a filter bar's dropdown. @param {Page} page @param {string} trigger @param {string} option */
 async function pick(page, trigger, option) {
@@ -64,15 +49,8 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
   };
   try {
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
-    const open = async (email, language, viewport) => {
-      const opened = await openSignedIn(browser, { pageUrl, email, path: "/", language, viewport, timeout: 15000 });
-      await pinClock(opened.page);
-      await opened.page.evaluate(() => {
-        history.pushState({}, "", "/awards");
-        dispatchEvent(new PopStateEvent("popstate"));
-      });
-      return opened;
-    };
+    const open = (email, language, viewport) =>
+      openSignedInThenPinned(browser, { pageUrl, email, language, viewport, timeout: 15000, path: "/awards", pinned: { at: GOALS_PINNED_NOW, timezoneId: "Europe/Sofia" } });
 
     for (const language of ["en", "bg"]) {
       const en = language === "en";
@@ -133,7 +111,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
         await page.keyboard.press("Escape");
         await certificate.waitFor({ state: "detached" });
 
-        await overflowAction(page, "How it works", "More actions");
+        await headerAction(page, "How it works", "More actions");
         const guide = page.getByRole("dialog", { name: "How Awards Work" });
         await guide.getByText("700+ pts").waitFor();
         await guide.getByText("1,200+").waitFor();
@@ -145,7 +123,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
         await page.locator("[data-award-department]").first().waitFor();
         await pick(page, "All types", "Milestone");
         await catchSaves(page);
-        await overflowAction(page, "Export", "More actions");
+        await headerAction(page, "Export", "More actions");
         const dialog = page.getByRole("dialog", { name: "Export Awards" });
         await dialog.getByText("Export 3 awards.").waitFor();
         await dialog.getByRole("button", { name: "Export CSV" }).click();

@@ -9,7 +9,7 @@ import { join, resolve } from "node:path";
 import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { runDashboardLookChecks } from "./dashboard-look-checks.mjs";
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
-import { startPagesCheck } from "./dashboard-session.mjs";
+import { navigateInFrame, startPagesCheck } from "./dashboard-session.mjs";
 import { runHeaderChecks } from "./header-checks.mjs";
 import { runSearchChecks } from "./search-checks.mjs";
 import { runTitleBarChecks } from "./title-bar-checks.mjs";
@@ -48,10 +48,7 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
           expectEqual(await nav.getByRole("button", { name: "Roles" }).count(), account.roles ? 1 : 0, "roles item");
           await page.screenshot({ path: join(shotDir, `sidebar-${account.who}.png`) });
           // A guarded address opened from inside the frame.
-          await page.evaluate(() => {
-            history.pushState({}, "", "/roles");
-            dispatchEvent(new PopStateEvent("popstate"));
-          });
+          await navigateInFrame(page, "/roles");
           await page.waitForFunction(
             (want) => location.pathname === want,
             account.roles ? "/roles" : "/",

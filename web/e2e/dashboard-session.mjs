@@ -141,6 +141,17 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
 }
 
 /**
+ * Moves the signed-in frame to `path` as a link inside it would, without
+ * loading the page again. @param {import("playwright-core").Page} page @param {string} path
+ */
+export async function navigateInFrame(page, path) {
+  await page.evaluate((to) => {
+    history.pushState({}, "", to);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, path);
+}
+
+/**
  * Signed in as above, then moved to `path` once the frame's navigation is drawn.
  * @param {import("playwright-core").Browser} browser
  * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean; clock?: PinnedClock }} options
@@ -148,11 +159,24 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
 export async function openSignedIn(browser, options) {
   const opened = await signedInContext(browser, options);
   await opened.page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
-  await opened.page.evaluate((to) => {
-    history.pushState({}, "", to);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, options.path);
+  await navigateInFrame(opened.page, options.path);
   await pageArrived(opened.page);
+  return opened;
+}
+
+/**
+ * Signed in on the dashboard's first page on the real clock; then, before
+ * the frame moves to `path`, the page's clock stopped at `pinned.at` in the
+ * zone `pinned.timezoneId`, so the page draws every date on that moment.
+ * @param {import("playwright-core").Browser} browser
+ * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; pinned: { at: number; timezoneId: string } }} options
+ */
+export async function openSignedInThenPinned(browser, { pinned, path, ...options }) {
+  const opened = await openSignedIn(browser, { ...options, path: "/" });
+  const cdp = await opened.page.context().newCDPSession(opened.page);
+  await cdp.send("Emulation.setTimezoneOverride", { timezoneId: pinned.timezoneId });
+  await opened.page.clock.setFixedTime(pinned.at);
+  await navigateInFrame(opened.page, path);
   return opened;
 }
 

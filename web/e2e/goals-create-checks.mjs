@@ -13,7 +13,7 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedInThenPinned, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 
 /**
@@ -24,13 +24,6 @@ const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
 const WIDE = { width: 1280, height: 800 };
 const NARROW = { width: 1100, height: 680 };
-
-/** @param {Page} page */
-async function pinClock(page) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Emulation.setTimezoneOverride", { timezoneId: "Europe/Sofia" });
-  await page.clock.setFixedTime(GOALS_PINNED_NOW);
-}
 
 const TEXTS = {
   en: { templates: "Templates", newGoal: "New Goal", wizard: "Create New Goal", create: "Create Goal", newTemplate: "New Template", reset: "Reset Defaults", resetYes: "Reset", save: "Save Template", del: "Delete", yourself: "For: Yourself", assign: "Assign To", productivity: "Productivity", financial: "Financial", attendance: "Attendance", period: "Period" },
@@ -55,15 +48,8 @@ export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir
   };
   try {
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
-    const open = async (email, language, viewport) => {
-      const opened = await openSignedIn(browser, { pageUrl, email, path: "/", language, viewport, timeout: 15000 });
-      await pinClock(opened.page);
-      await opened.page.evaluate(() => {
-        history.pushState({}, "", "/goals");
-        dispatchEvent(new PopStateEvent("popstate"));
-      });
-      return opened;
-    };
+    const open = (email, language, viewport) =>
+      openSignedInThenPinned(browser, { pageUrl, email, language, viewport, timeout: 15000, path: "/goals", pinned: { at: GOALS_PINNED_NOW, timezoneId: "Europe/Sofia" } });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const x = TEXTS[language];

@@ -11,7 +11,7 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedInThenPinned, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 
 /**
@@ -29,13 +29,6 @@ const VIEW_TEAM = { "goals.manage.own_team": "view" };
 /** @param {Page} page @param {string} id */
 const card = (page, id) => page.locator(`[data-goal-card='${id}']`);
 
-/** The demo's moment and zone, set before anything on the goals page draws a date. @param {Page} page */
-async function pinClock(page) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Emulation.setTimezoneOverride", { timezoneId: "Europe/Sofia" });
-  await page.clock.setFixedTime(GOALS_PINNED_NOW);
-}
-
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-detail-check", page: "e2e/dashboard-check/index.html" });
@@ -51,15 +44,8 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
   };
   try {
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
-    const open = async (email, language, viewport) => {
-      const opened = await openSignedIn(browser, { pageUrl, email, path: "/", language, viewport, timeout: 15000 });
-      await pinClock(opened.page);
-      await opened.page.evaluate(() => {
-        history.pushState({}, "", "/goals");
-        dispatchEvent(new PopStateEvent("popstate"));
-      });
-      return opened;
-    };
+    const open = (email, language, viewport) =>
+      openSignedInThenPinned(browser, { pageUrl, email, language, viewport, timeout: 15000, path: "/goals", pinned: { at: GOALS_PINNED_NOW, timezoneId: "Europe/Sofia" } });
 
     for (const language of ["en", "bg"]) {
       const en = language === "en";

@@ -10,7 +10,7 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS, NAVIGATION_MS, pageArrived, untilEqual } from "./waits.mjs";
@@ -139,10 +139,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
           await held;
           await route.fallback();
         });
-        await page.evaluate(() => {
-          history.pushState({}, "", "/goals");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/goals");
         await page.getByText("Loading goals...").waitFor();
         await page.screenshot({ path: join(shotDir, "goals-loading-en.png") });
         // Every read of the list fails, retries included, until the faults are taken away.
@@ -171,10 +168,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         await again.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null, null, { timeout: FIRST_SCREEN_MS });
         await again.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p, { realtime: false }), [MANAGER, DEMO_PASSWORD]);
         await again.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
-        await again.evaluate(() => {
-          history.pushState({}, "", "/goals");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(again, "/goals");
         await pageArrived(again);
         await again.getByRole("radio", { name: "Timeline", checked: true }).waitFor();
         expectEqual(errors, [], "page errors");

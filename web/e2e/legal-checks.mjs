@@ -8,7 +8,7 @@
 import { join, resolve } from "node:path";
 
 import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
-import { doubleControls, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, navigateInFrame, startPagesCheck } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
 import { settled } from "./waits.mjs";
 
@@ -161,10 +161,7 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
         expectEqual(await page.evaluate(() => /** @type {any} */ (window).__ran ?? null), null, "nothing from the body ran");
 
         // The legal page, reached from the sidebar's footer.
-        await page.evaluate(() => {
-          history.pushState({}, "", "/legal");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/legal");
         await page.getByRole("heading", { name: "Legal documents" }).waitFor();
         const employer = page.locator("section", { has: page.getByRole("heading", { name: "Your employer's notices" }) });
         await employer.getByText("Acknowledged").waitFor();
@@ -187,10 +184,7 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
         await prompt.locator("[data-modal-body]").evaluate((body) => body.scrollTo(0, body.scrollHeight));
         await prompt.getByRole("button", { name: "Прочетох и потвърждавам" }).click();
         await prompt.waitFor({ state: "detached" });
-        await page.evaluate(() => {
-          history.pushState({}, "", "/legal");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/legal");
         await page.getByRole("heading", { name: "Правни документи" }).waitFor();
         await page.getByRole("button", { name: /Компоненти на интерфейса/ }).click();
         const dialog = page.getByRole("dialog", { name: "Компоненти на интерфейса" });

@@ -8,7 +8,7 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { apiAs, doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { apiAs, doubleControls, navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const MEMBER = "ana@larkspur.example";
 
@@ -84,10 +84,7 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         expectEqual(saved.at(-1)?.body.decisions, ["Keep the address step on one page", "Ship the new form next sprint"], "decisions trimmed");
         expectEqual(saved.at(-1)?.body.action_items.length, 1, "the blank action item is dropped");
 
-        await page.evaluate(() => {
-          history.pushState({}, "", "/meetings/64d000000000000000000101");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/meetings/64d000000000000000000101");
         await page.getByRole("heading", { level: 1, name: "Daily stand-up" }).waitFor();
         await page.getByText("The minutes are written once the meeting ends.").waitFor();
         expectEqual(await page.getByRole("button", { name: "Write minutes" }).count(), 0, "no writing while live");
@@ -108,10 +105,7 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("button", { name: "Напиши протокол" }).click();
         await page.getByRole("button", { name: "Запази протокола" }).waitFor();
         await page.screenshot({ path: join(shotDir, "meetings-minutes-write-bg.png") });
-        await page.evaluate(() => {
-          history.pushState({}, "", "/meetings/64d000000000000000000101");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/meetings/64d000000000000000000101");
         await page.getByRole("heading", { level: 1, name: "Daily stand-up" }).waitFor();
         await page.getByText("Приключи срещата").first().waitFor();
         await page.getByRole("textbox", { name: "Съобщение" }).fill("Здравейте @");

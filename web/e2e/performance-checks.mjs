@@ -10,7 +10,8 @@
 import { join, resolve } from "node:path";
 
 import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
-import { doubleControls, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, navigateInFrame, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { pdfShownText } from "./pdf-text.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 
@@ -73,10 +74,7 @@ const statValue = (page, title) =>
 async function openPerformance(browser, pageUrl, language, email = MEMBER.email) {
   const { context, page, errors } = await pageContext(browser, { viewport: { width: 1280, height: 900 }, language, bridge: false });
   await signInOnCheckPage(page, pageUrl, "__performanceCheck", email, { navigation: { timeout: 30000 } });
-  await page.evaluate(() => {
-    history.pushState({}, "", "/performance");
-    dispatchEvent(new PopStateEvent("popstate"));
-  });
+  await navigateInFrame(page, "/performance");
   return { context, page, errors };
 }
 
@@ -85,19 +83,6 @@ async function lastSavedFile(page) {
   await page.waitForFunction(() => /** @type {any} */ (window).__savedFiles.length > 0);
   const file = await page.evaluate(() => /** @type {any} */ (window).__savedFiles.pop());
   return { path: file.path, bytes: Uint8Array.from(file.data) };
-}
-
-/**
- * A header action: its button while it fits the header, else the entry of
- * the dots menu it folded into.
- * @param {Page} page @param {string} name @param {string} moreLabel
- */
-async function headerAction(page, name, moreLabel) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: moreLabel }).click();
-  await page.getByRole("menuitem", { name }).click();
 }
 
 /** Every drawn chart has its svg. @param {Page} page */

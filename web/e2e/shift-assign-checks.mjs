@@ -11,6 +11,7 @@ import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
 import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { withShiftsFloor } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -18,15 +19,6 @@ const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
 
 /** @typedef {import("playwright-core").Page} Page @typedef {import("playwright-core").Locator} Locator */
-
-/** @param {Page} page @param {string | RegExp} name */
-async function headerAction(page, name) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: typeof name === "string" });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: /More actions|Още действия/ }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
 
 // Counts the window event in the page, through the bridge the check page hands over.
 /** @param {Page} page */

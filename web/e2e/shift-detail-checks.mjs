@@ -10,6 +10,7 @@ import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { withShiftChanges } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -18,15 +19,6 @@ const MANAGER = "georgi@larkspur.example";
 const MONDAY = "7b008".padStart(24, "0");
 const WEDNESDAY = "7b010".padStart(24, "0");
 const THURSDAY = "7b011".padStart(24, "0");
-
-/** @param {import("playwright-core").Page} page @param {string} name */
-async function headerAction(page, name) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: /More actions|Още действия/ }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
 
 // Counts `shifts-changed` on the window channel from another sender's side,
 // as the timer window hears it.

@@ -9,21 +9,13 @@ import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { withShiftsFloor } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
-
-/** @param {import("playwright-core").Page} page @param {string} name */
-async function headerAction(page, name) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: /More actions|Още действия/ }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
 
 /**
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run

@@ -9,7 +9,7 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { withSupportDesk } from "./service-double/demo-variants.mjs";
@@ -52,10 +52,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
     await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null, null, { timeout: FIRST_SCREEN_MS });
     await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password, { realtime: false }), [OWNER, DEMO_PASSWORD]);
     await page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
-    await page.evaluate(() => {
-      history.pushState({}, "", "/support");
-      dispatchEvent(new PopStateEvent("popstate"));
-    });
+    await navigateInFrame(page, "/support");
     await page.locator('[data-tour="support-tabs"]').waitFor();
   };
   /** @param {import("playwright-core").Page} page */
@@ -82,10 +79,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         expectEqual(pages.includes("2"), true, "the second page of incidents was read");
         await page.screenshot({ path: join(shotDir, "support-deep-link-en.png") });
         // A change request link lands on its tab; one the list lacks opens nothing.
-        await page.evaluate(() => {
-          history.pushState({}, "", "/support?change_request=cr-1");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/support?change_request=cr-1");
         await page.getByRole("tab", { name: /Changes/, selected: true }).waitFor();
         await page.locator("[data-change]").first().waitFor();
         expectEqual(await page.getByRole("dialog").count(), 0, "no change request opens");

@@ -11,7 +11,7 @@ import { join, resolve } from "node:path";
 
 import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { startCheckPages } from "./check-page.mjs";
-import { doubleControls, requestsTo } from "./dashboard-session.mjs";
+import { doubleControls, navigateInFrame, requestsTo } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
@@ -181,10 +181,7 @@ export async function runTaskTimeChecks({ browser, check, expectEqual, webDir, f
         page.setDefaultTimeout(10000);
         await signInOnCheckPage(page, frameUrl, "__dashboardCheck", "ana@larkspur.example");
         await page.getByRole("navigation", { name: "Main navigation" }).waitFor({ timeout: FIRST_SCREEN_MS });
-        await page.evaluate(() => {
-          history.pushState({}, "", "/performance");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/performance");
         const panel = page.getByRole("region", { name: "Task time" });
         const row = panel.locator("li", { hasText: "11:00 – 12:00" });
         await row.waitFor();

@@ -10,7 +10,8 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
 
@@ -34,15 +35,6 @@ const toast = (page, text) => page.getByRole("alert").filter({ hasText: text }).
 /** Every drawn chart has its svg. @param {Page} page */
 const chartsDrawn = (page) =>
   page.waitForFunction(() => [...document.querySelectorAll(".recharts-responsive-container")].every((c) => c.querySelector("svg")));
-
-/** The header's action, or its entry in the dots menu. @param {Page} page @param {string} name @param {string} more */
-async function headerAction(page, name, more) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: more }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
 
 /**
  * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
@@ -78,10 +70,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
             await page.screenshot({ path: join(shotDir, `team-add-member-${language}-${size}.png`) });
             await page.keyboard.press("Escape");
 
-            await page.evaluate(() => {
-              history.pushState({}, "", "/department");
-              dispatchEvent(new PopStateEvent("popstate"));
-            });
+            await navigateInFrame(page, "/department");
             await page.getByRole("heading", { level: 1, name: "Studio" }).waitFor();
             await page.getByRole("radio", { name: en ? "Month" : "Месец" }).click();
             await page.getByText(en ? "Daily Breakdown" : "Разбивка по дни").waitFor();
@@ -190,10 +179,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         if (/[€£$]|lv\d/.test(text)) throw new Error(`pay shown: ${text}`);
         const teams = new Set((await requests()).filter((r) => r.path.includes("/time-entries/team-")).map((r) => r.query.team_id));
         expectEqual([...teams], ["team-product"], "teams asked");
-        await page.evaluate(() => {
-          history.pushState({}, "", "/roles");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/roles");
         await page.waitForFunction(() => location.pathname === "/");
         expectEqual(errors, [], "page errors");
       });
