@@ -9,32 +9,21 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { apiAs, doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
-import { withSupportDesk } from "./service-double/demo-variants.mjs";
+import { apiAs, doubleControls, requestsTo } from "./dashboard-session.mjs";
+import { startSupportDesk, supportPageOpener } from "./support-desk.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runSupportChangeChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({
-    webDir,
-    freePort,
-    dir: "support-change-check",
-    page: "e2e/dashboard-check/index.html",
-    doubleOptions: { company: withSupportDesk },
-  });
+  const { double, pageUrl, close } = await startSupportDesk({ webDir, freePort, dir: "support-change-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset } = doubleControls(double.url);
   /** @param {string} method @param {string} end */
   const bodiesTo = async (method, end) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(end)).map((r) => r.body);
 
-  /** @param {{ language?: "en" | "bg"; viewport?: { width: number; height: number }; path?: string }} [options] */
-  const openSupport = async ({ language = "en", viewport = { width: 1280, height: 800 }, path = "/support?tab=changes" } = {}) => {
-    const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, viewport, path });
-    await opened.page.locator('[data-tour="support-tabs"]').waitFor();
-    return opened;
-  };
+  const openSupport = supportPageOpener(browser, { pageUrl, email: OWNER, path: "/support?tab=changes" });
   /** @param {import("playwright-core").Page} page @param {string} title */
   const detail = (page, title) => page.getByRole("dialog", { name: title });
   /** @param {import("playwright-core").Locator} modal */

@@ -9,10 +9,10 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { doubleControls, navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, navigateInFrame, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { withSupportDesk } from "./service-double/demo-variants.mjs";
+import { startSupportDesk, supportPageOpener } from "./support-desk.mjs";
 import { FIRST_SCREEN_MS, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -22,26 +22,12 @@ const MEMBER = "ana@larkspur.example";
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runSupportChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({
-    webDir,
-    freePort,
-    dir: "support-check",
-    // The dashboard check page, for its toasts and the bridge the export's save dialog is stubbed on.
-    page: "e2e/dashboard-check/index.html",
-    doubleOptions: { company: withSupportDesk },
-  });
+  const { double, pageUrl, close } = await startSupportDesk({ webDir, freePort, dir: "support-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset } = doubleControls(double.url);
 
-  /**
-   * The support page, signed in, once the incident list has arrived.
-   * @param {{ email?: string; language?: "en" | "bg"; viewport?: { width: number; height: number }; path?: string }} [options]
-   */
-  const openSupport = async ({ email = OWNER, language = "en", viewport = { width: 1280, height: 800 }, path = "/support" } = {}) => {
-    const opened = await openSignedIn(browser, { pageUrl, email, language, viewport, path });
-    await opened.page.locator('[data-tour="support-tabs"]').waitFor();
-    return opened;
-  };
+  // The support page, signed in, once the incident list has arrived.
+  const openSupport = supportPageOpener(browser, { pageUrl, email: OWNER, path: "/support" });
   /**
    * The page loaded afresh and signed in again, back on the support page;
    * the web view's storage stays.

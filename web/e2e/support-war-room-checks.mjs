@@ -13,9 +13,9 @@ import { io } from "socket.io-client";
 
 import { board } from "./board-canvas.mjs";
 import { closing } from "./check-browser.mjs";
-import { doubleControls, lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, lastBody, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { withSupportDesk } from "./service-double/demo-variants.mjs";
+import { startSupportDesk } from "./support-desk.mjs";
 import { untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -44,13 +44,7 @@ async function secondPerson(url, email, roomId) {
  * @param {import("./groups.mjs").GroupRun} run
  */
 export async function runSupportWarRoomChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({
-    webDir,
-    freePort,
-    dir: "support-war-room-check",
-    page: "e2e/dashboard-check/index.html",
-    doubleOptions: { company: withSupportDesk },
-  });
+  const { double, pageUrl, close } = await startSupportDesk({ webDir, freePort, dir: "support-war-room-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset } = doubleControls(double.url);
   /** @param {{ language?: "en" | "bg"; viewport?: { width: number; height: number }; path?: string }} [options] */
