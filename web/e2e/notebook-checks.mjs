@@ -6,7 +6,7 @@
 // in build/e2e/notebook-*.png.
 import { join, resolve } from "node:path";
 
-import { board, inked, inkedIn, pixel, until } from "./board-canvas.mjs";
+import { board, dragOver, inked, inkedIn, pixel, until } from "./board-canvas.mjs";
 import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
@@ -67,11 +67,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
 
         // Ana draws a rectangle well away from the stored shapes.
         await ana.page.getByRole("button", { name: "Rectangle" }).click();
-        await ana.page.mouse.move(anaBox.x + 560, anaBox.y + 420);
-        await ana.page.mouse.down();
-        await ana.page.mouse.move(anaBox.x + 640, anaBox.y + 470, { steps: 6 });
-        await ana.page.mouse.move(anaBox.x + 700, anaBox.y + 500, { steps: 6 });
-        await ana.page.mouse.up();
+        await dragOver(ana.page, anaBox, [[560, 420], [640, 470], [700, 500]], 6);
         await until(georgi.page, async () => inked(await pixel(georgi.page, 560, 460), surface), "Ana's rectangle on Georgi's board");
 
         // Georgi's pointer shows on Ana's board with his name.
@@ -81,11 +77,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
 
         // And Georgi's stroke reaches Ana.
         await georgi.page.getByRole("toolbar").getByRole("button", { name: "Draw", exact: true }).click();
-        await georgi.page.mouse.move(georgiBox.x + 150, georgiBox.y + 300);
-        await georgi.page.mouse.down();
-        await georgi.page.mouse.move(georgiBox.x + 250, georgiBox.y + 340, { steps: 10 });
-        await georgi.page.mouse.move(georgiBox.x + 350, georgiBox.y + 300, { steps: 10 });
-        await georgi.page.mouse.up();
+        await dragOver(georgi.page, georgiBox, [[150, 300], [250, 340], [350, 300]], 10);
         await until(ana.page, () => inkedIn(ana.page, { x: 190, y: 295, w: 120, h: 50 }, surface), "Georgi's stroke on Ana's board");
         await ana.page.screenshot({ path: join(shotDir, "notebook-shared-ana.png") });
         await georgi.page.screenshot({ path: join(shotDir, "notebook-shared-georgi.png") });
@@ -115,11 +107,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
             ? route.fulfill({ status: 409, contentType: "application/json", body: JSON.stringify({ message: "The board is locked" }) })
             : route.fallback(),
         );
-        await ana.page.mouse.move(box.x + 560, box.y + 460);
-        await ana.page.mouse.down();
-        await ana.page.mouse.move(box.x + 660, box.y + 520, { steps: 8 });
-        await ana.page.mouse.move(box.x + 760, box.y + 560, { steps: 8 });
-        await ana.page.mouse.up();
+        await dragOver(ana.page, box, [[560, 460], [660, 520], [760, 560]], 8);
         await ana.page.getByText("Could not save to this notebook").waitFor();
         await ana.page.getByText("The board is locked").waitFor();
         await until(ana.page, async () => inked(await pixel(ana.page, 560, 460), surface) && !inked(await pixel(ana.page, 760, 560), surface), "the rectangle back in its place");

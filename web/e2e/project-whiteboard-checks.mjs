@@ -7,7 +7,7 @@
 // build/e2e/project-whiteboard-*.png.
 import { join, resolve } from "node:path";
 
-import { board, inkedNear, pixel, until } from "./board-canvas.mjs";
+import { board, dragOver, inkedNear, pixel, until } from "./board-canvas.mjs";
 import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { settled } from "./waits.mjs";
@@ -79,11 +79,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
 
         // Georgi draws a rectangle away from the stored shapes; Elena sees it.
         await georgi.page.getByRole("button", { name: "Rectangle" }).click();
-        await georgi.page.mouse.move(box.x + 520, box.y + 420);
-        await georgi.page.mouse.down();
-        await georgi.page.mouse.move(box.x + 580, box.y + 460, { steps: 6 });
-        await georgi.page.mouse.move(box.x + 640, box.y + 500, { steps: 6 });
-        await georgi.page.mouse.up();
+        await dragOver(georgi.page, box, [[520, 420], [580, 460], [640, 500]], 6);
         await until(elena.page, () => inkedNear(elena.page, 520, 460, surface), "Georgi's rectangle on Elena's board");
         await until(georgi.page, async () => (await stored()).length === 4, "the rectangle stored");
 
