@@ -9,7 +9,7 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { signInOnCheckPage } from "./check-browser.mjs";
+import { closing, signInOnCheckPage } from "./check-browser.mjs";
 import { checkContext, doubleControls, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -66,19 +66,14 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
   const shotDir = resolve(webDir, "../build/e2e");
 
   /** @param {"en" | "bg"} language @param {{ width: number; height: number }} viewport @param {(page: Page) => Promise<void>} body */
-  const signedIn = async (language, viewport, body) => {
-    const { context, page, errors } = await checkContext(browser, { language, viewport, timeout: 15000 });
-    try {
+  const signedIn = (language, viewport, body) =>
+    closing(checkContext(browser, { language, viewport, timeout: 15000 }), async ({ page, errors }) => {
       await signInOnCheckPage(page, pageUrl, "__departmentsCheck", OWNER);
       await page.getByRole("button", { name: "New department" }).waitFor();
       await clearRequests();
       await body(page);
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-      await reset();
-    }
-  };
+    }).finally(reset);
   /** @param {Page} page @param {string} name */
   const shot = async (page, name) => {
     await settled(page);

@@ -7,7 +7,7 @@
 // run's check build; screenshots land in build/e2e/legal-*.png.
 import { join, resolve } from "node:path";
 
-import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { doubleControls, navigateInFrame, startPagesCheck } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
 import { settled } from "./waits.mjs";
@@ -53,17 +53,12 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
    * @param {"en" | "bg"} language @param {"frame" | "security"} view
    * @param {(page: Page, errors: string[]) => Promise<void>} body
    */
-  const signedIn = async (language, view, body, size = { width: 1280, height: 800 }, email = MEMBER) => {
-    const { context, page, errors } = await pageContext(browser, { viewport: size, language });
-    try {
+  const signedIn = (language, view, body, size = { width: 1280, height: 800 }, email = MEMBER) =>
+    closing(pageContext(browser, { viewport: size, language }), async ({ page, errors }) => {
       await signInOnCheckPage(page, pageUrl, "__legalCheck", email, { args: [view] });
       await body(page, errors);
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-      await reset();
-    }
-  };
+    }).finally(reset);
 
   try {
     await check("legal: the team member enrols in two-factor and saves the backup codes", async () => {

@@ -8,7 +8,7 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { signInOnCheckPage } from "./check-browser.mjs";
+import { closing, signInOnCheckPage } from "./check-browser.mjs";
 import { checkContext, doubleControls, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
@@ -35,17 +35,12 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
    * @param {"en" | "bg"} language @param {"frame" | "roles" | "client" | "domains"} view
    * @param {(page: Page) => Promise<void>} body
    */
-  const signedIn = async (language, view, body) => {
-    const { context, page, errors } = await checkContext(browser, { language, viewport: { width: 1280, height: 860 }, timeout: 10000 });
-    try {
+  const signedIn = (language, view, body) =>
+    closing(checkContext(browser, { language, viewport: { width: 1280, height: 860 }, timeout: 10000 }), async ({ page, errors }) => {
       await signInOnCheckPage(page, pageUrl, "__rolesCheck", OWNER, { args: [view] });
       await body(page);
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-      await reset();
-    }
-  };
+    }).finally(reset);
 
   try {
     for (const language of /** @type {const} */ (["en", "bg"])) {

@@ -9,7 +9,7 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { signInOnCheckPage } from "./check-browser.mjs";
+import { closing, signInOnCheckPage } from "./check-browser.mjs";
 import { apiAs, checkContext, doubleControls, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
@@ -48,17 +48,12 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
     (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(teams|employees)(\/|$)/.test(r.path)).map((r) => ({ line: `${r.method} ${r.path.replace(/^\/api\/v1/, "")}`, body: r.body ?? null }));
 
   /** @param {"en" | "bg"} language @param {(page: Page) => Promise<void>} body */
-  const signedIn = async (language, body) => {
-    const { context, page, errors } = await checkContext(browser, { language, viewport: VIEWPORTS[language], timeout: 10000 });
-    try {
+  const signedIn = (language, body) =>
+    closing(checkContext(browser, { language, viewport: VIEWPORTS[language], timeout: 10000 }), async ({ page, errors }) => {
       await signInOnCheckPage(page, pageUrl, "__teamDialogsCheck", OWNER);
       await body(page);
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-      await reset();
-    }
-  };
+    }).finally(reset);
 
   try {
     for (const language of /** @type {const} */ (["en", "bg"])) {
