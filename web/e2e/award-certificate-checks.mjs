@@ -87,10 +87,11 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
         await dialog.getByText("€10.00").waitFor();
         await catchSaves(page);
         await dialog.getByRole("button", { name: "Изтегли картата" }).click();
-        const bytes = await writtenTo(page, `/tmp/${PDF_NAME}`);
-        // The toast goes after a while, and reading the PDF back below can take
-        // longer than that on a busy machine: look for it first.
+        // The toast comes once the file is written and goes after a while, and
+        // handing the PDF's bytes over from the page can take longer than that
+        // on a busy machine: look for it first.
         await page.getByText("Изтегли картата").last().waitFor();
+        const bytes = await writtenTo(page, `/tmp/${PDF_NAME}`);
         const proposed = (await savedEntries(page)).find((s) => s.defaultPath);
         expectEqual(proposed?.filters, [{ name: "PDF", extensions: ["pdf"] }, { name: "Всички файлове", extensions: ["*"] }], "the save dialog's filters");
         expectEqual(bytes.subarray(0, 5).toString("latin1"), "%PDF-", "a PDF is written");
