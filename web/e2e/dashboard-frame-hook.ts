@@ -32,12 +32,15 @@ function Realtime() {
   return null;
 }
 
-export function exposeDashboardCheck(): void {
+// `afterSignIn` runs once the session is signed in, before the frame is
+// mounted.
+export function exposeDashboardCheck({ afterSignIn }: { afterSignIn?: () => void } = {}): void {
   Object.assign(window, {
     __dashboardCheck: {
       async signIn(email: string, password: string, options: { realtime?: boolean } = {}) {
         await translationsReady;
         await useAuthStore.getState().login(email, password);
+        afterSignIn?.();
         const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
         createRoot(document.getElementById("root")!).render(
           createElement(
