@@ -8,6 +8,7 @@
 // build/e2e/ai-access-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withAiEmployeePage } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -22,8 +23,7 @@ const VEGA = "emp-ai-vega";
 export async function runAiAccessChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-access-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, grant } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, grant, clearRequests } = doubleControls(double.url);
   /** @param {string} method @param {RegExp} path */
   const sent = async (method, path) => (await requestsTo(double.url)).filter((r) => r.method === method && path.test(r.path));
   /** @param {string} id @param {{ email?: string; language?: "en" | "bg"; viewport?: { width: number; height: number }; tab?: string }} [options] */
@@ -35,8 +35,7 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
   try {
     await check("ai-access: the owner adds and removes a host and saves the whole list; a refused save keeps it", async () => {
       await reset();
-      const { context, page, errors } = await openAi(VEGA);
-      try {
+      await closing(openAi(VEGA), async ({ page, errors }) => {
         const hosts = page.getByRole("list", { name: "Websites" });
         await hosts.getByText("shop.harbor.example").waitFor();
         await page.getByText("preview.harbor.example").waitFor();
@@ -62,15 +61,12 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         await hosts.getByText("refuse.example.com").waitFor();
         expectEqual(await page.getByRole("button", { name: "Save websites" }).isEnabled(), true, "save offered again");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-access: the owner revokes a connection", async () => {
       await reset();
-      const { context, page, errors } = await openAi(VEGA);
-      try {
+      await closing(openAi(VEGA), async ({ page, errors }) => {
         await page.getByText("Corvane machine agent").waitFor();
         await page.getByText("cli-7f3a").waitFor();
         await page.getByText(/never used/).waitFor();
@@ -83,17 +79,14 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         await untilEqual(async () => page.getByText("cli-7f3a").count(), 0, "revoked connection gone");
         expectEqual((await sent("DELETE", /connections/)).map((r) => r.path), ["/ai-employees/emp-ai-vega/connections/grant-2"], "one DELETE");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-access: a team member sees no edit or connection control and sends no change", async () => {
       await reset();
       await grant("emp-member", { "ai_employees.view.own_team": "view" });
       await clearRequests();
-      const { context, page, errors } = await openAi(VEGA, { email: MEMBER });
-      try {
+      await closing(openAi(VEGA, { email: MEMBER }), async ({ page, errors }) => {
         await page.getByText("Connections are visible with the “Manage AI employees” permission.").waitFor();
         await page.getByText("shop.harbor.example").waitFor();
         expectEqual(await page.getByRole("textbox", { name: "Websites" }).count(), 0, "no host input");
@@ -104,15 +97,12 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         const asked = (await requestsTo(double.url)).filter((r) => r.method !== "GET" || /connections|permissions|assignable-roles/.test(r.path));
         expectEqual(asked.map((r) => `${r.method} ${r.path}`).filter((p) => !/\/auth\/|presence|preferences|notifications/.test(p)), [], "nothing sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-access: the requests about an AI employee, and a decision of an AI lead undone", async () => {
       await reset();
-      const vega = await openAi(VEGA, { tab: "approvals" });
-      try {
+      await closing(openAi(VEGA, { tab: "approvals" }), async (vega) => {
         await vega.page.getByText("Push the checkout total fix").waitFor();
         const pills = await vega.page.getByRole("tabpanel").locator("ul li button > span:last-child").allTextContents();
         const firstSettled = pills.findIndex((text) => text !== "Pending");
@@ -121,12 +111,9 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         await settled(vega.page);
         await vega.page.screenshot({ path: join(shotDir, "ai-access-approvals-en-1280.png") });
         expectEqual(vega.errors, [], "page errors");
-      } finally {
-        await vega.context.close();
-      }
+      });
 
-      const { context, page, errors } = await openAi("emp-ai-orion", { tab: "approvals" });
-      try {
+      await closing(openAi("emp-ai-orion", { tab: "approvals" }), async ({ page, errors }) => {
         const decided = page.locator("li").filter({ hasText: "Push the basket badge fix" });
         await decided.getByText("Vega").waitFor();
         await decided.getByRole("button").click();
@@ -139,17 +126,14 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
         const undos = await sent("POST", /\/undo$/);
         expectEqual(undos.map((r) => [r.path, r.body ?? {}]), [["/approval-requests/appr-ai-decided/undo", {}]], "one undo");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-access: the tab in both languages at both sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
-          const { context, page, errors } = await openAi(VEGA, { language, viewport });
-          try {
+          await closing(openAi(VEGA, { language, viewport }), async ({ page, errors }) => {
             await page.getByText("cli-7f3a").waitFor();
             await settled(page);
             await page.screenshot({ path: join(shotDir, `ai-access-${language}-${viewport.width}.png`) });
@@ -159,9 +143,7 @@ export async function runAiAccessChecks({ browser, check, expectEqual, webDir, f
             const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
             expectEqual(overflow, false, `no sideways scroll (${language}, ${viewport.width})`);
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

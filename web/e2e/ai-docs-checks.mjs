@@ -5,6 +5,7 @@
 // window sizes. Screenshots land in build/e2e/ai-docs-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withAiEmployeePage } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -19,8 +20,7 @@ const VEGA = "emp-ai-vega";
 export async function runAiDocsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-docs-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection, grant } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, collection, grant, clearRequests } = doubleControls(double.url);
   /** @param {string} kind @param {string} name @returns {Promise<string[]>} */
   const bodies = async (kind, name) =>
     ((await collection("aiDocs")).find((d) => d.employee_id === VEGA && d.kind === kind && d.name === name)?.versions ?? []).map((/** @type {any} */ v) => v.body);
@@ -35,8 +35,7 @@ export async function runAiDocsChecks({ browser, check, expectEqual, webDir, fre
   try {
     await check("ai-docs: the owner saves a persona version and restores an older one", async () => {
       await reset();
-      const { context, page, errors } = await openTab("persona");
-      try {
+      await closing(openTab("persona"), async ({ page, errors }) => {
         const soul = section(page, "Soul");
         const text = soul.getByRole("textbox", { name: "Soul" });
         await untilEqual(() => text.inputValue(), "# Vega\n\nCareful, plain-spoken and quick. Asks before guessing.", "newest soul");
@@ -58,15 +57,12 @@ export async function runAiDocsChecks({ browser, check, expectEqual, webDir, fre
         await soul.getByText(/^Version 5 · saved/).waitFor();
         expectEqual((await bodies("soul", "soul")).slice(3), ["# Vega\n\nCareful and kind.", "# Vega\n\nCareful and plain-spoken."], "versions added");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-docs: the owner adds a skill and its first version", async () => {
       await reset();
-      const { context, page, errors } = await openTab("skills");
-      try {
+      await closing(openTab("skills"), async ({ page, errors }) => {
         const skills = section(page, "Skills");
         await skills.getByRole("button", { name: /fix-a-failing-test/ }).waitFor();
         await skills.getByRole("button", { name: "Add skill" }).click();
@@ -84,15 +80,12 @@ export async function runAiDocsChecks({ browser, check, expectEqual, webDir, fre
         await page.screenshot({ path: join(shotDir, "ai-docs-skills-en.png"), fullPage: true });
         expectEqual(await bodies("skill", "deploy-the-shop"), ["1. Build.\n2. Copy the files."], "the new skill");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-docs: the owner clears the AI's own memory as an empty version", async () => {
       await reset();
-      const { context, page, errors } = await openTab("memory");
-      try {
+      await closing(openTab("memory"), async ({ page, errors }) => {
         const own = section(page, "Its own memory");
         await own.getByText(/^Version 1 · saved/).waitFor();
         expectEqual(await page.getByText("chat-conv-ai").count(), 0, "chat memories hidden");
@@ -107,9 +100,7 @@ export async function runAiDocsChecks({ browser, check, expectEqual, webDir, fre
         await page.screenshot({ path: join(shotDir, "ai-docs-memory-en.png"), fullPage: true });
         expectEqual(await bodies("memory", "lessons"), ["The shop's basket lives in web/basket.\nThe designers answer after 10:00.", ""], "memory versions");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-docs: a team member who may see AI employees reads every document and sends nothing", async () => {
@@ -117,8 +108,7 @@ export async function runAiDocsChecks({ browser, check, expectEqual, webDir, fre
       await grant("emp-member", { "ai_employees.view.own_team": "view" });
       await clearRequests();
       for (const tab of ["persona", "skills", "memory"]) {
-        const { context, page, errors } = await openTab(tab, { email: MEMBER });
-        try {
+        await closing(openTab(tab, { email: MEMBER }), async ({ page, errors }) => {
           await page.getByRole("tabpanel").locator("section").first().waitFor();
           await settled(page);
           const editable = await page.getByRole("tabpanel").locator("textarea:not([readonly])").count();
@@ -134,9 +124,7 @@ export async function runAiDocsChecks({ browser, check, expectEqual, webDir, fre
             await page.screenshot({ path: join(shotDir, "ai-docs-viewer-en.png") });
           }
           expectEqual(errors, [], `page errors (${tab})`);
-        } finally {
-          await context.close();
-        }
+        });
       }
       const writes = (await requestsTo(double.url)).filter((r) => r.method !== "GET" && r.path.includes("/docs"));
       expectEqual(writes, [], "nothing sent");
@@ -147,17 +135,14 @@ export async function runAiDocsChecks({ browser, check, expectEqual, webDir, fre
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
           for (const tab of ["persona", "skills", "memory"]) {
-            const { context, page, errors } = await openTab(tab, { language, viewport });
-            try {
+            await closing(openTab(tab, { language, viewport }), async ({ page, errors }) => {
               await page.getByRole("tabpanel").locator("textarea").first().waitFor();
               await settled(page);
               await page.screenshot({ path: join(shotDir, `ai-docs-${tab}-${language}-${viewport.width}.png`) });
               const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
               expectEqual(overflow, false, `no sideways scroll (${tab}, ${language}, ${viewport.width})`);
               expectEqual(errors, [], "page errors");
-            } finally {
-              await context.close();
-            }
+            });
           }
         }
       }

@@ -7,6 +7,7 @@
 // sizes. Screenshots land in build/e2e/ai-employee-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withAiEmployeePage } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -20,8 +21,7 @@ const MEMBER = "ana@larkspur.example";
 export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-employee-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAiEmployeePage } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection, grant } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, collection, grant, clearRequests } = doubleControls(double.url);
   /** @param {string} id */
   const recordOf = async (id) => (await collection("employees")).find((e) => e._id === id);
 
@@ -40,8 +40,7 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
   try {
     await check("ai-employee: the owner opens a working AI employee, pauses and resumes it", async () => {
       await reset();
-      const { context, page, errors } = await openAi("emp-ai-vega");
-      try {
+      await closing(openAi("emp-ai-vega"), async ({ page, errors }) => {
         await page.getByText("AI Developer · @vega").waitFor();
         expectEqual(await actionNames(page), ["Chat", "Pause", "Rotate access", "Offboard", "Actions"], "buttons");
         expectEqual(await page.getByRole("tab", { name: "Overview" }).getAttribute("aria-selected"), "true", "overview first");
@@ -61,15 +60,12 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
         const changes = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.startsWith("/ai-employees/"));
         expectEqual(changes.map((r) => r.path), ["/ai-employees/emp-ai-vega/pause", "/ai-employees/emp-ai-vega/resume"], "one request a click");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-employee: offboarding twice, the first leaving the machine running", async () => {
       await reset();
-      const { context, page, errors } = await openAi("emp-ai-atlas");
-      try {
+      await closing(openAi("emp-ai-atlas"), async ({ page, errors }) => {
         await page.getByText("AI QA tester · @atlas").waitFor();
         expectEqual(await actionNames(page), ["Chat", "Resume", "Rotate access", "Offboard", "Actions"], "buttons of a paused AI");
         const offboard = async () => {
@@ -91,15 +87,12 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
         const atlas = await recordOf("emp-ai-atlas");
         expectEqual([atlas.status.is_active, Boolean(atlas.ai.pc_released_at)], [false, true], "offboarded for good");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-employee: the on-call switch of an AI outside the owner's line is refused and turns read-only", async () => {
       await reset();
-      const { context, page, errors } = await openAi("emp-ai-sirius");
-      try {
+      await closing(openAi("emp-ai-sirius"), async ({ page, errors }) => {
         const toggle = page.getByRole("switch", { name: "On call" });
         await toggle.waitFor();
         expectEqual(await toggle.getAttribute("aria-checked"), "true", "on call at first");
@@ -113,17 +106,14 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
         await page.getByRole("switch", { name: "On call" }).scrollIntoViewIfNeeded();
         await page.screenshot({ path: join(shotDir, "ai-employee-on-call-refused-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-employee: a team member who may see AI employees gets only the chat and sends nothing else", async () => {
       await reset();
       await grant("emp-member", { "ai_employees.view.own_team": "view" });
       await clearRequests();
-      const { context, page, errors } = await openAi("emp-ai-vega", { email: MEMBER });
-      try {
+      await closing(openAi("emp-ai-vega", { email: MEMBER }), async ({ page, errors }) => {
         await page.getByText("AI Developer · @vega").waitFor();
         expectEqual(await actionNames(page), ["Chat"], "buttons");
         await settled(page);
@@ -133,32 +123,26 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
         const writes = (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(ai-employees|ai-deciders|chat)\//.test(r.path));
         expectEqual(writes.map((r) => `${r.method} ${r.path}`), ["POST /chat/ai"], "the member's AI requests");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-employee: an unknown id shows not found with the way back", async () => {
       await reset();
-      const { context, page, errors } = await openAi("emp-ai-nobody");
-      try {
+      await closing(openAi("emp-ai-nobody"), async ({ page, errors }) => {
         await page.getByText("AI employee not found").waitFor();
         await settled(page);
         await page.screenshot({ path: join(shotDir, "ai-employee-not-found-en.png") });
         await page.getByRole("button", { name: "Back to team" }).click();
         await untilEqual(() => page.evaluate(() => location.pathname), "/team", "address");
         expectEqual(errors.filter((e) => !/404/.test(e)), [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-employee: both languages at both window sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
-          const { context, page, errors } = await openAi("emp-ai-lyra", { language, viewport });
-          try {
+          await closing(openAi("emp-ai-lyra", { language, viewport }), async ({ page, errors }) => {
             await page.getByRole("switch").first().waitFor();
             await page.getByText(language === "en" ? "No working hours set" : "Няма зададено работно време").waitFor();
             await settled(page);
@@ -166,9 +150,7 @@ export async function runAiEmployeeChecks({ browser, check, expectEqual, webDir,
             const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
             expectEqual(overflow, false, `no sideways scroll (${language}, ${viewport.width})`);
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

@@ -8,6 +8,7 @@
 // in both languages at two window sizes land in build/e2e/ai-hire-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { idText } from "./service-double/records.mjs";
 import { settled } from "./waits.mjs";
@@ -24,9 +25,7 @@ const NARROW = { width: 1100, height: 680 };
 export async function runAiHireChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "ai-hire-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, replace } = doubleControls(double.url);
-  /** @param {string} name @returns {Promise<Record<string, any>[]>} */
-  const collection = async (name) => await (await fetch(`${double.url}/__test/collections/${name}`)).json();
+  const { reset, collection, replace } = doubleControls(double.url);
   const hires = async () => (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.endsWith("/ai-employees")).map((r) => r.body);
   // The studio's manager may hire AI employees in their department.
   const letManagerHire = async () => {
@@ -57,8 +56,7 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
       await reset();
       await letManagerHire();
       await replace("ai-hire-failures", [{ status: 409, code: "AI_MANAGER_UNQUALIFIED", message: "manager cannot approve" }]);
-      const { context, page, errors } = await openTeam(MANAGER);
-      try {
+      await closing(openTeam(MANAGER), async ({ page, errors }) => {
         await page.getByRole("button", { name: /Hire AI employee/ }).click();
         const wizard = wizardOf(page);
         await onStep(page, 1);
@@ -96,15 +94,12 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
         const hired = (await collection("employees")).find((e) => e.ai?.handle === "mira-hale");
         expectEqual({ team: hired?.team_id, manager: hired?.reports_to, state: hired?.ai?.state }, { team: "team-product", manager: "emp-manager", state: "provisioning" }, "the hired AI in the team");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-hire: the owner hires an AI Executive heading a new department from the Executive team", async () => {
       await reset();
-      const { context, page, errors } = await openTeam(OWNER);
-      try {
+      await closing(openTeam(OWNER), async ({ page, errors }) => {
         await page.getByRole("button", { name: /Hire AI Executive/ }).click();
         const wizard = wizardOf(page);
         await wizard.getByRole("radio", { name: /AI CTO/, checked: true }).waitFor();
@@ -139,22 +134,17 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
         const department = (await collection("departments")).find((d) => d.name === "AI Delivery");
         expectEqual({ head: department?.head_id, placed: atlas?.department_id, seat: atlas?.executive_seat }, { head: atlas?._id, placed: department?._id, seat: true }, "the new department headed by the AI Executive");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-hire: a team member sees no hire button and sends no hire", async () => {
       await reset();
-      const { context, page, errors } = await openTeam(MEMBER);
-      try {
+      await closing(openTeam(MEMBER), async ({ page, errors }) => {
         await page.getByText(/\d+ members?/).first().waitFor();
         expectEqual(await page.getByRole("button", { name: /Hire AI/ }).count(), 0, "no hire button");
         expectEqual(await hires(), [], "no hire request");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
@@ -162,8 +152,7 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
         await check(`ai-hire: the wizard's steps in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
           await letManagerHire();
-          const { context, page, errors } = await openTeam(MANAGER, { language, viewport });
-          try {
+          await closing(openTeam(MANAGER, { language, viewport }), async ({ page, errors }) => {
             await page.getByRole("button", { name: language === "en" ? /Hire AI employee/ : /Наеми AI служител/ }).click();
             const shots = ["template", "identity", "placement", "tier", "shift", "review"];
             for (let step = 1; step <= 6; step += 1) {
@@ -174,9 +163,7 @@ export async function runAiHireChecks({ browser, check, expectEqual, webDir, fre
               if (step < 6) await next(page);
             }
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

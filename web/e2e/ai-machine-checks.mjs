@@ -5,6 +5,7 @@
 // window sizes. Screenshots land in build/e2e/ai-machine-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { LIVE_VIEW_ORIGIN } from "./service-double/areas/ai-machine.mjs";
 import { withAiMachine } from "./service-double/demo-variants.mjs";
@@ -44,8 +45,7 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
   try {
     await check("ai-machine: the owner opens the live view of an AI in session and reconnects it", async () => {
       await reset();
-      const { context, page, errors } = await openTab(VEGA, { tab: "pc" });
-      try {
+      await closing(openTab(VEGA, { tab: "pc" }), async ({ page, errors }) => {
         const strip = page.getByTestId("ai-session-strip");
         await strip.getByText("5 Corvane updates this session").waitFor();
         await strip.getByText("Moved Fix the basket badge to In review").waitFor();
@@ -71,16 +71,13 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
         await page.getByText("Vega is paused. The machine is powering down.").first().waitFor();
         await untilEqual(() => page.locator("iframe").count(), 0, "the link goes before the pause");
         expectEqual(pageErrors(errors), [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-machine: without a machine the live view answers 503 and shows its unavailable state", async () => {
       await reset();
       await editEmployee(VEGA, (e) => ({ ...e, ai: { ...e.ai, pc_id: null } }));
-      const { context, page, errors } = await openTab(VEGA, { tab: "pc" });
-      try {
+      await closing(openTab(VEGA, { tab: "pc" }), async ({ page, errors }) => {
         await page.getByText("Not provisioned yet").waitFor();
         await page.getByRole("button", { name: "Open live view" }).click();
         await page.getByText("There is no machine to watch yet. It is still being provisioned — try again in a few minutes.").waitFor();
@@ -93,15 +90,12 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
         await page.getByTitle("Vega — live view").waitFor();
         expectEqual((await posts(`/ai-employees/${VEGA}/live-view-token`)).length, 2, "requests");
         expectEqual(pageErrors(errors).filter((e) => !/503/.test(e)), [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-machine: the owner reads the month's ledger and raises the cap directly", async () => {
       await reset();
-      const { context, page, errors } = await openTab(VEGA, { tab: "ledger" });
-      try {
+      await closing(openTab(VEGA, { tab: "ledger" }), async ({ page, errors }) => {
         await page.getByText("40.0 h of 40 h").waitFor();
         await page.getByText("0.0 h over the allowance").waitFor();
         await page.getByText("€412.37 / €649.00").waitFor();
@@ -132,9 +126,7 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
         await page.getByText("No usage recorded for this month.").waitFor();
         await page.getByText("0.0 h of 40 h").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-machine: a level-4 manager requests a higher cap through approval", async () => {
@@ -143,8 +135,7 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
         const grants = { ...e.effective_permissions, "ai_employees.view.own_team": "view", "ai_employees.manage.own_team": "edit" };
         return { ...e, access_level: 4, custom_permissions: grants, effective_permissions: grants };
       });
-      const { context, page, errors } = await openTab(VEGA, { email: "georgi@larkspur.example", tab: "ledger" });
-      try {
+      await closing(openTab(VEGA, { email: "georgi@larkspur.example", tab: "ledger" }), async ({ page, errors }) => {
         await page.getByRole("button", { name: "Raise cap" }).click();
         const dialog = page.getByRole("dialog", { name: "Raise the spending cap" });
         await dialog.getByText("Raising a cap is decided by your manager. The request goes to them with your reason.").waitFor();
@@ -163,17 +154,14 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
         }], "the approval request");
         expectEqual(log.filter((r) => r.method === "PATCH").length, 0, "no direct change");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("ai-machine: the PC and Ledger tabs in both languages at both window sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
-          const { context, page, errors } = await openTab(VEGA, { language, viewport, tab: "pc" });
-          try {
+          await closing(openTab(VEGA, { language, viewport, tab: "pc" }), async ({ page, errors }) => {
             await page.getByTestId("ai-session-strip").getByText(language === "en" ? "Last action" : "Последно действие").waitFor();
             await settled(page);
             await page.screenshot({ path: join(shotDir, `ai-machine-pc-${language}-${viewport.width}.png`) });
@@ -184,9 +172,7 @@ export async function runAiMachineChecks({ browser, check, expectEqual, webDir, 
             const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
             expectEqual(overflow, false, `no sideways scroll (${language}, ${viewport.width})`);
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

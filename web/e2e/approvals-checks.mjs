@@ -6,9 +6,8 @@
 // in English and Bulgarian land in build/e2e/approvals-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -39,27 +38,20 @@ const row = (scope, text) => scope.getByRole("row").filter({ hasText: text });
  * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} options
  */
 export async function runApprovalsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "approvals-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
-  /** @param {string} name @returns {Promise<Row[]>} */
-  const collection = async (name) => /** @type {Row[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
+  const { reset, collection } = doubleControls(double.url);
   /** @param {string} id */
   const requestRow = async (id) => (await collection("approval-requests")).find((r) => r._id === id);
   // Each check starts from the demo company, its AI employees included.
   const withAi = async () => {
-    await fetch(`${double.url}/__test/reset`, { method: "POST" });
+    await reset();
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "approvals-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
-
     for (const language of ["en", "bg"]) {
       await check(`approvals: the owner's lists and dialogs in ${language}`, async () => {
         await withAi();
-        const { context, page, errors } = await openApprovals(browser, pageUrl, "elena@larkspur.example", { language });
-        try {
+        await closing(openApprovals(browser, pageUrl, "elena@larkspur.example", { language }), async ({ page, errors }) => {
           const en = language === "en";
           const table = page.getByRole("table");
           await row(table, "Push the checkout total fix").waitFor();
@@ -94,16 +86,13 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
           await row(page.getByRole("table"), "Nikola Dimitrov").waitFor();
           await page.screenshot({ path: join(shotDir, `approvals-transfers-${language}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
     await check("approvals: approve from the row, reject an AI push with a hold", async () => {
       await withAi();
-      const { context, page, errors } = await openApprovals(browser, pageUrl, "elena@larkspur.example");
-      try {
+      await closing(openApprovals(browser, pageUrl, "elena@larkspur.example"), async ({ page, errors }) => {
         const table = page.getByRole("table");
         const department = row(table, "Delete Department");
         await department.getByRole("button", { name: "Approve" }).click();
@@ -124,15 +113,12 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
         const holds = await collection("approval-holds");
         expectEqual(holds.map((h) => h.scope?.name).sort(), ["larkspur/checkout", "larkspur/website"], "holds");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("approvals: take over an AI-held merge and undo an AI decision", async () => {
       await withAi();
-      const { context, page, errors } = await openApprovals(browser, pageUrl, "elena@larkspur.example", { path: "/approvals?tab=ai-decisions" });
-      try {
+      await closing(openApprovals(browser, pageUrl, "elena@larkspur.example", { path: "/approvals?tab=ai-decisions" }), async ({ page, errors }) => {
         const open = page.locator("li").filter({ hasText: "Merge pull request #42" });
         await open.getByRole("button", { name: "Take over" }).click();
         await toast(page, "It is yours to decide now.");
@@ -151,15 +137,12 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
         // The old decision is past the 7 days and not listed.
         expectEqual(await page.getByText("Take the onboarding copy task").count(), 0, "old decision listed");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("approvals: a transfer approved by the source manager, then by the target manager", async () => {
       await withAi();
-      const georgi = await openApprovals(browser, pageUrl, "georgi@larkspur.example", { path: "/approvals?tab=transfers" });
-      try {
+      await closing(openApprovals(browser, pageUrl, "georgi@larkspur.example", { path: "/approvals?tab=transfers" }), async (georgi) => {
         const transfer = row(georgi.page.getByRole("table"), "Nikola Dimitrov");
         await transfer.getByText("Pending: Source").waitFor();
         await transfer.getByRole("button", { name: "Approve" }).click();
@@ -167,11 +150,8 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
         await transfer.getByText("Pending: Target").waitFor();
         expectEqual(await transfer.getByRole("button", { name: "Approve" }).count(), 0, "source approves twice");
         expectEqual(georgi.errors, [], "page errors (source)");
-      } finally {
-        await georgi.context.close();
-      }
-      const elena = await openApprovals(browser, pageUrl, "elena@larkspur.example", { path: "/approvals?tab=transfers" });
-      try {
+      });
+      await closing(openApprovals(browser, pageUrl, "elena@larkspur.example", { path: "/approvals?tab=transfers" }), async (elena) => {
         const transfer = row(elena.page.getByRole("table"), "Nikola Dimitrov");
         await transfer.getByRole("button", { name: "View details" }).click();
         const dialog = elena.page.getByRole("dialog");
@@ -183,12 +163,9 @@ export async function runApprovalsChecks({ browser, check, expectEqual, webDir, 
         const stored = (await collection("transfer-requests")).find((t) => t._id === "transfer-nikola");
         expectEqual(stored?.status, "completed", "transfer status");
         expectEqual(elena.errors, [], "page errors (target)");
-      } finally {
-        await elena.context.close();
-      }
+      });
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -10,6 +10,7 @@
 // build/e2e/award-certificate-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { pdfShownText } from "./pdf-text.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
@@ -81,8 +82,7 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
   try {
     await check("award-certificate: a team member saves her award as a PDF in Bulgarian", async () => {
       await start();
-      const { context, page, errors } = await openAwards("bg", WIDE);
-      try {
+      await closing(openAwards("bg", WIDE), async ({ page, errors }) => {
         const dialog = await openCertificate(page, BG_TITLE);
         await dialog.getByText("€10.00").waitFor();
         await catchSaves(page);
@@ -104,15 +104,12 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
         }
         expectEqual(shown.some((t) => /€10\.00$/.test(t)), true, "her own money line");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("award-certificate: sharing writes an .eml draft, or falls back to a mailto: address", async () => {
       await start();
-      const { context, page, errors } = await openAwards("en", WIDE);
-      try {
+      await closing(openAwards("en", WIDE), async ({ page, errors }) => {
         const dialog = await openCertificate(page, "Revenue Champion — Completed");
         const share = async () => {
           await dialog.getByRole("button", { name: "Share achievement" }).click();
@@ -142,16 +139,13 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
         expectEqual(calls[2]?.args.path, path, "the draft is opened");
         expectEqual(await page.getByRole("menu").count(), 0, "the menu closed");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("award-certificate: a team member sees no money on a colleague's award, in the dialog or the PDF", async () => {
       await start();
       await grant("emp-member", { "awards.org_view.own_dept": "view" });
-      const { context, page, errors } = await openAwards("en", WIDE);
-      try {
+      await closing(openAwards("en", WIDE), async ({ page, errors }) => {
         await page.getByRole("tab", { name: "Organization" }).click();
         const studio = page.getByRole("button", { name: /^Studio/ });
         await studio.waitFor();
@@ -167,17 +161,14 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
         expectEqual(shown.some((t) => t.includes("Monetary reward") || t.includes("€")), false, "no money line in the PDF");
         expectEqual(shown.includes("Georgi Ivanov"), true, "the colleague's certificate");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("award-certificate: the dialog in both languages at both window sizes", async () => {
       await start();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const [size, viewport] of /** @type {const} */ ([["1280", WIDE], ["1100", NARROW]])) {
-          const { context, page, errors } = await openAwards(language, viewport);
-          try {
+          await closing(openAwards(language, viewport), async ({ page, errors }) => {
             const dialog = await openCertificate(page, language === "en" ? "Revenue Champion — Completed" : BG_TITLE);
             await settled(page);
             await page.screenshot({ path: join(shotDir, `award-certificate-${language}-${size}.png`) });
@@ -189,9 +180,7 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
             await page.keyboard.press("Escape");
             await dialog.waitFor({ state: "detached" });
             expectEqual(errors, [], `no page errors (${language} ${size})`);
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

@@ -14,12 +14,12 @@
 // build/e2e/awards-page-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedInThenPinned, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
 import { withAwards } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -28,24 +28,8 @@ const MEMBER = "ana@larkspur.example";
 const WIDE = { width: 1280, height: 800 };
 const NARROW = { width: 1100, height: 680 };
 
-/** The demo's moment and zone, set before the page draws a date. @param {Page} page */
-async function pinClock(page) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Emulation.setTimezoneOverride", { timezoneId: "Europe/Sofia" });
-  await page.clock.setFixedTime(GOALS_PINNED_NOW);
-}
-
 /** The ids of the award cards shown, in order. @param {Page} page */
 const cardIds = (page) => page.locator("[data-award-card]").evaluateAll((nodes) => nodes.map((n) => n.getAttribute("data-award-card")));
-
-/** The header's entry in the dots menu. @param {Page} page @param {string} name @param {string} more */
-async function overflowAction(page, name, more) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: more }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
 
 /** Picks an option of a filter bar's dropdown. @param {Page} page @param {string} trigger @param {string} option */
 async function pick(page, trigger, option) {
@@ -56,36 +40,24 @@ async function pick(page, trigger, option) {
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runAwardsPageChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withAwards });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "awards-page-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withAwards } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const controls = doubleControls(double.url);
   const start = async () => {
     await controls.reset();
-    await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+    await controls.clearRequests();
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "awards-page-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
-    const open = async (email, language, viewport) => {
-      const opened = await openSignedIn(browser, { pageUrl, email, path: "/", language, viewport, timeout: 15000 });
-      await pinClock(opened.page);
-      await opened.page.evaluate(() => {
-        history.pushState({}, "", "/awards");
-        dispatchEvent(new PopStateEvent("popstate"));
-      });
-      return opened;
-    };
+    const open = (email, language, viewport) =>
+      openSignedInThenPinned(browser, { pageUrl, email, language, viewport, timeout: 15000, path: "/awards", pinned: { at: GOALS_PINNED_NOW, timezoneId: "Europe/Sofia" } });
 
     for (const language of ["en", "bg"]) {
       const en = language === "en";
       await check(`awards-page: the owner's own awards, rank, leaderboard and departments in ${language}`, async () => {
         await start();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(OWNER, language, viewport);
-          try {
+          await closing(open(OWNER, language, viewport), async ({ page, errors }) => {
             await page.locator("[data-award-card='award-owner-year']").waitFor();
             expectEqual(await cardIds(page), ["award-owner-year", "award-owner-month"], "her two awards in list order");
             expectEqual(await page.locator("[data-award-card='award-owner-year']").getAttribute("data-tier"), "legendary", "800 points is legendary");
@@ -123,9 +95,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
             await page.getByRole("button", { name: en ? "Back to awards" : "Обратно към наградите" }).click();
             await page.locator("[data-award-department]").first().waitFor();
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
         const changes = (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/awards/.test(String(r.path)));
         expectEqual(changes.length, 0, "looking changes nothing");
@@ -134,15 +104,14 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
 
     await check("awards-page: the owner opens a certificate and the guide, and exports the organization's milestones", async () => {
       await start();
-      const { context, page, errors } = await open(OWNER, "en", WIDE);
-      try {
+      await closing(open(OWNER, "en", WIDE), async ({ page, errors }) => {
         await page.locator("[data-award-card='award-owner-year']").click();
         const certificate = page.getByRole("dialog", { name: "Company of the year" });
         await certificate.waitFor();
         await page.keyboard.press("Escape");
         await certificate.waitFor({ state: "detached" });
 
-        await overflowAction(page, "How it works", "More actions");
+        await headerAction(page, "How it works", "More actions");
         const guide = page.getByRole("dialog", { name: "How Awards Work" });
         await guide.getByText("700+ pts").waitFor();
         await guide.getByText("1,200+").waitFor();
@@ -154,7 +123,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
         await page.locator("[data-award-department]").first().waitFor();
         await pick(page, "All types", "Milestone");
         await catchSaves(page);
-        await overflowAction(page, "Export", "More actions");
+        await headerAction(page, "Export", "More actions");
         const dialog = page.getByRole("dialog", { name: "Export Awards" });
         await dialog.getByText("Export 3 awards.").waitFor();
         await dialog.getByRole("button", { name: "Export CSV" }).click();
@@ -164,9 +133,7 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
         expectEqual(header, "Award,Recipient,Type,Date earned,Points", "header");
         expectEqual(rows, ["Five years at Larkspur,Georgi Ivanov,Milestone,\"Feb 15, 2025\",60", "Zero downtime,Boris Kolev,Milestone,\"Dec 15, 2025\",300", "Founding member,—,Milestone,\"Apr 1, 2025\",70"], "the milestones, one for someone who has left");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("awards-page: a team member sees only her own awards, narrowed by period and tier", async () => {
@@ -257,7 +224,6 @@ export async function runAwardsPageChecks({ browser, check, expectEqual, webDir,
       }
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -10,6 +10,7 @@
 // build/e2e/billing-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -63,8 +64,7 @@ export async function runBillingChecks({ browser, check, expectEqual, webDir, fr
   try {
     await check("billing: an invoice written by hand is stored as a draft with the service's number", async () => {
       await reset();
-      const { context, page, errors } = await openInvoices();
-      try {
+      await closing(openInvoices(), async ({ page, errors }) => {
         await page.getByRole("button", { name: "New Invoice" }).click();
         const form = page.getByRole("dialog", { name: "New Invoice" });
         await form.locator("#invoice-client").click();
@@ -89,15 +89,12 @@ export async function runBillingChecks({ browser, check, expectEqual, webDir, fr
         const stored = (await collection("client-invoices")).find((i) => i.line_items?.[0]?.description === "Brand workshop");
         await row(page, stored.invoice_number).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("billing: the draft is sent, paid 40 % and then the rest, and the bill behind it follows", async () => {
       await reset();
-      const { context, page, errors } = await openInvoices();
-      try {
+      await closing(openInvoices(), async ({ page, errors }) => {
         await rowAction(page, "INV-5101", "Mark as Sent");
         await page.getByText("Invoice marked as sent").waitFor();
         await untilEqual(() => fieldOf("vendor-bills", "vb-bill-print", "status"), "approved", "bill approved on sending");
@@ -122,15 +119,12 @@ export async function runBillingChecks({ browser, check, expectEqual, webDir, fr
         );
         await untilEqual(async () => (await bodiesOf("POST", "/transactions")).map((b) => [b.invoice_id, b.amount, b.type]), [["inv-bill-draft", 796.8, "income"], ["inv-bill-draft", 1195.2, "income"]], "a ledger entry per payment");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("billing: a sent invoice cancelled from its detail asks first and releases the expense it billed", async () => {
       await reset();
-      const { context, page, errors } = await openInvoices();
-      try {
+      await closing(openInvoices(), async ({ page, errors }) => {
         await row(page, "INV-5102").getByRole("button", { name: "View invoice INV-5102" }).click();
         const detail = page.getByRole("dialog").filter({ hasText: "Invoice for Northwind Logistics" });
         await detail.getByText("£1,020.00").first().waitFor();
@@ -147,9 +141,7 @@ export async function runBillingChecks({ browser, check, expectEqual, webDir, fr
         expectEqual(await fieldOf("operating-expenses", "oe-bill-travel", "reimbursement_status"), "pending", "expense back to pending");
         await row(page, "INV-5102").getByText("Cancelled").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("billing: a team member in the approval band files a request instead of sending", async () => {
@@ -159,8 +151,7 @@ export async function runBillingChecks({ browser, check, expectEqual, webDir, fr
       const rights = { ...ana.effective_permissions, "billing.invoices.own_team": "edit" };
       Object.assign(ana, { effective_permissions: rights, custom_permissions: rights });
       await replace("employees", employees);
-      const { context, page, errors } = await openInvoices({ email: MEMBER });
-      try {
+      await closing(openInvoices({ email: MEMBER }), async ({ page, errors }) => {
         await rowAction(page, "INV-5101", "Mark as Sent");
         await page.getByText("Your request has been sent for approval.").waitFor();
         const [request] = await bodiesOf("POST", "/approval-requests");
@@ -172,34 +163,28 @@ export async function runBillingChecks({ browser, check, expectEqual, webDir, fr
         expectEqual(await bodiesOf("PATCH", "/client-invoices/inv-bill-draft"), [], "the invoice is not changed");
         expectEqual(await fieldOf("client-invoices", "inv-bill-draft", "status"), "draft", "still a draft");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("billing: a missing tax rate blocks invoicing and says what to set", async () => {
       await reset();
       const [settings] = await collection("company-settings");
       await replace("company-settings", [{ ...settings, default_tax_rate: null }]);
-      const { context, page, errors } = await openInvoices();
-      try {
+      await closing(openInvoices(), async ({ page, errors }) => {
         await page.getByText("Finish billing setup", { exact: true }).waitFor();
         await page.getByText("Default tax rate", { exact: true }).waitFor();
         expectEqual(await page.getByRole("button", { name: "New Invoice" }).isDisabled(), true, "New Invoice blocked");
         await page.getByRole("button", { name: "New Invoice" }).hover({ force: true });
         await page.getByText("Finish billing setup first: Default tax rate").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`billing: the invoices tab in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, errors } = await openInvoices({ language, viewport });
-          try {
+          await closing(openInvoices({ language, viewport }), async ({ page, errors }) => {
             await settled(page);
             await page.screenshot({ path: join(shotDir, `billing-invoices-${language}-${viewport.width}.png`) });
             await row(page, "INV-5098").getByRole("button", { name: /INV-5098/ }).click();
@@ -207,9 +192,7 @@ export async function runBillingChecks({ browser, check, expectEqual, webDir, fr
             await settled(page);
             await page.screenshot({ path: join(shotDir, `billing-detail-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

@@ -13,6 +13,7 @@
 // Screenshots land in build/e2e/billing-ledger-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withBillingLedger } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -57,8 +58,7 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
   try {
     await check("billing-ledger: tickets are priced from the tier or the company's prices, a billed one from its invoice", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         // Gold tier: an incident at 120, an emergency change of 2 h at 150 an hour.
         await row(page, "INC-2001").getByText("€120.00").first().waitFor();
         await row(page, "CHG-302").getByText("€300.00").waitFor();
@@ -73,15 +73,12 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
         await row(page, "CHG-300").getByRole("button", { name: "INV-5110" }).waitFor();
         expectEqual(await page.getByText("INC-2004").count(), 0, "a cancelled incident is no item");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("billing-ledger: an item is written off after a confirmation and restored without one", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await row(page, "INC-2001").getByRole("button", { name: "Write Off" }).click();
         const confirm = page.getByRole("alertdialog");
         await confirm.getByText("Write Off Item").waitFor();
@@ -97,15 +94,12 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
           { path: "/incidents/inc-led-2003", body: { billing_status: "unbilled" } },
         ], "the two patches");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("billing-ledger: the generator bills each client once; a refused client fails alone and a re-run offers only it", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await page.getByRole("button", { name: /Generate Support Invoices/ }).click();
         const dialog = page.getByRole("dialog", { name: "Generate support invoices" });
         await dialog.getByText("1 client(s) have items with €0 amount").waitFor();
@@ -149,15 +143,12 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
         const again = await bodiesOf("POST", /^\/client-invoices$/);
         expectEqual(again.slice(2).map((c) => c.body.client_id), ["client-oldmill"], "the re-run tries only the client still unbilled");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("billing-ledger: a new entry is refused until complete, stored pending, and a pending one is marked completed", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Transactions/ }).click();
         await page.getByText("FEE-0424").waitFor();
         await page.getByRole("button", { name: "New Transaction" }).click();
@@ -187,15 +178,12 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
         await page.getByText("Transaction marked as completed").waitFor();
         expectEqual((await bodiesOf("PATCH", /^\/transactions\//)).map((r) => [r.path, r.body]), [["/transactions/txn-bill-fee", { status: "completed" }]], "one status patch");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("billing-ledger: the wizard gathers a client's bill, expense and tickets into one invoice and marks each billed", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         const wizard = await openWizard(page, "en");
         await wizard.getByRole("button", { name: "Select: Harbor Foods" }).click();
         // Every record starts checked; the asset is left out of this invoice.
@@ -238,17 +226,14 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
           "each invoiced record marked billed once, the asset left alone",
         );
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`billing-ledger: the support tab in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, errors } = await openSupport({ language, viewport });
-          try {
+          await closing(openSupport({ language, viewport }), async ({ page, errors }) => {
             await settled(page);
             await page.screenshot({ path: join(shotDir, `billing-ledger-support-${language}-${viewport.width}.png`) });
             await page.getByRole("tab", { name: language === "bg" ? /Преглед/ : /Overview/ }).click();
@@ -271,9 +256,7 @@ export async function runBillingLedgerChecks({ browser, check, expectEqual, webD
             await settled(page);
             await page.screenshot({ path: join(shotDir, `billing-ledger-wizard-review-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

@@ -1,6 +1,7 @@
 // Reading a shared drawing board in the browser checks: waiting for its
-// first load, and telling from the canvas's pixels whether something has
-// been drawn at a place, as a person looking at it would.
+// first load, drawing on it with the pointer, and telling from the canvas's
+// pixels whether something has been drawn at a place, as a person looking
+// at it would.
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -13,6 +14,18 @@ export async function board(page) {
   const box = await root.boundingBox();
   if (!box) throw new Error("the board has no box");
   return box;
+}
+
+/**
+ * Drags the pointer over the board from the first point through the others
+ * (each relative to the board's box), in `steps` moves to each.
+ * @param {Page} page @param {{ x: number; y: number }} box @param {[number, number][]} points @param {number} steps
+ */
+export async function dragOver(page, box, [[fromX, fromY], ...through], steps) {
+  await page.mouse.move(box.x + fromX, box.y + fromY);
+  await page.mouse.down();
+  for (const [x, y] of through) await page.mouse.move(box.x + x, box.y + y, { steps });
+  await page.mouse.up();
 }
 
 /**

@@ -1,5 +1,6 @@
 // The front end as the browser checks load it: built once per run, in one
-// vite build holding every check page (e2e/*-check/index.html), the program's
+// vite build holding every check page (e2e/*-check/index.html, made from
+// check-page.html where the folder holds only its script), the program's
 // own index.html and the development pages (src/dev/*.html), and served once
 // by `vite preview` (by run.mjs, for every group's process it starts). Each
 // group of checks reaches those pages through a loopback port of its own (so
@@ -12,13 +13,14 @@
 //
 // A group asking for a page outside that set gets a build of its own, as
 // before, served the same way.
-import { mkdtempSync, readdirSync, rmSync, existsSync } from "node:fs";
+import { mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { createServer, request } from "node:http";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { build, preview } from "vite";
 
+import { hasCheckPage, templatedCheckPages } from "./check-page-template.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
 
 export const CHECK_SERVICE_GLOBAL = "__corvaneCheckServiceOrigin";
@@ -32,8 +34,7 @@ const sharedBuilds = new Map();
 export function checkPageInputs(webDir) {
   const pages = ["index.html"];
   for (const entry of readdirSync(join(webDir, "e2e"), { withFileTypes: true })) {
-    const page = `e2e/${entry.name}/index.html`;
-    if (entry.isDirectory() && entry.name.endsWith("-check") && existsSync(join(webDir, page))) pages.push(page);
+    if (entry.isDirectory() && entry.name.endsWith("-check") && hasCheckPage(join(webDir, "e2e", entry.name))) pages.push(`e2e/${entry.name}/index.html`);
   }
   for (const name of readdirSync(join(webDir, "src/dev"))) {
     if (name.endsWith(".html")) pages.push(`src/dev/${name}`);
@@ -56,6 +57,7 @@ async function buildAndPreview(webDir, pages, freePort) {
     root: webDir,
     configFile,
     logLevel: "warn",
+    plugins: [templatedCheckPages()],
     define: { "import.meta.env.VITE_CORVANE_API_URL": `globalThis.${CHECK_SERVICE_GLOBAL}` },
     build: {
       outDir,

@@ -12,6 +12,7 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -79,8 +80,7 @@ export async function runClientContactsChecks({ browser, check, expectEqual, web
     for (const language of /** @type {const} */ (["en", "bg"])) {
       await check(`client-contacts (${language}): a contact invited with a typed password gets it once in the credentials dialog, copied`, async () => {
         await reset();
-        const { context, page, dialog, clients, errors } = await openContacts({ language });
-        try {
+        await closing(openContacts({ language }), async ({ page, dialog, clients, errors }) => {
           await fakePlatform(page, []);
           const iva = dialog.getByRole("listitem", { name: "Iva Petrova" });
           await iva.getByText(clients.twoFactorChip, { exact: true }).waitFor();
@@ -134,16 +134,13 @@ export async function runClientContactsChecks({ browser, check, expectEqual, web
           const kept = await page.evaluate((p) => [document.body.innerText, JSON.stringify(localStorage), JSON.stringify(sessionStorage)].some((s) => s.includes(p)), PASSWORD);
           expectEqual(kept, false, "the password is gone once the dialog closed");
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
     await check("client-contacts: an existing portal user is edited with its access locked on, and the invitation updates it", async () => {
       await reset();
-      const { context, page, dialog, clients, errors } = await openContacts();
-      try {
+      await closing(openContacts(), async ({ page, dialog, clients, errors }) => {
         await dialog.getByRole("button", { name: `${clients.editContact}: Boris Marinov` }).click();
         const form = dialog.getByRole("form", { name: clients.editContact });
         const grant = form.getByRole("checkbox", { name: new RegExp(clients.grantPortalAccess) });
@@ -161,15 +158,12 @@ export async function runClientContactsChecks({ browser, check, expectEqual, web
         const boris = (await collection("portal-access")).filter((u) => String(u.email).toLowerCase() === "boris.marinov@quill.example");
         expectEqual([boris.length, boris[0]?.permissions?.changes, boris[0]?.permissions?.can_approve_changes], [1, "edit", true], "one portal user, updated");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-contacts: deleting a portal user's contact warns that the portal user stays", async () => {
       await reset();
-      const { context, page, dialog, clients, errors } = await openContacts();
-      try {
+      await closing(openContacts(), async ({ page, dialog, clients, errors }) => {
         await dialog.getByRole("button", { name: `${clients.deleteContact}: Boris Marinov` }).click();
         const ask = page.getByRole("alertdialog", { name: clients.deleteContact });
         await ask.getByText(/Boris\.Marinov@quill\.example keeps signing in/).waitFor();
@@ -180,15 +174,12 @@ export async function runClientContactsChecks({ browser, check, expectEqual, web
         expectEqual((await changes()).map((r) => r.line), ["DELETE /client-contacts/contact-boris"], "one delete");
         expectEqual((await collection("portal-access")).some((u) => u._id === "portal-boris"), true, "the portal user stays");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-contacts: two-factor reset asks the platform first; declined sends nothing, accepted resets it", async () => {
       await reset();
-      const { context, page, dialog, clients, errors } = await openContacts();
-      try {
+      await closing(openContacts(), async ({ page, dialog, clients, errors }) => {
         await fakePlatform(page, [false, true]);
         const iva = dialog.getByRole("listitem", { name: "Iva Petrova" });
         const resetButton = iva.getByRole("button", { name: `${clients.reset2faTitle}: Iva Petrova` });
@@ -203,16 +194,13 @@ export async function runClientContactsChecks({ browser, check, expectEqual, web
         expectEqual(question, clients.reset2faConfirm.replace("{{name}}", "Iva Petrova"), "the platform's question");
         expectEqual(await changes(), [{ line: "POST /portal-access/portal-iva/reset-2fa", body: {} }], "the reset's request");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-contacts: a manager who may only view clients reads the contacts without a button", async () => {
       await reset();
       await grant("emp-manager", { "clients.manage.own_team": "view" });
-      const { context, page, dialog, clients, errors } = await openContacts({ email: MANAGER });
-      try {
+      await closing(openContacts({ email: MANAGER }), async ({ page, dialog, clients, errors }) => {
         await dialog.getByRole("listitem", { name: "Rada Ilieva" }).waitFor();
         const list = dialog.getByRole("list", { name: clients.tabContacts });
         expectEqual(await list.getByRole("button").count(), 0, "no card buttons");
@@ -220,9 +208,7 @@ export async function runClientContactsChecks({ browser, check, expectEqual, web
         await dialog.getByRole("searchbox", { name: clients.searchContactsPlaceholder }).fill("PROOF");
         await untilEqual(() => list.getByRole("listitem").evaluateAll((items) => items.map((i) => i.getAttribute("aria-label"))), ["Rada Ilieva"], "a search in capitals");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

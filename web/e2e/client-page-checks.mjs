@@ -9,6 +9,7 @@
 // 1280x800 and 1100x680 land in build/e2e/client-page-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withClientPage } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -51,8 +52,7 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
       await check(`client-page: every tab of Harbor Foods in ${language}`, async () => {
         await reset();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(OWNER, { language, viewport });
-          try {
+          await closing(open(OWNER, { language, viewport }), async ({ page, errors }) => {
             await heading(page).waitFor();
             // The open invoices are in euros and dollars, never one sum.
             await page.getByText(/€[\d,.]+ \+ \$[\d,.]+/).first().waitFor();
@@ -71,17 +71,14 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
               }
             }
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
 
     await check("client-page: status and tier change from their menus; the archived status asks first", async () => {
       await reset();
-      const { context, page, errors } = await open(OWNER);
-      try {
+      await closing(open(OWNER), async ({ page, errors }) => {
         await heading(page).waitFor();
         const status = page.getByRole("button", { name: "Status", exact: true });
         await status.click();
@@ -116,15 +113,12 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
         const stored = (await collection("clients")).find((/** @type {any} */ c) => c._id === "client-harbor");
         expectEqual([stored.status_id, stored.tier_id], ["cs-onboarding", null], "stored client");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-page: the financial tab keeps dollars and euros apart, project by project", async () => {
       await reset();
-      const { context, page, errors } = await open(OWNER);
-      try {
+      await closing(open(OWNER), async ({ page, errors }) => {
         await heading(page).waitFor();
         await page.getByRole("tab", { name: /^Financial/ }).click();
         /** @param {string} name */
@@ -137,15 +131,12 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
         await page.getByText("€3,500.00 + $3,500.00").first().waitFor();
         await page.getByText("INV-2304").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-page: an overview card saves only its own fields; an emptied website is sent as null", async () => {
       await reset();
-      const { context, page, errors } = await open(OWNER);
-      try {
+      await closing(open(OWNER), async ({ page, errors }) => {
         await heading(page).waitFor();
         const tags = cardOf(page, "Tags");
         await tags.getByRole("button", { name: "Edit" }).click();
@@ -162,15 +153,12 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
         await untilEqual(async () => (await sent("PATCH", /^\/clients\/client-harbor$/)).at(-1)?.body, { industry: "Retail", website: null }, "an empty website is null");
         await glance.getByRole("button", { name: "Edit" }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-page: the projects segment links to the projects page of the client", async () => {
       await reset();
-      const { context, page, errors } = await open(OWNER);
-      try {
+      await closing(open(OWNER), async ({ page, errors }) => {
         await heading(page).waitFor();
         await page.getByRole("tab", { name: /^Projects/ }).click();
         await page.getByRole("radio", { name: /Proposals/ }).or(page.getByRole("tab", { name: /Proposals/ })).or(page.getByRole("button", { name: /Proposals/ })).first().click();
@@ -179,15 +167,12 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
         const address = () => page.evaluate(() => [location.pathname, new URLSearchParams(location.search).get("client"), new URLSearchParams(location.search).get("view")]);
         await untilEqual(address, ["/projects", "client-harbor", "proposals"], "the projects page's address");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-page: the search's dialog shows the same view of the client", async () => {
       await reset();
-      const { context, page, errors } = await open(OWNER, { path: "/", viewport: NARROW });
-      try {
+      await closing(open(OWNER, { path: "/", viewport: NARROW }), async ({ page, errors }) => {
         const field = page.getByRole("combobox", { name: /Search/ });
         await field.click();
         await field.fill("harbor foods");
@@ -201,25 +186,19 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
         await dialog.getByRole("cell", { name: "US export shop", exact: true }).waitFor();
         expectEqual(await page.evaluate(() => location.pathname), "/", "the page stays");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-page: a client that does not exist, and one a manager may only view", async () => {
       await reset();
-      const missing = await open(OWNER, { path: "/clients/client-nowhere" });
-      try {
+      await closing(open(OWNER, { path: "/clients/client-nowhere" }), async (missing) => {
         await missing.page.getByText("Client not found").waitFor();
         await missing.page.screenshot({ path: join(shotDir, "client-page-not-found-en.png") });
         await missing.page.getByRole("button", { name: "Back to clients" }).click();
         await missing.page.getByRole("heading", { level: 1, name: "Clients" }).waitFor();
-      } finally {
-        await missing.context.close();
-      }
+      });
       await grant("emp-manager", { "clients.manage.own_dept": "view" });
-      const viewer = await open(MANAGER);
-      try {
+      await closing(open(MANAGER), async (viewer) => {
         await heading(viewer.page).waitFor().catch(async (error) => {
           await viewer.page.screenshot({ path: join(shotDir, "client-page-viewer-failed.png") });
           throw error;
@@ -230,9 +209,7 @@ export async function runClientPageChecks({ browser, check, expectEqual, webDir,
         expectEqual(await viewer.page.getByRole("button", { name: "Archive client" }).count(), 0, "no archive button");
         expectEqual(await viewer.page.getByRole("button", { name: "Edit", exact: true }).count(), 0, "no card editor");
         expectEqual(viewer.errors, [], "page errors");
-      } finally {
-        await viewer.context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -12,8 +12,8 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
+import { closing, signInOnCheckPage } from "./check-browser.mjs";
 import { checkContext, doubleControls, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { withClientSupport } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -40,9 +40,7 @@ export async function runClientSupportChecks({ browser, check, expectEqual, webD
   /** The support check page signed in. @param {string} query @param {{ email?: string; language?: "en" | "bg"; viewport?: { width: number; height: number } }} how */
   const openCheckPage = async (query, { email = OWNER, language = "en", viewport = WIDE }) => {
     const opened = await checkContext(browser, { language, viewport, timeout: 15000, clock: CLOCK });
-    await opened.page.goto(`${base}/${MONEY}?client=${query}`);
-    await opened.page.waitForFunction(() => /** @type {any} */ (window).__clientSupportCheck != null);
-    await opened.page.evaluate(([e, p]) => /** @type {any} */ (window).__clientSupportCheck.signIn(e, p), [email, DEMO_PASSWORD]);
+    await signInOnCheckPage(opened.page, `${base}/${MONEY}?client=${query}`, "__clientSupportCheck", email);
     return opened;
   };
 
@@ -70,8 +68,7 @@ export async function runClientSupportChecks({ browser, check, expectEqual, webD
   try {
     await check("client-support: the support tab of a Gold client, and a failed freeze save that keeps its new period", async () => {
       await reset();
-      const { context, page, dialog, errors } = await openSupportTab();
-      try {
+      await closing(openSupportTab(), async ({ page, dialog, errors }) => {
         await dialog.getByText("Tier — Gold").waitFor();
         await dialog.getByText("3/mo · €120.00/extra").waitFor();
         await dialog.getByText("€100.00/hr · 1.5x emg.").waitFor();
@@ -109,22 +106,17 @@ export async function runClientSupportChecks({ browser, check, expectEqual, webD
         expectEqual(stored.map((/** @type {any} */ w) => [w.name, typeof w.id === "string" && w.id !== "", w.is_recurring]), [["Holiday season", true, false], ["Freeze 2", true, false]], "stored with ids");
         await dialog.getByText("Quarter close").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-support: a manager who may only view clients sees the tab without a way to edit", async () => {
       await reset();
-      const { context, dialog, errors } = await openSupportTab({ email: MANAGER });
-      try {
+      await closing(openSupportTab({ email: MANAGER }), async ({ dialog, errors }) => {
         await dialog.getByText("Holiday season").waitFor();
         expectEqual(await dialog.getByRole("button", { name: "Manage" }).count(), 0, "no Manage");
         expectEqual(await dialog.getByRole("group", { name: "Primary support contact" }).getByRole("button", { name: "Edit" }).count(), 0, "no Edit");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
@@ -132,21 +124,17 @@ export async function runClientSupportChecks({ browser, check, expectEqual, webD
         if (language === "en" && size === "wide") continue;
         await check(`client-support: the support tab in ${language} (${size})`, async () => {
           await reset();
-          const { context, page, errors } = await openSupportTab({ language, viewport });
-          try {
+          await closing(openSupportTab({ language, viewport }), async ({ page, errors }) => {
             await page.screenshot({ path: join(shotDir, `client-support-tab-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }
 
     await check("client-support: Harbor Foods' service billing stepped by month", async () => {
       await reset();
-      const { context, page, errors, section } = await openMoney("client-harbor");
-      try {
+      await closing(openMoney("client-harbor"), async ({ page, errors, section }) => {
         await section.getByText("March 2026").waitFor();
         await section.getByText("5 logged").waitFor();
         await section.getByText("3 included · 2 over quota").waitFor();
@@ -178,15 +166,12 @@ export async function runClientSupportChecks({ browser, check, expectEqual, webD
         await section.getByText("March 2026").waitFor();
         await untilEqual(() => section.locator("tbody tr").count(), 8, "March again");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("client-support: Northwind Bakery's own support prices, a failed save keeping the editor", async () => {
       await reset();
-      const { context, page, errors, section } = await openMoney("client-northwind");
-      try {
+      await closing(openMoney("client-northwind"), async ({ page, errors, section }) => {
         const card = page.getByRole("region", { name: "Incident & Change Billing" });
         await card.getByText("€80.00 / incident").waitFor();
         await card.getByText("€60.00 / hour").waitFor();
@@ -210,9 +195,7 @@ export async function runClientSupportChecks({ browser, check, expectEqual, webD
         const body = { support_pricing_incident_price: null, support_pricing_change_mode: "flat", support_pricing_change_price: 250 };
         expectEqual(bodies, [body, body], "the three fields, sent twice");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
@@ -220,15 +203,12 @@ export async function runClientSupportChecks({ browser, check, expectEqual, webD
         if (language === "en" && size === "wide") continue;
         await check(`client-support: the service billing in ${language} (${size})`, async () => {
           await reset();
-          const { context, page, errors, section, t } = await openMoney("client-harbor", { language, viewport });
-          try {
+          await closing(openMoney("client-harbor", { language, viewport }), async ({ page, errors, section, t }) => {
             await section.getByTestId("service-billing-subtotal").getByText("€790.00").waitFor();
             await section.getByText(t.serviceBillingTypeIncident).first().waitFor();
             await page.screenshot({ path: join(shotDir, `client-support-billing-${language}-${size}.png`), fullPage: true });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

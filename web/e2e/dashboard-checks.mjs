@@ -6,14 +6,13 @@
 // with the program. Screenshots land in build/e2e/sidebar-<account>.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { runDashboardLookChecks } from "./dashboard-look-checks.mjs";
 import { runDashboardPageChecks } from "./dashboard-page-checks.mjs";
+import { navigateInFrame, startPagesCheck } from "./dashboard-session.mjs";
 import { runHeaderChecks } from "./header-checks.mjs";
 import { runSearchChecks } from "./search-checks.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { runTitleBarChecks } from "./title-bar-checks.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
@@ -35,26 +34,13 @@ const ACCOUNTS = [
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runDashboardChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "dashboard-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "dashboard-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     for (const account of ACCOUNTS) {
       await check(`dashboard frame: sidebar sections for the ${account.who}`, async () => {
-        const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
-        await context.addInitScript(() => Object.assign(window, { __corvaneBrowserCheck: {} }));
-        const page = await context.newPage();
-        page.setDefaultTimeout(10000);
-        try {
-          await page.goto(pageUrl);
-          await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-          await page.evaluate(
-            ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
-            [account.email, DEMO_PASSWORD],
-          );
+        await closing(pageContext(browser, { viewport: { width: 1200, height: 800 } }), async ({ page }) => {
+          await signInOnCheckPage(page, pageUrl, "__dashboardCheck", account.email);
           const nav = page.getByRole("navigation", { name: "Main navigation" });
           await nav.waitFor({ timeout: FIRST_SCREEN_MS });
           const groups = await nav.locator("section h2").allTextContents();
@@ -62,17 +48,12 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
           expectEqual(await nav.getByRole("button", { name: "Roles" }).count(), account.roles ? 1 : 0, "roles item");
           await page.screenshot({ path: join(shotDir, `sidebar-${account.who}.png`) });
           // A guarded address opened from inside the frame.
-          await page.evaluate(() => {
-            history.pushState({}, "", "/roles");
-            dispatchEvent(new PopStateEvent("popstate"));
-          });
+          await navigateInFrame(page, "/roles");
           await page.waitForFunction(
             (want) => location.pathname === want,
             account.roles ? "/roles" : "/",
           );
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
     await runDashboardPageChecks({ browser, check, expectEqual, pageUrl, doubleUrl: double.url, shotDir });
@@ -81,7 +62,6 @@ export async function runDashboardChecks({ browser, check, expectEqual, webDir, 
     await runSearchChecks({ browser, check, expectEqual, pageUrl, shotDir });
     await runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

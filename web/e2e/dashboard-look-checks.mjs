@@ -10,9 +10,10 @@
 // it built; screenshots land in build/e2e/look-<account>-<language>-<width>.png.
 import { join } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { demoCompany } from "./service-double/demo-company.mjs";
-import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { checkContext } from "./dashboard-session.mjs";
 import { FIRST_SCREEN_MS, settled } from "./waits.mjs";
 
 /**
@@ -42,18 +43,7 @@ const ACCOUNTS = [
  * @param {{ language: string; theme: string; width: number; height: number; email: string }} how
  */
 async function openDashboard(browser, pageUrl, how) {
-  const context = await browser.newContext({ viewport: { width: how.width, height: how.height } });
-  await context.addInitScript((language) => {
-    Object.assign(window, { __corvaneBrowserCheck: {} });
-    localStorage.setItem("corvane_language", language);
-    localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-  }, how.language);
-  await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
-  const page = await context.newPage();
-  page.setDefaultTimeout(10000);
-  /** @type {string[]} */
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
+  const { context, page, errors } = await checkContext(browser, { language: how.language, viewport: { width: how.width, height: how.height } });
   // The load event waits for every font and picture; the page is usable
   // sooner. The bundle alone takes seconds to start on a busy machine.
   await page.goto(pageUrl, { waitUntil: "domcontentloaded", timeout: 30000 });
@@ -168,37 +158,30 @@ export async function runDashboardLookChecks({ browser, check, expectEqual, page
       for (const account of ACCOUNTS) {
         const name = `dashboard look: the ${account.who}'s page in ${mode.language} (${mode.theme}) at ${size.width}x${size.height}`;
         await check(name, async () => {
-          const { context, page, errors } = await openDashboard(browser, pageUrl, { ...mode, ...size, email: account.email });
-          try {
+          await closing(openDashboard(browser, pageUrl, { ...mode, ...size, email: account.email }), async ({ page, errors }) => {
             await page.screenshot({ path: join(shotDir, `look-${account.who}-${mode.language}-${size.width}.png`) });
             expectEqual(await page.evaluate(() => document.documentElement.lang), mode.language, "document language");
             expectEqual(await unfitTexts(page), [], "texts that do not fit");
             if (mode.language === "bg") expectEqual(await latinTexts(page, dataTexts), [], "English texts on the Bulgarian page");
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }
   }
 
   await check("dashboard look: the owner's permission matrix in Bulgarian", async () => {
-    const { context, page } = await openDashboard(browser, pageUrl, { ...MODES[1], ...SIZES[0], email: ACCOUNTS[0].email });
-    try {
+    await closing(openDashboard(browser, pageUrl, { ...MODES[1], ...SIZES[0], email: ACCOUNTS[0].email }), async ({ page }) => {
       await page.getByRole("button", { name: "Вашите права" }).click();
       const matrix = page.getByRole("dialog");
       await matrix.getByText("AI служители", { exact: true }).waitFor();
       await page.screenshot({ path: join(shotDir, "look-permissions-bg.png") });
       expectEqual(await latinTexts(page, dataTexts), [], "English texts in the matrix");
-    } finally {
-      await context.close();
-    }
+    });
   });
 
   await check("dashboard keyboard: the notifications panel holds the focus and gives it back to the bell", async () => {
-    const { context, page } = await openDashboard(browser, pageUrl, { ...MODES[0], ...SIZES[0], email: ACCOUNTS[0].email });
-    try {
+    await closing(openDashboard(browser, pageUrl, { ...MODES[0], ...SIZES[0], email: ACCOUNTS[0].email }), async ({ page }) => {
       const bell = page.getByRole("button", { name: /unread|Notifications/ }).first();
       await bell.focus();
       await page.keyboard.press("Enter");
@@ -218,14 +201,11 @@ export async function runDashboardLookChecks({ browser, check, expectEqual, page
       await page.keyboard.press("Escape");
       await panel.waitFor({ state: "detached" });
       expectEqual(await bell.evaluate((el) => el === document.activeElement), true, "focus back on the bell");
-    } finally {
-      await context.close();
-    }
+    });
   });
 
   await check("dashboard keyboard: every chart the Tab key reaches has a name", async () => {
-    const { context, page } = await openDashboard(browser, pageUrl, { ...MODES[0], ...SIZES[0], email: ACCOUNTS[0].email });
-    try {
+    await closing(openDashboard(browser, pageUrl, { ...MODES[0], ...SIZES[0], email: ACCOUNTS[0].email }), async ({ page }) => {
       const unnamed = await page.evaluate(() =>
         [...document.querySelectorAll(".recharts-wrapper svg, .recharts-surface")]
           .filter((el) => /** @type {SVGElement} */ (el).tabIndex >= 0)
@@ -235,8 +215,6 @@ export async function runDashboardLookChecks({ browser, check, expectEqual, page
       expectEqual(unnamed, 0, "unnamed chart Tab stops");
       const legends = await page.locator(".recharts-legend-wrapper [aria-label]").evaluateAll((els) => els.map((el) => el.getAttribute("aria-label")));
       expectEqual(legends, [], "legend swatches with names of their own");
-    } finally {
-      await context.close();
-    }
+    });
   });
 }

@@ -5,8 +5,9 @@
 // build/e2e/dashboard-<role>.png.
 import { join } from "node:path";
 
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
-import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { TOURS_SEEN_SCRIPT, WIZARD_DONE_SCRIPT } from "./dashboard-session.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
@@ -137,26 +138,11 @@ export async function runDashboardPageChecks({ browser, check, expectEqual, page
   await addTodaysWork(doubleUrl);
   for (const account of ROLES) {
     await check(`dashboard page: the ${account.who}'s cards`, async () => {
-      const context = await browser.newContext({ viewport: { width: 1280, height: 1000 } });
       // The wizard ran on this computer, so the getting-started card is due.
-      await context.addInitScript(() => {
-        Object.assign(window, { __corvaneBrowserCheck: {} });
-        localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-      });
-      await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
-      const page = await context.newPage();
-      page.setDefaultTimeout(10000);
-      /** @type {string[]} */
-      const errors = [];
-      page.on("pageerror", (error) => errors.push(error.message));
-      try {
+      const initScripts = [WIZARD_DONE_SCRIPT, TOURS_SEEN_SCRIPT];
+      await closing(pageContext(browser, { viewport: { width: 1280, height: 1000 }, initScripts }), async ({ page, errors }) => {
         // The bundle alone takes seconds to start on a busy machine.
-        await page.goto(pageUrl, { timeout: 30000 });
-        await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-        await page.evaluate(
-          ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
-          [account.email, DEMO_PASSWORD],
-        );
+        await signInOnCheckPage(page, pageUrl, "__dashboardCheck", account.email, { navigation: { timeout: 30000 } });
         await page.getByRole("heading", { level: 1, name: new RegExp(`^Good (morning|afternoon|evening), ${account.first}$`) }).waitFor({ timeout: FIRST_SCREEN_MS });
         await page.getByText(account.role, { exact: true }).first().waitFor();
         await account.expect(page, expectEqual);
@@ -166,9 +152,7 @@ export async function runDashboardPageChecks({ browser, check, expectEqual, page
         );
         await page.screenshot({ path: join(shotDir, `dashboard-${account.who}.png`) });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   }
 }

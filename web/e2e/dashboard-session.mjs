@@ -4,6 +4,7 @@
 // page (e2e/pages-check) at one address and in one language.
 import { readFileSync } from "node:fs";
 
+import { pageContext } from "./check-browser.mjs";
 import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS, NAVIGATION_MS, pageArrived } from "./waits.mjs";
@@ -45,8 +46,9 @@ export async function apiAs(url, email) {
 }
 
 /**
- * The double's test controls: start its records afresh, read one collection,
- * put rows in one in place of what it held.
+ * The double's test controls: start its records afresh, forget the requests
+ * it recorded, move its clock, read one collection, put rows in one in
+ * place of what it held.
  * @param {string} url
  */
 export function doubleControls(url) {
@@ -56,6 +58,9 @@ export function doubleControls(url) {
   const replace = (name, rows) => fetch(`${url}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
   return {
     reset: () => fetch(`${url}/__test/reset`, { method: "POST" }),
+    clearRequests: () => fetch(`${url}/__test/requests`, { method: "DELETE" }),
+    /** The double's time from now on starts at `unixMs`. @param {number} unixMs */
+    setClock: (unixMs) => fetch(`${url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: unixMs }) }),
     collection,
     replace,
     /**
@@ -86,6 +91,11 @@ export async function lastBody(url, method, path) {
 
 /** @typedef {{ at: number; timezoneId?: string; fixed?: boolean }} PinnedClock */
 
+// The onboarding wizard done on this computer, and the view toggles'
+// reorder hint not seen yet.
+export const WIZARD_DONE_SCRIPT = `localStorage.setItem("corvane_onboarding_wizard_completed", "true");`;
+const REORDER_HINT_UNSEEN_SCRIPT = `localStorage.removeItem("corvane_toggle_reorder_coachmark");`;
+
 /**
  * A browser context for a check page, in one interface language with
  * onboarding and the tours seen (with `reorderHint`, the view toggles'
@@ -96,24 +106,13 @@ export async function lastBody(url, method, path) {
  * @param {{ language?: string; viewport?: { width: number; height: number }; timeout?: number; reorderHint?: boolean; clock?: PinnedClock }} options
  */
 export async function checkContext(browser, { language = "en", viewport = { width: 1440, height: 960 }, timeout = 10000, reorderHint = false, clock }) {
-  const context = await browser.newContext({ viewport, ...(clock?.timezoneId ? { timezoneId: clock.timezoneId } : {}) });
-  await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
-  if (reorderHint) await context.addInitScript(() => localStorage.removeItem("corvane_toggle_reorder_coachmark"));
-  await context.addInitScript((lng) => {
-    Object.assign(window, { __corvaneBrowserCheck: {} });
-    localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-    localStorage.setItem("corvane_language", lng);
-  }, language);
-  const page = await context.newPage();
+  const initScripts = [TOURS_SEEN_SCRIPT, ...(reorderHint ? [REORDER_HINT_UNSEEN_SCRIPT] : []), WIZARD_DONE_SCRIPT];
+  const opened = await pageContext(browser, { viewport, timeout, language, timezoneId: clock?.timezoneId, initScripts });
   // A fixed clock stands still at `at` (its timers still run); else the
   // page's time runs on from there.
-  if (clock?.fixed) await page.clock.setFixedTime(clock.at);
-  else if (clock) await page.clock.install({ time: clock.at });
-  page.setDefaultTimeout(timeout);
-  /** @type {string[]} */
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  return { context, page, errors };
+  if (clock?.fixed) await opened.page.clock.setFixedTime(clock.at);
+  else if (clock) await opened.page.clock.install({ time: clock.at });
+  return opened;
 }
 
 /**
@@ -142,6 +141,17 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
 }
 
 /**
+ * Moves the signed-in frame to `path` as a link inside it would, without
+ * loading the page again. @param {import("playwright-core").Page} page @param {string} path
+ */
+export async function navigateInFrame(page, path) {
+  await page.evaluate((to) => {
+    history.pushState({}, "", to);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, path);
+}
+
+/**
  * Signed in as above, then moved to `path` once the frame's navigation is drawn.
  * @param {import("playwright-core").Browser} browser
  * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; realtime?: boolean; reorderHint?: boolean; clock?: PinnedClock }} options
@@ -149,11 +159,24 @@ async function signedInContext(browser, { pageUrl, email, language = "en", viewp
 export async function openSignedIn(browser, options) {
   const opened = await signedInContext(browser, options);
   await opened.page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
-  await opened.page.evaluate((to) => {
-    history.pushState({}, "", to);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, options.path);
+  await navigateInFrame(opened.page, options.path);
   await pageArrived(opened.page);
+  return opened;
+}
+
+/**
+ * Signed in on the dashboard's first page on the real clock; then, before
+ * the frame moves to `path`, the page's clock stopped at `pinned.at` in the
+ * zone `pinned.timezoneId`, so the page draws every date on that moment.
+ * @param {import("playwright-core").Browser} browser
+ * @param {{ pageUrl: string; email: string; language?: string; path: string; viewport?: { width: number; height: number }; timeout?: number; pinned: { at: number; timezoneId: string } }} options
+ */
+export async function openSignedInThenPinned(browser, { pinned, path, ...options }) {
+  const opened = await openSignedIn(browser, { ...options, path: "/" });
+  const cdp = await opened.page.context().newCDPSession(opened.page);
+  await cdp.send("Emulation.setTimezoneOverride", { timezoneId: pinned.timezoneId });
+  await opened.page.clock.setFixedTime(pinned.at);
+  await navigateInFrame(opened.page, path);
   return opened;
 }
 

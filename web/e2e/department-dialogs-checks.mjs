@@ -9,10 +9,8 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { checkContext, doubleControls, requestsTo } from "./dashboard-session.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { closing, signInOnCheckPage } from "./check-browser.mjs";
+import { checkContext, doubleControls, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 /**
@@ -61,31 +59,21 @@ function withResearch(employees, departments, teams) {
 
 /** @param {GroupRun} run */
 export async function runDepartmentDialogsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
-  const { reset, collection, replace } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "departments-check", page: "e2e/departments-check/index.html" });
+  const { reset, collection, replace, clearRequests } = doubleControls(double.url);
   // The changes sent, and the read of one department's teams among them.
   const changes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET" || (r.path === "/teams" && r.query?.department_id));
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
 
   /** @param {"en" | "bg"} language @param {{ width: number; height: number }} viewport @param {(page: Page) => Promise<void>} body */
-  const signedIn = async (language, viewport, body) => {
-    const { context, page, errors } = await checkContext(browser, { language, viewport, timeout: 15000 });
-    try {
-      await page.goto(`${served?.base}/e2e/departments-check/index.html`);
-      await page.waitForFunction(() => /** @type {any} */ (window).__departmentsCheck != null);
-      await page.evaluate(([email, password]) => /** @type {any} */ (window).__departmentsCheck.signIn(email, password), [OWNER, DEMO_PASSWORD]);
+  const signedIn = (language, viewport, body) =>
+    closing(checkContext(browser, { language, viewport, timeout: 15000 }), async ({ page, errors }) => {
+      await signInOnCheckPage(page, pageUrl, "__departmentsCheck", OWNER);
       await page.getByRole("button", { name: "New department" }).waitFor();
       await clearRequests();
       await body(page);
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-      await reset();
-    }
-  };
+    }).finally(reset);
   /** @param {Page} page @param {string} name */
   const shot = async (page, name) => {
     await settled(page);
@@ -95,8 +83,6 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
   const toast = (page, text) => page.getByRole("alert").filter({ hasText: text }).first().waitFor();
 
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "departments-check", input: "e2e/departments-check/index.html", apiUrl: double.url });
-
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const dept = texts(webDir, language, "department");
       const team = texts(webDir, language, "team");
@@ -255,7 +241,6 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

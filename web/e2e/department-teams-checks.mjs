@@ -10,10 +10,9 @@
 // at 1280x800 and 1100x680 land in build/e2e/department-teams-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -35,10 +34,8 @@ const teamRow = (page, id) => page.locator(`[data-team-id='${id}']`);
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runDepartmentTeamsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withTeamFloor });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "department-teams-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withTeamFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const { reset, collection, replace: putCollection } = doubleControls(double.url);
   const requests = () => requestsTo(double.url);
   // The studio's manager may manage and remove his department's teams.
@@ -52,8 +49,6 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
     await putCollection("employees", employees);
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "department-teams-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} path @param {string} language @param {{ width: number; height: number }} viewport */
     const open = (email, path, language, viewport) => openSignedIn(browser, { pageUrl, email, path, language, viewport, timeout: 15000 });
 
@@ -63,8 +58,7 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
         await reset();
         await grantTeamRights();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(MANAGER, "/department?tab=teams&team=team-product", language, viewport);
-          try {
+          await closing(open(MANAGER, "/department?tab=teams&team=team-product", language, viewport), async ({ page, errors }) => {
             const dialog = page.getByRole("dialog");
             await dialog.getByText("Ana Petrova").first().waitFor();
             await page.screenshot({ path: join(shotDir, `department-teams-members-${language}-${size}.png`) });
@@ -81,9 +75,7 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
               await page.keyboard.press("Escape");
             }
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
@@ -91,8 +83,7 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
     await check("department-teams: the manager deletes his team, resettling the reporting line into it", async () => {
       await reset();
       await grantTeamRights();
-      const { context, page, errors } = await open(MANAGER, "/department?tab=teams", "en", WIDE);
-      try {
+      await closing(open(MANAGER, "/department?tab=teams", "en", WIDE), async ({ page, errors }) => {
         await teamRow(page, "team-product").getByRole("button").click();
         await page.getByRole("menuitem", { name: "Delete Team" }).click();
         const dialog = page.getByRole("dialog");
@@ -111,15 +102,12 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
         const boris = (await collection("employees")).find((e) => e._id === "emp-platform-lead");
         expectEqual(boris?.reports_to, "emp-owner", "stored");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("department-teams: a team member gets no structure action and sends none", async () => {
       await reset();
-      const { context, page, errors } = await open(MEMBER, "/department?tab=teams", "en", WIDE);
-      try {
+      await closing(open(MEMBER, "/department?tab=teams", "en", WIDE), async ({ page, errors }) => {
         await teamRow(page, "team-product").waitFor();
         expectEqual(await page.getByRole("button", { name: "Add Team" }).count(), 0, "no Add Team");
         /** @type {string[]} */
@@ -139,9 +127,7 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
         const changes = (await requests()).filter((r) => r.method !== "GET" && /\/(teams|departments|approval-requests)/.test(String(r.path)));
         expectEqual(changes.length, 0, "nothing sent");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of ["en", "bg"]) {
@@ -196,7 +182,6 @@ export async function runDepartmentTeamsChecks({ browser, check, expectEqual, we
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

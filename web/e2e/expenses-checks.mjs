@@ -9,6 +9,7 @@
 // window sizes. Screenshots land in build/e2e/expenses-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withExpenses } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -60,8 +61,7 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
   try {
     await check("expenses: a bill entered with VAT shows its total and sends the VAT", async () => {
       await reset();
-      const { context, page, errors } = await openTab({ tab: /Vendor Bills/ });
-      try {
+      await closing(openTab({ tab: /Vendor Bills/ }), async ({ page, errors }) => {
         await page.getByRole("button", { name: "Add New Bill" }).click();
         const form = page.getByRole("dialog", { name: "New Vendor Bill" });
         await form.getByRole("button", { name: "Bill Details" }).click();
@@ -77,15 +77,12 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
         expectEqual([body?.amount, body?.vat_rate, body?.vat_amount, body?.reimbursement_status], [100, 20, 20, undefined], "bill body");
         await row(page, "Printworks").getByText("€120.00").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("expenses: a reimbursement claim is filed as pending and then reimbursed", async () => {
       await reset();
-      const { context, page, errors } = await openTab({ tab: /Operating Expenses/ });
-      try {
+      await closing(openTab({ tab: /Operating Expenses/ }), async ({ page, errors }) => {
         await page.getByRole("button", { name: "Add New Expense" }).click();
         const form = page.getByRole("dialog", { name: "New Operating Expense" });
         await form.getByRole("button", { name: "Expense Details" }).click();
@@ -105,15 +102,12 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
         const id = (await collection("operating-expenses")).find((e) => e.description === "Taxi to the print shop")?._id;
         expectEqual(await bodiesOf("PATCH", `/operating-expenses/${id}`), [{ reimbursement_status: "reimbursed" }], "status body");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("expenses: an asset is registered, and a stored one shows its depreciation", async () => {
       await reset();
-      const { context, page, errors } = await openTab({ tab: /Assets/ });
-      try {
+      await closing(openTab({ tab: /Assets/ }), async ({ page, errors }) => {
         await page.getByRole("button", { name: "Add New Asset" }).click();
         const form = page.getByRole("dialog", { name: "New Company Asset" });
         await form.getByRole("button", { name: "Asset Information" }).click();
@@ -131,9 +125,7 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
         await detail.getByText("60% retained").waitFor();
         await detail.getByText("-€400.00").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("expenses: deleting an asset from the approval band files a request and keeps it", async () => {
@@ -143,8 +135,7 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
       const rights = { ...ana.effective_permissions, "expenses.assets.own_team": "edit" };
       Object.assign(ana, { effective_permissions: rights, custom_permissions: rights });
       await replace("employees", employees);
-      const { context, page, errors } = await openTab({ email: MEMBER, tab: /Assets/ });
-      try {
+      await closing(openTab({ email: MEMBER, tab: /Assets/ }), async ({ page, errors }) => {
         await rowAction(page, "Design laptop", "Delete");
         await page.getByRole("button", { name: "Request Asset Deletion" }).click();
         await page.getByText("Your request has been sent for approval.").waitFor();
@@ -153,24 +144,19 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
         expectEqual(await bodiesOf("DELETE", "/company-assets/as-exp-laptop"), [], "nothing deleted");
         await row(page, "Design laptop").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("expenses: switching the quarter changes what the lists count", async () => {
       await reset();
-      const { context, page, errors } = await openTab();
-      try {
+      await closing(openTab(), async ({ page, errors }) => {
         const count = async () => (await page.getByRole("tab", { name: /Vendor Bills/ }).innerText()).replace(/\D+/g, "");
         const full = await count();
         await page.getByRole("radio", { name: "Q2" }).click();
         await untilEqual(count, "1", "bills due in Q2");
         expectEqual(Number(full) > 1, true, "the full year holds more bills");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("expenses: the generator makes one invoice per client, VAT rate and currency and marks each bill billed", async () => {
@@ -185,8 +171,7 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
         bill("hb-20", "client-harbor", 200, 20, "EUR"), bill("hb-9", "client-harbor", 100, 9, "EUR"), bill("hb-usd", "client-harbor", 50, 20, "USD"),
         bill("bw-0", "client-birchwood", 0, 20, "EUR"),
       ]);
-      const { context, page, errors } = await openTab({ tab: /Vendor Bills/ });
-      try {
+      await closing(openTab({ tab: /Vendor Bills/ }), async ({ page, errors }) => {
         await row(page, "HB-20").waitFor();
         await page.getByRole("button", { name: /Generate Invoices/ }).click();
         const dialog = page.getByRole("dialog", { name: "Generate vendor bill invoices" });
@@ -214,17 +199,14 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
           expectEqual([patch?.billing_status, patch?.invoice_number, typeof patch?.billed_at, more.length], ["billed", numberOf(id), "string", 0], `${id} marked billed once, on its invoice`);
         }
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`expenses: the page in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, errors } = await openTab({ language, viewport });
-          try {
+          await closing(openTab({ language, viewport }), async ({ page, errors }) => {
             await settled(page);
             await page.screenshot({ path: join(shotDir, `expenses-overview-${language}-${viewport.width}.png`) });
             await page.getByRole("tab", { name: language === "bg" ? /Сметки/ : /Vendor Bills/ }).click();
@@ -240,9 +222,7 @@ export async function runExpensesChecks({ browser, check, expectEqual, webDir, f
             await settled(page);
             await page.screenshot({ path: join(shotDir, `expenses-bill-detail-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

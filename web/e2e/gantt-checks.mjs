@@ -9,6 +9,7 @@
 // Bulgarian land in build/e2e/gantt-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { LONG_TASKS, longPlanCompany, longTaskId } from "./long-plan.mjs";
 import { rowPlace, tabThroughRows } from "./timeline-walk.mjs";
@@ -72,8 +73,7 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
   try {
     for (const language of /** @type {const} */ (["en", "bg"])) {
       await check(`gantt (${language}): the timeline opens on today, with its rows, bars and unscheduled count`, async () => {
-        const { context, page, errors } = await openTimeline(language);
-        try {
+        await closing(openTimeline(language), async ({ page, errors }) => {
           const chart = page.locator("[data-gantt-timeline]");
           await chart.locator("[data-gantt-bar='task-sin-pages']").waitFor();
           await chart.getByText(TEXTS[language].unscheduled).waitFor();
@@ -85,15 +85,12 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
           await page.locator("[data-gantt-tooltip]").waitFor();
           await page.screenshot({ path: join(shotDir, `gantt-tooltip-${language}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
     await check("gantt (en): a wheel step zooms around the pointer, a drag pans, Today comes back, a bar opens its task", async () => {
-      const { context, page, errors } = await openTimeline("en");
-      try {
+      await closing(openTimeline("en"), async ({ page, errors }) => {
         const before = await paneState(page);
         const x = Math.round(before.width * 0.7);
         const pageScroll = await page.evaluate(() => scrollY);
@@ -125,15 +122,12 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
         await page.getByRole("dialog").getByText("Write the first pages").first().waitFor();
         await page.screenshot({ path: join(shotDir, "gantt-opened-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const [language, width, height] of /** @type {const} */ ([["en", 1280, 800], ["bg", 1100, 680]])) {
       await check(`gantt (${language}, ${width}x${height}): a long plan draws the rows near the view, and keyboard focus walks past their edge`, async () => {
-        const { context, page, errors } = await openTimeline(language, { url: long.pageUrl, viewport: { width, height } });
-        try {
+        await closing(openTimeline(language, { url: long.pageUrl, viewport: { width, height } }), async ({ page, errors }) => {
           const count = Number((await page.locator("[data-gantt-count]").innerText()).split(" ")[0]);
           expectEqual(count > LONG_TASKS, true, `all ${count} rows counted`);
           const drawn = await page.locator("[data-gantt-timeline] [data-gantt-label]").count();
@@ -150,15 +144,12 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
           await tabThroughRows(page, 45, 40, (i) => longRow(i)[1]);
           expectEqual(await rowPlace(page, ...longRow(85), PANE), { drawn: true, level: true, inView: true }, "the 86th bar in view, level with its name");
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
     await check("gantt (en): a drag from a bar pans down a long plan, drawing the rows it reaches, and opens nothing", async () => {
-      const { context, page, errors } = await openTimeline("en", { url: long.pageUrl });
-      try {
+      await closing(openTimeline("en", { url: long.pageUrl }), async ({ page, errors }) => {
         await page.locator(PANE).scrollIntoViewIfNeeded();
         const startTop = await page.locator(PANE).evaluate((pane) => pane.scrollTop);
         for (let drag = 0; drag < 4; drag += 1) {
@@ -188,9 +179,7 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
         expectEqual(await page.getByRole("dialog").count(), 0, "no item opened by the drags");
         await page.screenshot({ path: join(shotDir, "gantt-long-dragged-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await long.close();

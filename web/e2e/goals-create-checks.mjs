@@ -12,10 +12,9 @@
 // 1100x680 land in build/e2e/goals-create-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedInThenPinned, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -25,13 +24,6 @@ const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
 const WIDE = { width: 1280, height: 800 };
 const NARROW = { width: 1100, height: 680 };
-
-/** @param {Page} page */
-async function pinClock(page) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Emulation.setTimezoneOverride", { timezoneId: "Europe/Sofia" });
-  await page.clock.setFixedTime(GOALS_PINNED_NOW);
-}
 
 const TEXTS = {
   en: { templates: "Templates", newGoal: "New Goal", wizard: "Create New Goal", create: "Create Goal", newTemplate: "New Template", reset: "Reset Defaults", resetYes: "Reset", save: "Save Template", del: "Delete", yourself: "For: Yourself", assign: "Assign To", productivity: "Productivity", financial: "Financial", attendance: "Attendance", period: "Period" },
@@ -43,32 +35,21 @@ const wizardOf = (page, name) => page.getByRole("dialog", { name });
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-create-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
-  const { reset, grant, collection } = doubleControls(double.url);
+  const { reset, grant, collection, setClock, clearRequests } = doubleControls(double.url);
   const writes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(goals|goal-templates)(\/|$)/.test(String(r.path)) && !String(r.path).endsWith("/refresh-progress"));
   const start = async () => {
     await reset();
-    await fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
+    await setClock(GOALS_PINNED_NOW);
     await grant("emp-manager", { "goals.manage.own_dept": "edit" });
     await grant("emp-member", { "goals.manage.own_team": "view" });
-    await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+    await clearRequests();
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "goals-create-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
-    const open = async (email, language, viewport) => {
-      const opened = await openSignedIn(browser, { pageUrl, email, path: "/", language, viewport, timeout: 15000 });
-      await pinClock(opened.page);
-      await opened.page.evaluate(() => {
-        history.pushState({}, "", "/goals");
-        dispatchEvent(new PopStateEvent("popstate"));
-      });
-      return opened;
-    };
+    const open = (email, language, viewport) =>
+      openSignedInThenPinned(browser, { pageUrl, email, language, viewport, timeout: 15000, path: "/goals", pinned: { at: GOALS_PINNED_NOW, timezoneId: "Europe/Sofia" } });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const x = TEXTS[language];
@@ -218,8 +199,7 @@ export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir
       await start();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         const x = TEXTS[language];
-        const { context, page, errors } = await open(MEMBER, language, WIDE);
-        try {
+        await closing(open(MEMBER, language, WIDE), async ({ page, errors }) => {
           await page.locator("[data-goal-card='goal-1']").waitFor();
           expectEqual(await page.getByRole("tab", { name: x.templates }).count(), 0, "no templates tab");
           await page.getByRole("button", { name: x.newGoal }).click();
@@ -237,16 +217,13 @@ export async function runGoalsCreateChecks({ browser, check, expectEqual, webDir
           await wizard.getByRole("button", { name: x.create }).click();
           await wizard.waitFor({ state: "detached" });
           expectEqual(errors, [], "no page errors");
-        } finally {
-          await context.close();
-        }
+        });
       }
       const posts = (await writes()).filter((r) => r.method === "POST");
       expectEqual(posts.map((r) => r.body?.user_id), ["emp-member", "emp-member"], "both goals are hers");
       expectEqual(posts.map((r) => [r.body?.start_date, r.body?.due_date]), [["2026-04-01", "2026-04-30"], ["2026-04-01", "2026-04-30"]], "next month");
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

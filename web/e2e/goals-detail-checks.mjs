@@ -10,10 +10,9 @@
 // and Bulgarian at 1280x800 and 1100x680 land in build/e2e/goals-detail-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedInThenPinned, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -30,49 +29,30 @@ const VIEW_TEAM = { "goals.manage.own_team": "view" };
 /** @param {Page} page @param {string} id */
 const card = (page, id) => page.locator(`[data-goal-card='${id}']`);
 
-/** The demo's moment and zone, set before anything on the goals page draws a date. @param {Page} page */
-async function pinClock(page) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Emulation.setTimezoneOverride", { timezoneId: "Europe/Sofia" });
-  await page.clock.setFixedTime(GOALS_PINNED_NOW);
-}
-
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-detail-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
-  const { reset, grant } = doubleControls(double.url);
+  const { reset, grant, setClock, clearRequests } = doubleControls(double.url);
   const requests = () => requestsTo(double.url);
   const start = async () => {
     await reset();
-    await fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
+    await setClock(GOALS_PINNED_NOW);
     await grant("emp-manager", VIEW_DEPARTMENT);
     await grant("emp-member", VIEW_TEAM);
-    await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+    await clearRequests();
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "goals-detail-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
-    const open = async (email, language, viewport) => {
-      const opened = await openSignedIn(browser, { pageUrl, email, path: "/", language, viewport, timeout: 15000 });
-      await pinClock(opened.page);
-      await opened.page.evaluate(() => {
-        history.pushState({}, "", "/goals");
-        dispatchEvent(new PopStateEvent("popstate"));
-      });
-      return opened;
-    };
+    const open = (email, language, viewport) =>
+      openSignedInThenPinned(browser, { pageUrl, email, language, viewport, timeout: 15000, path: "/goals", pinned: { at: GOALS_PINNED_NOW, timezoneId: "Europe/Sofia" } });
 
     for (const language of ["en", "bg"]) {
       const en = language === "en";
       await check(`goals-detail: the manager opens a manual and an automatic goal's detail from his list in ${language}`, async () => {
         await start();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(MANAGER, language, viewport);
-          try {
+          await closing(open(MANAGER, language, viewport), async ({ page, errors }) => {
             await card(page, "goal-onboarding-guide").click();
             const dialog = page.getByRole("dialog", { name: "Write the onboarding guide" });
             const history = dialog.getByRole("list", { name: en ? "Progress History" : "История на напредъка" });
@@ -103,9 +83,7 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
             await page.keyboard.press("Escape");
             await auto.waitFor({ state: "detached" });
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
         const changes = (await requests()).filter((r) => r.method !== "GET" && !String(r.path).endsWith("/goals/refresh-progress") && /\/(goals|awards)/.test(String(r.path)));
         expectEqual(changes.length, 0, "looking changes nothing");
@@ -114,8 +92,7 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
       await check(`goals-detail: the manager's organization tab shows his department's team in ${language}`, async () => {
         await start();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(MANAGER, language, viewport);
-          try {
+          await closing(open(MANAGER, language, viewport), async ({ page, errors }) => {
             await page.getByRole("tab", { name: en ? "Organization" : "Организация" }).click();
             const departments = page.locator("[data-tour='goals-org-departments']");
             const studio = departments.getByRole("button", { name: /^Studio/ });
@@ -133,17 +110,14 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
               expectEqual(await page.locator("[data-goal-card]").count(), 2, "her two goals");
             }
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
 
     await check("goals-detail: a team member has no organization tab and is shown only her own goals", async () => {
       await start();
-      const { context, page, errors } = await open(MEMBER, "en", WIDE);
-      try {
+      await closing(open(MEMBER, "en", WIDE), async ({ page, errors }) => {
         await card(page, "goal-1").waitFor();
         await page.getByRole("tab", { name: /My Goals/ }).waitFor();
         expectEqual(await page.getByRole("tab").count(), 1, "only her own goals' tab");
@@ -153,12 +127,9 @@ export async function runGoalsDetailChecks({ browser, check, expectEqual, webDir
         await dialog.getByRole("button", { name: "Update Progress" }).waitFor();
         await page.screenshot({ path: join(shotDir, "goals-detail-member-en-wide.png") });
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

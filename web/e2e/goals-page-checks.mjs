@@ -9,10 +9,9 @@
 // 1280x800 and 1100x680 land in build/e2e/goals-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS, NAVIGATION_MS, pageArrived, untilEqual } from "./waits.mjs";
 
@@ -39,22 +38,17 @@ async function openProgressDialog(page, en = true) {
 
 /** @param {GroupRun} run */
 export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-check", page: "e2e/dashboard-check/index.html" });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  const pinClock = () => fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
   // The goals page needs a right on goals; viewing the own team's gives the
   // manager his team's goals to read while he may change only his own.
   const fresh = async () => {
     await controls.reset();
-    await pinClock();
+    await controls.setClock(GOALS_PINNED_NOW);
     await controls.grant("emp-manager", { "goals.manage.own_team": "view" });
   };
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "goals-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} path @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (path, how = {}) =>
       openSignedIn(browser, { pageUrl, email: MANAGER, path, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000, clock: { at: GOALS_PINNED_NOW, timezoneId: "Europe/Sofia", fixed: true } });
@@ -64,8 +58,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         await fresh();
         const en = language === "en";
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open("/goals", { language, viewport });
-          try {
+          await closing(open("/goals", { language, viewport }), async ({ page, errors }) => {
             await page.getByRole("heading", { level: 1, name: en ? "Goals" : "Цели" }).waitFor();
             await page.getByRole("button", { name: /Write the onboarding guide/ }).waitFor();
             await page.screenshot({ path: join(shotDir, `goals-list-${language}-${size}.png`) });
@@ -74,9 +67,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
             await dialog.getByText(en ? "Goal will be completed!" : "Целта ще бъде завършена!").waitFor();
             await page.screenshot({ path: join(shotDir, `goals-progress-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
@@ -88,7 +79,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
       const { context, page, errors } = await open("/goals");
       try {
         await stale.page.getByRole("button", { name: /Write the onboarding guide/ }).waitFor();
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await controls.clearRequests();
         const dialog = await openProgressDialog(page);
         await dialog.getByRole("spinbutton").fill("5");
         await dialog.getByRole("textbox").fill("Last chapter in");
@@ -104,7 +95,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         expectEqual([writes[1].body.title, writes[1].body.related_goal_id, writes[1].body.reward_points], ["Write the onboarding guide — Completed", GUIDE, 0], "the self-reported award");
 
         // The stale page saves again: the goal is read afresh, so nothing completes twice.
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await controls.clearRequests();
         const again = await openProgressDialog(stale.page);
         await again.getByRole("spinbutton").fill("6");
         await again.getByRole("button", { name: "Save Progress" }).click();
@@ -124,8 +115,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
 
     await check("goals-page: a failed save keeps the value and the note in the dialog", async () => {
       await fresh();
-      const { context, page, errors } = await open("/goals");
-      try {
+      await closing(open("/goals"), async ({ page, errors }) => {
         await controls.replace("request-faults", [{ method: "PATCH", path: "/goals/:name", message: "down" }]);
         const dialog = await openProgressDialog(page);
         await dialog.getByRole("spinbutton").fill("4");
@@ -136,15 +126,12 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         const awards = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path.endsWith("/awards"));
         expectEqual(awards.length, 0, "no award after a failed save");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("goals-page: the loading, error and empty states", async () => {
       await fresh();
-      const { context, page, errors } = await open("/");
-      try {
+      await closing(open("/"), async ({ page, errors }) => {
         /** @type {() => void} */
         let release = () => {};
         const held = new Promise((resolve) => (release = () => resolve(undefined)));
@@ -152,10 +139,7 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
           await held;
           await route.fallback();
         });
-        await page.evaluate(() => {
-          history.pushState({}, "", "/goals");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/goals");
         await page.getByText("Loading goals...").waitFor();
         await page.screenshot({ path: join(shotDir, "goals-loading-en.png") });
         // Every read of the list fails, retries included, until the faults are taken away.
@@ -169,15 +153,12 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         await page.getByText("No goals yet").waitFor();
         await page.screenshot({ path: join(shotDir, "goals-empty-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("goals-page: the chosen view is kept across a reload", async () => {
       await fresh();
-      const { context, page, errors } = await open("/goals");
-      try {
+      await closing(open("/goals"), async ({ context, page, errors }) => {
         await page.getByRole("radio", { name: "Timeline" }).click();
         await untilEqual(() => page.evaluate(() => localStorage.getItem("corvane_goals_view")), "timeline", "the kept view");
         // The program started again: a new page of the same profile, signed in afresh.
@@ -187,19 +168,13 @@ export async function runGoalsPageChecks({ browser, check, expectEqual, webDir, 
         await again.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null, null, { timeout: FIRST_SCREEN_MS });
         await again.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p, { realtime: false }), [MANAGER, DEMO_PASSWORD]);
         await again.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
-        await again.evaluate(() => {
-          history.pushState({}, "", "/goals");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(again, "/goals");
         await pageArrived(again);
         await again.getByRole("radio", { name: "Timeline", checked: true }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

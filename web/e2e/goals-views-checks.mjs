@@ -9,10 +9,9 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { GOALS_PINNED_NOW } from "./service-double/areas/goals-demo.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -61,20 +60,15 @@ const pageScrolls = (page) =>
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "goals-views-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, grant } = doubleControls(double.url);
-  const pinDouble = () => fetch(`${double.url}/__test/clock`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ unix_ms: GOALS_PINNED_NOW }) });
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
+  const { reset, grant, setClock } = doubleControls(double.url);
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "goals-views-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {"en" | "bg"} language @param {{ width: number; height: number }} viewport */
     const open = async (language, viewport) => {
       await reset();
       await grant("emp-manager", GOAL_RIGHTS);
-      await pinDouble();
+      await setClock(GOALS_PINNED_NOW);
       const opened = await openSignedIn(browser, { pageUrl, email: MANAGER, path: "/goals", language, viewport, timeout: 15000, clock: CLOCK });
       await opened.page.locator("[data-goal-pace-list]").waitFor();
       return opened;
@@ -84,8 +78,7 @@ export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir,
       const g = texts(webDir, language);
       for (const [size, viewport] of SIZES) {
         await check(`goals-views: the list by pace, the timeline, zoom and pan (${language}, ${size})`, async () => {
-          const { context, page, errors } = await open(language, viewport);
-          try {
+          await closing(open(language, viewport), async ({ page, errors }) => {
             expectEqual(await sections(page), SECTIONS, "sections by pace");
             const stats = page.locator("[data-tour='goals-stats']");
             await stats.getByText(g.goalSummary.totalGoals).waitFor();
@@ -131,15 +124,12 @@ export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir,
             await page.mouse.up();
             expectEqual(await paneScroll(page), atBar, "a bar's drag does not pan");
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
 
       await check(`goals-views: one employee's goals from the organization tab (${language})`, async () => {
-        const { context, page, errors } = await open(language, SIZES[0][1]);
-        try {
+        await closing(open(language, SIZES[0][1]), async ({ page, errors }) => {
           await page.getByRole("radio", { name: g.goalsPage.goalViewList, exact: true }).click();
           await page.getByRole("tab", { name: g.goalsPage.tabOrganization }).click();
           await page.getByRole("button", { name: /Ana Petrova/ }).first().click();
@@ -153,13 +143,10 @@ export async function runGoalsViewsChecks({ browser, check, expectEqual, webDir,
           await view.getByRole("button", { name: g.paceList.backToOrganization }).click();
           await view.waitFor({ state: "detached" });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

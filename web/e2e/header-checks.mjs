@@ -7,7 +7,8 @@
 // Screenshots land in build/e2e/header-*.png.
 import { join } from "node:path";
 
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
+import { doubleControls, requestsTo } from "./dashboard-session.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
@@ -20,20 +21,9 @@ import { FIRST_SCREEN_MS } from "./waits.mjs";
  */
 export async function runHeaderChecks({ browser, check, expectEqual, pageUrl, doubleUrl, shotDir }) {
   await check("dashboard header: the owner's notifications, permissions and a placement", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    await context.addInitScript(() => Object.assign(window, { __corvaneBrowserCheck: {} }));
-    const page = await context.newPage();
-    page.setDefaultTimeout(10000);
-    /** @type {string[]} */
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
+    const { context, page, errors } = await pageContext(browser, { viewport: { width: 1280, height: 800 } });
     try {
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-      await page.evaluate(
-        ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
-        ["elena@larkspur.example", DEMO_PASSWORD],
-      );
+      await signInOnCheckPage(page, pageUrl, "__dashboardCheck", "elena@larkspur.example");
 
       // The bell: three unread of four, the newest first.
       const bell = page.getByRole("button", { name: "3 unread" });
@@ -41,7 +31,7 @@ export async function runHeaderChecks({ browser, check, expectEqual, pageUrl, do
         await bell.waitFor({ timeout: FIRST_SCREEN_MS });
       } catch (error) {
         const shown = await page.locator('[data-tour="header-notifications"]').getAttribute("aria-label").catch(() => null);
-        const log = /** @type {{ method: string; path: string }[]} */ (await (await fetch(`${doubleUrl}/__test/requests`)).json());
+        const log = await requestsTo(doubleUrl);
         const counts = log.filter((r) => r.path.includes("unread-count")).map((r) => `${r.method} ${r.path}`);
         throw new Error(`bell shows ${JSON.stringify(shown)}; count requests ${JSON.stringify(counts)}; page errors ${JSON.stringify(errors)}`, { cause: error });
       }
@@ -84,7 +74,7 @@ export async function runHeaderChecks({ browser, check, expectEqual, pageUrl, do
       await dialog.getByRole("button", { name: "Place member" }).click();
       await dialog.waitFor({ state: "detached" });
       await page.getByRole("button", { name: /Pending placements/ }).waitFor({ state: "detached" });
-      const employees = /** @type {Record<string, unknown>[]} */ (await (await fetch(`${doubleUrl}/__test/collections/employees`)).json());
+      const employees = /** @type {Record<string, unknown>[]} */ (await doubleControls(doubleUrl).collection("employees"));
       const placed = employees.find((e) => e._id === "emp-newcomer");
       expectEqual(
         [placed?.placement_pending, placed?.team_id, placed?.department_id, placed?.role_id, placed?.access_level],
@@ -94,7 +84,7 @@ export async function runHeaderChecks({ browser, check, expectEqual, pageUrl, do
       expectEqual(errors, [], "page errors");
     } finally {
       await context.close();
-      await fetch(`${doubleUrl}/__test/reset`, { method: "POST" });
+      await doubleControls(doubleUrl).reset();
     }
   });
 }

@@ -7,9 +7,9 @@
 // run's check build; screenshots land in build/e2e/legal-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
+import { doubleControls, navigateInFrame, startPagesCheck } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -39,54 +39,28 @@ const LONG_NOTICE = {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runLegalChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "legal-check", page: "e2e/legal-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
 
-  /** @param {string} name @param {unknown} rows */
+  const { reset, collection, replace } = doubleControls(double.url);
+  /** @param {string} name @param {unknown[]} rows */
   const putCollection = async (name, rows) => {
-    const reply = await fetch(`${double.url}/__test/collections/${name}`, {
-      method: "PUT",
-      headers: { "content-type": "application/json" },
-      body: JSON.stringify(rows),
-    });
+    const reply = await replace(name, rows);
     if (!reply.ok) throw new Error(`setting ${name} refused: ${reply.status}`);
   };
-  /** @param {string} name @returns {Promise<Record<string, unknown>[]>} */
-  const collection = async (name) => (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
 
   /**
    * @param {"en" | "bg"} language @param {"frame" | "security"} view
    * @param {(page: Page, errors: string[]) => Promise<void>} body
    */
-  const signedIn = async (language, view, body, size = { width: 1280, height: 800 }, email = MEMBER) => {
-    const context = await browser.newContext({ viewport: size });
-    await context.addInitScript((lng) => {
-      Object.assign(window, { __corvaneBrowserCheck: {} });
-      localStorage.setItem("corvane_language", lng);
-    }, language);
-    const page = await context.newPage();
-    page.setDefaultTimeout(10000);
-    /** @type {string[]} */
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
-    try {
-      await page.goto(`${served?.base}/e2e/legal-check/index.html`);
-      await page.waitForFunction(() => /** @type {any} */ (window).__legalCheck != null);
-      await page.evaluate(([email, password, v]) => /** @type {any} */ (window).__legalCheck.signIn(email, password, v), [email, DEMO_PASSWORD, view]);
+  const signedIn = (language, view, body, size = { width: 1280, height: 800 }, email = MEMBER) =>
+    closing(pageContext(browser, { viewport: size, language }), async ({ page, errors }) => {
+      await signInOnCheckPage(page, pageUrl, "__legalCheck", email, { args: [view] });
       await body(page, errors);
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-      await reset();
-    }
-  };
+    }).finally(reset);
 
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "legal-check", input: "e2e/legal-check/index.html", apiUrl: double.url });
-
     await check("legal: the team member enrols in two-factor and saves the backup codes", async () => {
       await signedIn("en", "security", async (page) => {
         await page.getByRole("button", { name: "Set up two-factor" }).click();
@@ -182,10 +156,7 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
         expectEqual(await page.evaluate(() => /** @type {any} */ (window).__ran ?? null), null, "nothing from the body ran");
 
         // The legal page, reached from the sidebar's footer.
-        await page.evaluate(() => {
-          history.pushState({}, "", "/legal");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/legal");
         await page.getByRole("heading", { name: "Legal documents" }).waitFor();
         const employer = page.locator("section", { has: page.getByRole("heading", { name: "Your employer's notices" }) });
         await employer.getByText("Acknowledged").waitFor();
@@ -208,10 +179,7 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
         await prompt.locator("[data-modal-body]").evaluate((body) => body.scrollTo(0, body.scrollHeight));
         await prompt.getByRole("button", { name: "Прочетох и потвърждавам" }).click();
         await prompt.waitFor({ state: "detached" });
-        await page.evaluate(() => {
-          history.pushState({}, "", "/legal");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/legal");
         await page.getByRole("heading", { name: "Правни документи" }).waitFor();
         await page.getByRole("button", { name: /Компоненти на интерфейса/ }).click();
         const dialog = page.getByRole("dialog", { name: "Компоненти на интерфейса" });
@@ -260,7 +228,6 @@ export async function runLegalChecks({ browser, check, expectEqual, webDir, free
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

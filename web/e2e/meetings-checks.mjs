@@ -7,7 +7,8 @@
 // Bulgarian land in build/e2e/meetings-*.png.
 import { join, resolve } from "node:path";
 
-import { apiAs, doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { apiAs, doubleControls, navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const MEMBER = "ana@larkspur.example";
 
@@ -34,8 +35,7 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
   try {
 
     await check("meetings: upcoming with the live stand-up, past with its three states, rows open their meeting", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Meetings" }).waitFor();
         const list = page.getByRole("list");
         await list.getByRole("button", { name: /Daily stand-up/ }).waitFor();
@@ -62,14 +62,11 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("button", { name: "Daily stand-up", exact: true }).click();
         await page.waitForFunction(() => /^\/meetings\/64d0+101$/.test(location.pathname));
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("meetings: an ended meeting's minutes are shown, corrected and saved; a live one waits for its end", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/64d000000000000000000102" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/64d000000000000000000102" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Checkout design review" }).waitFor();
         await page.getByText("Keep the address step on one page").waitFor();
         await page.getByText("Draft the payment form states").waitFor();
@@ -87,22 +84,16 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         expectEqual(saved.at(-1)?.body.decisions, ["Keep the address step on one page", "Ship the new form next sprint"], "decisions trimmed");
         expectEqual(saved.at(-1)?.body.action_items.length, 1, "the blank action item is dropped");
 
-        await page.evaluate(() => {
-          history.pushState({}, "", "/meetings/64d000000000000000000101");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/meetings/64d000000000000000000101");
         await page.getByRole("heading", { level: 1, name: "Daily stand-up" }).waitFor();
         await page.getByText("The minutes are written once the meeting ends.").waitFor();
         expectEqual(await page.getByRole("button", { name: "Write minutes" }).count(), 0, "no writing while live");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("meetings: the list in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "bg", path: "/meetings" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "bg", path: "/meetings" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Срещи" }).waitFor();
         await page.getByRole("list").getByRole("button", { name: /Daily stand-up/ }).waitFor();
         await page.screenshot({ path: join(shotDir, "meetings-upcoming-bg.png") });
@@ -114,24 +105,18 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("button", { name: "Напиши протокол" }).click();
         await page.getByRole("button", { name: "Запази протокола" }).waitFor();
         await page.screenshot({ path: join(shotDir, "meetings-minutes-write-bg.png") });
-        await page.evaluate(() => {
-          history.pushState({}, "", "/meetings/64d000000000000000000101");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/meetings/64d000000000000000000101");
         await page.getByRole("heading", { level: 1, name: "Daily stand-up" }).waitFor();
         await page.getByText("Приключи срещата").first().waitFor();
         await page.getByRole("textbox", { name: "Съобщение" }).fill("Здравейте @");
         await page.getByRole("option", { name: /Orion Scribe/ }).waitFor();
         await page.screenshot({ path: join(shotDir, "meetings-live-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("meetings: a live meeting's conversation takes a mention, shows a colleague's message as it arrives, and ends", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/64d000000000000000000101", realtime: true });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/64d000000000000000000101", realtime: true }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Daily stand-up" }).waitFor();
         const log = page.getByRole("log");
         await log.getByText("Morning all. Quick round: what's blocking you today?").waitFor();
@@ -169,14 +154,11 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         expectEqual(await page.getByRole("button", { name: "End meeting" }).count(), 0, "no end action after the end");
         await page.getByText("Waiting for the minutes from Orion Scribe…").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("meetings: an occurrence is started, replaced by its session, written to, ended and given its minutes", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings" }), async ({ page, errors }) => {
         await page.getByRole("list").getByRole("button", { name: /Accessibility workshop/ }).click();
         await page.getByRole("heading", { level: 1, name: "Accessibility workshop" }).waitFor();
         const occurrence = await page.evaluate(() => location.pathname);
@@ -215,14 +197,11 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         await page.evaluate(() => history.back());
         await page.getByRole("heading", { level: 1, name: "Meetings" }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("meetings: the list follows the service's invalidation of meetings", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings", realtime: true });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings", realtime: true }), async ({ page, errors }) => {
         await page.getByRole("list").getByRole("button", { name: /Sprint planning/ }).waitFor();
         const rows = await collection("meeting-list");
         const start = new Date(Date.now() + 2 * 86_400_000).toISOString();
@@ -231,22 +210,17 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         await control("/emit", { event: "invalidate", payload: { domain: "meetings" } });
         await page.getByRole("list").getByRole("button", { name: /Hiring debrief/ }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("meetings: an address of three letters is no meeting", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/abc" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings/abc" }), async ({ page, errors }) => {
         await page.getByText("Meeting not found").waitFor();
         await page.getByText("It may have been removed, or you are not invited to it.").waitFor();
         await page.getByRole("button", { name: "Back to meetings" }).click();
         await page.getByRole("heading", { level: 1, name: "Meetings" }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("meetings: a meeting planned on the schedule is listed for its attendee and started", async () => {
@@ -265,8 +239,7 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
           user_id: "emp-manager",
         })
       );
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/meetings" }), async ({ page, errors }) => {
         await page.getByRole("list").getByRole("button", { name: /Release retro/ }).click();
         await page.getByRole("heading", { level: 1, name: "Release retro" }).waitFor();
         expectEqual(await page.evaluate(() => location.pathname), `/meetings/${event._id}_${start.getTime()}`, "opened by its occurrence");
@@ -276,9 +249,7 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         const started = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/meetings/start" && r.body?.event_id === event._id);
         expectEqual(started.map((r) => r.body.occurrence_start), [start.toISOString()], "started by its occurrence");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -8,7 +8,8 @@
 // land in build/e2e/member-details-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -29,17 +30,16 @@ const PRODUCT = { id: "team-product", name: "Product", department_id: "dept-stud
 export async function runMemberDetailsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "member-details-check", page: "e2e/member-details-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const collection = `${double.url}/__test/collections/employees`;
+  const { reset, collection, replace, clearRequests } = doubleControls(double.url);
   const prepare = async () => {
-    await fetch(`${double.url}/__test/reset`, { method: "POST" });
+    await reset();
     /** @type {Record<string, any>[]} */
-    const employees = await (await fetch(collection)).json();
+    const employees = await collection("employees");
     for (const manager of employees.filter((e) => e._id === "emp-manager")) {
       Object.assign(manager, { custom_permissions: { ...manager.custom_permissions, ...RIGHTS }, effective_permissions: { ...manager.effective_permissions, ...RIGHTS } });
     }
-    await fetch(collection, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(employees) });
+    await replace("employees", employees);
   };
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
   const changes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET");
   /** @param {string} email @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
   const openTeam = (email, how = {}) => openSignedIn(browser, { pageUrl, email, path: "/team", language: how.language ?? "en", viewport: how.viewport ?? WIDE, timeout: 15000 });
@@ -57,8 +57,7 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
       await check(`member-details: personal details and performance from a row of the team page in ${language}`, async () => {
         await prepare();
         for (const [size, viewport] of SIZES) {
-          const { context, page, errors } = await openTeam(MANAGER, { language, viewport });
-          try {
+          await closing(openTeam(MANAGER, { language, viewport }), async ({ page, errors }) => {
             await membersTab(page, en);
             await clearRequests();
             await rowAction(page, "Ana Petrova", en ? "View Personal Details" : "Лични данни", en);
@@ -75,9 +74,7 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
             await page.getByRole("dialog", { name: en ? "View Performance" : "Преглед на представянето" }).getByRole("radiogroup").first().waitFor();
             await page.screenshot({ path: join(shotDir, `member-details-performance-${language}-${size}.png`) });
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
@@ -87,15 +84,14 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
       await check(`member-details: one permission override set from the team members dialog in ${language}`, async () => {
         for (const [size, viewport] of SIZES) {
           await prepare();
-          const { context, page, errors } = await openTeam(MANAGER, { language, viewport });
-          try {
+          await closing(openTeam(MANAGER, { language, viewport }), async ({ page, errors }) => {
             await page.evaluate((team) => /** @type {any} */ (window).__memberDetailsCheck.openTeamMembers(team), PRODUCT);
             await rowAction(page, "Ana Petrova", en ? "Permissions" : "Права", en);
             const dialog = page.getByRole("dialog", { name: en ? "Permission Overrides" : "Индивидуални права" });
             const salary = en ? "Salary" : "Заплата";
             await dialog.getByRole("button", { name: `${salary}, ${en ? "Own Team" : "Собствен екип"}: —` }).first().click();
             /** @type {Record<string, any>[]} */
-            const people = await (await fetch(collection)).json();
+            const people = await collection("employees");
             const before = people.find((e) => e._id === "emp-member")?.custom_permissions ?? {};
             const count = Object.keys(before).length + 4;
             await dialog.getByText(en ? `${count} overrides set` : `${count} зададени изключения`).waitFor();
@@ -113,17 +109,14 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
               );
             }
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
 
     await check("member-details: a viewer who may not change permissions is refused and nothing is sent", async () => {
       await prepare();
-      const { context, page, errors } = await openTeam(MEMBER);
-      try {
+      await closing(openTeam(MEMBER), async ({ page, errors }) => {
         await page.evaluate(() => /** @type {any} */ (window).__memberDetailsCheck.openOverrides({ id: "emp-secure", name: "Nikola Dimitrov" }));
         const dialog = page.getByRole("dialog", { name: "Permission Overrides" });
         await dialog.getByRole("button", { name: "Role, Own Team: —" }).click();
@@ -134,9 +127,7 @@ export async function runMemberDetailsChecks({ browser, check, expectEqual, webD
         expectEqual(await changes(), [], "no PATCH and no approval request");
         expectEqual(await dialog.isVisible(), true, "the dialog stays open with the edits");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -7,6 +7,7 @@
 // build/e2e/member-dialogs-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const MANAGER = "georgi@larkspur.example";
@@ -26,13 +27,12 @@ const RIGHTS = {
 export async function runMemberDialogsChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "member-dialogs-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset } = doubleControls(double.url);
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, clearRequests, collection, replace } = doubleControls(double.url);
   /** @param {boolean} withRights */
   const prepare = async (withRights) => {
     await reset();
     /** @type {Record<string, any>[]} */
-    const employees = await (await fetch(`${double.url}/__test/collections/employees`)).json();
+    const employees = await collection("employees");
     for (const e of employees) {
       if (e._id === "emp-manager" && withRights) {
         e.custom_permissions = { ...e.custom_permissions, ...RIGHTS };
@@ -41,7 +41,7 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
       // A leader of the studio, who may report to no one.
       if (e._id === "emp-secure") Object.assign(e, { is_executive: true, reports_to: "emp-manager" });
     }
-    await fetch(`${double.url}/__test/collections/employees`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(employees) });
+    await replace("employees", employees);
   };
   /** @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
   const openTeam = (how = {}) => openSignedIn(browser, { pageUrl, email: MANAGER, path: "/team", language: how.language ?? "en", viewport: how.viewport ?? WIDE, timeout: 15000 });
@@ -58,8 +58,7 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
   try {
     await check("member-dialogs: the manager changes a role at once", async () => {
       await prepare(true);
-      const { context, page, errors } = await openTeam();
-      try {
+      await closing(openTeam(), async ({ page, errors }) => {
         await rowAction(page, "Ana Petrova", "Change Role");
         await page.getByRole("dialog").getByRole("button", { name: "New Role" }).click();
         await page.getByRole("option", { name: /^Manager/ }).click();
@@ -68,15 +67,12 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
         await page.getByRole("dialog").waitFor({ state: "detached" });
         expectEqual(await lastBody(double.url, "PATCH", "/teams/team-product/members/emp-member/role"), { role_id: "role-manager", adjust_salary: true }, "role change body");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("member-dialogs: without the right the role change is asked for, not made", async () => {
       await prepare(false);
-      const { context, page, errors } = await openTeam();
-      try {
+      await closing(openTeam(), async ({ page, errors }) => {
         await rowAction(page, "Ana Petrova", "Request Role Change");
         await clearRequests();
         await page.getByRole("dialog").getByRole("button", { name: "Request Role Change" }).click();
@@ -85,15 +81,12 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
         expectEqual(sent.map((r) => `${r.method} ${r.path}`), ["POST /approval-requests"], "requests sent");
         expectEqual([sent[0]?.body?.target_endpoint, sent[0]?.body?.payload], ["PATCH /teams/team-product/members/emp-member/role", { role_id: "role-member", adjust_salary: true }], "approval request");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("member-dialogs: a leader's reporting line is set to no one", async () => {
       await prepare(true);
-      const { context, page, errors } = await openTeam();
-      try {
+      await closing(openTeam(), async ({ page, errors }) => {
         await rowAction(page, "Nikola Dimitrov", "Change Reporting");
         await page.getByRole("dialog").getByText("Currently reports to: Georgi Ivanov").waitFor();
         await page.getByRole("dialog").getByRole("button", { name: "Reports To" }).click();
@@ -102,9 +95,7 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
         await toast(page, "Reporting line updated");
         expectEqual(await lastBody(double.url, "PATCH", "/employees/emp-secure"), { reports_to: null }, "reporting body");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of ["en", "bg"]) {
@@ -112,8 +103,7 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
         await prepare(true);
         const en = language === "en";
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await openTeam({ language, viewport });
-          try {
+          await closing(openTeam({ language, viewport }), async ({ page, errors }) => {
             await rowAction(page, "Ana Petrova", en ? "Change Role" : "Смени ролята", en);
             await page.screenshot({ path: join(shotDir, `member-dialogs-role-${language}-${size}.png`) });
             await page.keyboard.press("Escape");
@@ -122,9 +112,7 @@ export async function runMemberDialogsChecks({ browser, check, expectEqual, webD
             await page.getByRole("dialog").getByText(en ? /^As an executive/ : /^Като член на ръководството/).waitFor();
             await page.screenshot({ path: join(shotDir, `member-dialogs-reporting-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }

@@ -6,11 +6,10 @@
 // in build/e2e/notebook-*.png.
 import { join, resolve } from "node:path";
 
-import { board, inked, inkedIn, pixel, until } from "./board-canvas.mjs";
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
+import { board, dragOver, inked, inkedIn, pixel, until } from "./board-canvas.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -34,18 +33,12 @@ function openNotebook(browser, pageUrl, email, how = {}) {
  * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runNotebookChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "notebook-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "notebook-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
-
     for (const language of ["en", "bg"]) {
       await check(`notebook: the shelf and an open notebook in ${language}`, async () => {
-        const { context, page, errors } = await openNotebook(browser, pageUrl, "ana@larkspur.example", { language, path: "/notebook" });
-        try {
+        await closing(openNotebook(browser, pageUrl, "ana@larkspur.example", { language, path: "/notebook" }), async ({ page, errors }) => {
           const shelf = page.getByRole("navigation", { name: language === "en" ? "Notebook" : "Бележник" });
           await shelf.getByText("Checkout sketches").waitFor();
           await shelf.getByText("Brand roadmap").waitFor();
@@ -58,9 +51,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
           await settled(page);
           await page.screenshot({ path: join(shotDir, `notebook-open-${language}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
@@ -76,11 +67,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
 
         // Ana draws a rectangle well away from the stored shapes.
         await ana.page.getByRole("button", { name: "Rectangle" }).click();
-        await ana.page.mouse.move(anaBox.x + 560, anaBox.y + 420);
-        await ana.page.mouse.down();
-        await ana.page.mouse.move(anaBox.x + 640, anaBox.y + 470, { steps: 6 });
-        await ana.page.mouse.move(anaBox.x + 700, anaBox.y + 500, { steps: 6 });
-        await ana.page.mouse.up();
+        await dragOver(ana.page, anaBox, [[560, 420], [640, 470], [700, 500]], 6);
         await until(georgi.page, async () => inked(await pixel(georgi.page, 560, 460), surface), "Ana's rectangle on Georgi's board");
 
         // Georgi's pointer shows on Ana's board with his name.
@@ -90,18 +77,14 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
 
         // And Georgi's stroke reaches Ana.
         await georgi.page.getByRole("toolbar").getByRole("button", { name: "Draw", exact: true }).click();
-        await georgi.page.mouse.move(georgiBox.x + 150, georgiBox.y + 300);
-        await georgi.page.mouse.down();
-        await georgi.page.mouse.move(georgiBox.x + 250, georgiBox.y + 340, { steps: 10 });
-        await georgi.page.mouse.move(georgiBox.x + 350, georgiBox.y + 300, { steps: 10 });
-        await georgi.page.mouse.up();
+        await dragOver(georgi.page, georgiBox, [[150, 300], [250, 340], [350, 300]], 10);
         await until(ana.page, () => inkedIn(ana.page, { x: 190, y: 295, w: 120, h: 50 }, surface), "Georgi's stroke on Ana's board");
         await ana.page.screenshot({ path: join(shotDir, "notebook-shared-ana.png") });
         await georgi.page.screenshot({ path: join(shotDir, "notebook-shared-georgi.png") });
         // A stroke shows on the other board as a draft before its batched
         // write is stored, so the stored list may lag behind what is seen.
         const storedTypes = async () => {
-          const stored = /** @type {{ notebook_id: string; type: string }[]} */ (await (await fetch(`${double.url}/__test/collections/notebook-elements`)).json());
+          const stored = /** @type {{ notebook_id: string; type: string }[]} */ (await doubleControls(double.url).collection("notebook-elements"));
           return stored.filter((e) => e.notebook_id === NOTEBOOK).map((e) => e.type).slice(-2);
         };
         await until(ana.page, async () => JSON.stringify(await storedTypes()) === JSON.stringify(["rect", "freehand"]), "both shapes stored").catch(() => undefined);
@@ -114,8 +97,7 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
     });
 
     await check("notebook: a refused move puts the shape back and says so", async () => {
-      const ana = await openNotebook(browser, pageUrl, "ana@larkspur.example");
-      try {
+      await closing(openNotebook(browser, pageUrl, "ana@larkspur.example"), async (ana) => {
         const box = await board(ana.page);
         const surface = await pixel(ana.page, 900, 600);
         // The rectangle drawn above has its left edge at x 560, y 420 to 500.
@@ -125,24 +107,17 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
             ? route.fulfill({ status: 409, contentType: "application/json", body: JSON.stringify({ message: "The board is locked" }) })
             : route.fallback(),
         );
-        await ana.page.mouse.move(box.x + 560, box.y + 460);
-        await ana.page.mouse.down();
-        await ana.page.mouse.move(box.x + 660, box.y + 520, { steps: 8 });
-        await ana.page.mouse.move(box.x + 760, box.y + 560, { steps: 8 });
-        await ana.page.mouse.up();
+        await dragOver(ana.page, box, [[560, 460], [660, 520], [760, 560]], 8);
         await ana.page.getByText("Could not save to this notebook").waitFor();
         await ana.page.getByText("The board is locked").waitFor();
         await until(ana.page, async () => inked(await pixel(ana.page, 560, 460), surface) && !inked(await pixel(ana.page, 760, 560), surface), "the rectangle back in its place");
         await ana.page.screenshot({ path: join(shotDir, "notebook-refused.png") });
         await ana.page.unroute("**/canvas/elements");
-      } finally {
-        await ana.context.close();
-      }
+      });
     });
 
     await check("notebook: exported as PNG and as PDF under its name", async () => {
-      const ana = await openNotebook(browser, pageUrl, "ana@larkspur.example");
-      try {
+      await closing(openNotebook(browser, pageUrl, "ana@larkspur.example"), async (ana) => {
         await board(ana.page);
         await catchSaves(ana.page);
         for (const [item, name] of [["Image (PNG)", "Checkout sketches.png"], ["Document (PDF)", "Checkout sketches.pdf"]]) {
@@ -157,12 +132,9 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
         expectEqual(written.map((s) => s.head), [[0x89, 0x50, 0x4e, 0x47], [0x25, 0x50, 0x44, 0x46]], "file signatures");
         if (written.some((s) => (s.size ?? 0) < 1000)) throw new Error(`files too small: ${written.map((s) => s.size).join(", ")}`);
         expectEqual(ana.errors, [], "page errors");
-      } finally {
-        await ana.context.close();
-      }
+      });
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -7,11 +7,10 @@
 // 1280x800 and 1100x680 land in build/e2e/offboarding-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { withOffboarding } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -48,22 +47,17 @@ async function rowAction(dialog, person, actions, action) {
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runOffboardingChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withOffboarding });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "offboarding-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withOffboarding } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const { reset } = doubleControls(double.url);
   const requests = () => requestsTo(double.url);
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "offboarding-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} language @param {{ width: number; height: number }} viewport */
     const open = (language, viewport) => openSignedIn(browser, { pageUrl, email: OWNER, path: "/team", language, viewport, timeout: 15000 });
 
     await check("offboarding: terminate a person of the unassigned pool after typing their name", async () => {
       await reset();
-      const { context, page, errors } = await open("en", WIDE);
-      try {
+      await closing(open("en", WIDE), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1 }).waitFor();
         const pool = await openFromMenu(page, TEXTS.en.more, TEXTS.en.unassigned);
         await pool.getByText("Mila Ruseva").waitFor();
@@ -89,15 +83,12 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
         const sent = (await requests()).filter((r) => r.method === "POST" && r.path.endsWith("/employees/emp-pool/terminate"));
         expectEqual(sent.map((r) => r.body), [{ termination_reason: "redundancy", termination_notes: "End of the pilot", effective_date: `${today}T00:00:00.000Z` }], "the termination sent once");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("offboarding: export a dismissed person's data, then remove them for good", async () => {
       await reset();
-      const { context, page, errors } = await open("en", WIDE);
-      try {
+      await closing(open("en", WIDE), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1 }).waitFor();
         await catchSaves(page);
         const list = await openFromMenu(page, TEXTS.en.more, TEXTS.en.dismissed);
@@ -135,17 +126,14 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
         const deletes = (await requests()).filter((r) => r.method === "DELETE" && r.path.endsWith("/employees/emp-dismissed"));
         expectEqual(deletes.map((r) => r.query), [{ permanent: "true" }], "one removal for good");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const [language, size, viewport] of /** @type {const} */ ([["bg", "wide", WIDE], ["bg", "narrow", NARROW], ["en", "narrow", NARROW]])) {
       await check(`offboarding: the lists and the removal in ${language} at ${size}`, async () => {
         await reset();
         const texts = TEXTS[language];
-        const { context, page, errors } = await open(language, viewport);
-        try {
+        await closing(open(language, viewport), async ({ page, errors }) => {
           await page.getByRole("heading", { level: 1 }).waitFor();
           const pool = await openFromMenu(page, texts.more, texts.unassigned);
           await pool.getByText("Mila Ruseva").waitFor();
@@ -159,13 +147,10 @@ export async function runOffboardingChecks({ browser, check, expectEqual, webDir
           await page.getByRole("dialog").filter({ hasText: "GDPR" }).waitFor();
           await page.screenshot({ path: join(shotDir, `offboarding-remove-${language}-${size}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

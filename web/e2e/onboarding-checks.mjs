@@ -9,10 +9,9 @@
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { startCheckPages } from "./check-page.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { BRAND_NEW_MEMBER, BRAND_NEW_OWNER, brandNewCompany } from "./service-double/areas/onboarding.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -34,11 +33,9 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runOnboardingChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: brandNewCompany });
+  const { double, base, close } = await startCheckPages({ webDir, freePort, dir: "onboarding", doubleOptions: { company: brandNewCompany } });
   const shotDir = resolve(webDir, "../build/e2e");
   mkdirSync(shotDir, { recursive: true });
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
 
   /** @param {string} path */
   const control = async (path, method = "GET") => {
@@ -72,7 +69,7 @@ export async function runOnboardingChecks({ browser, check, expectEqual, webDir,
     const main = await context.newPage();
     main.setDefaultTimeout(10000);
     try {
-      await main.goto(`${served?.base}/`);
+      await main.goto(`${base}/`);
       await main.evaluate((commands) => {
         const bridge = /** @type {any} */ (window).__corvaneBrowserCheck.bridge;
         for (const cmd of commands) bridge.registerBrowserCommand(cmd, () => null);
@@ -103,8 +100,6 @@ export async function runOnboardingChecks({ browser, check, expectEqual, webDir,
   const skipShown = (/** @type {Page} */ page) => page.getByRole("button", { name: "Skip Step", exact: true }).count();
 
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "onboarding", apiUrl: double.url });
-
     await check("onboarding: the owner of a brand-new company sets it up from the first step to the last", async () => {
       await control("/reset", "POST");
       await signedIn("en", BRAND_NEW_OWNER, async (main, page) => {
@@ -407,7 +402,6 @@ export async function runOnboardingChecks({ browser, check, expectEqual, webDir,
       });
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -9,11 +9,10 @@
 // 1100x680 land in build/e2e/organization-departments-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, lastBody, localDateIn, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, lastBody, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { dayHours } from "./service-double/areas/teams.mjs";
 import { withOrganization } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -41,21 +40,16 @@ async function rowAction(page, name, action) {
 
 /** @param {GroupRun} run */
 export async function runOrganizationDepartmentsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withOrganization });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "organization-departments-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withOrganization } });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "organization-departments-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {{ email?: string; language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (how = {}) => openSignedIn(browser, { pageUrl, email: how.email ?? OWNER, path: PATH, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
 
     await check("organization-departments: rows by level, in tree order, and by members", async () => {
       await controls.reset();
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await page.getByText("4 departments").waitFor();
         // Sales and Studio are a level below the office, Marketing below Sales.
         await untilEqual(() => rowNames(page), ["Office", "Sales", "Studio", "Marketing"], "rows by level");
@@ -72,15 +66,12 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
         expectEqual([...members].map(Number), [...members].map(Number).sort((a, b) => a - b), "members ascending");
         expectEqual(await rowOf(page, "Sales").locator("td").nth(2).textContent(), "RTRadka Todorova", "the Sales head");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-departments: the owner deletes a department at once", async () => {
       await controls.reset();
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await rowAction(page, "Marketing", "Delete Department");
         const confirm = page.getByRole("alertdialog");
         await confirm.getByText('"Marketing"', { exact: false }).waitFor();
@@ -90,16 +81,13 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
         const sent = (await requestsTo(double.url)).filter((r) => r.path === "/departments/dept-marketing" || r.path === "/approval-requests");
         expectEqual(sent.map((r) => r.method), ["DELETE"], "one deletion, no request");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-departments: a manager's deletion becomes an approval request", async () => {
       await controls.reset();
       await controls.grant("emp-manager", { "dept_teams.management.own_dept": "edit", "dept_teams.management.other_dept": "edit" });
-      const { context, page, errors } = await open({ email: MANAGER });
-      try {
+      await closing(open({ email: MANAGER }), async ({ page, errors }) => {
         await rowAction(page, "Sales", "Delete Department");
         const confirm = page.getByRole("alertdialog");
         await confirm.getByRole("button", { name: "Request Department Deletion" }).click();
@@ -113,9 +101,7 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
         expectEqual((await requestsTo(double.url)).filter((r) => r.method === "DELETE").length, 0, "nothing deleted");
         await rowOf(page, "Sales").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-departments: a department's teams with this week's bars", async () => {
@@ -126,8 +112,7 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
         { _id: "te-manager-today", user_id: "emp-manager", team_id: "team-product", date: today, hours: dayHours({ productive: 6 * 3600, idle: 3600, break: 3600 }) },
         { _id: "te-lead-today", user_id: "emp-platform-lead", team_id: "team-platform", date: today, hours: dayHours({ productive: 3 * 3600, idle: 3 * 3600 }) },
       ]);
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await rowAction(page, "Studio", "Manage Teams");
         const dialog = page.getByRole("dialog", { name: "Manage Teams — Studio" });
         await dialog.getByText("2 team(s) in this department").waitFor();
@@ -136,9 +121,7 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
         await team("Platform and Infrastructure").getByTestId("team-week-bar").getByText("50%").waitFor();
         expectEqual(await team("Product").locator("td").nth(1).textContent(), "Georgi Ivanov", "the Product manager");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-departments: the unassigned and dismissed people", async () => {
@@ -148,8 +131,7 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
       const employees = await controls.collection("employees");
       const gone = { ...employees.find((e) => e._id === "emp-sales-rep"), _id: "emp-gone", name: "Mila Hristova", first_name: "Mila", last_name: "Hristova", email: "mila@larkspur.example", team_id: null, department_id: "dept-dismissed", status: { is_active: false } };
       await controls.replace("employees", [...employees, gone]);
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await page.getByText("4 departments").waitFor();
         const unassigned = page.getByRole("button", { name: /^Unassigned/ });
         const dismissed = page.getByRole("button", { name: /^Dismissed/ });
@@ -163,9 +145,7 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
         await dismissed.click();
         await page.getByRole("dialog").getByText("Mila Hristova").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of ["en", "bg"]) {
@@ -173,8 +153,7 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
         await controls.reset();
         const en = language === "en";
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open({ language, viewport });
-          try {
+          await closing(open({ language, viewport }), async ({ page, errors }) => {
             await page.getByText(en ? "4 departments" : "4 отдела").waitFor();
             await page.waitForFunction(() => document.querySelectorAll("[aria-busy='true']").length === 0);
             await page.screenshot({ path: join(shotDir, `organization-departments-${language}-${size}.png`), fullPage: true });
@@ -182,14 +161,11 @@ export async function runOrganizationDepartmentsChecks({ browser, check, expectE
             await page.getByRole("dialog").getByTestId("team-week-bar").first().getByText(/%$/).waitFor();
             await page.screenshot({ path: join(shotDir, `organization-departments-teams-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

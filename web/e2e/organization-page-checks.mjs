@@ -8,10 +8,9 @@
 // 1280x800 and 1100x680 land in build/e2e/organization-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, localDateIn, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withOrganization } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -44,14 +43,10 @@ const selectedTab = (page, name) => page.getByRole("tab", { name, selected: true
 
 /** @param {GroupRun} run */
 export async function runOrganizationPageChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withOrganization });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "organization-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withOrganization } });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "organization-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} path @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (path, how = {}) => openSignedIn(browser, { pageUrl, email: OWNER, path, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
 
@@ -60,8 +55,7 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
         await controls.reset();
         const en = language === "en";
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open("/organization", { language, viewport });
-          try {
+          await closing(open("/organization", { language, viewport }), async ({ page, errors }) => {
             await page.getByRole("heading", { level: 1, name: en ? "Organization" : "Организация" }).waitFor();
             await selectedTab(page, en ? "Performance" : "Представяне");
             await page.getByRole("radio", { name: en ? "Month" : "Месец" }).click();
@@ -73,17 +67,14 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
             await page.locator("[data-tour='org-chart']").waitFor();
             await page.screenshot({ path: join(shotDir, `organization-chart-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
 
     await check("organization-page: the tab stays in the address and a fresh open keeps it", async () => {
       await controls.reset();
-      const first = await open("/organization?tab=settings&sub=payroll&from=setup");
-      try {
+      await closing(open("/organization?tab=settings&sub=payroll&from=setup"), async (first) => {
         await selectedTab(first.page, "Company Settings");
         await first.page.getByRole("tab", { name: "Departments" }).click();
         await untilEqual(() => search(first.page), "?tab=departments&from=setup", "sub dropped off the settings tab");
@@ -92,30 +83,24 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
         await first.page.getByRole("tab", { name: "Org Chart" }).click();
         await untilEqual(() => search(first.page), "?tab=orgchart&from=setup", "on the chart");
         expectEqual(first.errors, [], "page errors");
-      } finally {
-        await first.context.close();
-      }
-      const again = await open("/organization?tab=orgchart&from=setup");
-      try {
+      });
+      await closing(open("/organization?tab=orgchart&from=setup"), async (again) => {
         await selectedTab(again.page, "Org Chart");
         // The period belongs to the reporting tabs only.
         expectEqual(await again.page.getByRole("button", { name: "Previous period" }).count(), 0, "no period on the chart");
         const asked = (await requestsTo(double.url)).filter((r) => r.path.endsWith("/debug/flow"));
         expectEqual(asked.length, 0, "no trace without diagnostics");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     await check("organization-page: the owner steps the period back and forth", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("/organization");
-      try {
+      await closing(open("/organization"), async ({ page, errors }) => {
         await page.getByText("Org Productivity").waitFor();
         const next = page.getByRole("button", { name: "Next period" });
         const previous = page.getByRole("button", { name: "Previous period" });
         expectEqual(await next.isDisabled(), true, "next on today");
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await controls.clearRequests();
         await previous.click();
         const yesterday = localDateIn(-1);
         const label = new Date(`${yesterday}T12:00:00`).toLocaleDateString("en-US", { month: "short", day: "numeric", year: "numeric" });
@@ -132,26 +117,21 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
         expectEqual(await next.isDisabled(), true, "next a week ahead");
         await page.getByText("Daily Breakdown").or(page.getByText("No performance data available")).first().waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-page: a company without tracked time shows the empty cards", async () => {
       await controls.reset();
       await controls.replace("time-entries", []);
       for (const language of ["en", "bg"]) {
-        const { context, page, errors } = await open("/organization", { language });
-        try {
+        await closing(open("/organization", { language }), async ({ page, errors }) => {
           const en = language === "en";
           await page.getByText(en ? "No performance data available" : "Няма данни за представянето").waitFor();
           await page.getByText(en ? "No time data available" : "Няма данни за времето").waitFor();
           expectEqual(await page.getByText(en ? "Hourly Breakdown" : "Разбивка по часове").count(), 0, "no breakdown");
           await page.screenshot({ path: join(shotDir, `organization-empty-${language}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       }
     });
 
@@ -160,8 +140,7 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
       // Each team's read, and any automatic retry, fails until the faults go.
       const fault = { method: "GET", path: "/time-entries/team-activity-summary", message: "down" };
       await controls.replace("request-faults", Array.from({ length: TEAMS * 4 }, () => fault));
-      const { context, page, errors } = await open("/organization");
-      try {
+      await closing(open("/organization"), async ({ page, errors }) => {
         await page.getByText("The tracked time could not be loaded.").waitFor();
         await page.screenshot({ path: join(shotDir, "organization-error-en.png") });
         await controls.replace("request-faults", []);
@@ -169,12 +148,9 @@ export async function runOrganizationPageChecks({ browser, check, expectEqual, w
         await page.getByText("Org Productivity").waitFor();
         expectEqual(await page.getByText("The tracked time could not be loaded.").count(), 0, "error gone");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -8,9 +8,8 @@
 // build/e2e/organization-policies-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, lastBody, openSignedIn } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, lastBody, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -27,14 +26,10 @@ const section = (page, name) => page.getByRole("region", { name });
 
 /** @param {GroupRun} run */
 export async function runOrganizationPoliciesChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "organization-policies-check", page: "e2e/dashboard-check/index.html" });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "organization-policies-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} sub @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (sub, how = {}) =>
       openSignedIn(browser, { pageUrl, email: OWNER, path: `/organization?tab=settings&sub=${sub}`, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
@@ -42,8 +37,7 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
 
     await check("organization-policies: populating an empty year, and next year's holidays from the list's last page", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("leave");
-      try {
+      await closing(open("leave"), async ({ page, errors }) => {
         const holidays = section(page, "Company Holidays");
         await holidays.getByRole("button", { name: "Next year" }).click();
         await holidays.getByRole("group", { name: "December" }).getByText("Christmas Day").waitFor();
@@ -54,15 +48,12 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         await holidays.getByRole("group", { name: "January" }).waitFor();
         expectEqual(await lastBody(double.url, "POST", "/company-settings/populate-holidays"), { year: year + 2 }, "populate body");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-policies: a leave type with two pay tiers", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("leave");
-      try {
+      await closing(open("leave"), async ({ page, errors }) => {
         const types = section(page, "Leave Types");
         await types.getByText("Vacation", { exact: true }).waitFor();
         await types.getByRole("button", { name: "Add" }).click();
@@ -76,15 +67,12 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         const body = await lastBody(double.url, "POST", "/leave-types");
         expectEqual(body?.pay_tiers, [{ from_day: 1, to_day: 1, pay_rate: 100 }, { from_day: 2, to_day: null, pay_rate: 50 }], "pay tiers sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-policies: a payroll component and the pay cycle's pay day", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("payroll");
-      try {
+      await closing(open("payroll"), async ({ page, errors }) => {
         const components = section(page, "Payroll Components");
         await components.getByText("No payroll components configured.").waitFor();
         await components.getByRole("button", { name: "Add" }).click();
@@ -109,15 +97,12 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         const body = await lastBody(double.url, "PATCH", "/payroll-settings/payroll-settings-1");
         expectEqual([body?.pay_frequency, body?.weekly_pay_day, body?.monthly_pay_day], ["biweekly", "3", "25"], "pay cycle sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-policies: an emptied termination list stays empty", async () => {
       await controls.reset();
-      const first = await open("compliance");
-      try {
+      await closing(open("compliance"), async (first) => {
         const termination = section(first.page, "Termination Settings");
         await termination.getByText("ANNUAL, PARENTAL").waitFor();
         await termination.getByRole("button", { name: "Edit" }).click();
@@ -127,17 +112,12 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         await dialog.waitFor({ state: "detached" });
         expectEqual((await lastBody(double.url, "PATCH", "/termination-settings"))?.leave_types_to_pay_out, [], "payout types sent");
         expectEqual(first.errors, [], "page errors");
-      } finally {
-        await first.context.close();
-      }
-      const again = await open("compliance");
-      try {
+      });
+      await closing(open("compliance"), async (again) => {
         const termination = section(again.page, "Termination Settings");
         await termination.getByText("Leave Payout Types").waitFor();
         await untilEqual(() => termination.getByText("Leave Payout Types").locator("xpath=following-sibling::*[1]").textContent(), "—", "payout types shown");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     for (const language of ["en", "bg"]) {
@@ -145,22 +125,18 @@ export async function runOrganizationPoliciesChecks({ browser, check, expectEqua
         await controls.reset();
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
           for (const [sub, anchor] of [["leave", "org-holidays"], ["compliance", "org-termination"], ["payroll", "org-payroll-components"]]) {
-            const { context, page, errors } = await open(sub, { language, viewport });
-            try {
+            await closing(open(sub, { language, viewport }), async ({ page, errors }) => {
               await page.locator(`[data-tour='${anchor}'] section`).waitFor();
               await page.waitForFunction(() => document.querySelectorAll("[aria-busy='true']").length === 0);
               await page.locator("[role='tabpanel']").last().evaluate((panel) => panel.scrollIntoView({ block: "start" }));
               await page.screenshot({ path: join(shotDir, `organization-policies-${sub}-${language}-${size}.png`), fullPage: true });
               expectEqual(errors, [], "page errors");
-            } finally {
-              await context.close();
-            }
+            });
           }
         }
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

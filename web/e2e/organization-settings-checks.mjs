@@ -11,9 +11,8 @@
 // build/e2e/organization-settings-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, lastBody, openSignedIn, requestsTo } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -54,27 +53,22 @@ const recordOpened = (page) =>
 
 /** @param {GroupRun} run */
 export async function runOrganizationSettingsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "organization-settings-check", page: "e2e/dashboard-check/index.html" });
   const controls = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   /** @param {Record<string, unknown>} fields */
   const withSettings = async (fields) => {
     const [record] = await controls.collection("company-settings");
     await controls.replace("company-settings", [{ ...record, ...fields }]);
   };
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "organization-settings-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} sub @param {{ email?: string; language?: string; viewport?: { width: number; height: number }; path?: string }} [how] */
     const open = (sub, how = {}) =>
       openSignedIn(browser, { pageUrl, email: how.email ?? OWNER, path: how.path ?? `/organization?tab=settings&sub=${sub}`, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
 
     await check("organization-settings: working hours refused at 0 hours a day, then saved and shown", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("general");
-      try {
+      await closing(open("general"), async ({ page, errors }) => {
         const hours = section(page, "Working Hours");
         await untilEqual(() => rowValue(hours, "Hours per Day"), "8h", "hours per day before");
         await hours.getByRole("button", { name: "Edit" }).click();
@@ -95,16 +89,13 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         await untilEqual(() => rowValue(hours, "Break Duration"), "45 min", "break shown");
         expectEqual((await changesSent(double.url)).length, 1, "one save, one request");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-settings: a cleared trading name is sent as null and stays cleared", async () => {
       await controls.reset();
       await withSettings({ trading_name: "Larkspur", city: "Sofia" });
-      const first = await open("general");
-      try {
+      await closing(open("general"), async (first) => {
         const details = section(first.page, "Company Details");
         await untilEqual(() => rowValue(details, "Trading Name"), "Larkspur", "trading name before");
         await details.getByRole("button", { name: "Edit" }).click();
@@ -116,22 +107,16 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         expectEqual([body?.trading_name, body?.city, body?.company_name], [null, "Sofia", "Larkspur Studio Ltd"], "cleared field sent as null");
         await untilEqual(() => rowValue(details, "Trading Name"), "—", "trading name cleared");
         expectEqual(first.errors, [], "page errors");
-      } finally {
-        await first.context.close();
-      }
-      const again = await open("general");
-      try {
+      });
+      await closing(open("general"), async (again) => {
         await untilEqual(() => rowValue(section(again.page, "Company Details"), "Trading Name"), "—", "trading name after a reload");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     await check("organization-settings: a refused save keeps the dialog's draft", async () => {
       await controls.reset();
       await controls.replace("request-faults", [{ method: "PATCH", path: "/company-settings/:id", status: 500 }]);
-      const { context, page, errors } = await open("general");
-      try {
+      await closing(open("general"), async ({ page, errors }) => {
         const banking = section(page, "Banking & Invoicing");
         await banking.getByRole("button", { name: "Edit" }).click();
         const dialog = page.getByRole("dialog", { name: "Edit Banking & Invoicing" });
@@ -145,15 +130,12 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         await dialog.waitFor({ state: "detached" });
         await untilEqual(() => rowValue(banking, "Bank Name"), "First Sofia Bank", "saved on the second try");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-settings: the payment account from not connected through onboarding to connected", async () => {
       await controls.reset();
-      const { context, page, errors } = await open("general");
-      try {
+      await closing(open("general"), async ({ page, errors }) => {
         await recordOpened(page);
         const panel = page.getByRole("region", { name: "Payment account" });
         await panel.getByText("Connect your Stripe account to accept payments", { exact: false }).waitFor();
@@ -169,9 +151,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         await panel.getByRole("button", { name: "Open Dashboard" }).waitFor();
         expectEqual((await changesSent(double.url)).filter((r) => r === "POST /stripe-connect/onboard").length, 2, "one onboarding request a click");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("organization-settings: the sub-tab is kept in the address for the next open", async () => {
@@ -191,21 +171,17 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
       } finally {
         await first.context.close();
       }
-      const again = await open("", { path: address });
-      try {
+      await closing(open("", { path: address }), async (again) => {
         await again.page.getByRole("tab", { name: "Payroll", selected: true }).waitFor();
         await section(again.page, "Payroll Settings").waitFor();
         expectEqual(await subParam(again.page), "payroll", "sub after the fresh open");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     await check("organization-settings: a manager without the settings right reads them and sends nothing", async () => {
       await controls.reset();
       await withSettings({ stripe_connect_enabled: true, stripe_connect_onboarding_complete: false, stripe_connect_account_id: "acct_pending1" });
-      const { context, page, errors } = await open("general", { email: MANAGER });
-      try {
+      await closing(open("general", { email: MANAGER }), async ({ page, errors }) => {
         const hours = section(page, "Working Hours");
         await untilEqual(() => rowValue(hours, "Hours per Day"), "8h", "hours shown");
         await page.getByRole("region", { name: "Payment account" }).getByText("Stripe Setup Incomplete").waitFor();
@@ -213,9 +189,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         expectEqual(await page.getByRole("region", { name: "Payment account" }).getByRole("button").count(), 0, "no payment account action");
         expectEqual(await changesSent(double.url), [], "no change sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of ["en", "bg"]) {
@@ -223,8 +197,7 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
         await controls.reset();
         await withSettings({ trading_name: "Larkspur", city: "Sofia", bank_name: "First Sofia Bank", stripe_connect_enabled: true, stripe_connect_onboarding_complete: true, stripe_connect_account_id: "acct_1Larkspur" });
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open("general", { language, viewport });
-          try {
+          await closing(open("general", { language, viewport }), async ({ page, errors }) => {
             await page.locator("[data-tour='org-working-hours']").getByText(language === "en" ? "Hours per Day" : "Часове на ден").waitFor();
             await page.waitForFunction(() => document.querySelectorAll("[aria-busy='true']").length === 0);
             // The page scrolls inside the frame, so each shot brings its part into view.
@@ -240,14 +213,11 @@ export async function runOrganizationSettingsChecks({ browser, check, expectEqua
               await page.getByRole("dialog").waitFor({ state: "detached" });
             }
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -7,6 +7,7 @@
 // Screenshots land in build/e2e/payroll-*.png.
 import { resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 import { withPayroll } from "./service-double/demo-variants.mjs";
@@ -34,8 +35,7 @@ export async function runPayrollChecks({ browser, check, expectEqual, webDir, fr
   try {
     await check("payroll: a run is created with a payslip posted per employee, then approved and paid", async () => {
       await reset();
-      const { context, page, errors } = await openPayroll();
-      try {
+      await closing(openPayroll(), async ({ page, errors }) => {
         await page.getByRole("tab", { name: "Payslips" }).click();
         await page.getByTestId("payroll-run-card").first().waitFor();
         const eligible = (await collection("employees")).filter((e) => e.kind !== "ai" && e.status?.is_active !== false).length;
@@ -69,15 +69,12 @@ export async function runPayrollChecks({ browser, check, expectEqual, webDir, fr
         await page.getByText(/already exists/).first().waitFor();
         expectEqual((await writes()).length, before, "no second run for a covered month");
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("payroll: a team member opens only their own payroll and saves the payslip as a PDF", async () => {
       await reset();
-      const { context, page, errors } = await openPayroll({ email: MEMBER });
-      try {
+      await closing(openPayroll({ email: MEMBER }), async ({ page, errors }) => {
         const tabs = await page.locator('[data-tour="payroll-tabs"] [role="tab"]').allTextContents();
         expectEqual(tabs.map((t) => t.trim()), ["My Payroll"], "only my payroll");
         await page.getByRole("button", { name: "Download Payslip" }).waitFor();
@@ -92,17 +89,14 @@ export async function runPayrollChecks({ browser, check, expectEqual, webDir, fr
         expectEqual(reads.length, 0, "the member never asks for the company's runs");
         await page.screenshot({ path: `${shotDir}/payroll-my-en-1280.png`, fullPage: true });
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("payroll: the page in both languages at both window sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
-          const { context, page, errors } = await openPayroll({ language, viewport });
-          try {
+          await closing(openPayroll({ language, viewport }), async ({ page, errors }) => {
             await page.locator('[data-testid="company-dept"]').first().waitFor();
             await page.locator('[data-testid="company-dept"] button').first().click();
             await settled(page);
@@ -113,9 +107,7 @@ export async function runPayrollChecks({ browser, check, expectEqual, webDir, fr
             await settled(page);
             await page.screenshot({ path: `${shotDir}/payroll-payslips-${language}-${viewport.width}.png`, fullPage: true });
             expectEqual(errors, [], `no page errors (${language} ${viewport.width})`);
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

@@ -11,9 +11,8 @@
 // Screenshots land in build/e2e/people-<language>-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { apiAs, openSignedIn, signedInDashboard } from "./dashboard-session.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { closing } from "./check-browser.mjs";
+import { apiAs, doubleControls, openSignedIn, signedInDashboard, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -42,7 +41,7 @@ const TEXTS = {
 
 /** @param {string} doubleUrl @param {string} id */
 async function storedEmployee(doubleUrl, id) {
-  const rows = await (await fetch(`${doubleUrl}/__test/collections/employees`)).json();
+  const rows = await doubleControls(doubleUrl).collection("employees");
   return rows.find((/** @type {{ _id: string }} */ e) => e._id === id);
 }
 
@@ -50,19 +49,15 @@ async function storedEmployee(doubleUrl, id) {
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runPeopleChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "people-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "people-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     const shot = (/** @type {Page} */ page, /** @type {string} */ name) => page.screenshot({ path: join(shotDir, `people-${name}.png`), animations: "disabled" });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const texts = TEXTS[language];
       await check(`profile drawer (${language}): open from the sidebar, edit the phone, a refused e-mail stays open`, async () => {
-        await fetch(`${double.url}/__test/reset`, { method: "POST" });
+        await doubleControls(double.url).reset();
         const { page, close } = await signedInDashboard(browser, pageUrl, language, "ana@larkspur.example");
         try {
           await page.getByRole("navigation", { name: /./ }).first().waitFor();
@@ -105,9 +100,8 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
       });
 
       await check(`profile drawer (${language}): a working owner is shown with the status her timer reports`, async () => {
-        await fetch(`${double.url}/__test/reset`, { method: "POST" });
-        const { context, page } = await openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", language, path: "/", viewport: { width: 1280, height: 800 }, realtime: true });
-        try {
+        await doubleControls(double.url).reset();
+        await closing(openSignedIn(browser, { pageUrl, email: "elena@larkspur.example", language, path: "/", viewport: { width: 1280, height: 800 }, realtime: true }), async ({ page }) => {
           await page.getByRole("button", { name: texts.profile, exact: true }).click();
           const head = page.getByRole("dialog", { name: "Elena Marinova" }).locator("header");
           await head.getByText("Chief Executive Officer", { exact: true }).waitFor();
@@ -120,9 +114,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
           expectEqual(await head.getByText(texts.offline, { exact: true }).count(), 0, "no offline status while she works");
           expectEqual((await storedEmployee(double.url, "emp-owner")).activity_status, "productive", "stored activity status");
           await shot(page, `${language}-profile-working-owner`);
-        } finally {
-          await context.close();
-        }
+        });
       });
 
       await check(`people dialogs (${language}): an employee, a team, its department and a role from the search`, async () => {
@@ -167,7 +159,7 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
           await description.fill(`Leads delivery (${language})`);
           await page.getByRole("button", { name: texts.updateRole }).click();
           await page.getByText(texts.roleUpdated).first().waitFor();
-          const roles = await (await fetch(`${double.url}/__test/collections/roles`)).json();
+          const roles = await doubleControls(double.url).collection("roles");
           expectEqual(roles.find((/** @type {{ _id: string }} */ r) => r._id === "role-manager").description, `Leads delivery (${language})`, "stored role");
         } finally {
           await close();
@@ -175,7 +167,6 @@ export async function runPeopleChecks({ browser, check, expectEqual, webDir, fre
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

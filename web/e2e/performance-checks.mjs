@@ -9,10 +9,11 @@
 // build/e2e/day-edit-<lang>.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
+import { doubleControls, navigateInFrame, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { pdfShownText } from "./pdf-text.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -71,25 +72,9 @@ const statValue = (page, title) =>
  * @param {string} [email] the member's by default
  */
 async function openPerformance(browser, pageUrl, language, email = MEMBER.email) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-  await context.addInitScript((lang) => {
-    localStorage.setItem("corvane_language", lang);
-  }, language);
-  const page = await context.newPage();
-  page.setDefaultTimeout(10000);
-  /** @type {string[]} */
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(pageUrl, { timeout: 30000 });
-  await page.waitForFunction(() => /** @type {any} */ (window).__performanceCheck != null);
-  await page.evaluate(
-    ([email, password]) => /** @type {any} */ (window).__performanceCheck.signIn(email, password),
-    [email, DEMO_PASSWORD],
-  );
-  await page.evaluate(() => {
-    history.pushState({}, "", "/performance");
-    dispatchEvent(new PopStateEvent("popstate"));
-  });
+  const { context, page, errors } = await pageContext(browser, { viewport: { width: 1280, height: 900 }, language, bridge: false });
+  await signInOnCheckPage(page, pageUrl, "__performanceCheck", email, { navigation: { timeout: 30000 } });
+  await navigateInFrame(page, "/performance");
   return { context, page, errors };
 }
 
@@ -100,19 +85,6 @@ async function lastSavedFile(page) {
   return { path: file.path, bytes: Uint8Array.from(file.data) };
 }
 
-/**
- * A header action: its button while it fits the header, else the entry of
- * the dots menu it folded into.
- * @param {Page} page @param {string} name @param {string} moreLabel
- */
-async function headerAction(page, name, moreLabel) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: moreLabel }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
-
 /** Every drawn chart has its svg. @param {Page} page */
 const chartsDrawn = (page) =>
   page.waitForFunction(() => [...document.querySelectorAll(".recharts-responsive-container")].every((c) => c.querySelector("svg")));
@@ -121,19 +93,14 @@ const chartsDrawn = (page) =>
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runPerformanceChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "performance-check", page: "e2e/performance-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "performance-check", input: "e2e/performance-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/performance-check/index.html`;
     await addToday(double.url);
     const today = localDate(new Date());
 
     await check("performance: the day's figures, and a correction through the day edit leaves one entry", async () => {
-      const { context, page, errors } = await openPerformance(browser, pageUrl, "en");
-      try {
+      await closing(openPerformance(browser, pageUrl, "en"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Performance" }).waitFor();
         await page.getByText("Total Hours").waitFor();
         // 13:00 50 + 10 min, 15:00 40 min overtime, 09:00 20 min by hand.
@@ -161,7 +128,7 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         await dialog.getByRole("button", { name: "Save" }).click();
         await dialog.waitFor({ state: "detached" });
 
-        const entries = /** @type {any[]} */ (await (await fetch(`${double.url}/__test/collections/time-entries`)).json())
+        const entries = /** @type {any[]} */ (await doubleControls(double.url).collection("time-entries"))
           .filter((e) => e.user_id === MEMBER.id && String(e.date).startsWith(today));
         expectEqual(entries.length, 1, "entries of the day");
         expectEqual(entries[0].date, today, "the kept entry");
@@ -177,14 +144,11 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         await page.waitForFunction(() => document.body.innerText.includes("1h 40m"));
         expectEqual(await statValue(page, "Productive Hours"), "50m", "productive after");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("performance: a manager looks at the member's day and corrects it", async () => {
-      const { context, page, errors } = await openPerformance(browser, pageUrl, "en", "georgi@larkspur.example");
-      try {
+      await closing(openPerformance(browser, pageUrl, "en", "georgi@larkspur.example"), async ({ page, errors }) => {
         await page.getByText("Total Hours").waitFor();
         await page.evaluate(([id, name]) => /** @type {any} */ (window).__performanceCheck.openMember(id, name), [MEMBER.id, "Ana Petrova"]);
         const dialog = page.getByRole("dialog", { name: "View Performance" });
@@ -202,18 +166,15 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         await edit.getByRole("button", { name: "Save" }).click();
         await edit.waitFor({ state: "detached" });
         await dialog.getByText("1h 20m", { exact: true }).waitFor();
-        const entries = /** @type {any[]} */ (await (await fetch(`${double.url}/__test/collections/time-entries`)).json())
+        const entries = /** @type {any[]} */ (await doubleControls(double.url).collection("time-entries"))
           .filter((e) => e.user_id === MEMBER.id && String(e.date).startsWith(today));
         expectEqual(entries.map((e) => e.hours[15]), [{ overtime: { duration: 1200, source: "corrected" } }], "the manager's correction");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("performance: the week's CSV export", async () => {
-      const { context, page, errors } = await openPerformance(browser, pageUrl, "en");
-      try {
+      await closing(openPerformance(browser, pageUrl, "en"), async ({ page, errors }) => {
         await page.getByText("Total Hours").waitFor();
         await page.getByRole("radio", { name: "Week" }).click();
         await page.getByRole("heading", { name: "Daily Breakdown" }).evaluate((el) => el.scrollIntoView({ block: "start" }));
@@ -239,14 +200,11 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         }
         await dialog.waitFor({ state: "detached" });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("performance: in Bulgarian, the week's PDF with readable Cyrillic", async () => {
-      const { context, page, errors } = await openPerformance(browser, pageUrl, "bg");
-      try {
+      await closing(openPerformance(browser, pageUrl, "bg"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Представяне" }).waitFor();
         await page.getByText("Общо часове").waitFor();
         await chartsDrawn(page);
@@ -275,12 +233,9 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         if (!/[а-я]/.test(dateLabel)) throw new Error(`the week's label ${dateLabel} has no Cyrillic`);
         if (shown.join("").includes("\uFFFD")) throw new Error("the PDF holds text no reader can decode");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

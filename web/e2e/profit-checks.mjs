@@ -7,6 +7,7 @@
 // sizes. Screenshots land in build/e2e/profit-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -65,8 +66,7 @@ export async function runProfitChecks({ browser, check, expectEqual, webDir, fre
   try {
     await check("profit: a change of year and quarter asks for that quarter and shows its figures", async () => {
       await reset();
-      const { context, page, errors } = await openProfit();
-      try {
+      await closing(openProfit(), async ({ page, errors }) => {
         const year = new Date().getFullYear();
         await untilEqual(async () => (await reportQueries())[0], { period_start: `${year}-01-01`, period_end: `${year}-12-31`, group_by: "month" }, "this year by month");
         await page.getByRole("button", { name: "Previous year" }).click();
@@ -88,15 +88,12 @@ export async function runProfitChecks({ browser, check, expectEqual, webDir, fre
         await page.getByRole("radio", { name: "Q2" }).click();
         await untilEqual(() => statValue(page, "Net Profit"), euro(revenue - costs), "the second quarter again");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("profit: the source, client and cost category dialogs open from their tabs and close with Escape", async () => {
       await reset();
-      const { context, page, errors } = await openProfit();
-      try {
+      await closing(openProfit(), async ({ page, errors }) => {
         await page.getByRole("tab", { name: "Revenue" }).click();
         await page.getByRole("button", { name: /Harbor Foods/ }).click();
         const client = page.getByRole("dialog", { name: "Harbor Foods" });
@@ -135,36 +132,27 @@ export async function runProfitChecks({ browser, check, expectEqual, webDir, fre
         await chartsDrawn(page);
         await page.screenshot({ path: join(shotDir, "profit-trends-en.png"), fullPage: true });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("profit: records in a second currency bring the note; a team member without the right is led away", async () => {
       await reset();
       await replace("profit-currencies", [{ currency: "EUR" }, { currency: "USD" }]);
-      const owner = await openProfit();
-      try {
+      await closing(openProfit(), async (owner) => {
         await owner.page.getByText(/^Amounts shown in EUR; this tenant also has records stored in other currencies/).waitFor();
         expectEqual(owner.errors, [], "page errors");
-      } finally {
-        await owner.context.close();
-      }
-      const member = await openSignedIn(browser, { pageUrl, email: MEMBER, path: "/profit" });
-      try {
+      });
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, path: "/profit" }), async (member) => {
         await member.page.waitForFunction(() => location.pathname === "/");
         expectEqual(await member.page.locator("[data-tour='profit-stats']").count(), 0, "no profit page");
-      } finally {
-        await member.context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`profit: the page in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, errors } = await openProfit({ language, viewport });
-          try {
+          await closing(openProfit({ language, viewport }), async ({ page, errors }) => {
             const size = `${viewport.width}x${viewport.height}`;
             await page.locator("[data-tour='profit-charts'] .recharts-rectangle").first().waitFor();
             await chartsDrawn(page);
@@ -178,9 +166,7 @@ export async function runProfitChecks({ browser, check, expectEqual, webDir, fre
             await settled(page);
             await page.screenshot({ path: join(shotDir, `profit-costs-${language}-${size}.png`), fullPage: true });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

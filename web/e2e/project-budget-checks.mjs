@@ -8,6 +8,7 @@
 // Bulgarian land in build/e2e/project-budget-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { withMoneyProjects } from "./service-double/demo-variants.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
@@ -40,8 +41,7 @@ export async function runProjectBudgetChecks({ browser, check, expectEqual, webD
 
   try {
     await check("project budget: the proposed budget is adopted and the summary edit shows in the figures", async () => {
-      const { context, page, errors } = await openBudget(OWNER, "en", "proj-bakery");
-      try {
+      await closing(openBudget(OWNER, "en", "proj-bakery"), async ({ page, errors }) => {
         const banner = page.getByRole("note").filter({ hasText: "Client's proposed budget" });
         await banner.getByText("€5,000").waitFor();
         await page.screenshot({ path: join(shotDir, "project-budget-proposed-en.png"), fullPage: true });
@@ -71,14 +71,11 @@ export async function runProjectBudgetChecks({ browser, check, expectEqual, webD
         ], "budget writes");
         expectEqual(sent[1]?.basic, { amount: 5000, currency: "EUR" }, "the proposed budget travels unchanged");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project budget: phases get their ids, the raised price is billed as a top-up", async () => {
-      const { context, page, errors } = await openBudget(OWNER, "en", "proj-lakeside");
-      try {
+      await closing(openBudget(OWNER, "en", "proj-lakeside"), async ({ page, errors }) => {
         const card = page.getByRole("region", { name: "Phases" });
         await card.getByText("Launch party").waitFor();
         const notice = card.getByText("Phase value increased by €200 since last invoice (rate change). Won't be reflected until the next invoice.");
@@ -104,14 +101,11 @@ export async function runProjectBudgetChecks({ browser, check, expectEqual, webD
         const topUps = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/projects/proj-lakeside/phases/ph-lake-brand/top-up");
         expectEqual(topUps.map((r) => r.body), [{ amount: 200 }], "top-up request");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project budget: a role's edit moves the totals by what it changed and keeps the rest", async () => {
-      const { context, page, errors } = await openBudget(OWNER, "en", "proj-portal");
-      try {
+      await closing(openBudget(OWNER, "en", "proj-portal"), async ({ page, errors }) => {
         const card = page.getByRole("region", { name: "Resource Breakdown" });
         const effort = page.getByRole("region", { name: "Billable — actual / estimated" });
         await card.getByText("Developer").waitFor();
@@ -149,14 +143,11 @@ export async function runProjectBudgetChecks({ browser, check, expectEqual, webD
         ], "totals move by the lines' change");
         expectEqual(sent[1]?.by_resource.map((/** @type {{ role: string; rate: number }} */ l) => `${l.role} ${l.rate}`), ["Designer 75", "Developer 90", "QA 40"], "lines");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project budget: Bulgarian texts of the tab", async () => {
-      const { context, page, errors } = await openBudget(OWNER, "bg", "proj-lakeside");
-      try {
+      await closing(openBudget(OWNER, "bg", "proj-lakeside"), async ({ page, errors }) => {
         await page.getByRole("region", { name: "Фази" }).getByText("Launch party").waitFor();
         await page.getByRole("region", { name: "Усилие — отчетено / бюджетирано" }).waitFor();
         await page.screenshot({ path: join(shotDir, "project-budget-phases-bg.png"), fullPage: true });
@@ -165,24 +156,19 @@ export async function runProjectBudgetChecks({ browser, check, expectEqual, webD
         await page.getByRole("button", { name: "Добави ресурс" }).click();
         await page.screenshot({ path: join(shotDir, "project-budget-phase-editor-bg.png"), fullPage: true });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project budget: a team member sees no budget and sends no budget write", async () => {
       const before = (await requestsTo(double.url)).length;
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/projects/proj-site" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/projects/proj-site" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Overview/ }).waitFor();
         expectEqual(await page.getByRole("tab", { name: /Budget & Billing/ }).count(), 0, "no budget tab");
         await page.screenshot({ path: join(shotDir, "project-budget-member-en.png"), fullPage: true });
         const writes = (await requestsTo(double.url)).slice(before).filter((r) => r.method !== "GET" && r.path.startsWith("/projects"));
         expectEqual(writes, [], "no project writes");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

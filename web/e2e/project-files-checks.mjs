@@ -7,7 +7,8 @@
 // Screenshots land in build/e2e/project-files-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedEntries, writtenTo } from "./saved-files.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -27,11 +28,6 @@ const row = (page, name) => page.locator("[data-file-row]").filter({ hasText: na
 
 /** @param {Page} page */
 const rowNames = async (page) => (await page.locator("[data-file-row] td:first-child").allInnerTexts()).map((t) => t.replace(/\s+/g, " ").trim());
-
-/** @param {string} url @param {string} name */
-async function collection(url, name) {
-  return /** @type {Record<string, any>[]} */ (await (await fetch(`${url}/__test/collections/${name}`)).json());
-}
 
 // The entries of a zip archive, read from its central directory, each
 // checked against its local header.
@@ -64,15 +60,15 @@ function zipEntries(bytes) {
 export async function runProjectFilesChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-files-check", page: "e2e/dashboard-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
+  const { reset, collection } = doubleControls(double.url);
   // Each check starts from the demo company as it was built.
   const open = async (/** @type {"en" | "bg"} */ language = "en") => {
-    await fetch(`${double.url}/__test/reset`, { method: "POST" });
+    await reset();
     return openSignedIn(browser, { pageUrl, email: OWNER, path: PATH, language, viewport: { width: 1400, height: 900 } });
   };
   try {
     await check("project files: folders, search, and the preview of a picture and a CSV", async () => {
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await openFilesTab(page, "Files", "Project brief.pdf");
         expectEqual(await rowNames(page), ["Contracts", "Specs (1)", "claims-sample.txt", "hours.csv", "northwind-logo.png", "Project brief.pdf Internal"], "root rows");
         const tree = page.getByRole("navigation", { name: "Folders" });
@@ -105,32 +101,26 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         expectEqual(await table.getByRole("row").last().innerText(), 'Ivanova, Ana\tTester "QA"\t—', "quoted CSV row");
         await page.screenshot({ path: join(shotDir, "project-files-preview-csv-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project files: an upload goes through the bridge into the open folder", async () => {
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await openFilesTab(page, "Files", "Project brief.pdf");
         await row(page, "Contracts").dblclick();
         await page.getByText("No files in this folder yet.").waitFor();
         await page.locator("[data-file-chooser]").setInputFiles({ name: "signed-contract.txt", mimeType: "text/plain", buffer: Buffer.from("signed by both\n") });
         await page.getByText("Uploaded signed-contract.txt").waitFor();
         await row(page, "signed-contract.txt").waitFor();
-        const stored = (await collection(double.url, "project-files")).find((f) => f.original_name === "signed-contract.txt");
+        const stored = (await collection("project-files")).find((f) => f.original_name === "signed-contract.txt");
         expectEqual(stored && { folder: stored.folder_path, size: stored.size, by: stored.uploaded_by_name }, { folder: "/Contracts", size: 15, by: "Elena Marinova" }, "stored upload");
         await page.screenshot({ path: join(shotDir, "project-files-upload-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project files: a folder and a file move together into another folder", async () => {
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await openFilesTab(page, "Files", "Project brief.pdf");
         await row(page, "Specs").click();
         await row(page, "claims-sample.txt").click({ modifiers: ["Control"] });
@@ -156,14 +146,11 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         await row(page, "claims-sample.txt").waitFor();
         expectEqual(await rowNames(page), ["Specs (1)", "claims-sample.txt"], "rows of /Contracts");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project files: a file saves as itself and a folder as a real zip", async () => {
-      const { context, page, errors } = await open();
-      try {
+      await closing(open(), async ({ page, errors }) => {
         await openFilesTab(page, "Files", "Project brief.pdf");
         await catchSaves(page);
         await row(page, "hours.csv").getByRole("button", { name: "Download", exact: true }).click();
@@ -183,14 +170,11 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         await row(page, "Contracts").getByRole("button", { name: "Download as zip" }).click();
         await page.getByText('"Contracts" is empty — nothing to download').waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project files: the tab in Bulgarian", async () => {
-      const { context, page, errors } = await open("bg");
-      try {
+      await closing(open("bg"), async ({ page, errors }) => {
         await openFilesTab(page, "Файлове", "Project brief.pdf");
         await page.getByText("Корен на проекта").first().waitFor();
         await page.getByText("Вътрешен").waitFor();
@@ -199,9 +183,7 @@ export async function runProjectFilesChecks({ browser, check, expectEqual, webDi
         await page.getByRole("dialog", { name: "hours.csv" }).getByText("4 ред(а) · 3 колона(и)").waitFor();
         await page.screenshot({ path: join(shotDir, "project-files-preview-csv-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -9,8 +9,9 @@
 // build/e2e/project-invoices-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { withMoneyProjects } from "./service-double/demo-variants.mjs";
-import { apiAs, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { apiAs, doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -33,12 +34,11 @@ async function openBudgetTab(page, name) {
 export async function runProjectInvoicesChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-invoices-check", doubleOptions: { company: withMoneyProjects } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const clearRequests = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { clearRequests } = doubleControls(double.url);
   try {
     await check("project invoices: a team member sees no money and sends no write", async () => {
       await clearRequests();
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, path: "/projects/proj-inv-simple" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, path: "/projects/proj-inv-simple" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Harbor loyalty app" }).waitFor();
         const budgetTab = page.getByRole("tab", { name: /Budget & Billing/ });
         if ((await budgetTab.count()) > 0) await budgetTab.click();
@@ -52,14 +52,11 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         const requests = await requestsTo(double.url);
         expectEqual(requests.filter((r) => r.method !== "GET").map((r) => `${r.method} ${r.path}`).filter((r) => !r.includes("/auth/")), [], "no writes");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
     await check("project invoices: a stored monthly frequency is corrected once and shown as On completion", async () => {
       await clearRequests();
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-inv-simple" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-inv-simple" }), async ({ page, errors }) => {
         await openBudgetTab(page, /Budget & Billing/);
         const billing = page.getByTestId("billing-settings");
         await billing.getByText("On completion").waitFor();
@@ -75,14 +72,11 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         await page.getByText("No invoices yet.", { exact: false }).waitFor();
         await page.screenshot({ path: join(shotDir, "project-invoices-billing-en.png"), fullPage: true });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project invoices: three of four milestones are billed at an even share", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-inv-simple" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-inv-simple" }), async ({ page, errors }) => {
         await openBudgetTab(page, /Budget & Billing/);
         await page.getByRole("button", { name: "Create invoice now" }).click();
         const dialog = page.getByRole("dialog", { name: "Create invoice" });
@@ -107,15 +101,12 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         await dialog.getByText("Some milestones are already billed individually").waitFor();
         await dialog.getByRole("button", { name: "Cancel" }).click();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project invoices: the loyalty app's billing is edited in Bulgarian and prices the project by the hour", async () => {
       await clearRequests();
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-inv-simple" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-inv-simple" }), async ({ page, errors }) => {
         await openBudgetTab(page, /Бюджет/);
         const billing = page.getByTestId("billing-settings");
         // Milestones are billed now, so the stored frequency follows them.
@@ -135,14 +126,11 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         expectEqual(saved?.overall, { estimated_cost: 11250, estimated_hours: 125, currency: "EUR" }, "estimate from the rate");
         await billing.getByText("21 дни").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project invoices: the rebrand bills the top-up and the unbilled phase, in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-inv-phased" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-inv-phased" }), async ({ page, errors }) => {
         await openBudgetTab(page, /Бюджет/);
         await page.getByText("Фактури (2)").waitFor();
         await page.getByRole("button", { name: "Фактурирай още фази" }).click();
@@ -159,14 +147,11 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         await page.getByText("Вече фактуриран").waitFor();
         await page.screenshot({ path: join(shotDir, "project-invoices-card-bg.png"), fullPage: true });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project invoices: the data audit shows what is billable now per role", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-inv-tm" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-inv-tm" }), async ({ page, errors }) => {
         await openBudgetTab(page, /Budget & Billing/);
         await page.getByText("£1,860 billable now").waitFor();
         await page.getByRole("button", { name: "Bill more T&M usage" }).click();
@@ -177,9 +162,7 @@ export async function runProjectInvoicesChecks({ browser, check, expectEqual, we
         await page.screenshot({ path: join(shotDir, "project-invoices-tm-en.png") });
         await dialog.getByRole("button", { name: "Cancel" }).click();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project invoices: a draft put together by hand is created with the service's number and lists on its project", async () => {

@@ -7,6 +7,7 @@
 // Screenshots land in build/e2e/project-overview-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { lastBody, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 
@@ -22,8 +23,7 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
   const shotDir = resolve(webDir, "../build/e2e");
   try {
     await check("project overview: figures, cards and detection findings of the customer portal", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: PORTAL });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: PORTAL }), async ({ page, errors }) => {
         await page.getByRole("group", { name: "Completion" }).getByText("1 / 3 tasks done").waitFor();
         await page.getByRole("group", { name: "Budget" }).waitFor();
         await page.getByRole("group", { name: "Days left" }).getByText(/^\d+d elapsed · \d+%$/).waitFor();
@@ -74,14 +74,11 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
         await page.getByText("End date must be after start date").waitFor();
         await schedule.getByRole("button", { name: "Cancel" }).click();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project overview: in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: PORTAL });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: PORTAL }), async ({ page, errors }) => {
         await page.getByRole("heading", { name: "Сигнали за разпознаване" }).waitFor();
         await page.getByRole("group", { name: "Завършеност" }).waitFor();
         await page.getByText("Последна активност").waitFor();
@@ -91,27 +88,21 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
         await page.getByText("локален адрес не може да покаже кой е проектът, затова никога не се използва").waitFor();
         await page.screenshot({ path: join(shotDir, "project-overview-lower-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project overview: a team member sees no money", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, path: "/projects/proj-site" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, path: "/projects/proj-site" }), async ({ page, errors }) => {
         await page.getByRole("group", { name: "Completion" }).waitFor();
         await page.getByRole("group", { name: "Hours" }).waitFor();
         expectEqual(await page.getByRole("group", { name: "Budget" }).count(), 0, "no budget tile");
         expectEqual(await page.getByRole("heading", { name: "Budget snapshot" }).count(), 0, "no snapshot");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project activity: filtered, searched and exported as shown", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: PORTAL });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: PORTAL }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /^Activity/ }).click();
         await page.getByText("Pay $& fees <b>now</b>", { exact: true }).waitFor();
         await page.getByText("Unknown user").waitFor();
@@ -134,27 +125,21 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
         await page.getByRole("radio", { name: /^Notes\s*1$/ }).click();
         await page.getByText("No activity recorded yet").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project activity: in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: PORTAL });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: PORTAL }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /^Дейност/ }).click();
         await page.getByText("Статусът е променен от", { exact: false }).first().waitFor();
         await page.getByText("Scout (ИИ служител)").waitFor();
         await page.screenshot({ path: join(shotDir, "project-overview-activity-bg.png"), fullPage: true });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project notes: internal and client-visible notes added, own notes marked", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: PORTAL });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: PORTAL }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /^Notes/ }).click();
         await page.getByText("Kick-off went well.").waitFor();
         await page.getByText("Internal only").waitFor();
@@ -183,14 +168,11 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
         expectEqual(await client.count(), 0, "a client's note is never own");
         await page.screenshot({ path: join(shotDir, "project-overview-notes-en.png"), fullPage: true });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project notes: in Bulgarian, exported with both audiences", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: PORTAL });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: PORTAL }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /^Бележки/ }).click();
         await page.getByText("Само вътрешно").waitFor();
         await page.screenshot({ path: join(shotDir, "project-overview-notes-bg.png"), fullPage: true });
@@ -202,9 +184,7 @@ export async function runProjectOverviewChecks({ browser, check, expectEqual, we
         const rows = file.text.trim().split(/\r?\n/).slice(1);
         expectEqual(rows.filter((r) => r.includes("Видима за клиента")).length >= 2 && rows.some((r) => r.includes("Вътрешна")), true, "both audiences");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -8,7 +8,8 @@
 // build/e2e/project-page-*.png.
 import { join, resolve } from "node:path";
 
-import { localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { reachSideways } from "./sideways-reach.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -19,9 +20,7 @@ const MEMBER = "ana@larkspur.example";
 // that phase's milestone.
 /** @param {string} doubleUrl */
 async function givePhasedProjectAPhase(doubleUrl) {
-  const collection = async (/** @type {string} */ name) => (await fetch(`${doubleUrl}/__test/collections/${name}`)).json();
-  const put = (/** @type {string} */ name, /** @type {unknown} */ rows) =>
-    fetch(`${doubleUrl}/__test/collections/${name}`, { method: "PUT", headers: { "content-type": "application/json" }, body: JSON.stringify(rows) });
+  const { collection, replace: put } = doubleControls(doubleUrl);
   const artwork = { phase_name: "Artwork", start_date: localDateIn(10), end_date: localDateIn(20), estimated_cost: 3500, actual_cost: 0, currency: "EUR", budget_type: "fixed" };
   const projects = (await collection("projects")).map((/** @type {Record<string, any>} */ p) =>
     p._id === "proj-menu" ? { ...p, budget: { overall: { estimated_cost: 3500, currency: "EUR" }, by_phase: [artwork] } } : p,
@@ -42,8 +41,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
   const shotDir = resolve(webDir, "../build/e2e");
   try {
     await check("project page: the owner sees the header, the status menu and every tab", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
         await page.getByText("Client: Northwind Logistics · Lead: Elena Marinova").waitFor();
         await page.getByRole("tab", { name: /Tasks & Milestones\s*3/ }).waitFor();
@@ -64,14 +62,11 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await page.getByText("Shipment API").waitFor();
         await page.screenshot({ path: join(shotDir, "project-page-tasks-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: the web shop's manager deletes directly but may not change its status", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MANAGER, path: "/projects/proj-site" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MANAGER, path: "/projects/proj-site" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Harbor web shop" }).waitFor();
         await page.getByRole("tab", { name: /Budget & Billing/ }).waitFor();
         expectEqual(await page.getByRole("button", { name: "Change status" }).count(), 0, "no status menu");
@@ -81,49 +76,37 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await page.screenshot({ path: join(shotDir, "project-page-delete-en.png") });
         await confirm.getByRole("button", { name: "Cancel" }).click();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: a team member gets no budget tab and no delete; an internal project has no budget tab", async () => {
-      const member = await openSignedIn(browser, { pageUrl, email: MEMBER, path: "/projects/proj-site" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, path: "/projects/proj-site" }), async (member) => {
         await member.page.getByRole("heading", { level: 1, name: "Harbor web shop" }).waitFor();
         await member.page.getByRole("tab", { name: /Team/ }).waitFor();
         expectEqual((await tabNames(member.page)).some((name) => name.startsWith("Budget")), false, "member's budget tab");
         expectEqual(await member.page.getByRole("button", { name: /Delete Project|Request Project Deletion/ }).count(), 0, "member's delete");
         expectEqual(member.errors, [], "page errors");
-      } finally {
-        await member.context.close();
-      }
-      const owner = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-intranet" });
-      try {
+      });
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-intranet" }), async (owner) => {
         await owner.page.getByRole("heading", { level: 1, name: "Studio intranet" }).waitFor();
         await owner.page.getByRole("tab", { name: /Team/ }).waitFor();
         expectEqual((await tabNames(owner.page)).some((name) => name.startsWith("Budget")), false, "internal project's budget tab");
-      } finally {
-        await owner.context.close();
-      }
+      });
     });
 
     await check("project page: Bulgarian texts", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-portal" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
         await page.getByRole("tab", { name: /Задачи и етапи/ }).waitFor();
         await page.getByRole("button", { name: "Обратно към проектите" }).waitFor();
         await page.screenshot({ path: join(shotDir, "project-page-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const [language, width, height] of /** @type {const} */ ([["en", 1100, 680], ["bg", 1280, 800], ["bg", 1100, 680]])) {
       await check(`project page: every tab is in reach at ${width}x${height} in ${language === "en" ? "English" : "Bulgarian"}`, async () => {
-        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects/proj-portal", viewport: { width, height }, timeout: 30000 });
-        try {
+        await closing(openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects/proj-portal", viewport: { width, height }, timeout: 30000 }), async ({ page, errors }) => {
           await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
           const strip = page.getByRole("tablist");
           const last = page.getByRole("tab").last();
@@ -137,9 +120,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
           await page.getByRole("button", { name: language === "en" ? "Scroll left" : "Превърти наляво" }).waitFor();
           await page.screenshot({ path: join(shotDir, `project-page-tabs-${language}-${width}-end.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
@@ -174,9 +155,9 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await dialog.waitFor({ state: "detached" });
         const requests = await requestsTo(double.url);
         expectEqual(requests.filter((r) => r.method === "POST" && r.path === "/milestones").length, 1, "milestones made");
-        const milestones = await (await fetch(`${double.url}/__test/collections/milestones`)).json();
+        const milestones = await doubleControls(double.url).collection("milestones");
         expectEqual(milestones.filter((/** @type {{ title: string }} */ m) => m.title === "Print run").length, 1, "Print run milestones stored");
-        const projects = await (await fetch(`${double.url}/__test/collections/projects`)).json();
+        const projects = await doubleControls(double.url).collection("projects");
         const stored = projects.find((/** @type {{ _id: string }} */ p) => p._id === "proj-menu");
         expectEqual(
           stored.budget_structure.by_phase.map((/** @type {{ phase_name: string }} */ p) => p.phase_name),
@@ -191,8 +172,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
     });
 
     await check("project page: the new phase dialog in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-menu" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-menu" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Задачи и етапи/ }).click();
         await page.getByRole("button", { name: "Нова фаза" }).click();
         const dialog = page.getByRole("dialog", { name: "Нова фаза" });
@@ -203,14 +183,11 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await dialog.getByText("€500.00").waitFor();
         await page.screenshot({ path: join(shotDir, "project-page-new-phase-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: a template is reviewed and added to a dated project without touching its dates", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Tasks & Milestones/ }).click();
         await page.getByRole("button", { name: "Use a template" }).first().click();
         const dialog = page.getByRole("dialog", { name: "Start from a template" });
@@ -232,14 +209,11 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         );
         await page.getByText("Three logo routes").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: a project without dates lays the template on the window set for it, in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/prop-kiosk" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/prop-kiosk" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Задачи и етапи/ }).click();
         await page.getByRole("button", { name: "Използвай шаблон" }).first().click();
         const dialog = page.getByRole("dialog", { name: "Започнете от шаблон" });
@@ -256,20 +230,15 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         const utcDay = (/** @type {number} */ days) => new Date(Date.now() + days * 86_400_000).toISOString().slice(0, 10);
         expectEqual([applied?.body.start_date, applied?.body.end_date], [utcDay(0), utcDay(20)], "the window sent with the plan");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project page: an unknown project offers the way back", async () => {
-      const { context, page } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-none" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-none" }), async ({ page }) => {
         await page.getByText("Project not found").waitFor();
         await page.getByRole("button", { name: "Back to Projects" }).click();
         await page.getByRole("heading", { level: 1, name: "Projects" }).waitFor();
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -7,20 +7,17 @@
 // build/e2e/project-team-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { withTeamProjects } from "./service-double/demo-variants.mjs";
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 
 /** @param {string} doubleUrl @param {string} name @param {(rows: any[]) => any[]} change */
 async function changeCollection(doubleUrl, name, change) {
-  const rows = await (await fetch(`${doubleUrl}/__test/collections/${name}`)).json();
-  await fetch(`${doubleUrl}/__test/collections/${name}`, {
-    method: "PUT",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify(change(rows.data ?? rows)),
-  });
+  const { collection, replace } = doubleControls(doubleUrl);
+  await replace(name, change(await collection(name)));
 }
 
 /** @param {string} doubleUrl @param {string} method @param {string} path */
@@ -38,8 +35,7 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
   };
   try {
     await check("project team: the owner adds a member with a budget role to the portal", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
         await openTeamTab(page);
         await page.getByText("Roles & capacity").waitFor();
@@ -59,14 +55,11 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
         expectEqual(post?.body, { project_id: "proj-portal", employee_id: "emp-member", employee_name: "Ana Petrova", role_name: "QA" }, "created assignment");
         await page.getByRole("region", { name: "Members" }).getByText("Ana Petrova").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project team: a member scoped to a phase of the booking app", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-booking" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-booking" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Birchwood booking app" }).waitFor();
         await openTeamTab(page);
         await page.getByText("Phases & team").waitFor();
@@ -88,14 +81,11 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
         await page.locator("[data-phase='Design']").getByRole("button", { name: /Ana Petrova/ }).waitFor();
         await page.screenshot({ path: join(shotDir, "project-team-phases-en.png"), fullPage: true });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project team: linking a repository sends the whole list with every field", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
         await openTeamTab(page);
         await page.getByRole("button", { name: "Add repository" }).click();
@@ -114,9 +104,7 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
         expectEqual(list[0]?.always_ask_by, "emp-owner", "first entry keeps its always-ask mark");
         await page.getByText("northwind/portal-API").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project team: turning AI work off asks first and takes the AI employee off", async () => {
@@ -128,8 +116,7 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
         ...rows,
         { _id: "pa-sin-vega", project_id: "proj-intranet", employee_id: "emp-ai-vega", employee_name: "Vega" },
       ]);
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-intranet" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-intranet" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Studio intranet" }).waitFor();
         await openTeamTab(page);
         // The switch asks first only once the roster shows the AI employee.
@@ -150,23 +137,18 @@ export async function runProjectTeamChecks({ browser, check, expectEqual, webDir
         // The switch follows the project as read again after the save, which may land after the toast.
         await untilEqual(() => toggle.getAttribute("aria-checked"), "false", "switch off");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("project team: the tab in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-portal" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Northwind customer portal" }).waitFor();
         await page.getByRole("tab").nth(3).click();
         await page.getByText("Роли и капацитет").waitFor();
         await page.getByText("Хранилища и адреси на живо").waitFor();
         await page.screenshot({ path: join(shotDir, "project-team-portal-bg.png"), fullPage: true });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -7,8 +7,9 @@
 // build/e2e/project-whiteboard-*.png.
 import { join, resolve } from "node:path";
 
-import { board, inkedNear, pixel, until } from "./board-canvas.mjs";
-import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
+import { board, dragOver, inkedNear, pixel, until } from "./board-canvas.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -40,12 +41,11 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "project-whiteboard-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const stored = async () =>
-    /** @type {{ project_id: string; type: string }[]} */ (await (await fetch(`${double.url}/__test/collections/project-whiteboard-elements`)).json()).filter((e) => e.project_id === PROJECT);
+    /** @type {{ project_id: string; type: string }[]} */ (await doubleControls(double.url).collection("project-whiteboard-elements")).filter((e) => e.project_id === PROJECT);
   try {
     for (const language of ["en", "bg"]) {
       await check(`project whiteboard: the board beside its revisions in ${language}`, async () => {
-        const { context, page, errors } = await openBoardTab(browser, pageUrl, MANAGER, language);
-        try {
+        await closing(openBoardTab(browser, pageUrl, MANAGER, language), async ({ page, errors }) => {
           await board(page);
           const panel = page.getByRole("complementary", { name: language === "en" ? "Revisions" : "Версии" });
           await panel.getByText("Checkout review").waitFor();
@@ -63,9 +63,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
           await page.getByRole("dialog").waitFor();
           await page.screenshot({ path: join(shotDir, `project-whiteboard-snapshot-${language}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
@@ -81,11 +79,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
 
         // Georgi draws a rectangle away from the stored shapes; Elena sees it.
         await georgi.page.getByRole("button", { name: "Rectangle" }).click();
-        await georgi.page.mouse.move(box.x + 520, box.y + 420);
-        await georgi.page.mouse.down();
-        await georgi.page.mouse.move(box.x + 580, box.y + 460, { steps: 6 });
-        await georgi.page.mouse.move(box.x + 640, box.y + 500, { steps: 6 });
-        await georgi.page.mouse.up();
+        await dragOver(georgi.page, box, [[520, 420], [580, 460], [640, 500]], 6);
         await until(elena.page, () => inkedNear(elena.page, 520, 460, surface), "Georgi's rectangle on Elena's board");
         await until(georgi.page, async () => (await stored()).length === 4, "the rectangle stored");
 
@@ -163,8 +157,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
     });
 
     await check("project whiteboard: a team member only looks, and the collapsed panel stays collapsed", async () => {
-      const ana = await openBoardTab(browser, pageUrl, MEMBER);
-      try {
+      await closing(openBoardTab(browser, pageUrl, MEMBER), async (ana) => {
         await board(ana.page);
         await ana.page.getByText("Read only").waitFor();
         const panel = revisions(ana.page);
@@ -185,14 +178,11 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
         await revisions(ana.page).getByRole("button", { name: "Hide revisions" }).waitFor();
         expectEqual(await ana.page.evaluate(() => localStorage.getItem("corvane_wb_revisions_collapsed")), "0", "kept open");
         expectEqual(ana.errors, [], "page errors");
-      } finally {
-        await ana.context.close();
-      }
+      });
     });
 
     await check("project whiteboard: on a narrow window the panel starts collapsed below the board", async () => {
-      const { context, page, errors } = await openBoardTab(browser, pageUrl, MANAGER, "en", { width: 900, height: 900 });
-      try {
+      await closing(openBoardTab(browser, pageUrl, MANAGER, "en", { width: 900, height: 900 }), async ({ page, errors }) => {
         const box = await board(page);
         const strip = page.getByRole("button", { name: "Show revisions" });
         await strip.waitFor();
@@ -203,9 +193,7 @@ export async function runProjectWhiteboardChecks({ browser, check, expectEqual, 
         await revisions(page).getByRole("listitem").first().waitFor();
         await page.screenshot({ path: join(shotDir, "project-whiteboard-narrow-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -8,10 +8,8 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
-import { checkContext } from "./dashboard-session.mjs";
+import { closing, signInOnCheckPage } from "./check-browser.mjs";
+import { checkContext, doubleControls, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -28,36 +26,23 @@ const texts = (webDir, language, ns) => JSON.parse(readFileSync(join(webDir, "pu
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runRolesChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "roles-check", page: "e2e/roles-check/index.html" });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
 
-  /** @param {string} name @returns {Promise<Record<string, any>[]>} */
-  const collection = async (name) => (await fetch(`${double.url}/__test/collections/${name}`)).json();
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
+  const { reset, collection } = doubleControls(double.url);
 
   /**
    * @param {"en" | "bg"} language @param {"frame" | "roles" | "client" | "domains"} view
    * @param {(page: Page) => Promise<void>} body
    */
-  const signedIn = async (language, view, body) => {
-    const { context, page, errors } = await checkContext(browser, { language, viewport: { width: 1280, height: 860 }, timeout: 10000 });
-    try {
-      await page.goto(`${served?.base}/e2e/roles-check/index.html`);
-      await page.waitForFunction(() => /** @type {any} */ (window).__rolesCheck != null);
-      await page.evaluate(([email, password, v]) => /** @type {any} */ (window).__rolesCheck.signIn(email, password, v), [OWNER, DEMO_PASSWORD, view]);
+  const signedIn = (language, view, body) =>
+    closing(checkContext(browser, { language, viewport: { width: 1280, height: 860 }, timeout: 10000 }), async ({ page, errors }) => {
+      await signInOnCheckPage(page, pageUrl, "__rolesCheck", OWNER, { args: [view] });
       await body(page);
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-      await reset();
-    }
-  };
+    }).finally(reset);
 
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "roles-check", input: "e2e/roles-check/index.html", apiUrl: double.url });
-
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const roles = texts(webDir, language, "roles");
       const clients = texts(webDir, language, "clients");
@@ -181,7 +166,6 @@ export async function runRolesChecks({ browser, check, expectEqual, webDir, free
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -5,6 +5,7 @@
 // English and Bulgarian land in build/e2e/schedule-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 const MEMBER = "ana@larkspur.example";
@@ -19,8 +20,7 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
   try {
 
     await check("schedule: the member's week shows their items, a colleague's meeting and the repeating stand-up", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Schedule" }).waitFor();
         const calendar = page.locator("[data-tour='schedule-calendar']");
         await calendar.getByRole("button", { name: /Accessibility workshop/ }).waitFor();
@@ -37,14 +37,11 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("radio", { name: "Day" }).click();
         await page.screenshot({ path: join(shotDir, "schedule-day-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("schedule: a guest removes themself from a repeating meeting; a day opens in its own grid", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" }), async ({ page, errors }) => {
         const calendar = page.locator("[data-tour='schedule-calendar']");
         await calendar.getByRole("button", { name: /Daily stand-up/ }).first().click();
         const detail = page.getByRole("dialog");
@@ -60,14 +57,11 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("dialog").getByText("No events scheduled").or(page.getByRole("dialog").getByText(/event/)).first().waitFor();
         await page.screenshot({ path: join(shotDir, "schedule-day-detail-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("schedule: a repeating event made from New Event shows in the week", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" }), async ({ page, errors }) => {
         const calendar = page.locator("[data-tour='schedule-calendar']");
         await calendar.getByRole("button", { name: /Accessibility workshop/ }).waitFor();
         await page.getByRole("button", { name: "New Event" }).click();
@@ -91,14 +85,11 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
         expectEqual(body.recurrence?.rrule, "FREQ=DAILY;COUNT=3", "the rule sent");
         await page.screenshot({ path: join(shotDir, "schedule-new-event-week-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("schedule: an event over the lunch break is split into the blocks around it", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, language: "en", path: "/schedule" }), async ({ page, errors }) => {
         await page.getByRole("button", { name: "New Event" }).click();
         const dialog = page.getByRole("dialog", { name: "New Event" });
         await dialog.getByRole("button", { name: /Other/ }).click();
@@ -114,14 +105,11 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
         const clock = (/** @type {string} */ iso) => new Date(iso).toTimeString().slice(0, 5);
         expectEqual(created.map((r) => `${r.body.title} ${clock(r.body.start_date)}-${clock(r.body.end_date)}`), ["Inbox zero 12:00-12:30", "Inbox zero 13:00-13:30"], "the blocks around the lunch break");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("schedule: the owner sees every team's members by row and can export", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: "All Teams" }).click();
         await page.getByText("Employee", { exact: true }).first().waitFor();
         await page.getByText("Ana Petrova").first().waitFor();
@@ -129,14 +117,11 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("button", { name: "Export" }).click();
         await page.getByRole("dialog", { name: "Export Schedule" }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("schedule: the owner makes a meeting for a colleague with participants chosen by team", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "en", path: "/schedule" }), async ({ page, errors }) => {
         await page.getByRole("button", { name: "New Event" }).click();
         const dialog = page.getByRole("dialog", { name: "New Event" });
         await dialog.getByPlaceholder(/Sprint Planning/).fill("Design sync");
@@ -173,14 +158,11 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
         const created = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/events").at(-1);
         expectEqual([created?.body.user_id, created?.body.organizer_id, created?.body.attendee_ids], ["emp-manager", "emp-manager", ["emp-member"]], "owner, organizer and participants sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("schedule: the week and the team grid in Bulgarian", async () => {
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/schedule" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/schedule" }), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "График" }).waitFor();
         await page.locator("[data-tour='schedule-calendar']").getByRole("button", { name: /Daily stand-up/ }).first().waitFor();
         await page.screenshot({ path: join(shotDir, "schedule-week-bg.png") });
@@ -193,9 +175,7 @@ export async function runScheduleChecks({ browser, check, expectEqual, webDir, f
         await page.getByRole("listbox", { name: "Участници" }).waitFor();
         await page.screenshot({ path: join(shotDir, "schedule-participants-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

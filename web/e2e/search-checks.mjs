@@ -7,7 +7,7 @@
 // land in build/e2e/search-<language>.png.
 import { join } from "node:path";
 
-import { signedInDashboard } from "./dashboard-session.mjs";
+import { navigateInFrame, signedInDashboard } from "./dashboard-session.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -73,10 +73,7 @@ export async function runSearchChecks({ browser, check, expectEqual, pageUrl, sh
 
         await scope.click();
         await menu.waitFor();
-        await page.evaluate(() => {
-          history.pushState({}, "", "/tasks");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/tasks");
         await menu.waitFor({ state: "detached" });
 
         const field = page.getByRole("combobox", { name: texts.field });

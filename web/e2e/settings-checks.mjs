@@ -12,6 +12,7 @@ import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { startCheckPages } from "./check-page.mjs";
+import { navigateInFrame } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -89,10 +90,7 @@ async function until(probe, what, timeoutMs = 10000) {
 
 /** @param {Page} page @param {string} path */
 export async function goTo(page, path) {
-  await page.evaluate((p) => {
-    history.pushState({}, "", `${p}?window=dashboard`);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, path);
+  await navigateInFrame(page, `${path}?window=dashboard`);
 }
 
 /**

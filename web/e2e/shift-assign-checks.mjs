@@ -9,7 +9,9 @@
 // build/e2e/shift-assign-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { withShiftsFloor } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -17,15 +19,6 @@ const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
 
 /** @typedef {import("playwright-core").Page} Page @typedef {import("playwright-core").Locator} Locator */
-
-/** @param {Page} page @param {string | RegExp} name */
-async function headerAction(page, name) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: typeof name === "string" });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: /More actions|Още действия/ }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
 
 // Counts the window event in the page, through the bridge the check page hands over.
 /** @param {Page} page */
@@ -56,8 +49,7 @@ async function pickDay(dialog, day) {
 export async function runShiftAssignChecks({ browser, check, expectEqual, webDir, freePort }) {
   const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "shift-assign-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withShiftsFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  const { reset, collection, replace } = doubleControls(double.url);
-  const clearLog = () => fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+  const { reset, collection, replace, clearRequests } = doubleControls(double.url);
   /** @param {string} name @param {unknown[]} rows */
   const add = async (name, rows) => replace(name, [...(await collection(name)), ...rows]);
   const changes = async () => (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(assigned-shifts|time-off-requests)/.test(r.path));
@@ -98,12 +90,11 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
     await check("shift-assign: two people on three days, leave trimmed after the shifts are made", async () => {
       await reset();
       await leaveScenario();
-      const { context, page, errors, heard } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors, heard }) => {
         const dialog = await chooseTwoByThree(page);
         const assign = dialog.getByRole("button", { name: "Assign (2 x 3)" });
         await page.screenshot({ path: join(shotDir, "shift-assign-dialog-en-1280.png") });
-        await clearLog();
+        await clearRequests();
         await assign.click();
         await page.getByText("Assigned 6 shifts, 3 leave days removed").waitFor();
         await untilEqual(() => dialog.count(), 0, "dialog closed");
@@ -115,19 +106,16 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         expectEqual((await collection("assigned-shifts")).filter((s) => [d14, d15, d16].includes(s.date)).length, 6, "shifts made");
         await untilEqual(heard, 1, "shifts-changed heard");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: a refused assignment keeps the leave and the dialog's choices", async () => {
       await reset();
       await leaveScenario();
       await replace("request-faults", [{ method: "POST", path: "/assigned-shifts/bulk", message: "down" }]);
-      const { context, page, errors, heard } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors, heard }) => {
         const dialog = await chooseTwoByThree(page);
-        await clearLog();
+        await clearRequests();
         await dialog.getByRole("button", { name: "Assign (2 x 3)" }).click();
         await page.getByText("Failed to assign shifts").waitFor();
         expectEqual(await dialog.getByRole("button", { name: "Assign (2 x 3)" }).isEnabled(), true, "choices kept");
@@ -137,17 +125,14 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         expectEqual(leave.some((r) => r._id === "leave-nikola-one"), true, "Nikola's leave");
         expectEqual(await heard(), 0, "no shifts-changed");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: a manager records approved time off and the covered shifts go", async () => {
       await reset();
       const shiftsOf = async () => (await collection("assigned-shifts")).filter((s) => s.employeeId === "emp-member" && [d14, d15].includes(s.date));
       await add("assigned-shifts", [d14, d15].map((date, i) => ({ _id: `covered-${i}`, employeeId: "emp-member", templateId: { $oid: "7a01".padStart(24, "0") }, date, status: "scheduled" })));
-      const { context, page, errors, heard } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors, heard }) => {
         await headerAction(page, "Request Time Off");
         const dialog = page.getByRole("dialog", { name: "Request Time Off" });
         await dialog.getByTestId("time-off-dialog").waitFor();
@@ -158,7 +143,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         for (const day of [d14, d15, d16]) await pickDay(dialog, day);
         await dialog.getByTestId("time-off-summary").waitFor();
         await page.screenshot({ path: join(shotDir, "shift-assign-time-off-en-1280.png") });
-        await clearLog();
+        await clearRequests();
         await dialog.getByRole("button", { name: "Approve & Record" }).click();
         await page.getByText("Time off approved and recorded (2 shifts removed)").waitFor();
         const sent = await changes();
@@ -169,9 +154,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         expectEqual((await shiftsOf()).length, 0, "covered shifts");
         await untilEqual(heard, 1, "shifts-changed heard");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: approving a pending request from the panel removes its shifts; the manager's own is not offered", async () => {
@@ -181,15 +164,14 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         { _id: "pending-ana", employee_id: "emp-member", leave_type_code: "ANNUAL", leave_type_name: "Annual leave", requested_dates: [d15, d14], reason: "Family trip", status: "pending" },
         { _id: "pending-own", employee_id: "emp-manager", leave_type_code: "ANNUAL", leave_type_name: "Annual leave", requested_dates: [d16], status: "pending" },
       ]);
-      const { context, page, errors, heard } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors, heard }) => {
         const panel = page.getByTestId("pending-time-off");
         const row = panel.locator("[data-request='pending-ana']");
         await row.waitFor();
         expectEqual(await panel.locator("[data-request='pending-own']").count(), 0, "own request offered");
         if (!(await row.innerText()).includes(`${d14} – ${d15} · 2 day(s)`)) throw new Error(await row.innerText());
         await page.screenshot({ path: join(shotDir, "shift-assign-pending-en-1280.png") });
-        await clearLog();
+        await clearRequests();
         await row.getByRole("button", { name: "Approve" }).click();
         await page.getByText("Time-off request approved (1 shift removed)").waitFor();
         const sent = await changes();
@@ -198,16 +180,13 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await untilEqual(() => row.count(), 0, "row left the panel");
         await untilEqual(heard, 1, "shifts-changed heard");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: a team member's own request stays pending and removes nothing", async () => {
       await reset();
       await add("assigned-shifts", [{ _id: "member-covered", employeeId: "emp-member", templateId: { $oid: "7a01".padStart(24, "0") }, date: d14, status: "scheduled" }]);
-      const { context, page, errors } = await openShifts({ email: MEMBER });
-      try {
+      await closing(openShifts({ email: MEMBER }), async ({ page, errors }) => {
         expectEqual(await page.getByTestId("pending-time-off").count(), 0, "pending panel");
         await headerAction(page, "Request Time Off");
         const dialog = page.getByRole("dialog", { name: "Request Time Off" });
@@ -216,7 +195,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         await dialog.getByTestId("leave-type-choice").click();
         await page.getByRole("option", { name: /Sick leave/ }).click();
         await pickDay(dialog, d14);
-        await clearLog();
+        await clearRequests();
         await dialog.getByRole("button", { name: "Submit Request" }).click();
         await page.getByText("Time off request created").waitFor();
         const sent = await changes();
@@ -224,9 +203,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
         expectEqual([sent[0]?.body.status, sent[0]?.body.approved_by], ["pending", undefined], "pending body");
         expectEqual((await collection("assigned-shifts")).some((s) => s._id === "member-covered"), true, "shift kept");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-assign: the dialogs in both languages at both window sizes", async () => {
@@ -234,8 +211,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
       await leaveScenario();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const [size, viewport] of /** @type {const} */ ([["1280", { width: 1280, height: 800 }], ["1100", { width: 1100, height: 680 }]])) {
-          const { context, page, errors } = await openShifts({ language, viewport });
-          try {
+          await closing(openShifts({ language, viewport }), async ({ page, errors }) => {
             await headerAction(page, language === "bg" ? "Назначи смени" : "Assign Shifts");
             const dialog = page.getByTestId("assign-shifts-dialog");
             await dialog.waitFor();
@@ -252,9 +228,7 @@ export async function runShiftAssignChecks({ browser, check, expectEqual, webDir
             await settled(page);
             await page.screenshot({ path: join(shotDir, `shift-assign-time-off-${language}-${size}.png`) });
             expectEqual(errors, [], `page errors ${language} ${size}`);
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

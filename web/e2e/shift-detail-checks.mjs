@@ -8,7 +8,9 @@
 // lacks. Screenshots land in build/e2e/shift-detail-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { withShiftChanges } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
@@ -17,15 +19,6 @@ const MANAGER = "georgi@larkspur.example";
 const MONDAY = "7b008".padStart(24, "0");
 const WEDNESDAY = "7b010".padStart(24, "0");
 const THURSDAY = "7b011".padStart(24, "0");
-
-/** @param {import("playwright-core").Page} page @param {string} name */
-async function headerAction(page, name) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: /More actions|Още действия/ }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
 
 // Counts `shifts-changed` on the window channel from another sender's side,
 // as the timer window hears it.
@@ -70,8 +63,7 @@ export async function runShiftDetailChecks({ browser, check, expectEqual, webDir
   try {
     await check("shift-detail: an edited status is sent alone; a save without changes sends nothing and still tells the other windows", async () => {
       await reset();
-      const { context, page, errors } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors }) => {
         await spyOnShiftsChanged(page);
         const dialog = await openShift(page, WEDNESDAY);
         await dialog.getByRole("button", { name: "Edit shift" }).click();
@@ -103,15 +95,12 @@ export async function runShiftDetailChecks({ browser, check, expectEqual, webDir
         await monday.getByTestId("edited-net-hours").filter({ hasText: "9h 45m" }).waitFor();
         await page.screenshot({ path: join(shotDir, "shift-detail-edit-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-detail: deleting asks once inline and closes before the request ends", async () => {
       await reset();
-      const { context, page, errors } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors }) => {
         const before = (await collection("assigned-shifts")).length;
         const dialog = await openShift(page, THURSDAY);
         await dialog.getByRole("button", { name: "Delete", exact: true }).click();
@@ -122,15 +111,12 @@ export async function runShiftDetailChecks({ browser, check, expectEqual, webDir
         expectEqual((await sent("DELETE", `/assigned-shifts/${THURSDAY}`)).length, 1, "one DELETE");
         await untilEqual(() => page.getByTestId("shift-week").locator(`[data-shift='${THURSDAY}']`).count(), 0, "the block gone");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-detail: statistics of a month and of a quarter, whose tracked hours add up its three months", async () => {
       await reset();
-      const { context, page, errors } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors }) => {
         await headerAction(page, "Statistics");
         const stats = page.getByTestId("shift-statistics");
         await stats.waitFor();
@@ -151,9 +137,7 @@ export async function runShiftDetailChecks({ browser, check, expectEqual, webDir
         expectEqual(firsts.every((d) => asked.includes(d)), true, "each month of the quarter asked for");
         await page.screenshot({ path: join(shotDir, "shift-detail-statistics-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift-detail: leave statistics make a missing year record once, and none when the service already has it", async () => {
@@ -193,24 +177,20 @@ export async function runShiftDetailChecks({ browser, check, expectEqual, webDir
       await reset();
       const held = (await collection("leave-balances")).filter((b) => b.employee_id === "emp-manager");
       await replace("leave-balances", (await collection("leave-balances")).filter((b) => b.employee_id !== "emp-manager"));
-      const again = await openShifts();
-      try {
+      await closing(openShifts(), async (again) => {
         await replace("leave-balances", [...(await collection("leave-balances")), ...held]);
         await headerAction(again.page, "Leave Balances");
         await again.page.getByTestId("leave-statistics").getByTestId("leave-card").first().waitFor();
         expectEqual((await sent("POST", "/leave-balances")).length, 0, "no POST when the service has the record");
         expectEqual(again.errors, [], "page errors");
-      } finally {
-        await again.context.close();
-      }
+      });
     });
 
     await check("shift-detail: the detail and the statistics in both languages at both window sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const [size, viewport] of /** @type {const} */ ([["1280", { width: 1280, height: 800 }], ["1100", { width: 1100, height: 680 }]])) {
-          const { context, page, errors } = await openShifts({ language, viewport });
-          try {
+          await closing(openShifts({ language, viewport }), async ({ page, errors }) => {
             await openShift(page, MONDAY);
             await page.screenshot({ path: join(shotDir, `shift-detail-${language}-${size}.png`) });
             await page.keyboard.press("Escape");
@@ -222,9 +202,7 @@ export async function runShiftDetailChecks({ browser, check, expectEqual, webDir
             await page.getByTestId("leave-statistics").getByTestId("leave-card").first().waitFor();
             await page.screenshot({ path: join(shotDir, `shift-detail-leave-${language}-${size}.png`) });
             expectEqual(errors, [], `page errors ${language} ${size}`);
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

@@ -6,6 +6,7 @@
 // land in build/e2e/shift-templates-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withShiftsFloor } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
@@ -53,8 +54,7 @@ export async function runShiftTemplatesChecks({ browser, check, expectEqual, web
   try {
     await check("shift templates: a new template goes out with its plan and comes back in its colour", async () => {
       await reset();
-      const { context, page, errors } = await openTemplates();
-      try {
+      await closing(openTemplates(), async ({ page, errors }) => {
         await page.getByRole("button", { name: "New Template" }).click();
         const editor = page.getByRole("dialog", { name: "New Shift Template" });
         await editor.getByPlaceholder("e.g. Morning Shift").fill("Evening");
@@ -80,15 +80,12 @@ export async function runShiftTemplatesChecks({ browser, check, expectEqual, web
         expectEqual(await again.getByRole("radio", { name: "Rose" }).getAttribute("aria-checked"), "true", "colour read back");
         await again.getByRole("button", { name: "Cancel" }).click();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift templates: duplicate, then deactivate behind a question", async () => {
       await reset();
-      const { context, page, errors } = await openTemplates();
-      try {
+      await closing(openTemplates(), async ({ page, errors }) => {
         await menuAction(page, "Morning", "Duplicate");
         await card(page, "Morning (Copy)").waitFor();
         const copy = (await templates()).find((x) => x.name === "Morning (Copy)");
@@ -103,15 +100,12 @@ export async function runShiftTemplatesChecks({ browser, check, expectEqual, web
         await card(page, "Late").waitFor();
         await untilEqual(() => shiftsChanged(page), 2, "shifts-changed after duplicate and deactivation");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift templates: a template shifts still use is not deleted, and the reason is shown", async () => {
       await reset();
-      const { context, page, errors } = await openTemplates();
-      try {
+      await closing(openTemplates(), async ({ page, errors }) => {
         const before = (await templates()).length;
         await menuAction(page, "Morning", "Delete template");
         const ask = page.getByRole("alertdialog");
@@ -124,17 +118,14 @@ export async function runShiftTemplatesChecks({ browser, check, expectEqual, web
         expectEqual(await shiftsChanged(page), 0, "no shifts-changed");
         expectEqual((await sent("DELETE", /\/shift-templates\//)).length, 1, "one DELETE");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shift templates: the tab, the editor and the details in both languages at both window sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const [size, viewport] of /** @type {const} */ ([["1280", { width: 1280, height: 800 }], ["1100", { width: 1100, height: 680 }]])) {
-          const { context, page, errors } = await openTemplates({ language, viewport });
-          try {
+          await closing(openTemplates({ language, viewport }), async ({ page, errors }) => {
             await page.screenshot({ path: join(shotDir, `shift-templates-tab-${language}-${size}.png`) });
             await card(page, "Night").getByRole("button", { name: language === "bg" ? "Подробности" : "View details" }).click();
             const details = page.getByTestId("template-details");
@@ -144,9 +135,7 @@ export async function runShiftTemplatesChecks({ browser, check, expectEqual, web
             await page.getByTestId("template-editor").waitFor();
             await page.screenshot({ path: join(shotDir, `shift-templates-edit-${language}-${size}.png`) });
             expectEqual(errors, [], `page errors ${language} ${size}`);
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

@@ -7,22 +7,15 @@
 // languages at the two window sizes. Screenshots land in build/e2e/shifts-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { withShiftsFloor } from "./service-double/demo-variants.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
-
-/** @param {import("playwright-core").Page} page @param {string} name */
-async function headerAction(page, name) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: /More actions|Още действия/ }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
 
 /**
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
@@ -48,8 +41,7 @@ export async function runShiftsChecks({ browser, check, expectEqual, webDir, fre
   try {
     await check("shifts: the manager's own week and month, with the checks of six long days", async () => {
       await reset();
-      const { context, page, errors } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors }) => {
         const tabs = await page.getByRole("tab").allInnerTexts();
         expectEqual(tabs.map((x) => x.trim()), ["My Shifts", "My Team", "All Departments", "Shift Templates"], "tabs");
         const blocks = page.getByTestId("shift-week").locator("[data-shift]").filter({ hasText: "Long day" });
@@ -67,15 +59,12 @@ export async function runShiftsChecks({ browser, check, expectEqual, webDir, fre
         await page.getByTestId("shift-month").waitFor();
         await page.screenshot({ path: join(shotDir, "shifts-month-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shifts: the team and company tables by week, month and day, the scope picker and a balance past the first page", async () => {
       await reset();
-      const { context, page, errors } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors }) => {
         await openTab(page, /My Team/);
         const table = page.getByTestId("scope-table-my-team");
         await table.locator("[data-employee='emp-member']").first().waitFor();
@@ -99,15 +88,12 @@ export async function runShiftsChecks({ browser, check, expectEqual, webDir, fre
         await untilEqual(() => all.locator("[data-employee='emp-owner']").count(), 0, "owner's row once Product is chosen");
         await all.locator("[data-employee='emp-member']").first().waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shifts: the day dialog removes a shift after asking", async () => {
       await reset();
-      const { context, page, errors } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors }) => {
         await openTab(page, /My Team/);
         const table = page.getByTestId("scope-table-my-team");
         const before = (await collection("assigned-shifts")).length;
@@ -123,15 +109,12 @@ export async function runShiftsChecks({ browser, check, expectEqual, webDir, fre
         const deletes = (await requestsTo(double.url)).filter((r) => r.method === "DELETE" && r.path.includes("/assigned-shifts/"));
         expectEqual(deletes.length, 1, "one DELETE");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shifts: a team member sees only the own plan and no planning controls", async () => {
       await reset();
-      const { context, page, errors } = await openShifts({ email: MEMBER });
-      try {
+      await closing(openShifts({ email: MEMBER }), async ({ page, errors }) => {
         const tabs = await page.getByRole("tab").allInnerTexts();
         expectEqual(tabs.map((x) => x.trim()), ["My Shifts", "My Team"], "tabs");
         await untilEqual(() => page.getByTestId("shift-week").locator("[data-shift]:not([data-shift$='_cont'])").count().then((n) => n >= 5), true, "own mornings");
@@ -144,17 +127,14 @@ export async function runShiftsChecks({ browser, check, expectEqual, webDir, fre
         expectEqual(seen.every((r) => r.query.employee_id === "emp-member"), true, "balances asked for the member only");
         await page.screenshot({ path: join(shotDir, "shifts-member-team-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shifts: the readiness banner leads to the general settings and blocks assigning", async () => {
       await reset();
       const [settings] = await collection("company-settings");
       await replace("company-settings", [{ ...settings, standard_hours_per_week: 0 }]);
-      const { context, page, errors } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors }) => {
         const banner = page.getByRole("status").filter({ hasText: "Finish shifts setup" });
         await banner.waitFor();
         const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
@@ -164,15 +144,12 @@ export async function runShiftsChecks({ browser, check, expectEqual, webDir, fre
         await banner.getByRole("button", { name: "Open General settings" }).click();
         await untilEqual(() => page.evaluate(() => location.pathname === "/organization" && new URLSearchParams(location.search).get("sub") === "general" && new URLSearchParams(location.search).get("tab") === "settings"), true, "address");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shifts: the team tab exports its shifts of the week", async () => {
       await reset();
-      const { context, page, errors } = await openShifts();
-      try {
+      await closing(openShifts(), async ({ page, errors }) => {
         await openTab(page, /My Team/);
         await page.getByTestId("scope-table-my-team").locator("[data-employee='emp-member']").first().waitFor();
         await catchSaves(page);
@@ -186,17 +163,14 @@ export async function runShiftsChecks({ browser, check, expectEqual, webDir, fre
         if (!rows.some((r) => r.startsWith("Ana Petrova,Night,"))) throw new Error(`rows: ${rows.join(" | ")}`);
         if (rows.some((r) => r.includes("(cont.)"))) throw new Error("a continuation was exported");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("shifts: both languages at both window sizes", async () => {
       await reset();
       for (const language of /** @type {const} */ (["en", "bg"])) {
         for (const [size, viewport] of /** @type {const} */ ([["1280", { width: 1280, height: 800 }], ["1100", { width: 1100, height: 680 }]])) {
-          const { context, page, errors } = await openShifts({ language, viewport });
-          try {
+          await closing(openShifts({ language, viewport }), async ({ page, errors }) => {
             await page.screenshot({ path: join(shotDir, `shifts-week-${language}-${size}.png`) });
             await openTab(page, language === "bg" ? /Моят екип/ : /My Team/);
             await page.getByTestId("scope-table-my-team").locator("[data-employee='emp-member']").first().waitFor();
@@ -205,9 +179,7 @@ export async function runShiftsChecks({ browser, check, expectEqual, webDir, fre
             await page.getByTestId("shift-templates").waitFor();
             await page.screenshot({ path: join(shotDir, `shifts-templates-${language}-${size}.png`) });
             expectEqual(errors, [], `page errors ${language} ${size}`);
-          } finally {
-            await context.close();
-          }
+          });
         }
       }
     });

@@ -10,9 +10,9 @@
 // build/e2e/statuses-*.png.
 import { join, resolve } from "node:path";
 
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { startCheckPages } from "./check-page.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { TOURS_SEEN_SCRIPT } from "./dashboard-session.mjs";
+import { checkContext, doubleControls, navigateInFrame, requestsTo } from "./dashboard-session.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -26,18 +26,18 @@ const MEMBER = "ana@larkspur.example";
 
 /** @param {string} base */
 async function statusWrites(base) {
-  const log = /** @type {{ method: string; path: string; body: unknown }[]} */ (await (await fetch(`${base}/__test/requests`)).json());
+  const log = await requestsTo(base);
   return log.filter((r) => r.method !== "GET" && /-statuses/.test(r.path)).map((r) => [r.method, r.path, r.method === "DELETE" ? null : r.body]);
 }
 
 /** @param {string} base */
 async function clearLog(base) {
-  await fetch(`${base}/__test/requests`, { method: "DELETE" });
+  await doubleControls(base).clearRequests();
 }
 
 /** @param {string} base @param {string} name */
 async function stored(base, name) {
-  return /** @type {Record<string, any>[]} */ (await (await fetch(`${base}/__test/collections/${name}`)).json());
+  return /** @type {Record<string, any>[]} */ (await doubleControls(base).collection(name));
 }
 
 /** @param {Page} page */
@@ -67,19 +67,8 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
 
     /** @param {"en" | "bg"} language @param {string} email */
     const open = async (language, email) => {
-      const context = await browser.newContext({ viewport: { width: 900, height: 860 } });
-      await context.addInitScript((lng) => {
-        Object.assign(window, { __corvaneBrowserCheck: {} });
-        localStorage.setItem("corvane_language", lng);
-      }, language);
-      const page = await context.newPage();
-      page.setDefaultTimeout(10000);
-      /** @type {string[]} */
-      const errors = [];
-      page.on("pageerror", (error) => errors.push(error.message));
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__statusesCheck != null);
-      await page.evaluate(([e, p]) => /** @type {any} */ (window).__statusesCheck.signIn(e, p), [email, DEMO_PASSWORD]);
+      const { context, page, errors } = await pageContext(browser, { viewport: { width: 900, height: 860 }, language });
+      await signInOnCheckPage(page, pageUrl, "__statusesCheck", email);
       await page.evaluate(() => /** @type {any} */ (window).__statusesCheck.mount());
       await page.getByRole("dialog").locator("tbody tr").nth(2).waitFor();
       return { context, page, errors };
@@ -179,26 +168,9 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
     }
 
     await check("statuses: the projects page opens the manager, and a task status added there lands on the service", async () => {
-      const context = await browser.newContext({ viewport: { width: 1440, height: 960 } });
-      try {
-        await context.addInitScript(() => {
-          Object.assign(window, { __corvaneBrowserCheck: {} });
-          localStorage.setItem("corvane_onboarding_wizard_completed", "true");
-          localStorage.setItem("corvane_language", "en");
-        });
-        await context.addInitScript({ content: TOURS_SEEN_SCRIPT });
-        const page = await context.newPage();
-        page.setDefaultTimeout(10000);
-        /** @type {string[]} */
-        const errors = [];
-        page.on("pageerror", (error) => errors.push(error.message));
-        await page.goto(frameUrl, { timeout: 30000 });
-        await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-        await page.evaluate(([e, p]) => /** @type {any} */ (window).__dashboardCheck.signIn(e, p), [OWNER, DEMO_PASSWORD]);
-        await page.evaluate(() => {
-          history.pushState({}, "", "/projects");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+      await closing(checkContext(browser, {}), async ({ page, errors }) => {
+        await signInOnCheckPage(page, frameUrl, "__dashboardCheck", OWNER, { navigation: { timeout: 30000 } });
+        await navigateInFrame(page, "/projects");
         await page.locator("[data-tour='project-stats']").waitFor();
         await page.getByRole("button", { name: "Manage statuses", exact: true }).click();
         const dialog = page.getByRole("dialog", { name: "Manage Statuses" });
@@ -212,9 +184,7 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
         expectEqual(await statusWrites(double.url), [["POST", "/task-statuses", { name: "Blocked", color: "#B56B5B" }]], "requests");
         await page.screenshot({ path: join(shotDir, "statuses-projects-page-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     session = await open("en", MEMBER);

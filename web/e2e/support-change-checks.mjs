@@ -8,32 +8,22 @@
 // languages at two window sizes. Screenshots land in build/e2e/support-change-*.png.
 import { join, resolve } from "node:path";
 
-import { apiAs, doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
-import { withSupportDesk } from "./service-double/demo-variants.mjs";
+import { closing } from "./check-browser.mjs";
+import { apiAs, doubleControls, requestsTo } from "./dashboard-session.mjs";
+import { startSupportDesk, supportPageOpener } from "./support-desk.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runSupportChangeChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({
-    webDir,
-    freePort,
-    dir: "support-change-check",
-    page: "e2e/dashboard-check/index.html",
-    doubleOptions: { company: withSupportDesk },
-  });
+  const { double, pageUrl, close } = await startSupportDesk({ webDir, freePort, dir: "support-change-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset } = doubleControls(double.url);
   /** @param {string} method @param {string} end */
   const bodiesTo = async (method, end) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(end)).map((r) => r.body);
 
-  /** @param {{ language?: "en" | "bg"; viewport?: { width: number; height: number }; path?: string }} [options] */
-  const openSupport = async ({ language = "en", viewport = { width: 1280, height: 800 }, path = "/support?tab=changes" } = {}) => {
-    const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, viewport, path });
-    await opened.page.locator('[data-tour="support-tabs"]').waitFor();
-    return opened;
-  };
+  const openSupport = supportPageOpener(browser, { pageUrl, email: OWNER, path: "/support?tab=changes" });
   /** @param {import("playwright-core").Page} page @param {string} title */
   const detail = (page, title) => page.getByRole("dialog", { name: title });
   /** @param {import("playwright-core").Locator} modal */
@@ -44,8 +34,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
   try {
     await check("support-change: an untouched form is refused and opens its failing sections; a filled one creates one change", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await page.locator("[data-change]").first().waitFor();
         await page.locator('[data-action="new-change"]').click();
         const dialog = page.getByRole("dialog", { name: "New Change Request" });
@@ -106,15 +95,12 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         );
         await page.getByText("11 change requests").waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-change: a draft missing a plan lists it; a full draft is submitted", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?change_request=chg-01" });
-      try {
+      await closing(openSupport({ path: "/support?change_request=chg-01" }), async ({ page, errors }) => {
         const missing = detail(page, "Move backups to the new bucket");
         await missing.waitFor();
         expectEqual(await actionsOf(missing), ["warRoom", "submit", "reassign", "cancel"], "the moves of a draft");
@@ -133,15 +119,12 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         expectEqual(await bodiesTo("PATCH", "/change-requests/chg-01"), [], "nothing saved for the incomplete draft");
         expectEqual(await bodiesTo("PATCH", "/change-requests/chg-02"), [{ status: "pending_approval" }], "the submit body");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-change: approve on the client's behalf, schedule, start and complete, each with its body", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?change_request=chg-03" });
-      try {
+      await closing(openSupport({ path: "/support?change_request=chg-03" }), async ({ page, errors }) => {
         const modal = detail(page, "Upgrade the order database");
         await modal.locator('[data-action="approve"]').click();
         const approve = modal.getByRole("region", { name: "Approve Change Request" });
@@ -185,15 +168,12 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await settled(page);
         await page.screenshot({ path: join(shotDir, "support-change-completed-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-change: final changes offer no move, and the service refuses one", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?change_request=chg-10" });
-      try {
+      await closing(openSupport({ path: "/support?change_request=chg-10" }), async ({ page, errors }) => {
         const cancelled = detail(page, "Retire the old kiosk");
         await cancelled.locator('[data-change-status="cancelled"]').waitFor();
         expectEqual(await actionsOf(cancelled), [], "a cancelled change offers nothing");
@@ -204,15 +184,12 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         const refusal = await api("PATCH", "/change-requests/chg-08", { status: "in_progress" }).then(() => "moved", (e) => String(e.message));
         expectEqual(refusal, "PATCH /change-requests/chg-08 refused: 409", "a completed change may not move on");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-change: client texts stay text, and a note is sent trimmed with its visibility", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?change_request=chg-04" });
-      try {
+      await closing(openSupport({ path: "/support?change_request=chg-04" }), async ({ page, errors }) => {
         const modal = detail(page, "Add a CDN in front of images");
         await modal.getByText("Go ahead <b>tonight</b>").waitFor();
         expectEqual(await modal.locator("b").count(), 0, "markup in the client's comment stays text");
@@ -229,17 +206,14 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await modal.locator("[data-note]").getByText("CDN is live <i>now</i>").waitFor();
         expectEqual(await modal.locator("[data-note]").getByText("Client Visible").count(), 1, "the note is marked for the client");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`support-change: the tab, a running change and the guide in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, errors } = await openSupport({ language, viewport });
-          try {
+          await closing(openSupport({ language, viewport }), async ({ page, errors }) => {
             await page.locator('[data-change="CHG-2007"]').waitFor();
             await settled(page);
             await page.screenshot({ path: join(shotDir, `support-change-tab-${language}-${viewport.width}.png`) });
@@ -253,9 +227,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
             await settled(page);
             await page.screenshot({ path: join(shotDir, `support-change-guide-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

@@ -8,10 +8,11 @@
 // languages at the two window sizes. Screenshots land in build/e2e/support-*.png.
 import { join, resolve } from "node:path";
 
-import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, navigateInFrame, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { withSupportDesk } from "./service-double/demo-variants.mjs";
+import { startSupportDesk, supportPageOpener } from "./support-desk.mjs";
 import { FIRST_SCREEN_MS, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -21,26 +22,12 @@ const MEMBER = "ana@larkspur.example";
  * @param {{ browser: import("playwright-core").Browser; check: (name: string, body: () => Promise<void>) => Promise<void>; expectEqual: (a: unknown, e: unknown, what: string) => void; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runSupportChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({
-    webDir,
-    freePort,
-    dir: "support-check",
-    // The dashboard check page, for its toasts and the bridge the export's save dialog is stubbed on.
-    page: "e2e/dashboard-check/index.html",
-    doubleOptions: { company: withSupportDesk },
-  });
+  const { double, pageUrl, close } = await startSupportDesk({ webDir, freePort, dir: "support-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset } = doubleControls(double.url);
 
-  /**
-   * The support page, signed in, once the incident list has arrived.
-   * @param {{ email?: string; language?: "en" | "bg"; viewport?: { width: number; height: number }; path?: string }} [options]
-   */
-  const openSupport = async ({ email = OWNER, language = "en", viewport = { width: 1280, height: 800 }, path = "/support" } = {}) => {
-    const opened = await openSignedIn(browser, { pageUrl, email, language, viewport, path });
-    await opened.page.locator('[data-tour="support-tabs"]').waitFor();
-    return opened;
-  };
+  // The support page, signed in, once the incident list has arrived.
+  const openSupport = supportPageOpener(browser, { pageUrl, email: OWNER, path: "/support" });
   /**
    * The page loaded afresh and signed in again, back on the support page;
    * the web view's storage stays.
@@ -51,10 +38,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
     await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null, null, { timeout: FIRST_SCREEN_MS });
     await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password, { realtime: false }), [OWNER, DEMO_PASSWORD]);
     await page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
-    await page.evaluate(() => {
-      history.pushState({}, "", "/support");
-      dispatchEvent(new PopStateEvent("popstate"));
-    });
+    await navigateInFrame(page, "/support");
     await page.locator('[data-tour="support-tabs"]').waitFor();
   };
   /** @param {import("playwright-core").Page} page */
@@ -65,8 +49,7 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
   try {
     await check("support: a deep link opens the incident on its tab, reads every page and leaves the address clean", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-049" });
-      try {
+      await closing(openSupport({ path: "/support?tab=changes&client=client-harbor&incident=inc-049" }), async ({ page, errors }) => {
         await page.locator('[data-incident="INC-1049"][aria-current="true"]').waitFor();
         // The check page keeps its own window parameter; the link's are gone.
         await untilEqual(() => page.evaluate(() => [...new URLSearchParams(location.search).keys()].filter((k) => k !== "window")), [], "the address after the link");
@@ -82,23 +65,17 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         expectEqual(pages.includes("2"), true, "the second page of incidents was read");
         await page.screenshot({ path: join(shotDir, "support-deep-link-en.png") });
         // A change request link lands on its tab; one the list lacks opens nothing.
-        await page.evaluate(() => {
-          history.pushState({}, "", "/support?change_request=cr-1");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/support?change_request=cr-1");
         await page.getByRole("tab", { name: /Changes/, selected: true }).waitFor();
         await page.locator("[data-change]").first().waitFor();
         expectEqual(await page.getByRole("dialog").count(), 0, "no change request opens");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: a filter saved as a view is found again after a reload and applies", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await firstRow(page).waitFor();
         await page.locator('[data-tour="support-incident-filters"]').getByRole("button", { name: "Status", exact: true }).click();
         await page.getByRole("option", { name: "Escalated" }).click();
@@ -121,15 +98,12 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await page.getByRole("menuitem", { name: "Escalated only" }).click();
         await untilEqual(() => shownCount(page), escalated, "the view's incidents");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: the response column sorts missing dues last, then first", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await firstRow(page).waitFor();
         const response = page.getByRole("button", { name: "Response" });
         await response.click();
@@ -138,15 +112,12 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await response.click();
         await untilEqual(cell, "none", "no due time first, descending");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: the CSV export of the incidents keeps a formula-looking title inert", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await firstRow(page).waitFor();
         await catchSaves(page);
         await page.getByRole("button", { name: "Export", exact: true }).click();
@@ -164,15 +135,12 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await page.getByText("<b>Printer</b> on fire").waitFor();
         expectEqual(await page.locator("[data-incident] b").count(), 0, "no markup drawn");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: the SLA guide shows the company's tiers and the status workflow", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await page.getByRole("button", { name: "SLA", exact: true }).click();
         const guide = page.getByRole("dialog", { name: "SLA Reference Guide" });
         await guide.locator('[data-tier="Platinum"]').waitFor();
@@ -185,37 +153,29 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
         await guide.getByRole("button", { name: "Close" }).last().click();
         await guide.waitFor({ state: "detached" });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support: a team member without a support right is led away from the page", async () => {
       await reset();
-      const { context, page } = await openSignedIn(browser, { pageUrl, email: MEMBER, path: "/support" });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: MEMBER, path: "/support" }), async ({ page }) => {
         await untilEqual(() => page.evaluate(() => location.pathname.endsWith("/support")), false, "the address");
         expectEqual(await page.locator('[data-tour="support-tabs"]').count(), 0, "no support page");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`support: the incidents tab in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, errors } = await openSupport({ language, viewport });
-          try {
+          await closing(openSupport({ language, viewport }), async ({ page, errors }) => {
             await firstRow(page).waitFor();
             await page.screenshot({ path: join(shotDir, `support-incidents-${language}-${viewport.width}.png`) });
             await page.locator('[data-tour="support-incident-filters"]').getByRole("button", { name: "SLA", exact: true }).click();
             await page.getByRole("dialog").locator("[data-tier]").first().waitFor();
             await page.screenshot({ path: join(shotDir, `support-guide-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

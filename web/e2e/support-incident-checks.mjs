@@ -8,8 +8,9 @@
 // its priority from the matrix. Screenshots land in build/e2e/support-incident-*.png.
 import { join, resolve } from "node:path";
 
-import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
-import { withSupportDesk } from "./service-double/demo-variants.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, requestsTo } from "./dashboard-session.mjs";
+import { startSupportDesk, supportPageOpener } from "./support-desk.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -17,27 +18,13 @@ const INCIDENT = "inc-014";
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runSupportIncidentChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({
-    webDir,
-    freePort,
-    dir: "support-incident-check",
-    page: "e2e/dashboard-check/index.html",
-    doubleOptions: { company: withSupportDesk },
-  });
+  const { double, pageUrl, close } = await startSupportDesk({ webDir, freePort, dir: "support-incident-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset } = doubleControls(double.url);
   /** @param {string} method @param {string} end */
   const bodiesTo = async (method, end) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(end)).map((r) => r.body);
 
-  /**
-   * The support page signed in, at the address given.
-   * @param {{ language?: "en" | "bg"; viewport?: { width: number; height: number }; path?: string }} [options]
-   */
-  const openSupport = async ({ language = "en", viewport = { width: 1280, height: 800 }, path = "/support" } = {}) => {
-    const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, viewport, path });
-    await opened.page.locator('[data-tour="support-tabs"]').waitFor();
-    return opened;
-  };
+  const openSupport = supportPageOpener(browser, { pageUrl, email: OWNER, path: "/support" });
   /** @param {import("playwright-core").Page} page @param {string} title */
   const detail = (page, title) => page.getByRole("dialog", { name: title });
   /** @param {import("playwright-core").Page} page @param {string} text */
@@ -46,8 +33,7 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
   try {
     await check("support-incident: a deep link opens the incident, whose texts are drawn as text, and a note is added", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: `/support?incident=${INCIDENT}` });
-      try {
+      await closing(openSupport({ path: `/support?incident=${INCIDENT}` }), async ({ page, errors }) => {
         const modal = detail(page, "Wiki search returns nothing");
         await modal.waitFor();
         const description = modal.locator("[data-incident-description]");
@@ -76,15 +62,12 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await page.keyboard.press("Escape");
         await modal.waitFor({ state: "detached" });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-incident: a refused save shows the service's message and the field returns to the stored value", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: `/support?incident=${INCIDENT}` });
-      try {
+      await closing(openSupport({ path: `/support?incident=${INCIDENT}` }), async ({ page, errors }) => {
         const modal = detail(page, "Wiki search returns nothing");
         await modal.waitFor();
         const reporter = modal.locator("section").filter({ hasText: "Reporter" }).last();
@@ -96,15 +79,12 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await modal.getByText("mira@larkspur.example").waitFor();
         expectEqual(await modal.getByText("not-an-address").count(), 0, "the refused value is no longer shown");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-incident: escalate, resolve and close, each with its body; Closed By names the employee", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: `/support?incident=${INCIDENT}` });
-      try {
+      await closing(openSupport({ path: `/support?incident=${INCIDENT}` }), async ({ page, errors }) => {
         const modal = detail(page, "Wiki search returns nothing");
         await modal.waitFor();
         expectEqual(await modal.locator("[data-action]").evaluateAll((b) => b.map((x) => x.getAttribute("data-action"))), ["warRoom", "assign", "escalate"], "the actions of an open incident");
@@ -145,15 +125,12 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await settled(page);
         await page.screenshot({ path: join(shotDir, "support-incident-closed-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-incident: opening a war room creates it and goes to the war rooms tab", async () => {
       await reset();
-      const { context, page, errors } = await openSupport({ path: `/support?incident=${INCIDENT}` });
-      try {
+      await closing(openSupport({ path: `/support?incident=${INCIDENT}` }), async ({ page, errors }) => {
         const modal = detail(page, "Wiki search returns nothing");
         await modal.locator('[data-action="warRoom"]').filter({ hasText: "Open war room" }).click();
         await toastWith(page, "War room opened").waitFor();
@@ -166,15 +143,12 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await page.getByRole("dialog", { name: "Wiki search returns nothing" }).getByText("WR-104").first().waitFor();
         expectEqual(await bodiesTo("POST", "/war-rooms"), [{ title: "Wiki search returns nothing", subject_type: "incident", subject_id: INCIDENT }], "the room's create body");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-incident: a new incident with impact and urgency gets its priority from the matrix", async () => {
       await reset();
-      const { context, page, errors } = await openSupport();
-      try {
+      await closing(openSupport(), async ({ page, errors }) => {
         await page.getByRole("button", { name: "New Incident" }).click();
         const dialog = page.getByRole("dialog", { name: "New Incident" });
         await dialog.getByRole("button", { name: "Create Incident" }).click();
@@ -201,17 +175,14 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await page.getByRole("textbox", { name: "Search incidents..." }).fill("Card terminal offline");
         await page.locator("[data-incident]").filter({ hasText: "Card terminal offline" }).first().waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`support-incident: the detail and the form in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, errors } = await openSupport({ language, viewport, path: `/support?incident=${INCIDENT}` });
-          try {
+          await closing(openSupport({ language, viewport, path: `/support?incident=${INCIDENT}` }), async ({ page, errors }) => {
             await page.getByRole("dialog").locator("[data-incident-description]").waitFor();
             await settled(page);
             await page.screenshot({ path: join(shotDir, `support-incident-detail-${language}-${viewport.width}.png`) });
@@ -222,9 +193,7 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
             await settled(page);
             await page.screenshot({ path: join(shotDir, `support-incident-form-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

@@ -12,9 +12,10 @@ import { join, resolve } from "node:path";
 import { io } from "socket.io-client";
 
 import { board } from "./board-canvas.mjs";
-import { doubleControls, lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, lastBody, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { withSupportDesk } from "./service-double/demo-variants.mjs";
+import { startSupportDesk } from "./support-desk.mjs";
 import { untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -43,13 +44,7 @@ async function secondPerson(url, email, roomId) {
  * @param {import("./groups.mjs").GroupRun} run
  */
 export async function runSupportWarRoomChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const { double, pageUrl, close } = await startPagesCheck({
-    webDir,
-    freePort,
-    dir: "support-war-room-check",
-    page: "e2e/dashboard-check/index.html",
-    doubleOptions: { company: withSupportDesk },
-  });
+  const { double, pageUrl, close } = await startSupportDesk({ webDir, freePort, dir: "support-war-room-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset } = doubleControls(double.url);
   /** @param {{ language?: "en" | "bg"; viewport?: { width: number; height: number }; path?: string }} [options] */
@@ -103,8 +98,7 @@ export async function runSupportWarRoomChecks({ browser, check, expectEqual, web
 
     await check("support-war-room: the client thread, seats and boards", async () => {
       await reset();
-      const { context, page, dialog, errors } = await openRoom();
-      try {
+      await closing(openRoom(), async ({ page, dialog, errors }) => {
         // Seats: Maria watches; taking it away and seating her again to draw.
         const maria = dialog.locator('[data-seat="contact-maria"]');
         await maria.getByText("Watching").waitFor();
@@ -153,15 +147,12 @@ export async function runSupportWarRoomChecks({ browser, check, expectEqual, web
         expectEqual((await requestsTo(double.url)).some((r) => r.method === "GET" && r.path === "/war-rooms/room-1/client-whiteboard"), true, "the client board read from its own address");
         await page.screenshot({ path: join(shotDir, "support-war-room-action-centre-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-war-room: closing with a summary and reopening", async () => {
       await reset();
-      const { context, page, dialog, errors } = await openRoom();
-      try {
+      await closing(openRoom(), async ({ page, dialog, errors }) => {
         await dialog.getByLabel("Close summary").fill("Payment provider fixed it.\nWe retried every order.");
         await dialog.getByRole("button", { name: "Close room" }).click();
         await toastSaying(page, "War room closed");
@@ -176,15 +167,12 @@ export async function runSupportWarRoomChecks({ browser, check, expectEqual, web
         await dialog.locator('[data-room-status="open"]').waitFor();
         await dialog.getByRole("heading", { name: "Join this room" }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("support-war-room: the tab sorts by the people in each room", async () => {
       await reset();
-      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/support", viewport: { width: 1280, height: 800 } });
-      try {
+      await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/support", viewport: { width: 1280, height: 800 } }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /War rooms/ }).click();
         const order = () => page.locator("[data-war-room]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-war-room")));
         await untilEqual(order, ["WR-101", "WR-102", "WR-103"], "newest first");
@@ -199,17 +187,14 @@ export async function runSupportWarRoomChecks({ browser, check, expectEqual, web
         await dialog.getByTestId("war-room-close-summary").waitFor();
         expectEqual(await dialog.locator("b").count(), 0, "the summary's markup drawn as text");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     for (const language of /** @type {const} */ (["en", "bg"])) {
       for (const viewport of [{ width: 1280, height: 800 }, { width: 1100, height: 680 }]) {
         await check(`support-war-room: the room and the tab in ${language} at ${viewport.width}x${viewport.height}`, async () => {
           await reset();
-          const { context, page, dialog, errors } = await openRoom({ language, viewport });
-          try {
+          await closing(openRoom({ language, viewport }), async ({ page, dialog, errors }) => {
             await dialog.locator('[data-presence="joined"]').waitFor();
             await page.screenshot({ path: join(shotDir, `support-war-room-setup-${language}-${viewport.width}.png`) });
             await dialog.getByRole("radio", { name: "Action centre" }).click();
@@ -223,9 +208,7 @@ export async function runSupportWarRoomChecks({ browser, check, expectEqual, web
             await page.locator("[data-war-room]").first().waitFor();
             await page.screenshot({ path: join(shotDir, `support-war-room-tab-${language}-${viewport.width}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }

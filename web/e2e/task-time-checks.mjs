@@ -9,7 +9,9 @@
 // ships with the program. Screenshots land in build/e2e/task-time-*.png.
 import { join, resolve } from "node:path";
 
+import { pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { startCheckPages } from "./check-page.mjs";
+import { doubleControls, navigateInFrame, requestsTo } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
@@ -34,14 +36,14 @@ const SEEDED_HOURS = {
 /** @param {string} base @param {string} date */
 async function storedDay(base, date) {
   const rows = /** @type {{ user_id: string; date: string; hours: Record<string, any> }[]} */ (
-    await (await fetch(`${base}/__test/collections/time-entries`)).json()
+    await doubleControls(base).collection("time-entries")
   );
   return rows.find((r) => r.user_id === MEMBER && String(r.date).slice(0, 10) === date)?.hours ?? null;
 }
 
 /** @param {string} base */
 async function bulkSaves(base) {
-  const log = /** @type {{ method: string; path: string }[]} */ (await (await fetch(`${base}/__test/requests`)).json());
+  const log = await requestsTo(base);
   return log.filter((r) => r.method === "PATCH" && r.path === "/time-entries/bulk-hours").length;
 }
 
@@ -75,19 +77,8 @@ export async function runTaskTimeChecks({ browser, check, expectEqual, webDir, f
 
     /** @param {"en" | "bg"} language @param {string} date */
     const open = async (language, date) => {
-      const context = await browser.newContext({ viewport: { width: 820, height: 640 } });
-      await context.addInitScript((lng) => {
-        Object.assign(window, { __corvaneBrowserCheck: {} });
-        localStorage.setItem("corvane_language", lng);
-      }, language);
-      const page = await context.newPage();
-      page.setDefaultTimeout(10000);
-      /** @type {string[]} */
-      const errors = [];
-      page.on("pageerror", (error) => errors.push(error.message));
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__taskTimeCheck != null);
-      await page.evaluate(([email, password]) => /** @type {any} */ (window).__taskTimeCheck.signIn(email, password), [MANAGER, DEMO_PASSWORD]);
+      const { context, page, errors } = await pageContext(browser, { viewport: { width: 820, height: 640 }, language });
+      await signInOnCheckPage(page, pageUrl, "__taskTimeCheck", MANAGER);
       await page.evaluate(([user, day, hours]) => /** @type {any} */ (window).__taskTimeCheck.seedDay(user, day, hours), /** @type {const} */ ([MEMBER, date, SEEDED_HOURS]));
       await page.evaluate(([user, day]) => /** @type {any} */ (window).__taskTimeCheck.mount(user, day), [MEMBER, date]);
       await page.getByRole("region", { name: language === "en" ? "Task time" : "Време по задачи" }).waitFor();
@@ -188,14 +179,9 @@ export async function runTaskTimeChecks({ browser, check, expectEqual, webDir, f
 
         const page = await context.newPage();
         page.setDefaultTimeout(10000);
-        await page.goto(frameUrl);
-        await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-        await page.evaluate(([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password), ["ana@larkspur.example", DEMO_PASSWORD]);
+        await signInOnCheckPage(page, frameUrl, "__dashboardCheck", "ana@larkspur.example");
         await page.getByRole("navigation", { name: "Main navigation" }).waitFor({ timeout: FIRST_SCREEN_MS });
-        await page.evaluate(() => {
-          history.pushState({}, "", "/performance");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/performance");
         const panel = page.getByRole("region", { name: "Task time" });
         const row = panel.locator("li", { hasText: "11:00 – 12:00" });
         await row.waitFor();

@@ -12,6 +12,7 @@
 // build/e2e/tasks-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { apiAs, lastBody, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { LONG_TASKS, longPlanCompany } from "./long-plan.mjs";
 import { reachSideways } from "./sideways-reach.mjs";
@@ -59,8 +60,7 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         due_date: localDateIn(0),
         estimated_hours: 6,
       });
-      const { context, page, errors } = await open("en");
-      try {
+      await closing(open("en"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Tasks" }).waitFor();
         const row = page.locator("[data-task-row]", { hasText: "Write the launch checklist" });
         await row.waitFor();
@@ -77,9 +77,7 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         expectEqual(await page.getByLabel("Zoom", { exact: true }).innerText(), "108%", "zoom after");
         await page.screenshot({ path: join(shotDir, "tasks-timeline-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("tasks page: a team member sees only the tasks of her projects", async () => {
@@ -88,20 +86,16 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
       const projects = /** @type {{ data: { _id: string }[] }} */ (await member("GET", "/projects?limit=100"));
       const hers = new Set(projects.data.map((p) => p._id));
       expectEqual(listed.data.filter((t) => !hers.has(String(t.project_id))), [], "tasks of projects she is not on");
-      const { context, page, errors } = await open("en");
-      try {
+      await closing(open("en"), async ({ page, errors }) => {
         await page.locator("[data-task-row]", { hasText: "Basket page review" }).waitFor();
         // The customer portal is not hers: its wireframes stay out of her list.
         expectEqual(await page.locator("[data-task-row]", { hasText: "Wireframes" }).count(), 0, "a task of another project");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("tasks board: a card dragged to another column sends its new status", async () => {
-      const { context, page, errors } = await open("en");
-      try {
+      await closing(open("en"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Tasks" }).waitFor();
         await pickView(page, "Board");
         const card = page.locator("[data-board-column='Not Started'] [data-task-card='task-basket']");
@@ -132,14 +126,11 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         await page.getByText("This project's client is archived — reactivate the client before moving its work back to an active status.").waitFor();
         await page.locator("[data-board-column='Completed'] [data-task-card]", { hasText: "Scan the old menus" }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("tasks page in Bulgarian: list, board, dialog and timeline", async () => {
-      const { context, page, errors } = await open("bg");
-      try {
+      await closing(open("bg"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Задачи" }).waitFor();
         await page.locator("[data-task-row]").first().waitFor();
         await page.screenshot({ path: join(shotDir, "tasks-list-bg.png") });
@@ -154,13 +145,10 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         await page.getByRole("dialog").getByText("Бележки").first().waitFor();
         await page.screenshot({ path: join(shotDir, "tasks-dialog-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
     await check("work-item dialog: a title and a note, an estimate under its ceiling, then deletion", async () => {
-      const { context, page, errors } = await open("en");
-      try {
+      await closing(open("en"), async ({ page, errors }) => {
         await page.locator("[data-task-row='task-checkout']").click();
         const dialog = page.getByRole("dialog");
         await dialog.getByRole("button", { name: "Edit Title" }).click();
@@ -195,32 +183,26 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
         expectEqual(deletes.length, 1, "one delete");
         await page.locator("[data-task-row]", { hasText: "Write the launch checklist" }).waitFor({ state: "detached" });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
 
     await check("tasks timeline: names, status and priority chips are whole and day numbers stand apart", async () => {
       for (const [language, width, height] of /** @type {const} */ ([["en", 1100, 680], ["bg", 1280, 800]])) {
-        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport: { width, height }, timeout: 30000 });
-        try {
+        await closing(openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport: { width, height }, timeout: 30000 }), async ({ page, errors }) => {
           await pickView(page, language === "en" ? "Timeline" : "Времева линия");
           await page.locator("[data-timeline-label]").first().waitFor();
           await settled(page);
           await page.screenshot({ path: join(shotDir, `tasks-timeline-labels-${language}-${width}.png`) });
           expectEqual(await timelineReadability(page), { cut: [], touching: [] }, `${language} ${width}`);
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       }
     });
 
     await check("tasks page: every column is in view at 1280x800 and in reach at 1100x680", async () => {
       for (const [language, width, height, cut] of /** @type {const} */ ([["en", 1280, 800, false], ["bg", 1280, 800, false], ["en", 1100, 680, true], ["bg", 1100, 680, true]])) {
-        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport: { width, height }, timeout: 30000 });
-        try {
+        await closing(openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/tasks", viewport: { width, height }, timeout: 30000 }), async ({ page, errors }) => {
           const list = page.locator("[data-task-list]");
           const last = list.getByRole("row").first().locator("> *").last();
           await last.waitFor();
@@ -229,9 +211,7 @@ export async function runTasksChecks({ browser, check, expectEqual, webDir, free
           const clicks = await reachSideways(page, list, last);
           expectEqual(clicks > 0, cut, `${language} ${width}: cut off at first`);
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       }
     });
 
@@ -269,8 +249,7 @@ async function runLongTimelineChecks({ browser, check, expectEqual, webDir, free
   try {
     for (const [language, width, height] of /** @type {const} */ ([["en", 1280, 800], ["bg", 1100, 680]])) {
       await check(`tasks timeline (${language}, ${width}x${height}): ${LONG_TASKS} tasks draw the rows near the view, and keyboard focus walks past their edge`, async () => {
-        const { context, page, errors } = await openLong(language, { width, height });
-        try {
+        await closing(openLong(language, { width, height }), async ({ page, errors }) => {
           const drawn = await page.locator("[data-task-timeline] [data-timeline-label]").count();
           expectEqual(drawn < 60, true, `only the rows near the view drawn (${drawn})`);
           // Each row has its expand button and its title: two presses a row.
@@ -279,15 +258,12 @@ async function runLongTimelineChecks({ browser, check, expectEqual, webDir, free
           expectEqual(await rowPlace(page, ...(await rowAt(page, 40)), TIMELINE_PANE), { drawn: true, level: true, inView: true }, "the 41st row in view, level with its bar");
           await page.screenshot({ path: join(shotDir, `tasks-timeline-long-focus-${language}-${width}.png`) });
           expectEqual(errors, [], "page errors");
-        } finally {
-          await context.close();
-        }
+        });
       });
     }
 
     await check("tasks timeline (en): a drag pans down the long list, drawing the rows it reaches", async () => {
-      const { context, page, errors } = await openLong("en");
-      try {
+      await closing(openLong("en"), async ({ page, errors }) => {
         const pane = page.locator(TIMELINE_PANE);
         await pane.scrollIntoViewIfNeeded();
         const box = await pane.evaluate((el) => {
@@ -310,9 +286,7 @@ async function runLongTimelineChecks({ browser, check, expectEqual, webDir, free
         expectEqual(await rowPlace(page, ...(await rowAt(page, middle)), TIMELINE_PANE), { drawn: true, level: true, inView: true }, "its name level with its bar");
         await page.screenshot({ path: join(shotDir, "tasks-timeline-long-dragged-en.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -9,11 +9,11 @@
 // build/e2e/team-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { catchSaves, savedText } from "./saved-files.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -36,34 +36,15 @@ const toast = (page, text) => page.getByRole("alert").filter({ hasText: text }).
 const chartsDrawn = (page) =>
   page.waitForFunction(() => [...document.querySelectorAll(".recharts-responsive-container")].every((c) => c.querySelector("svg")));
 
-/** The header's action, or its entry in the dots menu. @param {Page} page @param {string} name @param {string} more */
-async function headerAction(page, name, more) {
-  const header = page.locator("header").filter({ has: page.getByRole("heading", { level: 1 }) });
-  const button = header.getByRole("button", { name, exact: true });
-  if (await button.isVisible()) return button.click();
-  await header.getByRole("button", { name: more }).click();
-  await page.getByRole("menuitem", { name }).click();
-}
-
 /**
  * @param {{ browser: Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runTeamChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withTeamFloor });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withTeamFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
-  /** @param {string} name @returns {Promise<Row[]>} */
-  const collection = async (name) => /** @type {Row[]} */ (await (await fetch(`${double.url}/__test/collections/${name}`)).json());
-  const reset = () => fetch(`${double.url}/__test/reset`, { method: "POST" });
-  /** @returns {Promise<Row[]>} */
-  const requests = async () => {
-    const body = await (await fetch(`${double.url}/__test/requests`)).json();
-    return body.data ?? body;
-  };
+  const { reset, collection, clearRequests } = doubleControls(double.url);
+  const requests = () => requestsTo(double.url);
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "team-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} path @param {{ language?: string; viewport?: { width: number; height: number } }} [how] */
     const open = (email, path, how = {}) => openSignedIn(browser, { pageUrl, email, path, language: how.language, viewport: how.viewport ?? WIDE, timeout: 15000 });
 
@@ -72,8 +53,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         await reset();
         const en = language === "en";
         for (const [size, viewport] of /** @type {const} */ ([["wide", WIDE], ["narrow", NARROW]])) {
-          const { context, page, errors } = await open(MANAGER, "/team", { language, viewport });
-          try {
+          await closing(open(MANAGER, "/team", { language, viewport }), async ({ page, errors }) => {
             await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
             await page.getByRole("radio", { name: en ? "Month" : "Месец" }).click();
             await page.getByText(en ? "Team Productivity" : "Продуктивност на екипа").waitFor();
@@ -90,10 +70,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
             await page.screenshot({ path: join(shotDir, `team-add-member-${language}-${size}.png`) });
             await page.keyboard.press("Escape");
 
-            await page.evaluate(() => {
-              history.pushState({}, "", "/department");
-              dispatchEvent(new PopStateEvent("popstate"));
-            });
+            await navigateInFrame(page, "/department");
             await page.getByRole("heading", { level: 1, name: "Studio" }).waitFor();
             await page.getByRole("radio", { name: en ? "Month" : "Месец" }).click();
             await page.getByText(en ? "Daily Breakdown" : "Разбивка по дни").waitFor();
@@ -103,28 +80,22 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
             await page.locator("[data-tour='dept-team-perf']").scrollIntoViewIfNeeded();
             await page.screenshot({ path: join(shotDir, `team-department-cards-${language}-${size}.png`) });
             expectEqual(errors, [], "page errors");
-          } finally {
-            await context.close();
-          }
+          });
         }
-        const owner = await open(OWNER, "/roles", { language });
-        try {
+        await closing(open(OWNER, "/roles", { language }), async (owner) => {
           await owner.page.getByRole("cell", { name: "Manager" }).first().waitFor();
           await owner.page.screenshot({ path: join(shotDir, `team-roles-${language}.png`) });
           expectEqual(owner.errors, [], "page errors (roles)");
-        } finally {
-          await owner.context.close();
-        }
+        });
       });
     }
 
     await check("team: the manager switches to week and month and exports the performance", async () => {
       await reset();
-      const { context, page, errors } = await open(MANAGER, "/team");
-      try {
+      await closing(open(MANAGER, "/team"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
         await page.getByText("Hourly Breakdown").waitFor();
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await clearRequests();
         await page.getByRole("radio", { name: "Week" }).click();
         await page.getByText("Daily Breakdown").waitFor();
         await page.getByRole("radio", { name: "Month" }).click();
@@ -147,9 +118,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         expectEqual(header, "Employee,Team,Total Hours,Productive,Idle,Break,Overtime,Productivity %", "header");
         if (!rows.some((r) => r.startsWith("Georgi Ivanov,Product,"))) throw new Error(`rows: ${rows.join(" | ")}`);
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("team: the manager places an unassigned person and creates one, copying the credentials", async () => {
@@ -183,7 +152,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         await credentials.getByRole("button", { name: "Copy credentials" }).click();
         await credentials.getByRole("button", { name: "Copied" }).waitFor();
         const copied = await page.evaluate(() => navigator.clipboard.readText());
-        const account = /** @type {any} */ ((await fetch(`${double.url}/__test/collections/employees`).then((r) => r.json())) || []).find((/** @type {Row} */ e) => e.email === "mila@larkspur.example");
+        const account = /** @type {any} */ ((await collection("employees")) || []).find((/** @type {Row} */ e) => e.email === "mila@larkspur.example");
         expectEqual(account?.team_id, "team-product", "created in the team");
         const password = /Password: (\S+)$/.exec(copied)?.[1] ?? "";
         expectEqual(copied, `Email: mila@larkspur.example\nPassword: ${password}`, "clipboard");
@@ -200,8 +169,7 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
 
     await check("team: a team member sees the own team's figures, no pay, no add button and no roles page", async () => {
       await reset();
-      const { context, page, errors } = await open(MEMBER, "/team");
-      try {
+      await closing(open(MEMBER, "/team"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Product" }).waitFor();
         await page.getByText("Team Productivity").waitFor();
         await page.getByRole("tab", { name: /^Members/ }).click();
@@ -211,21 +179,15 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         if (/[€£$]|lv\d/.test(text)) throw new Error(`pay shown: ${text}`);
         const teams = new Set((await requests()).filter((r) => r.path.includes("/time-entries/team-")).map((r) => r.query.team_id));
         expectEqual([...teams], ["team-product"], "teams asked");
-        await page.evaluate(() => {
-          history.pushState({}, "", "/roles");
-          dispatchEvent(new PopStateEvent("popstate"));
-        });
+        await navigateInFrame(page, "/roles");
         await page.waitForFunction(() => location.pathname === "/");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("team: the department page as the studio's manager", async () => {
       await reset();
-      const { context, page, errors } = await open(MANAGER, "/department?tab=teams&team=team-product");
-      try {
+      await closing(open(MANAGER, "/department?tab=teams&team=team-product"), async ({ page, errors }) => {
         await page.getByRole("heading", { level: 1, name: "Studio" }).waitFor();
         const subtitle = page.locator("header p:not([aria-hidden])");
         await subtitle.getByText("6 members").waitFor();
@@ -245,15 +207,12 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         const asked = new Set((await requests()).filter((r) => r.path.endsWith("/team-activity-summary")).map((r) => r.query.team_id));
         expectEqual([...asked].sort(), ["team-platform", "team-product"], "teams summarised");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("team: the owner duplicates a role and meets the delete guard", async () => {
       await reset();
-      const { context, page, errors } = await open(OWNER, "/roles");
-      try {
+      await closing(open(OWNER, "/roles"), async ({ page, errors }) => {
         const row = (/** @type {string} */ name) => page.getByRole("row", { name: new RegExp(`^${name} `) });
         await row("Manager").getByRole("button", { name: "Actions" }).click();
         await page.getByRole("menuitem", { name: "Duplicate Role" }).click();
@@ -273,12 +232,9 @@ export async function runTeamChecks({ browser, check, expectEqual, webDir, freeP
         await toast(page, 'Role "Copy of Manager" deleted');
         await row("Copy of Manager").waitFor({ state: "detached" });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -9,10 +9,8 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { apiAs, checkContext, doubleControls, requestsTo } from "./dashboard-session.mjs";
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
+import { closing, signInOnCheckPage } from "./check-browser.mjs";
+import { apiAs, checkContext, doubleControls, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
 /**
@@ -41,34 +39,23 @@ const field = (text) => new RegExp(`^${escaped(text)}\\s*\\*?$`);
  * @param {{ browser: import("playwright-core").Browser; check: Check; expectEqual: ExpectEqual; webDir: string; freePort: () => Promise<number> }} run
  */
 export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true });
-  const { reset, collection, replace } = doubleControls(double.url);
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-dialogs-check", page: "e2e/team-dialogs-check/index.html" });
+  const { reset, collection, replace, clearRequests } = doubleControls(double.url);
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
 
   /** The requests the double received about teams and employees, as `METHOD path`, with their bodies. */
   const structureRequests = async () =>
     (await requestsTo(double.url)).filter((r) => r.method !== "GET" && /\/(teams|employees)(\/|$)/.test(r.path)).map((r) => ({ line: `${r.method} ${r.path.replace(/^\/api\/v1/, "")}`, body: r.body ?? null }));
 
   /** @param {"en" | "bg"} language @param {(page: Page) => Promise<void>} body */
-  const signedIn = async (language, body) => {
-    const { context, page, errors } = await checkContext(browser, { language, viewport: VIEWPORTS[language], timeout: 10000 });
-    try {
-      await page.goto(`${served?.base}/e2e/team-dialogs-check/index.html`);
-      await page.waitForFunction(() => /** @type {any} */ (window).__teamDialogsCheck != null);
-      await page.evaluate(([email, password]) => /** @type {any} */ (window).__teamDialogsCheck.signIn(email, password), [OWNER, DEMO_PASSWORD]);
+  const signedIn = (language, body) =>
+    closing(checkContext(browser, { language, viewport: VIEWPORTS[language], timeout: 10000 }), async ({ page, errors }) => {
+      await signInOnCheckPage(page, pageUrl, "__teamDialogsCheck", OWNER);
       await body(page);
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-      await reset();
-    }
-  };
+    }).finally(reset);
 
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "team-dialogs-check", input: "e2e/team-dialogs-check/index.html", apiUrl: double.url });
-
     for (const language of /** @type {const} */ (["en", "bg"])) {
       const team = texts(webDir, language, "team");
 
@@ -138,7 +125,7 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
         const design = await api("POST", "/teams", { name: "Design", description: "", department_id: "dept-studio", manager_id: "emp-member" });
         await api("PATCH", "/employees/emp-secure", { reports_to: "emp-member" });
         const boris = await api("POST", "/teams/team-product/members", { name: "Boris Test", email: "boris.test@larkspur.example", role_id: "role-member", base_salary: 0, reports_to: "emp-member" });
-        await fetch(`${double.url}/__test/requests`, { method: "DELETE" });
+        await clearRequests();
         await signedIn(language, async (page) => {
           await page.getByRole("button", { name: "Delete Design" }).click();
           const dialog = page.getByRole("dialog", { name: team.dialogDeleteTeamTitle });
@@ -162,7 +149,6 @@ export async function runTeamDialogsChecks({ browser, check, expectEqual, webDir
       });
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -8,10 +8,9 @@
 // build/e2e/team-members-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withTeamFloor } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -28,15 +27,11 @@ const memberRow = (page, name) => page.locator("[data-member-id]").filter({ hasT
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runTeamMembersChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withTeamFloor });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-members-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withTeamFloor } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   const { reset } = doubleControls(double.url);
   const requests = () => requestsTo(double.url);
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "team-members-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {string} language @param {{ width: number; height: number }} viewport */
     const open = (email, language, viewport) => openSignedIn(browser, { pageUrl, email, path: "/team", language, viewport, timeout: 15000 });
     /** @param {Page} page @param {boolean} en */
@@ -99,8 +94,7 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
 
     await check("team-members: the manager's row menus by rank", async () => {
       await reset();
-      const { context, page, errors } = await open(MANAGER, "en", WIDE);
-      try {
+      await closing(open(MANAGER, "en", WIDE), async ({ page, errors }) => {
         await membersTab(page, true);
         // This manager holds no change rights over people, only the right to
         // add them, so he asks for every change; no preset holds the transfer.
@@ -120,12 +114,9 @@ export async function runTeamMembersChecks({ browser, check, expectEqual, webDir
         await page.getByRole("dialog").waitFor();
         await page.screenshot({ path: join(shotDir, "team-members-manager-en-wide.png") });
         expectEqual(errors, [], "no page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

@@ -7,10 +7,9 @@
 // build/e2e/team-members-window-*.png.
 import { join, resolve } from "node:path";
 
-import { serveCheckPage } from "./check-page.mjs";
-import { openSignedIn } from "./dashboard-session.mjs";
+import { closing } from "./check-browser.mjs";
+import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { withLargeTeam } from "./service-double/demo-variants.mjs";
-import { startServiceDouble } from "./service-double/server.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -26,20 +25,14 @@ const focusedRow = (page) => page.evaluate(() => Number(document.activeElement?.
 
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runTeamMembersWindowChecks({ browser, check, expectEqual, webDir, freePort }) {
-  const double = await startServiceDouble({ quiet: true, company: withLargeTeam(PEOPLE) });
+  const { double, pageUrl, close } = await startPagesCheck({ webDir, freePort, dir: "team-members-window-check", page: "e2e/dashboard-check/index.html", doubleOptions: { company: withLargeTeam(PEOPLE) } });
   const shotDir = resolve(webDir, "../build/e2e");
-  /** @type {{ base: string; close: () => Promise<void> } | null} */
-  let served = null;
   try {
-    served = await serveCheckPage({ webDir, freePort, dir: "team-members-window-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
-    const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
-
     for (const language of ["en", "bg"]) {
       const en = language === "en";
       for (const [size, viewport] of SIZES) {
         await check(`team-members-window: a team of ${PEOPLE} in ${language} at ${size}`, async () => {
-          const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MANAGER, path: "/team", language, viewport, timeout: 15000 });
-          try {
+          await closing(openSignedIn(browser, { pageUrl, email: MANAGER, path: "/team", language, viewport, timeout: 15000 }), async ({ page, errors }) => {
             await page.getByRole("tab", { name: en ? /^Members/ : /^Членове/ }).click();
             const table = page.locator("[data-tour='team-table']");
             await table.waitFor();
@@ -84,14 +77,11 @@ export async function runTeamMembersWindowChecks({ browser, check, expectEqual, 
             await page.keyboard.press("Escape");
             await page.getByRole("menu").waitFor({ state: "detached" });
             expectEqual(errors, [], "no page errors");
-          } finally {
-            await context.close();
-          }
+          });
         });
       }
     }
   } finally {
-    await served?.close();
-    await double.close();
+    await close();
   }
 }

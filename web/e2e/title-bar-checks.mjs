@@ -8,7 +8,7 @@
 // Screenshots land in build/e2e/title-bar*.png and placement-pending.png.
 import { join } from "node:path";
 
-import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { FIRST_SCREEN_MS } from "./waits.mjs";
 
 /**
@@ -21,19 +21,8 @@ import { FIRST_SCREEN_MS } from "./waits.mjs";
  */
 export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, shotDir }) {
   await check("dashboard title bar: the day's shift, its timeline and the timer mirror", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    const page = await context.newPage();
-    page.setDefaultTimeout(10000);
-    /** @type {string[]} */
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
-    try {
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-      await page.evaluate(
-        ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
-        ["ana@larkspur.example", DEMO_PASSWORD],
-      );
+    await closing(pageContext(browser, { viewport: { width: 1280, height: 800 }, bridge: false }), async ({ page, errors }) => {
+      await signInOnCheckPage(page, pageUrl, "__dashboardCheck", "ana@larkspur.example");
       const bar = page.getByTestId("dashboard-title-bar");
       await bar.getByText("Day shift").waitFor({ timeout: FIRST_SCREEN_MS });
       const timeline = bar.getByRole("group", { name: "09:00–17:30" });
@@ -101,28 +90,16 @@ export async function runTitleBarChecks({ browser, check, expectEqual, pageUrl, 
       await banner.getByRole("button", { name: "Restarting…" }).waitFor();
       await page.screenshot({ path: join(shotDir, "title-bar-update.png") });
       expectEqual(errors, [], "page errors");
-    } finally {
-      await context.close();
-    }
+    });
   });
 
   await check("dashboard frame: a member awaiting placement sees only the placement screen under the title bar", async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
-    const page = await context.newPage();
-    page.setDefaultTimeout(10000);
-    try {
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => /** @type {any} */ (window).__dashboardCheck != null);
-      await page.evaluate(
-        ([email, password]) => /** @type {any} */ (window).__dashboardCheck.signIn(email, password),
-        ["ivo@larkspur.example", DEMO_PASSWORD],
-      );
+    await closing(pageContext(browser, { viewport: { width: 1280, height: 800 }, bridge: false }), async ({ page }) => {
+      await signInOnCheckPage(page, pageUrl, "__dashboardCheck", "ivo@larkspur.example");
       await page.getByRole("heading", { name: "Hi Ivo — almost ready" }).waitFor({ timeout: FIRST_SCREEN_MS });
       await page.getByTestId("dashboard-title-bar").waitFor();
       expectEqual(await page.getByRole("navigation", { name: "Main navigation" }).count(), 0, "no sidebar");
       await page.screenshot({ path: join(shotDir, "placement-pending.png") });
-    } finally {
-      await context.close();
-    }
+    });
   });
 }

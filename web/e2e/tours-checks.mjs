@@ -12,6 +12,7 @@ import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { startCheckPages } from "./check-page.mjs";
+import { doubleControls, requestsTo } from "./dashboard-session.mjs";
 import { goTo, signInOnTimerWindow, standInNative } from "./settings-checks.mjs";
 import { settled } from "./waits.mjs";
 
@@ -74,19 +75,13 @@ export async function runToursChecks({ browser, check, expectEqual, webDir, free
   const shotDir = resolve(webDir, "../build/e2e");
   mkdirSync(shotDir, { recursive: true });
   const context = await browser.newContext({ viewport: { width: 440, height: 540 } });
-  const settingsRow = async () => (await (await fetch(`${double.url}/__test/collections/company-settings`)).json())[0];
-  const patches = async () =>
-    (await (await fetch(`${double.url}/__test/requests`)).json()).filter(
-      (/** @type {any} */ r) => r.method === "PATCH" && r.path.startsWith("/company-settings"),
-    );
+  const { collection, replace } = doubleControls(double.url);
+  const settingsRow = async () => (await collection("company-settings"))[0];
+  const patches = async () => (await requestsTo(double.url)).filter((r) => r.method === "PATCH" && r.path.startsWith("/company-settings"));
   try {
     // The company has not chosen its time zone yet.
     const { timezone: _zone, ...withoutZone } = await settingsRow();
-    await fetch(`${double.url}/__test/collections/company-settings`, {
-      method: "PUT",
-      headers: { "content-type": "application/json" },
-      body: JSON.stringify([withoutZone]),
-    });
+    await replace("company-settings", [withoutZone]);
     await context.addInitScript(() => {
       Object.assign(window, { __corvaneBrowserCheck: {} });
       // This computer has been through the onboarding wizard (a new tab is

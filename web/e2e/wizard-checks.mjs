@@ -7,6 +7,7 @@
 // presets manager. Screenshots land in build/e2e/wizard-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { serveCheckPage } from "./check-page.mjs";
 import { lastBody, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
@@ -43,8 +44,7 @@ export async function runWizardChecks({ browser, check, expectEqual, webDir, fre
 
   try {
     await check("wizard: a client project from a preset through every step, its places checked on this computer", async () => {
-      const { context, page, errors } = await openProjects("en");
-      try {
+      await closing(openProjects("en"), async ({ page, errors }) => {
         await action(page, "New Project");
         const wizard = page.getByRole("dialog", { name: "New Project" });
         await wizard.getByText("What are you creating?").waitFor();
@@ -111,14 +111,11 @@ export async function runWizardChecks({ browser, check, expectEqual, webDir, fre
         expectEqual([body.project.client_id, body.project.priority, body.project.budget, body.project.budget_structure_type], ["client-harbor", "high", 12000, "simple"], "project fields");
         expectEqual(body.milestones.map((/** @type {any} */ m) => m.title), ["Discovery", "Design", "Build", "Launch"], "milestones sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("wizard: an internal project from a blank start, its structure saved as a preset (Bulgarian)", async () => {
-      const { context, page, errors } = await openProjects("bg");
-      try {
+      await closing(openProjects("bg"), async ({ page, errors }) => {
         await action(page, "Нов проект");
         const wizard = page.getByRole("dialog", { name: "Нов проект" });
         await wizard.getByRole("button", { name: /Вътрешен проект/ }).click();
@@ -146,9 +143,7 @@ export async function runWizardChecks({ browser, check, expectEqual, webDir, fre
         const body = await lastBody(double.url, "POST", "/project-presets/instantiate");
         expectEqual([body.project.project_type, body.preset_id, body.project.attribution.apps], ["internal", undefined, ["code"]], "internal project sent");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("wizard: the new project's declared places reach the next work-context push", async () => {
@@ -172,8 +167,7 @@ export async function runWizardChecks({ browser, check, expectEqual, webDir, fre
     });
 
     await check("wizard: presets are renamed, deleted and restored in the presets manager", async () => {
-      const { context, page, errors } = await openProjects("en");
-      try {
+      await closing(openProjects("en"), async ({ page, errors }) => {
         await action(page, "Manage presets");
         const manager = page.getByRole("dialog", { name: "Project presets" });
         await manager.getByText("Вътрешен портал").waitFor();
@@ -196,17 +190,14 @@ export async function runWizardChecks({ browser, check, expectEqual, webDir, fre
         const resets = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/project-presets/reset-defaults");
         expectEqual(resets.length, 1, "one reset");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     // Budget types and structure: a team allocation held to the project's
     // dates with its billing and an over-full milestone refused; a proposal
     // whose default phases become its milestones and follow a rename.
     await check("wizard: a client project's team allocation held to its dates and billed on actuals, its tasks held to their milestone", async () => {
-      const { context, page, errors } = await openProjects("en");
-      try {
+      await closing(openProjects("en"), async ({ page, errors }) => {
         await action(page, "New Project");
         const wizard = page.getByRole("dialog", { name: "New Project" });
         await wizard.getByRole("button", { name: /Client Project/ }).click();
@@ -286,14 +277,11 @@ export async function runWizardChecks({ browser, check, expectEqual, webDir, fre
         expectEqual(body.milestones.map((/** @type {any} */ m) => m.title), ["Kickoff", "Development", "Delivery"], "milestones sent");
         expectEqual(body.milestones[0].tasks, [{ title: "Shelf survey", priority: "medium", estimated_hours: 6, order: 1 }], "the milestone's task");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("wizard: a proposal's phases proposed from its dates become its milestones and follow a rename (Bulgarian)", async () => {
-      const { context, page, errors } = await openProjects("bg");
-      try {
+      await closing(openProjects("bg"), async ({ page, errors }) => {
         await action(page, "Нов проект");
         await page.getByRole("dialog", { name: "Нов проект" }).getByRole("button", { name: /^Предложение/ }).click();
         const wizard = page.getByRole("dialog", { name: "Ново предложение" });
@@ -344,9 +332,7 @@ export async function runWizardChecks({ browser, check, expectEqual, webDir, fre
         expectEqual([structure.billing.invoice_frequency, structure.billing.auto_invoice], ["on_completion", true], "a proposal's billing as it stands");
         expectEqual(body.milestones.map((/** @type {any} */ m) => [m.title, m.budget]), [["Откриване", 900], ["Разработка", undefined], ["Предаване", undefined]], "phases as milestones");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

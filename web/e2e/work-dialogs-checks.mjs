@@ -7,6 +7,7 @@
 // both dialogs in English and Bulgarian land in build/e2e/work-dialogs-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { apiAs, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withKioskOrdering } from "./service-double/areas/work-dialogs.mjs";
 
@@ -79,8 +80,7 @@ export async function runWorkDialogsChecks({ browser, check, expectEqual, webDir
 
   try {
     await check("work dialogs: a task added to a milestone takes a role, an assignee of that role and the dates' estimate", async () => {
-      const { context, page, errors } = await openTasks("en");
-      try {
+      await closing(openTasks("en"), async ({ page, errors }) => {
         await page.locator('[data-task-row="task-kor-api"]').getByRole("button", { name: "Add subtask" }).waitFor();
         await page.screenshot({ path: join(shotDir, "work-dialogs-list-en.png") });
         await page.locator('[data-milestone-header="ms-kor-build"]').getByRole("button", { name: "Add task to this milestone" }).click();
@@ -122,14 +122,11 @@ export async function runWorkDialogsChecks({ browser, check, expectEqual, webDir
         await page.getByRole("radio", { name: "Board", exact: true }).click();
         await page.locator(`[data-col-key='Not Started'] [data-task-card='${created?._id}']`).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("work dialogs: a new milestone that meets an existing one is warned about and still created", async () => {
-      const { context, page, errors } = await openTasks("en");
-      try {
+      await closing(openTasks("en"), async ({ page, errors }) => {
         await page.getByRole("button", { name: "New Milestone" }).click();
         const dialog = page.getByRole("dialog", { name: "Create Milestone" });
         await dialog.getByText("Project dates: Mar 1, 2027 – Jun 30, 2027").waitFor();
@@ -148,14 +145,11 @@ export async function runWorkDialogsChecks({ browser, check, expectEqual, webDir
         );
         await page.getByRole("region", { name: "Launch" }).waitFor();
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("work dialogs: Bulgarian texts of the task and milestone dialogs", async () => {
-      const { context, page, errors } = await openTasks("bg");
-      try {
+      await closing(openTasks("bg"), async ({ page, errors }) => {
         await page.locator('[data-milestone-header="ms-kor-build"]').getByRole("button", { name: "Добавяне на задача към този етап" }).click();
         const task = page.getByRole("dialog", { name: "Създаване на задача" });
         await fillTask(page, task, "bg");
@@ -172,9 +166,7 @@ export async function runWorkDialogsChecks({ browser, check, expectEqual, webDir
         await milestone.getByText("Датите се застъпват със съществуващи етапи", { exact: true }).waitFor();
         await page.screenshot({ path: join(shotDir, "work-dialogs-milestone-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

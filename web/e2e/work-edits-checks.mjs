@@ -7,6 +7,7 @@
 // dialogs in English and Bulgarian land in build/e2e/work-edits-*.png.
 import { join, resolve } from "node:path";
 
+import { closing } from "./check-browser.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { untilEqual } from "./waits.mjs";
 
@@ -42,8 +43,7 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
 
   try {
     await check("work edits: a task's priority and dates are changed from its row", async () => {
-      const { context, page, errors, row } = await openTasks(OWNER, "en");
-      try {
+      await closing(openTasks(OWNER, "en"), async ({ page, errors, row }) => {
         await row.getByRole("button", { name: "Priority: High" }).click();
         await page.getByRole("menuitem", { name: "Critical" }).click();
         await page.getByText("Priority updated").waitFor();
@@ -65,14 +65,11 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
           "task writes",
         );
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("work edits: the avatar's card tells who has the task and the picker hands it to a team member", async () => {
-      const { context, page, errors, row } = await openTasks(OWNER, "en");
-      try {
+      await closing(openTasks(OWNER, "en"), async ({ page, errors, row }) => {
         const avatar = row.getByRole("button", { name: "Ana Petrova" });
         await avatar.hover();
         const card = page.getByRole("tooltip").filter({ hasText: "ana@larkspur.example" });
@@ -93,14 +90,11 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
         await row.getByRole("button", { name: "Georgi Ivanov" }).waitFor();
         expectEqual((await patchesTo(double.url, `/tasks/${TASK}`)).at(-1), { assignee_id: "emp-manager", assignee_name: "Georgi Ivanov" }, "assignee write");
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("work edits: the hours dialog shows the assignee's unassigned time of the last 30 days", async () => {
-      const { context, page, errors } = await openTasks(OWNER, "en");
-      try {
+      await closing(openTasks(OWNER, "en"), async ({ page, errors }) => {
         await page.locator('[data-task-row="task-basket"]').getByRole("button", { name: "Log tracked hours" }).click();
         const dialog = page.getByRole("dialog", { name: "Log hours" });
         await dialog.getByText('Update tracked hours for "Basket page review"').waitFor();
@@ -123,14 +117,11 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
           await page.getByRole("dialog", { name: "Allocate unassigned time" }).getByText("Assignee's unassigned time, last 30 days").waitFor();
         }
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
 
     await check("work edits: Bulgarian texts of the dialogs", async () => {
-      const { context, page, errors, row } = await openTasks(OWNER, "bg");
-      try {
+      await closing(openTasks(OWNER, "bg"), async ({ page, errors, row }) => {
         await row.getByRole("button", { name: /Георги Иванов|Georgi Ivanov/ }).click();
         const picker = page.getByRole("dialog", { name: /^Възлагане — / });
         await picker.getByRole("region", { name: "Екип на проекта" }).waitFor();
@@ -141,9 +132,7 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
         await page.getByRole("dialog", { name: /^Дати — / }).getByText(/^Етап \(дати\):/).waitFor();
         await page.screenshot({ path: join(shotDir, "work-edits-dates-bg.png") });
         expectEqual(errors, [], "page errors");
-      } finally {
-        await context.close();
-      }
+      });
     });
   } finally {
     await close();

@@ -8,6 +8,7 @@
 import { ok, refuse } from "../replies.mjs";
 import { newId } from "../records.mjs";
 import { DEMO_PASSWORD } from "./accounts.mjs";
+import { demoPerson } from "./teams.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 /** @typedef {import("../area.mjs").DemoState} DemoState */
@@ -31,19 +32,7 @@ const idOf = (row) => String(row._id ?? row.id ?? "");
 export function brandNewCompany(now) {
   const joined = now.toISOString();
   /** @param {Row} fields @returns {Row} */
-  const person = (fields) => ({
-    platform_user_id: `user-${fields._id}`,
-    timezone: null,
-    custom_permissions: {},
-    effective_permissions: {},
-    onboarding_completed: false,
-    placement_pending: false,
-    activity_status: "offline",
-    status: { is_active: true },
-    kind: "human",
-    created_at: joined,
-    ...fields,
-  });
+  const person = (fields) => demoPerson({ timezone: null, onboarding_completed: false, created_at: joined, ...fields });
   return {
     tenantId: BRAND_NEW_TENANT_ID,
     settingsId: "settings-fernhill",

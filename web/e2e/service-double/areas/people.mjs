@@ -16,6 +16,7 @@
 // pushed to the whole company as a presence update, so open pages show it.
 import { ok, refuse } from "../replies.mjs";
 import { AI_EMPLOYEES } from "./approvals-demo.mjs";
+import { demoPerson } from "./teams.mjs";
 
 /** @typedef {import("../area.mjs").Row} Row */
 
@@ -59,18 +60,7 @@ export const peopleArea = {
     // The manager runs the studio's projects and their statuses.
     const managing = { ...permissions, "projects.manage.own_dept": "edit", "projects.details.own_dept": "view", "projects.statuses.own_dept": "edit" };
     /** @param {Row} fields @returns {Row} */
-    const person = (fields) => ({
-      platform_user_id: `user-${fields._id}`,
-      timezone: "Europe/Sofia",
-      custom_permissions: permissions,
-      effective_permissions: permissions,
-      onboarding_completed: true,
-      placement_pending: false,
-      activity_status: "offline",
-      status: { is_active: true },
-      kind: "human",
-      ...fields,
-    });
+    const person = (fields) => demoPerson({ custom_permissions: permissions, effective_permissions: permissions, ...fields });
 
     return {
       employees: [
