@@ -21,11 +21,19 @@ import { exposeBridgeToBrowserCheck } from "../native/browser-check-hook";
 import { sessionRestored } from "../stores/auth-store";
 import { installContextMenuGuard } from "./context-menu";
 import { linkFontStylesheet } from "./fonts";
+import { loadTimerBar } from "./timer-bar-chunk";
 
-// The timer window's strings are in the script already; the dashboard's
-// frame fetches its own beside its code.
+// The timer window's strings are in the script already, and its bar's code
+// comes beside its root when the kept session was restored; the dashboard's
+// frame fetches its own strings beside its code.
 async function windowRoot(): Promise<ComponentType> {
-  if (!isDashboardWindow()) return (await import("./timer-window-app")).TimerWindowApp;
+  if (!isDashboardWindow()) {
+    const [root] = await Promise.all([
+      import("./timer-window-app"),
+      sessionRestored.then((restored) => (restored ? loadTimerBar() : undefined)).catch(() => undefined),
+    ]);
+    return root.TimerWindowApp;
+  }
   const [root] = await Promise.all([
     import("./dashboard-window-app"),
     translationsReady.then(() => i18n.loadNamespaces([...DASHBOARD_FRAME_NAMESPACES])).catch(() => undefined),
