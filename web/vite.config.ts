@@ -89,6 +89,9 @@ function bundleMap(): Plugin {
                 imports: c.imports,
                 dynamicImports: c.dynamicImports,
                 css: [...(c.viteMetadata?.importedCss ?? [])],
+                // Our own modules it carries, for the check of the timer
+                // window's style sheet.
+                modules: c.moduleIds.map((id) => relative(root, id)).filter((id) => id.startsWith("src/")),
               },
             ]
           : [],
