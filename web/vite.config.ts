@@ -8,6 +8,7 @@ import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
 
 import { openSourceNotices } from "./scripts/open-source-notices.mjs";
+import { DASHBOARD_WINDOW, WINDOW_ROLE_PARAM } from "./src/native/window-label";
 import { sharedComponentSuites } from "./scripts/shared-component-suites.mjs";
 import { sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
 
@@ -103,6 +104,57 @@ function bundleMap(): Plugin {
   };
 }
 
+// The timer window's root is a chunk of its own, asked for by the first
+// script (src/app/start.tsx); waiting for that script to run before fetching
+// it would add a round of fetching and compiling before the login form. So
+// the program's page names the root and what it imports for the browser to
+// fetch beside the first script, in the timer window only (the dashboard
+// window's address carries its role, src/native/window-label.ts).
+function timerWindowPreload(): Plugin {
+  let base = "/";
+  return {
+    name: "corvane-timer-window-preload",
+    apply: "build",
+    configResolved(config) {
+      base = config.base;
+    },
+    transformIndexHtml: {
+      order: "post",
+      handler(_html, { bundle, chunk: entry, filename }) {
+        if (!bundle || !entry || basename(filename) !== "index.html") return undefined;
+        const root = Object.values(bundle).find(
+          (c) => c.type === "chunk" && c.facadeModuleId?.endsWith("/src/app/timer-window-app.tsx"),
+        );
+        if (!root || root.type !== "chunk") return undefined;
+        const loaded = new Set([entry.fileName, ...entry.imports]);
+        const files: string[] = [];
+        const visit = (file: string) => {
+          if (loaded.has(file)) return;
+          loaded.add(file);
+          files.push(file);
+          const c = bundle[file];
+          if (c?.type === "chunk") c.imports.forEach(visit);
+        };
+        visit(root.fileName);
+        const hrefs = JSON.stringify(files.map((file) => `${base}${file}`));
+        const role = JSON.stringify(WINDOW_ROLE_PARAM);
+        const dashboard = JSON.stringify(DASHBOARD_WINDOW);
+        return [
+          {
+            tag: "script",
+            // Before the style sheet, which an inline script would wait for.
+            injectTo: "head-prepend",
+            children:
+              `if (new URLSearchParams(location.search).get(${role}) !== ${dashboard}) ${hrefs}.forEach(function (href) {` +
+              ` var link = document.createElement("link"); link.rel = "modulepreload"; link.crossOrigin = ""; link.href = href;` +
+              ` document.head.appendChild(link); });`,
+          },
+        ];
+      },
+    },
+  };
+}
+
 // Starting a worker process costs more than most plain-logic suites' tests
 // take, so the ones that touch no state outside our own modules share
 // workers (the scan is in that script); the rest keep one process each.
@@ -119,7 +171,14 @@ const componentSuites = process.env.VITEST
 // and serves from the root of its own scheme.
 export default defineConfig({
   base: "/",
-  plugins: [react(), tailwindcss(), pdfFonts(), bundleMap(), openSourceNotices(dirname(fileURLToPath(import.meta.url)))],
+  plugins: [
+    react(),
+    tailwindcss(),
+    pdfFonts(),
+    bundleMap(),
+    timerWindowPreload(),
+    openSourceNotices(dirname(fileURLToPath(import.meta.url))),
+  ],
   build: {
     outDir: "../dist",
     emptyOutDir: true,
