@@ -8,7 +8,7 @@ import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
 
 import { openSourceNotices } from "./scripts/open-source-notices.mjs";
-import { DASHBOARD_WINDOW, WINDOW_ROLE_PARAM } from "./src/native/window-label";
+import { LANGUAGE_STORAGE_KEY, LANGUAGES, type Language } from "./src/i18n/namespaces";
 import { sharedComponentSuites } from "./scripts/shared-component-suites.mjs";
 import { sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
 
@@ -104,50 +104,54 @@ function bundleMap(): Plugin {
   };
 }
 
-// The timer window's root is a chunk of its own, asked for by the first
-// script (src/app/start.tsx); waiting for that script to run before fetching
-// it would add a round of fetching and compiling before the login form. So
-// the program's page names the root and what it imports for the browser to
-// fetch beside the first script, in the timer window only (the dashboard
-// window's address carries its role, src/native/window-label.ts).
-function timerWindowPreload(): Plugin {
+// The faces the login form draws (regular, medium and semibold, src/app/
+// fonts.css), asked for by the page itself before any script or style sheet,
+// rather than when the form is first laid out: the form is then painted in
+// them at once instead of in a fallback font swapped a moment later. Only
+// those of the interface language's script (as src/i18n/namespaces.ts
+// chooses it): a Bulgarian form draws Cyrillic letters and Latin digits and
+// signs. None when a build names a web-font style sheet of its own.
+const FIRST_SCREEN_FACES: Record<Language, readonly string[]> = {
+  en: ["latin-400", "latin-500", "latin-600"],
+  bg: ["cyrillic-400", "cyrillic-500", "cyrillic-600", "latin-400", "latin-500"],
+};
+
+function firstScreenFonts(): Plugin {
   let base = "/";
+  let page = "";
+  let ownFonts = true;
   return {
-    name: "corvane-timer-window-preload",
+    name: "corvane-first-screen-fonts",
     apply: "build",
     configResolved(config) {
       base = config.base;
+      page = resolve(config.root, "index.html");
+      ownFonts = (config.env.VITE_CORVANE_FONT_URL ?? "").trim() === "";
     },
     transformIndexHtml: {
       order: "post",
-      handler(_html, { bundle, chunk: entry, filename }) {
-        if (!bundle || !entry || basename(filename) !== "index.html") return undefined;
-        const root = Object.values(bundle).find(
-          (c) => c.type === "chunk" && c.facadeModuleId?.endsWith("/src/app/timer-window-app.tsx"),
-        );
-        if (!root || root.type !== "chunk") return undefined;
-        const loaded = new Set([entry.fileName, ...entry.imports]);
-        const files: string[] = [];
-        const visit = (file: string) => {
-          if (loaded.has(file)) return;
-          loaded.add(file);
-          files.push(file);
-          const c = bundle[file];
-          if (c?.type === "chunk") c.imports.forEach(visit);
-        };
-        visit(root.fileName);
-        const hrefs = JSON.stringify(files.map((file) => `${base}${file}`));
-        const role = JSON.stringify(WINDOW_ROLE_PARAM);
-        const dashboard = JSON.stringify(DASHBOARD_WINDOW);
+      handler(_html, { bundle, filename }) {
+        if (!bundle || !ownFonts || resolve(filename) !== page) return undefined;
+        const fileOf = (face: string) =>
+          Object.keys(bundle).find((file) => new RegExp(`/ibm-plex-sans-${face}-normal-[^/]+\\.woff2$`).test(`/${file}`));
+        const faces: Record<string, string[]> = {};
+        for (const [language, names] of Object.entries(FIRST_SCREEN_FACES)) {
+          faces[language] = names.map((name) => {
+            const file = fileOf(name);
+            if (!file) throw new Error(`the build has no ${name} face of IBM Plex Sans`);
+            return `${base}${file}`;
+          });
+        }
         return [
           {
             tag: "script",
-            // Before the style sheet, which an inline script would wait for.
             injectTo: "head-prepend",
             children:
-              `if (new URLSearchParams(location.search).get(${role}) !== ${dashboard}) ${hrefs}.forEach(function (href) {` +
-              ` var link = document.createElement("link"); link.rel = "modulepreload"; link.crossOrigin = ""; link.href = href;` +
-              ` document.head.appendChild(link); });`,
+              `(function () { var faces = ${JSON.stringify(faces)}; var language = "en";` +
+              ` try { var kept = localStorage.getItem(${JSON.stringify(LANGUAGE_STORAGE_KEY)});` +
+              ` language = ${JSON.stringify(LANGUAGES)}.indexOf(kept) >= 0 ? kept : (navigator.language || "").toLowerCase().split(/[-_]/)[0] === "bg" ? "bg" : "en"; } catch (e) {}` +
+              ` faces[language].forEach(function (href) { var link = document.createElement("link"); link.rel = "preload"; link.as = "font";` +
+              ` link.type = "font/woff2"; link.crossOrigin = ""; link.href = href; document.head.appendChild(link); }); })();`,
           },
         ];
       },
@@ -176,7 +180,7 @@ export default defineConfig({
     tailwindcss(),
     pdfFonts(),
     bundleMap(),
-    timerWindowPreload(),
+    firstScreenFonts(),
     openSourceNotices(dirname(fileURLToPath(import.meta.url))),
   ],
   build: {

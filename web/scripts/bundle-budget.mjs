@@ -58,7 +58,10 @@ function chunkOf(module) {
 }
 
 const entries = chunks.filter((c) => c.entry);
-const login = closure([...entries, chunkOf(TIMER_WINDOW_ROOT)]);
+// The timer window's root is part of the entry; a chunk of its own, were it
+// split off again, is counted too.
+const timerRoot = byModule.get(TIMER_WINDOW_ROOT);
+const login = closure(timerRoot ? [...entries, timerRoot] : entries);
 const loginJs = [...login].filter((f) => f.endsWith(".js")).reduce((sum, f) => sum + gzipSize(f), 0);
 const loginCss = [...login].filter((f) => f.endsWith(".css")).reduce((sum, f) => sum + gzipSize(f), 0);
 
