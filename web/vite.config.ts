@@ -8,7 +8,7 @@ import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
 
 import { openSourceNotices } from "./scripts/open-source-notices.mjs";
-import { LANGUAGE_STORAGE_KEY, LANGUAGES, type Language } from "./src/i18n/namespaces";
+import { LANGUAGE_STORAGE_KEY, LANGUAGES, type Language } from "./src/i18n/namespaces.ts";
 import { sharedComponentSuites } from "./scripts/shared-component-suites.mjs";
 import { sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
 
