@@ -20,6 +20,10 @@ for tool in Xvfb WebKitWebDriver node identify xdotool xprop xwininfo xmessage; 
   command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed (tools/install-deps.sh)" >&2; exit 1; }
 done
 mkdir -p "$OUT"
+# One user of the development port at a time: another checkout's window
+# checks or the footprint measurement are waited for, not failed on.
+exec 9>/tmp/corvane-window-e2e.lock
+flock 9
 # The checks serve the development service port themselves (the only plain
 # HTTP origin the program's allow-list admits); a double left running there
 # would answer in their place.

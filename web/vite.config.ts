@@ -207,15 +207,16 @@ export default defineConfig({
           name: "logic",
           environment: "node",
           include: logicSuites.apart,
+          setupFiles: ["./src/test/no-network.ts"],
           benchmark: { include: ["bench/**/*.bench.ts"] },
         },
       },
       ...(logicSuites.shared.length > 0
-        ? [{ extends: true as const, test: { name: "logic-shared", environment: "node", include: logicSuites.shared, isolate: false, setupFiles: ["./src/test/fresh-modules.ts"] } }]
+        ? [{ extends: true as const, test: { name: "logic-shared", environment: "node", include: logicSuites.shared, isolate: false, setupFiles: ["./src/test/no-network.ts", "./src/test/fresh-modules.ts"] } }]
         : []),
       {
         extends: true,
-        test: { name: "dom", environment: "jsdom", setupFiles: ["./src/test/setup.ts"], include: componentSuites.apart, benchmark: { include: ["bench/**/*.bench.tsx"] } },
+        test: { name: "dom", environment: "jsdom", setupFiles: ["./src/test/no-network.ts", "./src/test/setup.ts"], include: componentSuites.apart, benchmark: { include: ["bench/**/*.bench.tsx"] } },
       },
       ...(componentSuites.shared.length > 0
         ? [
@@ -226,7 +227,7 @@ export default defineConfig({
                 environment: "jsdom",
                 include: componentSuites.shared,
                 isolate: false,
-                setupFiles: ["./src/test/shared-document.ts", "./src/test/setup.ts"],
+                setupFiles: ["./src/test/no-network.ts", "./src/test/shared-document.ts", "./src/test/setup.ts"],
               },
             },
           ]

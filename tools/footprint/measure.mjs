@@ -3,9 +3,12 @@
 // pages counted once among each program's own processes) and the UI
 // process's private dirty memory at the login window, signed in with the
 // timer bar only and with the dashboard open too; the cold start to the login
-// form painted; the CPU while tracking with the bar only. Each figure is the
-// median of the runs; after the table, the last run's processes and the
-// threads that woke most often while tracking. Run through tools/footprint/measure.sh, which starts
+// form painted; the CPU while tracking with the bar only and how often the
+// web process's main thread woke meanwhile; the memory after one and after
+// two rounds of every sidebar page in the dashboard, each round ending with
+// the dashboard closed. Each figure is the median of the runs; after the
+// table, the last run's processes and the threads that woke most often while
+// tracking. Run through tools/footprint/measure.sh, which starts
 // the display and builds the helpers.
 //
 //   node measure.mjs --binary build/bin/corvane --tools DIR [--runs 5] [--cpu-seconds 60] [--json FILE]
@@ -36,6 +39,8 @@ const tool = (name) => join(options.tools, name);
 const SETTLE_MS = 5000;
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 const CLOCK_TICKS = 100;
+// The name the thread counts give the web process's main thread.
+const WEB_MAIN_THREAD = "WebKitWebProces: WebKitWebProces";
 
 
 
@@ -242,6 +247,18 @@ class WebDriver {
     await this.call("POST", this.s(`/element/${await this.element(selector)}/click`), {});
   }
 
+  handle() {
+    return this.call("GET", this.s("/window"));
+  }
+
+  handles() {
+    return this.call("GET", this.s("/window/handles"));
+  }
+
+  switchTo(handle) {
+    return this.call("POST", this.s("/window"), { handle });
+  }
+
   // One raw bridge command, as the front end sends it; resolves with its reply.
   invoke(cmd, args) {
     const id = Math.floor(Math.random() * 1e9);
@@ -283,6 +300,70 @@ async function otherWindow() {
   };
   activate();
   return { activate, close: () => child.kill() };
+}
+
+// ---- rounds of the sidebar's pages --------------------------------------------
+
+const SIDEBAR_ITEMS = "nav section li button";
+const ROUNDS = 2;
+// How long the program is left with the bar alone after a round before its
+// memory is read: past one poll (30 s) of the web process's memory pressure
+// handler, which gives back what the closed dashboard left.
+const ROUND_SETTLE_MS = 35000;
+
+// The page's main view showing its data: something in it, nothing in it
+// loading, and, polled a while, no new request (the count of resources
+// fetched stays the same); answers that count, or -1 while it is not there.
+const PAGE_SHOWN = `
+  const main = document.querySelector("main");
+  if (!main || main.innerText.trim() === "") return -1;
+  if (main.querySelector(".animate-spin, .animate-pulse, [aria-busy=true], [role=status] .animate-spin")) return -1;
+  return performance.getEntriesByType("resource").length;`;
+
+// Opens every page of the sidebar in turn in the dashboard the driver is
+// switched to, each until its main view shows its data; answers how many.
+async function visitEveryPage(driver) {
+  const count = await waitFor("the sidebar", () =>
+    driver.execute(`performance.setResourceTimingBufferSize(100000); return document.querySelectorAll("${SIDEBAR_ITEMS}").length || null;`),
+    60000);
+  for (let i = 0; i < count; i++) {
+    await driver.execute(`document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]].click();`, [i]);
+    await waitFor(`sidebar page ${i + 1}`, () =>
+      driver.execute(`return document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]]?.getAttribute("aria-current") === "page";`, [i]),
+      30000);
+    let last = -2;
+    let steady = 0;
+    await waitFor(`sidebar page ${i + 1} to show its data`, async () => {
+      const fetched = await driver.execute(PAGE_SHOWN);
+      steady = fetched >= 0 && fetched === last ? steady + 1 : 0;
+      last = fetched;
+      return steady >= 5;
+    }, 60000, 200);
+  }
+  return count;
+}
+
+// ROUNDS times: the dashboard opened, every sidebar page in it, the
+// dashboard closed; the program's memory after each round.
+async function pageRounds(driver, program, other) {
+  const bar = await driver.handle();
+  const out = [];
+  for (let round = 1; round <= ROUNDS; round++) {
+    const before = new Set(await driver.handles());
+    const opened = await driver.invoke("plugin:webview|create_webview_window", DASHBOARD);
+    if (!opened.ok) throw new Error(`create_webview_window: ${opened.value}`);
+    const dashboard = await waitFor("the dashboard's handle", async () =>
+      (await driver.handles()).find((h) => !before.has(h)), 30000);
+    await driver.switchTo(dashboard);
+    const pages = await visitEveryPage(driver);
+    await driver.switchTo(bar);
+    await driver.invoke("plugin:window|close", { label: "dashboard" });
+    await waitFor("the dashboard to close", () => !xWindow("Corvane Dashboard"), 30000);
+    other.activate();
+    await delay(ROUND_SETTLE_MS);
+    out.push({ pages, ...memory({ program: program() }).program });
+  }
+  return out;
 }
 
 // ---- one run -----------------------------------------------------------------
@@ -370,6 +451,9 @@ async function signedInRun(double) {
     figures.cpu_program_percent = percent(before.program, after.program);
     figures.cpu_bare_percent = percent(before.bare, after.bare);
     figures.still_counting = await driver.execute("return !!document.querySelector('[role=toolbar] [role=timer]');");
+
+    // The rows of the sidebar's pages, once the CPU row is taken.
+    figures.rounds = await pageRounds(driver, program, other);
   } finally {
     other?.close();
     if (driver.session) await driver.call("DELETE", driver.s("")).catch(() => {});
@@ -416,6 +500,18 @@ function table(runs) {
   const cb = pick((r) => r.cpu_bare_percent);
   rows.push([`CPU, tracking with the bar only (${CPU_SECONDS} s, bar not focused)`, `${cp.toFixed(2)} % of a core`,
     `${cb.toFixed(2)} % (400x40 counter view)`, `${(cp / cb).toFixed(2)}x`, "<= 1.5x that counter view"]);
+  const wakes = (who) => pick((r) => r.threads?.[who]?.find((t) => t.name === WEB_MAIN_THREAD)?.wakes_per_s);
+  const wp = wakes("program");
+  const wb = wakes("bare");
+  rows.push(["wake-ups of the web process's main thread, the same time", `${wp.toFixed(1)} a second`, `${wb.toFixed(1)} a second`,
+    `${(wp / wb).toFixed(2)}x`, "<= that counter view"]);
+  const round = (n) => pick((r) => r.rounds?.[n - 1]?.pss_mb);
+  const r1 = round(1);
+  const r2 = round(2);
+  const pages = pick((r) => r.rounds?.[0]?.pages);
+  rows.push([`memory after a round of every sidebar page (${pages} pages), dashboard closed`, `${r1.toFixed(0)} MB`, "", "", ""]);
+  rows.push(["memory after a second round, dashboard closed", `${r2.toFixed(0)} MB`, "",
+    `+${(pick((r) => (r.rounds ? r.rounds[1].pss_mb - r.rounds[0].pss_mb : NaN))).toFixed(1)} MB`, "<= the first round + 15 MB"]);
   const lines = ["| what | program | bare | ratio | goal |", "|---|---|---|---|---|"];
   for (const row of rows) lines.push(`| ${row.join(" | ")} |`);
   return lines.join("\n");
@@ -430,6 +526,10 @@ function processLines(runs) {
       const parts = last[key][who].processes.map((p) => `${p.name} ${(p.pss_kb / 1024).toFixed(0)} MB`);
       lines.push(`${key}, ${who}: ${parts.join(", ")}`);
     }
+  }
+  for (const [i, round] of (last.rounds ?? []).entries()) {
+    const parts = round.processes.map((p) => `${p.name} ${(p.pss_kb / 1024).toFixed(0)} MB`);
+    lines.push(`after round ${i + 1} of the sidebar's pages, program: ${parts.join(", ")}`);
   }
   for (const who of ["program", "bare"]) {
     const threads = last.threads?.[who] ?? [];
@@ -460,7 +560,8 @@ async function main() {
       if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
       console.error(`run ${i + 1}/${RUNS}: login ${run.login.program.pss_mb.toFixed(0)}/${run.login.bare.pss_mb.toFixed(0)} MB, ` +
         `bar ${run.bar.program.pss_mb.toFixed(0)} MB, dashboard ${run.dashboard.program.pss_mb.toFixed(0)} MB, ` +
-        `start ${run.start_program_ms}/${run.start_bare_ms} ms, cpu ${run.cpu_program_percent.toFixed(2)}/${run.cpu_bare_percent.toFixed(2)} %` +
+        `start ${run.start_program_ms}/${run.start_bare_ms} ms, cpu ${run.cpu_program_percent.toFixed(2)}/${run.cpu_bare_percent.toFixed(2)} %, ` +
+        `rounds ${run.rounds.map((r) => r.pss_mb.toFixed(0)).join("/")} MB` +
         (run.still_counting ? "" : ", the bar stopped counting"));
     }
   } finally {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints the desktop program's footprint table against the bare web views of
 # tools/footprint/ (memory at the login window, signed in with the bar, with
-# the dashboard too; cold start; CPU while tracking), the median of RUNS runs,
+# the dashboard too; cold start; CPU and the web process's wake-ups while
+# tracking; memory after one and after two rounds of every sidebar page, the
+# dashboard closed after each), the median of RUNS runs,
 # on a virtual X display with software rendering. Holds the window checks'
 # lock, since the service double takes the development port 3000.
 #

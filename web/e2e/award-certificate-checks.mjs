@@ -87,6 +87,10 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
         await dialog.getByText("€10.00").waitFor();
         await catchSaves(page);
         await dialog.getByRole("button", { name: "Изтегли картата" }).click();
+        // The toast comes once the file is written and goes after a while, and
+        // handing the PDF's bytes over from the page can take longer than that
+        // on a busy machine: look for it first.
+        await page.getByText("Изтегли картата").last().waitFor();
         const bytes = await writtenTo(page, `/tmp/${PDF_NAME}`);
         const proposed = (await savedEntries(page)).find((s) => s.defaultPath);
         expectEqual(proposed?.filters, [{ name: "PDF", extensions: ["pdf"] }, { name: "Всички файлове", extensions: ["*"] }], "the save dialog's filters");
@@ -99,7 +103,6 @@ export async function runAwardCertificateChecks({ browser, check, expectEqual, w
           expectEqual(shown.includes(text), true, `the PDF shows ${text}`);
         }
         expectEqual(shown.some((t) => /€10\.00$/.test(t)), true, "her own money line");
-        await page.getByText("Изтегли картата").last().waitFor();
         expectEqual(errors, [], "no page errors");
       } finally {
         await context.close();

@@ -65,6 +65,22 @@ const focusCard = async (page, name, searchLabel) => {
   await untilEqual(() => offCentre(page, name), { x: 0, y: 0 }, `${name}'s card in the middle of the chart`);
 };
 
+// The opening view fits the whole company once its boxes are measured, and on
+// a busy machine that can come well after the boxes are drawn: a click before
+// it is aimed where the button was, outside the chart. A user clicks what is
+// in view, and so does a check.
+/** @param {import("playwright-core").Locator} button */
+const clickInChart = async (button) => {
+  const inChart = () =>
+    button.evaluate((el) => {
+      const at = el.getBoundingClientRect();
+      const chart = /** @type {Element} */ (el.closest(".react-flow")).getBoundingClientRect();
+      return at.width > 0 && at.left >= chart.left && at.right <= chart.right && at.top >= chart.top && at.bottom <= chart.bottom;
+    });
+  await untilEqual(inChart, true, "the button within the chart");
+  await button.click();
+};
+
 /** @param {import("./groups.mjs").GroupRun} run */
 export async function runOrganizationChartChecks({ browser, check, expectEqual, webDir, freePort }) {
   const double = await startServiceDouble({ quiet: true, company: withOrganization });
@@ -202,7 +218,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
       const { context, page, errors } = await open(OWNER, "en", WIDE);
       try {
         await clearRequests();
-        await departmentBox(page, "dept-marketing").getByRole("button", { name: "Delete Department" }).first().click();
+        await clickInChart(departmentBox(page, "dept-marketing").getByRole("button", { name: "Delete Department" }).first());
         const confirm = page.getByRole("alertdialog");
         await confirm.getByText('Are you sure you want to delete "Marketing"?', { exact: false }).waitFor();
         await page.screenshot({ path: join(shotDir, "organization-chart-view-delete-en-wide.png") });
@@ -224,7 +240,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
         const org = texts(webDir, "bg", "organization").chart;
         const common = texts(webDir, "bg", "common");
         await clearRequests();
-        await departmentBox(page, "dept-marketing").getByRole("button", { name: org.deleteDepartment }).first().click();
+        await clickInChart(departmentBox(page, "dept-marketing").getByRole("button", { name: org.deleteDepartment }).first());
         const confirm = page.getByRole("alertdialog");
         await page.screenshot({ path: join(shotDir, "organization-chart-view-delete-request-bg-narrow.png") });
         await confirm.getByRole("button", { name: common.requestLabels.department.delete }).click();

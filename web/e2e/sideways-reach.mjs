@@ -23,8 +23,20 @@ export async function reachSideways(page, scroller, target) {
     if (inView) return clicks;
     const arrow = scroller.locator("xpath=..").getByRole("button", { name: SCROLL_RIGHT });
     if ((await arrow.count()) === 0 || !(await arrow.first().isVisible())) throw new Error(`cut off with no arrow to reach it: ${await target.innerText()}`);
+    const from = await scroller.evaluate((el) => el.scrollLeft);
     await arrow.first().click();
-    // The arrow scrolls smoothly: read the place once the scrolling has stopped.
+    // The arrow scrolls smoothly, and on a busy machine the scrolling may not
+    // have begun two frames after the click, which would pass for rest: the
+    // next round then met the arrow that the late scroll took away at the end.
+    // So wait for the box to move, then for it to stop.
+    await scroller.evaluate(
+      (el, start) =>
+        new Promise((moved) => {
+          const look = () => (el.scrollLeft !== start ? moved(undefined) : requestAnimationFrame(look));
+          look();
+        }),
+      from,
+    );
     await settled(page);
   }
   throw new Error(`still out of view after 12 arrow clicks: ${await target.innerText()}`);

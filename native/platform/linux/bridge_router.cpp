@@ -99,7 +99,11 @@ Result<std::string> BridgeRouter::event_command(const std::string& label, const 
   auto event = text_arg(args, "event", full_name);
   if (!event) return std::move(event).take_error();
   if (command == "listen") {
-    interest_.listen(label, *event);
+    // A page that starts to listen hears the last one sent, once, before
+    // the answer to its request.
+    if (interest_.listen(label, *event)) {
+      if (auto last = interest_.kept(*event)) outlet_.emit(*event, *last, label);
+    }
     return std::string("null");
   }
   if (command == "unlisten") {
@@ -115,8 +119,9 @@ Result<std::string> BridgeRouter::event_command(const std::string& label, const 
     if (interest_.hears(*target, *event)) outlet_.emit(*event, payload_of(args), target);
     return std::string("null");
   }
-  const std::string payload = payload_of(args);
+  std::string payload = payload_of(args);
   for (const std::string& listener : interest_.listeners(*event)) outlet_.emit(*event, payload, listener);
+  interest_.keep(label, *event, std::move(payload));
   return std::string("null");
 }
 

@@ -25,6 +25,7 @@ struct Emitted {
   std::string event;
   std::string payload;
   std::optional<std::string> target;
+  std::size_t replies_before = 0;  // how many answers had gone out by then
 };
 
 class RecordingOutlet : public BridgeOutlet {
@@ -33,7 +34,7 @@ class RecordingOutlet : public BridgeOutlet {
     replies.push_back({label, id, r.ok(), r.ok() ? r.value() : r.error()});
   }
   void emit(const std::string& event, const std::string& payload, const std::optional<std::string>& target) override {
-    events.push_back({event, payload, target});
+    events.push_back({event, payload, target, replies.size()});
   }
   std::vector<Reply> replies;
   std::vector<Emitted> events;
@@ -181,7 +182,7 @@ TEST_F(BridgeRouterTest, EmitGoesToAllWindowsAndEmitToToOne) {
   }
 }
 
-// `timer-update` is sent once a second: it reaches only the windows whose
+// `timer-update` is sent often: it reaches only the windows whose
 // page asked for it, each addressed to itself, until the page takes it back
 // or goes. Every other event still goes to all windows, asked for or not.
 TEST_F(BridgeRouterTest, TimerUpdatesReachOnlyTheWindowsThatListen) {
@@ -244,6 +245,66 @@ TEST_F(BridgeRouterTest, TimerUpdatesReachOnlyTheWindowsThatListen) {
     EXPECT_TRUE(r.ok) << r.value;
     EXPECT_EQ(r.value, "null");
   }
+}
+
+// The bar sends `timer-update` only when its counter changes, so a page
+// that starts to listen between two changes is given the last one sent to
+// all, once, before its request is answered; nothing is sent while nothing
+// is sent to the shell, and the kept one goes with the page that sent it.
+TEST_F(BridgeRouterTest, APageThatStartsToListenHearsTheLastTimerUpdateOnce) {
+  int next_id = 40;
+  const auto call = [&](const std::string& label, const std::string& command, json args) {
+    send(label, json({{"id", next_id++}, {"cmd", "plugin:event|" + command}, {"args", std::move(args)}}).dump());
+  };
+  const json counting = {{"activityState", "productive"}, {"elapsedSeconds", 61}, {"isRunning", true},
+                         {"countOrigin", 1773129539000}};
+  const json on_break = {{"activityState", "break"}, {"elapsedSeconds", 0}, {"isRunning", true}};
+
+  call("main", "emit", {{"event", "timer-update"}, {"payload", counting}});
+  EXPECT_TRUE(outlet.events.empty()) << "nobody listens yet";
+
+  call("dashboard", "listen", {{"event", "timer-update"}});
+  ASSERT_EQ(outlet.events.size(), 1u);
+  EXPECT_EQ(outlet.events[0].event, "timer-update");
+  EXPECT_EQ(json::parse(outlet.events[0].payload), counting);
+  EXPECT_EQ(outlet.events[0].target, "dashboard");
+  // Sent before the answer, so the page's listener is there and hears it.
+  EXPECT_EQ(outlet.events[0].replies_before, 1u);
+  EXPECT_EQ(outlet.replies.size(), 2u);
+
+  // Asked again, heard already: nothing more.
+  outlet.events.clear();
+  call("dashboard", "listen", {{"event", "timer-update"}});
+  EXPECT_TRUE(outlet.events.empty());
+
+  // The next change replaces the kept one; one sent to one window does not.
+  call("main", "emit", {{"event", "timer-update"}, {"payload", on_break}});
+  call("main", "emit_to", {{"target", "dashboard"}, {"event", "timer-update"}, {"payload", counting}});
+  call("dashboard", "unlisten", {{"event", "timer-update"}});
+  outlet.events.clear();
+  call("dashboard", "listen", {{"event", "timer-update"}});
+  ASSERT_EQ(outlet.events.size(), 1u);
+  EXPECT_EQ(json::parse(outlet.events[0].payload), on_break);
+
+  // The bar's page gone, what it sent goes too; a page gone that sent
+  // nothing leaves it.
+  router.page_gone("dashboard");
+  outlet.events.clear();
+  call("dashboard", "listen", {{"event", "timer-update"}});
+  EXPECT_EQ(outlet.events.size(), 1u);
+  router.page_gone("main");
+  router.page_gone("dashboard");
+  outlet.events.clear();
+  call("dashboard", "listen", {{"event", "timer-update"}});
+  EXPECT_TRUE(outlet.events.empty());
+
+  // Events that go to all are not kept for later pages.
+  call("main", "emit", {{"event", "theme-changed"}, {"payload", {{"theme", "dark"}}}});
+  outlet.events.clear();
+  call("dashboard", "listen", {{"event", "theme-changed"}});
+  EXPECT_TRUE(outlet.events.empty());
+
+  for (const Reply& r : outlet.replies) EXPECT_TRUE(r.ok) << r.value;
 }
 
 TEST_F(BridgeRouterTest, ListenNeedsAnEventNameAndTheGrant) {

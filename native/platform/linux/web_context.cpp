@@ -3,6 +3,32 @@
 #include "platform/linux/app_scheme.h"
 
 namespace corvane {
+namespace {
+
+// The web process's memory pressure handler, which on its own would act only
+// near the machine's whole memory. Checked every 30 s (the engine's own
+// pace): past 0.33 of 256 MB of the process's own memory, about 85 MB, the
+// engine's caches are trimmed; past 0.45, about 115 MB, the JavaScript heap
+// is collected, compiled code dropped and freed memory given back. The bar
+// alone stays under both, at some 65 MB; a dashboard closed after a round of
+// its pages leaves 125 MB or more that nothing else would collect while only
+// the bar runs, and the heap collection gives it back. While the dashboard
+// itself holds that much, it pays one such collection a poll. Never killed.
+constexpr guint kWebMemoryLimitMb = 256;
+constexpr double kWebConservativeThreshold = 0.33;
+constexpr double kWebStrictThreshold = 0.45;
+constexpr double kWebPollSeconds = 30;
+
+WebKitMemoryPressureSettings* web_process_memory_settings() {
+  WebKitMemoryPressureSettings* settings = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(settings, kWebMemoryLimitMb);
+  webkit_memory_pressure_settings_set_conservative_threshold(settings, kWebConservativeThreshold);
+  webkit_memory_pressure_settings_set_strict_threshold(settings, kWebStrictThreshold);
+  webkit_memory_pressure_settings_set_poll_interval(settings, kWebPollSeconds);
+  return settings;
+}
+
+}  // namespace
 
 WebKitWebContext* create_web_context(const AssetTable& assets,
                                      const std::optional<std::filesystem::path>& data_dir,
@@ -16,7 +42,10 @@ WebKitWebContext* create_web_context(const AssetTable& assets,
   } else {
     data = webkit_website_data_manager_new_ephemeral();
   }
-  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+  WebKitMemoryPressureSettings* memory = web_process_memory_settings();
+  WebKitWebContext* context = WEBKIT_WEB_CONTEXT(g_object_new(
+      WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data, "memory-pressure-settings", memory, nullptr));
+  webkit_memory_pressure_settings_free(memory);
   g_object_unref(data);
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   register_app_scheme(context, assets);

@@ -1,7 +1,9 @@
 // The one WebKit web context that all our windows share, with one website
 // data manager in the application data folder, so that local storage and
-// cookies are common to the timer window and the dashboard. Created once on
-// the UI thread; lives as long as the program.
+// cookies are common to the timer window and the dashboard, and with the web
+// processes' memory pressure handler set to act well before the machine runs
+// short (web_context.cpp says how). Created once on the UI thread; lives as
+// long as the program.
 #pragma once
 
 #include <filesystem>

@@ -16,3 +16,7 @@ export type BridgeBackend = {
   emit(event: string, payload?: unknown): Promise<void>;
   emitTo(target: string, event: string, payload?: unknown): Promise<void>;
 };
+
+// The events the shell sends often and only to the pages that asked for them;
+// a page that starts to listen to one hears the last one sent to all at once.
+export const ON_REQUEST_EVENTS: ReadonlySet<string> = new Set(["timer-update"]);

@@ -172,3 +172,23 @@ describe("browser bridge: events", () => {
     warn.mockRestore();
   });
 });
+
+describe("browser bridge: events sent on request", () => {
+  it("a tab that starts to listen hears the last one another tab sent to all, once", async () => {
+    const { tabs: [main, dashboard] } = tabs("main", "dashboard");
+    // Sent before the dashboard listens; the theme, sent last, tells they have all gone by.
+    const gone = next(dashboard!, "theme-changed");
+    await main!.emit("timer-update", { elapsedSeconds: 1 });
+    await main!.emit("timer-update", { elapsedSeconds: 2 });
+    await main!.emit("theme-changed", { theme: "dark" });
+    await gone;
+    const heard: unknown[] = [];
+    dashboard!.listen("timer-update", (e) => heard.push(e.payload));
+    dashboard!.listen("theme-changed", (e) => heard.push(e.payload));
+    await vi.waitFor(() => expect(heard).toEqual([{ elapsedSeconds: 2 }]));
+    // A second listener in the same tab asks nothing more.
+    dashboard!.listen("timer-update", (e) => heard.push(e.payload));
+    await main!.emit("timer-update", { elapsedSeconds: 3 });
+    await vi.waitFor(() => expect(heard).toEqual([{ elapsedSeconds: 2 }, { elapsedSeconds: 3 }, { elapsedSeconds: 3 }]));
+  });
+});

@@ -3,9 +3,12 @@
 // double register; events go through an in-page bus and a BroadcastChannel,
 // so the timer window and the dashboard open as two tabs hear each other.
 // Values pass through JSON both ways, as they do in the shell, so code that
-// works here does not rely on what the shell would drop. Single-threaded.
+// works here does not rely on what the shell would drop. As in the shell, a
+// tab that starts to listen to an event sent on request hears the last one
+// another tab sent to all (it asks on the channel; the sender answers).
+// Single-threaded.
 
-import type { BridgeBackend, CommandArgs } from "./bridge-backend";
+import { ON_REQUEST_EVENTS, type BridgeBackend, type CommandArgs } from "./bridge-backend";
 import { createEventListeners } from "./event-listeners";
 
 export type BrowserCommand = (args: CommandArgs) => unknown;
@@ -45,6 +48,9 @@ export type BrowserBackend = BridgeBackend & { close(): void };
 
 type BusMessage = { event: string; payload: unknown; target: string | null };
 
+// On the channel only: tab `label` started to listen to `event`.
+const LISTEN_NOTICE = "bridge:listen";
+
 export function createBrowserBackend(options: BrowserBackendOptions): BrowserBackend {
   const { label, commands } = options;
   const listeners = createEventListeners();
@@ -53,8 +59,18 @@ export function createBrowserBackend(options: BrowserBackendOptions): BrowserBac
       ? new BroadcastChannel(options.channelName ?? DEFAULT_CHANNEL_NAME)
       : null;
 
+  // The last event sent on request to all from this tab, by name.
+  const kept = new Map<string, unknown>();
+  const heard = new Map<string, number>();
+
   const accept = (m: BusMessage) => {
     if (m.target !== null && m.target !== label) return;
+    if (m.event === LISTEN_NOTICE) {
+      const wanted = m.payload as { event?: unknown; label?: unknown } | null;
+      if (typeof wanted?.event !== "string" || typeof wanted.label !== "string" || !kept.has(wanted.event)) return;
+      channel?.postMessage({ event: wanted.event, payload: kept.get(wanted.event), target: wanted.label });
+      return;
+    }
     listeners.dispatch(m.event, m.payload);
   };
 
@@ -73,8 +89,24 @@ export function createBrowserBackend(options: BrowserBackendOptions): BrowserBac
   // this tab's own listeners are served here.
   const send = async (m: BusMessage) => {
     await Promise.resolve();
+    if (m.target === null && ON_REQUEST_EVENTS.has(m.event)) kept.set(m.event, m.payload);
     accept(m);
     channel?.postMessage(m);
+  };
+
+  const listen: BridgeBackend["listen"] = (event, handler) => {
+    const stop = listeners.add(event, handler);
+    if (!ON_REQUEST_EVENTS.has(event)) return stop;
+    const before = heard.get(event) ?? 0;
+    heard.set(event, before + 1);
+    if (before === 0) channel?.postMessage({ event: LISTEN_NOTICE, payload: { event, label }, target: null });
+    let stopped = false;
+    return () => {
+      stop();
+      if (stopped) return;
+      stopped = true;
+      heard.set(event, (heard.get(event) ?? 1) - 1);
+    };
   };
 
   return {
@@ -93,7 +125,7 @@ export function createBrowserBackend(options: BrowserBackendOptions): BrowserBac
       return throughJson(reply, `reply of ${cmd}`);
     },
 
-    listen: (event, handler) => listeners.add(event, handler),
+    listen,
 
     emit: async (event, payload) => send({ event, payload: throughJson(payload, `payload of ${event}`), target: null }),
 

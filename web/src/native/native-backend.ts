@@ -7,7 +7,7 @@
 // The shell sends a few frequent events only to the pages that asked for them
 // (`plugin:event|listen`); this page asks while it has a listener of one.
 
-import type { BridgeBackend, CommandArgs, EventHandler } from "./bridge-backend";
+import { ON_REQUEST_EVENTS, type BridgeBackend, type CommandArgs, type EventHandler } from "./bridge-backend";
 import { createEventListeners } from "./event-listeners";
 
 export type ShellBridge = {
@@ -24,9 +24,6 @@ export type NativeHost = {
     };
   };
 };
-
-// Kept equal to the shell's list of events sent on request.
-const ON_REQUEST_EVENTS: ReadonlySet<string> = new Set(["timer-update"]);
 
 type Pending = {
   resolve(value: unknown): void;

@@ -32,7 +32,7 @@ export type WindowEventPayloads = {
   "shifts-changed": null;
   "goal-completed": { title: string; rewardPoints: number; difficulty?: string; trackingType: string };
   "onboarding-completed": Empty;
-  "timer-update": { activityState: string; elapsedSeconds: number; isRunning: boolean };
+  "timer-update": { activityState: string; elapsedSeconds: number; isRunning: boolean; countOrigin?: number };
   "timer-collapsed": { collapsed: boolean };
   "timer-position-changed": Empty;
   "timer-auto-hide": { hide: boolean };

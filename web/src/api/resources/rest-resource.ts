@@ -35,14 +35,7 @@ export function pageResource<T>(base: string) {
   };
 }
 
-// The records of a one-page reply, whichever form it takes.
-export function listOf<T>(reply: unknown): T[] {
-  if (Array.isArray(reply)) return reply as T[];
-  if (reply && typeof reply === "object" && Array.isArray((reply as { data?: unknown }).data)) {
-    return (reply as { data: T[] }).data;
-  }
-  return [];
-}
+export { listOf } from "../records/list-reply";
 
 // A one-page reply with `id` copied from `_id` in every record, keeping the
 // envelope when there is one.

@@ -4,11 +4,10 @@
 // zoomable timeline, the timer's counter while the timer bar is collapsed or
 // hidden, and the window buttons. Render thread only.
 import { Briefcase, CalendarHeart, Moon, Palmtree, type LucideIcon } from "lucide-react";
-import type { MouseEvent } from "react";
+import { useMemo, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
 
-import { TickingText } from "../../ui/widgets/ticking-text";
-import { formatClock } from "../../lib/clock-format";
+import { clockBox, LiveText } from "../../ui/widgets/ticking-text";
 import { cn } from "../../lib/cn";
 import { invoke } from "../../native/bridge";
 import type { DayStatus } from "./day-status";
@@ -16,7 +15,7 @@ import { ShiftTimeline } from "./shift-timeline";
 import { shiftRange } from "./timeline-view";
 import { STATE_COLORS } from "../../domains/time/timer-bar/bar-style";
 import { STATE_LABEL_KEYS } from "../../domains/time/timer-bar/bar-view";
-import { mirrorShown, useTimerMirror, type TimerMirror } from "./timer-mirror";
+import { mirrorClockText, mirrorShown, useTimerMirror, type TimerMirror, type TimerUpdate } from "./timer-mirror";
 import { useDayStatus } from "./use-day-status";
 import { WindowButtons } from "./window-buttons";
 
@@ -40,18 +39,29 @@ function startDrag(e: MouseEvent<HTMLElement>): void {
   invoke("plugin:window|start_dragging").catch(() => undefined);
 }
 
+const MIRROR_CLOCK = clockBox(8, 0.08, 0);
+
+function MirrorClock({ update }: { update: TimerUpdate }) {
+  const source = useMemo(() => mirrorClockText(update), [update]);
+  return (
+    <LiveText
+      className="font-mono text-[13px] font-semibold tabular-nums tracking-[0.08em] text-foreground"
+      style={MIRROR_CLOCK.box}
+      textStyle={MIRROR_CLOCK.text}
+      source={source}
+    />
+  );
+}
+
 function TimerMirrorView({ mirror }: { mirror: TimerMirror }) {
   const { t } = useTranslation("timer");
   if (!mirrorShown(mirror)) return null;
-  const { activityState, elapsedSeconds } = mirror.update;
+  const { activityState } = mirror.update;
   return (
     <div role="timer" aria-label={t(STATE_LABEL_KEYS[activityState])} className="flex shrink-0 items-center gap-2 px-3">
       <span aria-hidden="true" className="h-2 w-2 rounded-full" style={{ backgroundColor: STATE_COLORS[activityState] }} />
       <span className="text-[10px] font-semibold uppercase tracking-[0.06em] text-muted-foreground">{t(STATE_LABEL_KEYS[activityState])}</span>
-      <TickingText
-        className="font-mono text-[13px] font-semibold tabular-nums tracking-[0.08em] text-foreground"
-        text={formatClock(elapsedSeconds)}
-      />
+      <MirrorClock update={mirror.update} />
     </div>
   );
 }

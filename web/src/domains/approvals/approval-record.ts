@@ -83,13 +83,6 @@ export type TransferRecord = TransferRequest & {
   target_approval?: TransferStep | null;
 };
 
-// The list replies come as the list itself or in a `data` envelope.
-export function listItems<T>(reply: unknown): T[] {
-  if (Array.isArray(reply)) return reply as T[];
-  const data = (reply as { data?: unknown } | null | undefined)?.data;
-  return Array.isArray(data) ? (data as T[]) : [];
-}
-
 export function textOf(value: unknown): string {
   return typeof value === "string" ? value : "";
 }

@@ -7,8 +7,9 @@
 import { Award as AwardGlyph, Clock, DollarSign, Flame, Gift, Medal, Star, Trophy, type LucideIcon } from "lucide-react";
 
 import { idText } from "../../api/records/identity";
+import { listOf } from "../../api/records/list-reply";
 import type { Award } from "../../api/records/people";
-import { buildGoalLookups, listAnswer, type GoalLookups } from "../goals/goal-view";
+import { buildGoalLookups, type GoalLookups } from "../goals/goal-view";
 
 export type AwardView = {
   id: string;
@@ -161,5 +162,5 @@ export function toAwardView(raw: Award, lookups: AwardLookups): AwardView {
 
 // The award list may be a bare list or `{ data: [...] }`; anything else is empty.
 export function toAwardViews(answer: unknown, lookups: AwardLookups): AwardView[] {
-  return listAnswer<Award>(answer).map((award) => toAwardView(award, lookups));
+  return listOf<Award>(answer).map((award) => toAwardView(award, lookups));
 }

@@ -3,6 +3,7 @@
 // missing, and the owner's team and department sometimes only on the owner;
 // this turns it into a record whose every field is present and typed.
 import { idText } from "../../api/records/identity";
+import { listOf } from "../../api/records/list-reply";
 import type { Goal, GoalAwardSnapshot } from "../../api/records/people";
 
 export type GoalType = "company" | "department" | "team" | "individual";
@@ -98,13 +99,6 @@ export function goalStatusOf(raw: unknown): GoalStatus {
   return typeof raw === "string" && Object.hasOwn(STATUS_OF, raw) ? (STATUS_OF[raw] as GoalStatus) : "not_started";
 }
 
-// A list answer may be a bare list or `{ data: [...] }`; anything else is empty.
-export function listAnswer<T>(answer: unknown): T[] {
-  if (Array.isArray(answer)) return answer as T[];
-  if (answer && typeof answer === "object" && Array.isArray((answer as { data?: unknown }).data)) return (answer as { data: T[] }).data;
-  return [];
-}
-
 const text = (value: unknown, fallback = ""): string => (typeof value === "string" ? value : typeof value === "number" ? String(value) : fallback);
 const num = (value: unknown): number => {
   const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
@@ -119,10 +113,10 @@ function recordId(record: { _id?: unknown; id?: unknown }): string {
 
 export function buildGoalLookups(employees: unknown, teams: unknown, departments: unknown, self?: { id: string; name: string }): GoalLookups {
   const people = new Map<string, { name: string; teamId: string; departmentId: string }>();
-  for (const e of listAnswer<PersonLookup & { _id?: unknown; id?: unknown }>(employees)) {
+  for (const e of listOf<PersonLookup & { _id?: unknown; id?: unknown }>(employees)) {
     people.set(recordId(e), { name: text(e.name), teamId: idText(e.team_id), departmentId: idText(e.department_id) });
   }
-  const names = (list: unknown) => new Map(listAnswer<Named & { _id?: unknown; id?: unknown }>(list).map((r) => [recordId(r), text(r.name)]));
+  const names = (list: unknown) => new Map(listOf<Named & { _id?: unknown; id?: unknown }>(list).map((r) => [recordId(r), text(r.name)]));
   return { employees: people, teams: names(teams), departments: names(departments), ...(self ? { self } : {}) };
 }
 
@@ -206,5 +200,5 @@ export function toGoalView(raw: Goal, lookups: GoalLookups): GoalView {
 }
 
 export function toGoalViews(answer: unknown, lookups: GoalLookups): GoalView[] {
-  return listAnswer<Goal>(answer).map((g) => toGoalView(g, lookups));
+  return listOf<Goal>(answer).map((g) => toGoalView(g, lookups));
 }

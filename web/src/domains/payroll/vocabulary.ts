@@ -71,13 +71,7 @@ export function sumFieldByCurrency<P extends Payslip>(
   return sumByCurrency(slips, (p) => (typeof field === "string" ? amountOf(p, field) : field(p)), currencyOf);
 }
 
-export function initialsOf(name: string | null | undefined): string {
-  const words = (name ?? "").trim().split(/\s+/).filter(Boolean);
-  if (words.length === 0) return "?";
-  const first = words[0]![0]!;
-  const last = words.length > 1 ? words[words.length - 1]![0]! : "";
-  return (first + last).toUpperCase();
-}
+export { firstLastInitials as initialsOf } from "../../lib/name-initials";
 
 export const PAYROLL_CHART_COLORS = {
   base: "var(--color-productive)",

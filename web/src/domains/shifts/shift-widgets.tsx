@@ -5,19 +5,16 @@ import { useTranslation } from "react-i18next";
 
 import { leaveTypeLabel } from "../../api/records/system-labels";
 import { cn } from "../../lib/cn";
+import { leadingInitials } from "../../ui/selects/initials";
 import { DEFAULT_LEAVE_COLOR, type LeaveDay } from "./page-records";
 import { useLeaveDay } from "./shifts-page-context";
-
-export function initialsOf(name: string): string {
-  return name.split(" ").filter(Boolean).slice(0, 2).map((w) => w.charAt(0).toUpperCase()).join("");
-}
 
 const AVATAR_SIZE = { sm: "h-6 w-6 text-[10px]", md: "h-8 w-8 text-xs", lg: "h-10 w-10 text-sm" } as const;
 
 export function InitialsAvatar({ name, size = "md" }: { name: string; size?: keyof typeof AVATAR_SIZE }) {
   return (
     <span aria-hidden="true" className={cn("inline-flex shrink-0 items-center justify-center rounded-full bg-primary/15 font-semibold text-primary", AVATAR_SIZE[size])}>
-      {initialsOf(name)}
+      {leadingInitials(name)}
     </span>
   );
 }

@@ -5,22 +5,11 @@
 import { useMemo } from "react";
 
 import { useCompanySettings } from "../../api/resources/company/company-settings";
+import { settingsRecordOf } from "../company/settings/settings-reply";
 
 export type ShiftsSettingsSubTab = "general" | "leave" | "compliance" | "payroll";
 export type ShiftsReadinessIssue = { key: "workingHours"; settingsSubTab: ShiftsSettingsSubTab };
 export type ShiftsReadiness = { isReady: boolean; isLoading: boolean; issues: ShiftsReadinessIssue[] };
-
-// The reply may be a list, an object whose `data` is a list or the record,
-// or the record itself.
-export function pickSettingsRecord(reply: unknown): Record<string, unknown> | null {
-  let value: unknown = reply;
-  if (Array.isArray(value)) value = value[0];
-  else if (value && typeof value === "object" && "data" in value) {
-    const data = (value as { data: unknown }).data;
-    value = Array.isArray(data) ? data[0] : data;
-  }
-  return value && typeof value === "object" ? (value as Record<string, unknown>) : null;
-}
 
 // A missing field counts as 0 and a text is read as a number; any other
 // number, a negative one too, counts as set.
@@ -36,7 +25,7 @@ export function shiftsReadinessIssues(settings: Record<string, unknown> | null):
 }
 
 export function shiftsReadinessOf(data: unknown, isLoading: boolean): ShiftsReadiness {
-  const issues = isLoading ? [] : shiftsReadinessIssues(pickSettingsRecord(data));
+  const issues = isLoading ? [] : shiftsReadinessIssues(settingsRecordOf(data));
   return { isLoading, isReady: !isLoading && issues.length === 0, issues };
 }
 

@@ -6,12 +6,7 @@ import { format, formatDistance, isValid, parseISO } from "date-fns";
 import { dateLocale } from "../../lib/date-locale";
 import { formatDaysHours, formatHoursMinutes, formatMinutes } from "../../lib/format-duration";
 
-export function nameInitials(name: string | null | undefined): string {
-  const words = (name ?? "").trim().split(/\s+/u).filter(Boolean);
-  if (words.length === 0) return "?";
-  const first = (w: string) => Array.from(w)[0]!.toUpperCase();
-  return words.length === 1 ? first(words[0]!) : first(words[0]!) + first(words[words.length - 1]!);
-}
+export { firstLastInitials as nameInitials } from "../../lib/name-initials";
 
 function readInstant(text: string): Date | null {
   const date = parseISO(text);

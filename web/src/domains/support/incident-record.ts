@@ -2,6 +2,7 @@
 // complete, so the lists, counts, filters, exports and detail read one
 // shape. Pure.
 
+import { listOf } from "../../api/resources/rest-resource";
 import { asText, numberOr, recordBasics, recordTail, textList, textOrNone, valueOr, type RecordTail } from "./record-fields";
 
 export type SupportIncident = {
@@ -99,8 +100,4 @@ export function normalizeIncident(raw: unknown, now: Date = new Date()): Support
 }
 
 // A list may come plain or inside an envelope's `data`.
-export function recordsOf(data: unknown): unknown[] {
-  if (Array.isArray(data)) return data;
-  const inner = data && typeof data === "object" ? (data as { data?: unknown }).data : undefined;
-  return Array.isArray(inner) ? inner : [];
-}
+export const recordsOf = (data: unknown): unknown[] => listOf(data);

@@ -6,7 +6,7 @@
 // learn which of them were stored after all, and only those are announced.
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import type { TFunction } from "i18next";
-import { useCallback, useRef, useState } from "react";
+import { useCallback } from "react";
 import { useTranslation } from "react-i18next";
 
 import { ApiError } from "../../api/api-error";
@@ -14,6 +14,7 @@ import type { Employee } from "../../api/records/people";
 import type { HoursMap, TimeEntry } from "../../api/records/time";
 import { entityId } from "../../api/records/identity";
 import { markStale } from "../../api/resources/query-factories";
+import { useSingleRun } from "../../lib/use-single-run";
 import { employeesApi } from "../../api/resources/people/organisation";
 import { timeEntriesApi, TRACKED_TIME_KEYS } from "../../api/resources/time/time-entries";
 import { sendWindowEvent } from "../../windows/window-events";
@@ -84,21 +85,13 @@ export function useTaskTimeSave(employeeId: string | null | undefined): { saving
   const queryClient = useQueryClient();
   const { t } = useTranslation("performance");
   const ownId = useAuthStore((s) => s.employee?.id ?? null);
-  const [saving, setSaving] = useState(false);
-  const running = useRef(false);
+  const { running: saving, run } = useSingleRun();
   const save = useCallback(
     async (days: readonly TaskTimeDay[]) => {
-      if (!employeeId || running.current) return false;
-      running.current = true;
-      setSaving(true);
-      try {
-        return await saveTaskTimeDays(days, { employeeId, ownId, queryClient, t });
-      } finally {
-        running.current = false;
-        setSaving(false);
-      }
+      if (!employeeId) return false;
+      return (await run(() => saveTaskTimeDays(days, { employeeId, ownId, queryClient, t }))) ?? false;
     },
-    [employeeId, ownId, queryClient, t],
+    [employeeId, ownId, queryClient, t, run],
   );
   return { saving, save };
 }

@@ -23,7 +23,8 @@ import { PageHeader } from "../../ui/frame/page-header";
 import { Tabs } from "../../ui/frame/tabs";
 import { Select } from "../../ui/selects/select";
 import { entityId } from "../../api/records/identity";
-import { listItems, type ApprovalRecord } from "../../domains/approvals/approval-record";
+import { listOf } from "../../api/records/list-reply";
+import type { ApprovalRecord } from "../../domains/approvals/approval-record";
 import { usePendingDecisionsCount } from "../../domains/approvals/pending-decisions";
 import { rowApproveOpensDialog } from "../../domains/approvals/vocabulary";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
@@ -99,7 +100,7 @@ export function ApprovalsPage() {
   const names = new Map((employees.data ?? []).map((e) => [entityId(e), e.name ?? entityId(e)]));
   const nameOf = (id: unknown) => (id ? (names.get(String(id)) ?? String(id)) : "—");
 
-  const approvalList = listItems<ApprovalRecord>(approvals.data);
+  const approvalList = listOf<ApprovalRecord>(approvals.data);
   const leaveQuery = onPending ? (leader ? reviewable : null) : tab === "my-requests" ? own : null;
   const leaveList = (leaveQuery?.data ?? []) as TimeOffRequest[];
   const entries = tab === "pending" || tab === "my-requests" ? mergeEntries(approvalList, leaveList) : [];

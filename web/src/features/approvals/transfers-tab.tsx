@@ -6,7 +6,8 @@ import { useTranslation } from "react-i18next";
 
 import { useTransferRequests } from "../../api/resources/people/transfer-requests";
 import { AccentChip } from "../../domains/approvals/accent-chip";
-import { listItems, type TransferRecord } from "../../domains/approvals/approval-record";
+import { listOf } from "../../api/records/list-reply";
+import type { TransferRecord } from "../../domains/approvals/approval-record";
 import { relativeTime } from "../../domains/approvals/english-time";
 import { TransferRequestDialog, useTransferStatus } from "../../domains/approvals/transfer-request-dialog";
 import { isCancellable, isOwnTransfer, transferKey, transferTurn } from "../../domains/approvals/transfer-rules";
@@ -23,7 +24,7 @@ const GRID =
 export function useTransferLists() {
   const approver = useTransferRequests({ role: "approver" });
   const requester = useTransferRequests({ role: "requester" });
-  const transfers = mergeTransfers(listItems<TransferRecord>(approver.data), listItems<TransferRecord>(requester.data));
+  const transfers = mergeTransfers(listOf<TransferRecord>(approver.data), listOf<TransferRecord>(requester.data));
   return { transfers, loading: approver.isLoading || requester.isLoading };
 }
 

@@ -21,16 +21,7 @@ export function AwardsPageDialogs({ dialog, onClose, awards, exported }: AwardsP
     <>
       {award ? <AwardCertificateDialog award={award} onClose={onClose} /> : null}
       {dialog?.kind === "guide" ? <AwardsGuideDialog onClose={onClose} /> : null}
-      <ExportDialog
-        open={dialog?.kind === "export"}
-        onClose={onClose}
-        title={exported.title}
-        description={exported.description}
-        data={exported.data}
-        sections={exported.sections}
-        filename={exported.filename}
-        pdfTitle={exported.pdfTitle}
-      />
+      <ExportDialog open={dialog?.kind === "export"} onClose={onClose} {...exported} />
     </>
   );
 }

@@ -16,7 +16,7 @@ import { ClientsContent } from "./clients-content";
 import { clientExportSections, exportDescription } from "./clients-export";
 import { ClientsFilterBar } from "./clients-filter-bar";
 import { CLIENT_VIEWS, ClientsHeader, type ClientsView } from "./clients-header";
-import { boardClients, filterClients, NO_FILTERS, type ClientFilters } from "./clients-view";
+import { boardClients, keepFiltered, NO_FILTERS, sortClients, type ClientFilters } from "./clients-view";
 import { ClientStatsHeader } from "./list/client-stats-header";
 import { ClientSettingsPanel } from "./settings/client-settings-panel";
 import { useClientMove } from "./use-client-move";
@@ -37,7 +37,9 @@ export function ClientsPage() {
   const [dialog, setDialog] = useState<OpenDialog>("none");
   const move = useClientMove(data.clients, data.statuses, mayManage);
 
-  const filtered = useMemo(() => filterClients(data.clients, filters), [data.clients, filters]);
+  // Sorted once per read of the clients; a filter only keeps from them.
+  const sorted = useMemo(() => sortClients(data.clients), [data.clients]);
+  const filtered = useMemo(() => keepFiltered(sorted, filters), [sorted, filters]);
   const sections = useMemo(() => clientExportSections(t), [t]);
   const select = useCallback((clientId: string) => void navigate(`/clients/${encodeURIComponent(clientId)}`), [navigate]);
   const close = () => setDialog("none");

@@ -36,6 +36,7 @@ describe("filtering the clients", () => {
     ["search looks in the tags", { search: "commerce" }, ["harbor"]],
     ["a trailing blank is searched for", { search: "mill " }, []],
     ["a leading blank too", { search: " mill" }, ["mill"]],
+    ["a search never runs from one field into the next", { search: "foods\nharbor" }, []],
     ["status filter", { status: "archived" }, ["mill"]],
     ["tier filter", { tier: "gold" }, ["harbor", "lumen"]],
     ["both filters with a search", { tier: "gold", status: "active", search: "a" }, ["harbor"]],

@@ -15,25 +15,49 @@ export const NO_FILTERS: ClientFilters = { search: "", status: ALL, tier: ALL };
 // a text of blanks is no search.
 export const isSearching = (search: string) => search.trim() !== "";
 
+// A client's searched texts in lower case, worked out once per summary and
+// joined by a line break (a search box holds none): a search typed over
+// thousands of clients then looks once into one text per client.
+const FIELD_BREAK = "\n";
+const searchedText = new WeakMap<ClientSummary, string>();
+
+const fieldsOf = (client: ClientSummary) => [client.name, client.legal_name, client.industry, client.website, client.account_manager_name, ...client.tags];
+
+function textOf(client: ClientSummary): string {
+  let text = searchedText.get(client);
+  if (text === undefined) {
+    text = fieldsOf(client).join(FIELD_BREAK).toLowerCase();
+    searchedText.set(client, text);
+  }
+  return text;
+}
+
+// A text holding a line break could match across two fields in the joined
+// text: it is looked for field by field.
+function foundIn(client: ClientSummary, needle: string): boolean {
+  if (needle.includes(FIELD_BREAK)) return fieldsOf(client).some((field) => field.toLowerCase().includes(needle));
+  return textOf(client).includes(needle);
+}
+
 export function matchesSearch(client: ClientSummary, search: string): boolean {
-  if (!isSearching(search)) return true;
-  const needle = search.toLowerCase();
-  const fields = [client.name, client.legal_name, client.industry, client.website, client.account_manager_name, ...client.tags];
-  return fields.some((field) => field.toLowerCase().includes(needle));
+  return !isSearching(search) || foundIn(client, search.toLowerCase());
 }
 
 export const sortClients = (clients: readonly ClientSummary[]) => [...clients].sort((a, b) => b.total_revenue - a.total_revenue);
 
-export function filterClients(clients: readonly ClientSummary[], filters: ClientFilters): ClientSummary[] {
-  return sortClients(
-    clients.filter(
-      (c) =>
-        matchesSearch(c, filters.search) &&
-        (filters.status === ALL || c.status === filters.status) &&
-        (filters.tier === ALL || c.tier === filters.tier),
-    ),
+// The clients the filters keep, in the order given. The sort is stable, so
+// keeping from clients already sorted gives what sorting those kept would.
+export function keepFiltered(sorted: readonly ClientSummary[], filters: ClientFilters): ClientSummary[] {
+  const needle = isSearching(filters.search) ? filters.search.toLowerCase() : null;
+  return sorted.filter(
+    (c) =>
+      (filters.status === ALL || c.status === filters.status) &&
+      (filters.tier === ALL || c.tier === filters.tier) &&
+      (needle === null || foundIn(c, needle)),
   );
 }
+
+export const filterClients = (clients: readonly ClientSummary[], filters: ClientFilters): ClientSummary[] => keepFiltered(sortClients(clients), filters);
 
 export type ClientGroup = { status: ClientStatusConfig; clients: ClientSummary[] };
 

@@ -67,16 +67,7 @@ export function GoalsPageDialogs({ dialog, onDialogChange, goals, canManageGoals
         />
       ) : null}
       {dialog?.kind === "wizard" ? <CreateGoalWizard onClose={close} prefillUserId={dialog.ownerId} canEditGoals={canManageGoals} canManageTemplates={canManageTemplates} /> : null}
-      <ExportDialog
-        open={dialog?.kind === "export"}
-        onClose={close}
-        title={exported.title}
-        description={exported.description}
-        data={exported.data}
-        sections={exported.sections}
-        filename={exported.filename}
-        pdfTitle={exported.pdfTitle}
-      />
+      <ExportDialog open={dialog?.kind === "export"} onClose={close} {...exported} />
     </>
   );
 }

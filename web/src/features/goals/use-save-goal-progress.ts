@@ -3,11 +3,12 @@
 // history), then one PATCH; only a save that takes the goal to completed
 // posts its award and opens the celebration. The award's failure is not the
 // save's: it stays silent and the celebration still shows.
-import { useRef, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useCreateAward } from "../../api/resources/people/awards";
 import { goalsApi, useUpdateGoal } from "../../api/resources/people/goals";
+import { useSingleRun } from "../../lib/use-single-run";
 import { buildGoalLookups, toGoalView, type GoalView } from "../../domains/goals/goal-view";
 import { planProgressSave, type Celebration } from "../../domains/goals/progress/progress-plan";
 import { toast } from "../../ui/toast/toast-store";
@@ -26,9 +27,8 @@ export function useSaveGoalProgress(me: { id: string; name: string }, canManageG
   const { t } = useTranslation("goals");
   const updateGoal = useUpdateGoal();
   const createAward = useCreateAward();
-  const [saving, setSaving] = useState(false);
   // One click, one request: a second click before the first settles is ignored.
-  const inFlight = useRef(false);
+  const { running: saving, run } = useSingleRun();
   const [celebration, setCelebration] = useState<Celebration | null>(null);
 
   const save = async (goal: GoalView, value: number, note: string): Promise<boolean> => {
@@ -36,32 +36,29 @@ export function useSaveGoalProgress(me: { id: string; name: string }, canManageG
       toast.error(t("goalsPage.youDoNotHavePermissionUpdateGoal"));
       return false;
     }
-    if (inFlight.current) return false;
-    inFlight.current = true;
-    setSaving(true);
-    try {
-      const fresh = toGoalView(await goalsApi.getById(goal.id), NO_LOOKUPS);
-      // Names come from the list; what decides the save comes from the read.
-      const current: GoalView = { ...goal, ...pick(fresh), owner_id: fresh.owner_id || goal.owner_id };
-      const plan = planProgressSave({ goal: current, value, note, me, now: new Date(), t });
-      await updateGoal.mutateAsync({ id: goal.id, data: plan.body });
-      if (plan.award) {
-        try {
-          await createAward.mutateAsync(plan.award);
-        } catch {
-          // The goal is completed either way; the award is not the user's to retry.
+    const saved = await run(async () => {
+      try {
+        const fresh = toGoalView(await goalsApi.getById(goal.id), NO_LOOKUPS);
+        // Names come from the list; what decides the save comes from the read.
+        const current: GoalView = { ...goal, ...pick(fresh), owner_id: fresh.owner_id || goal.owner_id };
+        const plan = planProgressSave({ goal: current, value, note, me, now: new Date(), t });
+        await updateGoal.mutateAsync({ id: goal.id, data: plan.body });
+        if (plan.award) {
+          try {
+            await createAward.mutateAsync(plan.award);
+          } catch {
+            // The goal is completed either way; the award is not the user's to retry.
+          }
         }
+        if (plan.celebration) setCelebration(plan.celebration);
+        toast.success(t(plan.toastKey));
+        return true;
+      } catch {
+        toast.error(t("goalsPage.failedToUpdateProgress"));
+        return false;
       }
-      if (plan.celebration) setCelebration(plan.celebration);
-      toast.success(t(plan.toastKey));
-      return true;
-    } catch {
-      toast.error(t("goalsPage.failedToUpdateProgress"));
-      return false;
-    } finally {
-      inFlight.current = false;
-      setSaving(false);
-    }
+    });
+    return saved ?? false;
   };
 
   return { save, saving, celebration, dismissCelebration: () => setCelebration(null) };

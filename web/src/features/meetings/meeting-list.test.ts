@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 
 import { meetingOccurrencePath } from "../../domains/schedule/meeting-keys";
-import { firstLastInitials, meetingBadgeKind, meetingItemPath, meetingLists, meetingPeople, meetingStatusKind, type MeetingListItem } from "./meeting-list";
+import { firstLastInitials } from "../../lib/name-initials";
+import { meetingBadgeKind, meetingItemPath, meetingLists, meetingPeople, meetingStatusKind, type MeetingListItem } from "./meeting-list";
 
 const NOW = new Date("2026-03-10T12:00:00Z");
 const item = (title: string, start: string, end: string, session: MeetingListItem["session"] = null): MeetingListItem => ({

@@ -46,14 +46,6 @@ export function meetingPeople(item: MeetingListItem): MeetingPerson[] {
   return organizer ? [organizer, ...others] : others;
 }
 
-export function firstLastInitials(name: string | null | undefined): string {
-  const words = (name ?? "").trim().split(/\s+/u).filter(Boolean);
-  const first = (word: string) => Array.from(word)[0]!.toUpperCase();
-  if (words.length === 0) return "?";
-  if (words.length === 1) return first(words[0]!);
-  return first(words[0]!) + first(words[words.length - 1]!);
-}
-
 export type MeetingBadgeKind = "meeting" | "training" | "standup" | "planning";
 
 export function meetingBadgeKind(item: Pick<MeetingListItem, "type" | "format" | "meeting_format">): MeetingBadgeKind {

@@ -4,11 +4,11 @@ import { format } from "date-fns";
 import { Bot } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
+import { firstLastInitials } from "../../lib/name-initials";
 import { Tooltip } from "../../ui/blocks/tooltip";
 import { dateLocale } from "../../lib/date-locale";
 import { cn } from "../../lib/cn";
 import {
-  firstLastInitials,
   meetingBadgeKind,
   meetingStatusKind,
   type MeetingBadgeKind,

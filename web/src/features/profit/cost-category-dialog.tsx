@@ -5,12 +5,13 @@ import { CartesianGrid, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YA
 
 import { cn } from "../../lib/cn";
 import { formatMoney } from "../../lib/money-format";
-import { FillBar, ProfitDialogFrame, SummaryBlock } from "./profit-dialog-frame";
+import { ProfitDialogFrame, SummaryBlock } from "./profit-dialog-frame";
 import { formatThousands, thousandTicks } from "./profit-format";
 import { COLORS, axisTick, figures } from "./profit-colors";
 import { oneDecimalText, shareOf } from "./profit-numbers";
 import { SectionLabel, TintedPill } from "./profit-widgets";
 import type { CostCategory } from "./profit-report";
+import { ShareList } from "./share-list";
 
 export type CostCategoryDialogProps = { category: CostCategory | null; totalCosts: number; currency: string; onClose: () => void };
 
@@ -34,16 +35,7 @@ export function CostCategoryDialog({ category, totalCosts, currency, onClose }: 
       <SummaryBlock label={t("totalCost")} amount={money(category.amount)} color={COLORS.costs} line={t("pctOfTotalCosts", { pct: share })} />
       <section>
         <SectionLabel>{t("subcategoriesLabel")}</SectionLabel>
-        <ul className="flex flex-col gap-1.5 text-sm">
-          {category.subcategories.map((s) => (
-            <li key={s.name} className="flex items-center gap-3">
-              <span className="min-w-0 flex-1 truncate">{s.name}</span>
-              <FillBar percent={s.percentage} color={COLORS.costs} className="h-1.5 w-16 shrink-0" />
-              <span className={cn("w-12 shrink-0 text-right text-xs text-muted-foreground", figures)}>{s.percentage}%</span>
-              <span className={cn("w-28 shrink-0 text-right", figures)}>{money(s.amount)}</span>
-            </li>
-          ))}
-        </ul>
+        <ShareList items={category.subcategories} color={COLORS.costs} barWidth="w-16" money={money} />
       </section>
       <section>
         <SectionLabel>{t("lineItems")}</SectionLabel>

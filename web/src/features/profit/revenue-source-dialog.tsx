@@ -3,14 +3,14 @@ import { TrendingUp } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { Bar, BarChart, CartesianGrid, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 
-import { cn } from "../../lib/cn";
 import { formatMoney } from "../../lib/money-format";
-import { FillBar, ProfitDialogFrame, SummaryBlock } from "./profit-dialog-frame";
+import { ProfitDialogFrame, SummaryBlock } from "./profit-dialog-frame";
 import { formatThousands, thousandTicks } from "./profit-format";
 import { COLORS, TREND_STYLES, axisTick, figures } from "./profit-colors";
 import { oneDecimalText, shareOf } from "./profit-numbers";
 import { SectionLabel, TintedPill } from "./profit-widgets";
 import type { RevenueSource } from "./profit-report";
+import { ShareList } from "./share-list";
 
 export type RevenueSourceDialogProps = { source: RevenueSource | null; totalRevenue: number; currency: string; onClose: () => void };
 
@@ -50,16 +50,7 @@ export function RevenueSourceDialog({ source, totalRevenue, currency, onClose }:
       </section>
       <section>
         <SectionLabel>{t("topClients")}</SectionLabel>
-        <ul className="flex flex-col gap-1.5 text-sm">
-          {source.topClients.map((c) => (
-            <li key={c.name} className="flex items-center gap-3">
-              <span className="min-w-0 flex-1 truncate">{c.name}</span>
-              <FillBar percent={c.percentage} color={COLORS.revenue} className="h-1.5 w-20 shrink-0" />
-              <span className={cn("w-12 shrink-0 text-right text-xs text-muted-foreground", figures)}>{c.percentage}%</span>
-              <span className={cn("w-28 shrink-0 text-right", figures)}>{money(c.amount)}</span>
-            </li>
-          ))}
-        </ul>
+        <ShareList items={source.topClients} color={COLORS.revenue} barWidth="w-20" money={money} />
       </section>
       <section>
         <SectionLabel>{t("topProjects")}</SectionLabel>

@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 
 import { entityId, idText } from "../../api/records/identity";
 import type { EmployeeProfile, Team } from "../../api/records/people";
-import { memberInitials } from "../../domains/people/team-figures/member-activity";
+import { firstLastInitials } from "../../lib/name-initials";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { Modal } from "../../ui/dialogs/modal";
 import { PresenceBadge } from "../../ui/status/presence-badge";
@@ -43,7 +43,7 @@ export function RoleEmployeesDialog({ open, onClose, roleName, employees, teams 
                 <td className="py-2 pr-3">
                   <div className="flex items-center gap-2">
                     <span aria-hidden="true" className="flex h-8 w-8 shrink-0 items-center justify-center rounded-full bg-muted text-xs font-semibold text-muted-foreground">
-                      {memberInitials(e.name)}
+                      {firstLastInitials(e.name)}
                     </span>
                     <div className="min-w-0">
                       <p className="truncate font-medium text-foreground">{e.name}</p>

@@ -7,7 +7,8 @@ import { useTranslation } from "react-i18next";
 
 import { useDepartments } from "../../api/resources/people/organisation";
 import { DismissedEmployeesDialog } from "../../domains/people/offboarding/dismissed-employees-dialog";
-import { idOf, listOf } from "../../domains/people/offboarding/people-pool";
+import { listOf } from "../../api/records/list-reply";
+import { idOf } from "../../domains/people/offboarding/people-pool";
 import { UnassignedEmployeesDialog } from "../../domains/people/offboarding/unassigned-employees-dialog";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import type { ActionItem } from "../../ui/frame/action-item";

@@ -69,14 +69,17 @@ it("steps only the counter each second; the rest of the bar renders again at a c
   const settled = renders.bar;
   const sent = () => fake.sent.filter((s) => s.event === "timer-update").map((s) => s.payload);
 
+  const told = sent().length;
   await act(async () => void (await vi.advanceTimersByTimeAsync(3_000)));
   expect(screen.getByRole("timer").textContent).toBe("00:00:13");
   expect(renders.bar).toBe(settled);
-  // The other windows still hear every step.
-  expect(sent().at(-1)).toEqual({ activityState: "productive", elapsedSeconds: 13, isRunning: true });
+  // The other windows are not told each step: they count from the origin they heard.
+  expect(sent()).toHaveLength(told);
+  const origin = (sent().at(-1) as { countOrigin: number }).countOrigin;
+  expect(Math.floor((Date.now() - origin) / 1000)).toBe(13);
 
   act(() => useTimerStore.setState({ activityState: "idle", currentStateStartTime: Date.now() }));
   expect(renders.bar).toBeGreaterThan(settled);
   expect(screen.getByRole("timer").textContent).toBe("00:00:40");
-  expect(sent().at(-1)).toEqual({ activityState: "idle", elapsedSeconds: 40, isRunning: true });
+  expect(sent().at(-1)).toEqual({ activityState: "idle", elapsedSeconds: 40, isRunning: true, countOrigin: Date.now() - 40_000 });
 });

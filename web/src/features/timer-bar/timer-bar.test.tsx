@@ -60,7 +60,11 @@ describe("the bar's states", () => {
     await pass(2_000);
     expect(counter()).toBe("00:01:01");
     expect(flushes).toBe(1);
-    expect(sent("timer-update").at(-1)).toEqual({ activityState: "productive", elapsedSeconds: 61, isRunning: true });
+    // Told once, with the count's origin; the other windows count on from it.
+    expect(sent("timer-update")).toHaveLength(1);
+    const told = sent("timer-update")[0] as { activityState: string; elapsedSeconds: number; isRunning: boolean; countOrigin: number };
+    expect(told).toMatchObject({ activityState: "productive", elapsedSeconds: 58, isRunning: true });
+    expect(Math.floor((Date.now() - told.countOrigin) / 1000)).toBe(61);
   });
 
   it("shows the new state's seconds at a state change, and stops counting when running ends", async () => {

@@ -1,19 +1,24 @@
 // The bar's counter while the engine runs: the counter loop steps the engine
 // (on animation frames while the window is lively, else once a second) and
 // shows today's seconds in the current state; the value is refreshed on every
-// state change too. Each change of state, shown seconds or running goes out
-// to all windows as `timer-update`. The seconds live in a cell that only the
+// state change too. Each change of state or running, and each jump of the
+// count, goes out to all windows as `timer-update` with the count's origin on
+// the wall clock; the seconds that merely move on are not sent, a listener
+// counts them from the origin. The seconds live in a cell that only the
 // counter reads, so the bar around it does not render at each step. Single
 // event loop; the loop and its listeners end when running ends or the bar
 // goes away.
 import { useEffect, useState } from "react";
 
+import { countOrigin } from "../../timer/count-origin";
 import { env } from "../../timer/environment";
 import { useTimerStore } from "../../timer/timer-store";
+import { trustedNow } from "../../timer/trusted-clock";
 import { sendWindowEvent } from "../../windows/window-events";
 import { createCounter } from "./counter";
 import { startCounterLoop, type LoopHost } from "./counter-loop";
 import { createSecondsCell, type SecondsCell } from "./seconds-cell";
+import { createTimerUpdateSender } from "./timer-update-sender";
 
 export function pageLoopHost(): LoopHost {
   return {
@@ -60,7 +65,11 @@ export function useCounter(): SecondsCell {
   }, [running, cell]);
 
   useEffect(() => {
-    const tell = () => sendWindowEvent("timer-update", { activityState, elapsedSeconds: cell.get(), isRunning: running });
+    const send = createTimerUpdateSender((update) => sendWindowEvent("timer-update", update));
+    const tell = () => {
+      const origin = running ? countOrigin(useTimerStore.getState(), trustedNow(), env.wallNow()) : null;
+      send({ activityState, elapsedSeconds: cell.get(), isRunning: running, ...(origin === null ? {} : { countOrigin: origin }) });
+    };
     tell();
     return cell.subscribe(tell);
   }, [activityState, running, cell]);

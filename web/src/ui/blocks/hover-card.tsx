@@ -17,30 +17,34 @@ export function HoverCard({ content, width = 240, children, className = "inline-
   const ref = useRef<HTMLSpanElement | null>(null);
   const [placed, setPlaced] = useState<Placed | null>(null);
   const hide = () => setPlaced(null);
-  useCloseOnScroll(placed !== null, hide);
   const show = () => {
     if (ref.current) setPlaced(hoverCardPosition(boxOf(ref.current), width, viewportOf()));
   };
   return (
     <span ref={ref} className={className} onPointerEnter={show} onPointerLeave={hide}>
       {children}
-      {placed
-        ? createPortal(
-            <div
-              role="tooltip"
-              data-placement={placed.above ? "above" : "below"}
-              className={cn(
-                "pointer-events-none fixed -translate-x-1/2 rounded-lg border border-border bg-card p-3 text-xs text-card-foreground shadow-floating",
-                placed.above && "-translate-y-full",
-              )}
-              style={{ zIndex: layer.floating, top: placed.top, left: placed.centre, width }}
-            >
-              {content}
-            </div>,
-            document.body,
-          )
-        : null}
+      {placed ? <OpenCard placed={placed} width={width} onClose={hide} content={content} /> : null}
     </span>
+  );
+}
+
+// The open card and its watch on scrolls: a list of many rows, each with
+// its cards, mounts no listener for the cards nobody points at.
+function OpenCard({ placed, width, onClose, content }: { placed: Placed; width: number; onClose: () => void; content: ReactNode }) {
+  useCloseOnScroll(true, onClose);
+  return createPortal(
+    <div
+      role="tooltip"
+      data-placement={placed.above ? "above" : "below"}
+      className={cn(
+        "pointer-events-none fixed -translate-x-1/2 rounded-lg border border-border bg-card p-3 text-xs text-card-foreground shadow-floating",
+        placed.above && "-translate-y-full",
+      )}
+      style={{ zIndex: layer.floating, top: placed.top, left: placed.centre, width }}
+    >
+      {content}
+    </div>,
+    document.body,
   );
 }
 

@@ -1,5 +1,5 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
-import { useMemo } from "react";
+import { useLayoutEffect, useMemo } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { useRowWindow } from "./use-row-window";
@@ -70,5 +70,46 @@ describe("useRowWindow on a page of many blocks", () => {
     expect(screen.getByText("b-5")).toBeInTheDocument();
     expect(screen.getByText("b-24")).toBeInTheDocument();
     expect(screen.queryByText("c-0")).toBeNull();
+  });
+});
+
+// A block that notes how many rows each of its drawings committed.
+function CountedBlock({ name, drawings }: { name: string; drawings: number[] }) {
+  const keys = useMemo(() => Array.from({ length: ROWS }, (_, i) => `${name}-${i}`), [name]);
+  const win = useRowWindow({ keys, guessPx: ROW_PX, marginPx: 100, marginLater: true });
+  useLayoutEffect(() => {
+    drawings.push(win.rows.length);
+  });
+  return (
+    <div ref={win.body} data-block="list">
+      {win.rows.map(({ index }) => (
+        <div key={keys[index]} ref={win.row} data-window-key={keys[index]}>
+          {keys[index]}
+        </div>
+      ))}
+    </div>
+  );
+}
+
+describe("useRowWindow drawing the margin later", () => {
+  it("draws its first rows with their margin at once, and a new list's rows in sight before their margin", async () => {
+    layOut({ list: 0 });
+    const drawings: number[] = [];
+    const page = (name: string) => (
+      <div data-page="" style={{ overflowY: "auto" }}>
+        <CountedBlock name={name} drawings={drawings} />
+      </div>
+    );
+    const { rerender } = render(page("a"));
+    // In sight: 400 px of 20 px rows; the margin adds 100 px below them.
+    expect(drawings).toEqual([0, (VIEW_PX + 100) / ROW_PX]);
+    expect(screen.getByText("a-24")).toBeInTheDocument();
+
+    drawings.length = 0;
+    await act(async () => rerender(page("b")));
+    expect(drawings[0]).toBe(VIEW_PX / ROW_PX);
+    expect(drawings.at(-1)).toBe((VIEW_PX + 100) / ROW_PX);
+    expect(screen.getByText("b-24")).toBeInTheDocument();
+    expect(screen.queryByText("a-0")).toBeNull();
   });
 });

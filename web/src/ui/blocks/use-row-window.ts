@@ -24,6 +24,11 @@ export type RowWindowOptions = {
   keys: readonly string[];
   guessPx: number;
   marginPx?: number;
+  // A new list of rows in a block already drawn (a filter typed, a sort
+  // chosen) is first drawn only where it can be seen, and its margin a
+  // moment later as a transition, so the rows in sight are on screen after
+  // the work of a screenful. The block's first rows still come at once.
+  marginLater?: boolean;
 };
 
 export type RowWindow<T extends HTMLElement> = {
@@ -79,27 +84,47 @@ function visibleBand(el: HTMLElement, clips: readonly HTMLElement[], event?: Eve
   return { top: top - own, bottom: bottom - own };
 }
 
-export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, guessPx, marginPx = 600 }: RowWindowOptions): RowWindow<T> {
+type Span = { start: number; end: number };
+
+// The rows placed with their margin, for the list of keys they were placed
+// for, and the rows of them in sight when they were.
+type Placed = Span & { seen: Span; keys: readonly string[] | null };
+
+const NOTHING: Placed = { start: 0, end: 0, seen: { start: 0, end: 0 }, keys: null };
+
+const sameSpan = (a: Span, b: Span) => a.start === b.start && a.end === b.end;
+
+export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, guessPx, marginPx = 600, marginLater = false }: RowWindowOptions): RowWindow<T> {
   const measured = useRef(new Map<string, number>());
   const [measures, setMeasures] = useState(0);
   const offsets = useMemo(() => rowOffsets(rowHeights(keys, measured.current, guessPx)), [keys, guessPx, measures]);
-  const [range, setRange] = useState({ start: 0, end: 0 });
+  const [placedRows, setPlaced] = useState<Placed>(NOTHING);
   const element = useRef<T | null>(null);
   const clips = useRef<HTMLElement[]>([]);
   const [focused, setFocused] = useState<string | null>(null);
-  const latest = useRef({ offsets, marginPx, placed: false });
-  latest.current = { ...latest.current, offsets, marginPx };
+  const latest = useRef({ offsets, keys, marginPx, guessPx, marginLater, placed: false });
+  latest.current = { ...latest.current, offsets, keys, marginPx, guessPx, marginLater };
 
   const place = useCallback((event?: Event) => {
     const el = element.current;
     if (!el) return;
-    const { offsets: at, marginPx: margin, placed } = latest.current;
+    const { offsets: at, keys: placedFor, marginPx: margin, marginLater: later, placed } = latest.current;
     const band = visibleBand(el, clips.current, event);
-    const next = rowsInBand(at, band.top - margin, band.bottom + margin);
-    const set = () => setRange((r) => (r.start === next.start && r.end === next.end ? r : next));
-    // The first rows come at once; later moves of the window wait their turn.
-    if (placed) startTransition(set);
-    else set();
+    const seen = rowsInBand(at, band.top, band.bottom);
+    const next: Placed = { ...rowsInBand(at, band.top - margin, band.bottom + margin), seen, keys: placedFor };
+    const set = () => setPlaced((r) => (sameSpan(r, next) && sameSpan(r.seen, seen) && r.keys === placedFor ? r : next));
+    if (later && placed) {
+      // Until the margin of these rows is drawn, the rows in sight are, at
+      // once, wherever the list now stands.
+      setPlaced((r) => (r.keys === placedFor || sameSpan(r.seen, seen) ? r : { ...r, seen }));
+      startTransition(set);
+    } else if (placed) {
+      // Later moves of the window wait their turn.
+      startTransition(set);
+    } else {
+      // The first rows come at once.
+      set();
+    }
     latest.current.placed = true;
   }, []);
 
@@ -112,9 +137,12 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
             const target = entry.target as HTMLElement;
             const key = target.getAttribute(ROW_KEY_ATTRIBUTE);
             const height = target.offsetHeight;
-            if (key === null || height === 0 || Math.abs((measured.current.get(key) ?? -1) - height) < 0.5) continue;
+            if (key === null || height === 0) continue;
+            // A row as tall as the offsets already took it to be changes
+            // nothing: no second drawing and measuring of the block.
+            const assumed = measured.current.get(key) ?? latest.current.guessPx;
             measured.current.set(key, height);
-            changed = true;
+            if (Math.abs(assumed - height) >= 0.5) changed = true;
           }
           if (changed) setMeasures((n) => n + 1);
         }),
@@ -165,6 +193,8 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
   );
 
   const kept = useMemo(() => (focused === null ? -1 : keys.indexOf(focused)), [keys, focused]);
+  // A list whose margin is still to come is drawn where it was in sight.
+  const range = marginLater && placedRows.keys !== null && placedRows.keys !== keys ? placedRows.seen : placedRows;
   const drawn = useMemo(() => rowsToDraw(offsets, range, kept), [offsets, range, kept]);
   return { body, ...drawn, row };
 }

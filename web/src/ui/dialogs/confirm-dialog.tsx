@@ -8,9 +8,8 @@ import { AlertTriangle } from "lucide-react";
 import { useId, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { cn } from "../../lib/cn";
-import { buttonDanger, buttonPrimary, buttonSecondary, buttonWarning, dialogCard } from "../design/recipes";
-import { DialogLayer } from "./dialog-layer";
+import { buttonDanger, buttonPrimary, buttonSecondary, buttonWarning } from "../design/recipes";
+import { DialogPanel } from "./dialog-panel";
 
 export type ConfirmVariant = "danger" | "success" | "warning";
 
@@ -62,50 +61,42 @@ function OpenConfirmDialog({
   };
 
   return (
-    <DialogLayer
+    <DialogPanel
       onClose={onClose}
-      className="items-center justify-center px-4"
+      layerClassName="items-center justify-center px-4"
       initialFocus={(root) => root.querySelector<HTMLElement>("[data-confirm-cancel]")}
+      role="alertdialog"
+      labelledBy={titleId}
+      describedBy={description ? descriptionId : undefined}
+      className="flex max-h-[80vh] w-full max-w-[28rem] flex-col gap-3 p-5"
     >
-      {(panelRef) => (
-        <div
-          ref={panelRef}
-          role="alertdialog"
-          aria-modal="true"
-          tabIndex={-1}
-          aria-labelledby={titleId}
-          aria-describedby={description ? descriptionId : undefined}
-          className={cn(dialogCard, "flex max-h-[80vh] w-full max-w-[28rem] flex-col gap-3 p-5 outline-none")}
-        >
-          <h2 id={titleId} className="text-lg font-semibold text-foreground">
-            {title}
-          </h2>
-          {description ? (
-            <div id={descriptionId} className="max-h-[50vh] overflow-y-auto text-sm whitespace-pre-line text-muted-foreground">
-              {description}
-            </div>
-          ) : null}
-          {warning ? (
-            <div className="flex gap-2 rounded-md border border-amber/40 bg-amber/10 p-3 text-sm text-foreground">
-              <AlertTriangle aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-amber" />
-              <div className="min-w-0">{warning}</div>
-            </div>
-          ) : null}
-          {error ? (
-            <p role="alert" className="rounded-md border border-destructive/40 bg-destructive/10 p-3 text-sm text-foreground">
-              {error}
-            </p>
-          ) : null}
-          <div className="mt-2 flex justify-end gap-2">
-            <button type="button" data-confirm-cancel="" className={buttonSecondary} onClick={onClose}>
-              {t("cancel")}
-            </button>
-            <button type="button" className={confirmClass(variant)} disabled={disabled} onClick={confirm}>
-              {confirmLabel ?? t("delete")}
-            </button>
-          </div>
+      <h2 id={titleId} className="text-lg font-semibold text-foreground">
+        {title}
+      </h2>
+      {description ? (
+        <div id={descriptionId} className="max-h-[50vh] overflow-y-auto text-sm whitespace-pre-line text-muted-foreground">
+          {description}
         </div>
-      )}
-    </DialogLayer>
+      ) : null}
+      {warning ? (
+        <div className="flex gap-2 rounded-md border border-amber/40 bg-amber/10 p-3 text-sm text-foreground">
+          <AlertTriangle aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-amber" />
+          <div className="min-w-0">{warning}</div>
+        </div>
+      ) : null}
+      {error ? (
+        <p role="alert" className="rounded-md border border-destructive/40 bg-destructive/10 p-3 text-sm text-foreground">
+          {error}
+        </p>
+      ) : null}
+      <div className="mt-2 flex justify-end gap-2">
+        <button type="button" data-confirm-cancel="" className={buttonSecondary} onClick={onClose}>
+          {t("cancel")}
+        </button>
+        <button type="button" className={confirmClass(variant)} disabled={disabled} onClick={confirm}>
+          {confirmLabel ?? t("delete")}
+        </button>
+      </div>
+    </DialogPanel>
   );
 }

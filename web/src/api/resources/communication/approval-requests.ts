@@ -9,7 +9,7 @@ import { idText, withId } from "../../records/identity";
 import type { CountReply } from "../../records/replies";
 import { seg, type QueryParams } from "../../url";
 import { aiEmployeeKeys } from "../people/ai-employees";
-import { changeHook, countOf, markStale, POLL_120_S, type ReadOptions } from "../query-factories";
+import { changeHook, countOf, listHook, markStale, POLL_120_S, type ReadOptions } from "../query-factories";
 import { listOf, pageResource, type Id } from "../rest-resource";
 import { projectAssignmentKeys } from "../work/project-assignments";
 import { projectKeys } from "../work/projects";
@@ -57,21 +57,9 @@ export const approvalRequestsApi = {
 
 export const APPROVAL_DECISION_MUTATION_KEY = ["approvalDecision"] as const;
 
-export function useApprovalRequests(params?: QueryParams, options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...approvalRequestKeys.all, params],
-    queryFn: () => approvalRequestsApi.getAll(params),
-    enabled: options.enabled ?? true,
-  });
-}
+export const useApprovalRequests = listHook(approvalRequestKeys.all, approvalRequestsApi.getAll);
 
-export function useAllApprovalRequests(params?: QueryParams, options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...approvalRequestKeys.all, "all", params],
-    queryFn: () => approvalRequestsApi.getAllPages(params),
-    enabled: options.enabled ?? true,
-  });
-}
+export const useAllApprovalRequests = listHook([...approvalRequestKeys.all, "all"] as const, approvalRequestsApi.getAllPages);
 
 
 export function useApprovalRequest(id: Id | null | undefined, enabled = true) {
@@ -100,13 +88,7 @@ export function useApprovalPendingCount(options: ReadOptions = {}) {
   });
 }
 
-export function useOverseenApprovals(params?: QueryParams, options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...approvalRequestKeys.all, "overseer", params],
-    queryFn: () => approvalRequestsApi.getOverseen(params),
-    enabled: options.enabled ?? true,
-  });
-}
+export const useOverseenApprovals = listHook([...approvalRequestKeys.all, "overseer"] as const, approvalRequestsApi.getOverseen);
 
 export function useApprovalHolds(enabled = true) {
   return useQuery({

@@ -4,9 +4,9 @@ import { useQuery } from "@tanstack/react-query";
 
 import { apiClient } from "../../client";
 import type { TransferRequest } from "../../records/people";
-import { seg, type QueryParams } from "../../url";
+import { seg } from "../../url";
 import { notificationKeys } from "../communication/notifications";
-import { changeHook, POLL_120_S, type ReadOptions } from "../query-factories";
+import { changeHook, listHook, POLL_120_S } from "../query-factories";
 import { pageResource, type Id } from "../rest-resource";
 import { departmentKeys, employeeKeys, teamKeys } from "./organisation";
 
@@ -28,13 +28,7 @@ export const transferRequestsApi = {
   cancel: (id: Id) => apiClient.post<TransferRequest>(`/transfer-requests/${seg(id)}/cancel`, {}),
 };
 
-export function useTransferRequests(params?: QueryParams, options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...transferRequestKeys.all, params],
-    queryFn: () => transferRequestsApi.getAll(params),
-    enabled: options.enabled ?? true,
-  });
-}
+export const useTransferRequests = listHook(transferRequestKeys.all, transferRequestsApi.getAll);
 
 export function useActiveTransferRequests() {
   const approver = useQuery({

@@ -3,9 +3,9 @@ import { useQuery } from "@tanstack/react-query";
 
 import { apiClient } from "../../client";
 import type { CalendarEvent } from "../../records/time";
-import { seg, type QueryParams } from "../../url";
+import { seg } from "../../url";
 import { meetingKeys } from "../communication/meetings";
-import { changeHook, type ReadOptions, type UpdateVariables } from "../query-factories";
+import { changeHook, listHook, type UpdateVariables } from "../query-factories";
 import { idPageResource, type Id } from "../rest-resource";
 
 export const eventKeys = { all: ["events"] } as const;
@@ -44,10 +44,4 @@ export const useDeleteEvent = changeHook(
 export const useLeaveEvent = changeHook((id: Id) => eventsApi.leave(id), eventStale);
 
 // Repeating events arrive already expanded into their occurrences.
-export function useEvents(params?: QueryParams, options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...eventKeys.all, "all", params],
-    queryFn: () => eventsApi.getAllPages(params),
-    enabled: options.enabled ?? true,
-  });
-}
+export const useEvents = listHook([...eventKeys.all, "all"] as const, eventsApi.getAllPages);

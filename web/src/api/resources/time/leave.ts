@@ -36,13 +36,7 @@ export const useUpdateLeaveType = leaveTypeChanges.useUpdate;
 export const useDeleteLeaveType = leaveTypeChanges.useDelete;
 
 
-export function useAllTimeOffRequests(params?: QueryParams, options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...timeOffRequestKeys.all, "all", params],
-    queryFn: () => timeOffRequestsApi.getAllPages(params),
-    enabled: options.enabled ?? true,
-  });
-}
+export const useAllTimeOffRequests = listHook([...timeOffRequestKeys.all, "all"] as const, timeOffRequestsApi.getAllPages);
 
 export function useReviewableTimeOffCount(options: ReadOptions = {}) {
   return useQuery({
@@ -81,10 +75,4 @@ export function useTimeOffRequests(params?: QueryParams, options: ReadOptions = 
 }
 
 // Every page, for views that must not miss the balances beyond the first.
-export function useAllLeaveBalances(params?: QueryParams, options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...leaveBalanceKeys.all, "all", params],
-    queryFn: () => leaveBalancesApi.getAllPages(params),
-    enabled: options.enabled ?? true,
-  });
-}
+export const useAllLeaveBalances = listHook([...leaveBalanceKeys.all, "all"] as const, leaveBalancesApi.getAllPages);

@@ -6,7 +6,7 @@ import { apiClient } from "../../client";
 import { idText, withId } from "../../records/identity";
 import type { AssignedShift, ShiftTemplate } from "../../records/time";
 import type { QueryParams } from "../../url";
-import { changeHook, crudHooks, type ReadOptions, type UpdateVariables } from "../query-factories";
+import { changeHook, crudHooks, listHook, type ReadOptions, type UpdateVariables } from "../query-factories";
 import { mapPage, pageResource, type Id, type PageReply } from "../rest-resource";
 
 export const shiftTemplateKeys = { all: ["shiftTemplates"] } as const;
@@ -58,13 +58,7 @@ export const useCreateShiftTemplate = templates.useCreate;
 export const useUpdateShiftTemplate = templates.useUpdate;
 export const useDeleteShiftTemplate = templates.useDelete;
 
-export function useAssignedShifts(params?: QueryParams, options: ReadOptions = {}) {
-  return useQuery({
-    queryKey: [...assignedShiftKeys.all, "all", params],
-    queryFn: () => assignedShiftsApi.getAllPages(params),
-    enabled: options.enabled ?? true,
-  });
-}
+export const useAssignedShifts = listHook([...assignedShiftKeys.all, "all"] as const, assignedShiftsApi.getAllPages);
 
 // The one-page form keeps showing the previous result while the next loads.
 export function useAssignedShiftsPage(params?: QueryParams, options: ReadOptions = {}) {

@@ -1,13 +1,12 @@
 // `AwardCertificateDialog`: one award as a certificate in its tier's colour,
 // shared as an e-mail draft or saved as a PDF. The awards page owns which
-// award is open; the dialog holds only whether its share menu is open (and,
-// while an action runs, that a second click must not start it again).
-import { useCallback, useRef, useState } from "react";
+// award is open; the dialog holds only, while an action runs, that a second
+// click must not start it again.
 import { useTranslation } from "react-i18next";
 
+import { useSingleRun } from "../../../lib/use-single-run";
 import { useAuthStore } from "../../../stores/auth-store";
-import { DialogCloseButton } from "../../../ui/dialogs/dialog-panel";
-import { DialogLayer } from "../../../ui/dialogs/dialog-layer";
+import { DialogCloseButton, DialogPanel } from "../../../ui/dialogs/dialog-panel";
 import { usePermissions } from "../../people/permissions/use-permissions";
 import { awardIcon, type AwardView } from "../award-view";
 import { TIER_LOOK_CLASSES } from "../rarity/award-rarity";
@@ -24,9 +23,7 @@ export function AwardCertificateDialog({ award, onClose }: AwardCertificateDialo
   const { t } = useTranslation(["awards", "common", "goals"]);
   const viewerId = useAuthStore((s) => s.employee?.id ?? "");
   const atLeastTeamLeader = usePermissions().isAtLeast("teamLeader");
-  const [menuOpen, setMenuOpen] = useState(false);
-  const [busy, setBusy] = useState(false);
-  const running = useRef(false);
+  const { running: busy, run } = useSingleRun();
 
   // Worked out at every draw, so a fresh award or a language switch shows at once.
   const content = certificateContent(award, (key, options) => t(key, options ?? {}) as string, { id: viewerId, atLeastTeamLeader });
@@ -40,50 +37,27 @@ export function AwardCertificateDialog({ award, onClose }: AwardCertificateDialo
     errorTitle: t("common:errorTitle", "Error"),
   };
 
-  const run = async (action: () => Promise<void>) => {
-    if (running.current) return;
-    running.current = true;
-    setBusy(true);
-    try {
-      await action();
-    } finally {
-      running.current = false;
-      setBusy(false);
-    }
-  };
-  const onMenuOpenChange = useCallback((open: boolean) => setMenuOpen(open), []);
   const Icon = awardIcon(award.icon);
 
   return (
-    <DialogLayer onClose={onClose} className="items-center justify-center p-4">
-      {(panelRef) => (
-        <div
-          ref={panelRef}
-          role="dialog"
-          aria-modal="true"
-          tabIndex={-1}
-          aria-label={`${content.title} — award detail`}
-          className={`${TIER_LOOK_CLASSES[content.tier]} relative flex max-h-[calc(100vh-80px)] w-[760px] max-w-full flex-col overflow-hidden rounded-2xl border-2 border-[var(--tier)] bg-card text-card-foreground shadow-floating outline-none sm:flex-row`}
-        >
-          <div className="absolute top-2 right-2 z-10">
-            <DialogCloseButton onClose={onClose} />
-          </div>
-          <CertificateHero icon={Icon} tierLabel={content.tierLabel} serial={content.serial} />
-          <div className="flex min-h-0 min-w-0 flex-1 flex-col gap-4 overflow-y-auto p-6 pt-8">
-            <CertificateDetails award={award} content={content} currencyCode={award.monetary_currency} />
-            <CertificateShare
-              menuOpen={menuOpen}
-              onMenuOpenChange={onMenuOpenChange}
-              busy={busy}
-              onShareByEmail={() => {
-                setMenuOpen(false);
-                void run(() => shareAwardByEmail(content, toasts));
-              }}
-              onDownload={() => void run(() => downloadAwardPdf(content, toasts))}
-            />
-          </div>
-        </div>
-      )}
-    </DialogLayer>
+    <DialogPanel
+      onClose={onClose}
+      layerClassName="items-center justify-center p-4"
+      label={`${content.title} — award detail`}
+      className={`${TIER_LOOK_CLASSES[content.tier]} relative flex max-h-[calc(100vh-80px)] w-[760px] max-w-full flex-col overflow-hidden border-2 border-[var(--tier)] sm:flex-row`}
+    >
+      <div className="absolute top-2 right-2 z-10">
+        <DialogCloseButton onClose={onClose} />
+      </div>
+      <CertificateHero icon={Icon} tierLabel={content.tierLabel} serial={content.serial} />
+      <div className="flex min-h-0 min-w-0 flex-1 flex-col gap-4 overflow-y-auto p-6 pt-8">
+        <CertificateDetails award={award} content={content} currencyCode={award.monetary_currency} />
+        <CertificateShare
+          busy={busy}
+          onShareByEmail={() => void run(() => shareAwardByEmail(content, toasts))}
+          onDownload={() => void run(() => downloadAwardPdf(content, toasts))}
+        />
+      </div>
+    </DialogPanel>
   );
 }

@@ -2,13 +2,11 @@
 // colour (or all four for "all tiers") and a list of the tiers. The list
 // stays open while the page scrolls or the window resizes, following its
 // trigger, and closes on Escape or a press outside it and the trigger.
-import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { FloatingPanel } from "../../../ui/layers/floating-panel";
 import { filterListLeft } from "../../../ui/layers/placement";
-import { useEscapeLayer } from "../../../ui/layers/use-escape-layer";
-import { useOutsidePress } from "../../../ui/layers/use-outside-press";
+import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
 import { FilterTrigger } from "../../../ui/selects/filter-trigger";
 import { OptionRow } from "../../../ui/selects/list-parts";
 import { isAwardTier, RARITY_LABEL_KEYS, TIER_COLORS, TIER_ORDER, type AwardTier } from "./award-rarity";
@@ -27,12 +25,7 @@ function Mark({ value, swatch }: { value: RarityFilterValue; swatch: number }) {
 
 export function RarityFilter({ value, onChange }: RarityFilterProps) {
   const { t } = useTranslation("awards");
-  const [open, setOpen] = useState(false);
-  const triggerRef = useRef<HTMLButtonElement | null>(null);
-  const panelRef = useRef<HTMLDivElement | null>(null);
-  const close = () => setOpen(false);
-  useOutsidePress(open, [triggerRef, panelRef], close);
-  useEscapeLayer(open, close);
+  const { open, toggle, close, buttonRef: triggerRef, panelRef } = usePopupLayer({ closeOnScroll: false });
 
   const chosen: RarityFilterValue = isAwardTier(value) ? value : "all";
   const labelOf = (option: RarityFilterValue) => (option === "all" ? t("filterAllTiers", "All tiers") : t(RARITY_LABEL_KEYS[option]));
@@ -49,7 +42,7 @@ export function RarityFilter({ value, onChange }: RarityFilterProps) {
         data-filter-trigger=""
         aria-label={`${t("rarityFilterLabel", "Tier")}: ${label}`}
         style={{ minWidth: 160 }}
-        onClick={() => setOpen((v) => !v)}
+        onClick={toggle}
       >
         <Mark value={chosen} swatch={9} />
         <span className="truncate">{label}</span>

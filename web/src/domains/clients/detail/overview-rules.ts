@@ -3,6 +3,7 @@
 // details, initials, and the recent activity over the client's records. Pure.
 import { entityId, idText } from "../../../api/records/identity";
 import { COMMON_TIMEZONES } from "../../company/settings/company-settings-fields";
+import { leadingInitials } from "../../../ui/selects/initials";
 import { parseTags, type ClientAddress, type ClientView, type ContactView } from "./client-view";
 
 type Loose = Record<string, unknown>;
@@ -78,13 +79,7 @@ export function withStored(options: readonly string[], stored: string): string[]
 export const timeZoneOptions = (stored: string) => withStored(COMMON_TIMEZONES, stored);
 
 export function initialsOf(name: string): string {
-  const words = name.trim().split(/\s+/).filter(Boolean);
-  if (words.length === 0) return "?";
-  return words
-    .slice(0, 2)
-    .map((w) => w[0] ?? "")
-    .join("")
-    .toUpperCase();
+  return leadingInitials(name) || "?";
 }
 
 type Named = { id?: unknown; _id?: unknown; name?: unknown };

@@ -9,6 +9,7 @@ import { normalizeCurrency } from "../../../lib/money-format";
 import type { TierConfig } from "../detail/tier-config";
 import { PRIORITY_KEYS, readNumber, readSlaFields, readTierRates, type PriorityKey, type WeekdayShort } from "../tiers/tier-configuration";
 import type { ToneName as Tone } from "../../../lib/tone-colors";
+import { leadingInitials } from "../../../ui/selects/initials";
 
 type Raw = Record<string, unknown>;
 
@@ -144,14 +145,7 @@ export function recentChanges(changes: readonly Raw[]): RecentItem[] {
 
 // Two letters of a name ("Maria Georgieva" gives "MG"), "?" without one.
 export function contactInitials(name: string): string {
-  const letters = name
-    .trim()
-    .split(/\s+/)
-    .filter(Boolean)
-    .slice(0, 2)
-    .map((w) => w.charAt(0).toUpperCase())
-    .join("");
-  return letters || "?";
+  return leadingInitials(name) || "?";
 }
 
 // Only the client's own tickets, where a record names its client.

@@ -3,7 +3,7 @@
 // exists.
 import { useTranslation } from "react-i18next";
 
-import { StatusBadge } from "../../projects/status-badge";
+import { StatusChip } from "../../projects/status-badge";
 import { findConfigByKey, type ClientTierConfig } from "../summary/client-configs";
 
 export type TierBadgeProps = { tier: string; tiers: readonly ClientTierConfig[] };
@@ -21,6 +21,15 @@ export function tierBadgeLook(tier: string, tiers: readonly ClientTierConfig[]):
 
 export function TierBadge({ tier, tiers }: TierBadgeProps) {
   const { t } = useTranslation("clients");
+  // Subscribing to the system labels too re-renders the chip when the
+  // interface language changes.
+  useTranslation("systemLabels");
+  return <TierChip tier={tier} tiers={tiers} noneLabel={t("clientList.tierNone")} />;
+}
+
+// The same chip for a list that reads its texts once for all its rows: a
+// row of many on screen holds no translation hook of its own.
+export function TierChip({ tier, tiers, noneLabel }: TierBadgeProps & { noneLabel: string }) {
   const look = tierBadgeLook(tier, tiers);
-  return <StatusBadge size="sm" status={look.label ?? t("clientList.tierNone")} color={look.color} />;
+  return <StatusChip size="sm" status={look.label ?? noneLabel} color={look.color} />;
 }

@@ -7,6 +7,7 @@ import { cn } from "../../../lib/cn";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { focusRing } from "../../../ui/design/recipes";
 import { MenuButton } from "../../../ui/layers/menu-button";
+import { leadingInitials } from "../../../ui/selects/initials";
 
 export function ProjectListPopover({ projects }: { projects: readonly string[] }) {
   const [first] = projects;
@@ -45,15 +46,6 @@ export function ProjectsCell({ names }: { names: readonly string[] }) {
   return <span className="truncate">{names[0] ?? "—"}</span>;
 }
 
-export function initialsOf(name: string): string {
-  return name
-    .split(/\s+/)
-    .filter(Boolean)
-    .slice(0, 2)
-    .map((w) => w[0]?.toUpperCase() ?? "")
-    .join("");
-}
-
 export type EmployeeChipProps = { name: string; email?: string; department?: string; team?: string; role?: string; labels: { dept: string; team: string; role: string } };
 
 export function EmployeeChip({ name, email, department, team, role, labels }: EmployeeChipProps) {
@@ -61,7 +53,7 @@ export function EmployeeChip({ name, email, department, team, role, labels }: Em
   const card = (
     <div className="flex flex-col gap-1 text-xs">
       <span className="flex items-center gap-2">
-        <span className="inline-flex h-8 w-8 items-center justify-center rounded-full bg-primary/15 text-xs font-semibold text-primary">{initialsOf(name)}</span>
+        <span className="inline-flex h-8 w-8 items-center justify-center rounded-full bg-primary/15 text-xs font-semibold text-primary">{leadingInitials(name)}</span>
         <span className="font-semibold">{name}</span>
       </span>
       {email ? <span className="text-muted-foreground">{email}</span> : null}
@@ -78,7 +70,7 @@ export function EmployeeChip({ name, email, department, team, role, labels }: Em
     <Tooltip content={card} maxWidth={250} variant="rich">
       <span className="inline-flex max-w-full items-center gap-2">
         <span aria-hidden="true" className="inline-flex h-6 w-6 shrink-0 items-center justify-center rounded-full bg-primary/15 text-[10px] font-semibold text-primary">
-          {initialsOf(name)}
+          {leadingInitials(name)}
         </span>
         <span className="truncate text-sm">{name}</span>
       </span>

@@ -3,8 +3,9 @@
 // whether a step forward is offered, and the date button's text. Unlike the
 // team pages, a step forward is not held back at today: from yesterday a week
 // ahead lands a week ahead, and only then is forward refused. Pure.
-import { addDays, addMonths, addYears, endOfWeek, format, startOfDay, startOfMonth, startOfWeek, type Locale } from "date-fns";
+import { endOfWeek, format, startOfDay, startOfMonth, startOfWeek, type Locale } from "date-fns";
 
+import { shiftPeriod } from "../../../lib/period-steps";
 import type { TeamPeriod } from "../../people/team-figures/team-period";
 
 export type OrgPeriod = TeamPeriod;
@@ -18,14 +19,7 @@ export const PERIOD_OPTIONS = [
 
 const WEEK = { weekStartsOn: 1 } as const;
 
-// date-fns keeps a month or year step inside the target month, so March 31
-// back a month is the last day of February.
-export function stepPeriod(date: Date, period: OrgPeriod, by: 1 | -1): Date {
-  if (period === "day") return addDays(date, by);
-  if (period === "week") return addDays(date, 7 * by);
-  if (period === "month") return addMonths(date, by);
-  return addYears(date, by);
-}
+export { shiftPeriod as stepPeriod } from "../../../lib/period-steps";
 
 // Forward is offered while the chosen day lies before today's midnight.
 export function canStepForward(date: Date, now: Date = new Date()): boolean {
@@ -33,7 +27,7 @@ export function canStepForward(date: Date, now: Date = new Date()): boolean {
 }
 
 export function stepForward(date: Date, period: OrgPeriod, now: Date = new Date()): Date {
-  return canStepForward(date, now) ? stepPeriod(date, period, 1) : date;
+  return canStepForward(date, now) ? shiftPeriod(date, period, 1) : date;
 }
 
 export function periodLabel(date: Date, period: OrgPeriod, locale?: Locale): string {

@@ -5,11 +5,12 @@
 // `requiresApproval` it calls `requestApproval` (and closes its dialog on
 // true); otherwise it makes the change directly. React render thread only.
 import { useQueryClient } from "@tanstack/react-query";
-import { useCallback, useMemo, useRef, useState } from "react";
+import { useCallback, useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { approvalRequestKeys, approvalRequestsApi } from "../../../api/resources/communication/approval-requests";
 import { markStale } from "../../../api/resources/query-factories";
+import { useSingleRun } from "../../../lib/use-single-run";
 import { useAuthStore } from "../../../stores/auth-store";
 import { toast } from "../../../ui/toast/toast-store";
 import { requestLabelKey, type ActionRule } from "./action-rules";
@@ -37,10 +38,7 @@ export function useApprovalGate({ entityType, action }: GuardedChange): Approval
   const { t, i18n } = useTranslation("common");
   const employee = useAuthStore((s) => s.employee);
   const queryClient = useQueryClient();
-  const [isPending, setPending] = useState(false);
-  // A ref, not the state: a second click in the same frame must already see
-  // the first request running.
-  const inFlight = useRef(false);
+  const { running: isPending, run, isRunning } = useSingleRun();
 
   const decision = useMemo(() => gateDecision(employee, { entityType, action }), [employee, entityType, action]);
   const labelKey = requestLabelKey(entityType, action);
@@ -52,31 +50,30 @@ export function useApprovalGate({ entityType, action }: GuardedChange): Approval
         toast.error(t("noPermissionAction"));
         return false;
       }
-      if (!employee?.id || inFlight.current) return false;
-      inFlight.current = true;
-      setPending(true);
-      try {
-        await approvalRequestsApi.create({
-          requester_id: employee.id,
-          entity_type: entityType,
-          entity_id: entityId,
-          action,
-          label: decision.rule ? t(decision.rule.label) : action,
-          payload,
-          target_endpoint: targetEndpoint,
-        });
-        void markStale(queryClient, [approvalRequestKeys.all]);
-        toast.success(t("approvalRequestSent"), t("approvalRequested"));
-        return true;
-      } catch {
-        toast.error(t("approvalRequestFailed"));
-        return false;
-      } finally {
-        inFlight.current = false;
-        setPending(false);
-      }
+      const requesterId = employee?.id;
+      if (!requesterId || isRunning()) return false;
+      const filed = await run(async () => {
+        try {
+          await approvalRequestsApi.create({
+            requester_id: requesterId,
+            entity_type: entityType,
+            entity_id: entityId,
+            action,
+            label: decision.rule ? t(decision.rule.label) : action,
+            payload,
+            target_endpoint: targetEndpoint,
+          });
+          void markStale(queryClient, [approvalRequestKeys.all]);
+          toast.success(t("approvalRequestSent"), t("approvalRequested"));
+          return true;
+        } catch {
+          toast.error(t("approvalRequestFailed"));
+          return false;
+        }
+      });
+      return filed ?? false;
     },
-    [decision, employee?.id, entityType, action, queryClient, t],
+    [decision, employee?.id, entityType, action, queryClient, t, run, isRunning],
   );
 
   return {

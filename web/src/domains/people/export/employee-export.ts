@@ -6,6 +6,7 @@
 import { payslipsApi } from "../../../api/resources/company/payroll";
 import { timeEntriesApi } from "../../../api/resources/time/time-entries";
 import { idText } from "../../../api/records/identity";
+import { listOf } from "../../../api/records/list-reply";
 
 type Loose = Record<string, unknown>;
 
@@ -47,12 +48,7 @@ function present(v: unknown): boolean {
 }
 
 const orNull = (v: unknown) => (present(v) ? v : null);
-const listOf = (v: unknown): unknown[] => (Array.isArray(v) ? v : []);
-
-function listReply(reply: unknown): unknown[] {
-  if (Array.isArray(reply)) return reply;
-  return isObject(reply) ? listOf(reply.data) : [];
-}
+const arrayOf = (v: unknown): unknown[] => (Array.isArray(v) ? v : []);
 
 function personalOf(e: ExportableEmployee): Loose {
   return {
@@ -94,7 +90,7 @@ function compensationOf(e: ExportableEmployee): Loose {
 
 async function payslipsOf(id: string, sources: ExportSources): Promise<Loose[]> {
   try {
-    const rows = listReply(await sources.payslips(id)).filter(isObject);
+    const rows = listOf<unknown>(await sources.payslips(id)).filter(isObject);
     return rows.map((p) => Object.fromEntries(PAYSLIP_KEYS.map((k) => [k, p[k]])));
   } catch {
     return [];
@@ -103,7 +99,7 @@ async function payslipsOf(id: string, sources: ExportSources): Promise<Loose[]> 
 
 async function timeOf(id: string, sources: ExportSources): Promise<{ count: number; summary: Record<string, number> }> {
   try {
-    const entries = listReply(await sources.timeEntries(id));
+    const entries = listOf<unknown>(await sources.timeEntries(id));
     const summary: Record<string, number> = {};
     for (const entry of entries) {
       if (!isObject(entry) || !isObject(entry.hours)) continue;
@@ -133,10 +129,10 @@ export async function buildEmployeeExport(
     employment: employmentOf(employee, roleName),
     compensation: compensationOf(employee),
     qualifications: {
-      education: listOf(employee.education),
-      skills: listOf(employee.skills),
-      languages: listOf(employee.languages),
-      certifications: listOf(employee.certifications),
+      education: arrayOf(employee.education),
+      skills: arrayOf(employee.skills),
+      languages: arrayOf(employee.languages),
+      certifications: arrayOf(employee.certifications),
     },
     termination: isObject(employee.termination) ? employee.termination : null,
     payslips,

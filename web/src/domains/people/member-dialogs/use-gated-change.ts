@@ -4,9 +4,10 @@
 // close. A failed change keeps the dialog open with what was entered. One
 // click sends one request: a second submit while one runs does nothing.
 // Render thread only.
-import { useCallback, useRef, useState } from "react";
+import { useCallback } from "react";
 import { useTranslation } from "react-i18next";
 
+import { useSingleRun } from "../../../lib/use-single-run";
 import { toast } from "../../../ui/toast/toast-store";
 import type { ApprovalGate, ApprovalPayload } from "../approval-gate/use-approval-gate";
 
@@ -24,8 +25,7 @@ export type GatedChange = {
 
 export function useGatedChange(gate: ApprovalGate, onClose: () => void) {
   const { t } = useTranslation("common");
-  const [submitting, setSubmitting] = useState(false);
-  const running = useRef(false);
+  const { running: submitting, run } = useSingleRun();
 
   const submit = useCallback(
     async (change: GatedChange) => {
@@ -33,29 +33,25 @@ export function useGatedChange(gate: ApprovalGate, onClose: () => void) {
         toast.error(t("noPermission"));
         return;
       }
-      if (running.current) return;
-      running.current = true;
-      setSubmitting(true);
-      try {
-        if (gate.requiresApproval) {
-          // The gate tells a failed request itself; the dialog then stays
-          // open with what was entered.
-          if (await gate.requestApproval(change.entityId, change.payload, change.targetEndpoint)) onClose();
-          return;
+      await run(async () => {
+        try {
+          if (gate.requiresApproval) {
+            // The gate tells a failed request itself; the dialog then stays
+            // open with what was entered.
+            if (await gate.requestApproval(change.entityId, change.payload, change.targetEndpoint)) onClose();
+            return;
+          }
+          await change.send();
+          // The change is made; a failed refresh afterwards is no failed save.
+          await change.afterSend?.().catch(() => undefined);
+          toast.success(change.successText);
+          onClose();
+        } catch (error) {
+          toast.error(change.failureText(error));
         }
-        await change.send();
-        // The change is made; a failed refresh afterwards is no failed save.
-        await change.afterSend?.().catch(() => undefined);
-        toast.success(change.successText);
-        onClose();
-      } catch (error) {
-        toast.error(change.failureText(error));
-      } finally {
-        running.current = false;
-        setSubmitting(false);
-      }
+      });
     },
-    [gate, onClose, t],
+    [gate, onClose, t, run],
   );
 
   return { submit, submitting, busy: submitting || gate.isPending };

@@ -1,7 +1,9 @@
 import { describe, expect, it } from "vitest";
 
 import { unassignedActions } from "./unassigned-employees-dialog";
-import { initialsOf, listOf, matchesSearch, productivityColor, roleNamesById, seniorityText, weekProductivity } from "./people-pool";
+import { listOf } from "../../../api/records/list-reply";
+import { firstLastInitials as initialsOf } from "../../../lib/name-initials";
+import { matchesSearch, productivityColor, roleNamesById, seniorityText, weekProductivity } from "./people-pool";
 
 describe("the week's productivity of a person", () => {
   it.each([

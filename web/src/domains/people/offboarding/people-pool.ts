@@ -1,9 +1,10 @@
 // What the lists of the two system departments (the unassigned pool and the
-// dismissed employees) share: reading a reply that may be a bare list or
-// `{ data }`, role names by id, the search, initials and the seniority and
-// date cells. Pure apart from the unit and seniority texts passed in.
+// dismissed employees) share: role names by id, the search, the week's
+// productivity and the seniority and date cells. Pure apart from the unit and seniority texts passed in.
 import { format, isValid, parseISO } from "date-fns";
 import type { Locale } from "date-fns";
+
+import { listOf } from "../../../api/records/list-reply";
 
 type Loose = Record<string, unknown>;
 
@@ -20,11 +21,6 @@ export type PoolEmployee = Loose & {
 };
 
 const isObject = (v: unknown): v is Loose => typeof v === "object" && v !== null && !Array.isArray(v);
-
-export function listOf<T>(reply: unknown): T[] {
-  if (Array.isArray(reply)) return reply as T[];
-  return isObject(reply) && Array.isArray(reply.data) ? (reply.data as T[]) : [];
-}
 
 export function idOf(record: { id?: unknown; _id?: unknown }): string {
   const id = record.id ?? record._id;
@@ -49,14 +45,6 @@ export function matchesSearch(search: string, texts: readonly (string | null | u
   const needle = search.trim().toLowerCase();
   if (needle === "") return true;
   return texts.some((t) => typeof t === "string" && t.toLowerCase().includes(needle));
-}
-
-export function initialsOf(name: string | null | undefined): string {
-  const words = (name ?? "").trim().split(/\s+/).filter(Boolean);
-  if (words.length === 0) return "?";
-  const first = words[0]!.charAt(0);
-  const last = words.length > 1 ? words[words.length - 1]!.charAt(0) : "";
-  return (first + last).toUpperCase();
 }
 
 const SENIORITY_KEYS: Record<string, string> = {

@@ -14,7 +14,8 @@ import { LoadingState } from "../../../ui/blocks/loading-state";
 import { field } from "../../../ui/design/recipes";
 import { AccentPill } from "../../../ui/status/accent-pill";
 import { PresenceBadge } from "../../../ui/status/presence-badge";
-import { initialsOf, productivityColor, weekProductivity } from "./people-pool";
+import { firstLastInitials } from "../../../lib/name-initials";
+import { productivityColor, weekProductivity } from "./people-pool";
 
 export function PoolSearch({ value, onChange, placeholder }: { value: string; onChange: (v: string) => void; placeholder: string }) {
   return (
@@ -29,7 +30,7 @@ export function PersonCell({ name, email, faded = false }: { name?: string; emai
   return (
     <div className={cn("flex min-w-0 items-center gap-2", faded && "opacity-60")}>
       <span aria-hidden="true" className="flex h-8 w-8 shrink-0 items-center justify-center rounded-full bg-muted text-xs font-semibold">
-        {initialsOf(name)}
+        {firstLastInitials(name)}
       </span>
       <div className="min-w-0">
         <div className="truncate font-medium">{name}</div>

@@ -4,7 +4,8 @@ import { useMemo, useState } from "react";
 
 import { useEmployees } from "../../../api/resources/people/organisation";
 import { useRoles } from "../../../api/resources/people/roles";
-import { listOf, roleNamesById, type PoolEmployee } from "./people-pool";
+import { listOf } from "../../../api/records/list-reply";
+import { roleNamesById, type PoolEmployee } from "./people-pool";
 
 export function useDepartmentPool(departmentId: string) {
   const employees = useEmployees({ department_id: departmentId }, { enabled: Boolean(departmentId) });

@@ -12,12 +12,13 @@ import { dateLocale } from "../../../lib/date-locale";
 import { formatDuration } from "../../../lib/format-duration";
 import { Modal } from "../../../ui/dialogs/modal";
 import { Tabs } from "../../../ui/frame/tabs";
-import { dayText, idOf, isActiveEmployee, listOf } from "../offboarding/people-pool";
+import { listOf } from "../../../api/records/list-reply";
+import { dayText, idOf, isActiveEmployee } from "../offboarding/people-pool";
 import { PoolStatus } from "../offboarding/pool-parts";
+import { firstLastInitials } from "../../../lib/name-initials";
 import { usePermissions } from "../permissions/use-permissions";
 import {
   chipGroups,
-  detailInitials,
   detailTabs,
   educationEntries,
   emergencySection,
@@ -88,7 +89,7 @@ function OpenPersonalDetails({ onClose, employee, roleName, executiveTitle }: Pe
   const header = (
     <div className="flex min-w-0 items-center gap-3">
       <span aria-hidden="true" className="flex h-12 w-12 shrink-0 items-center justify-center rounded-full bg-primary text-base font-semibold text-primary-foreground">
-        {detailInitials(employee.name)}
+        {firstLastInitials(employee.name)}
       </span>
       <div className="min-w-0">
         <div className="flex flex-wrap items-center gap-2">

@@ -33,15 +33,6 @@ const text = (v: unknown): string => (typeof v === "string" ? v.trim() : typeof 
 const texts = (v: unknown): string[] => (Array.isArray(v) ? v.map(text).filter(Boolean) : []);
 const objectOf = (v: unknown): Loose => (isObject(v) ? v : {});
 
-// First letters of the first and last word; one letter for one word.
-export function detailInitials(name: string | null | undefined): string {
-  const words = (name ?? "").trim().split(/\s+/).filter(Boolean);
-  if (words.length === 0) return "?";
-  const first = words[0]!.charAt(0);
-  const last = words.length > 1 ? words[words.length - 1]!.charAt(0) : "";
-  return (first + last).toUpperCase();
-}
-
 const SENIORITY_KEYS: Readonly<Record<string, string>> = {
   junior: "seniorityJunior",
   mid: "seniorityMid",

@@ -4,7 +4,8 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { list, serviceTestEnv, signInAs } from "../../../test/service-env";
 import { PersonalDetailsDialog } from "./personal-details-dialog";
-import { contractLabel, detailInitials, detailTabs, payText, personalSections, type DetailTexts } from "./personal-details-rules";
+import { firstLastInitials as detailInitials } from "../../../lib/name-initials";
+import { contractLabel, detailTabs, payText, personalSections, type DetailTexts } from "./personal-details-rules";
 
 vi.setConfig({ testTimeout: 20_000 });
 

@@ -3,22 +3,14 @@
 // per team): every bucket of the period, a bucket a reply lacks at zero, the
 // values summed over the replies and floored to whole minutes; and how the
 // buckets are labelled. Pure apart from the texts passed in.
-import { getDaysInMonth } from "date-fns";
 import type { TFunction } from "i18next";
 
 import { floorToMinute, hourSlotLabel } from "../../../lib/hour-chart";
+import { periodPartCount } from "../../../lib/period-steps";
 import { MONTH_SHORT_KEYS as MONTH_KEYS, WEEKDAY_KEYS } from "../../../ui/pickers/calendar-texts";
 import { replyRows } from "./member-activity";
 import { STATES, type StateHours } from "./performance-figures";
 import type { TeamPeriod } from "./team-period";
-
-
-export function bucketCount(period: TeamPeriod, date: Date): number {
-  if (period === "day") return 24;
-  if (period === "week") return 7;
-  if (period === "month") return getDaysInMonth(date);
-  return 12;
-}
 
 function minutes(value: unknown): number {
   const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : 0;
@@ -28,7 +20,7 @@ function minutes(value: unknown): number {
 export type HourBucket = StateHours & { index: number };
 
 export function breakdownBuckets(replies: readonly unknown[], period: TeamPeriod, date: Date): HourBucket[] {
-  const sums = Array.from({ length: bucketCount(period, date) }, () => ({ productive: 0, idle: 0, break: 0, overtime: 0 }));
+  const sums = Array.from({ length: periodPartCount(period, date) }, () => ({ productive: 0, idle: 0, break: 0, overtime: 0 }));
   for (const reply of replies) {
     for (const row of replyRows(reply)) {
       const index = Number(row.period);

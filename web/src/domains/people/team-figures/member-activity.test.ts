@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 
-import { memberActivities, memberActivity, memberInitials, teamPerformanceMap } from "./member-activity";
+import { firstLastInitials as memberInitials } from "../../../lib/name-initials";
+import { memberActivities, memberActivity, teamPerformanceMap } from "./member-activity";
 
 const H = 3600;
 

@@ -1,7 +1,7 @@
 // One member's tracked hours of a period, read from the service's team
-// activity summary (seconds per state), and the two-letter initials shown
-// where a member has no photo. Shared by the team, department and shifts
-// pages. Pure.
+// activity summary (seconds per state). Shared by the team, department and
+// shifts pages. Pure.
+import { listOf } from "../../../api/records/list-reply";
 
 export type TeamMemberActivity = {
   employee_id: string;
@@ -23,10 +23,9 @@ const HOUR = 3600;
 
 const isRow = (value: unknown): value is Row => value !== null && typeof value === "object" && !Array.isArray(value);
 
-// A list reply is the list itself or an object holding it under `data`.
+// The rows of a list reply that are records.
 export function replyRows(reply: unknown): Row[] {
-  const list = Array.isArray(reply) ? reply : isRow(reply) && Array.isArray(reply.data) ? reply.data : [];
-  return list.filter(isRow);
+  return listOf<unknown>(reply).filter(isRow);
 }
 
 // Seconds as the service sends them; anything that is not a count of
@@ -77,13 +76,4 @@ export function teamPerformanceMap(teamIds: readonly string[], replyOf: (teamId:
     if (reply !== undefined) map.set(id, memberActivities(reply));
   }
   return map;
-}
-
-const firstLetter = (word: string | undefined) => (word ? (Array.from(word)[0] ?? "") : "");
-
-export function memberInitials(name: string | null | undefined): string {
-  const words = (name ?? "").trim().split(/\s+/u).filter(Boolean);
-  if (words.length === 0) return "?";
-  if (words.length === 1) return firstLetter(words[0]).toUpperCase();
-  return (firstLetter(words[0]) + firstLetter(words[words.length - 1])).toUpperCase();
 }

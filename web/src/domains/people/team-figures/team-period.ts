@@ -2,7 +2,9 @@
 // week, a calendar month or a year) and the date inside it: stepping one unit
 // back or forth, whether a step forward is offered, the period's text and the
 // day the summaries are asked for. Dates are local calendar days. Pure.
-import { addDays, addMonths, addWeeks, addYears, endOfWeek, format, startOfDay, startOfWeek } from "date-fns";
+import { endOfWeek, format, startOfDay, startOfWeek } from "date-fns";
+
+import { shiftPeriod } from "../../../lib/period-steps";
 
 export const TEAM_PERIODS = ["day", "week", "month", "year"] as const;
 export type TeamPeriod = (typeof TEAM_PERIODS)[number];
@@ -13,17 +15,8 @@ export function isTeamPeriod(value: unknown): value is TeamPeriod {
   return typeof value === "string" && (TEAM_PERIODS as readonly string[]).includes(value);
 }
 
-// date-fns keeps a month or year step inside the target month: Jan 31 plus
-// a month is the last day of February.
-function step(date: Date, period: TeamPeriod, by: number): Date {
-  if (period === "day") return addDays(date, by);
-  if (period === "week") return addWeeks(date, by);
-  if (period === "month") return addMonths(date, by);
-  return addYears(date, by);
-}
-
 export function stepBack(date: Date, period: TeamPeriod): Date {
-  return step(date, period, -1);
+  return shiftPeriod(date, period, -1);
 }
 
 // Forward is offered only while the chosen day lies before today.
@@ -35,7 +28,7 @@ export function canStepForward(date: Date, today: Date = new Date()): boolean {
 // so the page shows the period that holds today rather than one to come.
 export function stepForward(date: Date, period: TeamPeriod, today: Date = new Date()): Date {
   if (!canStepForward(date, today)) return date;
-  const next = step(date, period, 1);
+  const next = shiftPeriod(date, period, 1);
   return startOfDay(next).getTime() > startOfDay(today).getTime() ? today : next;
 }
 

@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
 import { AiEmployeeChip } from "../../../ui/status/ai-chips";
-import { memberInitials } from "../team-figures/member-activity";
+import { firstLastInitials } from "../../../lib/name-initials";
 
 export type MemberCellProps = {
   name?: string | null;
@@ -36,7 +36,7 @@ export function MemberCellView({ name, email, isAi, highlighted, nameSlot, chips
         )}
         aria-hidden="true"
       >
-        {isAi ? <Bot className="h-4 w-4" /> : memberInitials(name?.trim() ? name : email)}
+        {isAi ? <Bot className="h-4 w-4" /> : firstLastInitials(name?.trim() ? name : email)}
       </span>
       <span className="min-w-0">
         <span className="flex min-w-0 items-center gap-1.5">

@@ -3,7 +3,7 @@
 import { ChevronRight } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
-import { memberInitials } from "../../people/team-figures/member-activity";
+import { firstLastInitials } from "../../../lib/name-initials";
 import { taskProgress, type AssignedTask } from "../../people/assignments/task-groups";
 import { cn } from "../../../lib/cn";
 
@@ -23,7 +23,7 @@ export function MemberAvatar({ name, avatar }: { name: string; avatar?: string |
   if (avatar) return <img src={avatar} alt="" className="h-7 w-7 shrink-0 rounded-full object-cover" />;
   return (
     <span aria-hidden="true" className="flex h-7 w-7 shrink-0 items-center justify-center rounded-full bg-muted text-[11px] font-semibold text-muted-foreground">
-      {memberInitials(name)}
+      {firstLastInitials(name)}
     </span>
   );
 }

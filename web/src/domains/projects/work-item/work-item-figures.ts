@@ -3,6 +3,7 @@
 // budget for a resource role. Pure.
 import type { Subtask, Task } from "../../../api/records/work";
 import { entityId } from "../../../api/records/identity";
+import { leadingInitials } from "../../../ui/selects/initials";
 
 export type WorkItemType = "task" | "subtask" | "milestone";
 
@@ -121,12 +122,8 @@ export function budgetHints(
   return hints;
 }
 
-// Initials of a name: the first letters of its first two words.
+// Initials of a name: the first letters of its first two words, or the
+// fallback for a name without any.
 export function initialsOf(name: string | null | undefined, fallback = "?"): string {
-  const words = (name ?? "").trim().split(/\s+/).filter(Boolean);
-  if (words.length === 0) return fallback;
-  return words
-    .slice(0, 2)
-    .map((w) => (w[0] ?? "").toUpperCase())
-    .join("");
+  return leadingInitials(name ?? "") || fallback;
 }

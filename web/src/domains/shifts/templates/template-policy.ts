@@ -5,7 +5,7 @@
 import { useMemo } from "react";
 
 import { useCompanySettings } from "../../../api/resources/company/company-settings";
-import { pickSettingsRecord } from "../shifts-readiness";
+import { settingsRecordOf } from "../../company/settings/settings-reply";
 
 export type TemplatePolicy = {
   standardHoursPerDay: number;
@@ -33,7 +33,7 @@ function numberOr(value: unknown, fallback: number): number {
 }
 
 export function templatePolicyOf(settingsReply: unknown): TemplatePolicy | null {
-  const record = pickSettingsRecord(settingsReply);
+  const record = settingsRecordOf(settingsReply);
   if (!record) return null;
   return Object.fromEntries(FIELDS.map(([key, field, fallback]) => [key, numberOr(record[field], fallback)])) as TemplatePolicy;
 }

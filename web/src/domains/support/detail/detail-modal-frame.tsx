@@ -7,9 +7,8 @@ import { X, type LucideIcon } from "lucide-react";
 import { useId, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { cn } from "../../../lib/cn";
-import { dialogCard, iconButton } from "../../../ui/design/recipes";
-import { DialogLayer } from "../../../ui/dialogs/dialog-layer";
+import { iconButton } from "../../../ui/design/recipes";
+import { DialogPanel } from "../../../ui/dialogs/dialog-panel";
 import { Tabs } from "../../../ui/frame/tabs";
 
 export type DetailTab = { id: string; label: string };
@@ -33,39 +32,28 @@ export function DetailModalFrame({ onClose, icon: Icon, number, title, badges, t
   const titleId = useId();
   const tabIds = useId();
   return (
-    <DialogLayer onClose={onClose} className="items-center justify-center p-4">
-      {(panelRef) => (
-        <div
-          ref={panelRef}
-          role="dialog"
-          aria-modal="true"
-          aria-labelledby={titleId}
-          tabIndex={-1}
-          className={cn(dialogCard, "flex max-h-[92vh] min-h-0 w-full max-w-[64rem] flex-col overflow-hidden outline-none")}
-        >
-          <header className="flex shrink-0 items-center gap-3 border-b border-border px-5 py-3">
-            <Icon aria-hidden="true" className="h-5 w-5 shrink-0 text-primary" />
-            <span className="shrink-0 rounded border border-border bg-muted px-1.5 py-0.5 font-mono text-xs">{number}</span>
-            <h2 id={titleId} className="min-w-0 flex-1 truncate text-base font-semibold" title={title}>
-              {title}
-            </h2>
-            {badges ? <div className="flex shrink-0 items-center gap-2">{badges}</div> : null}
-            <button type="button" className={iconButton} aria-label={t("close")} title={t("close")} onClick={onClose}>
-              <X aria-hidden="true" className="h-4 w-4" />
-            </button>
-          </header>
-          <div className="flex min-h-0 flex-1">
-            <div className="flex min-w-0 flex-1 flex-col">
-              <Tabs tabs={tabs} activeTab={activeTab} onTabChange={onTabChange} idPrefix={tabIds} className="px-4" />
-              <div role="tabpanel" aria-labelledby={`${tabIds}-${activeTab}`} className="flex min-h-0 flex-1 flex-col gap-4 overflow-y-auto p-5">
-                {aboveContent}
-                {children}
-              </div>
-            </div>
-            <aside className="flex w-[280px] shrink-0 flex-col gap-5 overflow-y-auto border-l border-border bg-muted/30 p-4">{side}</aside>
+    <DialogPanel onClose={onClose} layerClassName="items-center justify-center p-4" labelledBy={titleId} className="flex max-h-[92vh] min-h-0 w-full max-w-[64rem] flex-col overflow-hidden">
+      <header className="flex shrink-0 items-center gap-3 border-b border-border px-5 py-3">
+        <Icon aria-hidden="true" className="h-5 w-5 shrink-0 text-primary" />
+        <span className="shrink-0 rounded border border-border bg-muted px-1.5 py-0.5 font-mono text-xs">{number}</span>
+        <h2 id={titleId} className="min-w-0 flex-1 truncate text-base font-semibold" title={title}>
+          {title}
+        </h2>
+        {badges ? <div className="flex shrink-0 items-center gap-2">{badges}</div> : null}
+        <button type="button" className={iconButton} aria-label={t("close")} title={t("close")} onClick={onClose}>
+          <X aria-hidden="true" className="h-4 w-4" />
+        </button>
+      </header>
+      <div className="flex min-h-0 flex-1">
+        <div className="flex min-w-0 flex-1 flex-col">
+          <Tabs tabs={tabs} activeTab={activeTab} onTabChange={onTabChange} idPrefix={tabIds} className="px-4" />
+          <div role="tabpanel" aria-labelledby={`${tabIds}-${activeTab}`} className="flex min-h-0 flex-1 flex-col gap-4 overflow-y-auto p-5">
+            {aboveContent}
+            {children}
           </div>
         </div>
-      )}
-    </DialogLayer>
+        <aside className="flex w-[280px] shrink-0 flex-col gap-5 overflow-y-auto border-l border-border bg-muted/30 p-4">{side}</aside>
+      </div>
+    </DialogPanel>
   );
 }

@@ -4,13 +4,14 @@
 // made, so the next press runs only the steps still missing; the progress
 // lives as long as the dialog is open. One press sends one run.
 import { useQueryClient } from "@tanstack/react-query";
-import { useCallback, useRef, useState } from "react";
+import { useCallback, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import { apiClient } from "../../../api/client";
 import { departmentKeys, employeeKeys, teamKeys, teamsApi } from "../../../api/resources/people/organisation";
 import { markStale } from "../../../api/resources/query-factories";
 import { formatMoney } from "../../../lib/money-format";
+import { useSingleRun } from "../../../lib/use-single-run";
 import type { PlanClient, PlanProgress } from "../../../lib/request-plan";
 import { toast } from "../../../ui/toast/toast-store";
 import { aiErrorMessageKey } from "../../ai-employees/ai-errors";
@@ -42,8 +43,7 @@ export type CreateSubmit = { input: CreateInput; newHeadValid: boolean; minimum:
 export function useCreateDepartment(gate: ApprovalGate, onClose: () => void) {
   const { t } = useTranslation(["department", "common", "team"]);
   const queryClient = useQueryClient();
-  const [submitting, setSubmitting] = useState(false);
-  const running = useRef(false);
+  const { running: submitting, run, isRunning } = useSingleRun();
   const progress = useRef<PlanProgress | undefined>(undefined);
 
   const reset = useCallback(() => {
@@ -56,7 +56,7 @@ export function useCreateDepartment(gate: ApprovalGate, onClose: () => void) {
         toast.error(t("common:noPermission"));
         return;
       }
-      if (running.current) return;
+      if (isRunning()) return;
       if (input.mode === "create") {
         if (!newHeadValid) {
           toast.error(t("pleaseFillInAllRequiredFieldsForTheNewEmployeeToas"));
@@ -67,9 +67,7 @@ export function useCreateDepartment(gate: ApprovalGate, onClose: () => void) {
           return;
         }
       }
-      running.current = true;
-      setSubmitting(true);
-      try {
+      await run(async () => {
         if (gate.requiresApproval) {
           // A request that could not be filed keeps the dialog and its values.
           const filed = await gate.requestApproval("new", createApprovalPayload(input.values, input.mode, input.existingReportsTo, input.newHead), CREATE_TARGET);
@@ -90,12 +88,9 @@ export function useCreateDepartment(gate: ApprovalGate, onClose: () => void) {
         else toast.success(t("departmentCreatedSuccessfullyToast"));
         progress.current = undefined;
         onClose();
-      } finally {
-        running.current = false;
-        setSubmitting(false);
-      }
+      });
     },
-    [gate, onClose, queryClient, t],
+    [gate, onClose, queryClient, t, run, isRunning],
   );
 
   return { submit, reset, submitting, busy: submitting || gate.isPending };

@@ -2,6 +2,7 @@
 // timer state summed over the rows of the team-activity summary (whatever
 // the rows stand for), turned into hours, the bar's segments and the
 // productive share. Pure.
+import { listOf } from "../../../api/records/list-reply";
 import { formatHoursMinutes } from "../../../lib/format-duration";
 import { productivityTone, STATES, stateSegments, type ShareTone, type StateHours, type StateSegment } from "../../people/team-figures/performance-figures";
 
@@ -10,8 +11,7 @@ export type WeekActivity = { hours: StateHours; total: number; segments: StateSe
 const seconds = (value: unknown) => (typeof value === "number" && Number.isFinite(value) && value > 0 ? value : 0);
 
 function rowsOf(reply: unknown): Record<string, unknown>[] {
-  const list = Array.isArray(reply) ? reply : reply && typeof reply === "object" ? (reply as { data?: unknown }).data : undefined;
-  return Array.isArray(list) ? list.filter((r): r is Record<string, unknown> => r !== null && typeof r === "object") : [];
+  return listOf<unknown>(reply).filter((r): r is Record<string, unknown> => r !== null && typeof r === "object");
 }
 
 // Null for no reply or a week without tracked time: the bar is then empty.

@@ -9,6 +9,7 @@ import { useCallback, useRef, useState } from "react";
 import { apiClient } from "../../../api/client";
 import { departmentKeys, employeeKeys, teamKeys } from "../../../api/resources/people/organisation";
 import { markStale } from "../../../api/resources/query-factories";
+import { useSingleRun } from "../../../lib/use-single-run";
 import { NO_PROGRESS, runPlan, type PlanClient, type PlanOutcome, type PlanProgress, type RequestPlan } from "../../../lib/request-plan";
 
 export const sendPlanRequest: PlanClient = (request) => {
@@ -37,27 +38,21 @@ export type PlanRun = {
 export function usePlanRun(client: PlanClient = sendPlanRequest): PlanRun {
   const queryClient = useQueryClient();
   const progress = useRef<PlanProgress>(NO_PROGRESS);
-  const inFlight = useRef(false);
-  const [running, setRunning] = useState(false);
+  const { running, run: once } = useSingleRun();
   const [partlyDone, setPartlyDone] = useState(false);
 
   const run = useCallback(
     async (plan: RequestPlan) => {
-      if (inFlight.current) return null;
-      inFlight.current = true;
-      setRunning(true);
-      try {
+      const outcome = await once(async () => {
         const outcome = await runPlan(plan, client, progress.current);
         progress.current = outcome.ok ? NO_PROGRESS : outcome.progress;
         setPartlyDone(!outcome.ok && outcome.progress.done.length > 0);
         if (outcome.ok || outcome.progress.done.length > 0) void markStale(queryClient, STRUCTURE_KEYS);
         return outcome;
-      } finally {
-        inFlight.current = false;
-        setRunning(false);
-      }
+      });
+      return outcome ?? null;
     },
-    [client, queryClient],
+    [client, queryClient, once],
   );
 
   const forget = useCallback(() => {

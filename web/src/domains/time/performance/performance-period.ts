@@ -2,22 +2,9 @@
 // year): stepping by one unit, the text of a period, whether it holds today,
 // whether a later one may be chosen, and the date the service is asked for.
 // Local calendar dates. Pure apart from the locale passed in.
-import {
-  addDays,
-  addMonths,
-  addWeeks,
-  addYears,
-  endOfWeek,
-  format,
-  getDaysInMonth,
-  isSameDay,
-  isSameMonth,
-  isSameWeek,
-  isSameYear,
-  startOfDay,
-  startOfWeek,
-  type Locale,
-} from "date-fns";
+import { endOfWeek, format, isSameDay, isSameMonth, isSameWeek, isSameYear, startOfDay, startOfWeek, type Locale } from "date-fns";
+
+import { shiftPeriod } from "../../../lib/period-steps";
 
 export const PERFORMANCE_PERIODS = ["day", "week", "month", "year"] as const;
 export type PerformancePeriod = (typeof PERFORMANCE_PERIODS)[number];
@@ -26,13 +13,6 @@ const WEEK = { weekStartsOn: 1 } as const;
 
 export function isPerformancePeriod(value: unknown): value is PerformancePeriod {
   return typeof value === "string" && (PERFORMANCE_PERIODS as readonly string[]).includes(value);
-}
-
-export function shiftPeriod(date: Date, period: PerformancePeriod, by: number): Date {
-  if (period === "day") return addDays(date, by);
-  if (period === "week") return addWeeks(date, by);
-  if (period === "month") return addMonths(date, by);
-  return addYears(date, by);
 }
 
 export function periodStart(date: Date, period: PerformancePeriod): Date {
@@ -68,14 +48,6 @@ export function periodText(date: Date, period: PerformancePeriod, locale: Locale
 
 export function isoDate(date: Date): string {
   return format(date, "yyyy-MM-dd");
-}
-
-// How many buckets the service's summary has for the period.
-export function bucketCount(period: PerformancePeriod, date: Date): number {
-  if (period === "day") return 24;
-  if (period === "week") return 7;
-  if (period === "month") return getDaysInMonth(date);
-  return 12;
 }
 
 // The part of an export's file name that names the period.

@@ -3,7 +3,8 @@
 // figures a performance view shows, in seconds. Pure: bucket labels come in
 // as a function.
 import { hourSlotLabel } from "../../../lib/hour-chart";
-import { bucketCount, type PerformancePeriod } from "./performance-period";
+import { periodPartCount } from "../../../lib/period-steps";
+import type { PerformancePeriod } from "./performance-period";
 
 export const SUMMARY_STATES = ["productive", "idle", "break", "overtime"] as const;
 export type SummaryState = (typeof SUMMARY_STATES)[number];
@@ -76,7 +77,7 @@ const emptyBucket = (): Bucket => ({
 
 // Every bucket of the period, in seconds, at 0 where the service sent none.
 function buckets(reply: unknown, period: PerformancePeriod, date: Date): Bucket[] {
-  const out = Array.from({ length: bucketCount(period, date) }, emptyBucket);
+  const out = Array.from({ length: periodPartCount(period, date) }, emptyBucket);
   for (const row of periodRowsOf(reply)) {
     const index = Number(row.period);
     const bucket = Number.isInteger(index) ? out[index] : undefined;

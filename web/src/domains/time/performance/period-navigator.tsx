@@ -3,7 +3,8 @@
 // be chosen.
 import { dateLocale } from "../../../lib/date-locale";
 import { PastPeriodNavigator } from "../../../ui/pickers/past-period-navigator";
-import { canStepForward, periodText, shiftPeriod, type PerformancePeriod } from "./performance-period";
+import { shiftPeriod } from "../../../lib/period-steps";
+import { canStepForward, periodText, type PerformancePeriod } from "./performance-period";
 
 export type PeriodNavigatorProps = {
   period: PerformancePeriod;

@@ -1,13 +1,14 @@
 // One department of the awards' department view: a header with its points
 // bar that opens and closes it, and its teams with a row per member.
-import { ChevronDown, ChevronRight, Users } from "lucide-react";
+import { ChevronRight, Users } from "lucide-react";
 import { memo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { groupPoints } from "../../../domains/awards/rarity/group-points";
 import { InitialsAvatar } from "../../../domains/goals/goal-helpers/initials-avatar";
 import { cn } from "../../../lib/cn";
-import { card, focusRing } from "../../../ui/design/recipes";
+import { FoldingCard } from "../../../ui/blocks/folding-card";
+import { focusRing } from "../../../ui/design/recipes";
 import { PositionBadge } from "../position-badge";
 import type { AwardDepartment, AwardMember } from "./department-awards-tree";
 
@@ -57,8 +58,11 @@ export const DepartmentAwardCard = memo(function DepartmentAwardCard({ departmen
   const teams = department.teams.length;
   const members = department.teams.reduce((sum, team) => sum + team.employees.length, 0);
   return (
-    <section className={cn(card, "overflow-hidden")} data-award-department={department.id}>
-      <button type="button" aria-expanded={open} className={cn(focusRing, "flex w-full items-center gap-3 px-4 py-3 text-left hover:bg-muted/40")} onClick={onToggle}>
+    <FoldingCard
+      data-award-department={department.id}
+      open={open}
+      onToggle={onToggle}
+      header={
         <span className="min-w-0 flex-1">
           <span className="block truncate font-semibold text-foreground">{department.name}</span>
           <span className="block text-xs text-muted-foreground">
@@ -74,35 +78,31 @@ export const DepartmentAwardCard = memo(function DepartmentAwardCard({ departmen
             <span className="shrink-0 text-muted-foreground">{t("awardsCount", { count: department.totalAwards })}</span>
           </span>
         </span>
-        <ChevronDown aria-hidden="true" className={cn("h-4 w-4 shrink-0 text-muted-foreground transition-transform", open ? "rotate-180" : "")} />
-      </button>
-      {open ? (
-        <div className="border-t border-border">
-          {department.teams.map((team) => (
-            <div key={team.id}>
-              <div className="flex items-center gap-2 bg-muted/50 px-4 py-1.5 text-xs font-semibold text-muted-foreground">
-                <Users aria-hidden="true" className="h-3.5 w-3.5" />
-                <span className="min-w-0 flex-1 truncate [font-variant-caps:all-small-caps] tracking-wide">{team.name}</span>
-                <span className="font-normal">{t("deptMembersCount", { count: team.employees.length })}</span>
-              </div>
-              <ul className="divide-y divide-border">
-                {team.employees.map((member, at) => (
-                  // Rows out of view are not laid out: an organization of hundreds opens fully expanded.
-                  <li key={member.id} className="[contain-intrinsic-size:auto_53px] [content-visibility:auto]">
-                    <MemberRow
-                      member={member}
-                      position={at + 1}
-                      ptsUnit={ptsUnit}
-                      awardCount={t("awardsCount", { count: member.awardCount })}
-                      onEmployeeClick={onEmployeeClick}
-                    />
-                  </li>
-                ))}
-              </ul>
-            </div>
-          ))}
+      }
+    >
+      {department.teams.map((team) => (
+        <div key={team.id}>
+          <div className="flex items-center gap-2 bg-muted/50 px-4 py-1.5 text-xs font-semibold text-muted-foreground">
+            <Users aria-hidden="true" className="h-3.5 w-3.5" />
+            <span className="min-w-0 flex-1 truncate [font-variant-caps:all-small-caps] tracking-wide">{team.name}</span>
+            <span className="font-normal">{t("deptMembersCount", { count: team.employees.length })}</span>
+          </div>
+          <ul className="divide-y divide-border">
+            {team.employees.map((member, at) => (
+              // Rows out of view are not laid out: an organization of hundreds opens fully expanded.
+              <li key={member.id} className="[contain-intrinsic-size:auto_53px] [content-visibility:auto]">
+                <MemberRow
+                  member={member}
+                  position={at + 1}
+                  ptsUnit={ptsUnit}
+                  awardCount={t("awardsCount", { count: member.awardCount })}
+                  onEmployeeClick={onEmployeeClick}
+                />
+              </li>
+            ))}
+          </ul>
         </div>
-      ) : null}
-    </section>
+      ))}
+    </FoldingCard>
   );
 });

@@ -3,9 +3,9 @@
 // points reach; departments and members ordered by points. Built afresh
 // from the lists on every render. Pure.
 import { entityId, idText } from "../../../api/records/identity";
+import { listOf } from "../../../api/records/list-reply";
 import type { AwardView } from "../../../domains/awards/award-view";
 import { rankForPoints, type RankStanding } from "../../../domains/awards/rarity/employee-ranks";
-import { listAnswer } from "../../../domains/goals/goal-view";
 
 type NamedRecord = { _id?: unknown; id?: unknown; name?: unknown };
 type TreeEmployee = NamedRecord & { team_id?: unknown };
@@ -27,8 +27,8 @@ export function buildDepartmentAwardsTree(awards: readonly AwardView[], employee
     if (list) list.push(award);
     else byRecipient.set(award.recipient_id, [award]);
   }
-  const people = listAnswer<TreeEmployee>(employees);
-  const teamList = listAnswer<TreeTeam>(teams);
+  const people = listOf<TreeEmployee>(employees);
+  const teamList = listOf<TreeTeam>(teams);
 
   const member = (employee: TreeEmployee): AwardMember => {
     const id = entityId(employee);
@@ -38,7 +38,7 @@ export function buildDepartmentAwardsTree(awards: readonly AwardView[], employee
   };
 
   const tree: AwardDepartment[] = [];
-  for (const department of listAnswer<NamedRecord>(departments)) {
+  for (const department of listOf<NamedRecord>(departments)) {
     const departmentId = entityId(department);
     const deptTeams: AwardTeam[] = [];
     for (const team of teamList) {

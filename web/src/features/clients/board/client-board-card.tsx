@@ -41,9 +41,7 @@ export const ClientBoardCard = memo(function ClientBoardCard({ client, tiers, st
     <article
       data-client-card={client.id}
       aria-label={client.name}
-      // Cards scrolled out of their column are not painted: every frame of a
-      // drag recomposites the page, and its cost grows with what is painted.
-      className={cn(card, "shrink-0 transition-[opacity,transform] duration-150 [contain-intrinsic-size:auto_170px] [content-visibility:auto]", dragging && "scale-95 opacity-40")}
+      className={cn(card, "shrink-0 transition-[opacity,transform] duration-150", dragging && "scale-95 opacity-40")}
     >
       <div onPointerDown={pickUp} className={cn("space-y-2 p-3 select-none", !readOnly && "cursor-grab active:cursor-grabbing")}>
         <CardHeading client={client} />

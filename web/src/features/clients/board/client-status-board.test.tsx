@@ -134,6 +134,19 @@ describe("ClientStatusBoard", () => {
     expect(onSelect).not.toHaveBeenCalled();
   });
 
+  it("draws only the cards of a long column near the view, counts them all, and drags one of them", () => {
+    const many = Array.from({ length: 300 }, (_, i) => client(`m${i}`, `Many ${i}`, { status: "active" }));
+    const onMove = vi.fn();
+    render(<ClientStatusBoard clients={many} statuses={STATUSES} tiers={[]} readOnly={false} onMove={onMove} onSelect={vi.fn()} />);
+    const column = screen.getByRole("region", { name: "Active" });
+    const drawn = within(column).getAllByRole("article").length;
+    expect(drawn).toBeGreaterThan(0);
+    expect(drawn).toBeLessThan(40);
+    expect(within(column).getByText("300")).toBeInTheDocument();
+    dragTo("Many 0", [[700, 300]]);
+    expect(onMove.mock.calls).toEqual([["m0", "active", "archived"]]);
+  });
+
   it("never starts a drag when read-only, while the details button still opens the client", () => {
     const { onMove, onSelect } = renderBoard(true);
     dragTo("Harbor Foods", [[700, 300]]);

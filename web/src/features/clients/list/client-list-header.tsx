@@ -1,11 +1,13 @@
 // The column titles of the list view.
+import { memo } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
 import { TableHeaderRow } from "../../../ui/blocks/table-header-row";
 import { CLIENT_ROW_GRID } from "./client-columns";
 
-export function ClientListHeader() {
+// Memoised: the titles stay as they are while the rows below change.
+export const ClientListHeader = memo(function ClientListHeader() {
   const { t } = useTranslation("clients");
   const k = (key: string) => t(`clientList.${key}`);
   return (
@@ -21,4 +23,4 @@ export function ClientListHeader() {
       <span className="text-right">{k("columnUpdated")}</span>
     </TableHeaderRow>
   );
-}
+});

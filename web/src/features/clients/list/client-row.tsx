@@ -2,15 +2,15 @@
 // open hover cards with details, and the website link opens the site in the
 // browser (only an http or https address) without selecting the row.
 import { format } from "date-fns";
+import type { TFunction } from "i18next";
 import { memo, type KeyboardEvent, type MouseEvent } from "react";
-import { useTranslation } from "react-i18next";
 
 import { emptyActivityCounts, type ClientActivityCounts } from "../../../domains/clients/summary/activity-counts";
 import { findConfigByKey, type ClientStatusConfig, type ClientTierConfig } from "../../../domains/clients/summary/client-configs";
 import { incidentFacts, initialsOf, tierFacts } from "../../../domains/clients/summary/client-row-facts";
 import type { ClientSummary } from "../../../domains/clients/summary/client-summary";
 import { clientWebsiteUrl, websiteText } from "../../../domains/clients/summary/client-website";
-import { TierBadge } from "../../../domains/clients/tier-badge/tier-badge";
+import { TierChip } from "../../../domains/clients/tier-badge/tier-badge";
 import { Avatar } from "../../../domains/people/people-parts";
 import { StatusChip } from "../../../domains/projects/status-badge";
 import { cn } from "../../../lib/cn";
@@ -29,8 +29,22 @@ export type ClientRowProps = {
   activity: ClientActivityCounts | undefined;
   managerClientCount: number;
   lookups: ClientLookups;
+  texts: ClientRowTexts;
   onSelect: (clientId: string) => void;
 };
+
+// The rows' own texts, read once for a list: a row holds no translation
+// hook of its own, and a change of language reaches it as new texts.
+export type ClientRowTexts = { tierNone: string; openWebsite: (site: string) => string };
+
+// The website's label is translated once with a stand-in for the site,
+// which each row puts its own site in place of.
+const SITE = "\u0000";
+
+export function clientRowTexts(t: TFunction<"clients">): ClientRowTexts {
+  const openWebsite = t("clientList.openWebsite", { site: SITE }).split(SITE);
+  return { tierNone: t("clientList.tierNone"), openWebsite: (site) => openWebsite.join(site) };
+}
 
 function updatedText(value: string): string {
   const date = new Date(value);
@@ -40,8 +54,7 @@ function updatedText(value: string): string {
 const INCIDENT_TONE = { over: "font-bold text-red-600", open: "text-amber-600", muted: "text-muted-foreground" } as const;
 
 // Memoised: a filter change leaves the rows it keeps as they were.
-export const ClientRow = memo(function ClientRow({ client, status, tiers, activity, managerClientCount, lookups, onSelect }: ClientRowProps) {
-  const { t } = useTranslation("clients");
+export const ClientRow = memo(function ClientRow({ client, status, tiers, activity, managerClientCount, lookups, texts, onSelect }: ClientRowProps) {
   const counts = activity ?? emptyActivityCounts();
   const tier = findConfigByKey(tiers, client.tier);
   const included = tier ? tierFacts(tier).incidentsIncluded : 0;
@@ -80,7 +93,7 @@ export const ClientRow = memo(function ClientRow({ client, status, tiers, activi
         <div className="flex min-w-0 items-center gap-2 text-xs text-muted-foreground">
           {client.industry ? <span className="truncate">{client.industry}</span> : null}
           {client.website && websiteUrl ? (
-            <a href={websiteUrl} onClick={openWebsite} className="truncate text-primary hover:underline" aria-label={t("clientList.openWebsite", { site: websiteText(client.website) })}>
+            <a href={websiteUrl} onClick={openWebsite} className="truncate text-primary hover:underline" aria-label={texts.openWebsite(websiteText(client.website))}>
               {websiteText(client.website)}
             </a>
           ) : client.website ? (
@@ -89,7 +102,7 @@ export const ClientRow = memo(function ClientRow({ client, status, tiers, activi
         </div>
       </div>
       <HoverCard content={<TierCard tier={tier} />}>
-        <TierBadge tier={client.tier} tiers={tiers} />
+        <TierChip tier={client.tier} tiers={tiers} noneLabel={texts.tierNone} />
       </HoverCard>
       <HoverCard content={<RevenueCard client={client} />} width={220} className="flex justify-end">
         <span className="font-medium tabular-nums">{formatMoney(client.total_revenue, client.revenue_currency)}</span>

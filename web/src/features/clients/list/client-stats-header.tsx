@@ -1,7 +1,7 @@
 // The four stat cards over every client, unfiltered. Money is summed per
 // revenue currency and shown as those sums joined, never as one total.
 import { Briefcase, FolderKanban, PiggyBank, TrendingUp } from "lucide-react";
-import { useMemo } from "react";
+import { memo, useMemo } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { ClientSummary } from "../../../domains/clients/summary/client-summary";
@@ -34,7 +34,8 @@ export function clientStats(clients: readonly ClientSummary[]) {
   };
 }
 
-export function ClientStatsHeader({ clients }: ClientStatsHeaderProps) {
+// Memoised: typing a search leaves the cards over all clients as they were.
+export const ClientStatsHeader = memo(function ClientStatsHeader({ clients }: ClientStatsHeaderProps) {
   const { t } = useTranslation("clients");
   const k = (key: string, options?: Record<string, unknown>) => t(`clientList.${key}`, options);
   const stats = useMemo(() => clientStats(clients), [clients]);
@@ -46,4 +47,4 @@ export function ClientStatsHeader({ clients }: ClientStatsHeaderProps) {
       <StatCard title={k("statLifetimeValue")} value={stats.lifetime} subtitle={k("subtitleAllClients")} icon={PiggyBank} />
     </StatGrid>
   );
-}
+});

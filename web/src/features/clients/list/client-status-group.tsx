@@ -7,11 +7,12 @@ import { translateSystemLabel } from "../../../api/records/system-labels";
 import type { ClientActivityCounts } from "../../../domains/clients/summary/activity-counts";
 import type { ClientStatusConfig, ClientTierConfig } from "../../../domains/clients/summary/client-configs";
 import type { ClientSummary } from "../../../domains/clients/summary/client-summary";
+import { cn } from "../../../lib/cn";
 import { CollapsibleGroup } from "../../../ui/blocks/collapsible-group";
 import { ROW_KEY_ATTRIBUTE, useRowWindow } from "../../../ui/blocks/use-row-window";
 import type { ClientLookups } from "../use-clients-page-data";
 import { ClientListHeader } from "./client-list-header";
-import { ClientRow } from "./client-row";
+import { ClientRow, clientRowTexts } from "./client-row";
 
 export type ClientStatusGroupProps = {
   status: ClientStatusConfig;
@@ -23,8 +24,10 @@ export type ClientStatusGroupProps = {
   onSelect: (clientId: string) => void;
 };
 
-// A first guess at a row's height before it is drawn and measured.
-const ROW_PX = 57;
+// A row's height as drawn, taken before it is measured. Every row carries
+// the same top border (the first one's unseen), so one guess holds for all
+// of them and a new row drawn does not move the rows below it.
+const ROW_PX = 59;
 
 export function ClientStatusGroup({ status, clients, tiers, activity, lookups, perManager, onSelect }: ClientStatusGroupProps) {
   useTranslation("systemLabels");
@@ -43,8 +46,10 @@ export function ClientStatusGroup({ status, clients, tiers, activity, lookups, p
 // Only the rows near the visible part of the page are drawn, so a long
 // list costs about a screenful when it is filtered or first shown.
 function GroupRows({ status, clients, tiers, activity, lookups, perManager, onSelect }: ClientStatusGroupProps) {
+  const { t } = useTranslation("clients");
+  const texts = useMemo(() => clientRowTexts(t), [t]);
   const keys = useMemo(() => clients.map((c) => c.id), [clients]);
-  const win = useRowWindow<HTMLUListElement>({ keys, guessPx: ROW_PX });
+  const win = useRowWindow<HTMLUListElement>({ keys, guessPx: ROW_PX, marginLater: true });
   return (
     <ul ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
       {win.rows.map(({ index, gap }) => {
@@ -52,7 +57,7 @@ function GroupRows({ status, clients, tiers, activity, lookups, perManager, onSe
         return (
           <Fragment key={client.id}>
             {gap ? <li aria-hidden="true" style={{ height: gap }} /> : null}
-            <li ref={win.row} {...{ [ROW_KEY_ATTRIBUTE]: client.id }} className={index > 0 ? "border-t border-border" : undefined}>
+            <li ref={win.row} {...{ [ROW_KEY_ATTRIBUTE]: client.id }} className={cn("border-t", index > 0 ? "border-border" : "border-transparent")}>
               <ClientRow
                 client={client}
                 status={status}
@@ -60,6 +65,7 @@ function GroupRows({ status, clients, tiers, activity, lookups, perManager, onSe
                 activity={activity.get(client.id)}
                 managerClientCount={client.account_manager_name ? (perManager.get(client.account_manager_name) ?? 0) : 0}
                 lookups={lookups}
+                texts={texts}
                 onSelect={onSelect}
               />
             </li>

@@ -6,7 +6,8 @@ import { useTranslation } from "react-i18next";
 import { entityId } from "../../../api/records/identity";
 import type { Employee } from "../../../api/records/people";
 import { formatShortDate } from "../../../domains/people/assignments/task-groups";
-import { memberInitials, type TeamPerformanceMap } from "../../../domains/people/team-figures/member-activity";
+import { firstLastInitials } from "../../../lib/name-initials";
+import type { TeamPerformanceMap } from "../../../domains/people/team-figures/member-activity";
 import { MemberProductivityBar } from "../../../domains/people/team-figures/member-productivity-bar";
 import { StatusBadge } from "../../../domains/projects/status-badge";
 import { ActionsMenu, type RowAction } from "../../../ui/blocks/actions-menu";
@@ -55,7 +56,7 @@ export function TeamTable({ teams, members, teamPerformanceMap, actionsOf }: Tea
                   {facts.managerName ? (
                     <span className="flex items-center gap-2">
                       <span aria-hidden="true" className="flex h-7 w-7 shrink-0 items-center justify-center rounded-full bg-muted text-[11px] font-semibold text-muted-foreground">
-                        {memberInitials(facts.managerName)}
+                        {firstLastInitials(facts.managerName)}
                       </span>
                       <span className="truncate">{facts.managerName}</span>
                     </span>

@@ -3,6 +3,7 @@
 // viewer's access level shows. Built afresh from the lists on every render.
 // Pure.
 import { entityId, idText } from "../../../api/records/identity";
+import { listOf } from "../../../api/records/list-reply";
 import type { AccessLevelName } from "../../../domains/people/permissions/access-levels";
 
 export type TreeGoal = { owner_id: string; status: string; progress_percentage: number };
@@ -38,12 +39,6 @@ export type ListReply<T> = readonly T[] | { data?: readonly T[] } | null | undef
 // Unlike the goals page's "active" filter, the overview counts work under
 // way, flagged or not, and leaves goals not yet started out.
 const ACTIVE_STATUSES: ReadonlySet<string> = new Set(["in_progress", "at_risk", "overdue"]);
-
-export function listFrom<T>(reply: ListReply<T>): readonly T[] {
-  if (Array.isArray(reply)) return reply as readonly T[];
-  const data = (reply as { data?: unknown } | null | undefined)?.data;
-  return Array.isArray(data) ? (data as readonly T[]) : [];
-}
 
 type Visible = { departments: ReadonlySet<string> | "all"; teams: ReadonlySet<string> | "all" };
 
@@ -86,8 +81,8 @@ export function buildOrgGoalsTree<G extends TreeGoal>(
   departmentsReply: ListReply<TreeDepartment>,
   viewer: OrgViewer,
 ): OrgDepartment<G>[] {
-  const employees = listFrom(employeesReply);
-  const teams = listFrom(teamsReply);
+  const employees = listOf<TreeEmployee>(employeesReply);
+  const teams = listOf<TreeTeam>(teamsReply);
   const visible = visiblePart(viewer, teams);
 
   const goalsByOwner = new Map<string, G[]>();
@@ -98,7 +93,7 @@ export function buildOrgGoalsTree<G extends TreeGoal>(
   }
 
   const tree: OrgDepartment<G>[] = [];
-  for (const department of listFrom(departmentsReply)) {
+  for (const department of listOf<TreeDepartment>(departmentsReply)) {
     const departmentId = entityId(department);
     if (!shows(visible.departments, departmentId)) continue;
     const departmentTeams: OrgTeam<G>[] = [];

@@ -3,7 +3,7 @@
 // that creates the project with its budget, milestones and tasks. Each
 // opening starts from a fresh state; nothing survives a closing.
 import { Check, Loader2 } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useCreateProjectPreset, useInstantiateProjectPreset } from "../../../api/resources/work/project-presets";
@@ -11,6 +11,7 @@ import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
 import { Modal } from "../../../ui/dialogs/modal";
 import { cn } from "../../../lib/cn";
 import { formatMoney, normalizeCurrency } from "../../../lib/money-format";
+import { useSingleRun } from "../../../lib/use-single-run";
 import { wizardBudgetTotal } from "../wizard-budget";
 import { useStructureFollowUp } from "./structure/use-structure-follow-up";
 import { useWizardData, useWizardRights } from "./use-wizard-data";
@@ -36,8 +37,7 @@ function OpenWizard({ onClose }: { onClose: () => void }) {
   const [state, setState] = useState<WizardState>(() => openedWizardState(data.companyCurrency ?? FALLBACK_CURRENCY));
   const [index, setIndex] = useState(0);
   const [errors, setErrors] = useState<WizardErrors>({});
-  const [submitting, setSubmitting] = useState(false);
-  const running = useRef(false);
+  const { running: submitting, run } = useSingleRun();
   const instantiate = useInstantiateProjectPreset();
   const createPreset = useCreateProjectPreset();
 
@@ -86,16 +86,10 @@ function OpenWizard({ onClose }: { onClose: () => void }) {
   };
 
   const submit = async () => {
-    if (running.current) return;
-    running.current = true;
-    setSubmitting(true);
-    try {
+    await run(async () => {
       const done = await submitWizard({ state, data, rights, t, instantiate: instantiate.mutateAsync, createPreset: createPreset.mutateAsync, applyRepository });
       if (done) onClose();
-    } finally {
-      running.current = false;
-      setSubmitting(false);
-    }
+    });
   };
 
   const showTotal = (step === "budgetConfig" || step === "review") && state.project_type !== "internal" && state.budget_type !== null;

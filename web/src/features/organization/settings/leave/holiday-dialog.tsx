@@ -1,6 +1,5 @@
 // The dialog that adds or edits a holiday: its name and calendar day are
 // required before anything is sent, and a failed save keeps the draft.
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { HOLIDAY_CATEGORIES, holidayBody, holidayProblem, type HolidayDraft } from "../../../../domains/company/holidays/holiday-rules";
@@ -8,6 +7,7 @@ import { Modal } from "../../../../ui/dialogs/modal";
 import { DatePicker } from "../../../../ui/pickers/date-picker";
 import { Select } from "../../../../ui/selects/select";
 import { SettingsSaveBar, SettingsSwitch } from "../../../../ui/settings-blocks/settings-controls";
+import { useCheckedDraft } from "../checked-draft";
 import { Field, ProblemLine, TextAreaField, TextField } from "../policy-parts";
 
 export type HolidayDialogProps = {
@@ -21,16 +21,9 @@ export type HolidayDialogProps = {
 export function HolidayDialog({ editing, initial, saving, onClose, onSave }: HolidayDialogProps) {
   const { t } = useTranslation("organization");
   const k = (key: string, options?: Record<string, unknown>) => t(`holidaySettings.${key}`, options);
-  const [draft, setDraft] = useState(initial);
-  const [problem, setProblem] = useState<string | null>(null);
+  const { draft, setDraft, problem, save } = useCheckedDraft(initial, { problemOf: holidayProblem, bodyOf: holidayBody, problemText: (found) => k(`problem.${found}`), onSave });
   const set = <K extends keyof HolidayDraft>(key: K, value: HolidayDraft[K]) => setDraft((d) => ({ ...d, [key]: value }));
   const categories = HOLIDAY_CATEGORIES.map((c) => ({ value: c.value, label: k(c.labelKey, { defaultValue: c.label }) }));
-
-  const save = () => {
-    const found = holidayProblem(draft);
-    setProblem(found ? k(`problem.${found}`) : null);
-    if (!found) void onSave(holidayBody(draft));
-  };
 
   return (
     <Modal open onClose={onClose} size="md" title={editing ? k("editHoliday") : k("addHoliday")} description={k("holidayDialogDesc")}>

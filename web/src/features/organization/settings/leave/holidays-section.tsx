@@ -1,7 +1,7 @@
 // The company's holidays of one year, by month, with the year stepper, the
 // populate button, the dialog that adds and edits one and the confirmation
 // before a delete. Every page of holidays is read; the year is picked here.
-import { CalendarDays, ChevronLeft, ChevronRight, Loader2, Plus, RefreshCw } from "lucide-react";
+import { CalendarDays, ChevronLeft, ChevronRight, Loader2, RefreshCw } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -17,17 +17,17 @@ import {
   type HolidayRecord,
 } from "../../../../domains/company/holidays/holiday-rules";
 import { asList } from "../../../../domains/company/settings/settings-records";
-import { buttonPrimary, buttonSecondary, iconButton } from "../../../../ui/design/recipes";
-import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
+import { buttonSecondary, iconButton } from "../../../../ui/design/recipes";
+import { AutoBadge } from "../../../../ui/settings-blocks/settings-controls";
 import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
 import { toast } from "../../../../ui/toast/toast-store";
 import { RowActions, useMayEditSettings } from "../policy-parts";
 import { RecordDeleteConfirm, useRecordListEditing } from "../record-list-editing";
+import { AddRecordButton, RecordListBody } from "../record-list-section";
 import { HolidayDialog } from "./holiday-dialog";
 
 export function HolidaysSection() {
   const { t } = useTranslation("organization");
-  const { t: tc } = useTranslation("common");
   const k = (key: string, options?: Record<string, unknown>) => t(`holidaySettings.${key}`, options);
   const mayEdit = useMayEditSettings();
   const [year, setYear] = useState(() => new Date().getFullYear());
@@ -82,10 +82,7 @@ export function HolidaysSection() {
             {populate.isPending ? <Loader2 aria-hidden="true" className="h-3.5 w-3.5 animate-spin" /> : <RefreshCw aria-hidden="true" className="h-3.5 w-3.5" />}
             {k("populateYear", { year })}
           </button>
-          <button type="button" data-tour="org-holiday-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => list.open(null)}>
-            <Plus aria-hidden="true" className="h-3.5 w-3.5" />
-            {tc("addBtn", "Add")}
-          </button>
+          <AddRecordButton tour="org-holiday-create" onClick={() => list.open(null)} />
         </>
       ) : null}
     </>
@@ -94,16 +91,8 @@ export function HolidaysSection() {
   return (
     <div data-tour="org-holidays">
       <SettingsSection title={k("companyHolidays")} icon={CalendarDays} flush actions={actions}>
-        {query.isPending ? (
-          <div className="p-4">
-            <SettingsSkeleton rows={5} />
-          </div>
-        ) : query.isError ? (
-          <SettingsError message={k("failedToLoadHolidays")} onRetry={() => void query.refetch()} />
-        ) : months.length === 0 ? (
-          <p className="p-6 text-center text-sm text-muted-foreground">{k("noHolidaysForYearInline", { year })}</p>
-        ) : (
-          months.map((month) => (
+        <RecordListBody query={query} skeletonRows={5} loadFailed={k("failedToLoadHolidays")} isEmpty={months.length === 0} empty={k("noHolidaysForYearInline", { year })}>
+          {months.map((month) => (
             <div key={month.month} role="group" aria-label={k(MONTH_NAME_KEYS[month.month - 1] ?? "")}>
               <h4 className="border-b border-border bg-muted/30 px-4 py-1.5 text-xs font-semibold text-muted-foreground">{k(MONTH_NAME_KEYS[month.month - 1] ?? "")}</h4>
               <ul className="divide-y divide-border">
@@ -127,8 +116,8 @@ export function HolidaysSection() {
                 })}
               </ul>
             </div>
-          ))
-        )}
+          ))}
+        </RecordListBody>
       </SettingsSection>
       {list.editing ? (
         <HolidayDialog editing={Boolean(list.editing.record)} initial={list.editing.draft} saving={list.saving} onClose={list.close} onSave={list.save} />

@@ -1,6 +1,5 @@
 // The dialog that adds or edits a leave type. It checks the name and the
 // pay tiers before sending, and keeps its draft when the save fails.
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { wholeOr } from "../../../../domains/company/draft-numbers/draft-numbers";
@@ -9,6 +8,7 @@ import { Modal } from "../../../../ui/dialogs/modal";
 import { ColorPicker } from "../../../../ui/pickers/color-picker";
 import { Select } from "../../../../ui/selects/select";
 import { SettingsSaveBar, SettingsSwitch } from "../../../../ui/settings-blocks/settings-controls";
+import { useCheckedDraft } from "../checked-draft";
 import { Field, ProblemLine, TextAreaField, TextField } from "../policy-parts";
 import { PayTierEditor } from "./pay-tier-editor";
 
@@ -25,19 +25,12 @@ type NumberKey = "default_days_per_year" | "advance_notice_days" | "waiting_peri
 export function LeaveTypeDialog({ editing, initial, saving, onClose, onSave }: LeaveTypeDialogProps) {
   const { t } = useTranslation("organization");
   const k = (key: string) => t(`leaveSettings.${key}`);
-  const [draft, setDraft] = useState(initial);
-  const [problem, setProblem] = useState<string | null>(null);
+  const { draft, setDraft, problem, save } = useCheckedDraft(initial, { problemOf: leaveTypeProblem, bodyOf: leaveTypeBody, problemText: (found) => k(`problem.${found}`), onSave });
   const set = <K extends keyof LeaveTypeDraft>(key: K, value: LeaveTypeDraft[K]) => setDraft((d) => ({ ...d, [key]: value }));
   const number = (key: NumberKey, label: string) => (
     <TextField type="number" min={0} label={k(label)} value={String(draft[key])} onChange={(text) => set(key, wholeOr(text, 0))} />
   );
   const categories = LEAVE_CATEGORIES.map((c) => ({ value: c.value, label: k(c.labelKey) }));
-
-  const save = () => {
-    const found = leaveTypeProblem(draft);
-    setProblem(found ? k(`problem.${found}`) : null);
-    if (!found) void onSave(leaveTypeBody(draft));
-  };
 
   return (
     <Modal open onClose={onClose} size="lg" title={editing ? k("editLeaveType") : k("addLeaveType")} description={k("leaveDialogDesc")}>

@@ -1,6 +1,6 @@
 // The company's leave types, grouped by category, with the dialog that adds
 // and edits one and the confirmation before a delete.
-import { PauseCircle, Plus } from "lucide-react";
+import { PauseCircle } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { useCreateLeaveType, useDeleteLeaveType, useLeaveTypes, useUpdateLeaveType } from "../../../../api/resources/time/leave";
@@ -14,16 +14,15 @@ import {
   type LeaveTypeDraft,
   type LeaveTypeRecord,
 } from "../../../../domains/company/leave-types/leave-type-rules";
-import { buttonPrimary } from "../../../../ui/design/recipes";
-import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
+import { AutoBadge } from "../../../../ui/settings-blocks/settings-controls";
 import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
 import { RowActions, useMayEditSettings } from "../policy-parts";
 import { RecordDeleteConfirm, useRecordListEditing } from "../record-list-editing";
+import { AddRecordButton, RecordListBody } from "../record-list-section";
 import { LeaveTypeDialog } from "./leave-type-dialog";
 
 export function LeaveTypesSection() {
   const { t } = useTranslation("organization");
-  const { t: tc } = useTranslation("common");
   const mayEdit = useMayEditSettings();
   const query = useLeaveTypes();
   const create = useCreateLeaveType();
@@ -46,26 +45,13 @@ export function LeaveTypesSection() {
   });
   const types = asList<LeaveTypeRecord>(query.data);
 
-  const addButton = mayEdit ? (
-    <button type="button" data-tour="org-leave-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => list.open(null)}>
-      <Plus aria-hidden="true" className="h-3.5 w-3.5" />
-      {tc("addBtn", "Add")}
-    </button>
-  ) : null;
+  const addButton = mayEdit ? <AddRecordButton tour="org-leave-create" onClick={() => list.open(null)} /> : null;
 
   return (
     <div data-tour="org-leave-types">
       <SettingsSection title={k("leaveTypes")} icon={PauseCircle} flush actions={addButton}>
-        {query.isPending ? (
-          <div className="p-4">
-            <SettingsSkeleton rows={6} />
-          </div>
-        ) : query.isError ? (
-          <SettingsError message={k("failedToLoadLeaveTypes")} onRetry={() => void query.refetch()} />
-        ) : types.length === 0 ? (
-          <p className="p-6 text-center text-sm text-muted-foreground">{k("noLeaveTypesConfigured")}</p>
-        ) : (
-          groupLeaveTypes(types).map((group) => {
+        <RecordListBody query={query} skeletonRows={6} loadFailed={k("failedToLoadLeaveTypes")} isEmpty={types.length === 0} empty={k("noLeaveTypesConfigured")}>
+          {groupLeaveTypes(types).map((group) => {
             const labelKey = leaveCategoryLabelKey(group.category);
             return (
               <div key={group.category} role="group" aria-label={labelKey ? k(labelKey) : group.category}>
@@ -79,8 +65,8 @@ export function LeaveTypesSection() {
                 </ul>
               </div>
             );
-          })
-        )}
+          })}
+        </RecordListBody>
       </SettingsSection>
       {list.editing ? (
         <LeaveTypeDialog editing={Boolean(list.editing.record)} initial={list.editing.draft} saving={list.saving} onClose={list.close} onSave={list.save} />

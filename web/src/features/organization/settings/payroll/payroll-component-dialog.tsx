@@ -1,6 +1,5 @@
 // The dialog that adds or edits a payroll component. Amounts are held as
 // typed; an emptied amount is sent as null so a stored one is cleared.
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import {
@@ -14,6 +13,7 @@ import {
 import { Modal } from "../../../../ui/dialogs/modal";
 import { Select } from "../../../../ui/selects/select";
 import { SettingsSaveBar, SettingsSwitch } from "../../../../ui/settings-blocks/settings-controls";
+import { useCheckedDraft } from "../checked-draft";
 import { Field, ProblemLine, TextAreaField, TextField } from "../policy-parts";
 
 export type PayrollComponentDialogProps = {
@@ -30,20 +30,13 @@ type SwitchKey = "is_pre_tax" | "is_active" | "is_mandatory";
 export function PayrollComponentDialog({ editing, initial, saving, onClose, onSave }: PayrollComponentDialogProps) {
   const { t } = useTranslation("organization");
   const k = (key: string) => t(`payrollComponents.${key}`);
-  const [draft, setDraft] = useState(initial);
-  const [problem, setProblem] = useState<string | null>(null);
+  const { draft, setDraft, problem, save } = useCheckedDraft(initial, { problemOf: payrollComponentProblem, bodyOf: payrollComponentBody, problemText: (found) => k(`problem.${found}`), onSave });
   const set = (key: TextKey) => (value: string) => setDraft((d) => ({ ...d, [key]: value }));
   const flip = (key: SwitchKey) => (value: boolean) => setDraft((d) => ({ ...d, [key]: value }));
   const options = (list: ReadonlyArray<{ value: string; labelKey: string }>) => list.map((o) => ({ value: o.value, label: k(o.labelKey) }));
   const amount = (key: TextKey, label: string, placeholder: string) => (
     <TextField type="number" step="0.01" placeholder={placeholder} label={k(label)} value={draft[key]} onChange={set(key)} />
   );
-
-  const save = () => {
-    const found = payrollComponentProblem(draft);
-    setProblem(found ? k(`problem.${found}`) : null);
-    if (!found) void onSave(payrollComponentBody(draft));
-  };
 
   return (
     <Modal open onClose={onClose} size="lg" title={editing ? k("editPayrollComponent") : k("addPayrollComponent")} description={k("compDialogDesc")}>

@@ -1,23 +1,22 @@
 // The company's payroll components, one block each in the service's order,
 // with the dialog that adds and edits one, the confirmation before a
 // delete, and the defaults of the payroll settings' country.
-import { Plus, Scale } from "lucide-react";
+import { Scale } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { useCreatePayrollComponent, useDeletePayrollComponent, usePayrollComponents, useUpdatePayrollComponent } from "../../../../api/resources/company/payroll";
 import { payrollComponentDraft, titleWords, type PayrollComponentDraft, type PayrollComponentRecord } from "../../../../domains/payroll/components/payroll-component-rules";
 import { asList } from "../../../../domains/company/settings/settings-records";
-import { buttonPrimary } from "../../../../ui/design/recipes";
-import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
+import { AutoBadge } from "../../../../ui/settings-blocks/settings-controls";
 import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
 import { GridItem, RowActions, useMayEditSettings } from "../policy-parts";
 import { RecordDeleteConfirm, useRecordListEditing } from "../record-list-editing";
+import { AddRecordButton, RecordListBody } from "../record-list-section";
 import { CountryDefaultsButton } from "../working-time/country-defaults";
 import { PayrollComponentDialog } from "./payroll-component-dialog";
 
 export function PayrollComponentsSection({ payrollCountry }: { payrollCountry: string }) {
   const { t } = useTranslation("organization");
-  const { t: tc } = useTranslation("common");
   const k = (key: string, options?: Record<string, unknown>) => t(`payrollComponents.${key}`, options);
   const mayEdit = useMayEditSettings();
   const query = usePayrollComponents();
@@ -39,8 +38,6 @@ export function PayrollComponentsSection({ payrollCountry }: { payrollCountry: s
     },
   });
   const components = asList<PayrollComponentRecord>(query.data);
-
-
   const actions = mayEdit ? (
     <>
       <CountryDefaultsButton
@@ -51,34 +48,27 @@ export function PayrollComponentsSection({ payrollCountry }: { payrollCountry: s
         confirmLabel={k("yesContinue")}
         toasts={{ success: [k("countryDefaultsPayrollAppliedToast"), k("appliedToastTitle")], failure: [k("failedToApplyCountryDefaultsToast"), k("errorToastTitle")] }}
       />
-      <button type="button" data-tour="org-payroll-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => list.open(null)}>
-        <Plus aria-hidden="true" className="h-3.5 w-3.5" />
-        {tc("addBtn", "Add")}
-      </button>
+      <AddRecordButton tour="org-payroll-create" onClick={() => list.open(null)} />
     </>
   ) : null;
 
   return (
     <div data-tour="org-payroll-components">
       <SettingsSection title={k("payrollComponents")} icon={Scale} flush actions={actions}>
-        {query.isPending ? (
-          <div className="p-4">
-            <SettingsSkeleton rows={4} />
-          </div>
-        ) : query.isError ? (
-          <SettingsError message={k("failedToLoadComponents")} onRetry={() => void query.refetch()} />
-        ) : components.length === 0 ? (
-          <div className="p-6 text-center">
-            <p className="text-sm text-muted-foreground">{k("noPayrollComponents")}</p>
-            <p className="mt-1 text-xs text-muted-foreground">{k("noPayrollComponentsDesc")}</p>
-          </div>
-        ) : (
+        <RecordListBody
+          query={query}
+          skeletonRows={4}
+          loadFailed={k("failedToLoadComponents")}
+          isEmpty={components.length === 0}
+          empty={k("noPayrollComponents")}
+          emptyHint={k("noPayrollComponentsDesc")}
+        >
           <ul className="divide-y divide-border">
             {components.map((component) => (
               <ComponentBlock key={component.id} component={component} mayEdit={mayEdit} onEdit={() => list.open(component)} onDelete={() => list.askDelete(component.id)} />
             ))}
           </ul>
-        )}
+        </RecordListBody>
       </SettingsSection>
       {list.editing ? (
         <PayrollComponentDialog editing={Boolean(list.editing.record)} initial={list.editing.draft} saving={list.saving} onClose={list.close} onSave={list.save} />

@@ -1,7 +1,6 @@
 // The dialog that edits the payroll cycle. Weekly and bi-weekly pay choose
 // a weekday, monthly pay a day of the month; both pay days are sent. The
 // fiscal year start must be a real "MM-DD" day before anything is sent.
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import {
@@ -18,6 +17,7 @@ import {
 import { Modal } from "../../../../ui/dialogs/modal";
 import { Select } from "../../../../ui/selects/select";
 import { SettingsSaveBar, SettingsSwitch } from "../../../../ui/settings-blocks/settings-controls";
+import { useCheckedDraft } from "../checked-draft";
 import { Field, ProblemLine, TextField } from "../policy-parts";
 
 export type PayrollSettingsDialogProps = {
@@ -32,19 +32,12 @@ const MONTH_DAYS = Array.from({ length: 31 }, (_, i) => i + 1);
 export function PayrollSettingsDialog({ initial, saving, onClose, onSave }: PayrollSettingsDialogProps) {
   const { t } = useTranslation("organization");
   const k = (key: string) => t(`payrollSettings.${key}`);
-  const [draft, setDraft] = useState(initial);
-  const [problem, setProblem] = useState<string | null>(null);
+  const { draft, setDraft, problem, save } = useCheckedDraft(initial, { problemOf: payrollSettingsProblem, bodyOf: payrollSettingsBody, problemText: (found) => k(`problem.${found}`), onSave });
   const set = <K extends keyof PayrollSettingsDraft>(key: K) => (value: PayrollSettingsDraft[K]) => setDraft((d) => ({ ...d, [key]: value }));
   const frequencies = PAY_FREQUENCIES.map((f) => ({ value: f, label: k(PAY_FREQUENCY_LABEL_KEYS[f]) }));
   const currencies = PAYROLL_CURRENCIES.map((c) => ({ value: c, label: k(`currency${c[0]}${c.slice(1).toLowerCase()}Label`) }));
   const weekdays = Object.entries(PAY_WEEKDAY_LABEL_KEYS).map(([value, key]) => ({ value, label: k(key) }));
   const monthDays = MONTH_DAYS.map((d) => ({ value: String(d), label: monthDayLabel(d, k) }));
-
-  const save = () => {
-    const found = payrollSettingsProblem(draft);
-    setProblem(found ? k(`problem.${found}`) : null);
-    if (!found) void onSave(payrollSettingsBody(draft));
-  };
 
   return (
     <Modal open onClose={onClose} size="lg" title={k("editPayrollSettings")} description={k("editPayrollDesc")}>

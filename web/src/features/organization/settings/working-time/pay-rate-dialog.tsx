@@ -1,11 +1,11 @@
 // The dialog that adds or edits a country's pay rates. Numbers are held as
 // typed until saving; the weekend days are kept as the rate has them.
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { PAY_RATE_CAPS, payRateBody, payRateProblem, type PayRateDraft } from "../../../../domains/company/pay-rates/pay-rate-rules";
 import { Modal } from "../../../../ui/dialogs/modal";
 import { SettingsSaveBar } from "../../../../ui/settings-blocks/settings-controls";
+import { useCheckedDraft } from "../checked-draft";
 import { ProblemLine, TextAreaField, TextField } from "../policy-parts";
 
 export type PayRateDialogProps = {
@@ -33,14 +33,8 @@ const CAP_LABELS: Record<(typeof PAY_RATE_CAPS)[number], string> = {
 export function PayRateDialog({ editing, initial, saving, onClose, onSave }: PayRateDialogProps) {
   const { t } = useTranslation("organization");
   const k = (key: string) => t(`workingTime.${key}`);
-  const [draft, setDraft] = useState(initial);
-  const [problem, setProblem] = useState<string | null>(null);
+  const { draft, setDraft, problem, save } = useCheckedDraft(initial, { problemOf: payRateProblem, bodyOf: payRateBody, problemText: (found) => k(`problem.${found}`), onSave });
   const set = (key: TextKey) => (value: string) => setDraft((d) => ({ ...d, [key]: value }));
-  const save = () => {
-    const found = payRateProblem(draft);
-    setProblem(found ? k(`problem.${found}`) : null);
-    if (!found) void onSave(payRateBody(draft));
-  };
 
   return (
     <Modal open onClose={onClose} size="lg" title={editing ? k("editLaborLawRate") : k("addLaborLawRate")} description={k("rateDialogDesc")}>

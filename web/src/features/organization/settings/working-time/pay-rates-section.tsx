@@ -1,23 +1,22 @@
 // The labour-law pay rates, one block per country as the service lists
 // them (every page read), with the dialog that adds and edits one and the
 // confirmation before a delete.
-import { Plus, Scale } from "lucide-react";
+import { Scale } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
 import { useCreateLaborLawPayRate, useDeleteLaborLawPayRate, useLaborLawPayRates, useUpdateLaborLawPayRate } from "../../../../api/resources/company/labor-law-pay-rates";
 import { hoursNumberText, nightDiffPercent, payRateDraft, weekendText, type PayRateDraft, type PayRateRecord } from "../../../../domains/company/pay-rates/pay-rate-rules";
 import { asList } from "../../../../domains/company/settings/settings-records";
 import { formatHours } from "../../../../lib/format-duration";
-import { buttonPrimary } from "../../../../ui/design/recipes";
-import { AutoBadge, SettingsError, SettingsSkeleton } from "../../../../ui/settings-blocks/settings-controls";
+import { AutoBadge } from "../../../../ui/settings-blocks/settings-controls";
 import { SettingsSection } from "../../../../ui/settings-blocks/settings-section";
 import { GridItem, RowActions, useMayEditSettings } from "../policy-parts";
 import { RecordDeleteConfirm, useRecordListEditing } from "../record-list-editing";
+import { AddRecordButton, RecordListBody } from "../record-list-section";
 import { PayRateDialog } from "./pay-rate-dialog";
 
 export function PayRatesSection({ companyCountry }: { companyCountry: string }) {
   const { t } = useTranslation("organization");
-  const { t: tc } = useTranslation("common");
   const k = (key: string) => t(`workingTime.${key}`);
   const mayEdit = useMayEditSettings();
   const query = useLaborLawPayRates();
@@ -39,33 +38,18 @@ export function PayRatesSection({ companyCountry }: { companyCountry: string }) 
     },
   });
   const rates = asList<PayRateRecord>(query.data);
-
-
-  const addButton = mayEdit ? (
-    <button type="button" data-tour="org-labor-law-create" className={`${buttonPrimary} h-7 px-2.5 text-xs`} onClick={() => list.open(null)}>
-      <Plus aria-hidden="true" className="h-3.5 w-3.5" />
-      {tc("addBtn", "Add")}
-    </button>
-  ) : null;
+  const addButton = mayEdit ? <AddRecordButton tour="org-labor-law-create" onClick={() => list.open(null)} /> : null;
 
   return (
     <div data-tour="org-labor-law">
       <SettingsSection title={k("laborLawPayRates")} icon={Scale} flush actions={addButton}>
-        {query.isPending ? (
-          <div className="p-4">
-            <SettingsSkeleton rows={4} />
-          </div>
-        ) : query.isError ? (
-          <SettingsError message={k("failedToLoadRates")} onRetry={() => void query.refetch()} />
-        ) : rates.length === 0 ? (
-          <p className="p-6 text-center text-sm text-muted-foreground">{k("noRatesConfigured")}</p>
-        ) : (
+        <RecordListBody query={query} skeletonRows={4} loadFailed={k("failedToLoadRates")} isEmpty={rates.length === 0} empty={k("noRatesConfigured")}>
           <ul className="divide-y divide-border">
             {rates.map((rate) => (
               <PayRateBlock key={rate.id} rate={rate} mayEdit={mayEdit} onEdit={() => list.open(rate)} onDelete={() => list.askDelete(rate.id)} />
             ))}
           </ul>
-        )}
+        </RecordListBody>
       </SettingsSection>
       {list.editing ? (
         <PayRateDialog editing={Boolean(list.editing.record)} initial={list.editing.draft} saving={list.saving} onClose={list.close} onSave={list.save} />
