@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
 
   static Frame frames[MAX_FRAMES];
   int count = 0;
-  double mapped = -1, first = -1, last_change = -1;
+  double mapped = -1, first = -1, early = -1, last_change = -1;
+  int blank = 0;
   Window w = 0;
   int status = 0;
   for (;;) {
@@ -199,17 +200,22 @@ int main(int argc, char** argv) {
         const long changed = count == 0 ? (long)f.width * f.height : changed_pixels(&frames[count - 1], &f);
         if (changed > 0 && count < MAX_FRAMES) {
           frames[count++] = f;
-          if (first < 0 && !one_colour(&f)) first = at;
+          // Until the window has shown one colour (its background), what it
+          // shows may be what the screen held beneath it.
+          if (one_colour(&f)) blank = 1;
+          else if (first < 0 && blank) first = at;
+          else if (early < 0) early = at;
           if (changed > CARET_PIXELS) last_change = at;
         } else {
           free(f.grey);
         }
       }
     }
-    if (first >= 0 && at - last_change > SETTLE_MS) break;
+    if ((first >= 0 || early >= 0) && at - last_change > SETTLE_MS) break;
     usleep(POLL_US);
   }
 
+  if (first < 0) first = early;
   if (first < 0 || count == 0) {
     printf("timeout\n");
   } else {
