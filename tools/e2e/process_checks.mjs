@@ -163,8 +163,12 @@ export async function crashChecks({ driver, check, answer, waitFor, expectEqual,
     // A key sent while the window manager is still handing the focus over
     // goes to no window (the window, once it gets it, closes at once), so
     // the shortcut is pressed again, the window activated anew, until it goes.
-    const dashboard = xWindowByTitle(DASHBOARD_TITLES);
+    // The window is looked up anew for each press: on a slow machine the one
+    // first found can be gone while another by the same title stands (the
+    // reloaded page's), and pressing on the old one only failed.
     for (let press = 1; ; press += 1) {
+      const dashboard = xWindowByTitle(DASHBOARD_TITLES);
+      if (!dashboard) break;
       try {
         execFileSync("xdotool", ["windowactivate", "--sync", dashboard, "key", "--clearmodifiers", "alt+F4"], { timeout: 5000 });
       } catch (error) {

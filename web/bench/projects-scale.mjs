@@ -5,7 +5,9 @@
 // the projects list and the projects board, and prints for each: the time
 // from the click to the first rows drawn, the elements in the page, the
 // script heap after a collection, and the frame times over 30 wheel steps
-// (median, p95, max). Goals: first rows within 1 s, at most 5,000 elements,
+// (median, p95, max); the wheel zooms the two timelines, so there each step
+// scrolls their pane down by the same distance instead, as its scrollbar or
+// the keyboard would. Goals: first rows within 1 s, at most 5,000 elements,
 // at most 50 MB of heap, frames at p95 within 20 ms and none over 50 ms.
 // Not a check: run it by hand with `npm run bench:projects` (it
 // builds its page itself); `PROJECTS_BENCH_ONLY=work-list,gantt` measures
@@ -31,15 +33,16 @@ const TRACE_DIR = process.env.PROJECTS_BENCH_TRACE_DIR;
 /**
  * The views, each opened by a click on the page as the previous one left it;
  * `ready` what the page shows before the click, `rows` what counts as the first rows drawn, `scroller` where the wheel
- * turns (the view's own scroll box when it has one, else the page).
- * @typedef {{ name: string; label: string; path?: string; ready?: string; click: { role: "tab" | "radio" | "button"; name: RegExp }; rows: string; scroller: string }} View
+ * turns (the view's own scroll box when it has one, else the page); `pane`, for a view whose wheel zooms, the box each
+ * step scrolls instead.
+ * @typedef {{ name: string; label: string; path?: string; ready?: string; click: { role: "tab" | "radio" | "button"; name: RegExp }; rows: string; scroller: string; pane?: string }} View
  * @type {View[]}
  */
 const VIEWS = [
   { name: "work-list", label: "work view, list", path: `/projects/${PROJECT}`, click: { role: "tab", name: /Tasks & Milestones/ }, rows: "[data-work-list] [data-task-row]", scroller: "[data-work-list]" },
   { name: "work-board", label: "work view, board", click: { role: "radio", name: /^Board$/ }, rows: "[data-work-board] [data-task-card]", scroller: "[data-work-board]" },
-  { name: "gantt", label: "project's Gantt", click: { role: "radio", name: /^Timeline$/ }, rows: "[data-gantt-timeline] [data-gantt-bar]", scroller: "[data-gantt-timeline]" },
-  { name: "tasks-timeline", label: "tasks page, timeline", path: "/tasks", ready: "[data-task-list] [data-task-row], [data-task-card]", click: { role: "radio", name: /^Timeline$/ }, rows: "[data-task-timeline] [data-timeline-label]", scroller: "[data-task-timeline]" },
+  { name: "gantt", label: "project's Gantt", click: { role: "radio", name: /^Timeline$/ }, rows: "[data-gantt-timeline] [data-gantt-bar]", scroller: "[data-gantt-timeline]", pane: "[data-gantt-timeline] [data-timeline-pane]" },
+  { name: "tasks-timeline", label: "tasks page, timeline", path: "/tasks", ready: "[data-task-list] [data-task-row], [data-task-card]", click: { role: "radio", name: /^Timeline$/ }, rows: "[data-task-timeline] [data-timeline-label]", scroller: "[data-task-timeline]", pane: "[data-task-timeline] [data-timeline-pane]" },
   { name: "projects-list", label: "projects list", path: "/", ready: "nav button", click: { role: "button", name: /^Projects$/ }, rows: "[data-project-row]", scroller: "main" },
   { name: "projects-board", label: "projects board", click: { role: "radio", name: /^Board$/ }, rows: "[data-project-board] article", scroller: "[data-project-board]" },
 ];
@@ -84,9 +87,9 @@ async function openView(page, view) {
 }
 
 /**
- * Frame times while the wheel turns 30 steps down over the view: each step
- * is one wheel event followed by two frames, and every frame's time from
- * the one before is kept.
+ * Frame times while the wheel turns 30 steps down over the view (or its pane
+ * scrolls 30 steps): each step is one wheel event followed by two frames,
+ * and every frame's time from the one before is kept.
  * @param {import("playwright-core").Page} page @param {View} view
  */
 async function wheelFrames(page, view) {
@@ -110,7 +113,16 @@ async function wheelFrames(page, view) {
     });
     Object.assign(window, { __benchFrames: state });
   });
-  for (let i = 0; i < WHEEL_STEPS; i += 1) {
+  if (view.pane) {
+    // Stepped from inside the page: a call into it at each step would count as the page's own work.
+    await page.locator(view.pane).first().evaluate(async (el, [steps, by]) => {
+      for (let i = 0; i < steps; i += 1) {
+        el.scrollBy(0, by);
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      }
+    }, /** @type {const} */ ([WHEEL_STEPS, WHEEL_DELTA]));
+  }
+  for (let i = 0; !view.pane && i < WHEEL_STEPS; i += 1) {
     await page.mouse.wheel(0, WHEEL_DELTA);
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   }

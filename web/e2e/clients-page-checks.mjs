@@ -52,7 +52,7 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
             await page.getByRole("heading", { level: 1, name: en ? "Clients" : "Клиенти" }).waitFor();
             await page.getByText(en ? `${ALL_CLIENTS} clients` : `${ALL_CLIENTS} клиента`).waitFor();
             // Lumen Dental's status is gone: counted, but in no group.
-            expectEqual((await rowNames(page)).length, ALL_CLIENTS - 1, "rows shown");
+            await untilEqual(async () => (await rowNames(page)).length, ALL_CLIENTS - 1, "rows shown");
             const stats = page.locator("[data-tour='clients-stats']");
             await stats.getByText("+").first().waitFor();
             await page.screenshot({ path: join(shotDir, `clients-page-list-${language}-${size}.png`), fullPage: size === "wide" });
@@ -69,11 +69,13 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
       const { context, page, errors } = await open(OWNER);
       try {
         await page.getByText(`${ALL_CLIENTS} clients`).waitFor();
+        // The groups below the first draw their rows a moment after the count.
+        await untilEqual(async () => (await rowNames(page)).length, ALL_CLIENTS - 1, "rows shown");
         // Within a group the highest revenue comes first.
         const names = await rowNames(page);
         const at = (/** @type {string} */ name) => names.indexOf(name);
         expectEqual(names.includes("Lumen Dental"), false, "a client of a removed status is in no group");
-        expectEqual(at("Birchwood Hotels") < at("Harbor Foods") && at("Harbor Foods") < at("Quill & Co") && at("Quill & Co") < at("Old Mill Crafts"), true, "prospect, active, onboarding, archived");
+        expectEqual(at("Birchwood Hotels") < at("Harbor Foods") && at("Harbor Foods") < at("Quill & Co") && at("Quill & Co") < at("Old Mill Crafts"), true, `prospect, active, onboarding, archived: ${names.join(", ")}`);
         const harbor = page.getByRole("button", { name: "Harbor Foods", exact: true });
         await harbor.locator("span.tabular-nums").first().hover();
         await page.getByRole("tooltip").getByText("Financial overview").waitFor();

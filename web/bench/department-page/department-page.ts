@@ -18,6 +18,7 @@ import { translationsReady } from "../../src/i18n/i18n";
 import { connectBridge } from "../../src/native/bridge";
 import { exposeBridgeToBrowserCheck } from "../../src/native/browser-check-hook";
 import { useAuthStore } from "../../src/stores/auth-store";
+import { useThemeStore } from "../../src/stores/theme-store";
 import { ToastView } from "../../src/ui/toast/toast-view";
 
 connectBridge();
@@ -28,6 +29,11 @@ Object.assign(window, {
     async signIn(email: string, password: string) {
       await translationsReady;
       await useAuthStore.getState().login(email, password);
+      // The page is painted in the theme its root element names (dark, unless
+      // a check chose another before signing in); the theme setting the
+      // pages read says the same, as the window frame makes it in the
+      // program, so what a page draws by the setting matches the paint.
+      useThemeStore.setState({ theme: document.documentElement.classList.contains("dark") ? "dark" : "light" });
       createRoot(document.getElementById("root")!).render(
         createElement(
           QueryClientProvider,

@@ -25,6 +25,7 @@ import { connectBridge } from "../../src/native/bridge";
 import { exposeBridgeToBrowserCheck } from "../../src/native/browser-check-hook";
 import { useRealtimeSync } from "../../src/realtime/use-realtime-sync";
 import { useAuthStore } from "../../src/stores/auth-store";
+import { useThemeStore } from "../../src/stores/theme-store";
 
 connectBridge();
 exposeBridgeToBrowserCheck();
@@ -40,6 +41,11 @@ Object.assign(window, {
     async signIn(email: string, password: string, options: { realtime?: boolean } = {}) {
       await translationsReady;
       await useAuthStore.getState().login(email, password);
+      // The page is painted in the theme its root element names (dark, unless
+      // a check chose another before signing in); the theme setting the
+      // pages read says the same, as the window frame makes it in the
+      // program, so what a page draws by the setting matches the paint.
+      useThemeStore.setState({ theme: document.documentElement.classList.contains("dark") ? "dark" : "light" });
       const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
       createRoot(document.getElementById("root")!).render(
         createElement(

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { rowHeights, rowOffsets, rowsInBand, rowsToDraw, visibleWindow } from "./windowing";
+import { keptHeight, keptRange, rowHeights, rowOffsets, rowsInBand, rowsToDraw, visibleWindow, type IndexRange } from "./windowing";
 
 describe("windowing", () => {
   const offsets = rowOffsets([40, 56, 56, 32, 56, 56, 56, 56, 56, 56]);
@@ -76,5 +76,68 @@ describe("rows to draw, with the focused row kept", () => {
 
   it("an empty list draws nothing, kept or not", () => {
     expect(rowsToDraw(rowOffsets([]), { start: 0, end: 3 }, 0)).toEqual({ rows: [], before: 0, after: 0 });
+  });
+});
+
+describe("the drawn range kept while the view stays inside it", () => {
+  // 100 rows, 4 drawn beyond those in view, drawn afresh within 1 of an edge.
+  const range = (first: number, last: number): IndexRange => ({ first, last });
+
+  it.each<[string, IndexRange | null, IndexRange, number, IndexRange]>([
+    ["nothing drawn yet: the view and the overscan", null, range(10, 15), 100, range(6, 19)],
+    ["the view moved inside the drawn rows: kept", range(6, 19), range(12, 17), 100, range(6, 19)],
+    ["the view within the margin of the bottom edge: drawn afresh", range(6, 19), range(14, 19), 100, range(10, 23)],
+    ["the view within the margin of the top edge: drawn afresh", range(6, 19), range(6, 11), 100, range(2, 15)],
+    ["the view left the drawn rows: drawn afresh around it", range(6, 19), range(50, 55), 100, range(46, 59)],
+    ["at the top of the list no margin is needed above", range(0, 9), range(0, 5), 100, range(0, 9)],
+    ["at the bottom of the list no margin is needed below", range(90, 99), range(94, 99), 100, range(90, 99)],
+    ["clipped at the list's ends", null, range(1, 97), 100, range(0, 99)],
+    ["rows added after the drawn ones: the bottom edge needs its margin again", range(90, 99), range(94, 99), 110, range(90, 103)],
+    ["rows gone from under the drawn ones: drawn afresh", range(90, 99), range(80, 85), 86, range(76, 85)],
+  ])("%s", (_case, drawn, visible, count, expected) => {
+    expect(keptRange(drawn, visible, count, 4, 1)).toEqual(expected);
+  });
+
+  it("hands back the very range it kept, so the rows it names need no drawing", () => {
+    const drawn = range(6, 19);
+    expect(keptRange(drawn, range(9, 14), 100, 4, 1)).toBe(drawn);
+  });
+
+  it("an empty list draws nothing", () => {
+    expect(keptRange(range(3, 9), range(0, 0), 0, 4, 1)).toEqual({ first: 0, last: -1 });
+  });
+});
+
+describe("the height a block keeps while the page scrolls through it", () => {
+  // A block of four rows guessed at 70 px (280 in all) whose rows come out
+  // at 60 px as they are drawn: the block keeps its 280 until its last row
+  // is drawn, and grows at once when a row comes out taller than its guess.
+  it.each<[string, number | null, number, boolean, number]>([
+    ["first drawing: the rows' own height", null, 280, false, 280],
+    ["a row drawn shorter than its guess leaves its room at the bottom", 280, 270, false, 280],
+    ["rows drawn shorter again: the room stays", 280, 250, false, 280],
+    ["a row drawn taller than its guess takes the room it needs", 280, 300, false, 300],
+    ["the last row drawn: the block ends where its rows end", 280, 250, true, 250],
+    ["the last row drawn and taller: the rows' height again", 280, 320, true, 320],
+    ["new rows or a new guess: the rows' own height", null, 140, false, 140],
+    ["an empty block", null, 0, false, 0],
+  ])("%s", (_case, kept, total, lastDrawn, expected) => {
+    expect(keptHeight(kept, total, lastDrawn)).toBe(expected);
+  });
+
+  it("held through a scroll, the block's height never drops below what it kept until its end is drawn", () => {
+    // Heights read as rows are drawn one by one; the guess is 70.
+    const real = [60, 66, 90, 58, 70];
+    const measured = new Map<string, number>();
+    const keys = real.map((_, i) => `r${i}`);
+    let kept: number | null = null;
+    const seen: number[] = [];
+    real.forEach((height, i) => {
+      measured.set(keys[i] as string, height);
+      const total = rowOffsets(rowHeights(keys, measured, 70))[keys.length] as number;
+      kept = keptHeight(kept, total, i === keys.length - 1);
+      seen.push(kept);
+    });
+    expect(seen).toEqual([340, 340, 356, 356, 344]);
   });
 });

@@ -81,3 +81,36 @@ export function rowsToDraw(
   rows.push({ index: kept, gap: at(kept) - at(end) });
   return { rows, before: at(start), after: total - at(kept + 1) };
 }
+
+// A range of rows by index, both ends included; `last` below `first` is none.
+export type IndexRange = { first: number; last: number };
+
+// The rows to draw as a list scrolls, given the rows drawn so far and those in
+// view: the drawn range stays as it is while the rows in view lie at least
+// `margin` rows inside it (or it reaches the list's end on that side), so most
+// scroll frames change nothing in the page; else it is drawn afresh with
+// `overscan` rows beyond those in view on each side. Drawing rows costs the
+// same frame work (style, layout, paint) whether one row comes or five, so
+// they come a few at a time. `margin` is below `overscan`.
+export function keptRange(drawn: IndexRange | null, visible: IndexRange, count: number, overscan: number, margin: number): IndexRange {
+  if (count <= 0) return drawn && drawn.last < drawn.first ? drawn : { first: 0, last: -1 };
+  if (drawn && drawn.last < count && drawn.first <= visible.first && visible.last <= drawn.last) {
+    const roomAbove = drawn.first === 0 || visible.first - drawn.first >= margin;
+    const roomBelow = drawn.last === count - 1 || drawn.last - visible.last >= margin;
+    if (roomAbove && roomBelow) return drawn;
+  }
+  return { first: Math.max(0, visible.first - overscan), last: Math.min(count - 1, visible.last + overscan) };
+}
+
+// The height a block keeps for its rows while the page scrolls through it.
+// A row drawn for the first time is seldom as tall as the guess that stood
+// in for it; were the block to follow each first reading, everything below
+// it would move, be laid out and painted again at every step of the wheel.
+// So the block only grows (a taller row needs the room at once) and keeps
+// the room a shorter row left at its bottom, below the drawn rows and out of
+// sight, until its last row is drawn: from then on it ends where its rows
+// end. New rows, or a new guess, start from the rows' own height again.
+export function keptHeight(kept: number | null, total: number, lastDrawn: boolean): number {
+  if (kept === null || lastDrawn) return total;
+  return Math.max(kept, total);
+}

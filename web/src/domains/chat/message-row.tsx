@@ -2,8 +2,9 @@
 // (a deleted message, an internal note, one's own, a client's or another's),
 // the time, the reactions and the actions menu. Own messages stand on the
 // right. The host marks its message area as the `chat` container, so the
-// bubble narrows on wide areas.
-import { format } from "date-fns";
+// bubble narrows on wide areas. A long list draws `MessageRowView` with the
+// list's own `t`, so a row coming into view subscribes to nothing.
+import type { TFunction } from "i18next";
 import { EyeOff, MoreHorizontal } from "lucide-react";
 import { useTranslation } from "react-i18next";
 
@@ -15,7 +16,6 @@ import { focusRing } from "../../ui/design/recipes";
 import { SafeMarkdown } from "../../ui/markdown/safe-markdown";
 import { AiEmployeeChip } from "../../ui/status/ai-chips";
 import { MenuButton } from "../../ui/layers/menu-button";
-import { usePopupLayer } from "../../ui/layers/use-popup-layer";
 import { MessageEditBox } from "./message-edit-box";
 
 type MenuEntry = { key: string; label: string; run: () => void; danger: boolean };
@@ -75,12 +75,20 @@ export type MessageRowProps = {
 
 const MENU_WIDTH = 236;
 
+const pad = (n: number) => (n < 10 ? `0${n}` : String(n));
+
+// The local hour and minute, as "HH:mm".
 function timeOf(text: string | undefined): string {
   const at = text ? new Date(text) : null;
-  return at && !Number.isNaN(at.getTime()) ? format(at, "HH:mm") : "";
+  return at && !Number.isNaN(at.getTime()) ? `${pad(at.getHours())}:${pad(at.getMinutes())}` : "";
 }
 
-export function MessageRow({
+export function MessageRow(props: MessageRowProps) {
+  const { t } = useTranslation("chat");
+  return <MessageRowView {...props} t={t} />;
+}
+
+export function MessageRowView({
   m,
   isOwn,
   showAuthor,
@@ -94,10 +102,8 @@ export function MessageRow({
   onDelete,
   onReact,
   readOnly = false,
-}: MessageRowProps) {
-  const { t } = useTranslation("chat");
-  // The message list scrolls under an open menu as new messages arrive.
-  const menu = usePopupLayer({ closeOnScroll: false });
+  t,
+}: MessageRowProps & { t: TFunction }) {
   const deleted = Boolean(m.deleted_at);
   const internal = m.type === "internal";
   const client = m.author_kind === "client";
@@ -162,14 +168,14 @@ export function MessageRow({
         </div>
         {hasActions ? (
           <MenuButton
-            layer={menu}
+            // The message list scrolls under an open menu as new messages arrive.
+            closeOnScroll={false}
             label={t("messageActions")}
             title={t("messageActions")}
             trigger={<MoreHorizontal className="h-4 w-4" />}
             className={cn(
               focusRing,
-              "mt-1 inline-flex h-7 w-7 shrink-0 items-center justify-center rounded-md text-muted-foreground opacity-0 transition-opacity hover:bg-muted hover:text-foreground focus-visible:opacity-100 group-hover/message:opacity-100 pointer-coarse:opacity-100",
-              menu.open && "opacity-100",
+              "mt-1 inline-flex h-7 w-7 shrink-0 items-center justify-center rounded-md text-muted-foreground opacity-0 transition-opacity hover:bg-muted hover:text-foreground focus-visible:opacity-100 group-hover/message:opacity-100 aria-expanded:opacity-100 pointer-coarse:opacity-100",
             )}
             menuClassName="p-1"
             prepare={() => ({ width: MENU_WIDTH })}

@@ -14,6 +14,9 @@ export type StatusBadgeProps = {
   size?: "sm" | "md";
   category?: SystemLabelGroup;
   className?: string;
+  // The status text already translated, by a list that translates each
+  // status once for all its rows.
+  label?: string;
 };
 
 export function StatusBadge({ status, color, size = "md", category = "status", className }: StatusBadgeProps) {
@@ -23,8 +26,8 @@ export function StatusBadge({ status, color, size = "md", category = "status", c
 }
 
 // The chip alone, for a list that follows the language once for all its rows.
-export function StatusChip({ status, color, size = "md", category = "status", className }: StatusBadgeProps) {
-  const label = translateSystemLabel(status, category);
+export function StatusChip({ status, color, size = "md", category = "status", className, label: given }: StatusBadgeProps) {
+  const label = given ?? translateSystemLabel(status, category);
   return (
     <span className={cn(chip[size], className)} title={label}>
       <BadgeDot color={statusColorOf(status, color)} size={size} />

@@ -1,7 +1,7 @@
 // The chat page: the rail of conversations beside the selected one (one at a
 // time on a narrow page), the New chat menu with its dialogs, and the help.
 import { HelpCircle, MessageSquare, Plus } from "lucide-react";
-import { useMemo, useRef, useState } from "react";
+import { memo, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { Conversation } from "../../api/records/communication";
@@ -25,6 +25,11 @@ import { NewChatMenu, type NewChatKind } from "./new-chat-menu";
 import { NewConversationDialog } from "./new-conversation-dialogs";
 import { useChatAddress } from "./use-chat-address";
 import { useIsWide, useRailCollapsed } from "./use-chat-page-state";
+import { useSteadyCallback } from "./use-steady-callback";
+
+// Typing in the rail's search draws the page again; the conversation beside
+// it is drawn again only when its own props change.
+const ShownConversation = memo(ConversationView);
 
 // The rail asks the service once the typing has paused this long.
 const SEARCH_PAUSE_MS = 300;
@@ -33,7 +38,9 @@ function useOfferAi(ownId: string) {
   const permissions = usePermissions();
   const mayViewAll = permissions.hasViewAny("ai_employees.view") || permissions.hasViewAny("ai_employees.manage");
   const employees = useEmployees(undefined, { enabled: !mayViewAll });
-  const offer = mayViewAll || visibleAiEmployees(ownId, (employees.data ?? []).map((e) => ({ ...e, id: idText(e.id) || idText(e._id), _id: undefined }))).length > 0;
+  // Worked out once per list of employees, not at every key typed in the rail's search.
+  const seesAi = useMemo(() => visibleAiEmployees(ownId, (employees.data ?? []).map((e) => ({ ...e, id: idText(e.id) || idText(e._id), _id: undefined }))).length > 0, [ownId, employees.data]);
+  const offer = mayViewAll || seesAi;
   return { offer, mayViewAll };
 }
 
@@ -41,6 +48,7 @@ export function ChatPage() {
   const { t } = useTranslation("chat");
   const ownId = useAuthStore((s) => s.employee)?.id ?? "";
   const { selected, select, back } = useChatAddress();
+  const onBack = useSteadyCallback(back);
   const [search, setSearch] = useState("");
   const debounced = useDebouncedValue(search.trim(), SEARCH_PAUSE_MS);
   const [tab, setTab] = useState<ChatKindTab>("all");
@@ -52,9 +60,13 @@ export function ChatPage() {
   const [helpOpen, setHelpOpen] = useState(false);
   const ai = useOfferAi(ownId);
 
-  const params = useMemo(() => (debounced ? { kind: tab, search: debounced } : { kind: tab }), [tab, debounced]);
-  const list = useConversations(params);
+  // The list without the search stays read while a search is shown (from
+  // the cache: nothing is asked again), so the rail keeps it drawn.
+  const unsearched = useConversations(useMemo(() => ({ kind: tab }), [tab]));
+  const found = useConversations(useMemo(() => ({ kind: tab, search: debounced }), [tab, debounced]), { enabled: debounced !== "" });
+  const list = debounced ? found : unsearched;
   const conversations: Conversation[] = list.data ?? [];
+  const resting = useMemo(() => ({ conversations: unsearched.data ?? [], isLoading: unsearched.isLoading }), [unsearched.data, unsearched.isLoading]);
   const current = conversations.find((c) => (idText(c._id) || idText(c.id)) === selected);
   const showRail = wide || !selected;
   const showHeader = wide || !selected;
@@ -83,6 +95,7 @@ export function ChatPage() {
           <ConversationList
             conversations={conversations}
             isLoading={list.isLoading}
+            unsearched={resting}
             selectedId={selected}
             onSelect={(id) => select(id)}
             search={search}
@@ -99,12 +112,12 @@ export function ChatPage() {
         ) : null}
         {selected ? (
           <div className={cn("flex min-h-0 min-w-0 flex-1")}>
-            <ConversationView
+            <ShownConversation
               key={selected}
               conversationId={selected}
               fallbackTitle={current ? conversationDisplayTitle(current, ownId, t) : undefined}
               fallbackKind={current ? conversationKind(current) : undefined}
-              onBack={back}
+              onBack={onBack}
               showBack={!wide}
             />
           </div>
@@ -126,7 +139,8 @@ export function ChatPage() {
           }}
         />
       ) : null}
-      <ChatHelpDialog open={helpOpen} onClose={() => setHelpOpen(false)} />
+      {/* Its texts are gathered only while it is open, not at every key typed in the search. */}
+      {helpOpen ? <ChatHelpDialog open onClose={() => setHelpOpen(false)} /> : null}
     </div>
   );
 }

@@ -1,11 +1,12 @@
 // One conversation in the rail: its initials, kind, title, time, the last
 // message's line and the unread badge; and its round button in the collapsed
 // rail. Both are drawn again only when their conversation, selection or
-// language changes, so typing a search or scrolling the rail redraws little.
+// language changes, so typing a search or scrolling the rail redraws little;
+// they are handed the rail's own `t`, so a row coming into view subscribes to
+// nothing.
 import { format } from "date-fns";
 import type { TFunction } from "i18next";
 import { memo } from "react";
-import { useTranslation } from "react-i18next";
 
 import type { Conversation } from "../../api/records/communication";
 import { chatInitials } from "../../domains/chat/chat-names";
@@ -42,10 +43,10 @@ export type RailRowProps = {
   selected: boolean;
   ownId: string;
   onChoose: (id: string, c: Conversation) => void;
+  t: TFunction;
 };
 
-export const RailRow = memo(function RailRow({ c, id, selected, ownId, onChoose }: RailRowProps) {
-  const { t } = useTranslation("chat");
+export const RailRow = memo(function RailRow({ c, id, selected, ownId, onChoose, t }: RailRowProps) {
   const kind = conversationKind(c);
   const Icon = conversationKindIcon(kind);
   const title = conversationDisplayTitle(c, ownId, t);
@@ -75,8 +76,7 @@ export const RailRow = memo(function RailRow({ c, id, selected, ownId, onChoose 
   );
 });
 
-export const RailButton = memo(function RailButton({ c, id, selected, ownId, onChoose }: RailRowProps) {
-  const { t } = useTranslation("chat");
+export const RailButton = memo(function RailButton({ c, id, selected, ownId, onChoose, t }: RailRowProps) {
   const title = conversationDisplayTitle(c, ownId, t);
   const Icon = conversationKindIcon(conversationKind(c));
   return (

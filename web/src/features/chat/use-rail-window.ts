@@ -2,9 +2,12 @@
 // the list holds. The row that has the keyboard's focus stays drawn while it
 // is scrolled away, so the focus is not lost with it; the browser scrolls a
 // row that takes the focus into view, and the rows beyond it are drawn as it
-// does, so Tab walks the whole list.
-import { defaultRangeExtractor, useVirtualizer, type Range } from "@tanstack/react-virtual";
+// does, so Tab walks the whole list. Rows come a few at a time as the rail
+// scrolls (use-kept-range.ts).
 import { useCallback, useRef, type FocusEvent } from "react";
+
+import { useKeptRangeExtractor } from "../../lib/use-kept-range";
+import { useSteadyVirtualizer } from "../../lib/use-steady-virtualizer";
 
 export type RailWindowOptions = {
   // The rows' keys, a new list only when the rows change: the virtualizer
@@ -16,6 +19,7 @@ export type RailWindowOptions = {
 };
 
 const OVERSCAN = 8;
+const REDRAW_MARGIN = 2;
 
 export function useRailWindow<T extends HTMLElement>({ keys, rowPx, fixed = false }: RailWindowOptions) {
   const scroller = useRef<T | null>(null);
@@ -24,16 +28,12 @@ export function useRailWindow<T extends HTMLElement>({ keys, rowPx, fixed = fals
   keysRef.current = keys;
 
   // Read at every new range, so the focused row needs no render of its own.
-  const rangeExtractor = useCallback((range: Range) => {
-    const indexes = defaultRangeExtractor(range);
-    const key = focused.current;
-    const i = key === null ? -1 : keysRef.current.indexOf(key);
-    return i < 0 || indexes.includes(i) ? indexes : [...indexes, i].sort((a, b) => a - b);
-  }, []);
+  const focusedIndex = useCallback(() => (focused.current === null ? -1 : keysRef.current.indexOf(focused.current)), []);
+  const rangeExtractor = useKeptRangeExtractor({ overscan: OVERSCAN, margin: REDRAW_MARGIN, kept: focusedIndex });
   const getItemKey = useCallback((i: number) => keys[i] ?? String(i), [keys]);
   const estimateSize = useCallback(() => rowPx, [rowPx]);
 
-  const virtualizer = useVirtualizer({
+  const virtualizer = useSteadyVirtualizer<T, Element>({
     count: keys.length,
     getScrollElement: () => scroller.current,
     estimateSize,

@@ -8,6 +8,7 @@ import { cn } from "../../lib/cn";
 import { layer } from "../design/recipes";
 import { boxOf, hoverCardPosition, viewportOf } from "../layers/placement";
 import { useCloseOnScroll } from "../layers/use-close-on-scroll";
+import { useWheelRestOpening } from "../layers/wheel-still";
 
 export type HoverCardProps = { content: ReactNode; width?: number; children: ReactNode; className?: string };
 
@@ -16,10 +17,15 @@ type Placed = ReturnType<typeof hoverCardPosition>;
 export function HoverCard({ content, width = 240, children, className = "inline-flex" }: HoverCardProps) {
   const ref = useRef<HTMLSpanElement | null>(null);
   const [placed, setPlaced] = useState<Placed | null>(null);
-  const hide = () => setPlaced(null);
-  const show = () => {
-    if (ref.current) setPlaced(hoverCardPosition(boxOf(ref.current), width, viewportOf()));
+  const opening = useWheelRestOpening();
+  const hide = () => {
+    opening.cancel();
+    setPlaced(null);
   };
+  const show = () =>
+    opening.later(() => {
+      if (ref.current) setPlaced(hoverCardPosition(boxOf(ref.current), width, viewportOf()));
+    });
   return (
     <span ref={ref} className={className} onPointerEnter={show} onPointerLeave={hide}>
       {children}

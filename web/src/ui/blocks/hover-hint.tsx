@@ -9,6 +9,7 @@ import { cn } from "../../lib/cn";
 import { layer } from "../design/recipes";
 import { boxOf, HOVER_HINT_WIDTH, hoverHintPosition, viewportOf } from "../layers/placement";
 import { useCloseOnScroll } from "../layers/use-close-on-scroll";
+import { useWheelRestOpening } from "../layers/wheel-still";
 
 export type HoverHintProps = { text: string; children: ReactNode; className?: string };
 
@@ -18,12 +19,17 @@ export function HoverHint({ text, children, className = "inline-flex" }: HoverHi
   const ref = useRef<HTMLSpanElement | null>(null);
   const [placed, setPlaced] = useState<Placed | null>(null);
   const id = useId();
-  const hide = () => setPlaced(null);
+  const opening = useWheelRestOpening();
+  const hide = () => {
+    opening.cancel();
+    setPlaced(null);
+  };
   useCloseOnScroll(placed !== null, hide);
 
-  const show = () => {
-    if (ref.current) setPlaced(hoverHintPosition(boxOf(ref.current), viewportOf()));
-  };
+  const show = () =>
+    opening.later(() => {
+      if (ref.current) setPlaced(hoverHintPosition(boxOf(ref.current), viewportOf()));
+    });
 
   return (
     <span ref={ref} className={className} aria-describedby={placed ? id : undefined} onPointerEnter={show} onPointerLeave={hide}>

@@ -1,8 +1,8 @@
-// A hint over a control: shown when the pointer enters (after `delay`) or
-// when the control gets keyboard focus, hidden when it leaves, on blur and on
-// scroll or resize. It ignores the pointer and stays 8 px inside the window.
+// A hint over a control: shown when the pointer enters (after `delay`, and
+// once the wheel rests) or when the control gets keyboard focus, hidden when
+// it leaves, on blur and on scroll or resize. It ignores the pointer and
+// stays 8 px inside the window.
 import {
-  useEffect,
   useId,
   useLayoutEffect,
   useRef,
@@ -17,6 +17,7 @@ import { cn } from "../../lib/cn";
 import { layer } from "../design/recipes";
 import { boxOf, tooltipPosition, viewportOf } from "../layers/placement";
 import { useCloseOnScroll } from "../layers/use-close-on-scroll";
+import { useWheelRestOpening } from "../layers/wheel-still";
 
 export type TooltipProps = {
   // A function is called only when the hint shows, for a hint that costs work to write.
@@ -40,23 +41,14 @@ export function Tooltip({
 }: TooltipProps) {
   const [shown, setShown] = useState(false);
   const triggerRef = useRef<HTMLSpanElement | null>(null);
-  const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
+  const opening = useWheelRestOpening();
   const id = useId();
 
-  const clear = () => {
-    if (timer.current !== undefined) clearTimeout(timer.current);
-    timer.current = undefined;
-  };
-  const show = () => {
-    clear();
-    if (delay <= 0) setShown(true);
-    else timer.current = setTimeout(() => setShown(true), delay);
-  };
+  const show = () => opening.later(() => setShown(true), delay);
   const hide = () => {
-    clear();
+    opening.cancel();
     setShown(false);
   };
-  useEffect(() => clear, []);
 
   const onFocus = (e: FocusEvent<HTMLSpanElement>) => {
     const target = e.target as HTMLElement;

@@ -3,7 +3,10 @@
 // area, a scrolling column of its own, or a card among many. Rows' heights
 // are not known up front: a guess stands in until a row has been drawn and
 // measured. Spacers above and below the drawn rows keep the block's height,
-// so the scroll position and the scrollbar hold.
+// so the scroll position and the scrollbar hold; the block's least height
+// (`height`, for its min-height) takes up the difference between a guess and
+// the row drawn in its place below the drawn rows, so that what follows the
+// block stays where it is while the page scrolls through it.
 //
 // The keyboard walks past the window's edge on its own: a row that takes the
 // focus is scrolled into view by the browser, and the rows beyond it, inside
@@ -17,7 +20,7 @@
 // wait out of sight.
 import { startTransition, useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 
-import { rowHeights, rowOffsets, rowsInBand, rowsToDraw, type DrawnRow } from "../../lib/windowing";
+import { keptHeight, rowHeights, rowOffsets, rowsInBand, rowsToDraw, type DrawnRow } from "../../lib/windowing";
 
 export type RowWindowOptions = {
   // The rows' keys; a new list only when the rows change.
@@ -38,6 +41,8 @@ export type RowWindow<T extends HTMLElement> = {
   rows: readonly DrawnRow[];
   before: number;
   after: number;
+  // The least height of the block, spacers included, for its min-height.
+  height: number;
   // Each drawn row's outer element, to measure it; it carries the row's key.
   row: (el: HTMLElement | null) => (() => void) | undefined;
 };
@@ -196,5 +201,14 @@ export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, gue
   // A list whose margin is still to come is drawn where it was in sight.
   const range = marginLater && placedRows.keys !== null && placedRows.keys !== keys ? placedRows.seen : placedRows;
   const drawn = useMemo(() => rowsToDraw(offsets, range, kept), [offsets, range, kept]);
-  return { body, ...drawn, row };
+  // The height kept by the last drawing that reached the screen, for the
+  // same rows and guess.
+  const reserved = useRef<{ keys: readonly string[]; guessPx: number; height: number } | null>(null);
+  const last = drawn.rows[drawn.rows.length - 1];
+  const same = reserved.current && reserved.current.keys === keys && reserved.current.guessPx === guessPx ? reserved.current.height : null;
+  const height = keptHeight(same, offsets[offsets.length - 1] ?? 0, last !== undefined && last.index === keys.length - 1);
+  useLayoutEffect(() => {
+    reserved.current = { keys, guessPx, height };
+  });
+  return { body, ...drawn, height, row };
 }

@@ -5,6 +5,10 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../lib/cn";
 import { formatHoursMinutes } from "../../lib/format-duration";
 import { Tooltip } from "../blocks/tooltip";
+import { lightIcon } from "../design/light-icon";
+
+// Drawn in the rows of long lists: the light form of the icon.
+const ClockIcon = lightIcon(Clock);
 
 export type TrackedTimeLabelProps = { minutes: number; estimatedHours?: number; className?: string };
 
@@ -27,7 +31,7 @@ export function TrackedTime({ minutes, estimatedHours = 0, className, tips }: Tr
         data-over-estimate={over || undefined}
         className={cn("inline-flex items-center gap-1 text-xs tabular-nums", over ? "text-amber" : "text-muted-foreground", className)}
       >
-        <Clock aria-hidden="true" className="h-3 w-3" />
+        <ClockIcon aria-hidden="true" className="h-3 w-3" />
         {formatHoursMinutes(whole, minutes - whole * 60)}
       </span>
     </Tooltip>

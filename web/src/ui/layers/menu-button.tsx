@@ -4,7 +4,8 @@
 // are handed `close`). `isolated` keeps presses on the button and the menu
 // from reaching the row or card around them. A host that must know or steer
 // the open state passes its own `layer`; `follow` keeps the menu on a button
-// that moves while it is open.
+// that moves while it is open; `closeOnScroll: false` keeps the menu open
+// while the list under it scrolls.
 //
 // A button of its own state keeps the closing rules in a part drawn only
 // while the menu is open: a list of a thousand rows, each with a menu or
@@ -28,6 +29,7 @@ export type MenuButtonProps = {
   menuClassName?: string;
   menuStyle?: CSSProperties;
   follow?: boolean;
+  closeOnScroll?: boolean;
   prepare?: (anchor: Box, vp: Viewport) => CSSProperties;
   place: (anchor: Box, size: Size, vp: Viewport) => { top: number; left: number };
   children: (close: () => void) => ReactNode;
@@ -42,8 +44,10 @@ function useOwnLayer(): PopupLayer {
   return { open, setOpen, toggle: () => setOpen((v) => !v), close: () => setOpen(false), buttonRef, panelRef };
 }
 
-function DismissWhileOpen({ buttonRef, panelRef, close }: { buttonRef: RefObject<HTMLButtonElement | null>; panelRef: RefObject<HTMLDivElement | null>; close: () => void }) {
-  useDismissLayer(true, [buttonRef, panelRef], close, { anchor: buttonRef });
+type DismissProps = { buttonRef: RefObject<HTMLButtonElement | null>; panelRef: RefObject<HTMLDivElement | null>; close: () => void; closeOnScroll: boolean };
+
+function DismissWhileOpen({ buttonRef, panelRef, close, closeOnScroll }: DismissProps) {
+  useDismissLayer(true, [buttonRef, panelRef], close, { anchor: buttonRef, closeOnScroll });
   return null;
 }
 
@@ -88,7 +92,7 @@ export function MenuButton(props: MenuButtonProps) {
         </FloatingPanel>
       ) : null}
       {/* After the panel, so its effects run after the panel's, as they did when they were the button's own. */}
-      {open && !props.layer ? <DismissWhileOpen buttonRef={buttonRef} panelRef={panelRef} close={close} /> : null}
+      {open && !props.layer ? <DismissWhileOpen buttonRef={buttonRef} panelRef={panelRef} close={close} closeOnScroll={props.closeOnScroll ?? true} /> : null}
     </>
   );
 }

@@ -20,6 +20,25 @@ const PROSE = [
 
 export type SafeMarkdownProps = { markdown: string; className?: string };
 
+// A long list draws the same texts again as its rows leave the view and come
+// back: each text is turned into HTML once, the most recently shown kept.
+const KEPT_TEXTS = 300;
+const converted = new Map<string, string>();
+
+function safeHtmlOf(markdown: string): string {
+  const kept = converted.get(markdown);
+  if (kept !== undefined) {
+    converted.delete(markdown);
+    converted.set(markdown, kept);
+    return kept;
+  }
+  const html = markdownToSafeHtml(markdown);
+  converted.set(markdown, html);
+  const oldest = converted.keys().next();
+  if (converted.size > KEPT_TEXTS && !oldest.done) converted.delete(oldest.value);
+  return html;
+}
+
 function followLink(event: MouseEvent<HTMLDivElement>): void {
   const link = (event.target as Element | null)?.closest?.("a");
   if (!link) return;
@@ -29,7 +48,7 @@ function followLink(event: MouseEvent<HTMLDivElement>): void {
 }
 
 export function SafeMarkdown({ markdown, className }: SafeMarkdownProps) {
-  const html = useMemo(() => markdownToSafeHtml(markdown), [markdown]);
+  const html = useMemo(() => safeHtmlOf(markdown), [markdown]);
   return (
     <div
       className={cn(PROSE, className)}

@@ -5,29 +5,34 @@
 // message with the day separator before it, the first message's separator
 // drawn above the rows; rows are anchored by message, and the one being read
 // keeps its place when an earlier page lands above it (message-list-hold.ts).
-import { useVirtualizer, defaultRangeExtractor, type Range } from "@tanstack/react-virtual";
+import type { VirtualItem } from "@tanstack/react-virtual";
 import { format } from "date-fns";
+import type { TFunction } from "i18next";
 import { memo, useCallback, useLayoutEffect, useMemo, useRef } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { ChatMessage } from "../../../api/records/communication";
 import { dateLocale } from "../../../lib/date-locale";
+import { useKeptRangeExtractor } from "../../../lib/use-kept-range";
+import { useSteadyVirtualizer } from "../../../lib/use-steady-virtualizer";
 import { buttonSecondary } from "../../../ui/design/recipes";
-import { ChatMessageBubble } from "../chat-names";
+import { MessageRowView } from "../message-row";
 import type { AiIndicator } from "../ai-indicators";
 import { messageItems, type DayLabel, type MessageItem } from "../chat-rules";
 import { useReaderHold } from "./message-list-hold";
+import { messageRowGuessPx } from "./message-row-size";
 
 const STICK_PX = 80;
-// A first guess at a row's height before it is measured; the gap between
-// rows is part of each row.
-const MESSAGE_ESTIMATE = 76;
-const DAY_ESTIMATE = 28;
 const EDGE_PX = 16;
 // Room above the first message for the button that loads earlier ones, and
 // for the first message's day separator.
 const HEAD_PX = 48;
 const LEADING_DAY_PX = 32;
+// Rows drawn beyond those in view on each side, and how near the drawn edge
+// the view may come before rows are drawn afresh: a few rows come at a time,
+// so most scroll frames only move the page.
+const OVERSCAN = 7;
+const REDRAW_MARGIN = 2;
 
 export type MessageActions = {
   editingId: string | null;
@@ -52,8 +57,7 @@ export type MessageListProps = {
   actions: MessageActions;
 };
 
-function DaySeparator({ label }: { label: DayLabel | null }) {
-  const { t } = useTranslation("chat");
+const DaySeparator = memo(function DaySeparator({ label, t }: { label: DayLabel | null; t: TFunction }) {
   if (!label) return null;
   const text = label.kind === "date" ? format(label.date, "MMM d, yyyy", { locale: dateLocale() }) : t(label.kind);
   return (
@@ -63,7 +67,7 @@ function DaySeparator({ label }: { label: DayLabel | null }) {
       <span className="h-px flex-1 bg-border" />
     </div>
   );
-}
+});
 
 function Indicators({ indicators }: { indicators: readonly AiIndicator[] }) {
   const { t } = useTranslation("chat");
@@ -83,8 +87,10 @@ function Indicators({ indicators }: { indicators: readonly AiIndicator[] }) {
   );
 }
 
-// A message and, where a day begins with it, the day's separator.
-type Row = { key: string; item: Extract<MessageItem, { type: "message" }>; day: DayLabel | null };
+// A message and, where a day begins with it, the day's separator; and the
+// row's height before it is measured (the gap between rows is part of each
+// row), worked out once with the rows rather than at each layout of them.
+type Row = { key: string; item: Extract<MessageItem, { type: "message" }>; day: DayLabel | null; guess: number };
 
 function rowsOf(items: readonly MessageItem[]): { rows: Row[]; leading: DayLabel | null } {
   const rows: Row[] = [];
@@ -94,7 +100,8 @@ function rowsOf(items: readonly MessageItem[]): { rows: Row[]; leading: DayLabel
     if (item.type === "day") day = item.label;
     else {
       if (rows.length === 0) leading = day;
-      rows.push({ key: item.key, item, day: rows.length === 0 ? null : day });
+      const shown = rows.length === 0 ? null : day;
+      rows.push({ key: item.key, item, day: shown, guess: messageRowGuessPx(item.message, item.showAuthor, shown !== null) });
       day = null;
     }
   }
@@ -103,16 +110,18 @@ function rowsOf(items: readonly MessageItem[]): { rows: Row[]; leading: DayLabel
 
 type RowHandlers = Pick<MessageActions, "onStartEdit" | "onCancelEdit" | "onSaveEdit" | "onDelete" | "onReact">;
 
-type ListRowProps = { row: Row; isEditing: boolean; editPending: boolean; canModerate: boolean; myUserId: string; handlers: RowHandlers };
+type ListRowProps = { row: Row; isEditing: boolean; editPending: boolean; canModerate: boolean; myUserId: string; handlers: RowHandlers; t: TFunction };
 
-// Drawn again only when its message, its editing or the viewer's rights
-// change: a scroll frame draws the rows that come into view and no other.
-const ListRow = memo(function ListRow({ row: { item, day }, isEditing, editPending, canModerate, myUserId, handlers }: ListRowProps) {
+// Drawn again only when its message, its editing, the viewer's rights or the
+// language change: a scroll frame draws the rows that come into view and no
+// other.
+const ListRow = memo(function ListRow({ row: { item, day }, isEditing, editPending, canModerate, myUserId, handlers, t }: ListRowProps) {
   const m = item.message;
   return (
     <>
-      {day ? <DaySeparator label={day} /> : null}
-      <ChatMessageBubble
+      {day ? <DaySeparator label={day} t={t} /> : null}
+      <MessageRowView
+        t={t}
         m={m}
         isOwn={item.isOwn}
         showAuthor={item.showAuthor}
@@ -128,6 +137,33 @@ const ListRow = memo(function ListRow({ row: { item, day }, isEditing, editPendi
       />
     </>
   );
+});
+
+type DrawnRowsProps = {
+  items: readonly VirtualItem[];
+  rows: readonly Row[];
+  measure: (el: Element | null) => void;
+  editingId: string | null;
+  editPending: boolean;
+  canModerate: boolean;
+  myUserId: string;
+  handlers: RowHandlers;
+  t: TFunction;
+};
+
+// The drawn rows, drawn again only when the virtualizer's items or the rows
+// change: a scroll frame that brings no new row draws nothing.
+const DrawnRows = memo(function DrawnRows({ items, rows, measure, editingId, editPending, canModerate, myUserId, handlers, t }: DrawnRowsProps) {
+  return items.map((v) => {
+    const row = rows[v.index];
+    if (!row) return null;
+    const editing = editingId === row.key;
+    return (
+      <div key={v.key} data-index={v.index} ref={measure} className="absolute top-0 left-0 flex w-full flex-col gap-3 pb-3 group-data-scrolling/rows:pointer-events-none" style={{ transform: `translateY(${v.start}px)` }}>
+        <ListRow row={row} isEditing={editing} editPending={editing && editPending} canModerate={canModerate} myUserId={myUserId} handlers={handlers} t={t} />
+      </div>
+    );
+  });
 });
 
 // The view's handlers change with every render of the view; the rows are
@@ -158,21 +194,14 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
   // The message being edited stays in the page while scrolled away, so its
   // editor keeps what was typed.
   const editingIndex = useMemo(() => (actions.editingId === null ? -1 : rows.findIndex((r) => r.key === actions.editingId)), [rows, actions.editingId]);
-  const rangeExtractor = useCallback(
-    (range: Range) => {
-      const indexes = defaultRangeExtractor(range);
-      if (editingIndex < 0 || indexes.includes(editingIndex)) return indexes;
-      return [...indexes, editingIndex].sort((a, b) => a - b);
-    },
-    [editingIndex],
-  );
+  const rangeExtractor = useKeptRangeExtractor({ overscan: OVERSCAN, margin: REDRAW_MARGIN, kept: editingIndex });
   // New functions would make the virtualizer lay all rows out again, so
   // they change only with the rows.
   const getItemKey = useCallback((i: number) => rows[i]?.key ?? i, [rows]);
-  const estimateSize = useCallback((i: number) => MESSAGE_ESTIMATE + (rows[i]?.day ? DAY_ESTIMATE : 0), [rows]);
+  const estimateSize = useCallback((i: number) => rows[i]?.guess ?? 0, [rows]);
 
   const hold = useReaderHold(useMemo(() => rows.map((r) => r.key), [rows]));
-  const virtualizer = useVirtualizer({
+  const virtualizer = useSteadyVirtualizer<HTMLDivElement, Element>({
     count: rows.length,
     getScrollElement: () => scroller.current,
     estimateSize,
@@ -181,7 +210,7 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
     // When rows arrive above or the room for the button goes, the message
     // at the top of the view keeps its place.
     anchorTo: "end",
-    overscan: 6,
+    overscan: OVERSCAN,
     paddingStart: EDGE_PX + headPx + (leading ? LEADING_DAY_PX : 0),
     paddingEnd: EDGE_PX,
   });
@@ -207,9 +236,14 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
       role="log"
       aria-label={t("messagesLabel")}
       data-message-count={messages.length}
-      className="@container/chat flex min-h-0 flex-1 flex-col overflow-y-auto px-4 [overflow-anchor:none]"
+      // Opaque like the conversation around it, so the browser scrolls the
+      // messages without painting them again each frame.
+      className="@container/chat flex min-h-0 flex-1 flex-col overflow-y-auto bg-card px-4 [overflow-anchor:none]"
     >
-      <div className="relative w-full shrink-0" style={{ height: total }}>
+      {/* While the list scrolls, the rows take no pointer: the one under a
+          still pointer would change with every frame and be drawn again for
+          its hover look. */}
+      <div className="group/rows relative w-full shrink-0" style={{ height: total }} data-scrolling={virtualizer.isScrolling || undefined}>
         {hasEarlier ? (
           <div className="absolute left-0 flex w-full justify-center" style={{ top: EDGE_PX }}>
             <button type="button" className={buttonSecondary} disabled={loadingEarlier} onClick={() => void (loadingEarlier || onLoadEarlier())}>
@@ -219,18 +253,20 @@ export function MessageList({ messages, ownEmployeeId, hasEarlier, loadingEarlie
         ) : null}
         {leading ? (
           <div className="absolute left-0 w-full" style={{ top: EDGE_PX + headPx }}>
-            <DaySeparator label={leading} />
+            <DaySeparator label={leading} t={t} />
           </div>
         ) : null}
-        {virtualizer.getVirtualItems().map((v) => {
-          const row = rows[v.index];
-          if (!row) return null;
-          return (
-            <div key={v.key} data-index={v.index} ref={virtualizer.measureElement} className="absolute top-0 left-0 flex w-full flex-col gap-3 pb-3" style={{ transform: `translateY(${v.start}px)` }}>
-              <ListRow row={row} isEditing={actions.editingId === row.key} editPending={actions.editingId === row.key && actions.editPending} canModerate={actions.canModerate} myUserId={actions.myUserId} handlers={handlers} />
-            </div>
-          );
-        })}
+        <DrawnRows
+          items={virtualizer.getVirtualItems()}
+          rows={rows}
+          measure={virtualizer.measureElement}
+          editingId={actions.editingId}
+          editPending={actions.editPending}
+          canModerate={actions.canModerate}
+          myUserId={actions.myUserId}
+          handlers={handlers}
+          t={t}
+        />
       </div>
       {indicators.length > 0 ? (
         <div className="-mt-4 pb-4">

@@ -74,13 +74,13 @@ const contextOf = (names: { a: string; b: string; c?: string }): EnrichContext =
 const NONE: Selection = { clicked: null, hovered: null, byClick: false, search: "" };
 
 function Chart({ ctx, selection = NONE }: { ctx: EnrichContext; selection?: Selection }) {
-  const model = useChartModel(layout, ctx, selection, "light");
+  const model = useChartModel(layout, ctx, selection);
   const [looks] = useState(createCardLooks);
   useLayoutEffect(() => looks.set(model.looks), [looks, model.looks]);
   return (
     <div style={{ width: 800, height: 600 }}>
       <CardLooksContext.Provider value={looks}>
-        <ReactFlow nodes={model.nodes} edges={model.edges} nodeTypes={ORG_NODE_TYPES} />
+        <ReactFlow nodes={model.nodes} nodeTypes={ORG_NODE_TYPES} />
       </CardLooksContext.Provider>
     </div>
   );

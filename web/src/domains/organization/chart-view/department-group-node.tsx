@@ -1,18 +1,21 @@
 // The department box: a coloured header with the name, head count and head,
-// and the department's action buttons; the teams are drawn inside it.
-import type { Node, NodeProps } from "@xyflow/react";
+// and the department's action buttons; the teams are drawn inside it. Off
+// the screen, the buttons are left out.
+import { useStore, type Node, type NodeProps } from "@xyflow/react";
 import { memo } from "react";
-import { useTranslation } from "react-i18next";
 
+import { boxShowsButtons } from "./card-detail";
+import { useCardTexts } from "./card-texts";
 import type { DepartmentCardData } from "./card-data";
 import { OrgChartActionButton } from "./org-chart-action-button";
 
 export type DepartmentGroupNodeType = Node<DepartmentCardData, "departmentGroup">;
 
-export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data }: NodeProps<DepartmentGroupNodeType>) {
-  const { t } = useTranslation("organization");
+export const DepartmentGroupNode = memo(function DepartmentGroupNode({ data, positionAbsoluteX, positionAbsoluteY, width, height }: NodeProps<DepartmentGroupNodeType>) {
+  const t = useCardTexts();
   const { deptId, execTeamId } = data;
-  const shows = (action: string) => data.actionPermissions?.[action] !== false;
+  const withButtons = useStore((state) => boxShowsButtons(state, { x: positionAbsoluteX, y: positionAbsoluteY, width: width ?? 0, height: height ?? 0 }));
+  const shows = (action: string) => withButtons && data.actionPermissions?.[action] !== false;
   return (
     <div
       className="h-full w-full rounded-xl border-2 bg-card/40"

@@ -1,20 +1,21 @@
 // The employee card: avatar with status, name, role, badges, the pending
-// transfer chip and the action buttons the viewer may run. 250 x 116.
-import { Handle, Position, useStore, type Node, type NodeProps } from "@xyflow/react";
+// transfer chip and the action buttons the viewer may run. 250 x 116. Its
+// anchor dots are drawn by its frame's style (card-looks.css): the chart
+// draws its arrows from the layout's own points, so a card holds no
+// handles for the canvas to find and measure.
+import { useStore, type Node, type NodeProps } from "@xyflow/react";
 import { ArrowLeftRight, Bell, Bot } from "lucide-react";
 import { memo } from "react";
 
 import { cn } from "../../../lib/cn";
 import type { EmployeeCardData } from "./card-data";
-import { showsDetails } from "./card-detail";
+import { cardViewOf } from "./card-detail";
 import { useCardLook } from "./card-looks";
 import { useCardTexts } from "./card-texts";
 import { BADGE_DOT_CLASSES, BADGE_LABEL_KEYS, cardButtonsOf, OTHER_BADGE_DOT, statusStyleOf, type Badge, type StatusStyle } from "./card-rules";
 import { OrgChartActionButton } from "./org-chart-action-button";
 
 export type EmployeeCardNodeType = Node<EmployeeCardData, "employeeCard">;
-
-const DOT = "!h-[7px] !w-[7px] !min-h-0 !min-w-0 !border-0 !bg-muted-foreground/50";
 
 const textKey = (key: string) => (key.includes(":") ? key : `chart.${key}`);
 
@@ -31,22 +32,35 @@ function ActivityStatusLabel({ style }: { style: StatusStyle }) {
   );
 }
 
+const FRAME = "h-full w-full rounded-lg bg-card text-card-foreground";
+const frameBorder = (selected: boolean) => (selected ? "border-2 border-primary" : "border border-border");
+
 // The frame alone follows the card's look, so dimming or selecting a card
-// leaves its contents as they are.
+// leaves its contents as they are. Far from the screen or zoomed out past
+// reading, the card is a light box: its frame and, on the screen, its name;
+// one element. The frame also says whether it is on the screen, where alone
+// its dimming fades in and out (card-looks.css): hundreds of fades at once
+// off the screen would cost every frame of them and show nothing.
 export const EmployeeCardNode = memo(function EmployeeCardNode({ data, positionAbsoluteX, positionAbsoluteY }: NodeProps<EmployeeCardNodeType>) {
   const look = useCardLook(data.empId);
-  const detailed = useStore((state) => showsDetails(state, positionAbsoluteX, positionAbsoluteY));
+  const { level, seen } = useStore((state) => cardViewOf(state, positionAbsoluteX, positionAbsoluteY));
+  const marks = {
+    "data-testid": "org-employee-card",
+    "data-emp-id": data.empId,
+    "data-dim": look.dim ?? undefined,
+    "data-selected": look.selected || undefined,
+    "data-seen": seen || undefined,
+  };
+  if (level === "light") {
+    return (
+      <div className={`${FRAME} org-card-light ${frameBorder(look.selected)}`} {...marks}>
+        {seen ? data.label : null}
+      </div>
+    );
+  }
+  const detailed = level === "full";
   return (
-    <div
-      className={cn(
-        "flex h-full w-full flex-col rounded-lg bg-card px-2 py-1.5 text-card-foreground shadow-sm",
-        look.selected ? "border-2 border-primary" : "border border-border",
-      )}
-      data-testid="org-employee-card"
-      data-emp-id={data.empId}
-      data-dim={look.dim ?? undefined}
-      data-detailed={detailed || undefined}
-    >
+    <div className={`${FRAME} org-card-anchors flex flex-col px-2 py-1.5 shadow-sm ${frameBorder(look.selected)}`} {...marks} data-detailed={detailed || undefined}>
       <CardContents data={data} detailed={detailed} />
     </div>
   );
@@ -61,12 +75,6 @@ const CardContents = memo(function CardContents({ data, detailed }: { data: Empl
   const titleOf = (action: string, key: string) => data.requestTitles?.[action] ?? t(textKey(key));
   return (
     <>
-      <Handle type="target" position={Position.Top} id="top" className={DOT} isConnectable={false} />
-      <Handle type="source" position={Position.Bottom} id="bottom" className={DOT} isConnectable={false} />
-      <Handle type="target" position={Position.Left} id="left" className={DOT} isConnectable={false} />
-      <Handle type="source" position={Position.Right} id="right" className={DOT} isConnectable={false} />
-      <Handle type="source" position={Position.Top} id="top-out" className="org-handle-hidden" isConnectable={false} />
-      <Handle type="target" position={Position.Bottom} id="bottom-in" className="org-handle-hidden" isConnectable={false} />
       <div className="flex min-h-[18px] items-center gap-0.5">
         {detailed && pending > 0 ? (
           <button

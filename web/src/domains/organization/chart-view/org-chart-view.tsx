@@ -5,9 +5,9 @@
 import "@xyflow/react/dist/style.css";
 import "./card-looks.css";
 
-import { Background, BackgroundVariant, MiniMap, ReactFlow, ReactFlowProvider, useReactFlow, type Node } from "@xyflow/react";
+import { ReactFlowProvider, useReactFlow } from "@xyflow/react";
 import { Building2 } from "lucide-react";
-import { lazy, Suspense, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
+import { lazy, Suspense, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { idText } from "../../../api/records/identity";
@@ -26,13 +26,14 @@ import { CARD_NAMESPACES, CardTextsContext, cachedTexts } from "./card-texts";
 import { searchResults } from "./chart-structure";
 import { ChartToolbar } from "./chart-toolbar";
 import type { EnrichContext } from "./enrich";
-import { ORG_NODE_TYPES } from "./node-types";
 import { ReportsToLabels } from "./reports-to-labels";
-import { TREE_FORK_EDGE_TYPES } from "./tree-fork-edge";
+import { canvasBoxes } from "./chart-arrows";
+import { ChartCanvas } from "./chart-canvas";
 import { activeTransfers, pendingActionCounts, pendingTransferByEmployee } from "./transfers";
 import { useChartActions } from "./use-chart-actions";
-import { useChartLayout, useChartModel, type Selection } from "./use-chart-model";
+import { useChartLayout, useChartModel } from "./use-chart-model";
 import { useChartFocus } from "./use-chart-focus";
+import { useChartSelection } from "./use-chart-selection";
 
 const ChartDialogs = lazy(async () => ({ default: (await import("./chart-dialogs")).ChartDialogs }));
 
@@ -51,14 +52,6 @@ export function OrgChart(props: OrgChartProps) {
   );
 }
 
-// Until the canvas fits the chart, it stands zoomed out, where the cards
-// draw without their details: the first frame then costs what the fitted
-// view of a large chart costs, not a full card each.
-const FIRST_VIEWPORT = { x: 0, y: 0, zoom: 0.05 };
-
-const NO_SELECTION: Selection = { clicked: null, hovered: null, byClick: false, search: "" };
-const HOVER_RELEASE_MS = 80;
-
 export function OrgChartView({ departments, teams, employees: given, roles }: OrgChartProps) {
   const { t, i18n } = useTranslation([...CARD_NAMESPACES]);
   const language = i18n.language;
@@ -69,8 +62,7 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
   const flow = useReactFlow();
   const container = useRef<HTMLDivElement>(null);
   const employees = useMemo(() => dropSelfReports(given), [given]);
-  const [selection, setSelection] = useState<Selection>(NO_SELECTION);
-  const hoverTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
+  const { selection, onNodeClick, onNodeMouseEnter, onNodeMouseLeave, onPaneClick, onSearch, onFocused } = useChartSelection();
 
   const { approver, requester } = useActiveTransferRequests();
   const transfers = useMemo(() => activeTransfers(approver.data, requester.data), [approver.data, requester.data]);
@@ -106,12 +98,17 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
     [departments, teams, employees, roles, pending, counts, checks, userId, canHire, t, i18n.language],
   );
   const layout = useChartLayout(ctx);
-  const model = useChartModel(layout, ctx, selection, theme);
+  const model = useChartModel(layout, ctx, selection);
   const [cardLooks] = useState(createCardLooks);
   useLayoutEffect(() => cardLooks.set(model.looks), [cardLooks, model.looks]);
-  grantsRef.current = new Map(model.nodes.filter((n) => n.type === "employeeCard").map((n) => [(n.data as EmployeeCardData).empId, (n.data as EmployeeCardData).actionPermissions]));
+  const grants = useMemo(
+    () => new Map(model.nodes.filter((n) => n.type === "employeeCard").map((n) => [(n.data as EmployeeCardData).empId, (n.data as EmployeeCardData).actionPermissions])),
+    [model.nodes],
+  );
+  grantsRef.current = grants;
 
-  const focus = useChartFocus({ flow, nodes: model.nodes, userId, onFocused: (id) => setSelection((s) => ({ ...s, clicked: id, byClick: false, search: "" })) });
+  const boxes = useMemo(() => (layout ? canvasBoxes(layout) : null), [layout]);
+  const focus = useChartFocus({ flow, nodes: model.nodes, userId, onFocused, boxOf: (id) => boxes?.get(id) });
 
   const results = useMemo(() => {
     const deptName = new Map(departments.map((d) => [idOf(d), d.name ?? ""]));
@@ -123,36 +120,19 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
     }));
   }, [selection.search, employees, departments, teams]);
 
-  useEffect(() => () => void (hoverTimer.current && clearTimeout(hoverTimer.current)), []);
-
   if (!layout) return <LoadingState message={t("chart.buildingOrgChart")} className="rounded-lg border border-border" />;
   if (layout.nodes.length === 0) {
     return <EmptyState icon={Building2} title={t("chart.noDepartmentsYet")} description={t("chart.createDepartmentsHint")} className="rounded-lg border border-border" />;
   }
 
-  const empIdOf = (node: Node) => (node.type === "employeeCard" ? (node.data as EmployeeCardData).empId : null);
-  const onNodeClick = (_: unknown, node: Node) => {
-    const id = empIdOf(node);
-    setSelection((s) => (id ? { ...s, clicked: s.clicked === id ? null : id, byClick: s.clicked !== id } : { ...s, clicked: null, hovered: null, byClick: false }));
-  };
-  const onEnter = (_: unknown, node: Node) => {
-    const id = empIdOf(node);
-    if (!id) return;
-    if (hoverTimer.current) clearTimeout(hoverTimer.current);
-    setSelection((s) => ({ ...s, hovered: id }));
-  };
-  const onLeave = () => {
-    if (hoverTimer.current) clearTimeout(hoverTimer.current);
-    hoverTimer.current = setTimeout(() => setSelection((s) => ({ ...s, hovered: null })), HOVER_RELEASE_MS);
-  };
   const mayAddDepartment = checks.hasEditAny("dept_teams.management");
-  const ownCard = userId != null && model.nodes.some((n) => empIdOf(n) === userId);
+  const ownCard = userId != null && grants.has(userId);
 
   return (
     <div className="flex flex-col gap-3" data-testid="org-chart">
       <ChartToolbar
         search={selection.search}
-        onSearch={(text) => setSelection((s) => ({ ...s, search: text }))}
+        onSearch={onSearch}
         results={results}
         onFocus={focus.focusPerson}
         onFocusMe={me && userId && ownCard ? () => focus.focusPerson(userId) : null}
@@ -171,28 +151,18 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
       >
         <CardTextsContext.Provider value={cardTexts}>
           <CardLooksContext.Provider value={cardLooks}>
-            <ReactFlow
+            <ChartCanvas
+              layout={layout}
               nodes={model.nodes}
-              edges={model.edges}
-              nodeTypes={ORG_NODE_TYPES}
-              edgeTypes={TREE_FORK_EDGE_TYPES}
-              minZoom={0.05}
-              maxZoom={2}
-              nodesDraggable={false}
-              nodesConnectable={false}
-              elementsSelectable={false}
+              arrows={model.arrows}
+              highlighted={model.highlighted}
+              departmentColours={model.departmentColours}
+              theme={theme}
               onNodeClick={onNodeClick}
-              onNodeMouseEnter={onEnter}
-              onNodeMouseLeave={onLeave}
-              onPaneClick={() => setSelection((s) => ({ ...s, clicked: null, hovered: null, byClick: false }))}
-              onInit={focus.onInit}
-              defaultViewport={FIRST_VIEWPORT}
-              fitView
-              colorMode={theme}
-            >
-              <Background variant={BackgroundVariant.Dots} gap={20} size={1} />
-              <MiniMap pannable zoomable bgColor="var(--color-card, #2D2D2D)" maskColor="rgba(0,0,0,0.5)" />
-            </ReactFlow>
+              onNodeMouseEnter={onNodeMouseEnter}
+              onNodeMouseLeave={onNodeMouseLeave}
+              onPaneClick={onPaneClick}
+            />
           </CardLooksContext.Provider>
         </CardTextsContext.Provider>
         <ReportsToLabels edgeIds={model.labelled} container={container} />

@@ -23,7 +23,7 @@ export function ReportsToLabels({ edgeIds, container }: ReportsToLabelsProps) {
     }
     const out: Chip[] = [];
     for (const id of edgeIds) {
-      const path = root.querySelector<SVGPathElement>(`.react-flow__edge[data-id="${CSS.escape(id)}"] path.org-chart-edge`);
+      const path = root.querySelector<SVGPathElement>(`path.org-chart-edge[data-id="${CSS.escape(id)}"]`);
       if (!path || typeof path.getTotalLength !== "function") continue;
       const point = path.getPointAtLength(path.getTotalLength() / 2);
       out.push({ id, x: point.x * zoom + x, y: point.y * zoom + y });

@@ -1,19 +1,22 @@
 // The team box inside a department: its marks, name, member count and the
-// team's buttons as the team's kind and the viewer's rights allow.
-import type { Node, NodeProps } from "@xyflow/react";
+// team's buttons as the team's kind and the viewer's rights allow; off the
+// screen, the buttons are left out.
+import { useStore, type Node, type NodeProps } from "@xyflow/react";
 import { Bot, Crown } from "lucide-react";
 import { memo } from "react";
-import { useTranslation } from "react-i18next";
 
+import { boxShowsButtons } from "./card-detail";
+import { useCardTexts } from "./card-texts";
 import type { TeamCardData } from "./card-data";
 import { teamButtonsOf } from "./card-rules";
 import { OrgChartActionButton } from "./org-chart-action-button";
 
 export type TeamGroupNodeType = Node<TeamCardData, "teamGroup">;
 
-export const TeamGroupNode = memo(function TeamGroupNode({ data }: NodeProps<TeamGroupNodeType>) {
-  const { t } = useTranslation(["organization", "team"]);
-  const buttons = teamButtonsOf(data);
+export const TeamGroupNode = memo(function TeamGroupNode({ data, positionAbsoluteX, positionAbsoluteY, width, height }: NodeProps<TeamGroupNodeType>) {
+  const t = useCardTexts();
+  const withButtons = useStore((state) => boxShowsButtons(state, { x: positionAbsoluteX, y: positionAbsoluteY, width: width ?? 0, height: height ?? 0 }));
+  const buttons = withButtons ? teamButtonsOf(data) : [];
   return (
     <div className="h-full w-full rounded-lg border border-border bg-muted/30" data-testid="org-team-box" data-team-id={data.teamId}>
       <div className="flex items-center gap-1.5 px-2 py-1.5" style={{ fontFamily: "'DM Sans', sans-serif" }}>

@@ -31,4 +31,12 @@ describe("where the chart looks", () => {
     expect(flow.setCenter.mock.calls).toEqual([[1125, 58, { zoom: 1.2, duration: 400 }]]);
     expect(focused).toEqual(["rep"]);
   });
+
+  it("centres on where the layout put a card the canvas does not hold yet", () => {
+    const flow = { setCenter: vi.fn(async () => true), fitView: vi.fn(async () => true), getInternalNode: () => undefined };
+    const boxOf = (id: string) => (id === "emp-rep" ? { x: 2000, y: 500, width: 250, height: 116 } : undefined);
+    const { result } = renderHook(() => useChartFocus({ flow, nodes, userId: "me", onFocused: () => {}, boxOf }));
+    act(() => result.current.focusPerson("rep"));
+    expect(flow.setCenter.mock.calls).toEqual([[2125, 558, { zoom: 1.2, duration: 400 }]]);
+  });
 });

@@ -1,25 +1,26 @@
 // The chart's model over the records: the layout, run again only when the
-// layout key changes and then in the next animation frame, and the canvas's
-// nodes and edges filled from the records, and each card's look from the
-// selection. Nodes and edges whose content did not change keep their
-// objects, so the canvas neither draws nor measures them again; a search or
-// a selection changes only the looks.
-import type { Edge, Node } from "@xyflow/react";
+// layout key changes and then in the next animation frame, the canvas's
+// nodes filled from the records, the arrows from the layout's own points,
+// each card's look and the highlighted line from the selection. Nodes whose
+// content did not change keep their objects, so the canvas neither draws nor
+// measures them again; a search or a selection changes only the looks and
+// the highlight.
+import type { Node } from "@xyflow/react";
 import { useEffect, useMemo, useRef, useState } from "react";
 
 import { layoutOrgChart } from "../chart/layout";
-import type { OrgChartEdge, OrgChartLayout, OrgChartNode } from "../chart/types";
-import type { EmployeeCardData } from "./card-data";
+import type { OrgChartLayout, OrgChartNode } from "../chart/types";
+import type { DepartmentCardData, EmployeeCardData } from "./card-data";
 import { nextLooks, type CardLook } from "./card-looks";
 import { edgesWithin, labelMatches, layoutKeyOf, lineageOf, reportsToChain, type PersonEdge } from "./chart-structure";
-import { edgeLook } from "./edge-styles";
+import { arrowsOf } from "./chart-arrows";
 import { enrichmentIndex, enrichNode, keepUnchanged, type CardData, type EnrichContext } from "./enrich";
 
 export type Selection = { clicked: string | null; hovered: string | null; byClick: boolean; search: string };
 
 export function useChartLayout(ctx: Pick<EnrichContext, "departments" | "teams" | "employees" | "roles">): OrgChartLayout | null {
   const [layout, setLayout] = useState<OrgChartLayout | null>(null);
-  const key = layoutKeyOf(ctx.departments, ctx.teams, ctx.employees, ctx.roles);
+  const key = useMemo(() => layoutKeyOf(ctx.departments, ctx.teams, ctx.employees, ctx.roles), [ctx.departments, ctx.teams, ctx.employees, ctx.roles]);
   const latest = useRef(ctx);
   latest.current = ctx;
   useEffect(() => {
@@ -41,8 +42,12 @@ function personEdges(layout: OrgChartLayout): PersonEdge[] {
 const FIXED = { draggable: false, connectable: false, selectable: false } as const;
 
 // The layout knows every box, so the canvas is handed its size and need not
-// wait for a measure to place the node.
-function canvasNode(node: OrgChartNode, data: CardData, zIndex: number | undefined): Node {
+// wait for a measure to place the node; and it is handed no anchors, since
+// the arrows are drawn from the layout's own points (given-sizes.ts keeps
+// the canvas's own measure of the nodes from drawing them all again).
+const NO_HANDLES: NonNullable<Node["handles"]> = [];
+
+function canvasNode(node: OrgChartNode, data: CardData): Node {
   return {
     id: node.id,
     type: node.type,
@@ -50,22 +55,14 @@ function canvasNode(node: OrgChartNode, data: CardData, zIndex: number | undefin
     width: node.width,
     height: node.height,
     measured: { width: node.width, height: node.height },
+    handles: NO_HANDLES,
     ...("parentId" in node ? { parentId: node.parentId, extent: node.extent } : {}),
     data: data as unknown as Record<string, unknown>,
     ...FIXED,
-    ...(zIndex != null ? { zIndex } : {}),
   };
 }
 
-const SELECTED_Z = 1000;
-
-function sameEdge(a: Edge, b: Edge): boolean {
-  const [sa, sb] = [a.style ?? {}, b.style ?? {}] as [Record<string, unknown>, Record<string, unknown>];
-  const keys = new Set([...Object.keys(sa), ...Object.keys(sb)]);
-  return a.data === b.data && a.source === b.source && a.target === b.target && [...keys].every((k) => sa[k] === sb[k]);
-}
-
-export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext, selection: Selection, theme: string) {
+export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext, selection: Selection) {
   const baseData = useMemo(() => {
     if (!layout) return new Map<string, CardData>();
     const index = enrichmentIndex(ctx);
@@ -89,16 +86,14 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
     const kept = new Map<string, Node>();
     for (const node of layout.nodes) {
       const data = baseData.get(node.id)!;
-      const zIndex = node.type === "employeeCard" && selection.clicked === (data as EmployeeCardData).empId ? SELECTED_Z : undefined;
       const before = previous.current.get(node.id);
-      const next = canvasNode(node, before ? keepUnchanged(before.data as unknown as CardData, data) : data, zIndex);
+      const next = canvasNode(node, before ? keepUnchanged(before.data as unknown as CardData, data) : data);
       const same =
         before &&
         before.data === next.data &&
         before.position === next.position &&
         before.width === next.width &&
         before.height === next.height &&
-        before.zIndex === next.zIndex &&
         before.parentId === next.parentId;
       const chosen = same ? before : next;
       kept.set(node.id, chosen);
@@ -106,7 +101,7 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
     }
     previous.current = kept;
     return out;
-  }, [layout, baseData, selection.clicked]);
+  }, [layout, baseData]);
 
   const previousLooks = useRef<ReadonlyMap<string, CardLook>>(new Map());
   const looks = useMemo(() => {
@@ -123,32 +118,20 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
     return previousLooks.current;
   }, [layout, baseData, selection.search, selection.clicked, clickedLineage]);
 
-  const previousEdges = useRef(new Map<string, Edge>());
-  const canvasEdges = useMemo(() => {
-    const kept = new Map<string, Edge>();
-    const out = (layout?.edges ?? []).map((edge: OrgChartEdge): Edge => {
-      const look = edgeLook(edge.data.edgeType, theme, highlighted, edge.id);
-      const next: Edge = {
-        id: edge.id,
-        source: edge.source,
-        target: edge.target,
-        sourceHandle: edge.sourceHandle,
-        targetHandle: edge.targetHandle,
-        type: edge.type,
-        data: edge.data,
-        markerEnd: { type: "arrowclosed" as never, width: edge.markerEnd.width, height: edge.markerEnd.height, color: look.stroke },
-        style: look,
-        selectable: false,
-        focusable: false,
-      };
-      const before = previousEdges.current.get(edge.id);
-      const chosen = before && sameEdge(before, next) ? before : next;
-      kept.set(edge.id, chosen);
-      return chosen;
-    });
-    previousEdges.current = kept;
-    return out;
-  }, [layout, theme, highlighted]);
+  const arrows = useMemo(() => (layout ? arrowsOf(layout) : []), [layout]);
 
-  return { nodes, edges: canvasEdges, labelled, looks };
+  // Each department's colour, for the minimap: the same table while no
+  // colour changes, so the minimap's boxes do not draw again.
+  const previousColours = useRef<ReadonlyMap<string, string>>(new Map());
+  const departmentColours = useMemo(() => {
+    const next = new Map<string, string>();
+    for (const node of layout?.nodes ?? []) {
+      if (node.type === "departmentGroup") next.set(node.data.deptId, (baseData.get(node.id) as DepartmentCardData).color);
+    }
+    const before = previousColours.current;
+    if (before.size !== next.size || [...next].some(([id, colour]) => before.get(id) !== colour)) previousColours.current = next;
+    return previousColours.current;
+  }, [layout, baseData]);
+
+  return { nodes, arrows, highlighted, labelled, looks, departmentColours };
 }

@@ -6,18 +6,27 @@ import type { PointerEvent as ReactPointerEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import {
-  BudgetTypeBadge,
+  BudgetTypeChip,
   MilestoneDots,
   ProjectProgressBar,
   ProposalStageDots,
   TagChips,
 } from "../widgets/project-badges";
 import { ProposalActions } from "../widgets/proposal-actions";
-import { PriorityBadge } from "../../../ui/status/priority-badge";
+import { PriorityChip } from "../../../ui/status/priority-badge";
+import { priorityStyleOf } from "../../../ui/status/status-styles";
 import { cn } from "../../../lib/cn";
 import { formatMoneyCompact } from "../../../lib/money-format";
-import { formatShortYearDate, isProjectLate, projectCurrency } from "../badge-texts";
+import { budgetTypeName, formatShortYearDate, isProjectLate, projectCurrency } from "../badge-texts";
 import { budgetParts, type RegisterProject } from "../projects-register";
+import { lightIcon } from "../../../ui/design/light-icon";
+
+// Drawn in every card: the light form of each icon.
+const GripVerticalIcon = lightIcon(GripVertical);
+const AlertTriangleIcon = lightIcon(AlertTriangle);
+const UsersIcon = lightIcon(Users);
+const CalendarIcon = lightIcon(Calendar);
+const ExternalLinkIcon = lightIcon(ExternalLink);
 
 export type ProjectBoardCardProps = {
   project: RegisterProject;
@@ -31,8 +40,9 @@ export type ProjectBoardCardProps = {
   onOpen?: () => void;
 };
 
+// One translation hook for the card and its chips.
 export function ProjectBoardCard({ project, isProposalView, showBudget, today, readOnly = false, floating = false, dragged = false, onGrab, onOpen }: ProjectBoardCardProps) {
-  const { t } = useTranslation("projects");
+  const { t } = useTranslation(["projects", "common"]);
   const members = project.member_count ?? 0;
   const estimated = budgetParts(project)?.overall?.estimated_cost;
   const money = formatMoneyCompact(typeof estimated === "number" ? estimated : 0, projectCurrency(project));
@@ -55,20 +65,20 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
         onPointerDown={readOnly ? undefined : onGrab}
       >
         <div className="flex items-start gap-1.5">
-          <GripVertical aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-muted-foreground/60" />
+          <GripVerticalIcon aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0 text-muted-foreground/60" />
           <p title={project.name} className="min-w-0 flex-1 truncate text-sm font-semibold">
             {project.name}
           </p>
           {members === 0 ? (
             <span title={t("noTeamMembersAssigned", { defaultValue: "No team members assigned yet" })}>
-              <AlertTriangle aria-label={t("noTeamMembersAssigned", { defaultValue: "No team members assigned yet" })} className="h-4 w-4 text-amber" />
+              <AlertTriangleIcon aria-label={t("noTeamMembersAssigned", { defaultValue: "No team members assigned yet" })} className="h-4 w-4 text-amber" />
             </span>
           ) : null}
         </div>
         <div className="flex flex-wrap items-center gap-1.5">
-          <BudgetTypeBadge type={project.budget_structure_type} />
+          <BudgetTypeChip type={project.budget_structure_type} label={budgetTypeName(project.budget_structure_type, t)} />
           {project.code ? <span className="font-mono text-[11px] text-muted-foreground">{project.code}</span> : null}
-          <PriorityBadge priority={project.priority} />
+          <PriorityChip priority={project.priority} label={t(`common:${priorityStyleOf(project.priority).labelKey}`, { defaultValue: project.priority ?? "" })} />
         </div>
         {project.client_name || showBudget ? (
           <div className="flex items-center justify-between gap-2 text-xs text-muted-foreground">
@@ -102,7 +112,7 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
             <ProposalActions project={project} variant="board" />
           ) : (
             <span title={`${members}${t("membersSuffix", { defaultValue: " members" })}`} className="inline-flex items-center gap-1">
-              <Users aria-hidden="true" className="h-3.5 w-3.5" />
+              <UsersIcon aria-hidden="true" className="h-3.5 w-3.5" />
               {members}
             </span>
           )}
@@ -110,7 +120,7 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
             title={`${t("dueTooltipPrefix", { defaultValue: "Due: " })}${due}${late ? t("overdueSuffix", { defaultValue: " (Overdue)" }) : ""}`}
             className={cn("ml-auto inline-flex shrink-0 items-center gap-1 whitespace-nowrap", late && "text-destructive")}
           >
-            <Calendar aria-hidden="true" className="h-3.5 w-3.5" />
+            <CalendarIcon aria-hidden="true" className="h-3.5 w-3.5" />
             {due}
           </span>
           <button
@@ -120,7 +130,7 @@ export function ProjectBoardCard({ project, isProposalView, showBudget, today, r
             className="inline-flex h-6 w-6 items-center justify-center rounded hover:bg-muted hover:text-foreground"
             onClick={onOpen}
           >
-            <ExternalLink aria-hidden="true" className="h-3.5 w-3.5" />
+            <ExternalLinkIcon aria-hidden="true" className="h-3.5 w-3.5" />
           </button>
         </footer>
       )}

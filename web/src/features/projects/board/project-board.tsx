@@ -3,7 +3,7 @@
 // the proposals group only the pipeline's next steps take it. Near the
 // board's edges the board scrolls along. The window hears the pointer only
 // while a drag lasts.
-import { useEffect, useMemo, useRef, useState, type PointerEvent as ReactPointerEvent, type ReactNode } from "react";
+import { memo, useEffect, useMemo, useRef, useState, type PointerEvent as ReactPointerEvent } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 
@@ -45,17 +45,45 @@ type Drag = {
 // A first guess at a card's height before it is drawn and measured.
 const CARD_PX = 150;
 
+// What every card of the board shares, the same object from draw to draw;
+// the handlers reach the board's latest through a ref.
+type CardKit = {
+  isProposalView: boolean;
+  showBudget: boolean;
+  today: string;
+  readOnly: boolean;
+  grab: (project: RegisterProject, source: string, e: ReactPointerEvent<HTMLDivElement>) => void;
+  open: (project: RegisterProject) => void;
+};
+
+// Drawn again when its project, its column or its being dragged changes,
+// not each time its column's window moves.
+const ColumnCard = memo(function ColumnCard({ project, source, dragged, kit }: { project: RegisterProject; source: string; dragged: boolean; kit: CardKit }) {
+  return (
+    <ProjectBoardCard
+      project={project}
+      isProposalView={kit.isProposalView}
+      showBudget={kit.showBudget}
+      today={kit.today}
+      readOnly={kit.readOnly}
+      dragged={dragged}
+      onGrab={(e) => kit.grab(project, source, e)}
+      onOpen={() => kit.open(project)}
+    />
+  );
+});
+
 // A column scrolls on its own: only the cards near its visible part are drawn.
-function ColumnCards({ cards, children }: { cards: readonly RegisterProject[]; children: (project: RegisterProject) => ReactNode }) {
+function ColumnCards({ cards, source, draggedId, kit }: { cards: readonly RegisterProject[]; source: string; draggedId: string | null; kit: CardKit }) {
   const keys = useMemo(() => cards.map(entityId), [cards]);
   const win = useRowWindow({ keys, guessPx: CARD_PX, marginPx: 300 });
   return (
-    <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
+    <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after, minHeight: win.height }}>
       {win.rows.map(({ index, gap }) => {
-        const key = keys[index];
+        const key = keys[index] as string;
         return (
           <div key={key} ref={win.row} data-window-key={key} className="pb-2" style={gap ? { marginTop: gap } : undefined}>
-            {children(cards[index] as RegisterProject)}
+            <ColumnCard project={cards[index] as RegisterProject} source={source} dragged={draggedId === key} kit={kit} />
           </div>
         );
       })}
@@ -122,7 +150,7 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
     };
   }, [dragging, t]);
 
-  const grab = (project: RegisterProject, source: string) => (e: ReactPointerEvent<HTMLDivElement>) => {
+  const grab = (project: RegisterProject, source: string, e: ReactPointerEvent<HTMLDivElement>) => {
     if (readOnly || e.button !== 0) return;
     e.preventDefault();
     const card = (e.currentTarget.closest("[data-board-card]") as HTMLElement | null) ?? e.currentTarget;
@@ -131,6 +159,20 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
     pointer.current = { x: e.clientX, y: e.clientY };
     setDrag({ project, source, offsetX: e.clientX - box.left, offsetY: e.clientY - box.top, width: box.width, x: e.clientX, y: e.clientY });
   };
+  const handlers = useRef({ grab, open: onSelectProject });
+  handlers.current = { grab, open: onSelectProject };
+  const kit = useMemo<CardKit>(
+    () => ({
+      isProposalView,
+      showBudget,
+      today,
+      readOnly,
+      grab: (project, source, e) => handlers.current.grab(project, source, e),
+      open: (project) => handlers.current.open(project),
+    }),
+    [isProposalView, showBudget, today, readOnly],
+  );
+  const draggedId = drag ? entityId(drag.project) : null;
 
   return (
     <div ref={board} className="flex gap-3 overflow-x-auto pb-2" data-project-board="" data-board-readonly={readOnly ? "true" : "false"}>
@@ -165,20 +207,7 @@ export function ProjectBoard({ statuses, projectsByStatus, isProposalView, onMov
                     : t("noProjectsLabel", { defaultValue: "No projects" })}
                 </p>
               ) : (
-                <ColumnCards cards={cards}>
-                  {(project) => (
-                    <ProjectBoardCard
-                      project={project}
-                      isProposalView={isProposalView}
-                      showBudget={showBudget}
-                      today={today}
-                      readOnly={readOnly}
-                      dragged={drag !== null && entityId(drag.project) === entityId(project)}
-                      onGrab={grab(project, name)}
-                      onOpen={() => onSelectProject(project)}
-                    />
-                  )}
-                </ColumnCards>
+                <ColumnCards cards={cards} source={name} draggedId={draggedId} kit={kit} />
               )}
             </div>
           </section>

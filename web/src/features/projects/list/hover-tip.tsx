@@ -6,6 +6,7 @@ import { createPortal } from "react-dom";
 
 import { layer } from "../../../ui/design/recipes";
 import { useCloseOnScroll } from "../../../ui/layers/use-close-on-scroll";
+import { useWheelRestOpening } from "../../../ui/layers/wheel-still";
 import { cn } from "../../../lib/cn";
 import { hoverTipPlace, leadCardPlace } from "./tip-math";
 
@@ -24,14 +25,19 @@ const ABOVE_FROM = 260;
 export function HoverTip({ tip, width = 240, placement = "cell", disabled = false, className, children }: HoverTipProps) {
   const cell = useRef<HTMLDivElement | null>(null);
   const [place, setPlace] = useState<{ above: boolean; y: number; centre: number } | null>(null);
-  const close = () => setPlace(null);
-
-  const open = () => {
-    const el = cell.current;
-    if (!el || disabled) return;
-    const box = el.getBoundingClientRect();
-    setPlace(placement === "lead" ? leadCardPlace(box, window.innerWidth) : hoverTipPlace(box, width, window.innerWidth, ABOVE_FROM));
+  const opening = useWheelRestOpening();
+  const close = () => {
+    opening.cancel();
+    setPlace(null);
   };
+
+  const open = () =>
+    opening.later(() => {
+      const el = cell.current;
+      if (!el || disabled) return;
+      const box = el.getBoundingClientRect();
+      setPlace(placement === "lead" ? leadCardPlace(box, window.innerWidth) : hoverTipPlace(box, width, window.innerWidth, ABOVE_FROM));
+    });
 
   return (
     <div ref={cell} className={cn("min-w-0", className)} onPointerEnter={open} onPointerLeave={close}>

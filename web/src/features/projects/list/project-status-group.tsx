@@ -15,7 +15,8 @@ import { SidewaysScroller } from "../../../ui/frame/sideways-overflow";
 import { BudgetTypeChip, MilestoneDots, ProjectProgressBar, ProposalStageStrip, TagChips } from "../widgets/project-badges";
 import { ProposalActions } from "../widgets/proposal-actions";
 import { leadingInitials } from "../../../ui/selects/initials";
-import { PriorityBadge } from "../../../ui/status/priority-badge";
+import { PriorityChip } from "../../../ui/status/priority-badge";
+import { priorityStyleOf } from "../../../ui/status/status-styles";
 import { cn } from "../../../lib/cn";
 import { keptResults } from "../../../lib/kept-results";
 import { formatMoneyCompact } from "../../../lib/money-format";
@@ -27,6 +28,12 @@ import { budgetParts, type RegisterProject, type TaskCounts } from "../projects-
 import { HoverTip } from "./hover-tip";
 import { descriptionPreview, gridTemplate, listColumns, tableMinWidth, teamTone, type ListColumn, type TeamTone } from "./list-columns";
 import { BudgetTip, BudgetTypeTip, ClientTip, LeadCard, TaskCountTip, TeamStatusTip, TimelineTip, type NameMaps } from "./project-tips";
+import { lightIcon } from "../../../ui/design/light-icon";
+
+// Drawn in every row: the light form of each icon.
+const CheckSquareIcon = lightIcon(CheckSquare);
+const UsersIcon = lightIcon(Users);
+const CalendarIcon = lightIcon(Calendar);
 
 export type ProjectStatusGroupProps = {
   statusName: string;
@@ -54,6 +61,7 @@ export type ProjectRowKit = {
   more: string;
   team: string;
   budgetType: (type: string | null | undefined) => string;
+  priority: (priority: string | null | undefined) => string;
   dateSpan: (start: unknown, end: unknown) => string;
   names: NameMaps;
   today: string;
@@ -67,6 +75,7 @@ function useRowKit(props: ProjectStatusGroupProps, t: TFunction, language: strin
   const { names, today } = props;
   return useMemo(() => {
     const budget = keptResults((type) => budgetTypeName(type || undefined, t));
+    const priority = keptResults((value) => t(`common:${priorityStyleOf(value || null).labelKey}`, { defaultValue: value }));
     const span = keptResults((key) => {
       const [start, end] = JSON.parse(key) as [unknown, unknown];
       return formatDateSpan(start, end);
@@ -76,6 +85,7 @@ function useRowKit(props: ProjectStatusGroupProps, t: TFunction, language: strin
       more: t("more", { defaultValue: "more" }),
       team: t("columnTeam", { defaultValue: "Team" }),
       budgetType: (type) => budget(type ?? ""),
+      priority: (value) => priority(value ?? ""),
       dateSpan: (start, end) => span(JSON.stringify([start ?? null, end ?? null])),
       names,
       today,
@@ -86,7 +96,7 @@ function useRowKit(props: ProjectStatusGroupProps, t: TFunction, language: strin
 }
 
 export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
-  const { t, i18n } = useTranslation("projects");
+  const { t, i18n } = useTranslation(["projects", "common"]);
   const columns = useMemo(() => listColumns(props.projectFilter, props.teamMemberLevel), [props.projectFilter, props.teamMemberLevel]);
   const collator = useMemo(() => new Intl.Collator(i18n.language), [i18n.language]);
   const rows = useMemo(
@@ -121,8 +131,11 @@ export function ProjectStatusGroup(props: ProjectStatusGroupProps) {
   );
 }
 
-// A first guess at a row's height before it is drawn and measured.
-const ROW_PX = 58;
+// A first guess at a row's height before it is drawn and measured: a row
+// with tags under its name, the tallest of the usual rows, so that a row
+// drawn for the first time leaves room rather than pushing the groups below
+// it down.
+const ROW_PX = 66;
 
 const NO_COUNTS: TaskCounts = { total: 0, completed: 0, assigned: 0 };
 
@@ -134,7 +147,7 @@ function GroupRows({ rows, columns, template, group, kit }: GroupRowsProps) {
   const keys = useMemo(() => rows.map(entityId), [rows]);
   const win = useRowWindow({ keys, guessPx: ROW_PX });
   return (
-    <div ref={win.body} role="rowgroup" style={{ paddingTop: win.before, paddingBottom: win.after }}>
+    <div ref={win.body} role="rowgroup" style={{ paddingTop: win.before, paddingBottom: win.after, minHeight: win.height }}>
       {win.rows.map(({ index, gap }) => {
         const id = keys[index] as string;
         const project = rows[index] as RegisterProject;
@@ -276,7 +289,7 @@ const ProjectListRow = memo(function ProjectListRow({ project, counts, members, 
         );
       }
       case "priority":
-        return <PriorityBadge priority={project.priority} />;
+        return <PriorityChip priority={project.priority} label={kit.priority(project.priority)} />;
       case "type":
         return (
           <HoverTip tip={<BudgetTypeTip type={project.budget_structure_type} />} width={220}>
@@ -291,7 +304,7 @@ const ProjectListRow = memo(function ProjectListRow({ project, counts, members, 
         return (
           <HoverTip tip={<TaskCountTip total={counts.total} completed={counts.completed} assigned={counts.assigned} members={members} />}>
             <span className="inline-flex items-center gap-1 text-xs tabular-nums">
-              <CheckSquare aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
+              <CheckSquareIcon aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
               {counts.completed}/{counts.total}
             </span>
           </HoverTip>
@@ -299,14 +312,14 @@ const ProjectListRow = memo(function ProjectListRow({ project, counts, members, 
       case "team":
         return (
           <HoverTip tip={<TeamStatusTip tasks={counts.total} assigned={counts.assigned} members={members} />} width={220} className="flex justify-center">
-            <Users aria-label={kit.team} data-team-tone={teamTone(counts.total, counts.assigned, members)} className={cn("h-4 w-4", TEAM_TONES[teamTone(counts.total, counts.assigned, members)])} />
+            <UsersIcon aria-label={kit.team} data-team-tone={teamTone(counts.total, counts.assigned, members)} className={cn("h-4 w-4", TEAM_TONES[teamTone(counts.total, counts.assigned, members)])} />
           </HoverTip>
         );
       case "members":
         return (
           <HoverTip tip={<TeamStatusTip tasks={counts.total} assigned={counts.assigned} members={members} />} width={220}>
             <span className="inline-flex items-center gap-1 text-xs tabular-nums">
-              <Users aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
+              <UsersIcon aria-hidden="true" className="h-3.5 w-3.5 text-muted-foreground" />
               {members}
             </span>
           </HoverTip>
@@ -331,7 +344,7 @@ const ProjectListRow = memo(function ProjectListRow({ project, counts, members, 
         return (
           <HoverTip tip={<TimelineTip project={project} today={kit.today} />}>
             <span className={cn("inline-flex items-center gap-1 rounded-full border px-2 py-0.5 text-[11px] whitespace-nowrap", late ? "border-terracotta/40 text-terracotta" : "border-border text-muted-foreground")}>
-              <Calendar aria-hidden="true" className="h-3 w-3" />
+              <CalendarIcon aria-hidden="true" className="h-3 w-3" />
               {kit.dateSpan(project.start_date, project.end_date)}
             </span>
           </HoverTip>

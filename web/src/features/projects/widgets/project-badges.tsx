@@ -1,13 +1,14 @@
 // The small pieces every projects view draws the same way: budget type chip,
 // milestone dots, where a proposal stands in the pipeline (dots or strip),
 // the progress bar and tag chips.
-import { Columns3, DollarSign, Layers, Users, type LucideIcon } from "lucide-react";
+import { Columns3, DollarSign, Layers, Users } from "lucide-react";
 import { Fragment } from "react";
 import { useTranslation } from "react-i18next";
 
 import { cn } from "../../../lib/cn";
 import { budgetTypeAccent, budgetTypeName, type BudgetAccent } from "../badge-texts";
 import { PROPOSAL_PIPELINE } from "../../../domains/projects/proposal-pipeline";
+import { lightIcon } from "../../../ui/design/light-icon";
 
 // Literal class names, so the style build sees every colour: a 14 % tint,
 // the colour itself for text and a 30 % border.
@@ -19,7 +20,9 @@ const ACCENT_CLASSES: Readonly<Record<BudgetAccent, string>> = {
   muted: "bg-muted-foreground/14 text-muted-foreground border-muted-foreground/30",
 };
 
-const BUDGET_ICONS: Readonly<Record<string, LucideIcon>> = { resource: Users, phased: Columns3, detailed: Layers };
+// Drawn in every row and card: the light form of each icon.
+const BUDGET_ICONS: Readonly<Record<string, ReturnType<typeof lightIcon>>> = { resource: lightIcon(Users), phased: lightIcon(Columns3), detailed: lightIcon(Layers) };
+const MONEY_ICON = lightIcon(DollarSign);
 
 export function BudgetTypeBadge({ type }: { type: string | null | undefined }) {
   const { t } = useTranslation("projects");
@@ -28,7 +31,7 @@ export function BudgetTypeBadge({ type }: { type: string | null | undefined }) {
 
 // The chip with its label already translated, for a list whose rows share one translation.
 export function BudgetTypeChip({ type, label }: { type: string | null | undefined; label: string }) {
-  const Icon = (type && Object.prototype.hasOwnProperty.call(BUDGET_ICONS, type) ? BUDGET_ICONS[type] : undefined) ?? DollarSign;
+  const Icon = (type && Object.prototype.hasOwnProperty.call(BUDGET_ICONS, type) ? BUDGET_ICONS[type] : undefined) ?? MONEY_ICON;
   return (
     <span
       title={label}

@@ -16,6 +16,13 @@ import { HoursBar, LogHoursSlot } from "./row-slots";
 import { SubtaskStatusMenu, TaskStatusMenu } from "./status-menus";
 import { useWorkView } from "./work-view-context";
 import { cardFigures, isCompletedKey, percentOf } from "./work-model";
+import { lightIcon } from "../../../ui/design/light-icon";
+
+// Drawn in every card: the light form of each icon.
+const GripVerticalIcon = lightIcon(GripVertical);
+const CheckCircle2Icon = lightIcon(CheckCircle2);
+const ChevronDownIcon = lightIcon(ChevronDown);
+const CheckIcon = lightIcon(Check);
 
 export type BoardCardProps = {
   task: Task;
@@ -43,7 +50,7 @@ export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubt
     >
       <div className={cn("flex flex-col gap-1.5 p-2.5", !readOnly && "cursor-grab")} onPointerDown={onPickUp}>
         <div className="flex items-center gap-1.5">
-          <GripVertical aria-hidden="true" className="h-3.5 w-3.5 shrink-0 text-muted-foreground" />
+          <GripVerticalIcon aria-hidden="true" className="h-3.5 w-3.5 shrink-0 text-muted-foreground" />
           {task.priority ? <PriorityChip priority={task.priority} label={priorityLabel(task.priority)} /> : null}
         </div>
         <p className="line-clamp-2 text-xs font-semibold text-foreground">{task.title}</p>
@@ -58,7 +65,7 @@ export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubt
           <span className="max-w-[70px] truncate">{task.assignee_name}</span>
           {subtasks.length > 0 ? (
             <span className="inline-flex items-center gap-1 tabular-nums">
-              <CheckCircle2 aria-hidden="true" className="h-3 w-3" />
+              <CheckCircle2Icon aria-hidden="true" className="h-3 w-3" />
               {`${doneCount}/${subtasks.length}`}
             </span>
           ) : null}
@@ -78,7 +85,7 @@ export function BoardCard({ task, dragged, onPickUp, subtasksShown, onToggleSubt
             aria-expanded={subtasksShown}
             onClick={onToggleSubtasks}
           >
-            <ChevronDown aria-hidden="true" className={cn("h-3.5 w-3.5 transition-transform", subtasksShown && "rotate-180")} />
+            <ChevronDownIcon aria-hidden="true" className={cn("h-3.5 w-3.5 transition-transform", subtasksShown && "rotate-180")} />
             {subtasks.length}
           </button>
         )}
@@ -114,7 +121,7 @@ function CardSubtask({ subtask, done }: { subtask: Subtask; done: boolean }) {
         done ? "border-productive bg-productive text-white" : "border-muted-foreground/50",
       )}
     >
-      {done ? <Check className="h-2.5 w-2.5" /> : null}
+      {done ? <CheckIcon className="h-2.5 w-2.5" /> : null}
     </span>
   );
   return (

@@ -13,6 +13,15 @@ import { AssigneeSlot, DatesSlot, DescriptionSlot, HoursSlot, PrioritySlot } fro
 import { useRowKit, useRowTexts } from "./row-kit";
 import { SubtaskStatusMenu, TaskStatusMenu } from "./status-menus";
 import { isPastDue, isStatusCompleted, isSubtaskCompleted, taskEstimate, taskMinutes, trackedMinutesOf, type MinutesMap } from "./work-model";
+import { lightIcon } from "../../../ui/design/light-icon";
+
+// Drawn in every row: the light form of each icon.
+const CheckCircle2Icon = lightIcon(CheckCircle2);
+const ChevronDownIcon = lightIcon(ChevronDown);
+const ChevronRightIcon = lightIcon(ChevronRight);
+const EyeIcon = lightIcon(Eye);
+const PlusIcon = lightIcon(Plus);
+const Trash2Icon = lightIcon(Trash2);
 
 const PRIORITY_BORDER: Record<string, string> = {
   critical: "border-l-destructive",
@@ -44,7 +53,7 @@ export function TreeRow({ last, children, indent = "pl-6", measure, rowKey }: { 
 export function ViewButton({ title, onClick }: { title: string; onClick: () => void }) {
   return (
     <button type="button" className={actionButton} aria-label={title} title={title} onClick={onClick}>
-      <Eye aria-hidden="true" className="h-3.5 w-3.5" />
+      <EyeIcon aria-hidden="true" className="h-3.5 w-3.5" />
     </button>
   );
 }
@@ -59,7 +68,7 @@ export function AddButton({ label, title, onClick }: { label: string; title: str
       className={cn(focusRing, "inline-flex h-7 shrink-0 items-center gap-1 rounded-md px-2 text-xs font-medium text-muted-foreground hover:bg-muted hover:text-foreground")}
       onClick={onClick}
     >
-      <Plus aria-hidden="true" className="h-3.5 w-3.5" />
+      <PlusIcon aria-hidden="true" className="h-3.5 w-3.5" />
       {label}
     </button>
   );
@@ -68,7 +77,7 @@ export function AddButton({ label, title, onClick }: { label: string; title: str
 export function DeleteButton({ title, onClick }: { title: string; onClick: () => void }) {
   return (
     <button type="button" className={cn(actionButton, "hover:text-destructive")} aria-label={title} title={title} onClick={onClick}>
-      <Trash2 aria-hidden="true" className="h-3.5 w-3.5" />
+      <Trash2Icon aria-hidden="true" className="h-3.5 w-3.5" />
     </button>
   );
 }
@@ -127,7 +136,7 @@ export const TaskRow = memo(function TaskRow({ task, subtasks, minutes: minutesM
               aria-expanded={expanded}
               onClick={() => actions.toggleTask(id)}
             >
-              {expanded ? <ChevronDown aria-hidden="true" className="h-4 w-4" /> : <ChevronRight aria-hidden="true" className="h-4 w-4" />}
+              {expanded ? <ChevronDownIcon aria-hidden="true" className="h-4 w-4" /> : <ChevronRightIcon aria-hidden="true" className="h-4 w-4" />}
             </button>
           ) : (
             <span aria-hidden="true" className="w-7 shrink-0" />
@@ -154,7 +163,7 @@ export const TaskRow = memo(function TaskRow({ task, subtasks, minutes: minutesM
           {subtasks.length > 0 ? (
             <Tooltip content={`${doneSubtasks} of ${subtasks.length} subtasks completed`}>
               <span className="inline-flex shrink-0 items-center gap-1 text-xs text-muted-foreground tabular-nums">
-                <CheckCircle2 aria-hidden="true" className="h-3.5 w-3.5" />
+                <CheckCircle2Icon aria-hidden="true" className="h-3.5 w-3.5" />
                 {`${doneSubtasks}/${subtasks.length}`}
               </span>
             </Tooltip>

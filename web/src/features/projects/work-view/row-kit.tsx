@@ -10,6 +10,7 @@ import { useTranslation } from "react-i18next";
 
 import { formatDuration } from "../../../lib/format-duration";
 import { keptResults } from "../../../lib/kept-results";
+import { translateSystemLabel } from "../../../api/records/system-labels";
 import { priorityStyleOf } from "../../../ui/status/status-styles";
 import { PRIORITIES, type WorkPriority } from "./edits/priority-write";
 import type { WorkColors, WorkStatuses } from "./use-work-view-data";
@@ -28,6 +29,8 @@ export type RowTexts = {
   // The label of a priority as its chip shows it.
   priorityLabel: (priority: string | null | undefined) => string;
   priorityChoices: readonly PriorityChoice[];
+  // A status's name as its chip writes it.
+  statusLabel: (name: string) => string;
   // A date as the chips and tooltips write it, worked out once per day and pattern.
   day: (value: string | null | undefined, pattern?: string) => string;
   dateRange: (start: string | null | undefined, due: string | null | undefined) => string | null;
@@ -85,6 +88,7 @@ function languageKit(t: TFunction): RowTexts {
     return formatWorkDate(value, pattern);
   });
   const durations = keptResults((key) => formatDuration(Number(key)));
+  const statuses = keptResults((name) => translateSystemLabel(name, "taskStatus"));
   const ranges = keptResults((key) => {
     const [start = "", due = ""] = key.split("\u0000");
     return dateRangeLabel(start || undefined, due || undefined, t);
@@ -94,6 +98,7 @@ function languageKit(t: TFunction): RowTexts {
     texts: rowTexts(t),
     priorityLabel: (priority) => label(priority ?? ""),
     priorityChoices: PRIORITIES.map((key) => ({ key, label: t(`common:${priorityStyleOf(key).labelKey}`), color: MARKER[key] })),
+    statusLabel: (name) => statuses(name),
     day: (value, pattern = "MMM d") => (value ? days(`${pattern}\u0000${value}`) : formatWorkDate(value, pattern)),
     dateRange: (start, due) => ranges(`${start ?? ""}\u0000${due ?? ""}`),
     duration: (hours) => durations(String(hours)),

@@ -20,6 +20,12 @@ import { useRowEditors } from "./edits/work-edits-layer";
 import { useRowTexts, type RowTexts } from "./row-kit";
 import { barTone, percentOf, type BarTone, type WorkKind } from "./work-model";
 import { ProgressTrack } from "../../../ui/blocks/progress-track";
+import { lightIcon } from "../../../ui/design/light-icon";
+
+// Drawn in every row: the light form of each icon.
+const CalendarIcon = lightIcon(Calendar);
+const ClockIcon = lightIcon(Clock);
+const PlusIcon = lightIcon(Plus);
 
 export type WorkItem = Task | Subtask | Milestone;
 
@@ -114,7 +120,7 @@ export function AssigneeSlot({ kind, item, onPick: given }: AssigneeSlotProps) {
       onClick={onPick}
       className={cn(focusRing, "inline-flex h-7 w-7 shrink-0 items-center justify-center rounded-full border border-dashed border-border text-muted-foreground enabled:hover:text-foreground")}
     >
-      <Plus aria-hidden="true" className="h-3.5 w-3.5" />
+      <PlusIcon aria-hidden="true" className="h-3.5 w-3.5" />
     </button>
   );
 }
@@ -150,7 +156,7 @@ export function HoursSlot({ kind, item, minutes, estimate, canLog, onLogHours: g
       </Tooltip>
       {canLog && onLogHours ? (
         <button type="button" aria-label={logTitle} title={logTitle} onClick={onLogHours} className={cn(focusRing, "rounded p-1 text-muted-foreground hover:text-foreground")}>
-          <Clock aria-hidden="true" className="h-3.5 w-3.5" />
+          <ClockIcon aria-hidden="true" className="h-3.5 w-3.5" />
         </button>
       ) : null}
     </div>
@@ -192,7 +198,7 @@ export function DatesSlot({ kind, item, pastDue, bounds, onEdit: given }: DatesS
           "inline-flex shrink-0 items-center gap-1 rounded-md border border-dashed border-border px-1.5 py-0.5 text-[11px] text-muted-foreground",
         )}
       >
-        <Calendar aria-hidden="true" className="h-3 w-3" />
+        <CalendarIcon aria-hidden="true" className="h-3 w-3" />
         {kind === "milestone" ? setDates : null}
       </Trigger>
     );
@@ -212,7 +218,7 @@ export function DatesSlot({ kind, item, pastDue, bounds, onEdit: given }: DatesS
           pastDue ? "border-terracotta/40 bg-terracotta/10 text-terracotta" : "border-border text-muted-foreground",
         )}
       >
-        <Calendar aria-hidden="true" className="h-3 w-3" />
+        <CalendarIcon aria-hidden="true" className="h-3 w-3" />
         {label}
       </Trigger>
     </Tooltip>
@@ -236,7 +242,7 @@ export function LogHoursSlot({ kind, item, actual, estimate, title, onLogHours: 
   if (!onLogHours) return null;
   return (
     <button type="button" aria-label={title} title={title} onClick={onLogHours} className={cn(focusRing, "rounded p-1 text-muted-foreground hover:text-foreground")}>
-      <Clock aria-hidden="true" className="h-3.5 w-3.5" />
+      <ClockIcon aria-hidden="true" className="h-3.5 w-3.5" />
     </button>
   );
 }

@@ -32,12 +32,12 @@ type MenuProps = {
 };
 
 function StatusMenu({ statuses, colors, item, empty, onChoose, size = "sm", trigger }: MenuProps) {
-  const { texts } = useRowTexts();
+  const { texts, statusLabel } = useRowTexts();
   const name = item.status_name || empty;
   return (
     <ItemMenu
       label={texts.statusMenu}
-      trigger={trigger ?? <StatusChip status={name} color={colorOf(item, colors)} size={size} category="taskStatus" />}
+      trigger={trigger ?? <StatusChip status={name} label={statusLabel(name)} color={colorOf(item, colors)} size={size} category="taskStatus" />}
       items={() => itemsOf(statuses)}
       onSelect={(key) => {
         const status = chosen(statuses, key);

@@ -47,7 +47,7 @@ function ColumnCards({ cards, hovered, shared }: { cards: readonly Task[]; hover
           {hovered ? t("dropHere", { defaultValue: "Drop here" }) : t("noTasks", { defaultValue: "No tasks" })}
         </p>
       ) : (
-        <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
+        <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after, minHeight: win.height }}>
           {win.rows.map(({ index, gap }) => {
             const id = keys[index] ?? "";
             const task = cards[index] as Task;
@@ -210,7 +210,7 @@ function BoardSections({ shared }: { shared: BoardShared }) {
   const win = useRowWindow({ keys, guessPx: SECTION_PX });
   const unassigned = t("unassignedTasksText", { defaultValue: "No milestone" });
   return (
-    <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after }}>
+    <div ref={win.body} style={{ paddingTop: win.before, paddingBottom: win.after, minHeight: win.height }}>
       {win.rows.map(({ index, gap }) => {
         const key = keys[index] ?? UNASSIGNED_KEY;
         const milestone = data.milestones[index];

@@ -29,8 +29,11 @@ function SectionCard({ children, label }: { children: ReactNode; label: string }
   );
 }
 
-// A first guess at a task row's height before it is drawn and measured.
-const TASK_ROW_PX = 64;
+// A first guess at a task row's height before it is drawn and measured: a
+// row with two lines of description, the tallest of the usual rows, so that
+// a row drawn for the first time leaves room rather than pushing the
+// sections below it down.
+const TASK_ROW_PX = 74;
 
 const NO_SUBTASKS: readonly Subtask[] = [];
 
@@ -41,7 +44,7 @@ function TaskRows({ tasks, milestone }: { tasks: readonly Task[]; milestone: Mil
   const keys = useMemo(() => tasks.map(entityId), [tasks]);
   const win = useRowWindow({ keys, guessPx: TASK_ROW_PX });
   return (
-    <div ref={win.body} className="px-3" style={{ paddingTop: win.before, paddingBottom: win.after + 12 }}>
+    <div ref={win.body} className="px-3" style={{ paddingTop: win.before, paddingBottom: win.after + 12, minHeight: win.height + 12 }}>
       {win.rows.map(({ index, gap }) => {
         const id = keys[index] as string;
         return (

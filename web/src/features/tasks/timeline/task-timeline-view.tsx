@@ -10,9 +10,11 @@ import { useTranslation } from "react-i18next";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { buttonSecondary, iconButton } from "../../../ui/design/recipes";
 import { headerHeightFor } from "../../../ui/timeline/timeline-scale";
+import { useTipSlot } from "../../../ui/layers/tip-slot";
 import { useLevelLabels } from "../../../ui/timeline/use-level-labels";
 import { useTimelineWindow } from "../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../ui/timeline/use-timeline-zoom";
+import { useChipLabels } from "../../../domains/projects/chip-labels";
 import { cn } from "../../../lib/cn";
 import { formatTenthHours } from "../../../lib/format-duration";
 import { ROW_HEIGHT, VISIBLE_HEIGHT, dayNumber } from "../../../lib/timeline/timeline-geometry";
@@ -33,7 +35,8 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   const { t } = useTranslation("tasks");
   const { today, colorMap, openTask, openSubtask } = useTasksContext();
   const [expanded, setExpanded] = useState<ReadonlySet<string>>(new Set());
-  const [tip, setTip] = useState<HoverTip | null>(null);
+  // The hover card redraws alone as the pointer moves, not the chart.
+  const tip = useTipSlot<HoverTip>();
   const [focusedKey, setFocusedKey] = useState<string | null>(null);
   const toggle = useCallback((id: string) => setExpanded((current) => toggled(current, id)), []);
 
@@ -51,6 +54,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   const view = useTimelineWindow(zoom.pane, { rowCount: lines.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: range ? range.totalDays + 1 : 0, dayWidth: width });
   const focused = focusedKey === null ? -1 : lines.findIndex((line) => line.key === focusedKey);
   const drawn = indicesToDraw(view.rows, lines.length, focused, FOCUS_REACH_ROWS);
+  const labels = useChipLabels();
 
   if (!range) {
     return <EmptyState title={t("timeline.emptyTitle")} description={t("timeline.emptyDescription")} />;
@@ -86,7 +90,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
                 const line = lines[index] as TimelineRow;
                 return (
                   <div key={line.key} data-timeline-row="" data-row-key={line.key} data-row-index={index} className="absolute right-0 left-0" style={{ top: index * ROW_HEIGHT }}>
-                    <TimelineLabel line={line} expanded={expanded.has(line.row.id)} colorMap={colorMap} onToggle={toggle} openTask={openTask} openSubtask={openSubtask} />
+                    <TimelineLabel line={line} expanded={expanded.has(line.row.id)} colorMap={colorMap} onToggle={toggle} openTask={openTask} openSubtask={openSubtask} labels={labels} />
                   </div>
                 );
               })}
@@ -101,7 +105,7 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
           style={{ height: VISIBLE_HEIGHT + headerHeight, scrollPaddingTop: headerHeight }}
           onScroll={follow}
           onPointerDown={zoom.onPanStart}
-          onMouseLeave={() => setTip(null)}
+          onMouseLeave={() => tip.set(null)}
         >
           <TimelineChart
             range={range}
@@ -112,12 +116,12 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
             todayX={zoom.todayX}
             onOpenTask={openTask}
             onOpenSubtask={openSubtask}
-            onHover={setTip}
+            onHover={tip.set}
           />
         </div>
       </div>
       {unscheduled > 0 ? <p className="text-xs text-muted-foreground">{t("timeline.unscheduled", { count: unscheduled })}</p> : null}
-      {tip ? <TimelineTip tip={tip} /> : null}
+      <tip.Shown>{(shown) => <TimelineTip tip={shown} />}</tip.Shown>
     </div>
   );
 }

@@ -1,15 +1,22 @@
 // One row of the timeline's label column: a task with its expand chevron,
 // title and chips, or a subtask with its completion box, title and chips.
-// Kept as drawn while only the chart's scale or scroll changes.
+// Kept as drawn while only the chart's scale or scroll changes; its chips'
+// texts come from the column's one translation.
 import { ChevronDown, ChevronRight } from "lucide-react";
 import { memo } from "react";
 
-import { PriorityBadge } from "../../../ui/status/priority-badge";
-import { StatusBadge } from "../../../domains/projects/status-badge";
+import { lightIcon } from "../../../ui/design/light-icon";
+import { PriorityChip } from "../../../ui/status/priority-badge";
+import type { ChipLabels } from "../../../domains/projects/chip-labels";
+import { StatusChip } from "../../../domains/projects/status-badge";
 import { cn } from "../../../lib/cn";
 import { ROW_HEIGHT } from "../../../lib/timeline/timeline-geometry";
 import type { SubtaskItem, TaskRow } from "../task-rows";
 import type { TimelineRow } from "./timeline-geometry";
+
+// Drawn in every row: the light form of each icon.
+const ChevronDownIcon = lightIcon(ChevronDown);
+const ChevronRightIcon = lightIcon(ChevronRight);
 
 export type TimelineLabelProps = {
   line: TimelineRow;
@@ -18,15 +25,16 @@ export type TimelineLabelProps = {
   onToggle: (id: string) => void;
   openTask: (row: TaskRow) => void;
   openSubtask: (row: TaskRow, subtask: SubtaskItem) => void;
+  labels: ChipLabels;
 };
 
-export const TimelineLabel = memo(function TimelineLabel({ line, expanded, colorMap, onToggle, openTask, openSubtask }: TimelineLabelProps) {
+export const TimelineLabel = memo(function TimelineLabel({ line, expanded, colorMap, onToggle, openTask, openSubtask, labels }: TimelineLabelProps) {
   if (line.kind === "task") {
     return (
       <div data-timeline-label="" className="flex items-center gap-1.5 border-b border-border px-2" style={{ height: ROW_HEIGHT }}>
         {line.expandable ? (
           <button type="button" aria-expanded={expanded} aria-label={line.row.title} className="text-muted-foreground" onClick={() => onToggle(line.row.id)}>
-            {expanded ? <ChevronDown aria-hidden="true" className="h-4 w-4" /> : <ChevronRight aria-hidden="true" className="h-4 w-4" />}
+            {expanded ? <ChevronDownIcon aria-hidden="true" className="h-4 w-4" /> : <ChevronRightIcon aria-hidden="true" className="h-4 w-4" />}
           </button>
         ) : (
           <span className="w-4" />
@@ -37,8 +45,8 @@ export const TimelineLabel = memo(function TimelineLabel({ line, expanded, color
             {line.row.title}
           </button>
           <span className="flex min-w-0 items-center gap-1">
-            <StatusBadge status={line.row.status_name} color={colorMap[line.row.status_id] ?? colorMap[line.row.status_name.toLowerCase()]} category="taskStatus" size="sm" className="min-w-0 px-1.5 py-0 text-[10px]" />
-            <PriorityBadge priority={line.row.priority} className="shrink-0 px-1.5 py-0 text-[10px]" />
+            <StatusChip status={line.row.status_name} label={labels.status(line.row.status_name, "taskStatus")} color={colorMap[line.row.status_id] ?? colorMap[line.row.status_name.toLowerCase()]} category="taskStatus" size="sm" className="min-w-0 px-1.5 py-0 text-[10px]" />
+            <PriorityChip priority={line.row.priority} label={labels.priority(line.row.priority)} className="shrink-0 px-1.5 py-0 text-[10px]" />
           </span>
         </span>
       </div>
@@ -52,8 +60,8 @@ export const TimelineLabel = memo(function TimelineLabel({ line, expanded, color
           {line.subtask.title}
         </button>
         <span className="flex min-w-0 items-center gap-1">
-          <StatusBadge status={line.subtask.status_name ?? ""} color={colorMap[String(line.subtask.status_id ?? "")] ?? colorMap[(line.subtask.status_name ?? "").toLowerCase()]} category="taskStatus" size="sm" className="min-w-0 px-1.5 py-0 text-[10px]" />
-          <PriorityBadge priority={line.subtask.priority} className="shrink-0 px-1.5 py-0 text-[10px]" />
+          <StatusChip status={line.subtask.status_name ?? ""} label={labels.status(line.subtask.status_name ?? "", "taskStatus")} color={colorMap[String(line.subtask.status_id ?? "")] ?? colorMap[(line.subtask.status_name ?? "").toLowerCase()]} category="taskStatus" size="sm" className="min-w-0 px-1.5 py-0 text-[10px]" />
+          <PriorityChip priority={line.subtask.priority} label={labels.priority(line.subtask.priority)} className="shrink-0 px-1.5 py-0 text-[10px]" />
         </span>
       </span>
     </div>

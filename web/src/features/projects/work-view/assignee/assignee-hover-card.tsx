@@ -7,6 +7,7 @@ import { useTranslation } from "react-i18next";
 
 import { chip, layer } from "../../../../ui/design/recipes";
 import { useCloseOnScroll } from "../../../../ui/layers/use-close-on-scroll";
+import { useWheelRestOpening } from "../../../../ui/layers/wheel-still";
 import type { EmployeeDetails } from "../../../../domains/projects/work-item/work-item-assignee";
 import { initialsOf } from "../../../../domains/projects/work-item/work-item-figures";
 import { cn } from "../../../../lib/cn";
@@ -33,12 +34,17 @@ export function AssigneeHoverCard({ assigneeId, assigneeName, resourceRole, getE
 function WithCard({ name, details, resourceRole, children }: { name: string; details: EmployeeDetails; resourceRole: string; children: ReactNode }) {
   const ref = useRef<HTMLSpanElement | null>(null);
   const [place, setPlace] = useState<HoverCardPlace | null>(null);
-  const hide = () => setPlace(null);
-
-  const show = () => {
-    const box = ref.current?.getBoundingClientRect();
-    if (box) setPlace(hoverCardPlace(box, { width: window.innerWidth, height: window.innerHeight }));
+  const opening = useWheelRestOpening();
+  const hide = () => {
+    opening.cancel();
+    setPlace(null);
   };
+
+  const show = () =>
+    opening.later(() => {
+      const box = ref.current?.getBoundingClientRect();
+      if (box) setPlace(hoverCardPlace(box, { width: window.innerWidth, height: window.innerHeight }));
+    });
 
   return (
     <span ref={ref} className="inline-flex" onMouseEnter={show} onMouseLeave={hide}>

@@ -19,10 +19,11 @@ import { useTimelineWindow } from "../../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../../ui/timeline/use-timeline-zoom";
 import { HEADER_HEIGHT, ROW_HEIGHT, VISIBLE_HEIGHT, readDay, todayOffset } from "../../../../lib/timeline/timeline-geometry";
 import { FOCUS_REACH_ROWS, focusLeaves, indicesToDraw } from "../../../../lib/timeline/timeline-window";
+import { useChipLabels } from "../../../../domains/projects/chip-labels";
 import type { ColorMap } from "../work-model";
 import { GanttBarView } from "./gantt-bar";
 import { barColors, ganttBar, ganttRange, ganttRows, rowHours, tasksByMilestoneId, unscheduledCount, type GanttPlan, type GanttRow } from "./gantt-geometry";
-import { GanttLabelRow } from "./gantt-labels";
+import { GanttLabelRow, type GanttLabelTexts } from "./gantt-labels";
 import { GanttTooltipCard } from "./gantt-tooltip-card";
 import { useFloatingTooltip } from "./use-floating-tooltip";
 
@@ -67,6 +68,10 @@ export function GanttTimeline(props: GanttTimelineProps) {
   const [focusedKey, setFocusedKey] = useState<string | null>(null);
   const focused = focusedKey === null ? -1 : rows.findIndex((row) => rowKey(row) === focusedKey);
   const drawn = indicesToDraw(view.rows, rows.length, focused, FOCUS_REACH_ROWS);
+  const chips = useChipLabels();
+  const collapse = t("collapse", { defaultValue: "Collapse" });
+  const expand = t("expand", { defaultValue: "Expand" });
+  const labelTexts = useMemo<GanttLabelTexts>(() => ({ ...chips, collapse, expand }), [chips, collapse, expand]);
 
   if (!range) {
     return (
@@ -140,7 +145,7 @@ export function GanttTimeline(props: GanttTimelineProps) {
                 const row = rows[index] as GanttRow;
                 return (
                   <div key={rowKey(row)} data-timeline-row="" data-row-key={rowKey(row)} className="absolute right-0 left-0" style={{ top: index * ROW_HEIGHT }}>
-                    <GanttLabelRow row={row} colors={taskStatusColorMap} toggleMilestone={props.toggleMilestone} toggleTask={props.toggleTask} />
+                    <GanttLabelRow row={row} colors={taskStatusColorMap} toggleMilestone={props.toggleMilestone} toggleTask={props.toggleTask} texts={labelTexts} />
                   </div>
                 );
               })}
