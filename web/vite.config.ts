@@ -8,6 +8,7 @@ import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
 
 import { openSourceNotices } from "./scripts/open-source-notices.mjs";
+import { LANGUAGE_STORAGE_KEY, LANGUAGES, type Language } from "./src/i18n/namespaces.ts";
 import { sharedComponentSuites } from "./scripts/shared-component-suites.mjs";
 import { sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
 
@@ -89,6 +90,9 @@ function bundleMap(): Plugin {
                 imports: c.imports,
                 dynamicImports: c.dynamicImports,
                 css: [...(c.viteMetadata?.importedCss ?? [])],
+                // Our own modules it carries, for the check of the timer
+                // window's style sheet.
+                modules: c.moduleIds.map((id) => relative(root, id)).filter((id) => id.startsWith("src/")),
               },
             ]
           : [],
@@ -96,6 +100,61 @@ function bundleMap(): Plugin {
       const target = join(outDir, "..", "build");
       mkdirSync(target, { recursive: true });
       writeFileSync(join(target, "web-bundle.json"), JSON.stringify(chunks, null, 1));
+    },
+  };
+}
+
+// The faces the login form draws (regular, medium and semibold, src/app/
+// fonts.css), asked for by the page itself before any script or style sheet,
+// rather than when the form is first laid out: the form is then painted in
+// them at once instead of in a fallback font swapped a moment later. Only
+// those of the interface language's script (as src/i18n/namespaces.ts
+// chooses it): a Bulgarian form draws Cyrillic letters and Latin digits and
+// signs. None when a build names a web-font style sheet of its own.
+const FIRST_SCREEN_FACES: Record<Language, readonly string[]> = {
+  en: ["latin-400", "latin-500", "latin-600"],
+  bg: ["cyrillic-400", "cyrillic-500", "cyrillic-600", "latin-400", "latin-500"],
+};
+
+function firstScreenFonts(): Plugin {
+  let base = "/";
+  let page = "";
+  let ownFonts = true;
+  return {
+    name: "corvane-first-screen-fonts",
+    apply: "build",
+    configResolved(config) {
+      base = config.base;
+      page = resolve(config.root, "index.html");
+      ownFonts = (config.env.VITE_CORVANE_FONT_URL ?? "").trim() === "";
+    },
+    transformIndexHtml: {
+      order: "post",
+      handler(_html, { bundle, filename }) {
+        if (!bundle || !ownFonts || resolve(filename) !== page) return undefined;
+        const fileOf = (face: string) =>
+          Object.keys(bundle).find((file) => new RegExp(`/ibm-plex-sans-${face}-normal-[^/]+\\.woff2$`).test(`/${file}`));
+        const faces: Record<string, string[]> = {};
+        for (const [language, names] of Object.entries(FIRST_SCREEN_FACES)) {
+          faces[language] = names.map((name) => {
+            const file = fileOf(name);
+            if (!file) throw new Error(`the build has no ${name} face of IBM Plex Sans`);
+            return `${base}${file}`;
+          });
+        }
+        return [
+          {
+            tag: "script",
+            injectTo: "head-prepend",
+            children:
+              `(function () { var faces = ${JSON.stringify(faces)}; var language = "en";` +
+              ` try { var kept = localStorage.getItem(${JSON.stringify(LANGUAGE_STORAGE_KEY)});` +
+              ` language = ${JSON.stringify(LANGUAGES)}.indexOf(kept) >= 0 ? kept : (navigator.language || "").toLowerCase().split(/[-_]/)[0] === "bg" ? "bg" : "en"; } catch (e) {}` +
+              ` faces[language].forEach(function (href) { var link = document.createElement("link"); link.rel = "preload"; link.as = "font";` +
+              ` link.type = "font/woff2"; link.crossOrigin = ""; link.href = href; document.head.appendChild(link); }); })();`,
+          },
+        ];
+      },
     },
   };
 }
@@ -116,7 +175,14 @@ const componentSuites = process.env.VITEST
 // and serves from the root of its own scheme.
 export default defineConfig({
   base: "/",
-  plugins: [react(), tailwindcss(), pdfFonts(), bundleMap(), openSourceNotices(dirname(fileURLToPath(import.meta.url)))],
+  plugins: [
+    react(),
+    tailwindcss(),
+    pdfFonts(),
+    bundleMap(),
+    firstScreenFonts(),
+    openSourceNotices(dirname(fileURLToPath(import.meta.url))),
+  ],
   build: {
     outDir: "../dist",
     emptyOutDir: true,

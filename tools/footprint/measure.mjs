@@ -171,10 +171,12 @@ function freshHome() {
   };
 }
 
-// Starts COMMAND under the paint watcher; resolves once the window titled
-// `title` shows painted content, with the time it took and the program's pid.
+// Starts COMMAND under the paint watcher; resolves once the picture of the
+// window titled `title` has settled, with the times (ms from the start) of
+// its form painted, the window mapped, its first picture and the last
+// change (paint_watch.c), and the program's pid.
 function startWatched(title, command, args, env) {
-  const watcher = spawn(tool("paint_watch"), [title, "24", command, ...args], {
+  const watcher = spawn(tool("paint_watch"), [title, command, ...args], {
     env, stdio: ["ignore", "pipe", "ignore"],
   });
   const painted = new Promise((resolveStart, reject) => {
@@ -183,8 +185,8 @@ function startWatched(title, command, args, env) {
       text += chunk;
       const line = text.split("\n")[0];
       if (!text.includes("\n")) return;
-      const m = /^painted (\d+)/.exec(line);
-      if (m) resolveStart(Number(m[1]));
+      const m = /^painted (\d+) mapped (\d+) first (\d+) settled (\d+)/.exec(line);
+      if (m) resolveStart({ painted: Number(m[1]), mapped: Number(m[2]), first: Number(m[3]), settled: Number(m[4]) });
       else reject(new Error(`${title}: ${line}`));
     });
     watcher.once("exit", () => reject(new Error(`${title}: the watcher ended`)));
@@ -375,7 +377,9 @@ async function loginRun(order) {
       started[who] = who === "bare"
         ? startWatched("Bare", tool("bare_view"), [], env)
         : startWatched("Corvane", BINARY, [], env);
-      figures[`start_${who}_ms`] = await started[who].painted;
+      const start = await started[who].painted;
+      figures[`start_${who}_ms`] = start.painted;
+      figures[`start_${who}`] = start;
     }
     await delay(SETTLE_MS);
     const m = memory({ program: tree(started.program.pid()), bare: tree(started.bare.pid()) });
@@ -489,6 +493,9 @@ function table(runs) {
   const sp = pick((r) => r.start_program_ms) / 1000;
   const sb = pick((r) => r.start_bare_ms) / 1000;
   rows.push(["cold start to the login form painted", `${sp.toFixed(2)} s`, `${sb.toFixed(2)} s`, `${(sp / sb).toFixed(2)}x`, "<= 1.2x"]);
+  const steps = (who) =>
+    ["mapped", "first", "painted", "settled"].map((step) => pick((r) => r[`start_${who}`]?.[step]).toFixed(0)).join(" / ");
+  rows.push(["start-up: window mapped / first picture / form painted / settled", `${steps("program")} ms`, `${steps("bare")} ms`, "", ""]);
   const cp = pick((r) => r.cpu_program_percent);
   const cb = pick((r) => r.cpu_bare_percent);
   rows.push([`CPU, tracking with the bar only (${CPU_SECONDS} s, bar not focused)`, `${cp.toFixed(2)} % of a core`,

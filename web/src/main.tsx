@@ -1,4 +1,4 @@
-import "./styles/index.css";
+import "./styles/window.css";
 import "./app/fonts";
 
 import { startApplication } from "./app/start";

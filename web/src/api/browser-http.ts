@@ -3,21 +3,22 @@
 // plugin, answered over the page's own fetch, so the service client has one
 // road in both places. Registered with the bridge's browser back end; inside
 // the shell these registrations are never consulted. Single event loop.
-import { z } from "zod";
+import { z } from "zod/mini";
 
 import { registerBrowserCommand } from "../native/bridge";
 
+const byte = z.int().check(z.minimum(0), z.maximum(255));
 const openSchema = z.object({
-  method: z.string().min(1),
-  url: z.string().url(),
+  method: z.string().check(z.minLength(1)),
+  url: z.url(),
   headers: z.array(z.tuple([z.string(), z.string()])),
-  data: z.array(z.number().int().min(0).max(255)).nullable().optional(),
+  data: z.optional(z.nullable(z.array(byte))),
 });
 
 type OpenRequest = z.infer<typeof openSchema>;
 
-const requestIdSchema = z.object({ requestId: z.number().int() });
-const bodyIdSchema = z.object({ bodyId: z.number().int() });
+const requestIdSchema = z.object({ requestId: z.int() });
+const bodyIdSchema = z.object({ bodyId: z.int() });
 
 let installed = false;
 

@@ -8,7 +8,7 @@
 // answers these; in a plain browser the stand-in in browser-http.ts answers
 // them over the page's own fetch. A rejected bridge call is a TransportError;
 // nothing else thrown here is turned into one. Single event loop.
-import { z } from "zod";
+import { z } from "zod/mini";
 
 import { invoke } from "../native/bridge";
 import { TransportError } from "./api-error";
@@ -38,14 +38,14 @@ export type HttpResponse = {
 export const BODILESS_STATUSES: ReadonlySet<number> = new Set([101, 103, 204, 205, 304]);
 
 const sentSchema = z.object({
-  status: z.number().int(),
-  statusText: z.string().default(""),
-  url: z.string().default(""),
-  headers: z.array(z.tuple([z.string(), z.string()])).default([]),
-  bodyId: z.number().int(),
+  status: z.int(),
+  statusText: z._default(z.string(), ""),
+  url: z._default(z.string(), ""),
+  headers: z._default(z.array(z.tuple([z.string(), z.string()])), []),
+  bodyId: z.int(),
 });
 
-const byteList = z.array(z.number().int().min(0).max(255));
+const byteList = z.array(z.int().check(z.minimum(0), z.maximum(255)));
 
 async function bridgeCall(cmd: string, args: Record<string, unknown>): Promise<unknown> {
   try {

@@ -2,7 +2,10 @@
 // listener, and its routed frame once it holds the session (the placeholder
 // until the timer window hands it over), the goal celebrations, under the
 // offline gate. The project detail dialog, wherever it opens, shows the
-// projects area's tab views.
+// projects area's tab views. The whole style sheet comes with this window's
+// code: the first script carries only the timer window's rules.
+import "../styles/index.css";
+
 import { ProjectTabViewsContext } from "../domains/projects/detail/project-tab-views";
 import { PROJECT_AREA_TAB_VIEWS } from "../features/projects/project-page/project-tab-views";
 import { DashboardRouter } from "./dashboard-frame/dashboard-routes";

@@ -1,10 +1,11 @@
 // The start of the application script, the same in both windows: the
 // translations first (the timer window's own strings built in), then the bridge, the guard against the platform's
-// context menu and the one server-state cache. Each window's own root is a
-// chunk of its own, asked for at once: the timer window's never carries the
-// dashboard's pages. It is mounted in `#root` once the timer window has looked
-// at the kept session, so that it opens straight into the login form or the
-// bar and never shows one on the way to the other.
+// context menu and the one server-state cache. The timer window's root is
+// part of this script, since its login form is the program's first screen;
+// the dashboard window's root is a chunk of its own, so the timer window
+// never carries the dashboard's pages. The root is mounted in `#root` once
+// the timer window has looked at the kept session, so that it opens straight
+// into the login form or the bar and never shows one on the way to the other.
 import "../i18n/i18n";
 
 import { QueryClientProvider } from "@tanstack/react-query";
@@ -21,11 +22,17 @@ import { exposeBridgeToBrowserCheck } from "../native/browser-check-hook";
 import { sessionRestored } from "../stores/auth-store";
 import { installContextMenuGuard } from "./context-menu";
 import { linkFontStylesheet } from "./fonts";
+import { loadTimerBar } from "./timer-bar-chunk";
+import { TimerWindowApp } from "./timer-window-app";
 
-// The timer window's strings are in the script already; the dashboard's
-// frame fetches its own beside its code.
+// The timer window's strings are in the script already, and its bar's code
+// is fetched before the first render when the kept session was restored; the
+// dashboard's frame fetches its own strings beside its code.
 async function windowRoot(): Promise<ComponentType> {
-  if (!isDashboardWindow()) return (await import("./timer-window-app")).TimerWindowApp;
+  if (!isDashboardWindow()) {
+    if (await sessionRestored) await loadTimerBar().catch(() => undefined);
+    return TimerWindowApp;
+  }
   const [root] = await Promise.all([
     import("./dashboard-window-app"),
     translationsReady.then(() => i18n.loadNamespaces([...DASHBOARD_FRAME_NAMESPACES])).catch(() => undefined),

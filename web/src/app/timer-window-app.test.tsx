@@ -97,9 +97,10 @@ describe("the timer window's root", () => {
     await screen.findByRole("toolbar");
     await settle(20);
     expect(tracking.starts).toBe(0);
+    // The engine is a chunk of its own: it starts and stops once that is there.
     act(() => useAuthStore.getState().setEmployee({ onboarding_completed: true }));
-    expect(tracking.starts).toBe(1);
+    await vi.waitFor(() => expect(tracking.starts).toBe(1));
     act(() => useAuthStore.getState().clearAuth());
-    expect(tracking.stops).toBe(1);
+    await vi.waitFor(() => expect(tracking.stops).toBe(1));
   });
 });

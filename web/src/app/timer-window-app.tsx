@@ -3,18 +3,18 @@
 // goes, and what it draws: the login page until a session exists (and, after
 // a forced two-factor enrolment, until the backup codes are confirmed), then
 // the bar.
-// This window's entry never reaches the dashboard's pages.
-import { useEffect } from "react";
+// This window's entry never reaches the dashboard's pages; the bar and the
+// tracking engine are chunks of their own, fetched once a session exists.
+import { useEffect, useState } from "react";
 
 import { LoginPage } from "../features/auth/login-page";
 import { useLoginFlow } from "../features/auth/login-flow";
 import { useConnectivityProbe } from "../features/offline/use-connectivity-probe";
-import { TimerBar } from "../features/timer-bar/timer-bar";
-import { startTimerEngine, stopTimerEngine } from "../work-context/start-tracking";
+import { installFinalFlushAnswer, startTracking, stopTracking } from "../work-context/tracking";
 import { transformToLogin, transformToTimerBar } from "../windows/timer-window";
 import { useAuthStore } from "../stores/auth-store";
-import { installFinalFlushAnswer } from "../timer/listeners";
 import { beginUpdaterLoop } from "../updater/updater-loop";
+import { loadedTimerBar, loadTimerBar, TimerBarChunk } from "./timer-bar-chunk";
 import { WindowFrame } from "./window-frame";
 
 const logBarFailure = (prefix: string) => (error: unknown) => console.error(`${prefix} transformToTimerBar failed:`, error);
@@ -44,22 +44,42 @@ function useTracking(): void {
   const ready = useAuthStore((s) => s.isAuthenticated && s.employee?.onboarding_completed === true);
   const holdsLoginPage = useLoginFlow((s) => s.holdsLoginPage);
   useEffect(() => {
-    if (ready && !holdsLoginPage) startTimerEngine();
+    if (ready && !holdsLoginPage) startTracking();
   }, [ready, holdsLoginPage]);
 
   useEffect(
     () =>
       useAuthStore.subscribe((state, previous) => {
-        if (previous.isAuthenticated && !state.isAuthenticated) void stopTimerEngine();
+        if (previous.isAuthenticated && !state.isAuthenticated) void stopTracking();
       }),
     [],
   );
 }
 
+// The bar's code is asked for as soon as the service has accepted the
+// credentials, so that it is there by the time the employee's record is.
+function usePrefetchedBar(): void {
+  useEffect(
+    () =>
+      useAuthStore.subscribe((state, previous) => {
+        if (state.accessToken && !previous.accessToken) loadTimerBar().catch(() => undefined);
+      }),
+    [],
+  );
+}
+
+// The bar as it was when it mounted: drawn at once when its code is there
+// already (a session restored at start), else once it has arrived.
+function BarSlot() {
+  const [Bar] = useState(() => loadedTimerBar() ?? TimerBarChunk);
+  return <Bar />;
+}
+
 function TimerWindowContent() {
   const signedIn = useAuthStore((s) => s.isAuthenticated);
   const holdsLoginPage = useLoginFlow((s) => s.holdsLoginPage);
-  if (signedIn && !holdsLoginPage) return <TimerBar />;
+  usePrefetchedBar();
+  if (signedIn && !holdsLoginPage) return <BarSlot />;
   return <LoginPage onSignedIn={() => void transformToTimerBar().catch(logBarFailure("[auth]"))} />;
 }
 

@@ -3,7 +3,7 @@
 // splash, the web view's crash recovery and credential autofill, the
 // window-event listeners, and the toasts over everything. Every subscription
 // ends with the page.
-import { Suspense, useEffect, type ReactNode } from "react";
+import { Suspense, useEffect, useLayoutEffect, type ReactNode } from "react";
 
 import { ToastView } from "../ui/toast/toast-view";
 import { installWindowEventListeners } from "../windows/window-event-listeners";
@@ -13,9 +13,12 @@ import { listenConnectivity } from "../api/connectivity-store";
 import { themeClass, useThemeStore } from "../stores/theme-store";
 import { dismissSplash } from "./splash";
 
+// Layout effects, like the end of the splash below: the window's first
+// picture of its content is drawn in the theme's colours, and the splash
+// starts fading with that picture rather than a frame after it.
 function useThemeClass(): void {
   const theme = useThemeStore((s) => s.theme);
-  useEffect(() => {
+  useLayoutEffect(() => {
     const wanted = themeClass(theme);
     const root = document.documentElement;
     root.classList.remove(wanted === "dark" ? "light" : "dark");
@@ -38,7 +41,7 @@ export type WindowFrameProps = { dashboard: boolean; children: ReactNode };
 export function WindowFrame({ dashboard, children }: WindowFrameProps) {
   useEffect(() => listenConnectivity(), []);
   useThemeClass();
-  useEffect(() => dismissSplash(), []);
+  useLayoutEffect(() => dismissSplash(), []);
   useWebViewServices();
   useEffect(() => installWindowEventListeners(dashboard), [dashboard]);
   return (

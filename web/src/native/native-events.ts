@@ -4,20 +4,20 @@
 // side cannot carry a wrong value into the timer engine or the window
 // handling. Fields the desktop side may add later pass through untouched.
 // Events the pages send each other are not listed here.
-import { z } from "zod";
+import { z } from "zod/mini";
 
-const optionalText = z.string().nullable().optional();
-const optionalNumber = z.number().nullable().optional();
+const optionalText = z.optional(z.nullable(z.string()));
+const optionalNumber = z.optional(z.nullable(z.number()));
 
 const activityClassified = z.looseObject({
-  category: z.string().optional(),
-  timer_state: z.string().optional(),
+  category: z.optional(z.string()),
+  timer_state: z.optional(z.string()),
   // The desktop side writes a confidence it could not compute as null.
   confidence: optionalNumber,
-  source: z.string().optional(),
-  reason: z.string().optional(),
-  window_title: z.string().optional(),
-  app_name: z.string().optional(),
+  source: z.optional(z.string()),
+  reason: z.optional(z.string()),
+  window_title: z.optional(z.string()),
+  app_name: z.optional(z.string()),
   matched_entity_id: optionalText,
   matched_entity_label: optionalText,
   matched_project_id: optionalText,
@@ -27,22 +27,22 @@ const activityClassified = z.looseObject({
   match_reason: optionalText,
   suggested_project_id: optionalText,
   suggested_project_label: optionalText,
-  suggest_candidate_ids: z.array(z.string()).nullable().optional(),
+  suggest_candidate_ids: z.optional(z.nullable(z.array(z.string()))),
   suggested_alt_project_id: optionalText,
   suggested_alt_project_label: optionalText,
   pin_challenge_id: optionalText,
   pin_challenge_label: optionalText,
-  attribution_deliberating: z.boolean().nullable().optional(),
+  attribution_deliberating: z.optional(z.nullable(z.boolean())),
 });
 
 const systemResumed = z.looseObject({
   gap_start_ms: z.number(),
   gap_end_ms: z.number(),
-  gap_seconds: z.number().optional(),
+  gap_seconds: z.optional(z.number()),
   gap_state: z.string(),
 });
 
-const nothing = z.null().optional();
+const nothing = z.optional(z.null());
 
 export const NATIVE_EVENTS = {
   "activity-classified": activityClassified,

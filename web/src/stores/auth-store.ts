@@ -5,7 +5,7 @@
 // receives the session by `auth-sync` and holds it in memory only. A refresh
 // answer is applied only to the session that asked for it, so a late answer
 // can neither resurrect nor end a newer session. Single event loop per window.
-import { z } from "zod";
+import { z } from "zod/mini";
 import { create } from "zustand";
 
 import { ApiError, isNetworkFailure } from "../api/api-error";
@@ -77,15 +77,15 @@ export const SIGNED_OUT: SessionFields = {
   isAuthenticated: false,
 };
 
-const text = z.string().min(1);
-const tokensAnswer = z.object({ accessToken: text, refreshToken: text, tenantId: z.union([text, z.number()]).transform(String) });
+const text = z.string().check(z.minLength(1));
+const tokensAnswer = z.object({ accessToken: text, refreshToken: text, tenantId: z.pipe(z.union([text, z.number()]), z.transform(String)) });
 const refreshAnswer = z.object({ accessToken: text, refreshToken: text });
 const challengeAnswer = z.object({
   requires_2fa: z.literal(true),
-  requires_enrollment: z.boolean().nullish(),
+  requires_enrollment: z.nullish(z.boolean()),
   challenge_token: text,
 });
-const enrolmentAnswer = z.object({ backup_codes: z.array(z.string()).nullish() });
+const enrolmentAnswer = z.object({ backup_codes: z.nullish(z.array(z.string())) });
 
 export class SessionAnswerError extends Error {
   override readonly name = "SessionAnswerError";

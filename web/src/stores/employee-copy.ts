@@ -1,7 +1,7 @@
 // The signed-in employee as the session keeps it: a fixed subset of the
 // service's `/employees/me` record, shaped once here so every reader sees the
 // same types (the access level always as text, permissions always objects).
-import { z } from "zod";
+import { z } from "zod/mini";
 
 import type { PermissionMap } from "../api/records/people";
 
@@ -21,24 +21,24 @@ export type EmployeeCopy = {
   placement_pending: boolean;
 };
 
-const idValue = z.union([z.string(), z.number()]).transform(String);
-const permissions = z.record(z.string(), z.unknown()).nullish();
+const idValue = z.pipe(z.union([z.string(), z.number()]), z.transform(String));
+const permissions = z.nullish(z.record(z.string(), z.unknown()));
 
 const serviceRecord = z.object({
-  id: idValue.nullish(),
-  _id: idValue.nullish(),
-  platform_user_id: z.union([z.string(), z.number()]).nullish(),
-  name: z.string().nullish(),
-  email: z.string().nullish(),
-  access_level: z.union([z.string(), z.number()]).nullish(),
-  team_id: idValue.nullish(),
-  role_id: idValue.nullish(),
-  department_id: idValue.nullish(),
-  timezone: z.string().nullish(),
+  id: z.nullish(idValue),
+  _id: z.nullish(idValue),
+  platform_user_id: z.nullish(z.union([z.string(), z.number()])),
+  name: z.nullish(z.string()),
+  email: z.nullish(z.string()),
+  access_level: z.nullish(z.union([z.string(), z.number()])),
+  team_id: z.nullish(idValue),
+  role_id: z.nullish(idValue),
+  department_id: z.nullish(idValue),
+  timezone: z.nullish(z.string()),
   custom_permissions: permissions,
   effective_permissions: permissions,
-  onboarding_completed: z.boolean().nullish(),
-  placement_pending: z.unknown().optional(),
+  onboarding_completed: z.nullish(z.boolean()),
+  placement_pending: z.optional(z.unknown()),
 });
 
 export class EmployeeRecordError extends Error {

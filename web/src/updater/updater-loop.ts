@@ -10,8 +10,7 @@
 import { invoke } from "../native/bridge";
 import { sendWindowEvent, subscribe, type WindowEventName } from "../windows/window-events";
 import { useUpdaterStore, type UpdaterFields } from "../stores/updater-store";
-import { useTimerStore } from "../timer/timer-store";
-import { startTimerEngine, stopTimerEngine } from "../work-context/start-tracking";
+import { isTrackingRunning, startTracking, stopTracking } from "../work-context/tracking";
 import { shellUpdater, type FoundUpdate, type UpdaterPlugin } from "./updater-plugin";
 
 export const FIRST_CHECK_MS = 15_000;
@@ -193,9 +192,9 @@ export function createUpdaterLoop(deps: UpdaterLoopDeps): UpdaterLoop {
 const shellLoop = createUpdaterLoop({
   plugin: shellUpdater,
   timer: {
-    isRunning: () => useTimerStore.getState().isRunning,
-    stop: stopTimerEngine,
-    resume: startTimerEngine,
+    isRunning: isTrackingRunning,
+    stop: stopTracking,
+    resume: startTracking,
   },
   stopMonitor: () => invoke("stop_activity_monitor"),
   send: (fields) => sendWindowEvent("update-status", fields),

@@ -5,7 +5,7 @@
 //   plugin:updater|install {rid}   -> replaces the program (no answer on success)
 //   plugin:resources|close {rid}   -> releases a held update
 //   plugin:process|restart         -> starts the program anew
-import { z } from "zod";
+import { z } from "zod/mini";
 
 import { invoke, listen } from "../native/bridge";
 
@@ -27,13 +27,13 @@ export type UpdaterPlugin = {
 const foundSchema = z.object({
   rid: z.number(),
   version: z.string(),
-  body: z.string().nullish(),
+  body: z.nullish(z.string()),
 });
 
 const eventSchema = z.object({
   rid: z.number(),
   event: z.enum(["Started", "Progress", "Finished"]),
-  data: z.object({ contentLength: z.number().nullish(), chunkLength: z.number().nullish() }).partial().nullish(),
+  data: z.nullish(z.partial(z.object({ contentLength: z.nullish(z.number()), chunkLength: z.nullish(z.number()) }))),
 });
 
 function downloadEvent(payload: unknown, rid: number): DownloadEvent | null {

@@ -7,7 +7,7 @@
 // focus re-pinning) can bring the bar back meanwhile. Timer window only.
 import { invoke } from "../native/bridge";
 import { useAuthStore } from "../stores/auth-store";
-import { stopTimerEngine } from "../work-context/start-tracking";
+import { stopTracking } from "../work-context/tracking";
 import { transformToLogin } from "./timer-window";
 import { windowCalls } from "./window-calls";
 import { sendWindowEvent } from "./window-events";
@@ -23,7 +23,7 @@ export async function signOutFromTimerWindow(): Promise<void> {
   if (signingOut) return;
   signingOut = true;
   try {
-    await stopTimerEngine().catch((error: unknown) => console.error("[Timer] final flush failed:", error));
+    await stopTracking().catch((error: unknown) => console.error("[Timer] final flush failed:", error));
     invoke("stop_activity_monitor").catch(() => undefined);
     sendWindowEvent("auth-logout", {}, DASHBOARD_WINDOW);
     await windowCalls.hide().catch(() => undefined);

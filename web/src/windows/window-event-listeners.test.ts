@@ -18,7 +18,12 @@ const signedOut = { accessToken: null, refreshToken: null, tenantId: null, emplo
 
 let uninstall: () => void = () => undefined;
 
-beforeAll(() => loadTestTranslations());
+beforeAll(async () => {
+  await loadTestTranslations();
+  // The engine's chunk, which a sign-out asks for, is loaded once here rather
+  // than within a case's wait.
+  await import("../work-context/start-tracking");
+});
 
 beforeEach(async () => {
   fake.reset();

@@ -7,7 +7,7 @@
 // install) ends all of it with the engine's final flush. Single event loop.
 import { invoke } from "../native/bridge";
 import { useAuthStore } from "../stores/auth-store";
-import { installTimerListeners } from "../timer/listeners";
+import { answerFinalFlush, installTimerListeners } from "../timer/listeners";
 import { useTimerStore } from "../timer/timer-store";
 import { startWorkContextSchedule, type WorkContextSchedule } from "./schedule";
 
@@ -21,6 +21,12 @@ const fire = (cmd: string, args?: Record<string, unknown>) => {
 export function isTimerEngineStarted(): boolean {
   return schedule !== null;
 }
+
+export function isTimerRunning(): boolean {
+  return useTimerStore.getState().isRunning;
+}
+
+export { answerFinalFlush };
 
 export function startTimerEngine(): void {
   if (schedule) return;

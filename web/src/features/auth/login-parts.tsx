@@ -6,7 +6,7 @@ import type { InputHTMLAttributes, ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
 import { buttonPrimary, buttonSecondary, field, fieldError } from "../../ui/design/recipes";
-import { LabelledField } from "../../ui/selects/select-field";
+import { LabelledField } from "../../ui/selects/labelled-field";
 import { cn } from "../../lib/cn";
 import { acceptCodeInput } from "./login-rules";
 

@@ -2,7 +2,7 @@
 // sign-in, a two-factor code and a backup code, and how each is sent. Codes
 // are compared without white space, so "123 456" is the code 123456; a
 // backup code is sent trimmed. Pure.
-import { z } from "zod";
+import { z } from "zod/mini";
 
 export const LOGIN_TOAST_MS = 6000;
 export const CODE_LENGTH = 6;
@@ -12,8 +12,8 @@ export const REMEMBERED_EMAIL_KEY = "corvane_remembered_email";
 
 // Messages are translation keys of the `auth` namespace.
 export const signInSchema = z.object({
-  email: z.string().trim().email("emailInvalid"),
-  password: z.string().min(1, "passwordRequired"),
+  email: z.string().check(z.trim(), z.email("emailInvalid")),
+  password: z.string().check(z.minLength(1, "passwordRequired")),
 });
 
 export type SignInValues = z.infer<typeof signInSchema>;
