@@ -1,7 +1,6 @@
 // The inline editor of one client status, or of a new one under the table:
 // colour and name. Enter saves a non-blank name, Escape cancels; while a
 // save runs the button spins and a second press sends nothing.
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { WorkStatus } from "../../../api/records/work";
@@ -19,35 +18,28 @@ export type StatusEditorRowProps = {
 
 export function StatusEditorRow({ initial, onSave, onCancel, saving, colSpan = 4 }: StatusEditorRowProps) {
   const { t } = useTranslation(["clients", "common"]);
-  const [name, setName] = useState(initial?.name ?? "");
-  const [color, setColor] = useState(initial?.color ?? DEFAULT_ACCENT_COLOR);
-  const trimmed = name.trim();
-  const canSave = trimmed !== "" && !saving;
-  const save = () => {
-    if (canSave) onSave(trimmed, color);
-  };
   return (
     <ColorNameEditorRow
       colSpan={colSpan}
-      name={name}
-      onNameChange={setName}
-      color={color}
-      onColorChange={setColor}
-      onSubmit={save}
-      onCancel={onCancel}
+      initialName={initial?.name ?? ""}
+      initialColor={initial?.color ?? DEFAULT_ACCENT_COLOR}
+      busy={saving}
       nameLabel={t("clientStatuses.statusColHeader")}
       namePlaceholder={t("clientStatuses.statusNamePlaceholder")}
-      pickerDisabled={saving}
+      onSubmit={onSave}
+      onCancel={onCancel}
     >
-      <div className="flex justify-end gap-2">
-        <button type="button" className={buttonSecondary} onClick={onCancel}>
-          {t("common:cancel")}
-        </button>
-        <button type="button" className={buttonPrimary} disabled={!canSave} aria-busy={saving} onClick={save}>
-          {saving ? <span aria-hidden="true" className="h-3.5 w-3.5 animate-spin rounded-full border-2 border-current border-t-transparent" /> : null}
-          {t("clientStatuses.saveLabel")}
-        </button>
-      </div>
+      {({ submit, canSubmit }) => (
+        <div className="flex justify-end gap-2">
+          <button type="button" className={buttonSecondary} onClick={onCancel}>
+            {t("common:cancel")}
+          </button>
+          <button type="button" className={buttonPrimary} disabled={!canSubmit} aria-busy={saving} onClick={submit}>
+            {saving ? <span aria-hidden="true" className="h-3.5 w-3.5 animate-spin rounded-full border-2 border-current border-t-transparent" /> : null}
+            {t("clientStatuses.saveLabel")}
+          </button>
+        </div>
+      )}
     </ColorNameEditorRow>
   );
 }

@@ -35,41 +35,32 @@ export function StatusEditorRow({
   onCancel,
 }: StatusEditorRowProps) {
   const { t } = useTranslation(["projects", "common", "support"]);
-  const [name, setName] = useState(initial.name);
-  const [color, setColor] = useState(initial.color);
   const [category, setCategory] = useState(initial.category);
   const [clientAction, setClientAction] = useState(Boolean(initial.requiresClientAction));
-
-  const trimmed = name.trim();
-  const canSave = trimmed !== "" && !disabled;
-  const save = () => {
-    if (!canSave) return;
-    onSave({ name: trimmed, color, category, ...(showClientAction ? { requiresClientAction: clientAction } : {}) });
-  };
+  const save = (name: string, color: string) =>
+    onSave({ name, color, category, ...(showClientAction ? { requiresClientAction: clientAction } : {}) });
 
   return (
     <ColorNameEditorRow
       colSpan={colSpan}
-      name={name}
-      onNameChange={setName}
-      color={color}
-      onColorChange={setColor}
-      onSubmit={save}
-      onCancel={onCancel}
+      initialName={initial.name}
+      initialColor={initial.color}
+      busy={disabled}
+      nameDisabled={disabled}
       nameLabel={t("projects:statusColHeader")}
       namePlaceholder={t("support:statusNamePlaceholder")}
-      pickerDisabled={disabled}
-      nameDisabled={disabled}
-      actions={
+      onSubmit={save}
+      onCancel={onCancel}
+      actions={({ submit, canSubmit }) => (
         <>
           <button type="button" className={buttonSecondary} onClick={onCancel}>
             {t("common:cancel")}
           </button>
-          <button type="button" className={buttonPrimary} disabled={!canSave} onClick={save}>
+          <button type="button" className={buttonPrimary} disabled={!canSubmit} onClick={submit}>
             {t("common:save")}
           </button>
         </>
-      }
+      )}
     >
       {showCategorySelect ? (
         <Select
