@@ -3,8 +3,10 @@
 // order (a client of a removed status counted but in no group), revenue per
 // currency, a row's hover card, the website links (one typed without a
 // scheme opens as https, a `javascript:` one is no link), search and the
-// status filter; the loading state while the clients are on their way, the
-// empty state, and a failed read with its retry. As a manager who may only
+// status filter; a refetch after changes elsewhere leaving every drawn row,
+// the focus, the scroll position and an open hover card as they were; the
+// loading state while the clients are on their way, the empty state, and a
+// failed read with its retry. As a manager who may only
 // view clients: no create or settings action and no change sent. Screenshots
 // in English and Bulgarian at 1280x800 and 1100x680 land in
 // build/e2e/clients-page-*.png.
@@ -13,7 +15,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { apiAs, doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
-import { untilEqual } from "./waits.mjs";
+import { settled, untilEqual } from "./waits.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -123,6 +125,12 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
         await page.getByRole("button", { name: "Active client 22", exact: true }).locator("span.tabular-nums").first().hover();
         const hoverCard = page.getByRole("tooltip").getByText("Financial overview");
         await hoverCard.waitFor();
+        // The rows the scroll brings or takes away are drawn as a transition:
+        // the rows are noted once the page is at rest and they stay as they are.
+        await settled(page);
+        const drawnKeys = () => page.locator("[data-tour='clients-table'] li[data-window-key]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-window-key")).join());
+        let lastKeys = await drawnKeys();
+        await untilEqual(async () => lastKeys === (lastKeys = await drawnKeys()), true, "the rows drawn stay as they are");
         // Every row drawn now, the focused one and the scroll offsets, and
         // from here on every row taken out of the page.
         await page.evaluate(() => {
@@ -155,6 +163,7 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
             scrollsMoved: w.__scrollsBefore.filter((/** @type {[Element, number]} */ [el, top]) => el.scrollTop !== top).length,
           };
         });
+        await page.screenshot({ path: join(shotDir, "clients-page-refetched-en.png") });
         expectEqual(drawn > 20, true, `rows drawn in and beyond sight: ${drawn}`);
         expectEqual({ ...after, hoverCardOpen: await hoverCard.isVisible() }, { takenOut: [], replaced: [], focusKept: true, scrollsMoved: 0, hoverCardOpen: true }, "every row the same element, the focus, the scroll position and the hover card held");
         expectEqual(errors, [], "page errors");
