@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 import type { WorkStatus } from "../../../api/records/work";
 import { DEFAULT_ACCENT_COLOR } from "../../../lib/palette";
 import { ColorNameEditorRow } from "../../../ui/blocks/color-name-editor-row";
-import { buttonPrimary, buttonSecondary } from "../../../ui/design/recipes";
+import { EditorActions } from "./editor-actions";
 
 export type StatusEditorRowProps = {
   initial?: WorkStatus;
@@ -30,15 +30,7 @@ export function StatusEditorRow({ initial, onSave, onCancel, saving, colSpan = 4
       onCancel={onCancel}
     >
       {({ submit, canSubmit }) => (
-        <div className="flex justify-end gap-2">
-          <button type="button" className={buttonSecondary} onClick={onCancel}>
-            {t("common:cancel")}
-          </button>
-          <button type="button" className={buttonPrimary} disabled={!canSubmit} aria-busy={saving} onClick={submit}>
-            {saving ? <span aria-hidden="true" className="h-3.5 w-3.5 animate-spin rounded-full border-2 border-current border-t-transparent" /> : null}
-            {t("clientStatuses.saveLabel")}
-          </button>
-        </div>
+        <EditorActions onCancel={onCancel} onSave={submit} canSave={canSubmit} saving={saving} saveLabel={t("clientStatuses.saveLabel")} />
       )}
     </ColorNameEditorRow>
   );
