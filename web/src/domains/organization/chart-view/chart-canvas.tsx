@@ -14,6 +14,7 @@ import { fittedViewport, ZOOM_RANGE, type CanvasSize } from "./chart-viewport";
 import { keepGivenSizes } from "./given-sizes";
 import { minimapColourOf } from "./minimap-colours";
 import { ORG_NODE_TYPES } from "./node-types";
+import { useQuietFades } from "./quiet-fades";
 import { ChartEdges } from "./tree-fork-edge";
 import { useMountedNodes } from "./use-mounted-nodes";
 
@@ -35,6 +36,7 @@ export function ChartCanvas({ layout, nodes, arrows, highlighted, departmentColo
   // Read once, when the canvas first shows; later fits are the canvas's own.
   const [firstView, setFirstView] = useState<{ viewport: Viewport; size: CanvasSize } | null>(null);
   const store = useStoreApi();
+  useQuietFades(frame);
   useLayoutEffect(() => {
     const box = frame.current;
     if (!box || firstView) return;
