@@ -186,15 +186,12 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
 
   // Search: from the typed text to its results painted; focus: from the
   // click on a result to the person's card selected and painted. Each is
-  // timed in the page from the event itself. The rest of the chart's answer
-  // (the other cards dimmed, and for a focus the person's line highlighted)
-  // is drawn in the frame after, and timed beside it.
-  /** @param {string} kind @param {string} source @param {string} restSource */
-  const armTimer = (kind, source, restSource) =>
+  // timed in the page from the event itself.
+  /** @param {string} kind @param {string} source */
+  const armTimer = (kind, source) =>
     page.evaluate(
-      ([eventName, doneSource, restDoneSource, paintedSource]) => {
+      ([eventName, doneSource, paintedSource]) => {
         const isDone = /** @type {() => boolean} */ (new Function(`return (${doneSource})`)());
-        const isRestDone = /** @type {() => boolean} */ (new Function(`return (${restDoneSource})`)());
         const painted = /** @type {typeof paintedAfter} */ (new Function(`return (${paintedSource})`)());
         /** @type {any} */ (window).__timed = new Promise((done) => {
           document.addEventListener(
@@ -207,32 +204,12 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
             { capture: true, once: true },
           );
         });
-        // The rest is seen as it is written into the page, in whichever
-        // part of a frame that comes, and timed to that frame's paint.
-        /** @type {any} */ (window).__timedRest = new Promise((done) => {
-          document.addEventListener(
-            eventName,
-            () => {
-              const start = performance.now();
-              const seen = new MutationObserver(() => {
-                if (!isRestDone()) return;
-                seen.disconnect();
-                painted(start, done);
-              });
-              seen.observe(document.body, { subtree: true, attributes: true, attributeFilter: ["data-dim", "data-lit"] });
-            },
-            { capture: true, once: true },
-          );
-        });
       },
-      /** @type {[string, string, string, string]} */ ([kind, source, restSource, paintedAfter.toString()]),
+      /** @type {[string, string, string]} */ ([kind, source, paintedAfter.toString()]),
     );
   const timed = () => page.evaluate(() => /** @type {any} */ (window).__timed);
-  const timedRest = () => page.evaluate(() => /** @type {any} */ (window).__timedRest);
   const searchTimes = [];
-  const searchRestTimes = [];
   const focusTimes = [];
-  const focusRestTimes = [];
   const search = page.getByRole("combobox", { name: "Search employees…" });
   await page.waitForFunction(chartShown, PEOPLE);
   for (let i = 0; i < ROUNDS; i += 1) {
@@ -240,27 +217,13 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
     const d = i % DEPARTMENTS;
     const p = (i * 3) % PER_TEAM;
     const name = `Person ${d + 1}.3.${p + 1}`;
-    // A person of another department: dimmed by the search, then outside
-    // the chosen person's line.
-    const other = `[data-testid='org-employee-card'][data-emp-id='emp-bench-${(d + 1) % DEPARTMENTS}-4-9']`;
-    const litArrow = `path.org-chart-edge[data-id='edge-emp-bench-${d}-${p > 0 ? "2" : "0"}-0-emp-bench-${d}-2-${p}'][data-lit]`;
-    await armTimer(
-      "input",
-      `() => [...document.querySelectorAll("[role='option']")].some((o) => o.textContent?.startsWith(${JSON.stringify(name)}))`,
-      `() => document.querySelector(${JSON.stringify(other)})?.getAttribute("data-dim") === "searched"`,
-    );
+    await armTimer("input", `() => [...document.querySelectorAll("[role='option']")].some((o) => o.textContent?.startsWith(${JSON.stringify(name)}))`);
     await search.fill(name);
     searchTimes.push(/** @type {number} */ (await timed()));
-    searchRestTimes.push(/** @type {number} */ (await timedRest()));
     await settled();
-    await armTimer(
-      "click",
-      `() => document.querySelector("[data-testid='org-employee-card'][data-emp-id='emp-bench-${d}-2-${p}']")?.className.includes("border-2") === true`,
-      `() => document.querySelector(${JSON.stringify(other)})?.getAttribute("data-dim") === "faded" && document.querySelector(${JSON.stringify(litArrow)}) !== null`,
-    );
+    await armTimer("click", `() => document.querySelector("[data-testid='org-employee-card'][data-emp-id='emp-bench-${d}-2-${p}']")?.className.includes("border-2") === true`);
     await page.getByRole("option").filter({ hasText: name }).first().getByRole("button").click();
     focusTimes.push(/** @type {number} */ (await timed()));
-    focusRestTimes.push(/** @type {number} */ (await timedRest()));
   }
 
   const elements = await page.evaluate(() => document.querySelectorAll(".react-flow__nodes *").length);
@@ -268,9 +231,7 @@ await runPageBench({ dir: "organization-chart-bench", company: largeOrganization
   console.log(`  from "Org Chart" to the chart shown: ${summary(drawnTimes)} (goal under 200 ms); main thread ${summary(drawnCpu)}`);
   console.log(`  elements in the cards and boxes: ${elements} (${(elements / PEOPLE).toFixed(1)} a person)`);
   console.log(`  search, typed to results painted: ${summary(searchTimes)} (goal under 50 ms)`);
-  console.log(`    and the other cards dimmed: ${summary(searchRestTimes)}`);
   console.log(`  focus, click to the card selected and painted: ${summary(focusTimes)} (goal under 50 ms)`);
-  console.log(`    and the rest faded and the line highlighted: ${summary(focusRestTimes)}`);
   for (const line of traced) console.log(line);
   console.log(machineLoad());
 });

@@ -11,7 +11,6 @@ import { lazy, Suspense, useLayoutEffect, useMemo, useRef, useState } from "reac
 import { useTranslation } from "react-i18next";
 
 import { idText } from "../../../api/records/identity";
-import { useAfterNextPaint } from "../../../lib/after-next-paint";
 import type { Department, Employee, Role, Team } from "../../../api/records/people";
 import { dropSelfReports } from "../../../api/resources/people/organisation";
 import { useActiveTransferRequests } from "../../../api/resources/people/transfer-requests";
@@ -108,11 +107,6 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
   );
   grantsRef.current = grants;
 
-  // The highlighted line, like the cards' dimming (card-looks.ts), follows
-  // the frame that shows the chosen card: the first highlight fades every
-  // other arrow of the chart at once.
-  const highlighted = useAfterNextPaint(model.highlighted);
-
   const boxes = useMemo(() => (layout ? canvasBoxes(layout) : null), [layout]);
   const focus = useChartFocus({ flow, nodes: model.nodes, userId, onFocused, boxOf: (id) => boxes?.get(id) });
 
@@ -161,7 +155,7 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
               layout={layout}
               nodes={model.nodes}
               arrows={model.arrows}
-              highlighted={highlighted}
+              highlighted={model.highlighted}
               departmentColours={model.departmentColours}
               theme={theme}
               onNodeClick={onNodeClick}
