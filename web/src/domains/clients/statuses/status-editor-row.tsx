@@ -6,9 +6,10 @@ import { useTranslation } from "react-i18next";
 
 import type { WorkStatus } from "../../../api/records/work";
 import { DEFAULT_ACCENT_COLOR } from "../../../lib/palette";
-import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { field } from "../../../ui/design/recipes";
 import { useEscapeLayer } from "../../../ui/layers/use-escape-layer";
 import { ColorPicker } from "../../../ui/pickers/color-picker";
+import { EditorActions } from "./editor-actions";
 
 export type StatusEditorRowProps = {
   initial?: WorkStatus;
@@ -50,15 +51,7 @@ export function StatusEditorRow({ initial, onSave, onCancel, saving, colSpan = 4
                 save();
               }}
             />
-            <div className="flex justify-end gap-2">
-              <button type="button" className={buttonSecondary} onClick={onCancel}>
-                {t("common:cancel")}
-              </button>
-              <button type="button" className={buttonPrimary} disabled={!canSave} aria-busy={saving} onClick={save}>
-                {saving ? <span aria-hidden="true" className="h-3.5 w-3.5 animate-spin rounded-full border-2 border-current border-t-transparent" /> : null}
-                {t("clientStatuses.saveLabel")}
-              </button>
-            </div>
+            <EditorActions onCancel={onCancel} onSave={save} canSave={canSave} saving={saving} saveLabel={t("clientStatuses.saveLabel")} />
           </div>
         </div>
       </td>
