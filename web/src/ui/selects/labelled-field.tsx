@@ -5,6 +5,7 @@
 import { useId, type ReactNode } from "react";
 
 import { cn } from "../../lib/cn";
+import { FieldLabel } from "./field-label";
 
 export type FieldIds = { id: string; errorId: string | undefined };
 
@@ -26,10 +27,9 @@ export function LabelledField({ label, required = false, hint, error, id, classN
   const errorId = error ? `${fieldId}-error` : undefined;
   return (
     <div className={cn("flex min-w-0 flex-col gap-1.5", className)} data-tour={dataTour}>
-      <label htmlFor={fieldId} className={cn("text-sm font-medium text-foreground", labelClassName)}>
+      <FieldLabel htmlFor={fieldId} required={required} className={labelClassName}>
         {label}
-        {required ? <span className="ml-0.5 text-destructive">*</span> : null}
-      </label>
+      </FieldLabel>
       {children({ id: fieldId, errorId })}
       {hint ? <p className="text-xs text-muted-foreground">{hint}</p> : null}
       {error ? (
