@@ -6,6 +6,7 @@ import { differenceInDays, isValid, parseISO } from "date-fns";
 import type { Project } from "../../../api/records/work";
 import { projectBudget } from "../../../domains/projects/budget/budget-reads";
 import { numericOr } from "../../../lib/finite-number";
+import { localDayText } from "../../../lib/local-day";
 
 type Overall = { estimated_cost?: unknown; estimated_hours?: unknown };
 type Billing = { fixed_project_rate?: unknown };
@@ -70,8 +71,7 @@ export const weeklyHours = (allocationPercentage: unknown) =>
 export function toDateInputValue(value: unknown): string {
   const date = momentOf(value);
   if (!date) return "";
-  const pad = (n: number) => String(n).padStart(2, "0");
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
+  return localDayText(date);
 }
 
 export type ScheduleCheck = "end_before_start" | null;
