@@ -3,8 +3,10 @@
 // order (a client of a removed status counted but in no group), revenue per
 // currency, a row's hover card, the website links (one typed without a
 // scheme opens as https, a `javascript:` one is no link), search and the
-// status filter; the loading state while the clients are on their way, the
-// empty state, and a failed read with its retry. As a manager who may only
+// status filter; a refetch after changes elsewhere leaving every drawn row,
+// the focus, the scroll position and an open hover card as they were; the
+// loading state while the clients are on their way, the empty state, and a
+// failed read with its retry. As a manager who may only
 // view clients: no create or settings action and no change sent. Screenshots
 // in English and Bulgarian at 1280x800 and 1100x680 land in
 // build/e2e/clients-page-*.png.
@@ -13,7 +15,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { apiAs, doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
-import { untilEqual } from "./waits.mjs";
+import { settled, untilEqual } from "./waits.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -87,6 +89,83 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
         expectEqual(await page.getByRole("link", { name: "Open quill.example" }).getAttribute("href"), "https://quill.example/", "a schemeless website opens as https");
         expectEqual(await page.getByRole("link", { name: /javascript/ }).count(), 0, "a javascript: website is no link");
         await page.getByText("javascript:alert(document.domain)").waitFor();
+        expectEqual(errors, [], "page errors");
+      } finally {
+        await context.close();
+      }
+    });
+
+    await check("clients-page: a refetch keeps the rows, the focus and the scroll position", async () => {
+      await controls.reset();
+      // Enough clients that the groups reach well below the screen, so rows
+      // are drawn out of sight, in the window's margin, as well as in it.
+      const demo = await controls.collection("clients");
+      const extra = (/** @type {string} */ status, /** @type {string} */ word, /** @type {number} */ n) =>
+        Array.from({ length: n }, (_, i) => ({ _id: `client-${word}-${i}`, name: `${word} client ${String(i).padStart(2, "0")}`, industry: "Logistics", status_id: status, created_at: "2026-01-02T10:00:00.000Z", updated_at: "2026-01-02T10:00:00.000Z" }));
+      await controls.replace("clients", [...demo, ...extra("cs-active", "Active", 30), ...extra("cs-onboarding", "Onboarding", 30)]);
+      const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/clients", viewport: WIDE, timeout: 15000, realtime: true });
+      try {
+        await page.getByText(`${ALL_CLIENTS + 60} clients`).waitFor();
+        // The page is scrolled a step a frame until the row is drawn.
+        await page.waitForFunction(
+          () => {
+            if (document.querySelector("[aria-label='Active client 20']")) return true;
+            let box = document.querySelector("[data-tour='clients-table']")?.parentElement ?? null;
+            while (box && !/(auto|scroll)/.test(getComputedStyle(box).overflowY)) box = box.parentElement;
+            (box ?? document.scrollingElement)?.scrollBy(0, 120);
+            return false;
+          },
+          null,
+          { polling: "raf", timeout: 15000 },
+        );
+        const focused = page.getByRole("button", { name: "Active client 20", exact: true });
+        await focused.scrollIntoViewIfNeeded();
+        await focused.focus();
+        await page.getByRole("button", { name: "Active client 29", exact: true }).waitFor({ state: "attached" });
+        await page.getByRole("button", { name: "Active client 22", exact: true }).locator("span.tabular-nums").first().hover();
+        const hoverCard = page.getByRole("tooltip").getByText("Financial overview");
+        await hoverCard.waitFor();
+        // The rows the scroll brings or takes away are drawn as a transition:
+        // the rows are noted once the page is at rest and they stay as they are.
+        await settled(page);
+        const drawnKeys = () => page.locator("[data-tour='clients-table'] li[data-window-key]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-window-key")).join());
+        let lastKeys = await drawnKeys();
+        await untilEqual(async () => lastKeys === (lastKeys = await drawnKeys()), true, "the rows drawn stay as they are");
+        // Every row drawn now, the focused one and the scroll offsets, and
+        // from here on every row taken out of the page.
+        await page.evaluate(() => {
+          const w = /** @type {any} */ (window);
+          const rows = [...document.querySelectorAll("[data-tour='clients-table'] li[data-window-key]")];
+          w.__rowsBefore = rows;
+          w.__focusedBefore = document.activeElement;
+          w.__scrollsBefore = [...document.querySelectorAll("*")].filter((el) => el.scrollTop !== 0).map((el) => [el, el.scrollTop]);
+          w.__rowsTakenOut = [];
+          new MutationObserver((changes) => {
+            for (const change of changes)
+              for (const node of change.removedNodes) if (node instanceof HTMLElement && node.hasAttribute("data-window-key")) w.__rowsTakenOut.push(node.getAttribute("data-window-key"));
+          }).observe(/** @type {Element} */ (document.querySelector("[data-tour='clients-table']")), { childList: true, subtree: true });
+        });
+        const drawn = await page.evaluate(() => /** @type {any} */ (window).__rowsBefore.length);
+        // A change that concerns no row (someone comes online), a refetch
+        // that brings the same clients, and then a change to one client.
+        const manager = await apiAs(double.url, MANAGER);
+        const owner = await apiAs(double.url, OWNER);
+        await manager("PATCH", "/employees/me/activity-status", { activity_status: "online" });
+        await fetch(`${double.url}/__test/emit`, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ event: "invalidate", payload: { domain: "clients" } }) });
+        await owner("PATCH", "/clients/client-Active-21", { industry: "Cold storage" });
+        await page.getByRole("button", { name: "Active client 21", exact: true }).getByText("Cold storage").waitFor();
+        const after = await page.evaluate(() => {
+          const w = /** @type {any} */ (window);
+          return {
+            takenOut: w.__rowsTakenOut,
+            replaced: w.__rowsBefore.filter((/** @type {Element} */ el) => !el.isConnected).map((/** @type {Element} */ el) => el.getAttribute("data-window-key")),
+            focusKept: document.activeElement === w.__focusedBefore,
+            scrollsMoved: w.__scrollsBefore.filter((/** @type {[Element, number]} */ [el, top]) => el.scrollTop !== top).length,
+          };
+        });
+        await page.screenshot({ path: join(shotDir, "clients-page-refetched-en.png") });
+        expectEqual(drawn > 20, true, `rows drawn in and beyond sight: ${drawn}`);
+        expectEqual({ ...after, hoverCardOpen: await hoverCard.isVisible() }, { takenOut: [], replaced: [], focusKept: true, scrollsMoved: 0, hoverCardOpen: true }, "every row the same element, the focus, the scroll position and the hover card held");
         expectEqual(errors, [], "page errors");
       } finally {
         await context.close();

@@ -21,6 +21,8 @@ import { untilEqual } from "./waits.mjs";
 const OWNER = "elena@larkspur.example";
 const MANAGER = "georgi@larkspur.example";
 const MEMBER = "ana@larkspur.example";
+/** @type {Record<string, string>} */
+const OWN_CARD = { [OWNER]: "Elena Marinova", [MANAGER]: "Georgi Ivanov", [MEMBER]: "Ana Petrova" };
 const WIDE = { width: 1280, height: 800 };
 const NARROW = { width: 1100, height: 680 };
 const CHART = "/organization?tab=orgchart";
@@ -65,6 +67,21 @@ const focusCard = async (page, name, searchLabel) => {
   await untilEqual(() => offCentre(page, name), { x: 0, y: 0 }, `${name}'s card in the middle of the chart`);
 };
 
+// The toolbar's Fit glides the view over the whole company, where every
+// box draws its buttons. The glide lasts 300 ms; a view that has not moved
+// for longer than that has arrived.
+/** @param {Page} page @param {string} fitLabel */
+const showWholeChart = async (page, fitLabel) => {
+  await page.getByRole("button", { name: fitLabel, exact: true }).click();
+  const still = () =>
+    page.locator(".react-flow__viewport").evaluate(async (el) => {
+      const before = /** @type {HTMLElement} */ (el).style.transform;
+      await new Promise((done) => setTimeout(done, 400));
+      return /** @type {HTMLElement} */ (el).style.transform === before;
+    });
+  await untilEqual(still, true, "the whole chart in view");
+};
+
 // The opening view fits the whole company once its boxes are measured, and on
 // a busy machine that can come well after the boxes are drawn: a click before
 // it is aimed where the button was, outside the chart. A user clicks what is
@@ -105,9 +122,13 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
     served = await serveCheckPage({ webDir, freePort, dir: "organization-chart-check", input: "e2e/dashboard-check/index.html", apiUrl: double.url });
     const pageUrl = `${served.base}/e2e/dashboard-check/index.html`;
     /** @param {string} email @param {"en" | "bg"} language @param {{ width: number; height: number }} viewport */
+    // The opening view glides to the signed-in person's own card a moment
+    // after the chart is drawn; a click aimed before it has arrived lands
+    // where the button was. A check starts once the view has come to rest.
     const open = async (email, language, viewport) => {
       const opened = await openSignedIn(browser, { pageUrl, email, path: CHART, language, viewport, timeout: 15000 });
       await card(opened.page, "emp-sales-rep").waitFor();
+      await untilEqual(() => offCentre(opened.page, OWN_CARD[email]), { x: 0, y: 0 }, "the opening view on the signed-in person's card");
       return opened;
     };
 
@@ -173,7 +194,8 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
       const { context, page, errors } = await open(OWNER, "en", WIDE);
       try {
         await clearRequests();
-        await teamBox(page, "team-marketing").getByRole("button", { name: "Edit team" }).click();
+        await showWholeChart(page, "Fit");
+        await clickInChart(teamBox(page, "team-marketing").getByRole("button", { name: "Edit team" }));
         const dialog = page.getByRole("dialog");
         const name = dialog.getByRole("textbox", { name: "Team Name" });
         await name.fill("Brand");
@@ -218,6 +240,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
       const { context, page, errors } = await open(OWNER, "en", WIDE);
       try {
         await clearRequests();
+        await showWholeChart(page, "Fit");
         await clickInChart(departmentBox(page, "dept-marketing").getByRole("button", { name: "Delete Department" }).first());
         const confirm = page.getByRole("alertdialog");
         await confirm.getByText('Are you sure you want to delete "Marketing"?', { exact: false }).waitFor();
@@ -240,6 +263,7 @@ export async function runOrganizationChartChecks({ browser, check, expectEqual, 
         const org = texts(webDir, "bg", "organization").chart;
         const common = texts(webDir, "bg", "common");
         await clearRequests();
+        await showWholeChart(page, org.fit);
         await clickInChart(departmentBox(page, "dept-marketing").getByRole("button", { name: org.deleteDepartment }).first());
         const confirm = page.getByRole("alertdialog");
         await page.screenshot({ path: join(shotDir, "organization-chart-view-delete-request-bg-narrow.png") });

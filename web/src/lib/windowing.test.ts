@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { keptHeight, keptRange, rowHeights, rowOffsets, rowsInBand, rowsToDraw, visibleWindow, type IndexRange } from "./windowing";
+import { keptHeight, keptRange, rowHeights, rowOffsets, rowsInBand, rowsToDraw, sameKeys, visibleWindow, type IndexRange } from "./windowing";
 
 describe("windowing", () => {
   const offsets = rowOffsets([40, 56, 56, 32, 56, 56, 56, 56, 56, 56]);
@@ -52,6 +52,19 @@ describe("row heights, measured or guessed", () => {
     ["the group opened again finds its rows' heights", ["header", "a", "b"], [["header", 44], ["a", 80], ["b", 90]], [44, 80, 90]],
   ])("%s", (_case, keys, measured, expected) => {
     expect(rowHeights(keys, new Map(measured), 64)).toEqual(expected);
+  });
+});
+
+describe("two lists of keys holding the same rows", () => {
+  it.each<[string, string[], string[], boolean]>([
+    ["the same keys in a new list", ["a", "b", "c"], ["a", "b", "c"], true],
+    ["two empty lists", [], [], true],
+    ["the same keys in another order", ["a", "b", "c"], ["a", "c", "b"], false],
+    ["a row more at the end", ["a", "b"], ["a", "b", "c"], false],
+    ["a row less", ["a", "b", "c"], ["a", "b"], false],
+    ["one key changed", ["a", "b", "c"], ["a", "x", "c"], false],
+  ])("%s", (_case, a, b, expected) => {
+    expect(sameKeys(a, b)).toBe(expected);
   });
 });
 

@@ -47,6 +47,14 @@ export function rowsInBand(offsets: readonly number[], top: number, bottom: numb
   return { start, end: Math.max(start, Math.min(count, end)) };
 }
 
+// Two lists of rows' keys holding the same keys in the same order.
+export function sameKeys(a: readonly string[], b: readonly string[]): boolean {
+  if (a === b) return true;
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i += 1) if (a[i] !== b[i]) return false;
+  return true;
+}
+
 // The heights of a block's rows: as measured once drawn, else the guess.
 export function rowHeights(keys: readonly string[], measured: ReadonlyMap<string, number>, guess: number): number[] {
   return keys.map((key) => measured.get(key) ?? guess);

@@ -159,28 +159,24 @@ export function attachRealtimeHandlers(client: QueryClient): () => void {
     for (const key of PERFORMANCE_KEYS) void invalidateKey(client, key);
   }, PERFORMANCE_EVERY_MS);
 
-  socket.on("notification", onNotification);
-  socket.on("chat-message", onChat);
-  socket.on("chat-message-updated", onChatUpdated);
-  socket.on("invalidate", onInvalidate);
-  socket.on("force-disconnect", onForceDisconnect);
-  socket.on("presence-update", onPresence);
-  socket.on("connect", onConnect);
-  socket.on("connect_error", onConnectError);
-  socket.on("disconnect", onDisconnect);
+  // One table for attaching and detaching, so no listener outlives the session.
+  const listeners = Object.entries({
+    notification: onNotification,
+    "chat-message": onChat,
+    "chat-message-updated": onChatUpdated,
+    invalidate: onInvalidate,
+    "force-disconnect": onForceDisconnect,
+    "presence-update": onPresence,
+    connect: onConnect,
+    connect_error: onConnectError,
+    disconnect: onDisconnect,
+  });
+  for (const [event, listener] of listeners) socket.on(event, listener);
   document.addEventListener("visibilitychange", onResume);
   window.addEventListener("focus", onResume);
 
   return () => {
-    socket.off("notification", onNotification);
-    socket.off("chat-message", onChat);
-    socket.off("chat-message-updated", onChatUpdated);
-    socket.off("invalidate", onInvalidate);
-    socket.off("force-disconnect", onForceDisconnect);
-    socket.off("presence-update", onPresence);
-    socket.off("connect", onConnect);
-    socket.off("connect_error", onConnectError);
-    socket.off("disconnect", onDisconnect);
+    for (const [event, listener] of listeners) socket.off(event, listener);
     document.removeEventListener("visibilitychange", onResume);
     window.removeEventListener("focus", onResume);
     clearInterval(performance);

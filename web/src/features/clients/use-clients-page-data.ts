@@ -2,7 +2,8 @@
 // its own key, and the tables worked out from them once per change of their
 // sources: configs, lookup tables, project totals, activity counts and the
 // client summaries.
-import { useMemo } from "react";
+import { replaceEqualDeep } from "@tanstack/react-query";
+import { useLayoutEffect, useMemo, useRef } from "react";
 
 import { entityId, withId } from "../../api/records/identity";
 import type { Department, Employee, Role, Team } from "../../api/records/people";
@@ -83,6 +84,13 @@ export function useClientsPageData(): ClientsPageData {
   );
   const settings = useMemo(() => firstSettings(settingsQuery.data), [settingsQuery.data]);
   const defaultCurrency = typeof settings.default_currency === "string" ? settings.default_currency : null;
+  // The summaries are worked out again whenever any of their sources is read
+  // again or changes (a refetch, someone's presence, another client's
+  // change); each one that comes out as it was stays the object the page
+  // drew, and the list stays its own when none changed, so the sort, the
+  // groups and the rows of unchanged clients are not worked out or drawn
+  // again.
+  const drawnClients = useRef<ClientSummary[] | undefined>(undefined);
   const clients = useMemo(() => {
     const now = new Date().toISOString();
     const ctx = {
@@ -93,8 +101,14 @@ export function useClientsPageData(): ClientsPageData {
       defaultCurrency,
       now: () => now,
     };
-    return listOf<unknown>(clientsQuery.data).map((record) => toClientSummary(record, ctx));
+    return replaceEqualDeep(
+      drawnClients.current,
+      listOf<unknown>(clientsQuery.data).map((record) => toClientSummary(record, ctx)),
+    );
   }, [clientsQuery.data, statuses, tiers, lookups.employeesById, projectTotals, defaultCurrency]);
+  useLayoutEffect(() => {
+    drawnClients.current = clients;
+  }, [clients]);
 
   return {
     clients,

@@ -74,8 +74,9 @@ describe("useRowWindow on a page of many blocks", () => {
 });
 
 // A block that notes how many rows each of its drawings committed.
-function CountedBlock({ name, drawings }: { name: string; drawings: number[] }) {
-  const keys = useMemo(() => Array.from({ length: ROWS }, (_, i) => `${name}-${i}`), [name]);
+function CountedBlock({ name, drawings, reading = 0 }: { name: string; drawings: number[]; reading?: number }) {
+  // A new reading of the same rows builds a new list of the same keys.
+  const keys = useMemo(() => Array.from({ length: ROWS }, (_, i) => `${name}-${i}`), [name, reading]);
   const win = useRowWindow({ keys, guessPx: ROW_PX, marginPx: 100, marginLater: true });
   useLayoutEffect(() => {
     drawings.push(win.rows.length);
@@ -111,5 +112,22 @@ describe("useRowWindow drawing the margin later", () => {
     expect(drawings.at(-1)).toBe((VIEW_PX + 100) / ROW_PX);
     expect(screen.getByText("b-24")).toBeInTheDocument();
     expect(screen.queryByText("a-0")).toBeNull();
+  });
+
+  it("keeps every drawn row, margin included, as the same element when its keys come again in a new list", async () => {
+    layOut({ list: 0 });
+    const drawings: number[] = [];
+    const page = (reading: number) => (
+      <div data-page="" style={{ overflowY: "auto" }}>
+        <CountedBlock name="a" drawings={drawings} reading={reading} />
+      </div>
+    );
+    const { rerender } = render(page(0));
+    const inMargin = screen.getByText("a-22");
+    drawings.length = 0;
+    await act(async () => rerender(page(1)));
+    expect(drawings.length).toBeGreaterThan(0);
+    expect(drawings.every((n) => n === (VIEW_PX + 100) / ROW_PX)).toBe(true);
+    expect(screen.getByText("a-22")).toBe(inMargin);
   });
 });

@@ -20,10 +20,11 @@
 // wait out of sight.
 import { startTransition, useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 
-import { keptHeight, rowHeights, rowOffsets, rowsInBand, rowsToDraw, type DrawnRow } from "../../lib/windowing";
+import { keptHeight, rowHeights, rowOffsets, rowsInBand, rowsToDraw, sameKeys, type DrawnRow } from "../../lib/windowing";
 
 export type RowWindowOptions = {
-  // The rows' keys; a new list only when the rows change.
+  // The rows' keys. A list rebuilt with the same keys in the same order (the
+  // rows' records read again) counts as the list it repeats.
   keys: readonly string[];
   guessPx: number;
   marginPx?: number;
@@ -99,7 +100,28 @@ const NOTHING: Placed = { start: 0, end: 0, seen: { start: 0, end: 0 }, keys: nu
 
 const sameSpan = (a: Span, b: Span) => a.start === b.start && a.end === b.end;
 
-export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys, guessPx, marginPx = 600, marginLater = false }: RowWindowOptions): RowWindow<T> {
+// The list of keys last drawn for as long as the lists given repeat it. A
+// block's keys are mostly worked out from its records, and a refetch or a
+// change to another record hands new records with the same keys: taken for a
+// new list, it would draw only the rows in sight at once and the margin anew
+// after them, so every row out of sight would be taken out of the page and
+// put back, and the block's kept height dropped.
+function useSameKeys(given: readonly string[]): readonly string[] {
+  const [kept, keep] = useState(given);
+  // The last list found to repeat `kept`, so that each drawing of the block
+  // compares the lists once, not at every scroll.
+  const repeats = useRef<{ kept: readonly string[]; given: readonly string[] } | null>(null);
+  if (given === kept || (repeats.current?.kept === kept && repeats.current.given === given)) return kept;
+  if (sameKeys(kept, given)) {
+    repeats.current = { kept, given };
+    return kept;
+  }
+  keep(given);
+  return given;
+}
+
+export function useRowWindow<T extends HTMLElement = HTMLDivElement>({ keys: given, guessPx, marginPx = 600, marginLater = false }: RowWindowOptions): RowWindow<T> {
+  const keys = useSameKeys(given);
   const measured = useRef(new Map<string, number>());
   const [measures, setMeasures] = useState(0);
   const offsets = useMemo(() => rowOffsets(rowHeights(keys, measured.current, guessPx)), [keys, guessPx, measures]);

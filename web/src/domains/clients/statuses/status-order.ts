@@ -6,6 +6,7 @@ import { entityId } from "../../../api/records/identity";
 import type { WorkStatus } from "../../../api/records/work";
 import { sortStatusesForDisplay, type StatusPhase } from "../../../ui/selects/status-order";
 import { mergeStatusOrder } from "../../projects/status-order";
+import { clientsPerRecord } from "../summary/clients-per-record";
 
 export type OrderPatch = { id: string; order: number };
 
@@ -86,14 +87,7 @@ export function archiveCrossings(
 }
 
 // How many clients are in each status, by status id.
-export function clientsPerStatus(clients: readonly { status_id?: unknown }[]): Map<string, number> {
-  const counts = new Map<string, number>();
-  for (const client of clients) {
-    const id = typeof client.status_id === "string" || typeof client.status_id === "number" ? String(client.status_id) : "";
-    if (id) counts.set(id, (counts.get(id) ?? 0) + 1);
-  }
-  return counts;
-}
+export const clientsPerStatus = (clients: readonly { status_id?: unknown }[]): Map<string, number> => clientsPerRecord(clients, "status_id");
 
 // Sends every patch at once and waits for all; how many did not land.
 export async function sendOrderPatches(patches: readonly OrderPatch[], send: (patch: OrderPatch) => Promise<unknown>): Promise<{ failed: number }> {

@@ -15,7 +15,8 @@ import {
   useUpdateClientStatus,
 } from "../../../api/resources/clients/client-statuses";
 import { toast } from "../../../ui/toast/toast-store";
-import { archiveCrossings, moveStatusPatches, newStatusOrder, sendOrderPatches, type MoveDirection, type OrderPatch } from "./status-order";
+import { sendOrderMove } from "./order-move";
+import { archiveCrossings, moveStatusPatches, newStatusOrder, type MoveDirection, type OrderPatch } from "./status-order";
 
 export type StatusQuestion =
   | { kind: "delete"; status: WorkStatus; clients: number }
@@ -54,13 +55,13 @@ export function useStatusActions(statuses: readonly WorkStatus[], clientCounts: 
     });
   };
 
-  const sendMove = async (patches: OrderPatch[]) => {
-    const { failed } = await sendOrderPatches(patches, (p) => update.mutateAsync({ id: p.id, data: { order: p.order } }));
-    if (failed === 0) return;
-    if (failed < patches.length) toast.error(k("reorderPartlyFailed", { count: failed }), k("failedToReorderToast"));
-    else toast.error(k("failedToReorderToast"));
-    void queryClient.invalidateQueries({ queryKey: clientStatusKeys.all });
-  };
+  const sendMove = (patches: OrderPatch[]) =>
+    sendOrderMove(
+      patches,
+      (p) => update.mutateAsync({ id: p.id, data: { order: p.order } }),
+      { partlyFailed: (count) => k("reorderPartlyFailed", { count }), failed: k("failedToReorderToast") },
+      () => void queryClient.invalidateQueries({ queryKey: clientStatusKeys.all }),
+    );
 
   const move = (status: WorkStatus, direction: MoveDirection) => {
     const patches = moveStatusPatches(statuses, entityId(status), direction);

@@ -8,9 +8,10 @@ import { useTranslation } from "react-i18next";
 
 import type { ClientTier } from "../../../api/records/clients";
 import { cn } from "../../../lib/cn";
-import { buttonPrimary, buttonSecondary, field } from "../../../ui/design/recipes";
+import { field } from "../../../ui/design/recipes";
 import { useEscapeLayer } from "../../../ui/layers/use-escape-layer";
 import { ColorPicker } from "../../../ui/pickers/color-picker";
+import { EditorActions } from "../statuses/editor-actions";
 import { PRIORITY_KEYS, WEEKDAYS_SHORT } from "./tier-configuration";
 import { tierDraftOf, tierPayload, toggleDay, type TierDraft, type TierPayload } from "./tier-draft";
 import { TierBillingFields } from "./tier-editor-billing";
@@ -119,15 +120,7 @@ export function ClientTierEditor({ initial, onSave, onCancel, saving }: ClientTi
       <TierEditorSection label={k("incidentChangeBillingTitle")} icon={Receipt} open={open[3] ?? false} onToggle={() => toggle(3)}>
         <TierBillingFields draft={draft} set={set} />
       </TierEditorSection>
-      <div className="flex justify-end gap-2">
-        <button type="button" className={buttonSecondary} onClick={onCancel}>
-          {t("common:cancel")}
-        </button>
-        <button type="button" className={buttonPrimary} disabled={!canSave} aria-busy={saving} onClick={save}>
-          {saving ? <span aria-hidden="true" className="h-3.5 w-3.5 animate-spin rounded-full border-2 border-current border-t-transparent" /> : null}
-          {k("saveTierBtn")}
-        </button>
-      </div>
+      <EditorActions onCancel={onCancel} onSave={save} canSave={canSave} saving={saving} saveLabel={k("saveTierBtn")} />
     </div>
   );
 }

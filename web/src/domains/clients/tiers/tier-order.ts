@@ -2,6 +2,7 @@
 // changes of a move (the tier and its neighbour exchange their orders).
 // Pure.
 import { entityId } from "../../../api/records/identity";
+import { clientsPerRecord } from "../summary/clients-per-record";
 
 type OrderedTier = { _id?: string; id?: string; order?: unknown };
 
@@ -32,11 +33,4 @@ export function tierSwapPatches(sorted: readonly OrderedTier[], index: number, d
 }
 
 // How many clients are on each tier, by tier id.
-export function clientsPerTier(clients: readonly { tier_id?: unknown }[]): Map<string, number> {
-  const counts = new Map<string, number>();
-  for (const client of clients) {
-    const id = typeof client.tier_id === "string" || typeof client.tier_id === "number" ? String(client.tier_id) : "";
-    if (id) counts.set(id, (counts.get(id) ?? 0) + 1);
-  }
-  return counts;
-}
+export const clientsPerTier = (clients: readonly { tier_id?: unknown }[]): Map<string, number> => clientsPerRecord(clients, "tier_id");

@@ -10,7 +10,7 @@ import type { ClientTier } from "../../../api/records/clients";
 import { entityId } from "../../../api/records/identity";
 import { clientTierKeys, useCreateClientTier, useDeleteClientTier, useUpdateClientTier } from "../../../api/resources/clients/client-tiers";
 import { toast } from "../../../ui/toast/toast-store";
-import { sendOrderPatches } from "../statuses/status-order";
+import { sendOrderMove } from "../statuses/order-move";
 import type { TierPayload } from "./tier-draft";
 import { newTierOrder, tierSwapPatches } from "./tier-order";
 
@@ -52,11 +52,12 @@ export function useTierActions(tiers: readonly ClientTier[], clientCounts: Reado
   const move = async (index: number, direction: "up" | "down") => {
     const patches = tierSwapPatches(tiers, index, direction);
     if (patches.length === 0) return;
-    const { failed } = await sendOrderPatches(patches, (p) => update.mutateAsync({ id: p.id, data: { order: p.order } }));
-    if (failed === 0) return;
-    if (failed < patches.length) toast.error(k("reorderPartlyFailed"), k("failedToReorderToast"));
-    else toast.error(k("failedToReorderToast"));
-    void queryClient.invalidateQueries({ queryKey: clientTierKeys.all });
+    await sendOrderMove(
+      patches,
+      (p) => update.mutateAsync({ id: p.id, data: { order: p.order } }),
+      { partlyFailed: () => k("reorderPartlyFailed"), failed: k("failedToReorderToast") },
+      () => void queryClient.invalidateQueries({ queryKey: clientTierKeys.all }),
+    );
   };
 
   return {

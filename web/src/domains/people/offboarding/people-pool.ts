@@ -5,6 +5,7 @@ import { format, isValid, parseISO } from "date-fns";
 import type { Locale } from "date-fns";
 
 import { listOf } from "../../../api/records/list-reply";
+import { seniorityWord } from "../seniority-words";
 
 type Loose = Record<string, unknown>;
 
@@ -47,18 +48,9 @@ export function matchesSearch(search: string, texts: readonly (string | null | u
   return texts.some((t) => typeof t === "string" && t.toLowerCase().includes(needle));
 }
 
-const SENIORITY_KEYS: Record<string, string> = {
-  junior: "seniorityJunior",
-  mid: "seniorityMid",
-  senior: "senioritySenior",
-  lead: "seniorityLead",
-  principal: "seniorityPrincipal",
-};
-
 export function seniorityText(level: unknown, t: (key: string) => string): string {
   if (typeof level !== "string" || level === "") return "--";
-  const key = SENIORITY_KEYS[level];
-  return key ? t(key) : level.charAt(0).toUpperCase() + level.slice(1);
+  return seniorityWord(level, t);
 }
 
 export function dayText(value: unknown, locale?: Locale): string {

@@ -3,6 +3,8 @@
 // Pure: texts, dates and durations come in through `DetailTexts`.
 import { format, isValid, parseISO } from "date-fns";
 
+import { seniorityWord } from "../seniority-words";
+
 type Loose = Record<string, unknown>;
 
 export type DetailsEmployee = Loose & {
@@ -33,14 +35,6 @@ const text = (v: unknown): string => (typeof v === "string" ? v.trim() : typeof 
 const texts = (v: unknown): string[] => (Array.isArray(v) ? v.map(text).filter(Boolean) : []);
 const objectOf = (v: unknown): Loose => (isObject(v) ? v : {});
 
-const SENIORITY_KEYS: Readonly<Record<string, string>> = {
-  junior: "seniorityJunior",
-  mid: "seniorityMid",
-  senior: "senioritySenior",
-  lead: "seniorityLead",
-  principal: "seniorityPrincipal",
-};
-
 const CONTRACT_KEYS: Readonly<Record<string, string>> = {
   fullTime: "contractFullTime",
   full_time: "contractFullTime",
@@ -66,8 +60,7 @@ const TERMINATION_KEYS: Readonly<Record<string, string>> = {
 export function seniorityLabel(value: unknown, t: (key: string) => string): string {
   const level = text(value);
   if (!level) return "";
-  const key = SENIORITY_KEYS[level];
-  return key ? t(key) : level.charAt(0).toUpperCase() + level.slice(1);
+  return seniorityWord(level, t);
 }
 
 export const contractLabel = (value: unknown, t: (key: string) => string): string => {

@@ -13,9 +13,6 @@ import type { Employee } from "../../../api/records/people";
 import { useAiTemplates } from "../../../api/resources/people/ai-employees";
 import { useDepartments, useTeams } from "../../../api/resources/people/organisation";
 import { useRoles } from "../../../api/resources/people/roles";
-import { COLOR_PALETTE } from "../../../lib/palette";
-import { cn } from "../../../lib/cn";
-import { field, fieldError } from "../../../ui/design/recipes";
 import { FormDialog } from "../../../ui/dialogs/form-dialog";
 import { RadioSegments } from "../../../ui/widgets/radio-segments";
 import { AiHireWizard } from "../../ai-employees/hire/ai-hire-wizard";
@@ -25,7 +22,7 @@ import { MemberField } from "../../people/add-member/member-field";
 import { useApprovalGate } from "../../people/approval-gate/use-approval-gate";
 import { useCompanyCurrency } from "../../people/member-dialogs/use-company-currency";
 import { usePermissions } from "../../people/permissions/use-permissions";
-import { ColourSwatches } from "./colour-swatches";
+import { DepartmentFields, departmentFieldsSchema, FIRST_DEPARTMENT_COLOUR } from "./department-fields";
 import { HeadChoice } from "./head-choice";
 import { HEAD_MODES, type HeadMode } from "./department-plan";
 import { aiModeOffered, belowMinimum, roleMinimum } from "./department-rules";
@@ -56,11 +53,10 @@ export function CreateDepartmentDialog({ open, onClose, employees }: CreateDepar
 }
 
 // Messages are keys of the department texts.
-const mainSchema = z.object({ name: z.string().trim().min(1, "departmentNameRequired"), description: z.string(), color_code: z.string(), head_id: z.string() });
+const mainSchema = departmentFieldsSchema.extend({ head_id: z.string() });
 type MainValues = z.infer<typeof mainSchema>;
 
 const MODE_LABELS: Record<HeadMode, string> = { select: "actionExistingEmployee", create: "actionCreateNew", ai: "team:aiHeadModeTab", skip: "actionSkip" };
-const FIRST_COLOUR = COLOR_PALETTE[0]?.hex ?? "#6B9A6E";
 
 type OpenProps = { onClose: () => void; employees: readonly Employee[]; onHireAi: (department: NewDepartment) => void };
 
@@ -80,7 +76,7 @@ function OpenCreateDepartment({ onClose, employees, onHireAi }: OpenProps) {
 
   const [mode, setMode] = useState<HeadMode>("skip");
   const [reportsTo, setReportsTo] = useState("");
-  const main = useForm<MainValues>({ resolver: zodResolver(mainSchema), defaultValues: { name: "", description: "", color_code: FIRST_COLOUR, head_id: "" } });
+  const main = useForm<MainValues>({ resolver: zodResolver(mainSchema), defaultValues: { name: "", description: "", color_code: FIRST_DEPARTMENT_COLOUR, head_id: "" } });
   const head = useForm<TeamMemberCreateValues>({ resolver: zodResolver(teamMemberCreateSchema), defaultValues: createDefaults(null) });
   const creating = useCreateDepartment(gate, onClose);
   const values = main.watch();
@@ -124,15 +120,7 @@ function OpenCreateDepartment({ onClose, employees, onHireAi }: OpenProps) {
       submittingLabel={t("savingLoading")}
       submitDisabled={creating.busy || tooLow}
     >
-      <MemberField label={t("departmentNameLabel")} htmlFor="dept-name" required error={nameError ? t(nameError) : null}>
-        <input id="dept-name" className={cn(field, nameError && fieldError)} placeholder={t("departmentNamePlaceholder")} {...main.register("name")} />
-      </MemberField>
-      <MemberField label={t("descriptionLabel")} htmlFor="dept-description">
-        <textarea id="dept-description" rows={3} className={cn(field, "h-auto py-2")} placeholder={t("departmentDescriptionPlaceholder")} {...main.register("description")} />
-      </MemberField>
-      <MemberField label={t("colorLabel")}>
-        <ColourSwatches label={t("colorLabel")} value={values.color_code} onChange={(hex) => main.setValue("color_code", hex)} />
-      </MemberField>
+      <DepartmentFields idPrefix="dept" name={main.register("name")} description={main.register("description")} nameError={nameError} colour={values.color_code} onColour={(hex) => main.setValue("color_code", hex)} />
       <MemberField label={t("departmentHeadLabel")}>
         <RadioSegments ariaLabel={t("departmentHeadLabel")} options={modes.map((m) => ({ value: m, label: t(MODE_LABELS[m]) }))} value={mode} onChange={chooseMode} />
       </MemberField>

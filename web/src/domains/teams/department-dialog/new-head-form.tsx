@@ -8,10 +8,9 @@ import type { Department, Employee, Role, Team } from "../../../api/records/peop
 import type { TeamMemberCreateValues } from "../../people/add-member/add-member-rules";
 import { MemberField } from "../../people/add-member/member-field";
 import { PersonFields } from "../../people/add-member/person-fields";
+import { seniorityWord } from "../../people/seniority-words";
 import { EmployeePicker } from "../../people/selects/employee-picker";
 import { belowMinimum, supervisorCandidates } from "./department-rules";
-
-const SENIORITY_LABELS = { junior: "seniorityJunior", mid: "seniorityMid", senior: "senioritySenior", lead: "seniorityLead", principal: "seniorityPrincipal" } as const;
 
 export type NewHeadLists = { employees: readonly Employee[]; departments: readonly Department[]; teams: readonly Team[]; roles: readonly Role[]; currency: string };
 
@@ -25,7 +24,7 @@ export function NewHeadForm({ form, lists }: NewHeadFormProps) {
     rolePlaceholder: t("selectARolePlaceholder"),
     payPlaceholder: "0",
     payHintPrefix: t("roleDefaultLabel"),
-    seniority: (level: TeamMemberCreateValues["seniority_level"]) => t(SENIORITY_LABELS[level]),
+    seniority: (level: TeamMemberCreateValues["seniority_level"]) => seniorityWord(level, t),
   } as const;
 
   return (

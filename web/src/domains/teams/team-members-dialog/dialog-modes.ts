@@ -4,6 +4,7 @@
 // and which header buttons show. Pure.
 import { entityId, idText } from "../../../api/records/identity";
 import { isCompanyExecutive } from "../../ai-employees/placement/ai-units";
+import { seniorityWord } from "../../people/seniority-words";
 
 export type DialogTeam = { id: string; name?: string; department_id?: string | null; manager_id?: string | null };
 export type ListedTeam = {
@@ -56,18 +57,9 @@ export function reportsToName(member: DialogPerson, members: readonly DialogPers
   return found?.name || found?.email || "--";
 }
 
-const SENIORITY_KEYS: Readonly<Record<string, string>> = {
-  junior: "seniorityJunior",
-  mid: "seniorityMid",
-  senior: "senioritySenior",
-  lead: "seniorityLead",
-  principal: "seniorityPrincipal",
-};
-
 export function seniorityLabel(level: unknown, t: (key: string) => string): string {
   if (typeof level !== "string" || !level.trim()) return "--";
-  const key = SENIORITY_KEYS[level.toLowerCase()];
-  return key ? t(`department:${key}`) : level.charAt(0).toUpperCase() + level.slice(1);
+  return seniorityWord(level, t, { namespace: "department", anyCase: true });
 }
 
 export function dialogTitleKey(readOnly: boolean, executive: boolean): string {

@@ -75,7 +75,11 @@ describe("team members dialog row actions", () => {
     await menuOf("Ivo Ivanov");
     await userEvent.click(await screen.findByRole("menuitem", { name: "Permissions" }));
     expect(await screen.findByRole("dialog", { name: "Permission Overrides" })).toBeTruthy();
-    await userEvent.click(screen.getByRole("button", { name: "Cancel" }));
+    // The overrides' matrix holds some 240 buttons, too many for a role query
+    // on a loaded machine: Cancel is looked up in the footer, found by the
+    // count of overrides it always shows.
+    const footer = screen.getByText("No overrides — inheriting all from role").parentElement!;
+    await userEvent.click(within(footer).getByRole("button", { name: "Cancel" }));
 
     await menuOf("Ivo Ivanov");
     await userEvent.click(await screen.findByRole("menuitem", { name: "View Performance" }));
