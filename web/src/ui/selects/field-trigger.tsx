@@ -9,7 +9,7 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../lib/cn";
 import { SmallXButton } from "../blocks/small-x-button";
 import { field, fieldError } from "../design/recipes";
-import { RequiredMark } from "./field-label";
+import { RequiredMark } from "./labelled-field";
 
 export type FieldTriggerProps = {
   triggerRef: RefObject<HTMLDivElement | null>;

@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 
 import { field, fieldError } from "../../../ui/design/recipes";
 import { DatePicker } from "../../../ui/pickers/date-picker";
-import { FieldLabel } from "../../../ui/selects/field-label";
+import { FieldLabel } from "../../../ui/selects/labelled-field";
 import type { SelectOption } from "../../../ui/selects/select";
 import { SelectField } from "../../../ui/selects/select-field";
 import { cn } from "../../../lib/cn";

@@ -8,7 +8,7 @@ import { useTranslation } from "react-i18next";
 import { COLOR_PALETTE_BY_ID } from "../../../lib/palette";
 import { field, fieldError } from "../../../ui/design/recipes";
 import { DatePicker } from "../../../ui/pickers/date-picker";
-import { FieldLabel, RequiredMark } from "../../../ui/selects/field-label";
+import { FieldLabel, RequiredMark } from "../../../ui/selects/labelled-field";
 import { EmployeePicker } from "../../../domains/people/selects/employee-picker";
 import { idOf } from "../../../domains/people/selects/org-records";
 import { SearchableSelect } from "../../../ui/selects/searchable-select";

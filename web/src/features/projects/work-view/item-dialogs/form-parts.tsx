@@ -8,7 +8,7 @@ import { translateSystemLabel, type SystemLabelGroup } from "../../../../api/rec
 import { entityId } from "../../../../api/records/identity";
 import type { WorkStatus } from "../../../../api/records/work";
 import { field } from "../../../../ui/design/recipes";
-import { FieldLabel } from "../../../../ui/selects/field-label";
+import { FieldLabel } from "../../../../ui/selects/labelled-field";
 import { Select } from "../../../../ui/selects/select";
 
 export const FieldCaption = FieldLabel;
