@@ -39,7 +39,9 @@ export const SUITE_TOUCHES_SHARED_STATE =
 export const MODULE_TOUCHES_SHARED_STATE =
   /\b(globalThis|global|window|self)\s*(\.\s*[\w$]+|\[[^\]]*\])+\s*([-+*/|&]?=(?!=))|\bdelete\s+(globalThis|global|window)\b|Object\s*\.\s*(defineProperty|defineProperties|assign|setPrototypeOf)\s*\(\s*(globalThis|global|window|[\w$.]*prototype)\b|\.prototype\s*(\.\s*[\w$]+|\[[^\]]*\])\s*=(?!=)|\bprocess\s*\.\s*(env|on|once|chdir|exit|exitCode)\b|\bsetDefaultOptions\b|\bimport\s*\.\s*meta\s*\.\s*glob\b/;
 
-const SPECIFIERS = /\b(?:import|export)\s[^'"`;]*?\bfrom\s*["']([^"']+)["']|\bimport\s*["']([^"']+)["']|\bimport\s*\(\s*["'`]([^"'`]+)["'`]\s*\)|\brequire\s*\(/g;
+// An import or export of types only (`import type`, `export type`) leaves
+// nothing in the code that runs, and is passed over.
+const SPECIFIERS = /\b(?:import|export)\s(?!\s*type\s+(?!from\b))[^'"`;]*?\bfrom\s*["']([^"']+)["']|\bimport\s*["']([^"']+)["']|\bimport\s*\(\s*["'`]([^"'`]+)["'`]\s*\)|\brequire\s*\(/g;
 const ASSETS = /\.(css|svg|png|jpe?g|woff2?|ttf)(\?.*)?$/;
 const CANDIDATES = ["", ".ts", ".tsx", ".js", "/index.ts", "/index.tsx", "/index.js"];
 
