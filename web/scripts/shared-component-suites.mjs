@@ -29,12 +29,7 @@
 // its own process.
 import path from "node:path";
 
-import { MODULE_TOUCHES_SHARED_STATE, STATELESS_PACKAGES, partitionSuites } from "./shared-logic-suites.mjs";
-
-// What the plain-logic scan refuses a suite, less what the shared worker puts
-// back itself: Vitest's own settings and spies after every file, the rest as
-// above.
-const SUITE_TOUCHES = /\bvi\s*\.\s*resetModules\b|@vitest-environment|\bglobalThis\b|\bglobal\s*\.|\bprocess\s*\.|\bsetDefaultOptions\b/;
+import { MODULE_TOUCHES_SHARED_STATE, STATELESS_PACKAGES, SUITE_TOUCHES_SHARED_STATE as SUITE_TOUCHES, partitionSuites } from "./shared-logic-suites.mjs";
 
 const COMPONENT_PACKAGES = [
   ...STATELESS_PACKAGES,
