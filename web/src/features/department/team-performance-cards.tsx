@@ -9,7 +9,8 @@ import { entityId } from "../../api/records/identity";
 import type { Team } from "../../api/records/people";
 import type { TeamPerformanceMap } from "../../domains/people/team-figures/member-activity";
 import { productivityTone, stateSegments, teamAccent, teamSums } from "../../domains/people/team-figures/performance-figures";
-import { formatHoursFloor, STATE_COLOURS, TONE_CLASSES } from "../../domains/people/team-figures/state-colours";
+import { StateSegmentsTrack } from "../../domains/people/team-figures/state-bar-parts";
+import { formatHoursFloor, TONE_CLASSES } from "../../domains/people/team-figures/state-colours";
 import { cn } from "../../lib/cn";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { card } from "../../ui/design/recipes";
@@ -51,11 +52,7 @@ function TeamCard({ team, position, map }: { team: Team; position: number; map: 
           <Figure label={t("productivityLabel")} value={`${sums.productivity}%`} className={TONE_CLASSES[productivityTone(sums.productivity)]} />
         </dl>
         {sums.total > 0 ? (
-          <div className="relative h-2 overflow-hidden rounded-full bg-muted">
-            {segments.map((s) => (
-              <span key={s.state} className="absolute inset-y-0" style={{ left: `${s.offset}%`, width: `${s.width}%`, background: STATE_COLOURS[s.state] }} />
-            ))}
-          </div>
+          <StateSegmentsTrack segments={segments} />
         ) : null}
       </div>
     </li>

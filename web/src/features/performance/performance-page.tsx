@@ -22,15 +22,13 @@ import { TaskTimePanel } from "../../domains/time/performance/task-time/task-tim
 import { usePerformanceSummary } from "../../api/resources/time/time-entries";
 import { dateLocale } from "../../lib/date-locale";
 import { useFinanceReadiness } from "../../domains/company/finance-readiness";
-import { floorToMinute, formatHoursValue } from "../../lib/hour-chart";
+import { hoursText } from "../../domains/time/performance/hours-text";
 import { useAuthStore } from "../../stores/auth-store";
 import { CategoriesPanel, DistributionPanel, MetricsPanel } from "./summary-panels";
 import { Panel } from "./panel";
 
 const THIS_PERIOD = { day: "periodLabelToday", week: "periodLabelThisWeek", month: "periodLabelThisMonth", year: "periodLabelThisYear" } as const;
 const BREAKDOWN_TITLE = { day: "hourlyBreakdown", week: "dailyBreakdown", month: "dailyBreakdown", year: "monthlyBreakdown" } as const;
-
-const hoursText = (seconds: number) => formatHoursValue(floorToMinute(seconds / 3600));
 
 export function PerformancePage() {
   const { t } = useTranslation("performance");

@@ -8,13 +8,12 @@ import { STATE_COLORS } from "../../domains/time/performance/chart-style";
 import { SUMMARY_STATES, type PerformanceSummary, type SummaryState } from "../../domains/time/performance/performance-summary";
 import type { PerformancePeriod } from "../../domains/time/performance/performance-period";
 import { floorToMinute, formatHoursValue } from "../../lib/hour-chart";
+import { hoursText } from "../../domains/time/performance/hours-text";
 import { activeHourText, rating, shares } from "./metrics";
 import { Panel } from "./panel";
 
 const secondsOf = (s: PerformanceSummary, state: SummaryState) =>
   ({ productive: s.productiveSeconds, idle: s.idleSeconds, break: s.breakSeconds, overtime: s.overtimeSeconds })[state];
-
-const hoursText = (seconds: number) => formatHoursValue(floorToMinute(seconds / 3600));
 
 export function DistributionPanel({ summary }: { summary: PerformanceSummary }) {
   const { t } = useTranslation("performance");

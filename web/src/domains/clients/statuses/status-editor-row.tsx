@@ -1,14 +1,11 @@
 // The inline editor of one client status, or of a new one under the table:
 // colour and name. Enter saves a non-blank name, Escape cancels; while a
 // save runs the button spins and a second press sends nothing.
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { WorkStatus } from "../../../api/records/work";
 import { DEFAULT_ACCENT_COLOR } from "../../../lib/palette";
-import { field } from "../../../ui/design/recipes";
-import { useEscapeLayer } from "../../../ui/layers/use-escape-layer";
-import { ColorPicker } from "../../../ui/pickers/color-picker";
+import { ColorNameEditorRow } from "../../../ui/blocks/color-name-editor-row";
 import { EditorActions } from "./editor-actions";
 
 export type StatusEditorRowProps = {
@@ -21,40 +18,20 @@ export type StatusEditorRowProps = {
 
 export function StatusEditorRow({ initial, onSave, onCancel, saving, colSpan = 4 }: StatusEditorRowProps) {
   const { t } = useTranslation(["clients", "common"]);
-  const [name, setName] = useState(initial?.name ?? "");
-  const [color, setColor] = useState(initial?.color ?? DEFAULT_ACCENT_COLOR);
-  useEscapeLayer(true, onCancel);
-  const trimmed = name.trim();
-  const canSave = trimmed !== "" && !saving;
-  const save = () => {
-    if (canSave) onSave(trimmed, color);
-  };
   return (
-    <tr className="border-b border-border bg-muted/30">
-      <td colSpan={colSpan} className="px-3 py-3">
-        <div className="flex flex-wrap items-start gap-3">
-          <div className="w-[120px] shrink-0">
-            <ColorPicker value={color} onChange={setColor} size={20} disabled={saving} />
-          </div>
-          <div className="flex min-w-[12rem] flex-1 flex-col gap-2">
-            <input
-              autoFocus
-              type="text"
-              value={name}
-              aria-label={t("clientStatuses.statusColHeader")}
-              placeholder={t("clientStatuses.statusNamePlaceholder")}
-              className={field}
-              onChange={(e) => setName(e.target.value)}
-              onKeyDown={(e) => {
-                if (e.key !== "Enter") return;
-                e.preventDefault();
-                save();
-              }}
-            />
-            <EditorActions onCancel={onCancel} onSave={save} canSave={canSave} saving={saving} saveLabel={t("clientStatuses.saveLabel")} />
-          </div>
-        </div>
-      </td>
-    </tr>
+    <ColorNameEditorRow
+      colSpan={colSpan}
+      initialName={initial?.name ?? ""}
+      initialColor={initial?.color ?? DEFAULT_ACCENT_COLOR}
+      busy={saving}
+      nameLabel={t("clientStatuses.statusColHeader")}
+      namePlaceholder={t("clientStatuses.statusNamePlaceholder")}
+      onSubmit={onSave}
+      onCancel={onCancel}
+    >
+      {({ submit, canSubmit }) => (
+        <EditorActions onCancel={onCancel} onSave={submit} canSave={canSubmit} saving={saving} saveLabel={t("clientStatuses.saveLabel")} />
+      )}
+    </ColorNameEditorRow>
   );
 }

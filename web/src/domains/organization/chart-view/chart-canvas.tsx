@@ -6,7 +6,7 @@
 // in the next frames (use-mounted-nodes.ts). The canvas is not asked to fit
 // the chart itself: it would fit the boxes it holds so far.
 import { Background, BackgroundVariant, MiniMap, ReactFlow, useStoreApi, type Node, type NodeMouseHandler, type Viewport } from "@xyflow/react";
-import { useLayoutEffect, useMemo, useRef, useState } from "react";
+import { memo, useLayoutEffect, useMemo, useRef, useState } from "react";
 
 import type { OrgChartLayout } from "../chart/types";
 import type { Arrow } from "./chart-arrows";
@@ -14,6 +14,7 @@ import { fittedViewport, ZOOM_RANGE, type CanvasSize } from "./chart-viewport";
 import { keepGivenSizes } from "./given-sizes";
 import { minimapColourOf } from "./minimap-colours";
 import { ORG_NODE_TYPES } from "./node-types";
+import { useQuietFades } from "./quiet-fades";
 import { ChartEdges } from "./tree-fork-edge";
 import { useMountedNodes } from "./use-mounted-nodes";
 
@@ -30,11 +31,15 @@ export type ChartCanvasProps = {
   onPaneClick: () => void;
 };
 
-export function ChartCanvas({ layout, nodes, arrows, highlighted, departmentColours, theme, ...handlers }: ChartCanvasProps) {
+// Memoised: a search or a choice changes none of the canvas's own inputs
+// (the cards' looks reach the cards by themselves), and drawing the canvas
+// again would walk every node of the chart for nothing.
+export const ChartCanvas = memo(function ChartCanvas({ layout, nodes, arrows, highlighted, departmentColours, theme, ...handlers }: ChartCanvasProps) {
   const frame = useRef<HTMLDivElement>(null);
   // Read once, when the canvas first shows; later fits are the canvas's own.
   const [firstView, setFirstView] = useState<{ viewport: Viewport; size: CanvasSize } | null>(null);
   const store = useStoreApi();
+  useQuietFades(frame);
   useLayoutEffect(() => {
     const box = frame.current;
     if (!box || firstView) return;
@@ -49,7 +54,7 @@ export function ChartCanvas({ layout, nodes, arrows, highlighted, departmentColo
       {firstView ? <Canvas {...{ nodes: shown, arrows, highlighted, theme, minimapColour, firstViewport: firstView.viewport, handlers }} /> : null}
     </div>
   );
-}
+});
 
 type CanvasProps = Pick<ChartCanvasProps, "nodes" | "arrows" | "highlighted" | "theme"> & {
   minimapColour: (node: Node) => string;

@@ -9,16 +9,23 @@ export type ReportsToLabelsProps = { edgeIds: readonly string[]; container: RefO
 
 type Chip = { id: string; x: number; y: number };
 
-const transformOf = (s: { transform: [number, number, number] }) => s.transform;
+type Transform = [number, number, number];
+
+const transformOf = (s: { transform: Transform }) => s.transform;
+// With no chips to place, the labels follow no move of the view: each frame
+// of a glide would otherwise draw them, and place nothing, twice.
+const STILL: Transform = [0, 0, 1];
+const stillTransform = () => STILL;
+const NO_CHIPS: Chip[] = [];
 
 export function ReportsToLabels({ edgeIds, container }: ReportsToLabelsProps) {
   const { t } = useTranslation("organization");
-  const [x, y, zoom] = useStore(transformOf);
-  const [chips, setChips] = useState<Chip[]>([]);
+  const [x, y, zoom] = useStore(edgeIds.length > 0 ? transformOf : stillTransform);
+  const [chips, setChips] = useState<Chip[]>(NO_CHIPS);
   useLayoutEffect(() => {
     const root = container.current;
     if (!root || edgeIds.length === 0) {
-      setChips([]);
+      setChips(NO_CHIPS);
       return;
     }
     const out: Chip[] = [];

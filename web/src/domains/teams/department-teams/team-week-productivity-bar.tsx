@@ -6,11 +6,10 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { useTeamActivitySummary } from "../../../api/resources/time/time-entries";
-import { cn } from "../../../lib/cn";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { localToday } from "../../people/add-member/add-member-rules";
 import type { State } from "../../people/team-figures/performance-figures";
-import { TONE_CLASSES } from "../../people/team-figures/state-colours";
+import { NoTimeStateBar, ShareFigure } from "../../people/team-figures/state-bar-parts";
 import { formatHoursRounded, weekActivity } from "./week-activity";
 
 // The theme's state colours, with the stated ones where a theme has none.
@@ -30,12 +29,7 @@ export function TeamWeekProductivityBar({ teamId }: TeamWeekProductivityBarProps
   const summary = useTeamActivitySummary(teamId, day, "week");
   const week = weekActivity(summary.data);
   if (!week) {
-    return (
-      <div className="flex min-w-[140px] items-center gap-2" data-testid="team-week-bar">
-        <div className="h-2 flex-1 rounded-full bg-muted" />
-        <span className="w-10 text-right text-xs tabular-nums text-muted-foreground">--</span>
-      </div>
-    );
+    return <NoTimeStateBar className="min-w-[140px]" data-testid="team-week-bar" />;
   }
   // The list floats above the page, so the table's own scrolling cannot cut it.
   const list = (
@@ -59,7 +53,7 @@ export function TeamWeekProductivityBar({ teamId }: TeamWeekProductivityBarProps
           ))}
         </div>
       </Tooltip>
-      <span className={cn("w-10 text-right text-xs font-medium tabular-nums", TONE_CLASSES[week.tone])}>{`${week.share}%`}</span>
+      <ShareFigure share={week.share} tone={week.tone} />
     </div>
   );
 }

@@ -8,7 +8,7 @@ import { useTranslation } from "react-i18next";
 
 import { usePerformanceSummary, useTeamPerformanceSummary } from "../../../api/resources/time/time-entries";
 import { dateLocale } from "../../../lib/date-locale";
-import { floorToMinute, formatHoursValue } from "../../../lib/hour-chart";
+import { hoursText } from "./hours-text";
 import { EmptyState } from "../../../ui/blocks/empty-state";
 import { LoadingState } from "../../../ui/blocks/loading-state";
 import { buttonSecondary } from "../../../ui/design/recipes";
@@ -32,8 +32,6 @@ export type MemberPerformanceDialogProps = {
   teamId?: string | null;
   entityLabel?: string;
 };
-
-const hoursText = (seconds: number) => formatHoursValue(floorToMinute(seconds / 3600));
 
 export function MemberPerformanceDialog(props: MemberPerformanceDialogProps) {
   if (!props.open) return null;
