@@ -86,6 +86,35 @@ function logSince(file, offset) {
 // The dashboard's X window: titled by the window until its page names it.
 const DASHBOARD_TITLES = "(Corvane Dashboard|.+ · Corvane)";
 
+// The private memory a process has written to (smaps_rollup), in MB.
+function privateDirtyMb(pid) {
+  const m = /^Private_Dirty:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"));
+  return m ? Number(m[1]) / 1024 : NaN;
+}
+
+// What a closed dashboard may leave in the bar's web process, past what the
+// bar held alone before it opened.
+const LEFT_BY_A_CLOSED_DASHBOARD_MB = 15;
+// The web process's memory pressure handler looks every 30 s
+// (native/platform/linux/web_context.cpp): two of its polls and the time to act.
+const GIVEN_BACK_WITHIN_MS = 75000;
+const SIDEBAR_ITEMS = "nav section li button";
+
+// Opens the sidebar's pages in turn in the window the driver is switched
+// to, each until it is the current page and its main view has drawn something.
+async function visitSidebarPages(driver, waitFor) {
+  const count = await waitFor("the sidebar", () =>
+    driver.execute(`return document.querySelectorAll("${SIDEBAR_ITEMS}").length || null;`), 60000);
+  for (let i = 0; i < count; i++) {
+    await driver.execute(`document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]].click();`, [i]);
+    await waitFor(`sidebar page ${i + 1}`, () => driver.execute(`
+      const item = document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]];
+      const main = document.querySelector("main");
+      return item?.getAttribute("aria-current") === "page" && !!main && main.innerText.trim() !== "";`, [i]), 30000);
+  }
+  return count;
+}
+
 // Where the bar's counter sits in its window (the bar's layout is fixed).
 const COUNTER_CROP = "84x24+122+8";
 
@@ -99,6 +128,39 @@ function colours(file, xWindowByTitle) {
 // While signed in, with the bar up: the dashboard joins the bar's web
 // process, and once it is closed the bar keeps counting.
 export async function sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, out }) {
+  // A closed page's heap is freed by the engine's own collections, but only
+  // the pressure handler's strict step gives the freed memory back: once its
+  // threshold sat above what a closed dashboard leaves, that memory was kept
+  // or not by chance, and each round of pages could add to it.
+  await check("the dashboard, closed after its sidebar pages, gives its memory back to the bar's web process", async () => {
+    const [web] = webProcesses(binary);
+    const alone = privateDirtyMb(web);
+    const bar = await driver.call("GET", driver.s("/window"));
+    const known = new Set(await driver.call("GET", driver.s("/window/handles")));
+    await answer(driver, "plugin:webview|create_webview_window", DASHBOARD, "created");
+    const dashboard = await waitFor("the dashboard's handle", async () =>
+      (await driver.call("GET", driver.s("/window/handles"))).find((h) => !known.has(h)), 30000);
+    let pages = 0;
+    let open = 0;
+    try {
+      await driver.call("POST", driver.s("/window"), { handle: dashboard });
+      pages = await visitSidebarPages(driver, waitFor);
+      open = privateDirtyMb(web);
+    } finally {
+      await driver.call("POST", driver.s("/window"), { handle: bar });
+    }
+    await answer(driver, "plugin:window|close", { label: "dashboard" });
+    await waitFor("the dashboard to go", () => !xWindowByTitle(DASHBOARD_TITLES), 10000);
+    let now = open;
+    await waitFor("the closed dashboard's memory given back", () => {
+      now = privateDirtyMb(web);
+      return now <= alone + LEFT_BY_A_CLOSED_DASHBOARD_MB;
+    }, GIVEN_BACK_WITHIN_MS, 1000).catch((error) => {
+      throw new Error(`${error.message}: ${now.toFixed(0)} MB, ${alone.toFixed(0)} MB with the bar alone`);
+    });
+    console.log(`     ${pages} pages: ${alone.toFixed(0)} MB with the bar alone, ${open.toFixed(0)} MB with the dashboard, ${now.toFixed(0)} MB once closed`);
+  });
+
   await check("the dashboard opens in the bar's web process and, closed, leaves the bar counting", async () => {
     const before = webProcesses(binary);
     expectEqual(before.length, 1, "web processes with the bar alone");

@@ -8,6 +8,8 @@
 #include <optional>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "common/log.h"
 #include "lib/app_shutdown.h"
 #include "lib/core_services.h"
@@ -142,12 +144,6 @@ int run(int argc, char** argv, SetupHook setup) {
   services.web_views = &window_services;
   shell.attach_window_handles(
       [&window_services](const std::string& label) { return window_services.native_handle(label); });
-  windows.set_event_listener(
-      [&services, &ui_plugins, &window_services](const std::string& label, WindowEvent event) {
-        handle_window_event(services.armed_webviews, services.topmost, label, event);
-        window_services.on_window_event(label, event);
-        ui_plugins.on_window_event(label, event);
-      });
   // The credential store's commands are the program's own, answered before the dispatcher's table.
   BridgeTransport transport(
       windows, context->capabilities, plugins,
@@ -170,6 +166,18 @@ int run(int argc, char** argv, SetupHook setup) {
       },
       &launch_default_for_uri, [launch_args] { return exec_self(launch_args); },
       make_private_temp_dir(context->config.identifier)});
+  // A window's end is told to the windows left ("destroyed" {label}), so a
+  // page that waits for another window to go hears it instead of polling the
+  // list of windows.
+  windows.set_event_listener(
+      [&services, &ui_plugins, &window_services, &transport](const std::string& label, WindowEvent event) {
+        handle_window_event(services.armed_webviews, services.topmost, label, event);
+        window_services.on_window_event(label, event);
+        ui_plugins.on_window_event(label, event);
+        if (event == WindowEvent::kDestroyed) {
+          transport.emit("destroyed", nlohmann::json{{"label", label}}.dump(), std::nullopt);
+        }
+      });
   windows.set_message_handler([&transport](const std::string& label, WebKitWebView* view, std::string_view text) {
     transport.on_script_message(label, view, text);
   });

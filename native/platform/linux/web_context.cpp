@@ -6,17 +6,21 @@ namespace corvane {
 namespace {
 
 // The web process's memory pressure handler, which on its own would act only
-// near the machine's whole memory. Checked every 30 s (the engine's own
-// pace): past 0.33 of 256 MB of the process's own memory, about 85 MB, the
-// engine's caches are trimmed; past 0.45, about 115 MB, the JavaScript heap
-// is collected, compiled code dropped and freed memory given back. The bar
-// alone stays under both, at some 65 MB; a dashboard closed after a round of
-// its pages leaves 125 MB or more that nothing else would collect while only
-// the bar runs, and the heap collection gives it back. While the dashboard
-// itself holds that much, it pays one such collection a poll. Never killed.
+// near the machine's whole memory. It reads the process's anonymous private
+// memory (the heap and the stacks; not what the libraries' files hold, some
+// 14 MB more in smaps' Private_Dirty) every 30 s, the engine's own pace:
+// past 0.22 of 256 MB, about 56 MB, the engine's caches are trimmed; past
+// 0.25, about 64 MB, the JavaScript heap is collected, compiled code dropped
+// and freed memory given back. Only that last step gives memory back to the
+// system: the engine's own collections free the heap of a closed page but
+// keep the memory it took. The bar alone reads some 45 to 55 MB, under both.
+// A dashboard closed after a round of its pages leaves 74 MB or more, so the
+// strict step sits below that: what lands between the two steps is only
+// trimmed and kept, round after round. While the dashboard itself is open it
+// pays one such collection a poll. Never killed.
 constexpr guint kWebMemoryLimitMb = 256;
-constexpr double kWebConservativeThreshold = 0.33;
-constexpr double kWebStrictThreshold = 0.45;
+constexpr double kWebConservativeThreshold = 0.22;
+constexpr double kWebStrictThreshold = 0.25;
 constexpr double kWebPollSeconds = 30;
 
 WebKitMemoryPressureSettings* web_process_memory_settings() {

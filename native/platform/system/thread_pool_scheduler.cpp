@@ -1,5 +1,7 @@
 #include "platform/system/thread_pool_scheduler.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -8,8 +10,17 @@ namespace corvane {
 ThreadPoolScheduler::ThreadPoolScheduler(std::size_t workers) {
   workers = std::max<std::size_t>(workers, 1);
   workers_.reserve(workers);
-  for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
-  timer_thread_ = std::thread([this] { watch_timers(); });
+  // Named, so that a count of wake-ups by thread tells them from the UI thread.
+  for (std::size_t i = 0; i < workers; ++i) {
+    workers_.emplace_back([this] {
+      pthread_setname_np(pthread_self(), "corvane-worker");
+      work();
+    });
+  }
+  timer_thread_ = std::thread([this] {
+    pthread_setname_np(pthread_self(), "corvane-timers");
+    watch_timers();
+  });
 }
 
 ThreadPoolScheduler::~ThreadPoolScheduler() {
@@ -35,13 +46,16 @@ void ThreadPoolScheduler::post(Task task) {
 void ThreadPoolScheduler::post_after(int64_t delay_ms, Task task) {
   const TimePoint due =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(delay_ms, 0));
+  bool earliest = false;
   {
     std::lock_guard<std::mutex> guard(mu_);
     if (stopping_ || closed_) return;
+    earliest = timers_.empty() || due < timers_.top().due;
     timers_.push(Timer{due, next_seq_++, std::move(task)});
   }
-  // The new timer may be due before the one the timer thread waits for.
-  timer_cv_.notify_one();
+  // The timer thread is woken only when the new timer is due before the one
+  // it waits for; a later one is seen when that one comes due.
+  if (earliest) timer_cv_.notify_one();
 }
 
 void ThreadPoolScheduler::close() {
@@ -106,7 +120,10 @@ void ThreadPoolScheduler::watch_timers() {
     Task task = std::move(const_cast<Timer&>(timers_.top()).task);
     timers_.pop();
     ready_.push_back(std::move(task));
+    // Out of the lock, so that the worker woken does not at once wait for it.
+    guard.unlock();
     work_cv_.notify_one();
+    guard.lock();
   }
 }
 

@@ -30,6 +30,31 @@ TEST(ThreadPoolScheduler, RunsPostedTasksAndDueTimersOnWorkers) {
   EXPECT_FALSE(ran_on_caller.load());
 }
 
+// The timer thread is woken only for a timer due before the one it waits
+// for: one due sooner still runs at once, and later ones run in due order.
+TEST(ThreadPoolScheduler, TimersRunInDueOrderWhicheverWasPostedFirst) {
+  ThreadPoolScheduler scheduler(1);
+  std::mutex mu;
+  std::vector<int> order;
+  std::latch first(1);
+  std::latch rest(2);
+  auto note = [&](int n, std::latch& done) {
+    return [&, n] {
+      std::lock_guard<std::mutex> guard(mu);
+      order.push_back(n);
+      done.count_down();
+    };
+  };
+  scheduler.post_after(3'600'000, note(0, first));
+  scheduler.post_after(0, note(1, first));
+  first.wait();
+  scheduler.post_after(100, note(2, rest));
+  scheduler.post_after(200, note(3, rest));
+  rest.wait();
+  std::lock_guard<std::mutex> guard(mu);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
 TEST(ThreadPoolScheduler, DestructionDropsTimersNotYetDue) {
   std::atomic<bool> ran{false};
   {

@@ -3,6 +3,8 @@
 // at each call so a language switch applies at once.
 import i18next from "i18next";
 
+import { numericOr } from "./finite-number";
+
 const UNIT_FALLBACK = { hoursAbbrev: "h", minutesAbbrev: "m", daysAbbrev: "d", yearsAbbrev: "y" } as const;
 
 type UnitKey = keyof typeof UNIT_FALLBACK;
@@ -12,13 +14,8 @@ function unit(key: UnitKey): string {
   return text && text !== key && text !== `common:${key}` ? text : UNIT_FALLBACK[key];
 }
 
-function finiteOrZero(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-}
-
 export function roundTo(value: number | string, n = 2): number {
-  const x = finiteOrZero(value);
+  const x = numericOr(value);
   const factor = 10 ** n;
   const rounded = Math.round((x + Math.sign(x) * Number.EPSILON) * factor) / factor;
   return rounded === 0 ? 0 : rounded;
@@ -43,8 +40,8 @@ export function formatYears(value: number | string): string {
 }
 
 export function formatHoursMinutes(hours: number, minutes: number): string {
-  let h = Math.trunc(finiteOrZero(hours));
-  let m = Math.round(finiteOrZero(minutes));
+  let h = Math.trunc(numericOr(hours));
+  let m = Math.round(numericOr(minutes));
   if (m >= 60) {
     h += Math.floor(m / 60);
     m %= 60;
@@ -58,7 +55,7 @@ export function formatHoursMinutes(hours: number, minutes: number): string {
 export type FormatDurationOptions = { zeroUnit?: "h" | "m" };
 
 export function formatDuration(decimalHours: number | string, options: FormatDurationOptions = {}): string {
-  const x = finiteOrZero(decimalHours);
+  const x = numericOr(decimalHours);
   const totalMinutes = Math.round(Math.abs(x) * 60);
   if (totalMinutes === 0) return options.zeroUnit === "m" ? `0${unit("minutesAbbrev")}` : `0${unit("hoursAbbrev")}`;
   const sign = x < 0 ? "-" : "";
@@ -84,5 +81,5 @@ export function formatYearsMonths(years: number, months: number): string {
 export function formatTenthHours(value: number): string {
   const language = i18next.isInitialized && i18next.language?.startsWith("bg") ? "bg-BG" : "en-US";
   const digits = new Intl.NumberFormat(language, { minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false });
-  return `${digits.format(finiteOrZero(value))}${unit("hoursAbbrev")}`;
+  return `${digits.format(numericOr(value))}${unit("hoursAbbrev")}`;
 }

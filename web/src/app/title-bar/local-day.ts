@@ -1,12 +1,9 @@
 // Calendar days as the title bar compares them: the machine's local date as
 // "YYYY-MM-DD" text, and the day a service date falls on. A date-only text is
 // a calendar day as it stands; a full timestamp falls on its local date.
+import { localDayText } from "../../lib/local-day";
 
-const pad = (n: number) => String(n).padStart(2, "0");
-
-export function localDateText(d: Date): string {
-  return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}`;
-}
+export const localDateText = localDayText;
 
 const DATE_ONLY = /^\d{4}-\d{2}-\d{2}$/;
 

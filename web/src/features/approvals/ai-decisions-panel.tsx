@@ -47,6 +47,12 @@ function Entry({ children, actions }: { children: ReactNode; actions: ReactNode 
 
 const box = "rounded-md border border-border bg-card";
 
+// A section's entries in one box, or the line that says there are none.
+function EntryBox({ none, children }: { none?: string | null; children: ReactNode }) {
+  if (none) return <p className={cn(box, "px-3 py-4 text-center text-sm text-muted-foreground")}>{none}</p>;
+  return <ul className={box}>{children}</ul>;
+}
+
 export function AiDecisionsPanel({ holdsOnly = false }: { holdsOnly?: boolean }) {
   const { t } = useTranslation(["approvals", "team"]);
   const nameOf = useEmployeeNameLookup();
@@ -101,88 +107,80 @@ export function AiDecisionsPanel({ holdsOnly = false }: { holdsOnly?: boolean })
     <div className="space-y-6">
       {!holdsOnly ? (
         <Section title={t("aiDecisionsOpenTitle")} help={t("aiDecisionsOpenHelp")}>
-          {open.length === 0 ? (
-            <p className={cn(box, "px-3 py-4 text-center text-sm text-muted-foreground")}>{t("aiDecisionsOpenNone")}</p>
-          ) : (
-            <ul className={box}>
-              {open.map((request) => (
-                <Entry
-                  key={requestIdOf(request)}
-                  actions={
-                    <>
-                      {viewButton(request)}
-                      <button type="button" className={buttonSecondary} disabled={takeOver.isPending} onClick={() => void takeOverOne(requestIdOf(request))}>
-                        <Hand aria-hidden="true" className="h-4 w-4" />
-                        {t("aiTakeOverBtn")}
-                      </button>
-                    </>
-                  }
-                >
-                  <div className="truncate font-medium">{request.label}</div>
-                  <div className="text-xs text-muted-foreground">
-                    {t("aiDecisionsOpenMeta", {
-                      requester: nameOf(request.requester_id),
-                      decider: nameOf(request.approver_id),
-                      date: formatDateTime(request.ai_route?.due_at ?? null),
-                    })}
-                  </div>
-                </Entry>
-              ))}
-            </ul>
-          )}
+          <EntryBox none={open.length === 0 ? t("aiDecisionsOpenNone") : null}>
+            {open.map((request) => (
+              <Entry
+                key={requestIdOf(request)}
+                actions={
+                  <>
+                    {viewButton(request)}
+                    <button type="button" className={buttonSecondary} disabled={takeOver.isPending} onClick={() => void takeOverOne(requestIdOf(request))}>
+                      <Hand aria-hidden="true" className="h-4 w-4" />
+                      {t("aiTakeOverBtn")}
+                    </button>
+                  </>
+                }
+              >
+                <div className="truncate font-medium">{request.label}</div>
+                <div className="text-xs text-muted-foreground">
+                  {t("aiDecisionsOpenMeta", {
+                    requester: nameOf(request.requester_id),
+                    decider: nameOf(request.approver_id),
+                    date: formatDateTime(request.ai_route?.due_at ?? null),
+                  })}
+                </div>
+              </Entry>
+            ))}
+          </EntryBox>
         </Section>
       ) : null}
       {!holdsOnly ? (
         <Section title={t("aiDecisionsDecidedTitle")} help={t("aiDecisionsDecidedHelp")}>
-          {decided.length === 0 ? (
-            <p className={cn(box, "px-3 py-4 text-center text-sm text-muted-foreground")}>{t("aiDecisionsDecidedNone")}</p>
-          ) : (
-            <ul className={box}>
-              {decided.map((request) => (
-                <Entry
-                  key={requestIdOf(request)}
-                  actions={
-                    <>
-                      {viewButton(request)}
-                      {request.undone_at ? (
-                        <span className="rounded-md bg-amber/15 px-2 py-0.5 text-xs font-semibold text-amber">{t("aiUndoneBadge")}</span>
-                      ) : isUndoable(request, now) ? (
-                        <button type="button" className={cn(buttonSecondary, "text-destructive")} onClick={() => setUndoing(request)}>
-                          <Undo2 aria-hidden="true" className="h-4 w-4" />
-                          {t("aiUndoBtn")}
-                        </button>
-                      ) : null}
-                    </>
-                  }
-                >
-                  <div className="flex flex-wrap items-center gap-1.5">
-                    <span className="truncate font-medium">{request.label}</span>
-                    {request.status === "approved" ? (
-                      <span className="rounded-full bg-primary/15 px-2 py-0.5 text-[11px] font-semibold text-primary">{t("statusApproved")}</span>
-                    ) : (
-                      <span className="rounded-full bg-muted px-2 py-0.5 text-[11px] font-semibold text-muted-foreground">{t("statusRejected")}</span>
-                    )}
-                    {request.action === "repo_merge" && request.ai_confident ? (
-                      <span className="rounded-full bg-primary/15 px-2 py-0.5 text-[11px] font-semibold text-primary">{t("aiConfident")}</span>
+          <EntryBox none={decided.length === 0 ? t("aiDecisionsDecidedNone") : null}>
+            {decided.map((request) => (
+              <Entry
+                key={requestIdOf(request)}
+                actions={
+                  <>
+                    {viewButton(request)}
+                    {request.undone_at ? (
+                      <span className="rounded-md bg-amber/15 px-2 py-0.5 text-xs font-semibold text-amber">{t("aiUndoneBadge")}</span>
+                    ) : isUndoable(request, now) ? (
+                      <button type="button" className={cn(buttonSecondary, "text-destructive")} onClick={() => setUndoing(request)}>
+                        <Undo2 aria-hidden="true" className="h-4 w-4" />
+                        {t("aiUndoBtn")}
+                      </button>
                     ) : null}
-                  </div>
-                  <div className="text-xs text-muted-foreground">
-                    {t(request.standing_grant_id ? "aiDecisionsStandingMeta" : "aiDecisionsDecidedMeta", {
-                      requester: nameOf(request.requester_id),
-                      decider: nameOf(request.approver_id),
-                      date: formatDateTime(request.decision_at),
-                    })}
-                  </div>
-                  {request.decision_comment ? <p className="line-clamp-2 text-xs">{request.decision_comment}</p> : null}
-                </Entry>
-              ))}
-            </ul>
-          )}
+                  </>
+                }
+              >
+                <div className="flex flex-wrap items-center gap-1.5">
+                  <span className="truncate font-medium">{request.label}</span>
+                  {request.status === "approved" ? (
+                    <span className="rounded-full bg-primary/15 px-2 py-0.5 text-[11px] font-semibold text-primary">{t("statusApproved")}</span>
+                  ) : (
+                    <span className="rounded-full bg-muted px-2 py-0.5 text-[11px] font-semibold text-muted-foreground">{t("statusRejected")}</span>
+                  )}
+                  {request.action === "repo_merge" && request.ai_confident ? (
+                    <span className="rounded-full bg-primary/15 px-2 py-0.5 text-[11px] font-semibold text-primary">{t("aiConfident")}</span>
+                  ) : null}
+                </div>
+                <div className="text-xs text-muted-foreground">
+                  {t(request.standing_grant_id ? "aiDecisionsStandingMeta" : "aiDecisionsDecidedMeta", {
+                    requester: nameOf(request.requester_id),
+                    decider: nameOf(request.approver_id),
+                    date: formatDateTime(request.decision_at),
+                  })}
+                </div>
+                {request.decision_comment ? <p className="line-clamp-2 text-xs">{request.decision_comment}</p> : null}
+              </Entry>
+            ))}
+          </EntryBox>
         </Section>
       ) : null}
       {holds.length > 0 ? (
         <Section title={t("aiHoldsTitle")} help={t("aiHoldsHelp")}>
-          <ul className={box}>
+          <EntryBox>
             {holds.map((hold, index) => (
               <Entry
                 key={String(hold.id ?? hold._id ?? index)}
@@ -205,7 +203,7 @@ export function AiDecisionsPanel({ holdsOnly = false }: { holdsOnly?: boolean })
                 {hold.comment ? <p className="line-clamp-2 text-xs text-muted-foreground">{hold.comment}</p> : null}
               </Entry>
             ))}
-          </ul>
+          </EntryBox>
         </Section>
       ) : null}
       <ApprovalRequestDialog

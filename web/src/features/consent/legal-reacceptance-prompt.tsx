@@ -2,7 +2,7 @@
 // accepted them. The user reviews what changed and accepts again, or signs
 // out (which the timer window carries out). The accepted status replaces the
 // cached one, and that ends the prompt.
-import { useState, type ReactNode } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { TermsStatus } from "../../api/records/replies";
@@ -11,18 +11,10 @@ import { buttonPrimary, buttonSecondary } from "../../ui/design/recipes";
 import { Modal } from "../../ui/dialogs/modal";
 import { TermsChangesList } from "../../domains/legal/terms-changes-list";
 import { errorMessage } from "../../api/api-error";
-import { openLegalDocument } from "../../domains/legal/legal-site";
+import { LegalDocLink } from "../../domains/legal/legal-doc-link";
 import { termsChanges } from "../../domains/legal/terms-changes";
 import { askTimerWindowToSignOut } from "../../windows/window-event-listeners";
 import { toast } from "../../ui/toast/toast-store";
-
-function DocLink({ slug, children }: { slug: string; children: ReactNode }) {
-  return (
-    <button type="button" className="text-primary underline" onClick={() => openLegalDocument(slug)}>
-      {children}
-    </button>
-  );
-}
 
 export function LegalReacceptancePrompt({ status }: { status: TermsStatus }) {
   const { t } = useTranslation("legal");
@@ -69,14 +61,14 @@ export function LegalReacceptancePrompt({ status }: { status: TermsStatus }) {
         <label className="flex items-start gap-2">
           <input type="checkbox" className="mt-1" checked={tos} onChange={(e) => setTos(e.target.checked)} />
           <span>
-            {t("reaccept.tosBefore")} <DocLink slug="terms">{t("reaccept.tosLink")}</DocLink> {t("reaccept.tosMiddle")}{" "}
-            <DocLink slug="privacy">{t("reaccept.privacyLink")}</DocLink>
+            {t("reaccept.tosBefore")} <LegalDocLink slug="terms">{t("reaccept.tosLink")}</LegalDocLink> {t("reaccept.tosMiddle")}{" "}
+            <LegalDocLink slug="privacy">{t("reaccept.privacyLink")}</LegalDocLink>
           </span>
         </label>
         <label className="flex items-start gap-2">
           <input type="checkbox" className="mt-1" checked={dpa} onChange={(e) => setDpa(e.target.checked)} />
           <span>
-            {t("reaccept.dpaBefore")} <DocLink slug="dpa">{t("reaccept.dpaLink")}</DocLink>
+            {t("reaccept.dpaBefore")} <LegalDocLink slug="dpa">{t("reaccept.dpaLink")}</LegalDocLink>
           </span>
         </label>
       </div>

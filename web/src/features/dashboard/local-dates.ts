@@ -1,11 +1,8 @@
 // Calendar dates of the machine's local calendar as the service writes them
 // (year-month-day), and the week from Monday to Sunday. Pure.
+import { localDayText } from "../../lib/local-day";
 
-const pad = (n: number) => String(n).padStart(2, "0");
-
-export function localDateKey(date: Date): string {
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
-}
+export const localDateKey = localDayText;
 
 export function addDays(date: Date, days: number): Date {
   return new Date(date.getFullYear(), date.getMonth(), date.getDate() + days);

@@ -20,6 +20,7 @@ import { useTeamPerformanceSummaries } from "../../domains/people/team-figures/u
 import { useStateLabels } from "../../domains/people/team-figures/use-state-labels";
 import { formatHours } from "../../lib/format-duration";
 import { LoadingState } from "../../ui/blocks/loading-state";
+import { PartialLoadAlert } from "../../ui/blocks/partial-load-alert";
 import { TeamPerformanceCards } from "./team-performance-cards";
 
 export type DepartmentPerformanceViewProps = {
@@ -53,12 +54,7 @@ export function DepartmentPerformanceView({ teams, members, teamPerformanceMap, 
   return (
     <div className="flex flex-col gap-4">
       {failedTeams > 0 ? (
-        <p role="alert" className="flex flex-wrap items-center gap-2 rounded-md border border-destructive/40 bg-destructive/10 px-3 py-2 text-sm text-destructive">
-          {t("activityLoadFailed")}
-          <button type="button" className="font-medium underline" onClick={() => onRetry?.()}>
-            {t("common:tryAgain")}
-          </button>
-        </p>
+        <PartialLoadAlert message={t("activityLoadFailed")} retryLabel={t("common:tryAgain")} onRetry={() => onRetry?.()} />
       ) : null}
       <KeyFigureCards
         figures={figures}

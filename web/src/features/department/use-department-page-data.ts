@@ -7,13 +7,11 @@ import { entityId } from "../../api/records/identity";
 import type { Department, Employee, Team } from "../../api/records/people";
 import type { Project, Task } from "../../api/records/work";
 import { useDepartment, useEmployees, useTeams } from "../../api/resources/people/organisation";
-import { listOf } from "../../api/resources/rest-resource";
+import { listWithIds } from "../../api/records/list-with-ids";
 import { useProjects } from "../../api/resources/work/projects";
 import { useTasks } from "../../api/resources/work/tasks";
 import { summaryDate, type TeamPeriod } from "../../domains/people/team-figures/team-period";
 import { useTeamActivitySummaries } from "../../domains/people/team-figures/use-team-summaries";
-
-const listed = <T extends { id?: unknown; _id?: unknown }>(reply: unknown): T[] => listOf<T>(reply).map((r) => ({ ...r, id: entityId(r) }));
 
 // A reply without `name` whose `data` has one is read as that `data`.
 function departmentName(reply: unknown): string {
@@ -28,10 +26,10 @@ export function useDepartmentPageData(departmentId: string, date: Date, period: 
   const projects = useProjects();
   const tasks = useTasks();
 
-  const teamList = useMemo(() => listed<Team>(teams.data), [teams.data]);
-  const memberList = useMemo(() => listed<Employee>(members.data), [members.data]);
-  const projectList = useMemo(() => listed<Project>(projects.data), [projects.data]);
-  const taskList = useMemo(() => listed<Task>(tasks.data), [tasks.data]);
+  const teamList = useMemo(() => listWithIds<Team>(teams.data), [teams.data]);
+  const memberList = useMemo(() => listWithIds<Employee>(members.data), [members.data]);
+  const projectList = useMemo(() => listWithIds<Project>(projects.data), [projects.data]);
+  const taskList = useMemo(() => listWithIds<Task>(tasks.data), [tasks.data]);
   const teamIds = useMemo(() => teamList.map(entityId), [teamList]);
   const activity = useTeamActivitySummaries(teamIds, summaryDate(date), period);
 

@@ -27,6 +27,7 @@ import { useTeamActivitySummaries, useTeamPerformanceSummaries } from "../../dom
 import { useStateLabels } from "../../domains/people/team-figures/use-state-labels";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
+import { PartialLoadAlert } from "../../ui/blocks/partial-load-alert";
 
 export type OrgPerformanceTabProps = {
   teams: readonly Team[];
@@ -75,12 +76,7 @@ export function OrgPerformanceTab({ teams, employees, period, selectedDate, onEx
   return (
     <div className="flex flex-col gap-4">
       {failed > 0 ? (
-        <p role="alert" className="flex flex-wrap items-center gap-2 rounded-md border border-destructive/40 bg-destructive/10 px-3 py-2 text-sm text-destructive">
-          {t("activityLoadFailed")}
-          <button type="button" className="font-medium underline" onClick={activity.retry}>
-            {t("common:tryAgain")}
-          </button>
-        </p>
+        <PartialLoadAlert message={t("activityLoadFailed")} retryLabel={t("common:tryAgain")} onRetry={activity.retry} />
       ) : null}
       <KeyFigureCards
         figures={figures}

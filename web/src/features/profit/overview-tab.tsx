@@ -6,12 +6,10 @@ import { useTranslation } from "react-i18next";
 import { formatMoney } from "../../lib/money-format";
 import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { formatProfitShort } from "./profit-format";
-import { COLORS } from "./profit-colors";
+import { COLORS, statTile } from "./profit-colors";
 import { LegendSwatch, MonthHighlightCard, ProfitPanel } from "./profit-widgets";
 import { ProfitLossBarChart } from "./profit-loss-bar-chart";
 import type { ProfitReportView } from "./profit-report";
-
-const tile = (color: string) => ({ iconColor: color, iconBg: `color-mix(in srgb, ${color} 14%, transparent)` });
 
 export function ProfitOverviewTab({ data }: { data: ProfitReportView }) {
   const { t } = useTranslation("profit");
@@ -20,10 +18,10 @@ export function ProfitOverviewTab({ data }: { data: ProfitReportView }) {
   return (
     <div className="flex flex-col gap-4">
       <StatGrid data-tour="profit-stats">
-        <StatCard title={t("netProfit")} value={money(data.totalProfit)} subtitle={data.periodLabel} icon={DollarSign} {...tile(data.totalProfit < 0 ? COLORS.costs : COLORS.revenue)} />
-        <StatCard title={t("revenue")} value={money(data.totalRevenue)} subtitle={t("totalEarned")} icon={TrendingUp} {...tile(COLORS.revenue)} />
-        <StatCard title={t("totalCosts")} value={money(data.totalCosts)} subtitle={t("allExpenses")} icon={TrendingDown} {...tile(COLORS.costs)} />
-        <StatCard title={t("profitMargin")} value={`${data.profitMargin}%`} subtitle={t("revenueToProfit")} icon={Percent} {...tile(COLORS.margin)} />
+        <StatCard title={t("netProfit")} value={money(data.totalProfit)} subtitle={data.periodLabel} icon={DollarSign} {...statTile(data.totalProfit < 0 ? COLORS.costs : COLORS.revenue)} />
+        <StatCard title={t("revenue")} value={money(data.totalRevenue)} subtitle={t("totalEarned")} icon={TrendingUp} {...statTile(COLORS.revenue)} />
+        <StatCard title={t("totalCosts")} value={money(data.totalCosts)} subtitle={t("allExpenses")} icon={TrendingDown} {...statTile(COLORS.costs)} />
+        <StatCard title={t("profitMargin")} value={`${data.profitMargin}%`} subtitle={t("revenueToProfit")} icon={Percent} {...statTile(COLORS.margin)} />
       </StatGrid>
       <ProfitPanel
         data-tour="profit-charts"

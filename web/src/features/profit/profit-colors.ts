@@ -37,6 +37,12 @@ export const TREND_STYLES: Readonly<Record<Trend, { color: string; labelKey: str
   stable: { color: "var(--color-slate)", labelKey: "stable", icon: BarChart3 },
 };
 
+// A colour's light wash behind an icon or a pill in that colour.
+export const wash = (color: string) => `color-mix(in srgb, ${color} 14%, transparent)`;
+
+// A stat card's icon in a colour on its wash.
+export const statTile = (color: string) => ({ iconColor: color, iconBg: wash(color) });
+
 // Amounts in the monospace face with tabular figures.
 export const figures = "font-mono tabular-nums";
 

@@ -6,6 +6,7 @@ import type { ReactNode } from "react";
 import { cn } from "../../lib/cn";
 import { Modal } from "../../ui/dialogs/modal";
 import { figures } from "./profit-colors";
+import { IconTile } from "./profit-widgets";
 
 export type ProfitDialogFrameProps = {
   icon: LucideIcon;
@@ -17,7 +18,7 @@ export type ProfitDialogFrameProps = {
   children: ReactNode;
 };
 
-export function ProfitDialogFrame({ icon: Icon, color, title, pill, subtitle, onClose, children }: ProfitDialogFrameProps) {
+export function ProfitDialogFrame({ icon, color, title, pill, subtitle, onClose, children }: ProfitDialogFrameProps) {
   return (
     <Modal
       open
@@ -27,13 +28,7 @@ export function ProfitDialogFrame({ icon: Icon, color, title, pill, subtitle, on
       className="max-h-[80vh]"
       header={
         <div className="flex min-w-0 items-center gap-3">
-          <span
-            aria-hidden="true"
-            className="inline-flex h-10 w-10 shrink-0 items-center justify-center rounded-md"
-            style={{ color, background: `color-mix(in srgb, ${color} 14%, transparent)` }}
-          >
-            <Icon className="h-5 w-5" />
-          </span>
+          <IconTile icon={icon} color={color} />
           <div className="min-w-0 flex-1">
             <div className="flex min-w-0 items-center gap-2">
               <h2 className="truncate text-lg font-semibold text-foreground">{title}</h2>

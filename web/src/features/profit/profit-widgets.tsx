@@ -1,12 +1,26 @@
-// Small widgets of the profit screens: the month highlight card, legend
-// swatches, a tinted pill, a section label and the titled panel.
+// Small widgets of the profit screens: the icon tile, the month highlight
+// card, legend swatches, a tinted pill, a section label and the titled panel.
 import type { LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
 
 import { cn } from "../../lib/cn";
 import { card } from "../../ui/design/recipes";
+import { wash } from "./profit-colors";
 
 const SUB_TONE = { positive: "text-productive", negative: "text-break", muted: "text-muted-foreground" } as const;
+
+// An icon in its colour on a square of that colour's wash; round on the cards.
+export function IconTile({ icon: Icon, color, round = false }: { icon: LucideIcon; color: string; round?: boolean }) {
+  return (
+    <span
+      aria-hidden="true"
+      className={cn("inline-flex h-10 w-10 shrink-0 items-center justify-center", round ? "rounded-full" : "rounded-md")}
+      style={{ color, background: wash(color) }}
+    >
+      <Icon className="h-5 w-5" />
+    </span>
+  );
+}
 
 export type MonthHighlightCardProps = {
   icon: LucideIcon;
@@ -17,16 +31,10 @@ export type MonthHighlightCardProps = {
   subTone: keyof typeof SUB_TONE;
 };
 
-export function MonthHighlightCard({ icon: Icon, color, label, value, sub, subTone }: MonthHighlightCardProps) {
+export function MonthHighlightCard({ icon, color, label, value, sub, subTone }: MonthHighlightCardProps) {
   return (
     <div className={cn(card, "flex min-w-0 items-center gap-3 p-4")}>
-      <span
-        aria-hidden="true"
-        className="inline-flex h-10 w-10 shrink-0 items-center justify-center rounded-full"
-        style={{ color, background: `color-mix(in srgb, ${color} 14%, transparent)` }}
-      >
-        <Icon className="h-5 w-5" />
-      </span>
+      <IconTile icon={icon} color={color} round />
       <div className="min-w-0 flex-1">
         <p className="text-xs text-muted-foreground">{label}</p>
         <p className="truncate text-lg font-bold text-foreground">{value}</p>
@@ -53,7 +61,7 @@ export function TintedPill({ color, children }: { color: string; children: React
   return (
     <span
       className="inline-flex shrink-0 items-center gap-1 rounded-full px-2 py-0.5 text-[11px] font-medium"
-      style={{ color, background: `color-mix(in srgb, ${color} 14%, transparent)` }}
+      style={{ color, background: wash(color) }}
     >
       {children}
     </span>

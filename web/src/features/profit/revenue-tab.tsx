@@ -9,13 +9,11 @@ import { focusRing } from "../../ui/design/recipes";
 import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { MonthlyStackedColumns } from "./monthly-stacked-columns";
 import { formatProfitShort } from "./profit-format";
-import { COLORS, figures, seriesColor } from "./profit-colors";
+import { COLORS, figures, seriesColor, statTile } from "./profit-colors";
 import { ProfitPanel } from "./profit-widgets";
 import type { ClientRevenue, ProfitReportView, RevenueSource } from "./profit-report";
 import { RevenueSourcesTable } from "./revenue-sources-table";
 import { revenueFigures } from "./revenue-figures";
-
-const tile = (color: string) => ({ iconColor: color, iconBg: `color-mix(in srgb, ${color} 14%, transparent)` });
 
 export type ProfitRevenueTabProps = {
   data: ProfitReportView;
@@ -30,9 +28,9 @@ export function ProfitRevenueTab({ data, onRevenueSourceClick, onClientClick }: 
   return (
     <div data-tour="profit-revenue-chart" className="flex flex-col gap-4">
       <StatGrid cols={3}>
-        <StatCard title={t("totalRevenue")} value={money(f.revenueTotal)} subtitle={data.periodLabel} icon={TrendingUp} {...tile(COLORS.revenue)} />
-        <StatCard title={t("activeClients")} value={String(data.revenueByClient.length)} subtitle={data.periodLabel} icon={Users} {...tile(COLORS.clients)} />
-        <StatCard title={t("topClientShare")} value={`${f.topShare}%`} subtitle={t("concentrationRisk")} icon={Target} {...tile(COLORS.margin)} />
+        <StatCard title={t("totalRevenue")} value={money(f.revenueTotal)} subtitle={data.periodLabel} icon={TrendingUp} {...statTile(COLORS.revenue)} />
+        <StatCard title={t("activeClients")} value={String(data.revenueByClient.length)} subtitle={data.periodLabel} icon={Users} {...statTile(COLORS.clients)} />
+        <StatCard title={t("topClientShare")} value={`${f.topShare}%`} subtitle={t("concentrationRisk")} icon={Target} {...statTile(COLORS.margin)} />
       </StatGrid>
       <div className="grid gap-4 @min-[900px]/page:grid-cols-[1.4fr_1fr]">
         <ProfitPanel title={t("revenueByClient")} aside={<span className="text-xs text-muted-foreground">{t("clientsCount", { count: f.ranked.length })}</span>}>

@@ -4,6 +4,7 @@ import { entityId } from "../../api/records/identity";
 import { proposalStatusName } from "../../domains/projects/proposal-pipeline";
 import type { RegisterProject, TaskCounts } from "./projects-register";
 import { budgetParts } from "./projects-register";
+import { finiteOrZero } from "../../lib/finite-number";
 
 export type SortKey =
   | "code"
@@ -32,7 +33,6 @@ export type CompareMaps = {
   teamStatusMap: ReadonlyMap<string, number>;
 };
 
-const num = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 const rankOf = (priority: unknown) => {
   if (priority === undefined || priority === null || priority === "") return PRIORITY_RANK.medium as number;
   return typeof priority === "string" && Object.hasOwn(PRIORITY_RANK, priority) ? (PRIORITY_RANK[priority] as number) : 0;
@@ -63,13 +63,13 @@ function valueOf(p: RegisterProject, key: SortKey, maps: CompareMaps): Value {
     case "priority":
       return rankOf(p.priority);
     case "progress":
-      return num(p.progress_percentage);
+      return finiteOrZero(p.progress_percentage);
     case "tasks":
       return maps.taskCountMap.get(id)?.total ?? 0;
     case "team":
       return maps.teamStatusMap.get(id) ?? 0;
     case "budget":
-      return num(budgetParts(p)?.overall?.estimated_cost);
+      return finiteOrZero(budgetParts(p)?.overall?.estimated_cost);
     case "milestones":
       return p.milestones?.length ?? 0;
     case "dates":

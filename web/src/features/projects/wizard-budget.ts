@@ -8,6 +8,7 @@
 import { businessDaysInclusive, calendarDaysInclusive, dayNumberOf } from "../../lib/calendar-days";
 import { HOURS_PER_BUSINESS_DAY, HOURS_PER_CALENDAR_DAY } from "../../domains/projects/budget/phase-hours";
 import { dayText } from "../../lib/timeline/timeline-geometry";
+import { numericOr } from "../../lib/finite-number";
 
 export type BudgetType = "simple" | "resource" | "phased";
 export type PhaseBudgetType = "resource" | "fixed";
@@ -77,10 +78,7 @@ export function emptyPhase(newId: NewId): WizardPhase {
 
 // What a number field holds: whatever was typed read as a number, and text
 // that is none (or a value that is not finite) counts as 0.
-export function inputNumber(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-}
+export const inputNumber = (value: unknown): number => numericOr(value);
 
 export function resourceRowCost(row: Pick<ResourceRow, "rate" | "hours" | "quantity">): number {
   return inputNumber(row.rate) * inputNumber(row.hours) * inputNumber(row.quantity);

@@ -3,14 +3,11 @@
 // weekly hours for the salary average.
 import { useMemo } from "react";
 
-import { entityId } from "../../api/records/identity";
 import type { EmployeeProfile, Role, Team } from "../../api/records/people";
 import { useCompanySettings } from "../../api/resources/company/company-settings";
 import { useEmployees, useTeams } from "../../api/resources/people/organisation";
 import { useRoles } from "../../api/resources/people/roles";
-import { listOf } from "../../api/resources/rest-resource";
-
-const listed = <T extends { id?: unknown; _id?: unknown }>(reply: unknown): T[] => listOf<T>(reply).map((r) => ({ ...r, id: entityId(r) }));
+import { listWithIds } from "../../api/records/list-with-ids";
 
 function firstSettings(reply: unknown): Record<string, unknown> {
   const inner = reply && typeof reply === "object" && !Array.isArray(reply) ? ((reply as { data?: unknown }).data ?? reply) : reply;
@@ -26,9 +23,9 @@ export function useRolesPageData() {
   const company = firstSettings(settings.data);
   return {
     rolesQuery: roles,
-    roles: useMemo(() => listed<Role>(roles.data), [roles.data]),
-    employees: useMemo(() => listed<EmployeeProfile>(employees.data), [employees.data]),
-    teams: useMemo(() => listed<Team>(teams.data), [teams.data]),
+    roles: useMemo(() => listWithIds<Role>(roles.data), [roles.data]),
+    employees: useMemo(() => listWithIds<EmployeeProfile>(employees.data), [employees.data]),
+    teams: useMemo(() => listWithIds<Team>(teams.data), [teams.data]),
     currency: typeof company.default_currency === "string" && company.default_currency ? company.default_currency : "EUR",
     weeklyHours: Number(company.standard_hours_per_week) || 0,
   };

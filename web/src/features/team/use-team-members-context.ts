@@ -7,26 +7,24 @@ import { useMemo } from "react";
 import { entityId, idText } from "../../api/records/identity";
 import type { Department, EmployeeProfile, Role, Team } from "../../api/records/people";
 import { useDepartments, useEmployees, useTeams } from "../../api/resources/people/organisation";
-import { listOf } from "../../api/resources/rest-resource";
+import { listWithIds } from "../../api/records/list-with-ids";
 import { aiMembersLeadOf, isAiLedTeam } from "../../domains/ai-employees/placement/ai-units";
 import type { PlacementEmployee, PlacementTeam } from "../../domains/ai-employees/placement/placement-records";
 import type { TeamMemberActivity } from "../../domains/people/team-figures/member-activity";
-
-const listed = <T extends { id?: unknown; _id?: unknown }>(reply: unknown): T[] => listOf<T>(reply).map((r) => ({ ...r, id: entityId(r) }));
 
 export function useTeamContext(teamId: string) {
   const employees = useEmployees({ is_active: true });
   const teams = useTeams({});
   const departments = useDepartments({});
   return useMemo(() => {
-    const people = listed<EmployeeProfile & PlacementEmployee>(employees.data);
-    const teamList = listed<Team & PlacementTeam>(teams.data);
+    const people = listWithIds<EmployeeProfile & PlacementEmployee>(employees.data);
+    const teamList = listWithIds<Team & PlacementTeam>(teams.data);
     const team = teamList.find((x) => x.id === teamId);
     const aiLeadId = aiMembersLeadOf(team, people);
     return {
       employees: people,
       teams: teamList,
-      departments: listed<Department>(departments.data),
+      departments: listWithIds<Department>(departments.data),
       aiLed: isAiLedTeam(team, people),
       aiLeadId,
       aiLeadName: aiLeadId ? (people.find((p) => p.id === aiLeadId)?.name ?? "") : "",

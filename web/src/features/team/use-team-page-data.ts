@@ -3,12 +3,11 @@
 // activity in the chosen period with one row per member.
 import { useMemo } from "react";
 
-import { entityId } from "../../api/records/identity";
 import type { Department, EmployeeProfile, Role, Team } from "../../api/records/people";
 import type { Project, Task } from "../../api/records/work";
 import { useDepartment, useEmployees, useTeam } from "../../api/resources/people/organisation";
 import { useRoles } from "../../api/resources/people/roles";
-import { listOf } from "../../api/resources/rest-resource";
+import { listWithIds } from "../../api/records/list-with-ids";
 import { useTeamActivitySummary } from "../../api/resources/time/time-entries";
 import { useProjects } from "../../api/resources/work/projects";
 import { useTasks } from "../../api/resources/work/tasks";
@@ -24,8 +23,6 @@ export function unwrapRecord<T>(reply: unknown): T | null {
   return reply as T;
 }
 
-const listed = <T extends { id?: unknown; _id?: unknown }>(reply: unknown): T[] => listOf<T>(reply).map((r) => ({ ...r, id: entityId(r) }));
-
 export function useTeamPageData(teamId: string, departmentId: string, date: Date, period: TeamPeriod) {
   const team = useTeam(teamId);
   const department = useDepartment(departmentId || null);
@@ -37,10 +34,10 @@ export function useTeamPageData(teamId: string, departmentId: string, date: Date
 
   const record = unwrapRecord<Team>(team.data);
   const departmentRecord = unwrapRecord<Department>(department.data);
-  const memberList = useMemo(() => listed<EmployeeProfile>(members.data), [members.data]);
-  const projectList = useMemo(() => listed<Project>(projects.data), [projects.data]);
-  const taskList = useMemo(() => listed<Task>(tasks.data), [tasks.data]);
-  const roleList = useMemo(() => listed<Role>(roles.data), [roles.data]);
+  const memberList = useMemo(() => listWithIds<EmployeeProfile>(members.data), [members.data]);
+  const projectList = useMemo(() => listWithIds<Project>(projects.data), [projects.data]);
+  const taskList = useMemo(() => listWithIds<Task>(tasks.data), [tasks.data]);
+  const roleList = useMemo(() => listWithIds<Role>(roles.data), [roles.data]);
   const rows = useMemo(() => memberActivities(activity.data), [activity.data]);
 
   return {

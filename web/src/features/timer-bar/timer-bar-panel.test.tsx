@@ -134,6 +134,27 @@ describe("auto-hide and sign-out", () => {
     expect(fake.commands("plugin:window|get_all_windows")).toHaveLength(checks);
   });
 
+  it("comes back as soon as the shell tells of the dashboard's end, and looks at the windows less often the longer it hides", async () => {
+    fake.handle("plugin:window|get_all_windows", () => ["main", "dashboard"]);
+    running("productive", 10);
+    render(<TimerBar />);
+    act(() => fake.deliver("timer-auto-hide", { hide: true }));
+    const checks = () => fake.commands("plugin:window|get_all_windows").length;
+    // Looked at after 1, 3, 7, 15, 31 and 61 s: the pauses double up to half a minute.
+    await pass(61_000);
+    expect(checks()).toBe(6);
+    await pass(30_000);
+    expect(checks()).toBe(7);
+    act(() => fake.deliver("destroyed", { label: "settings" }));
+    await pass(0);
+    expect(fake.commands("plugin:window|show")).toHaveLength(0);
+    act(() => fake.deliver("destroyed", { label: "dashboard" }));
+    await pass(0);
+    expect(fake.commands("plugin:window|show")).toHaveLength(1);
+    await pass(60_000);
+    expect(checks()).toBe(7);
+  });
+
   it("signs out in order: engine, monitor, dashboard, hidden login shape, session, shown", async () => {
     running("productive", 10);
     render(<TimerBar />);

@@ -3,6 +3,8 @@
 // calendar days; times of day are ignored. Pure.
 import { endOfWeek, startOfDay, startOfWeek } from "date-fns";
 
+import { localDayText } from "../../lib/local-day";
+
 export type PickerMode = "past" | "future" | "any";
 
 export type MonthCell = { kind: "blank" } | { kind: "day"; date: Date };
@@ -102,10 +104,7 @@ export function parseIsoDay(text: string | null | undefined): Date | null {
   return date.getFullYear() === y && date.getMonth() === m && date.getDate() === d ? date : null;
 }
 
-export function isoDay(date: Date): string {
-  const pad = (n: number) => String(n).padStart(2, "0");
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
-}
+export const isoDay = localDayText;
 
 export function isOutsideRange(day: Date, min: Date | null, max: Date | null): boolean {
   return (min !== null && compareDays(day, min) < 0) || (max !== null && compareDays(day, max) > 0);

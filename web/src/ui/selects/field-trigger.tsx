@@ -9,6 +9,7 @@ import { useTranslation } from "react-i18next";
 import { cn } from "../../lib/cn";
 import { SmallXButton } from "../blocks/small-x-button";
 import { field, fieldError } from "../design/recipes";
+import { RequiredMark } from "./labelled-field";
 
 export type FieldTriggerProps = {
   triggerRef: RefObject<HTMLDivElement | null>;
@@ -48,7 +49,7 @@ export function FieldTrigger({
       {label ? (
         <span id={captionId} className="text-[11px] font-semibold tracking-wide text-muted-foreground uppercase">
           {label}
-          {required ? <span className="ml-0.5 text-destructive">*</span> : null}
+          <RequiredMark required={required} />
         </span>
       ) : null}
       <div

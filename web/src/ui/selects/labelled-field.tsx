@@ -2,9 +2,25 @@
 // required), an optional hint and an error message under it. The control
 // is handed the ids the caption and the message point at. Apart from the
 // select, so that a form of plain inputs draws it without the select's code.
+// The caption and the asterisk also serve forms that lay out their own fields.
 import { useId, type ReactNode } from "react";
 
 import { cn } from "../../lib/cn";
+
+export function RequiredMark({ required = false }: { required?: boolean }) {
+  return required ? <span className="ml-0.5 text-destructive">*</span> : null;
+}
+
+export type FieldLabelProps = { htmlFor?: string; required?: boolean; className?: string; children: ReactNode };
+
+export function FieldLabel({ htmlFor, required = false, className, children }: FieldLabelProps) {
+  return (
+    <label htmlFor={htmlFor} className={cn("text-sm font-medium text-foreground", className)}>
+      {children}
+      <RequiredMark required={required} />
+    </label>
+  );
+}
 
 export type FieldIds = { id: string; errorId: string | undefined };
 
@@ -26,10 +42,9 @@ export function LabelledField({ label, required = false, hint, error, id, classN
   const errorId = error ? `${fieldId}-error` : undefined;
   return (
     <div className={cn("flex min-w-0 flex-col gap-1.5", className)} data-tour={dataTour}>
-      <label htmlFor={fieldId} className={cn("text-sm font-medium text-foreground", labelClassName)}>
+      <FieldLabel htmlFor={fieldId} required={required} className={labelClassName}>
         {label}
-        {required ? <span className="ml-0.5 text-destructive">*</span> : null}
-      </label>
+      </FieldLabel>
       {children({ id: fieldId, errorId })}
       {hint ? <p className="text-xs text-muted-foreground">{hint}</p> : null}
       {error ? (

@@ -1,6 +1,7 @@
 // The zoom control and the Today button above a calendar timeline: zoom out,
-// the scale as a percentage of the first scale, zoom in, Today. The texts
-// are the caller's, each timeline keeping its own namespace.
+// the scale as a percentage of the first scale (named by `zoom` when given),
+// zoom in, Today. The texts are the caller's, each timeline keeping its own
+// namespace.
 import { ZoomIn, ZoomOut } from "lucide-react";
 
 import { cn } from "../../lib/cn";
@@ -9,7 +10,7 @@ import type { TimelineZoom } from "./use-timeline-zoom";
 
 export type TimelineZoomBarProps = {
   zoom: TimelineZoom;
-  labels: { zoomOut: string; zoomIn: string; today: string };
+  labels: { zoomOut: string; zoomIn: string; today: string; zoom?: string };
 };
 
 export function TimelineZoomBar({ zoom, labels }: TimelineZoomBarProps) {
@@ -18,7 +19,7 @@ export function TimelineZoomBar({ zoom, labels }: TimelineZoomBarProps) {
       <button type="button" className={iconButton} title={labels.zoomOut} aria-label={labels.zoomOut} disabled={!zoom.canZoomOut} onClick={zoom.zoomOut}>
         <ZoomOut aria-hidden="true" className="h-4 w-4" />
       </button>
-      <span className="w-12 text-center text-xs tabular-nums" data-zoom-percent="">
+      <span className="w-12 text-center text-xs tabular-nums" aria-label={labels.zoom} data-zoom-percent="">
         {zoom.percent}%
       </span>
       <button type="button" className={iconButton} title={labels.zoomIn} aria-label={labels.zoomIn} disabled={!zoom.canZoomIn} onClick={zoom.zoomIn}>

@@ -5,20 +5,18 @@ import { useTranslation } from "react-i18next";
 
 import { field, fieldError } from "../../../ui/design/recipes";
 import { DatePicker } from "../../../ui/pickers/date-picker";
+import { FieldLabel } from "../../../ui/selects/labelled-field";
 import type { SelectOption } from "../../../ui/selects/select";
 import { SelectField } from "../../../ui/selects/select-field";
 import { cn } from "../../../lib/cn";
 import type { InvoiceFormValues } from "./invoice-draft";
 import { FieldMessage } from "./invoice-line-rows";
 
-const LABEL = "mb-1 block text-sm font-medium text-foreground";
-
 function Label({ htmlFor, text, required = false }: { htmlFor: string; text: string; required?: boolean }) {
   return (
-    <label htmlFor={htmlFor} className={LABEL}>
+    <FieldLabel htmlFor={htmlFor} required={required} className="mb-1 block">
       {text}
-      {required ? <span className="ml-0.5 text-destructive">*</span> : null}
-    </label>
+    </FieldLabel>
   );
 }
 

@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 import { entityId, idText } from "../../../api/records/identity";
 import type { Employee } from "../../../api/records/people";
 import { useEmployees } from "../../../api/resources/people/organisation";
-import { listOf } from "../../../api/resources/rest-resource";
+import { listWithIds } from "../../../api/records/list-with-ids";
 import { DeleteTeamDialog } from "../../../domains/teams/delete-team/delete-team-dialog";
 import { TeamManagerDialog } from "../../../domains/teams/team-manager/team-manager-dialog";
 import { CreateTeamDialog } from "../../../domains/teams/team-dialog/create-team-dialog";
@@ -66,7 +66,7 @@ export function TeamDialogs({ dialog, onClose, membersTeam, membersReadOnly, onC
 function DeleteWithEveryone({ team, onClose }: { team: ListedTeam; onClose: () => void }) {
   const { t } = useTranslation("department");
   const everyone = useEmployees();
-  const employees = useMemo(() => listOf<Employee>(everyone.data).map((e) => ({ ...e, id: entityId(e) })), [everyone.data]);
+  const employees = useMemo(() => listWithIds<Employee>(everyone.data), [everyone.data]);
   // Without the list no reporting line could be resettled, so nothing is offered.
   const failed = everyone.isError;
   useEffect(() => {

@@ -5,7 +5,7 @@
 // one of the common zones.
 import { zodResolver } from "@hookform/resolvers/zod";
 import { Building2, Clock } from "lucide-react";
-import { useEffect, useState, type ReactNode } from "react";
+import { useEffect, useState } from "react";
 import { useForm } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
@@ -23,6 +23,7 @@ import {
 import { useCompanySettingsInputs } from "../../../domains/company/settings/use-company-settings-inputs";
 import { useCompanySettingsRecord } from "../../../domains/company/settings/use-company-settings-record";
 import { deviceTimezone } from "../../../ui/selects/timezones";
+import { IconFieldset } from "../../../ui/sections/icon-fieldset";
 import { toast } from "../../../ui/toast/toast-store";
 import type { StepProps } from "../step-props";
 
@@ -31,19 +32,6 @@ export function profileValues(record: CompanySettings, device: string | null): C
   const values = companySettingsValues(record);
   if (values.timezone === "" && device && COMMON_TIMEZONES.includes(device)) return { ...values, timezone: device };
   return values;
-}
-
-function Group({ icon: Icon, title, hint, children }: { icon: typeof Clock; title: string; hint: string; children: ReactNode }) {
-  return (
-    <fieldset className="flex flex-col gap-4">
-      <legend className="mb-1 flex items-center gap-2 text-sm font-semibold text-foreground">
-        <Icon aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
-        {title}
-      </legend>
-      <p className="-mt-2 text-xs text-muted-foreground">{hint}</p>
-      {children}
-    </fieldset>
-  );
 }
 
 export function CompanyProfileStep({ onNext, setBusy }: StepProps) {
@@ -76,7 +64,7 @@ export function CompanyProfileStep({ onNext, setBusy }: StepProps) {
 
   return (
     <form id="company-profile-form" noValidate className="flex flex-col gap-6" onSubmit={(e) => void form.handleSubmit(save)(e)}>
-      <Group icon={Building2} title={t("steps.companyProfile.detailsTitle")} hint={t("steps.companyProfile.detailsHint")}>
+      <IconFieldset icon={Building2} title={t("steps.companyProfile.detailsTitle")} hint={t("steps.companyProfile.detailsHint")}>
         <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
           {inputs.text("company_name", t("companySettings.fields.companyName"), t("companySettings.companyNamePlaceholder"))}
           {inputs.choice("industry", t("companySettings.fields.industry"))}
@@ -86,13 +74,13 @@ export function CompanyProfileStep({ onNext, setBusy }: StepProps) {
           {inputs.number("default_tax_rate", t("companySettings.fields.taxRate"), { min: 0, max: 100, step: 0.01 })}
           {inputs.text("default_tax_label", t("companySettings.fields.taxLabel"))}
         </div>
-      </Group>
-      <Group icon={Clock} title={t("steps.companyProfile.scheduleTitle")} hint={t("steps.companyProfile.scheduleHint")}>
+      </IconFieldset>
+      <IconFieldset icon={Clock} title={t("steps.companyProfile.scheduleTitle")} hint={t("steps.companyProfile.scheduleHint")}>
         <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
           {inputs.workingTime()}
         </div>
         {inputs.workDays()}
-      </Group>
+      </IconFieldset>
     </form>
   );
 }

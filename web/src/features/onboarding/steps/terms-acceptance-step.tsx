@@ -1,7 +1,7 @@
 // `terms-acceptance`: the owner agrees to the terms and states the authority
 // to bind the organisation to the data processing agreement. An acceptance on
 // file with nothing new to accept lets the step move on without ticking.
-import { useEffect, useState, type FormEvent, type ReactNode } from "react";
+import { useEffect, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { TermsStatus } from "../../../api/records/replies";
@@ -10,6 +10,7 @@ import { buttonSecondary, focusRing } from "../../../ui/design/recipes";
 import { TermsChangesList } from "../../../domains/legal/terms-changes-list";
 import { cn } from "../../../lib/cn";
 import { errorMessage } from "../../../api/api-error";
+import { LegalDocLink } from "../../../domains/legal/legal-doc-link";
 import { openLegalDocument } from "../../../domains/legal/legal-site";
 import { termsChanges } from "../../../domains/legal/terms-changes";
 import { toast } from "../../../ui/toast/toast-store";
@@ -19,13 +20,8 @@ export function alreadyAccepted(status: TermsStatus | undefined): boolean {
   return status !== undefined && status.requires_reacceptance !== true && Boolean(status.last_accepted_at);
 }
 
-function DocLink({ slug, children }: { slug: string; children: ReactNode }) {
-  return (
-    <button type="button" className={cn(focusRing, "text-primary underline underline-offset-2")} onClick={() => openLegalDocument(slug)}>
-      {children}
-    </button>
-  );
-}
+// The document links take the focus ring and stand a little off their underline.
+const DOC_LINK = cn(focusRing, "underline-offset-2");
 
 export function TermsAcceptanceStep({ onNext, setBusy, setCanAdvance }: StepProps) {
   const { t } = useTranslation("onboarding");
@@ -70,16 +66,16 @@ export function TermsAcceptanceStep({ onNext, setBusy, setCanAdvance }: StepProp
           <label className="flex items-start gap-2">
             <input type="checkbox" className="mt-1" checked={tos} onChange={(e) => setTos(e.target.checked)} />
             <span>
-              {t("steps.termsAcceptance.tosBefore")} <DocLink slug="terms">{t("steps.termsAcceptance.tos")}</DocLink>{" "}
-              {t("steps.termsAcceptance.tosMiddle")} <DocLink slug="privacy">{t("steps.termsAcceptance.privacy")}</DocLink>{" "}
-              {t("steps.termsAcceptance.and")} <DocLink slug="aup">{t("steps.termsAcceptance.aup")}</DocLink>.
+              {t("steps.termsAcceptance.tosBefore")} <LegalDocLink slug="terms" className={DOC_LINK}>{t("steps.termsAcceptance.tos")}</LegalDocLink>{" "}
+              {t("steps.termsAcceptance.tosMiddle")} <LegalDocLink slug="privacy" className={DOC_LINK}>{t("steps.termsAcceptance.privacy")}</LegalDocLink>{" "}
+              {t("steps.termsAcceptance.and")} <LegalDocLink slug="aup" className={DOC_LINK}>{t("steps.termsAcceptance.aup")}</LegalDocLink>.
             </span>
           </label>
           <label className="flex items-start gap-2">
             <input type="checkbox" className="mt-1" checked={dpa} onChange={(e) => setDpa(e.target.checked)} />
             <span>
-              {t("steps.termsAcceptance.dpaBefore")} <DocLink slug="dpa">{t("steps.termsAcceptance.dpa")}</DocLink>{" "}
-              {t("steps.termsAcceptance.and")} <DocLink slug="monitoring-notice">{t("steps.termsAcceptance.monitoringNotice")}</DocLink>.
+              {t("steps.termsAcceptance.dpaBefore")} <LegalDocLink slug="dpa" className={DOC_LINK}>{t("steps.termsAcceptance.dpa")}</LegalDocLink>{" "}
+              {t("steps.termsAcceptance.and")} <LegalDocLink slug="monitoring-notice" className={DOC_LINK}>{t("steps.termsAcceptance.monitoringNotice")}</LegalDocLink>.
             </span>
           </label>
         </>

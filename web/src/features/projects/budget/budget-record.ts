@@ -8,6 +8,7 @@ import i18next from "i18next";
 import type { Project } from "../../../api/records/work";
 import { budgetStructureType, currencySymbolFor, moneyFormatter, projectBudget } from "../../../domains/projects/budget/budget-reads";
 import { phaseHours, safeRatio, type PhaseHours } from "../../../domains/projects/budget/phase-hours";
+import { numericOr } from "../../../lib/finite-number";
 
 export type BudgetType = "simple" | "resource" | "phased" | "detailed";
 export const BUDGET_TYPES: readonly BudgetType[] = ["simple", "resource", "phased", "detailed"];
@@ -46,10 +47,7 @@ export const isRecord = (value: unknown): value is BudgetRecord =>
 
 // Numbers may arrive as numeric texts; anything else that is not a finite
 // number reads as the fallback.
-export function numberOr(value: unknown, fallback = 0): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : fallback;
-}
+export const numberOr = numericOr;
 
 // Names and ids may arrive as numbers; anything else reads as empty.
 export const textOf = (value: unknown): string => (typeof value === "string" ? value : typeof value === "number" ? String(value) : "");

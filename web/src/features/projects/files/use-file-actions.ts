@@ -56,6 +56,17 @@ export function useFileActions(projectId: string) {
   const [bulkRunning, setBulkRunning] = useState(false);
 
   const failed = (fixed: string, error: unknown, fallback?: string) => toast.error(`${fixed} — ${errorMessage(error, fallback ?? fixed)}`);
+  // One request: said to be done, or said to have failed with the reason; true when done.
+  const attempt = async (send: () => Promise<unknown>, done: string, fixed: string, fallback?: string): Promise<boolean> => {
+    try {
+      await send();
+      toast.success(done);
+      return true;
+    } catch (error) {
+      failed(fixed, error, fallback);
+      return false;
+    }
+  };
   const bulkFailed = (fixed: string, outcome: BulkOutcome) =>
     toast.error(
       `${fixed} — ${t("filesBulkFailedCount", { defaultValue: "{{failed}} of {{total}} failed", failed: outcome.failed, total: outcome.total })}: ${errorMessage(outcome.firstError, fixed)}`,
@@ -103,47 +114,39 @@ export function useFileActions(projectId: string) {
     bulkRunning,
 
     async upload(file: File, folder: string) {
-      try {
-        await upload.mutateAsync({ projectId, file, folderPath: folder === ROOT_PATH ? null : folder });
-        toast.success(t("fileUploadedToast", { defaultValue: "Uploaded {{name}}", name: file.name }));
-      } catch (error) {
-        failed(t("failedToUploadFileToast", { defaultValue: "Failed to upload file" }), error, "Upload failed");
-      }
+      await attempt(
+        () => upload.mutateAsync({ projectId, file, folderPath: folder === ROOT_PATH ? null : folder }),
+        t("fileUploadedToast", { defaultValue: "Uploaded {{name}}", name: file.name }),
+        t("failedToUploadFileToast", { defaultValue: "Failed to upload file" }),
+        "Upload failed",
+      );
     },
 
     async createFolder(current: string, name: string): Promise<boolean> {
-      try {
-        await createFolder.mutateAsync({ projectId, name, parentPath: current });
-        toast.success(t("folderCreatedToast", { defaultValue: 'Created folder "{{name}}"', name }));
-        return true;
-      } catch (error) {
-        failed(t("failedToCreateFolderToast", { defaultValue: "Failed to create folder" }), error);
-        return false;
-      }
+      return attempt(
+        () => createFolder.mutateAsync({ projectId, name, parentPath: current }),
+        t("folderCreatedToast", { defaultValue: 'Created folder "{{name}}"', name }),
+        t("failedToCreateFolderToast", { defaultValue: "Failed to create folder" }),
+      );
     },
 
     // Answers the folder's new path, or null when nothing changed.
     async renameFolder(node: FolderNode, name: string): Promise<string | null> {
       const newPath = childPath(parentFolderPath(node.path), name);
-      try {
-        await renameFolder.mutateAsync({ projectId, oldPath: node.path, newPath });
-        toast.success(t("folderRenamedToast", { defaultValue: "Folder renamed" }));
-        return newPath;
-      } catch (error) {
-        failed(t("failedToRenameFolderToast", { defaultValue: "Failed to rename folder" }), error);
-        return null;
-      }
+      const renamed = await attempt(
+        () => renameFolder.mutateAsync({ projectId, oldPath: node.path, newPath }),
+        t("folderRenamedToast", { defaultValue: "Folder renamed" }),
+        t("failedToRenameFolderToast", { defaultValue: "Failed to rename folder" }),
+      );
+      return renamed ? newPath : null;
     },
 
     async renameFile(file: ProjectFile, name: string): Promise<boolean> {
-      try {
-        await renameFile.mutateAsync({ projectId, fileId: String(file.id), name });
-        toast.success(t("fileRenamedToast", { defaultValue: "File renamed" }));
-        return true;
-      } catch (error) {
-        failed(t("failedToRenameFileToast", { defaultValue: "Failed to rename file" }), error);
-        return false;
-      }
+      return attempt(
+        () => renameFile.mutateAsync({ projectId, fileId: String(file.id), name }),
+        t("fileRenamedToast", { defaultValue: "File renamed" }),
+        t("failedToRenameFileToast", { defaultValue: "Failed to rename file" }),
+      );
     },
 
     async toggleVisibility(file: ProjectFile) {
@@ -162,23 +165,19 @@ export function useFileActions(projectId: string) {
 
     async deleteFile(file: ProjectFile) {
       const name = fileDisplayName(file);
-      try {
-        await deleteFile.mutateAsync({ projectId, fileId: String(file.id) });
-        toast.success(t("fileDeletedToast", { defaultValue: "Deleted {{name}}", name }));
-      } catch (error) {
-        failed(t("failedToDeleteFileToast", { defaultValue: "Failed to delete file" }), error);
-      }
+      await attempt(
+        () => deleteFile.mutateAsync({ projectId, fileId: String(file.id) }),
+        t("fileDeletedToast", { defaultValue: "Deleted {{name}}", name }),
+        t("failedToDeleteFileToast", { defaultValue: "Failed to delete file" }),
+      );
     },
 
     async deleteFolder(node: FolderNode): Promise<boolean> {
-      try {
-        await deleteFolder.mutateAsync({ projectId, folderPath: node.path });
-        toast.success(t("folderDeletedToast", { defaultValue: "Folder deleted" }));
-        return true;
-      } catch (error) {
-        failed(t("failedToDeleteFolderToast", { defaultValue: "Failed to delete folder" }), error);
-        return false;
-      }
+      return attempt(
+        () => deleteFolder.mutateAsync({ projectId, folderPath: node.path }),
+        t("folderDeletedToast", { defaultValue: "Folder deleted" }),
+        t("failedToDeleteFolderToast", { defaultValue: "Failed to delete folder" }),
+      );
     },
 
     // True when the dialog may close: everything moved, or nothing to send.

@@ -22,8 +22,8 @@ import {
   timelineFigures,
   timelineTone,
 } from "./tip-math";
+import { finiteOrZero } from "../../../lib/finite-number";
 
-const num = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 const grouped = new Intl.NumberFormat("en-US", { maximumFractionDigits: 0 });
 
 export function TaskCountTip({ total, completed, assigned, members }: { total: number; completed: number; assigned: number; members: number }) {
@@ -53,10 +53,10 @@ export function BudgetTip({ project }: { project: RegisterProject }) {
   const { t } = useTranslation("projects");
   const overall = budgetParts(project)?.overall;
   if (!overall) return <p>{t("noBudgetConfigured", { defaultValue: "No budget configured" })}</p>;
-  const estimated = num(overall.estimated_cost);
-  const actual = num(overall.actual_cost);
-  const hours = num(overall.estimated_hours);
-  const spent = num(overall.actual_hours);
+  const estimated = finiteOrZero(overall.estimated_cost);
+  const actual = finiteOrZero(overall.actual_cost);
+  const hours = finiteOrZero(overall.estimated_hours);
+  const spent = finiteOrZero(overall.actual_hours);
   const code = typeof overall.currency === "string" && overall.currency ? overall.currency : "USD";
   const symbol = currencySymbolFor(code);
   const cost = share(actual, estimated);

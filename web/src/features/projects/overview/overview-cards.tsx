@@ -4,7 +4,6 @@ import { format, isValid, parseISO } from "date-fns";
 import { Fragment, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
-import { serviceWords } from "../../../api/api-error";
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
 import { Tooltip } from "../../../ui/blocks/tooltip";
@@ -18,11 +17,10 @@ import type { useApprovalGate } from "../../../domains/people/approval-gate/use-
 import { dateLocale } from "../../../lib/date-locale";
 import { toast } from "../../../ui/toast/toast-store";
 import { OverviewCard } from "./overview-card";
+import { patchAndTell, type ProjectPatch } from "./patch-and-tell";
 import { detailsChange, detailsDraftOf, scheduleProblem, tagsOf, toDateInputValue, type DayFigures, type DetailsDraft } from "./overview-figures";
 
 export type OverviewProject = Project & { description?: string; tags?: unknown; created_at?: string; activity_log?: unknown };
-
-export type ProjectPatch = (data: Record<string, unknown>) => Promise<unknown>;
 
 export function formatProjectDate(value: unknown): string {
   if (typeof value !== "string" || value.trim() === "") return "—";
@@ -44,13 +42,7 @@ export function ScheduleCard({ project, readOnly, busy, patch, days }: CardBase 
       toast.error(t("endBeforeStartError"));
       return;
     }
-    try {
-      await patch({ start_date: start, end_date: end });
-      toast.success(t("scheduleUpdatedToast"));
-      setEditing(false);
-    } catch (error) {
-      toast.error(serviceWords(error, t("failedToUpdateScheduleToast")));
-    }
+    if (await patchAndTell(patch, { start_date: start, end_date: end }, t("scheduleUpdatedToast"), t("failedToUpdateScheduleToast"))) setEditing(false);
   };
 
   return (
@@ -128,15 +120,7 @@ export function DetailsCard({ project, readOnly, busy, patch, org, gate, leadNam
         body.manager_id = change.lead.managerId;
       }
     }
-    if (Object.keys(body).length > 0) {
-      try {
-        await patch(body);
-        toast.success(t("detailsUpdatedToast"));
-      } catch (error) {
-        toast.error(serviceWords(error, t("failedToUpdateDetailsToast")));
-        return;
-      }
-    }
+    if (Object.keys(body).length > 0 && !(await patchAndTell(patch, body, t("detailsUpdatedToast"), t("failedToUpdateDetailsToast")))) return;
     setEditing(false);
   };
 
@@ -293,13 +277,7 @@ export function DescriptionCard({ project, readOnly, busy, patch }: CardBase) {
   const [draft, setDraft] = useState("");
 
   const save = async () => {
-    try {
-      await patch({ description: draft });
-      toast.success(t("descriptionUpdatedToast"));
-      setEditing(false);
-    } catch (error) {
-      toast.error(serviceWords(error, t("failedToUpdateDescriptionToast")));
-    }
+    if (await patchAndTell(patch, { description: draft }, t("descriptionUpdatedToast"), t("failedToUpdateDescriptionToast"))) setEditing(false);
   };
 
   return (

@@ -5,11 +5,8 @@ import { differenceInDays, isValid, parseISO } from "date-fns";
 
 import type { Project } from "../../../api/records/work";
 import { projectBudget } from "../../../domains/projects/budget/budget-reads";
-
-const numberOf = (value: unknown): number => {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-};
+import { numericOr } from "../../../lib/finite-number";
+import { localDayText } from "../../../lib/local-day";
 
 type Overall = { estimated_cost?: unknown; estimated_hours?: unknown };
 type Billing = { fixed_project_rate?: unknown };
@@ -22,11 +19,11 @@ function budgetPart<T>(project: Pick<Project, "budget">, part: string): T | unde
 }
 
 export function estimatedCost(project: Pick<Project, "budget">): number {
-  return numberOf(budgetPart<Overall>(project, "overall")?.estimated_cost);
+  return numericOr(budgetPart<Overall>(project, "overall")?.estimated_cost);
 }
 
 export function estimatedHours(project: Pick<Project, "budget">): number {
-  return numberOf(budgetPart<Overall>(project, "overall")?.estimated_hours);
+  return numericOr(budgetPart<Overall>(project, "overall")?.estimated_hours);
 }
 
 // The amount a proposal names before any estimate exists.
@@ -68,14 +65,13 @@ export function compactMoney(symbol: string, amount: number): string {
 }
 
 export const weeklyHours = (allocationPercentage: unknown) =>
-  Math.round(((allocationPercentage === undefined || allocationPercentage === null ? 100 : numberOf(allocationPercentage)) / 100) * 40);
+  Math.round(((allocationPercentage === undefined || allocationPercentage === null ? 100 : numericOr(allocationPercentage)) / 100) * 40);
 
 // "yyyy-MM-dd" for a date picker; empty when missing or unreadable.
 export function toDateInputValue(value: unknown): string {
   const date = momentOf(value);
   if (!date) return "";
-  const pad = (n: number) => String(n).padStart(2, "0");
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
+  return localDayText(date);
 }
 
 export type ScheduleCheck = "end_before_start" | null;

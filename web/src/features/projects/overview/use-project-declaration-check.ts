@@ -3,14 +3,10 @@
 // name change. Calls may overlap: only the reply to the newest call counts,
 // and none once the card is gone. Without the native side there are simply
 // no findings.
-import { useEffect, useRef, useState } from "react";
-
 import { entityId } from "../../../api/records/identity";
 import type { Project } from "../../../api/records/work";
-import { checkResultsFor, type CheckResults, type DeclaredInput } from "../../../native/detection";
-import { checkDeclarations } from "../../../native/attribution-commands";
-
-const NO_RESULTS: CheckResults = new Map();
+import type { CheckResults, DeclaredInput } from "../../../native/detection";
+import { useCheckedDeclarations } from "../use-checked-declarations";
 
 export type Declarations = { domains: string[]; apps: string[]; keywords: string[] };
 
@@ -29,27 +25,6 @@ export function declarationCheckInput(projectId: string, projectName: string, ow
 }
 
 export function useProjectDeclarationCheck(projectId: string, projectName: string, own: Declarations, projects: readonly Project[]): CheckResults {
-  const [results, setResults] = useState<CheckResults>(NO_RESULTS);
-  const latest = useRef(0);
   const input = declarationCheckInput(projectId, projectName, own, projects);
-  // Compared by content, so lists rebuilt with the same entries start no call.
-  const inputKey = JSON.stringify(input);
-  const inputNow = useRef(input);
-  inputNow.current = input;
-
-  useEffect(() => {
-    const call = ++latest.current;
-    checkDeclarations(inputNow.current)
-      .then((rows) => {
-        if (call === latest.current) setResults(checkResultsFor(rows, projectId));
-      })
-      .catch(() => {
-        if (call === latest.current) setResults(NO_RESULTS);
-      });
-    return () => {
-      if (latest.current === call) latest.current += 1;
-    };
-  }, [inputKey, projectId]);
-
-  return results;
+  return useCheckedDeclarations(projectId, () => input, JSON.stringify(input));
 }

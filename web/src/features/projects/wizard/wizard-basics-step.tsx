@@ -8,6 +8,7 @@ import { useTranslation } from "react-i18next";
 import { COLOR_PALETTE_BY_ID } from "../../../lib/palette";
 import { field, fieldError } from "../../../ui/design/recipes";
 import { DatePicker } from "../../../ui/pickers/date-picker";
+import { FieldLabel, RequiredMark } from "../../../ui/selects/labelled-field";
 import { EmployeePicker } from "../../../domains/people/selects/employee-picker";
 import { idOf } from "../../../domains/people/selects/org-records";
 import { SearchableSelect } from "../../../ui/selects/searchable-select";
@@ -58,7 +59,7 @@ function PickerField({ label, required, children }: { label: string; required?: 
     <div role="group" aria-labelledby={id}>
       <span id={id} className={labelClass}>
         {label}
-        {required ? <span className="ml-0.5 text-destructive">*</span> : null}
+        <RequiredMark required={required} />
       </span>
       {children}
     </div>
@@ -68,10 +69,9 @@ function PickerField({ label, required, children }: { label: string; required?: 
 function Labelled({ id, label, required, error, children }: { id: string; label: string; required?: boolean; error?: string; children: ReactNode }) {
   return (
     <div>
-      <label htmlFor={id} className={labelClass}>
+      <FieldLabel htmlFor={id} required={required} className="mb-1 block">
         {label}
-        {required ? <span className="ml-0.5 text-destructive">*</span> : null}
-      </label>
+      </FieldLabel>
       {children}
       {error ? <p className="mt-1 text-xs text-destructive">{error}</p> : null}
     </div>

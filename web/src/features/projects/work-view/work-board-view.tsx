@@ -1,7 +1,7 @@
 // The board view: each milestone a collapsible section with one column per
 // task status, the tasks without milestone last. A card dragged into
 // another column changes the task's status; it stays in its milestone.
-import { Calendar, CheckCircle2, ChevronDown, ChevronRight, Layers, Target } from "lucide-react";
+import { Calendar, CheckCircle2, ChevronDown, ChevronRight, Target } from "lucide-react";
 import { useMemo, useRef, useState, type MouseEvent } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
@@ -18,6 +18,7 @@ import { BoardCard } from "./board-card";
 import { AddButton, DeleteButton, ViewButton } from "./list-rows";
 import { HoursBar } from "./row-slots";
 import { MilestoneStatusMenu } from "./status-menus";
+import { UnassignedHeading } from "./unassigned-heading";
 import { useCardDrag, type CardDragState } from "./use-card-drag";
 import { dateRangeLabel } from "./work-dates";
 import { useWorkView } from "./work-view-context";
@@ -220,11 +221,7 @@ function BoardSections({ shared }: { shared: BoardShared }) {
               <BoardMilestone milestone={milestone} shared={shared} />
             ) : (
               <section aria-label={unassigned} className="rounded-lg border border-border bg-card/60">
-                <div className="flex items-center gap-2 px-3 py-2.5">
-                  <Layers aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
-                  <h3 className="text-sm font-semibold text-foreground">{unassigned}</h3>
-                  <span className="rounded-full bg-muted px-2 text-xs text-muted-foreground tabular-nums">{data.unassignedTasks.length}</span>
-                </div>
+                <UnassignedHeading label={unassigned} count={data.unassignedTasks.length} className="gap-2" />
                 <ColumnRow tasks={data.unassignedTasks} shared={shared} />
               </section>
             )}

@@ -1,7 +1,7 @@
 // The list view: one card per milestone with its tasks as rows, then the
 // tasks without milestone. A milestone's header toggles its body; every
 // control inside the header keeps its click to itself.
-import { ChevronDown, ChevronRight, Circle, ClipboardList, Layers, Plus, Target } from "lucide-react";
+import { ChevronDown, ChevronRight, Circle, ClipboardList, Plus, Target } from "lucide-react";
 import { Fragment, useMemo, type MouseEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 
@@ -13,6 +13,7 @@ import { formatDuration } from "../../../lib/format-duration";
 import { AddButton, DeleteButton, TaskRow, ViewButton } from "./list-rows";
 import { DatesSlot, HoursBar } from "./row-slots";
 import { MilestoneStatusMenu } from "./status-menus";
+import { UnassignedHeading } from "./unassigned-heading";
 import { useWorkView } from "./work-view-context";
 import { isPastDue, isStatusCompleted, milestoneActualHours, milestoneEstimate, percentOf } from "./work-model";
 
@@ -190,11 +191,7 @@ export function WorkListView({ onUseTemplate }: { onUseTemplate: () => void }) {
       ))}
       {data.unassignedTasks.length > 0 ? (
         <SectionCard label={unassigned}>
-          <div className="flex items-center gap-3 px-3 py-2.5">
-            <Layers aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
-            <h3 className="text-sm font-semibold text-foreground">{unassigned}</h3>
-            <span className="rounded-full bg-muted px-2 text-xs text-muted-foreground tabular-nums">{data.unassignedTasks.length}</span>
-          </div>
+          <UnassignedHeading label={unassigned} count={data.unassignedTasks.length} className="gap-3" />
           <TaskRows tasks={data.unassignedTasks} milestone={null} />
         </SectionCard>
       ) : null}

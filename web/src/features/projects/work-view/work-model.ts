@@ -5,6 +5,7 @@ import { entityId, idText } from "../../../api/records/identity";
 import type { Milestone, Project, ProjectAssignment, Subtask, Task, WorkStatus } from "../../../api/records/work";
 import type { BudgetPhase, ResourceLine } from "../../../domains/projects/work-item/work-item-figures";
 import type { StatusCategoryMap } from "../../../domains/projects/status-categories";
+import { finiteOrZero } from "../../../lib/finite-number";
 
 export type WorkKind = "task" | "subtask" | "milestone";
 
@@ -21,7 +22,6 @@ export type WorkTree = {
 // Tracked minutes of the attribution roll-up, by work-item id.
 export type MinutesMap = Readonly<Record<string, number>>;
 
-const num = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 
 type Placed = { order?: number; start_date?: string };
@@ -29,7 +29,7 @@ type Placed = { order?: number; start_date?: string };
 // By `order`, then by start date as text, undated first; equal items keep
 // the order the service gave.
 export function byOrderThenStart<T extends Placed>(items: readonly T[]): T[] {
-  return [...items].sort((a, b) => num(a.order) - num(b.order) || compareText(text(a.start_date), text(b.start_date)));
+  return [...items].sort((a, b) => finiteOrZero(a.order) - finiteOrZero(b.order) || compareText(text(a.start_date), text(b.start_date)));
 }
 
 function compareText(a: string, b: string): number {
@@ -95,9 +95,9 @@ export function firstCompletedStatus(statuses: readonly WorkStatus[], categories
 
 // Hours entered by hand win over what the roll-up tracked.
 export function trackedMinutesOf(id: string, actualHours: number | null | undefined, minutes: MinutesMap): number {
-  const hours = num(actualHours);
+  const hours = finiteOrZero(actualHours);
   if (hours > 0) return Math.round(hours * 60);
-  return Math.round(num(minutes[id]));
+  return Math.round(finiteOrZero(minutes[id]));
 }
 
 export type ColorMap = Readonly<Record<string, string>>;
@@ -225,7 +225,7 @@ export function workFigures(
 const sumOf = <T>(items: readonly T[], pick: (item: T) => number) => items.reduce((sum, item) => sum + pick(item), 0);
 
 export function subtaskEstimateSum(subtasks: readonly Subtask[]): number {
-  return sumOf(subtasks, (s) => num(s.estimated_hours));
+  return sumOf(subtasks, (s) => finiteOrZero(s.estimated_hours));
 }
 
 // A task whose subtasks carry estimates is counted through them.
@@ -234,18 +234,18 @@ export function isRollup(subtasks: readonly Subtask[]): boolean {
 }
 
 export function taskEstimate(task: Task, subtasks: readonly Subtask[]): number {
-  return isRollup(subtasks) ? subtaskEstimateSum(subtasks) : num(task.estimated_hours);
+  return isRollup(subtasks) ? subtaskEstimateSum(subtasks) : finiteOrZero(task.estimated_hours);
 }
 
 export function taskMinutes(task: Task, subtasks: readonly Subtask[], minutes: MinutesMap): number {
   const id = entityId(task);
   if (!isRollup(subtasks)) return trackedMinutesOf(id, task.actual_hours, minutes);
-  return Math.round(num(minutes[id])) + sumOf(subtasks, (s) => trackedMinutesOf(entityId(s), s.actual_hours, minutes));
+  return Math.round(finiteOrZero(minutes[id])) + sumOf(subtasks, (s) => trackedMinutesOf(entityId(s), s.actual_hours, minutes));
 }
 
 // Hours entered on the items, without tracked minutes.
 export function taskActualHours(task: Task, subtasks: readonly Subtask[]): number {
-  return isRollup(subtasks) ? sumOf(subtasks, (s) => num(s.actual_hours)) : num(task.actual_hours);
+  return isRollup(subtasks) ? sumOf(subtasks, (s) => finiteOrZero(s.actual_hours)) : finiteOrZero(task.actual_hours);
 }
 
 type Subtasks = ReadonlyMap<string, readonly Subtask[]>;
@@ -303,8 +303,8 @@ export type CardFigures = { estimate: number; actual: number; percent: number };
 // The board counts hours entered on the items, not tracked minutes.
 export function cardFigures(task: Task, subtasks: readonly Subtask[]): CardFigures {
   const through = subtasks.length > 0 && subtaskEstimateSum(subtasks) > 0;
-  const estimate = through ? subtaskEstimateSum(subtasks) : num(task.estimated_hours);
-  const actual = through ? sumOf(subtasks, (s) => num(s.actual_hours)) : num(task.actual_hours);
+  const estimate = through ? subtaskEstimateSum(subtasks) : finiteOrZero(task.estimated_hours);
+  const actual = through ? sumOf(subtasks, (s) => finiteOrZero(s.actual_hours)) : finiteOrZero(task.actual_hours);
   return { estimate, actual, percent: percentOf(actual, estimate) };
 }
 

@@ -3,7 +3,7 @@
 // fills the form when it arrives, unless the user has already changed it.
 import { zodResolver } from "@hookform/resolvers/zod";
 import { Building2, Clock } from "lucide-react";
-import { useEffect, type ReactNode } from "react";
+import { useEffect } from "react";
 import { useForm } from "react-hook-form";
 import { useTranslation } from "react-i18next";
 
@@ -12,6 +12,7 @@ import { useUpdateCompanySettings } from "../../../api/resources/company/company
 import { toast } from "../../../ui/toast/toast-store";
 import { LoadingState } from "../../../ui/blocks/loading-state";
 import { buttonPrimary } from "../../../ui/design/recipes";
+import { IconFieldset } from "../../../ui/sections/icon-fieldset";
 import {
   COMPANY_SETTINGS_DEFAULTS,
   companySettingsPatch,
@@ -21,18 +22,6 @@ import {
 } from "../../../domains/company/settings/company-settings-fields";
 import { useCompanySettingsInputs } from "../../../domains/company/settings/use-company-settings-inputs";
 import { useCompanySettingsRecord } from "../../../domains/company/settings/use-company-settings-record";
-
-function Group({ icon: Icon, title, children, dataTour }: { icon: typeof Clock; title: string; children: ReactNode; dataTour?: string }) {
-  return (
-    <fieldset className="flex flex-col gap-4" data-tour={dataTour}>
-      <legend className="mb-3 flex items-center gap-2 text-sm font-semibold text-foreground">
-        <Icon aria-hidden="true" className="h-4 w-4 text-muted-foreground" />
-        {title}
-      </legend>
-      {children}
-    </fieldset>
-  );
-}
 
 export function CompanySettingsForm() {
   const { t } = useTranslation("onboarding");
@@ -71,7 +60,7 @@ export function CompanySettingsForm() {
 
   return (
     <form noValidate className="flex flex-col gap-6" onSubmit={(e) => void form.handleSubmit(save)(e)}>
-      <Group icon={Building2} title={t("companySettings.detailsTitle")} dataTour="org-company-info">
+      <IconFieldset icon={Building2} title={t("companySettings.detailsTitle")} dataTour="org-company-info">
         <div className="grid grid-cols-1 gap-4 @lg/page:grid-cols-2">
           {inputs.text("company_name", t("companySettings.fields.companyName"), "Acme Inc.")}
           {inputs.choice("industry", t("companySettings.fields.industry"))}
@@ -83,13 +72,13 @@ export function CompanySettingsForm() {
           {inputs.number("default_tax_rate", t("companySettings.fields.taxRate"), { min: 0, max: 100, step: 0.01 })}
           {inputs.text("default_tax_label", t("companySettings.fields.taxLabel"))}
         </div>
-      </Group>
-      <Group icon={Clock} title={t("companySettings.workTitle")} dataTour="org-working-hours">
+      </IconFieldset>
+      <IconFieldset icon={Clock} title={t("companySettings.workTitle")} dataTour="org-working-hours">
         <div className="grid grid-cols-1 gap-4 @lg/page:grid-cols-2">
           {inputs.workingTime()}
         </div>
         {inputs.workDays()}
-      </Group>
+      </IconFieldset>
       <div className="flex justify-end">
         <button type="submit" className={buttonPrimary} disabled={update.isPending}>
           {update.isPending ? <span aria-hidden="true" className="h-4 w-4 animate-spin rounded-full border-2 border-current border-t-transparent" /> : null}

@@ -3,21 +3,20 @@
 // the rows and day columns near the chart's view are drawn, and the rows
 // around the one holding keyboard focus, so thousands of tasks scroll like a
 // screenful and Tab finds the next row before a lagging frame scrolls.
-import { ZoomIn, ZoomOut } from "lucide-react";
-import { useCallback, useMemo, useState, type FocusEvent as ReactFocusEvent } from "react";
+import { useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { EmptyState } from "../../../ui/blocks/empty-state";
-import { buttonSecondary, iconButton } from "../../../ui/design/recipes";
 import { headerHeightFor } from "../../../ui/timeline/timeline-scale";
 import { useTipSlot } from "../../../ui/layers/tip-slot";
-import { useLevelLabels } from "../../../ui/timeline/use-level-labels";
+import { TimelineColumns } from "../../../ui/timeline/timeline-columns";
+import { TimelineZoomBar } from "../../../ui/timeline/timeline-zoom-bar";
 import { useTimelineWindow } from "../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../ui/timeline/use-timeline-zoom";
 import { useChipLabels } from "../../../domains/projects/chip-labels";
-import { cn } from "../../../lib/cn";
 import { formatTenthHours } from "../../../lib/format-duration";
 import { ROW_HEIGHT, VISIBLE_HEIGHT, dayNumber } from "../../../lib/timeline/timeline-geometry";
+import { focusedRowKey } from "../../../lib/timeline/focused-row";
 import { FOCUS_REACH_ROWS, focusLeaves, indicesToDraw } from "../../../lib/timeline/timeline-window";
 import { toggled } from "../../../lib/toggled";
 import { dateInZone } from "../../../timer/time-zone";
@@ -27,9 +26,6 @@ import { useTasksContext } from "../tasks-context";
 import { TimelineChart, type HoverTip } from "./timeline-chart";
 import { LABEL_COLUMN, timelineRange, timelineRows, type TimelineRow } from "./timeline-geometry";
 import { TimelineLabel } from "./timeline-label";
-
-// The row a focus event's control belongs to, by its key; null outside rows.
-const rowKeyOf = (e: ReactFocusEvent) => (e.target instanceof Element ? (e.target.closest("[data-row-key]")?.getAttribute("data-row-key") ?? null) : null);
 
 export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   const { t } = useTranslation("tasks");
@@ -50,7 +46,6 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
   });
   const width = zoom.dayWidth;
   const headerHeight = headerHeightFor(width);
-  const { labelsRef, follow, labelEvents } = useLevelLabels(zoom.pane, headerHeight);
   const view = useTimelineWindow(zoom.pane, { rowCount: lines.length, rowHeight: ROW_HEIGHT, headerHeight, dayCount: range ? range.totalDays + 1 : 0, dayWidth: width });
   const focused = focusedKey === null ? -1 : lines.findIndex((line) => line.key === focusedKey);
   const drawn = indicesToDraw(view.rows, lines.length, focused, FOCUS_REACH_ROWS);
@@ -62,64 +57,46 @@ export function TaskTimelineView({ rows }: { rows: readonly TaskRow[] }) {
 
 
   return (
-    <div className="space-y-2" data-task-timeline="" onFocus={(e) => setFocusedKey(rowKeyOf(e))} onBlur={(e) => focusLeaves(e) && setFocusedKey(null)}>
+    <div className="space-y-2" data-task-timeline="" onFocus={(e) => setFocusedKey(focusedRowKey(e))} onBlur={(e) => focusLeaves(e) && setFocusedKey(null)}>
       <div className="flex items-center gap-2 text-sm">
         <span className="text-muted-foreground">{t("timeline.items", { count: lines.length })}</span>
         <span className="flex-1" />
-        <button type="button" className={iconButton} aria-label={t("timeline.zoomOut")} disabled={!zoom.canZoomOut} onClick={zoom.zoomOut}>
-          <ZoomOut aria-hidden="true" className="h-4 w-4" />
-        </button>
-        <span className="w-12 text-center text-xs tabular-nums" aria-label={t("timeline.zoom")}>
-          {zoom.percent}%
-        </span>
-        <button type="button" className={iconButton} aria-label={t("timeline.zoomIn")} disabled={!zoom.canZoomIn} onClick={zoom.zoomIn}>
-          <ZoomIn aria-hidden="true" className="h-4 w-4" />
-        </button>
-        <button type="button" className={cn(buttonSecondary, "h-8 px-3 text-xs")} onClick={zoom.scrollToToday}>
-          {t("timeline.today")}
-        </button>
+        <TimelineZoomBar zoom={zoom} labels={{ zoomOut: t("timeline.zoomOut"), zoomIn: t("timeline.zoomIn"), today: t("timeline.today"), zoom: t("timeline.zoom") }} />
       </div>
-      <div className="flex overflow-hidden rounded-md border border-border bg-card">
-        <div className="shrink-0 border-r border-border" style={{ width: LABEL_COLUMN }}>
-          <div className="flex items-end border-b border-border px-3 pb-2 text-xs font-semibold tracking-wide text-muted-foreground uppercase" style={{ height: headerHeight }}>
-            {t("timeline.header")}
+      <TimelineColumns
+        zoom={zoom}
+        labelWidth={LABEL_COLUMN}
+        title={t("timeline.header")}
+        headerHeight={headerHeight}
+        labelsMaxHeight={VISIBLE_HEIGHT}
+        paneMaxHeight={VISIBLE_HEIGHT + headerHeight}
+        fixedHeight
+        onPaneMouseLeave={() => tip.set(null)}
+        labels={
+          <div className="relative" style={{ height: lines.length * ROW_HEIGHT }}>
+            {drawn.map((index) => {
+              const line = lines[index] as TimelineRow;
+              return (
+                <div key={line.key} data-timeline-row="" data-row-key={line.key} data-row-index={index} className="absolute right-0 left-0" style={{ top: index * ROW_HEIGHT }}>
+                  <TimelineLabel line={line} expanded={expanded.has(line.row.id)} colorMap={colorMap} onToggle={toggle} openTask={openTask} openSubtask={openSubtask} labels={labels} />
+                </div>
+              );
+            })}
           </div>
-          <div ref={labelsRef} className="overflow-hidden" style={{ height: VISIBLE_HEIGHT }} {...labelEvents}>
-            <div className="relative" style={{ height: lines.length * ROW_HEIGHT }}>
-              {drawn.map((index) => {
-                const line = lines[index] as TimelineRow;
-                return (
-                  <div key={line.key} data-timeline-row="" data-row-key={line.key} data-row-index={index} className="absolute right-0 left-0" style={{ top: index * ROW_HEIGHT }}>
-                    <TimelineLabel line={line} expanded={expanded.has(line.row.id)} colorMap={colorMap} onToggle={toggle} openTask={openTask} openSubtask={openSubtask} labels={labels} />
-                  </div>
-                );
-              })}
-            </div>
-          </div>
-        </div>
-        <div
-          ref={zoom.paneRef}
-          data-timeline-pane=""
-          className={cn("relative min-w-0 flex-1 overflow-auto select-none", zoom.panning ? "cursor-grabbing" : "cursor-grab")}
-          // A focused bar is scrolled into view below the sticky header, not under it.
-          style={{ height: VISIBLE_HEIGHT + headerHeight, scrollPaddingTop: headerHeight }}
-          onScroll={follow}
-          onPointerDown={zoom.onPanStart}
-          onMouseLeave={() => tip.set(null)}
-        >
-          <TimelineChart
-            range={range}
-            lines={lines}
-            drawn={drawn}
-            days={view.days}
-            dayWidth={width}
-            todayX={zoom.todayX}
-            onOpenTask={openTask}
-            onOpenSubtask={openSubtask}
-            onHover={tip.set}
-          />
-        </div>
-      </div>
+        }
+      >
+        <TimelineChart
+          range={range}
+          lines={lines}
+          drawn={drawn}
+          days={view.days}
+          dayWidth={width}
+          todayX={zoom.todayX}
+          onOpenTask={openTask}
+          onOpenSubtask={openSubtask}
+          onHover={tip.set}
+        />
+      </TimelineColumns>
       {unscheduled > 0 ? <p className="text-xs text-muted-foreground">{t("timeline.unscheduled", { count: unscheduled })}</p> : null}
       <tip.Shown>{(shown) => <TimelineTip tip={shown} />}</tip.Shown>
     </div>

@@ -5,6 +5,7 @@ import { entityId, idText } from "../../../../api/records/identity";
 import type { Milestone, Subtask, Task } from "../../../../api/records/work";
 import { MIN_BAR_WIDTH, OPEN_BAR_WIDTH, rangeOfDays, readDay, type TimelineRange } from "../../../../lib/timeline/timeline-geometry";
 import { colorOf, milestoneActualHours, milestoneEstimate, taskActualHours, taskEstimate, type ColorMap } from "../work-model";
+import { finiteOrZero } from "../../../../lib/finite-number";
 
 export const NO_COLOR = "#888888";
 export const DIAMOND_SIZE = 12;
@@ -113,7 +114,6 @@ export function barColors(row: GanttRow, colors: ColorMap): BarColors {
 
 export type GanttHours = { estimated: number; actual: number; progress: number };
 
-const num = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 const hours = (estimated: number, actual: number): GanttHours => ({ estimated, actual, progress: estimated > 0 ? actual / estimated : 0 });
 
 // The tasks of `tasks` under each milestone id, read once per plan rather
@@ -135,7 +135,7 @@ export type HoursPlan = Pick<GanttPlan, "tasks" | "subtasksByTaskId"> & { tasksO
 // A task's hours come from its subtasks once their estimates add up to more
 // than 0, else from its own; a milestone adds up its tasks that way.
 export function rowHours(row: GanttRow, plan: HoursPlan): GanttHours {
-  if (row.kind === "subtask") return hours(num(row.item.estimated_hours), num(row.item.actual_hours));
+  if (row.kind === "subtask") return hours(finiteOrZero(row.item.estimated_hours), finiteOrZero(row.item.actual_hours));
   if (row.kind === "task") {
     const subtasks = plan.subtasksByTaskId.get(row.id) ?? [];
     return hours(taskEstimate(row.item, subtasks), taskActualHours(row.item, subtasks));

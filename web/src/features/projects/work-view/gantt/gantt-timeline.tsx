@@ -18,6 +18,7 @@ import { TimelineZoomBar } from "../../../../ui/timeline/timeline-zoom-bar";
 import { useTimelineWindow } from "../../../../ui/timeline/use-timeline-window";
 import { useTimelineZoom } from "../../../../ui/timeline/use-timeline-zoom";
 import { HEADER_HEIGHT, ROW_HEIGHT, VISIBLE_HEIGHT, readDay, todayOffset } from "../../../../lib/timeline/timeline-geometry";
+import { focusedRowKey } from "../../../../lib/timeline/focused-row";
 import { FOCUS_REACH_ROWS, focusLeaves, indicesToDraw } from "../../../../lib/timeline/timeline-window";
 import { useChipLabels } from "../../../../domains/projects/chip-labels";
 import type { ColorMap } from "../work-model";
@@ -46,8 +47,6 @@ const CLICK_SLOP_PX = 4;
 const SCROLLBAR_ROOM = 24;
 
 const rowKey = (row: GanttRow) => `${row.kind}-${row.id}`;
-// The row a focus event's control belongs to, by its key; null outside rows.
-const rowKeyOf = (e: ReactFocusEvent) => (e.target instanceof Element ? (e.target.closest("[data-row-key]")?.getAttribute("data-row-key") ?? null) : null);
 
 export function GanttTimeline(props: GanttTimelineProps) {
   const { t } = useTranslation("common");
@@ -120,7 +119,7 @@ export function GanttTimeline(props: GanttTimelineProps) {
   };
 
   return (
-    <div className="space-y-2" data-gantt-timeline="" onFocus={(e) => setFocusedKey(rowKeyOf(e))} onBlur={leave}>
+    <div className="space-y-2" data-gantt-timeline="" onFocus={(e) => setFocusedKey(focusedRowKey(e))} onBlur={leave}>
       <div className="flex items-center gap-2 text-sm">
         <span className="text-muted-foreground" data-gantt-count="">
           {rows.length} {t("items", { defaultValue: "items" })}

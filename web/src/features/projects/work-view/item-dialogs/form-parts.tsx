@@ -8,16 +8,10 @@ import { translateSystemLabel, type SystemLabelGroup } from "../../../../api/rec
 import { entityId } from "../../../../api/records/identity";
 import type { WorkStatus } from "../../../../api/records/work";
 import { field } from "../../../../ui/design/recipes";
+import { FieldLabel } from "../../../../ui/selects/labelled-field";
 import { Select } from "../../../../ui/selects/select";
 
-export function FieldCaption({ htmlFor, required = false, children }: { htmlFor?: string; required?: boolean; children: ReactNode }) {
-  return (
-    <label htmlFor={htmlFor} className="text-sm font-medium text-foreground">
-      {children}
-      {required ? <span className="ml-0.5 text-destructive">*</span> : null}
-    </label>
-  );
-}
+export const FieldCaption = FieldLabel;
 
 export function WarningLine({ children }: { children: ReactNode }) {
   return (

@@ -10,13 +10,13 @@ import { entityId } from "../../../../api/records/identity";
 import { listOf } from "../../../../api/resources/rest-resource";
 import { useCreateMilestone, useMilestones } from "../../../../api/resources/work/milestones";
 import { useMilestoneStatuses } from "../../../../api/resources/work/work-statuses";
-import { buttonPrimary, buttonSecondary, field } from "../../../../ui/design/recipes";
+import { buttonPrimary, buttonSecondary } from "../../../../ui/design/recipes";
 import { Modal } from "../../../../ui/dialogs/modal";
 import { DatePicker } from "../../../../ui/pickers/date-picker";
-import { cn } from "../../../../lib/cn";
 import { toast } from "../../../../ui/toast/toast-store";
 import { failureText } from "../edits/work-item-update";
-import { ErrorLine, FieldCaption, StatusField } from "./form-parts";
+import { FieldCaption, StatusField } from "./form-parts";
+import { DescriptionField, TitleField } from "./title-fields";
 import {
   EMPTY_MILESTONE_FORM,
   dateConditions,
@@ -103,31 +103,22 @@ function MilestoneForm({ onClose, projectId, projectStartDate, projectEndDate }:
       footer={footer}
     >
       <form id={FORM_ID} noValidate className="flex flex-col gap-4" onSubmit={(e) => void submit(e)}>
-        <div className="flex flex-col gap-1.5">
-          <FieldCaption htmlFor={`${FORM_ID}-title`} required>
-            {t("titleLabel", { defaultValue: "Title" })}
-          </FieldCaption>
-          <input
-            id={`${FORM_ID}-title`}
-            autoFocus
-            className={field}
-            aria-invalid={titleError || undefined}
-            placeholder={t("enterMilestoneTitlePlaceholder", { defaultValue: "Enter milestone title" })}
-            value={values.title}
-            onChange={(e) => change({ title: e.target.value })}
-          />
-          {titleError ? <ErrorLine>{t("titleMinLengthError", { defaultValue: "Title must be at least 2 characters" })}</ErrorLine> : null}
-        </div>
-        <div className="flex flex-col gap-1.5">
-          <FieldCaption htmlFor={`${FORM_ID}-description`}>{t("descriptionLabel", { defaultValue: "Description" })}</FieldCaption>
-          <textarea
-            id={`${FORM_ID}-description`}
-            className={cn(field, "h-auto min-h-[80px] py-2")}
-            placeholder={t("describeTheMilestonePlaceholder", { defaultValue: "Describe the milestone..." })}
-            value={values.description}
-            onChange={(e) => change({ description: e.target.value })}
-          />
-        </div>
+        <TitleField
+          id={`${FORM_ID}-title`}
+          namespace="projects"
+          value={values.title}
+          placeholder={t("enterMilestoneTitlePlaceholder", { defaultValue: "Enter milestone title" })}
+          tooShort={titleError}
+          onChange={(title) => change({ title })}
+        />
+        <DescriptionField
+          id={`${FORM_ID}-description`}
+          namespace="projects"
+          value={values.description}
+          placeholder={t("describeTheMilestonePlaceholder", { defaultValue: "Describe the milestone..." })}
+          minHeight="min-h-[80px]"
+          onChange={(description) => change({ description })}
+        />
         <div className="flex flex-col gap-1.5">
           <FieldCaption htmlFor={`${FORM_ID}-status`}>{t("statusLabel", { defaultValue: "Status" })}</FieldCaption>
           <StatusField

@@ -14,16 +14,16 @@ import { listOf } from "../../../../api/resources/rest-resource";
 import { useCreateSubtask } from "../../../../api/resources/work/subtasks";
 import { useCreateTask } from "../../../../api/resources/work/tasks";
 import { useSubtaskStatuses, useTaskStatuses } from "../../../../api/resources/work/work-statuses";
-import { buttonPrimary, buttonSecondary, field } from "../../../../ui/design/recipes";
+import { buttonPrimary, buttonSecondary } from "../../../../ui/design/recipes";
 import { Modal } from "../../../../ui/dialogs/modal";
 import { DatePicker } from "../../../../ui/pickers/date-picker";
 import type { RoleWorkItem } from "../assigned-hours";
 import { formatDate } from "../../../../domains/projects/formatters";
-import { cn } from "../../../../lib/cn";
 import { countBusinessDays } from "../../wizard-budget";
 import { toast } from "../../../../ui/toast/toast-store";
 import { failureText } from "../edits/work-item-update";
-import { ErrorLine, FieldCaption, HintLine, StatusField } from "./form-parts";
+import { FieldCaption, HintLine, StatusField } from "./form-parts";
+import { DescriptionField, TitleField } from "./title-fields";
 import { EstimateField, KeywordsField, PriorityField } from "./task-fields";
 import { RoleAndAssigneeFields } from "./role-fields";
 import {
@@ -182,31 +182,15 @@ function WorkItemCreateForm({ onClose, placement, parentStartDate, parentDueDate
   return (
     <Modal open onClose={onClose} size="lg" title={text("title")} description={text("description")} footer={footer}>
       <form id={formId} noValidate className="flex flex-col gap-4" onSubmit={(e) => void submit(e)}>
-        <div className="flex flex-col gap-1.5">
-          <FieldCaption htmlFor={`${formId}-title`} required>
-            {t("titleLabel", { defaultValue: "Title" })}
-          </FieldCaption>
-          <input
-            id={`${formId}-title`}
-            autoFocus
-            className={field}
-            aria-invalid={titleError || undefined}
-            placeholder={text("titlePlaceholder")}
-            value={values.title}
-            onChange={(e) => change({ title: e.target.value })}
-          />
-          {titleError ? <ErrorLine>{t("titleMinLengthError", { defaultValue: "Title must be at least 2 characters" })}</ErrorLine> : null}
-        </div>
-        <div className="flex flex-col gap-1.5">
-          <FieldCaption htmlFor={`${formId}-description`}>{t("descriptionLabel", { defaultValue: "Description" })}</FieldCaption>
-          <textarea
-            id={`${formId}-description`}
-            className={cn(field, "h-auto py-2", kind === "task" ? "min-h-[80px]" : "min-h-[60px]")}
-            placeholder={text("descriptionPlaceholder")}
-            value={values.description}
-            onChange={(e) => change({ description: e.target.value })}
-          />
-        </div>
+        <TitleField id={`${formId}-title`} namespace="tasks" value={values.title} placeholder={text("titlePlaceholder")} tooShort={titleError} onChange={(title) => change({ title })} />
+        <DescriptionField
+          id={`${formId}-description`}
+          namespace="tasks"
+          value={values.description}
+          placeholder={text("descriptionPlaceholder")}
+          minHeight={kind === "task" ? "min-h-[80px]" : "min-h-[60px]"}
+          onChange={(description) => change({ description })}
+        />
         <div className="grid grid-cols-2 gap-3">
           <PriorityField id={`${formId}-priority`} value={values.priority} onChange={(priority) => change({ priority })} />
           <div className="flex flex-col gap-1.5">
