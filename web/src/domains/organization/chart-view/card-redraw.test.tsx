@@ -1,3 +1,6 @@
+import { readFileSync } from "node:fs";
+import { resolve } from "node:path";
+
 import { ReactFlow, ReactFlowProvider } from "@xyflow/react";
 import { cleanup, render, screen } from "@testing-library/react";
 import { useLayoutEffect, useState } from "react";
@@ -78,7 +81,7 @@ function Chart({ ctx, selection = NONE }: { ctx: EnrichContext; selection?: Sele
   const [looks] = useState(createCardLooks);
   useLayoutEffect(() => looks.set(model.looks), [looks, model.looks]);
   return (
-    <div style={{ width: 800, height: 600 }}>
+    <div style={{ width: 800, height: 600 }} data-dimming={model.dimming}>
       <CardLooksContext.Provider value={looks}>
         <ReactFlow nodes={model.nodes} nodeTypes={ORG_NODE_TYPES} />
       </CardLooksContext.Provider>
@@ -86,12 +89,17 @@ function Chart({ ctx, selection = NONE }: { ctx: EnrichContext; selection?: Sele
   );
 }
 
+const DIM_OF_OPACITY: Record<string, string | null> = { "": null, "1": null, "0.2": "faded", "0.15": "searched" };
+
 const countsOf = (seen: Map<string, number>) => ({ a: seen.get("a") ?? 0, b: seen.get("b") ?? 0, c: seen.get("c") ?? 0 });
 
 afterEach(cleanup);
 
 beforeAll(async () => {
   vi.stubGlobal("ResizeObserver", NoResize);
+  const sheet = document.createElement("style");
+  sheet.textContent = readFileSync(resolve(__dirname, "card-looks.css"), "utf8");
+  document.head.append(sheet);
   await loadTestTranslations("en");
 });
 
@@ -117,10 +125,12 @@ describe("chart cards", () => {
     expect(drawn.get("b")).toBeGreaterThan(before.b);
   });
 
-  // Each step from the one before: only the frames of the cards whose look
-  // changed draw again, no card's contents do, and every card shows the
-  // look it should have.
-  it("a search or a choice draws again only the frames whose look changed", async () => {
+  // Each step from the one before: every card shows the look it should
+  // have, as the chart's style sheet gives it to the card's box; the cards
+  // dimmed take it from the chart's own mark, so only the frames of the
+  // cards whose own marks changed (a search's matches, the chosen person's
+  // lineage, the chosen card) draw again, and no card's contents do.
+  it("a search or a choice draws again only the frames whose own marks changed", async () => {
     drawn.clear();
     framed.clear();
     const ctx = contextOf({ a: "Ada Lane", b: "Bo Rey", c: "Cy Rey" });
@@ -131,13 +141,18 @@ describe("chart cards", () => {
     );
     await screen.findByText("Cy Rey");
     const cardOf = (id: string) => view.container.querySelector<HTMLElement>(`[data-testid='org-employee-card'][data-emp-id='${id}']`)!;
+    // The look as the chart's style sheet gives it to the card's box.
+    const dimOf = (id: string) => {
+      const opacity = getComputedStyle(cardOf(id).closest(".react-flow__node")!).opacity;
+      return Object.hasOwn(DIM_OF_OPACITY, opacity) ? DIM_OF_OPACITY[opacity] : `opacity ${opacity}`;
+    };
     const steps: [string, Selection, Record<"a" | "b" | "c", string | null>, string[], string][] = [
-      ["typing a surname dims the one other", { ...NONE, search: "rey" }, { a: "searched", b: null, c: null }, ["a"], ""],
+      ["typing a surname dims the one other", { ...NONE, search: "rey" }, { a: "searched", b: null, c: null }, ["b", "c"], ""],
       ["one more word dims one more", { ...NONE, search: "bo rey" }, { a: "searched", b: null, c: "searched" }, ["c"], ""],
       ["the same text again draws nothing", { ...NONE, search: "bo rey" }, { a: "searched", b: null, c: "searched" }, [], ""],
-      ["choosing a match selects it alone", { ...NONE, search: "bo rey", clicked: "b", byClick: true }, { a: "searched", b: null, c: "searched" }, ["b"], "b"],
-      ["clearing the search fades the rest of the line", { ...NONE, clicked: "b", byClick: true }, { a: null, b: null, c: "faded" }, ["a", "c"], "b"],
-      ["letting go brings every card back", NONE, { a: null, b: null, c: null }, ["b", "c"], ""],
+      ["choosing a match selects it alone", { ...NONE, search: "bo rey", clicked: "b", byClick: true }, { a: "searched", b: null, c: "searched" }, ["a", "b"], "b"],
+      ["clearing the search fades the rest of the line", { ...NONE, clicked: "b", byClick: true }, { a: null, b: null, c: "faded" }, ["b"], "b"],
+      ["letting go brings every card back", NONE, { a: null, b: null, c: null }, ["a", "b"], ""],
     ];
     for (const [name, selection, dims, redrawn, selected] of steps) {
       const before = { frames: countsOf(framed), contents: countsOf(drawn) };
@@ -146,7 +161,7 @@ describe("chart cards", () => {
           <Chart ctx={ctx} selection={selection} />
         </ReactFlowProvider>,
       );
-      await vi.waitFor(() => expect({ a: cardOf("a").dataset.dim ?? null, b: cardOf("b").dataset.dim ?? null, c: cardOf("c").dataset.dim ?? null }, name).toEqual(dims));
+      await vi.waitFor(() => expect({ a: dimOf("a"), b: dimOf("b"), c: dimOf("c") }, name).toEqual(dims));
       const frames = countsOf(framed);
       expect((["a", "b", "c"] as const).filter((id) => frames[id] !== before.frames[id]), name).toEqual(redrawn);
       expect(countsOf(drawn), name).toEqual(before.contents);

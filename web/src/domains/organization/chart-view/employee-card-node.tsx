@@ -5,12 +5,12 @@
 // handles for the canvas to find and measure.
 import { useStore, type Node, type NodeProps } from "@xyflow/react";
 import { ArrowLeftRight, Bell, Bot } from "lucide-react";
-import { memo } from "react";
+import { memo, useRef } from "react";
 
 import { cn } from "../../../lib/cn";
 import type { EmployeeCardData } from "./card-data";
 import { cardViewOf } from "./card-detail";
-import { useCardLook } from "./card-looks";
+import { useCardLook, useFrameMarks } from "./card-looks";
 import { useCardTexts } from "./card-texts";
 import { BADGE_DOT_CLASSES, BADGE_LABEL_KEYS, cardButtonsOf, OTHER_BADGE_DOT, statusStyleOf, type Badge, type StatusStyle } from "./card-rules";
 import { OrgChartActionButton } from "./org-chart-action-button";
@@ -38,19 +38,16 @@ const frameBorder = (selected: boolean) => (selected ? "border-2 border-primary"
 // The frame alone follows the card's look, so dimming or selecting a card
 // leaves its contents as they are. Far from the screen or zoomed out past
 // reading, the card is a light box: its frame and, on the screen, its name;
-// one element. The frame also says whether it is on the screen, where alone
-// its dimming fades in and out (card-looks.css): hundreds of fades at once
-// off the screen would cost every frame of them and show nothing.
+// one element. The card's box on the canvas also says whether it is on the
+// screen, where alone its dimming fades in and out (card-looks.css):
+// hundreds of fades at once off the screen would cost every frame of them
+// and show nothing.
 export const EmployeeCardNode = memo(function EmployeeCardNode({ data, positionAbsoluteX, positionAbsoluteY }: NodeProps<EmployeeCardNodeType>) {
   const look = useCardLook(data.empId);
   const { level, seen } = useStore((state) => cardViewOf(state, positionAbsoluteX, positionAbsoluteY));
-  const marks = {
-    "data-testid": "org-employee-card",
-    "data-emp-id": data.empId,
-    "data-dim": look.dim ?? undefined,
-    "data-selected": look.selected || undefined,
-    "data-seen": seen || undefined,
-  };
+  const own = useRef<HTMLDivElement>(null);
+  useFrameMarks(own, look, seen);
+  const marks = { ref: own, "data-testid": "org-employee-card", "data-emp-id": data.empId };
   if (level === "light") {
     return (
       <div className={`${FRAME} org-card-light ${frameBorder(look.selected)}`} {...marks}>

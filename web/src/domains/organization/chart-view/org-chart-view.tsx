@@ -145,6 +145,7 @@ export function OrgChartView({ departments, teams, employees: given, roles }: Or
         ref={container}
         className="relative overflow-hidden rounded-lg border border-border"
         style={{ height: "max(400px, calc(100vh - 280px))" }}
+        data-dimming={model.dimming}
         onClickCapture={actions.onClickCapture}
         aria-label={t("chart.chartLabel")}
         role="region"

@@ -1,17 +1,17 @@
 // The chart's model over the records: the layout, run again only when the
 // layout key changes and then in the next animation frame, the canvas's
 // nodes filled from the records, the arrows from the layout's own points,
-// each card's look and the highlighted line from the selection. Nodes whose
-// content did not change keep their objects, so the canvas neither draws nor
-// measures them again; a search or a selection changes only the looks and
-// the highlight.
+// the chart's dimming, each card's marks and the highlighted line from the
+// selection. Nodes whose content did not change keep their objects, so the
+// canvas neither draws nor measures them again; a search or a selection
+// changes only the dimming, the marks and the highlight.
 import type { Node } from "@xyflow/react";
 import { useEffect, useMemo, useRef, useState } from "react";
 
 import { layoutOrgChart } from "../chart/layout";
 import type { OrgChartLayout, OrgChartNode } from "../chart/types";
 import type { DepartmentCardData, EmployeeCardData } from "./card-data";
-import { nextLooks, type CardLook } from "./card-looks";
+import { chartDimmingOf, nextLooks, type CardLook } from "./card-looks";
 import { edgesWithin, labelMatches, layoutKeyOf, lineageOf, reportsToChain, type PersonEdge } from "./chart-structure";
 import { arrowsOf } from "./chart-arrows";
 import { enrichmentIndex, enrichNode, keepUnchanged, type CardData, type EnrichContext } from "./enrich";
@@ -103,20 +103,24 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
     return out;
   }, [layout, baseData]);
 
+  // Marks only on the cards that stand out of the chart's dimming: a search
+  // matched by one person marks one card, not the other hundreds.
+  const query = selection.search.trim();
+  const dimming = chartDimmingOf(query !== "", clickedLineage !== null);
   const previousLooks = useRef<ReadonlyMap<string, CardLook>>(new Map());
   const looks = useMemo(() => {
     const wanted = new Map<string, CardLook>();
-    const query = selection.search.trim();
     for (const node of layout?.nodes ?? []) {
       if (node.type !== "employeeCard") continue;
-      const card = baseData.get(node.id) as EmployeeCardData;
-      const dim = query && !labelMatches(card.label, selection.search) ? "searched" : clickedLineage && !clickedLineage.has(card.empId) ? "faded" : null;
-      const selected = selection.clicked === card.empId;
-      if (dim || selected) wanted.set(card.empId, { dim, selected });
+      const { empId } = node.data;
+      const match = query !== "" && labelMatches((baseData.get(node.id) as EmployeeCardData).label, query);
+      const lineage = clickedLineage?.has(empId) ?? false;
+      const selected = selection.clicked === empId;
+      if (match || lineage || selected) wanted.set(empId, { match, lineage, selected });
     }
     previousLooks.current = nextLooks(previousLooks.current, wanted);
     return previousLooks.current;
-  }, [layout, baseData, selection.search, selection.clicked, clickedLineage]);
+  }, [layout, baseData, query, selection.clicked, clickedLineage]);
 
   const arrows = useMemo(() => (layout ? arrowsOf(layout) : []), [layout]);
 
@@ -133,5 +137,5 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
     return previousColours.current;
   }, [layout, baseData]);
 
-  return { nodes, arrows, highlighted, labelled, looks, departmentColours };
+  return { nodes, arrows, highlighted, labelled, looks, dimming, departmentColours };
 }
