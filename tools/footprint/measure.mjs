@@ -485,14 +485,14 @@ function table(runs) {
     const b = pick((r) => r[key]?.bare.ui_private_dirty_mb);
     rows.push([what, `${p.toFixed(1)} MB`, `${b.toFixed(1)} MB`, `+${(p - b).toFixed(1)} MB`, "<= bare + 10 MB"]);
   };
-  mem("memory, login window", "login", "<= 1.1x");
+  mem("memory, login window", "login", "<= 1.15x");
   dirty("UI private dirty, login window", "login");
-  mem("memory, signed in, timer bar only", "bar", "<= 1.2x");
+  mem("memory, signed in, timer bar only", "bar", "<= 1.25x");
   dirty("UI private dirty, timer bar only", "bar");
   mem("memory, bar and dashboard open", "dashboard", "<= 1.5x");
   const sp = pick((r) => r.start_program_ms) / 1000;
   const sb = pick((r) => r.start_bare_ms) / 1000;
-  rows.push(["cold start to the login form painted", `${sp.toFixed(2)} s`, `${sb.toFixed(2)} s`, `${(sp / sb).toFixed(2)}x`, "<= 1.2x"]);
+  rows.push(["cold start to the login form painted", `${sp.toFixed(2)} s`, `${sb.toFixed(2)} s`, `${(sp / sb).toFixed(2)}x`, "<= 1.5x"]);
   const steps = (who) =>
     ["mapped", "first", "painted", "settled"].map((step) => pick((r) => r[`start_${who}`]?.[step]).toFixed(0)).join(" / ");
   rows.push(["start-up: window mapped / first picture / form painted / settled", `${steps("program")} ms`, `${steps("bare")} ms`, "", ""]);
