@@ -298,9 +298,21 @@ async function barChecks({ browser, check, expectEqual, double, base, shotDir })
         await emit("activity-classified", record);
         await sleep(100);
       }
+      const counter = await counted();
+      if (counter < 65) throw new Error(`${counter} s on the counter after a minute more`);
+      // The day goes out every 30 s of the count, so where those flushes fall
+      // in the minute depends on when counting began: the last one may hold
+      // a second or two less than the minute. The flush 30 s on brings them.
+      let sent = await until(async () => (await patches()).at(-1), "a PATCH of the day");
+      for (let more = 0; more < 2 && stateTotal(sent.body.hours, "productive") < 60; more++) {
+        const before = (await patches()).length;
+        for (let step = 0; step < 2; step++) {
+          await advance(15_000);
+          await emit("activity-classified", record);
+        }
+        sent = await until(async () => (await patches())[before], "the next PATCH of the day");
+      }
       const shown = await counted();
-      if (shown < 65) throw new Error(`${shown} s on the counter after a minute more`);
-      const sent = await until(async () => (await patches()).at(-1), "a PATCH of the day");
       const productive = stateTotal(sent.body.hours, "productive");
       if (productive < 60 || productive > shown) throw new Error(`${productive} productive seconds in the PATCH, ${shown} on the counter`);
       const hour = /** @type {any} */ (Object.values(sent.body.hours).find((/** @type {any} */ h) => h.productive));
