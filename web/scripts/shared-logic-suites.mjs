@@ -4,11 +4,14 @@
 //
 // Sharing a process keeps only what lives outside our own modules (ours are
 // evaluated afresh for every file, see src/test/fresh-modules.ts): globals,
-// timers, mocks and the packages' own module state. So a suite is shared only
-// when neither it nor anything it imports, however deep, touches those: it
-// and every module it reaches use no mocking, fake timers, stubbed globals or
-// environment, no prototype or global patching, and import no package but
-// the ones below, which keep no state across calls. Anything unsure (an
+// timers, mocks and the packages' own module state. The worker itself puts
+// back before every file what can be put back (src/test/file-leftovers.ts:
+// the listeners and timers our modules set, fake timers, stubbed globals and
+// environment; Vitest keeps module mocks per file, and restores its settings
+// and spies after each). So a suite is shared only when neither it nor
+// anything it imports, however deep, touches the rest: no prototype or
+// global patching, no reset of the modules within the file, and no package
+// but the ones below, which keep no state across calls. Anything unsure (an
 // import that does not resolve, a package not listed) keeps the suite on
 // its own process. A suite that names an environment needs a document and
 // runs apart anyway. The browser's globals need no such care here: without
@@ -27,19 +30,27 @@ export const STATELESS_PACKAGES = [
   /^react$/,
   /^react\/jsx(-dev)?-runtime$/,
   /^zustand(\/|$)/,
+  // A new PDF document for every export, its fonts and files its own; the
+  // package's plugins are added once, as it loads.
+  /^jspdf$/,
+  // Encodes each text afresh; its one setting, a Kanji converter, is set by
+  // nothing of ours.
+  /^qrcode$/,
 ];
 
-// What a suite itself may not do: mock, fake time, stub globals or the
-// environment, or name an environment.
+// What a suite itself may not do: reset the modules within the file, name an
+// environment, or name the globals or the process at all.
 export const SUITE_TOUCHES_SHARED_STATE =
-  /\bvi\s*\.\s*(mock|doMock|unmock|doUnmock|hoisted|useFakeTimers|useRealTimers|setSystemTime|stubGlobal|stubEnv|unstubAllGlobals|unstubAllEnvs|resetModules|importActual|importMock|setConfig)\b|@vitest-environment|\bglobalThis\b|\bglobal\s*\.|\bprocess\s*\.|\bsetDefaultOptions\b/;
+  /\bvi\s*\.\s*resetModules\b|@vitest-environment|\bglobalThis\b|\bglobal\s*\.|\bprocess\s*\.|\bsetDefaultOptions\b/;
 // What no module on the way may do: write a global, a prototype or the
 // process's environment (reading them is the same in every file), or import
 // by a glob, which this scan cannot follow.
 export const MODULE_TOUCHES_SHARED_STATE =
   /\b(globalThis|global|window|self)\s*(\.\s*[\w$]+|\[[^\]]*\])+\s*([-+*/|&]?=(?!=))|\bdelete\s+(globalThis|global|window)\b|Object\s*\.\s*(defineProperty|defineProperties|assign|setPrototypeOf)\s*\(\s*(globalThis|global|window|[\w$.]*prototype)\b|\.prototype\s*(\.\s*[\w$]+|\[[^\]]*\])\s*=(?!=)|\bprocess\s*\.\s*(env|on|once|chdir|exit|exitCode)\b|\bsetDefaultOptions\b|\bimport\s*\.\s*meta\s*\.\s*glob\b/;
 
-const SPECIFIERS = /\b(?:import|export)\s[^'"`;]*?\bfrom\s*["']([^"']+)["']|\bimport\s*["']([^"']+)["']|\bimport\s*\(\s*["'`]([^"'`]+)["'`]\s*\)|\brequire\s*\(/g;
+// An import or export of types only (`import type`, `export type`) leaves
+// nothing in the code that runs, and is passed over.
+const SPECIFIERS = /\b(?:import|export)\s(?!\s*type\s+(?!from\b))[^'"`;]*?\bfrom\s*["']([^"']+)["']|\bimport\s*["']([^"']+)["']|\bimport\s*\(\s*["'`]([^"'`]+)["'`]\s*\)|\brequire\s*\(/g;
 const ASSETS = /\.(css|svg|png|jpe?g|woff2?|ttf)(\?.*)?$/;
 const CANDIDATES = ["", ".ts", ".tsx", ".js", "/index.ts", "/index.tsx", "/index.js"];
 

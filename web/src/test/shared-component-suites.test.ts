@@ -50,8 +50,9 @@ const TREES: { what: string; shared: boolean; files: Record<string, string> }[] 
     },
   },
   {
+    // The shared set-up takes off what our modules left listening.
     what: "a module two imports deep that listens to the window for good",
-    shared: false,
+    shared: true,
     files: {
       "src/a.test.tsx": 'import { b } from "./b";\n',
       "src/b.ts": 'export { c as b } from "./c";\n',
@@ -102,14 +103,45 @@ const TREES: { what: string; shared: boolean; files: Record<string, string> }[] 
     files: { "src/a.test.tsx": "configure({ asyncUtilTimeout: 5000 });\nvi.setConfig({ testTimeout: 20_000 });\n" },
   },
   {
-    what: "a suite with fake timers",
-    shared: false,
-    files: { "src/a.test.tsx": "vi.useFakeTimers();\n" },
+    // Fake timers, stubs and mocks are put back by the shared set-up or by
+    // Vitest itself (src/test/shared-workers.test.ts shows it).
+    what: "a suite with fake timers and stubbed globals",
+    shared: true,
+    files: { "src/a.test.tsx": 'vi.useFakeTimers();\nvi.stubGlobal("ResizeObserver", Fake);\nvi.stubEnv("MODE", "x");\n' },
   },
   {
     what: "a suite mocking a module",
+    shared: true,
+    files: { "src/a.test.tsx": 'const m = vi.hoisted(() => ({ f: vi.fn() }));\nvi.mock("./row", () => m);\n' },
+  },
+  {
+    what: "a suite resetting the modules itself",
     shared: false,
-    files: { "src/a.test.tsx": 'vi.mock("./row");\n' },
+    files: { "src/a.test.tsx": "beforeEach(() => vi.resetModules());\n" },
+  },
+  {
+    what: "a suite naming its own environment",
+    shared: false,
+    files: { "src/a.test.tsx": "// @vitest-environment node\n" },
+  },
+  {
+    what: "a suite writing a global itself",
+    shared: false,
+    files: { "src/a.test.tsx": "globalThis.IS_REACT_ACT_ENVIRONMENT = false;\n" },
+  },
+  {
+    what: "a suite that only names a package's types",
+    shared: true,
+    files: {
+      "src/a.test.tsx": 'import type { PieChart } from "recharts";\nimport { Row } from "./row";\n',
+      "src/row.tsx": 'export type { Doc } from "./doc";\nexport const Row = () => null;\n',
+      "src/doc.ts": 'import { jsPDF } from "jspdf";\nexport type Doc = typeof jsPDF;\n',
+    },
+  },
+  {
+    what: "a suite that imports a type beside a value of a package",
+    shared: false,
+    files: { "src/a.test.tsx": 'import { type PieProps, PieChart } from "recharts";\n' },
   },
   {
     what: "a suite reaching a package not known to keep no state",

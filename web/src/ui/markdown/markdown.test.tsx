@@ -1,6 +1,6 @@
 import "@testing-library/jest-dom/vitest";
 import { fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterAll, afterEach, describe, expect, it } from "vitest";
 
 import "../../test/cleanup";
 import { registerBrowserCommand } from "../../native/bridge";
@@ -71,6 +71,7 @@ describe("SafeMarkdown links", () => {
   afterEach(() => {
     opened = [];
   });
+  afterAll(undo);
 
   it("opens a link through the system opener and never in the window", () => {
     shown("Read the [policy](https://corvane.example/privacy).");
@@ -85,6 +86,5 @@ describe("SafeMarkdown links", () => {
     shown("[run](javascript:alert(1))");
     fireEvent.click(screen.getByText("run"));
     expect(opened).toEqual([]);
-    undo();
   });
 });

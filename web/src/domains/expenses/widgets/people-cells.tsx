@@ -7,6 +7,7 @@ import { cn } from "../../../lib/cn";
 import { Tooltip } from "../../../ui/blocks/tooltip";
 import { focusRing } from "../../../ui/design/recipes";
 import { MenuButton } from "../../../ui/layers/menu-button";
+import { InitialsCircle } from "../../../ui/selects/field-trigger";
 import { leadingInitials } from "../../../ui/selects/initials";
 
 export function ProjectListPopover({ projects }: { projects: readonly string[] }) {
@@ -69,9 +70,7 @@ export function EmployeeChip({ name, email, department, team, role, labels }: Em
   return (
     <Tooltip content={card} maxWidth={250} variant="rich">
       <span className="inline-flex max-w-full items-center gap-2">
-        <span aria-hidden="true" className="inline-flex h-6 w-6 shrink-0 items-center justify-center rounded-full bg-primary/15 text-[10px] font-semibold text-primary">
-          {leadingInitials(name)}
-        </span>
+        <InitialsCircle text={leadingInitials(name)} />
         <span className="truncate text-sm">{name}</span>
       </span>
     </Tooltip>
