@@ -6,7 +6,9 @@ export function finiteOrZero(value: unknown): number {
   return typeof value === "number" && Number.isFinite(value) ? value : 0;
 }
 
-export function numericOr(value: unknown, fallback = 0): number {
+export function numericOr(value: unknown, fallback?: number): number;
+export function numericOr<F>(value: unknown, fallback: F): number | F;
+export function numericOr(value: unknown, fallback: unknown = 0): unknown {
   const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
   return Number.isFinite(n) ? n : fallback;
 }

@@ -9,6 +9,7 @@ import { Award as AwardGlyph, Clock, DollarSign, Flame, Gift, Medal, Star, Troph
 import { idText } from "../../api/records/identity";
 import { listOf } from "../../api/records/list-reply";
 import type { Award } from "../../api/records/people";
+import { numericOr } from "../../lib/finite-number";
 import { buildGoalLookups, type GoalLookups } from "../goals/goal-view";
 
 export type AwardView = {
@@ -108,11 +109,6 @@ const firstText = (...values: unknown[]): string => {
   }
   return "";
 };
-const num = (value: unknown): number => {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-};
-
 function recipientNameOf(recipientId: string, lookups: AwardLookups): string {
   const known = lookups.employees.get(recipientId);
   if (known) return known.name;
@@ -148,8 +144,8 @@ export function toAwardView(raw: Award, lookups: AwardLookups): AwardView {
     nominated_by_id: nominator === "" ? null : nominator,
     nominated_by_name: text(r.nominated_by_name),
     nomination_reason: text(r.nomination_reason),
-    reward_points: num(r.reward_points),
-    monetary_value: num(r.monetary_value),
+    reward_points: numericOr(r.reward_points),
+    monetary_value: numericOr(r.monetary_value),
     monetary_currency: text(r.monetary_currency) || "USD",
     is_public: r.is_public !== false,
     is_featured: r.is_featured === true || (r.is_featured as unknown) === "true",

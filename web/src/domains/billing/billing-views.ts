@@ -4,6 +4,7 @@
 // `paid_amount` and the status "partial", or (as other screens of the
 // service write it) `total_amount`, `amount_paid` and "partially_paid";
 // both read alike here. Pure: names and currencies come from the caller.
+import { numericOr } from "../../lib/finite-number";
 import type { TransactionType } from "./vocabulary";
 
 export type InvoiceViewLine = {
@@ -79,10 +80,6 @@ const textOrNull = (value: unknown): string | null => {
   const t = text(value);
   return t === "" ? null : t;
 };
-const num = (value: unknown): number => {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-};
 const datePart = (value: unknown, today: string): string => {
   const t = text(value);
   return t ? (t.split("T")[0] ?? today) : today;
@@ -91,7 +88,7 @@ const isRecord = (value: unknown): value is Raw => value !== null && typeof valu
 const recordId = (record: Raw): string => text(record.id) || text(record._id);
 
 export function invoiceAmount(raw: Raw): number {
-  return "amount" in raw && raw.amount != null ? num(raw.amount) : num(raw.total_amount);
+  return "amount" in raw && raw.amount != null ? numericOr(raw.amount) : numericOr(raw.total_amount);
 }
 
 export function invoiceStatus(raw: Raw): string {
@@ -101,8 +98,8 @@ export function invoiceStatus(raw: Raw): string {
 }
 
 export function invoicePaid(raw: Raw): number {
-  if ("paid_amount" in raw) return num(raw.paid_amount);
-  if ("amount_paid" in raw) return num(raw.amount_paid);
+  if ("paid_amount" in raw) return numericOr(raw.paid_amount);
+  if ("amount_paid" in raw) return numericOr(raw.amount_paid);
   return invoiceStatus(raw) === "paid" ? invoiceAmount(raw) : 0;
 }
 
@@ -110,10 +107,10 @@ function viewLine(raw: Raw): InvoiceViewLine {
   const unit = text(raw.unit);
   return {
     description: text(raw.description),
-    quantity: num(raw.quantity),
+    quantity: numericOr(raw.quantity),
     ...(unit ? { unit } : {}),
-    unit_price: num(raw.unit_price),
-    total_price: num(raw.total_price),
+    unit_price: numericOr(raw.unit_price),
+    total_price: numericOr(raw.total_price),
     project_id: textOrNull(raw.project_id),
     source_item_id: textOrNull(raw.source_item_id),
     source_item_type: textOrNull(raw.source_item_type),
@@ -132,7 +129,7 @@ export function toInvoiceView(raw: Raw, ctx: ViewContext): InvoiceView {
   const projectId = invoiceProjectId(projectIds, lines);
   const amount = invoiceAmount(raw);
   const clientId = text(raw.client_id);
-  const itemsCount = num(raw.items_count);
+  const itemsCount = numericOr(raw.items_count);
   return {
     id: recordId(raw),
     number: text(raw.invoice_number) || recordId(raw),
@@ -143,9 +140,9 @@ export function toInvoiceView(raw: Raw, ctx: ViewContext): InvoiceView {
     issueDate: datePart(raw.issue_date, ctx.today),
     dueDate: datePart(raw.due_date, ctx.today),
     amount,
-    subtotal: raw.subtotal != null ? num(raw.subtotal) : amount,
-    taxRate: num(raw.tax_rate),
-    taxAmount: num(raw.tax_amount),
+    subtotal: raw.subtotal != null ? numericOr(raw.subtotal) : amount,
+    taxRate: numericOr(raw.tax_rate),
+    taxAmount: numericOr(raw.tax_amount),
     taxLabel: text(raw.tax_label),
     paid: invoicePaid(raw),
     currency: ctx.currency(text(raw.currency)),
@@ -157,7 +154,7 @@ export function toInvoiceView(raw: Raw, ctx: ViewContext): InvoiceView {
       ? raw.source_items.filter(isRecord).map((source) => ({
           item_type: text(source.item_type),
           item_id: text(source.item_id),
-          ...(source.amount != null ? { amount: num(source.amount) } : {}),
+          ...(source.amount != null ? { amount: numericOr(source.amount) } : {}),
         }))
       : [],
     notes: text(raw.notes),
@@ -189,7 +186,7 @@ export function toTransactionView(raw: Raw, ctx: ViewContext): TransactionView {
     reference: text(raw.reference) || `TXN-${id.slice(-6).toUpperCase()}`,
     description: text(raw.description),
     type: transactionType(raw),
-    amount: num(raw.amount),
+    amount: numericOr(raw.amount),
     // The running balance is the transactions tab's to work out.
     balance: 0,
     currency: ctx.currency(text(raw.currency)),

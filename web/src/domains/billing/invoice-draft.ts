@@ -4,6 +4,7 @@
 // computed: the stored invoice never carries a fraction of a cent, and its
 // amount is exactly its subtotal plus its tax. The service gives the
 // invoice its id and number. Pure.
+import { localDayText } from "../../lib/local-day";
 import { fromCents, toCents } from "./money";
 import type { ItemType } from "./vocabulary";
 
@@ -96,12 +97,8 @@ export function utcToday(now: Date = new Date()): string {
   return now.toISOString().slice(0, 10);
 }
 
-const pad = (n: number) => String(n).padStart(2, "0");
-
 // A local calendar date written "yyyy-MM-dd".
-export function localDay(date: Date): string {
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
-}
+export const localDay = localDayText;
 
 // The default due date: the local date 30 days ahead.
 export function defaultDueDate(now: Date = new Date(), days = 30): string {

@@ -3,6 +3,7 @@
 // mark, day separators, the last message's line, and who may moderate,
 // rename or delete.
 import type { ChatMessage, Conversation, ConversationKind } from "../../api/records/communication";
+import { localDayText } from "../../lib/local-day";
 import { markdownPlainText } from "../../ui/markdown/markdown-text";
 import { conversationKind } from "./conversations";
 
@@ -105,8 +106,7 @@ function dayOf(at: string | undefined): { key: string; date: Date | null } {
   const text = at ?? "";
   const date = new Date(text);
   if (!text || Number.isNaN(date.getTime())) return { key: text, date: null };
-  const pad = (n: number) => String(n).padStart(2, "0");
-  return { key: `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`, date };
+  return { key: localDayText(date), date };
 }
 
 export type DayLabel = { kind: "today" | "yesterday" } | { kind: "date"; date: Date };

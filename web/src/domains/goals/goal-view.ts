@@ -5,6 +5,7 @@
 import { idText } from "../../api/records/identity";
 import { listOf } from "../../api/records/list-reply";
 import type { Goal, GoalAwardSnapshot } from "../../api/records/people";
+import { numericOr } from "../../lib/finite-number";
 
 export type GoalType = "company" | "department" | "team" | "individual";
 export type GoalStatus = "not_started" | "in_progress" | "at_risk" | "overdue" | "completed" | "failed" | "cancelled";
@@ -100,10 +101,6 @@ export function goalStatusOf(raw: unknown): GoalStatus {
 }
 
 const text = (value: unknown, fallback = ""): string => (typeof value === "string" ? value : typeof value === "number" ? String(value) : fallback);
-const num = (value: unknown): number => {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-};
 const texts = (value: unknown): string[] => (Array.isArray(value) ? value.map((v) => idText(v) || text(v)).filter((v) => v !== "") : []);
 const orNull = (value: string): string | null => (value === "" ? null : value);
 
@@ -151,8 +148,8 @@ export function toGoalView(raw: Goal, lookups: GoalLookups): GoalView {
   const owner = lookups.employees.get(ownerId);
   const departmentId = orNull(idText(raw.department_id) || (owner?.departmentId ?? ""));
   const teamId = orNull(idText(raw.team_id) || (owner?.teamId ?? ""));
-  const target = num(raw.target_value);
-  const current = num(raw.current_value);
+  const target = numericOr(raw.target_value);
+  const current = numericOr(raw.current_value);
   const completion = raw.completion_status as GoalCompletionStatus | undefined;
   const snapshot = raw.award_snapshot && typeof raw.award_snapshot === "object" ? raw.award_snapshot : undefined;
   return {
@@ -174,7 +171,7 @@ export function toGoalView(raw: Goal, lookups: GoalLookups): GoalView {
     measurement_type: text(raw.measurement_type, "number") || "number",
     target_value: target,
     current_value: current,
-    start_value: num(raw.start_value),
+    start_value: numericOr(raw.start_value),
     unit: text(raw.unit),
     progress_percentage: target > 0 ? Math.min(100, Math.round((current / target) * 100)) : 0,
     start_date: text(raw.start_date),
@@ -182,7 +179,7 @@ export function toGoalView(raw: Goal, lookups: GoalLookups): GoalView {
     completed_at: text(raw.completed_date) || text(raw.completed_at) || null,
     parent_goal_id: orNull(idText(raw.parent_goal_id)),
     parent_goal_title: text(raw.parent_goal_title),
-    child_goal_count: num(raw.child_goal_count),
+    child_goal_count: numericOr(raw.child_goal_count),
     milestones: Array.isArray(raw.milestones) ? raw.milestones.map((m, i) => milestoneOf(m, i, id)) : [],
     aligned_project_ids: texts(raw.aligned_project_ids),
     aligned_kpi_ids: texts(raw.aligned_kpi_ids),
@@ -193,7 +190,7 @@ export function toGoalView(raw: Goal, lookups: GoalLookups): GoalView {
     updated_at: text(raw.updated_at),
     progress_history: Array.isArray(raw.progress_history) ? raw.progress_history : [],
     difficulty: text(raw.difficulty, "medium") || "medium",
-    reward_amount: num(raw.reward_amount),
+    reward_amount: numericOr(raw.reward_amount),
     tracking_type: text(raw.tracking_type, "manual") || "manual",
     ...(snapshot ? { award_snapshot: snapshot } : {}),
   };

@@ -2,6 +2,7 @@
 // labour-law multipliers add, and the deductions and employer costs of the
 // company's payroll components. Money is rounded to cents on whole cents
 // (halves upward) so that binary fractions never round the wrong way. Pure.
+import { numericOr } from "../../lib/finite-number";
 
 export const STANDARD_MONTHLY_HOURS = 176;
 export const STANDARD_DAILY_HOURS = 8;
@@ -71,10 +72,8 @@ export function roundCents(value: number): number {
   return Math.floor(Number((value * 100).toPrecision(12)) + 0.5) / 100;
 }
 
-export function numberOf(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-}
+// One argument only: handed to `map`, it never takes the index for a fallback.
+export const numberOf = (value: unknown): number => numericOr(value);
 
 export function multipliersOf(record: Record<string, unknown> | null | undefined): PayMultipliers {
   if (!record) return { ...DEFAULT_PAY_MULTIPLIERS };

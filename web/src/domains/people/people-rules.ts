@@ -7,6 +7,7 @@ import { format } from "date-fns";
 
 import { entityId, idText } from "../../api/records/identity";
 import type { Award, Department, EmployeeProfile, EmployeeSalary, LeaveBalance, Team, WorkSchedule } from "../../api/records/people";
+import { numericOr } from "../../lib/finite-number";
 import { parseIsoDay } from "../../ui/pickers/calendar-math";
 import type { Locale } from "date-fns";
 
@@ -65,15 +66,10 @@ export function statusOf(status: unknown): { active: boolean; code: string } {
 
 export type SalaryView = { amount: number | null; currency: string; type: string; frequency: string; effectiveDate: string };
 
-const numberOrNull = (value: unknown): number | null => {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : null;
-};
-
 export function salaryOf(employee: EmployeeProfile): SalaryView {
   const salary: EmployeeSalary = employee.salary ?? {};
   return {
-    amount: numberOrNull(salary.amount) ?? numberOrNull(employee.base_salary) ?? numberOrNull(employee.salary_amount),
+    amount: numericOr(salary.amount, null) ?? numericOr(employee.base_salary, null) ?? numericOr(employee.salary_amount, null),
     currency: salary.currency || employee.salary_currency || employee.currency || "EUR",
     type: salary.type || employee.salary_type || "",
     frequency: salary.pay_frequency || employee.pay_frequency || "",
@@ -93,9 +89,9 @@ export function codeAndAmount(currency: string, amount: number): string {
 export type LeaveCard = { name: string; remaining: number; total: number; usedPercent: number };
 
 export function leaveCard(balance: LeaveBalance): LeaveCard {
-  const total = numberOrNull(balance.total_days) ?? 0;
-  const used = numberOrNull(balance.used_days) ?? 0;
-  const remaining = numberOrNull(balance.remaining_days) ?? total - used;
+  const total = numericOr(balance.total_days, null) ?? 0;
+  const used = numericOr(balance.used_days, null) ?? 0;
+  const remaining = numericOr(balance.remaining_days, null) ?? total - used;
   const usedPercent = total > 0 ? Math.min(100, Math.max(0, (used / total) * 100)) : 0;
   return { name: balance.leave_type_name?.trim() ?? "", remaining, total, usedPercent };
 }
@@ -111,8 +107,8 @@ export function addListItem(list: readonly string[], text: string): string[] {
 export type Rarity = "common" | "rare" | "epic" | "legendary";
 
 export function awardRarity(award: Pick<Award, "is_featured" | "reward_points" | "monetary_value">): Rarity {
-  const points = numberOrNull(award.reward_points) ?? 0;
-  const money = numberOrNull(award.monetary_value) ?? 0;
+  const points = numericOr(award.reward_points, null) ?? 0;
+  const money = numericOr(award.monetary_value, null) ?? 0;
   if (award.is_featured === true || points >= 700) return "legendary";
   if (points >= 200 || money > 0) return "epic";
   if (points >= 50) return "rare";
@@ -214,7 +210,7 @@ export function salaryRanges(baseSalaries: unknown): { label: string; amount: nu
   if (!baseSalaries || typeof baseSalaries !== "object") return [];
   const rows: { label: string; amount: number }[] = [];
   for (const [key, value] of Object.entries(baseSalaries as Record<string, unknown>)) {
-    const amount = numberOrNull(value);
+    const amount = numericOr(value, null);
     if (amount !== null) rows.push({ label: humanizeCode(key), amount });
   }
   return rows;

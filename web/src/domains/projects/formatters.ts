@@ -6,6 +6,7 @@ import { format, isValid, parseISO } from "date-fns";
 
 import type { Monitor } from "../../api/records/clients";
 import { dateLocale } from "../../lib/date-locale";
+import { numericOr } from "../../lib/finite-number";
 import { formatHoursMinutes } from "../../lib/format-duration";
 import { formatMoney } from "../../lib/money-format";
 
@@ -34,17 +35,12 @@ export function formatDateTime(value: string | Date | null | undefined): string 
   return formatDate(value, "d MMM yyyy, HH:mm");
 }
 
-const numberOf = (value: unknown): number => {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : 0;
-  return Number.isFinite(n) ? n : 0;
-};
-
 export function formatCents(cents: number | string | null | undefined): string {
-  return formatMoney(Math.round(numberOf(cents)) / 100, "EUR");
+  return formatMoney(Math.round(numericOr(cents)) / 100, "EUR");
 }
 
 export function formatSeconds(seconds: number | string | null | undefined): string {
-  const whole = Math.max(0, Math.floor(numberOf(seconds)));
+  const whole = Math.max(0, Math.floor(numericOr(seconds)));
   return formatHoursMinutes(Math.floor(whole / 3600), Math.floor((whole % 3600) / 60));
 }
 

@@ -3,6 +3,8 @@
 // days are "yyyy-MM-dd" texts read as local days, weeks run Monday to Sunday.
 import { addDays, isValid, startOfWeek } from "date-fns";
 
+import { localDayText } from "../../lib/local-day";
+
 export type CalendarHolidayCategory = "publicHoliday" | "religiousHoliday" | "companyHoliday" | "observance";
 export type CalendarHoliday = { id: string; name: string; date: string; category: CalendarHolidayCategory | string };
 
@@ -52,11 +54,9 @@ export function isWeekendDay(date: Date, weekendDays: readonly number[] = [0, 6]
   return weekendDays.includes(date.getDay());
 }
 
-// Local calendar days.
-// Built by hand: the grids call this for every cell, and the general
-// formatter is far slower.
-export const dayKey = (date: Date): string =>
-  `${date.getFullYear()}-${String(date.getMonth() + 1).padStart(2, "0")}-${String(date.getDate()).padStart(2, "0")}`;
+// Local calendar days. The grids call this for every cell: the shared
+// reading is built by hand, as the general formatter is far slower.
+export const dayKey = localDayText;
 
 export function parseDay(day: string | null | undefined): Date | null {
   if (!day) return null;

@@ -6,6 +6,7 @@ import { useId, useState, type ReactNode } from "react";
 
 import { cn } from "../../../lib/cn";
 import { focusRing } from "../../../ui/design/recipes";
+import { RequiredMark } from "../../../ui/selects/labelled-field";
 import { Select, type SelectOption } from "../../../ui/selects/select";
 import type { DotOption } from "./client-form-options";
 
@@ -23,7 +24,7 @@ export function LabeledField({ id, label, required, error, hint, badge, children
       <div className="flex items-center gap-2">
         <label htmlFor={id} className={fieldLabel}>
           {label}
-          {required ? <span className="ml-0.5 text-destructive">*</span> : null}
+          <RequiredMark required={required} />
         </label>
         {badge}
       </div>

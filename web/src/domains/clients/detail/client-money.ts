@@ -4,6 +4,7 @@
 // Sums are kept per currency: an invoice in dollars is never added to one in
 // euros, and a single figure is the one of the client's own currency. Each
 // sum is added in whole cents. Pure.
+import { numericOr } from "../../../lib/finite-number";
 import { CURRENCY_CODES, isKnownCurrency, type CurrencyCode } from "../../../lib/money-currency";
 import { normalizeCurrency, type CurrencyTotals } from "../../../lib/money-format";
 
@@ -15,10 +16,7 @@ const text = (value: unknown): string => (typeof value === "string" ? value : ""
 
 // An amount as the service may send it: a number or a numeric text; anything
 // else counts as 0.
-export function amountOf(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-}
+export const amountOf = (value: unknown): number => numericOr(value);
 
 // The first of the values that is above 0 ("else" skips a 0 here).
 const firstNonZero = (...values: unknown[]): number => {

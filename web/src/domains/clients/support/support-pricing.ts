@@ -3,6 +3,8 @@
 // sets one. The client page's pricing card and service billing and the
 // billing screens all resolve through here, so a ticket never costs two
 // amounts. A stored 0 is a price of 0; only a missing value falls back. Pure.
+import { numericOr } from "../../../lib/finite-number";
+
 export type ChangePricingMode = "flat" | "per_hour";
 
 // The support prices of the company and the client, for a client whose
@@ -20,13 +22,6 @@ const pricingMode = (value: unknown): ChangePricingMode | undefined => (value ==
 // Absent and null count as missing; anything else, 0 and "" included, is set.
 const isSet = (value: unknown) => value !== undefined && value !== null;
 
-// A price as the service may store it: a number or a numeric text ("120.5").
-// A value that reads as no number is a price of 0, not a missing one.
-function priceOf(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-}
-
 // The value of one field: the client's where it is set, else the company's.
 const chosen = (own: Raw, company: Raw, name: string): unknown => (isSet(own[name]) ? own[name] : company[name]);
 
@@ -37,9 +32,11 @@ export function resolveSupportPricing(settings: Raw | null | undefined, client: 
   const own = client ?? {};
   const company = settings ?? {};
   const mode = chosen(own, company, "support_pricing_change_mode");
+  // A price may be stored as a numeric text ("120.5"); one that reads as no
+  // number is a price of 0, not a missing one.
   return {
-    incidentPrice: priceOf(chosen(own, company, "support_pricing_incident_price")),
-    changePrice: priceOf(chosen(own, company, "support_pricing_change_price")),
+    incidentPrice: numericOr(chosen(own, company, "support_pricing_incident_price")),
+    changePrice: numericOr(chosen(own, company, "support_pricing_change_price")),
     changePricingMode: isSet(mode) ? (pricingMode(mode) ?? "flat") : "flat",
   };
 }

@@ -1,6 +1,7 @@
 // What the goal detail derives from a goal besides the shared goal helpers:
 // the share of its time gone, its progress history as rows, and the marks of
 // its milestones. Pure; `now` is passed in so a pinned clock decides.
+import { numericOr } from "../../../lib/finite-number";
 import { parseGoalDate, wholeDays } from "../goal-helpers/goal-dates";
 import type { GoalMilestone, GoalView } from "../goal-view";
 
@@ -29,11 +30,6 @@ export type HistoryRow = {
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 
-function numberOf(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-}
-
 // An entry's moment for ordering: by the instant, not the text, so entries
 // written with different offsets still fall in the order they happened; an
 // entry whose date does not read goes last.
@@ -48,7 +44,7 @@ export function progressHistoryRows(goal: Pick<GoalView, "progress_history" | "t
   for (const entry of goal.progress_history) {
     if (entry === null || typeof entry !== "object") continue;
     const raw = entry as Record<string, unknown>;
-    const value = numberOf(raw.value);
+    const value = numericOr(raw.value);
     const percent = goal.target_value > 0 ? Math.min(100, Math.round((value / goal.target_value) * 100)) : 0;
     rows.push({
       date: text(raw.date),

@@ -5,6 +5,7 @@
 // buckets are labelled. Pure apart from the texts passed in.
 import type { TFunction } from "i18next";
 
+import { numericOr } from "../../../lib/finite-number";
 import { floorToMinute, hourSlotLabel } from "../../../lib/hour-chart";
 import { periodPartCount } from "../../../lib/period-steps";
 import { MONTH_SHORT_KEYS as MONTH_KEYS, WEEKDAY_KEYS } from "../../../ui/pickers/calendar-texts";
@@ -12,10 +13,8 @@ import { replyRows } from "./member-activity";
 import { STATES, type StateHours } from "./performance-figures";
 import type { TeamPeriod } from "./team-period";
 
-function minutes(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : 0;
-  return Number.isFinite(n) && n > 0 ? n : 0;
-}
+// A negative figure counts as none.
+const minutes = (value: unknown): number => Math.max(0, numericOr(value));
 
 export type HourBucket = StateHours & { index: number };
 

@@ -2,6 +2,7 @@
 // activity summary (seconds per state). Shared by the team, department and
 // shifts pages. Pure.
 import { listOf } from "../../../api/records/list-reply";
+import { numericOr } from "../../../lib/finite-number";
 
 export type TeamMemberActivity = {
   employee_id: string;
@@ -30,10 +31,7 @@ export function replyRows(reply: unknown): Row[] {
 
 // Seconds as the service sends them; anything that is not a count of
 // seconds (missing, text, negative) counts as none.
-function seconds(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : 0;
-  return Number.isFinite(n) && n > 0 ? n : 0;
-}
+const seconds = (value: unknown): number => Math.max(0, numericOr(value));
 
 const text = (value: unknown): string => (typeof value === "string" ? value : typeof value === "number" ? String(value) : "");
 

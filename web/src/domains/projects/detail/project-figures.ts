@@ -6,6 +6,7 @@
 import { entityId, idText } from "../../../api/records/identity";
 import type { Project, Subtask, Task, WorkStatus } from "../../../api/records/work";
 import { dayNumberOf } from "../../../lib/calendar-days";
+import { numericOr } from "../../../lib/finite-number";
 import { phaseHours, safeRatio } from "../budget/phase-hours";
 import { buildStatusCategoryMap, categoryOfItem, type StatusCategoryMap } from "../status-categories";
 
@@ -53,10 +54,6 @@ type BudgetShape = {
   overall?: { currency?: unknown; estimated_hours?: unknown; estimated_cost?: unknown };
 };
 
-const num = (value: unknown): number => {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) ? n : 0;
-};
 const text = (value: unknown): string => (typeof value === "string" ? value.trim() : "");
 const objectOr = <T extends object>(value: unknown): Partial<T> =>
   value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Partial<T>) : {};
@@ -74,11 +71,11 @@ function workItems(tasks: readonly Task[], subtasks: readonly Subtask[]): WorkIt
   }
   return tasks.flatMap((task) => {
     const subs = byTask.get(entityId(task)) ?? [];
-    const estimated = subs.reduce((sum, s) => sum + num(s.estimated_hours), 0);
+    const estimated = subs.reduce((sum, s) => sum + numericOr(s.estimated_hours), 0);
     if (subs.length > 0 && estimated > 0) {
-      return subs.map((s) => ({ hours: num(s.actual_hours), role: text(s.resource_role) || text(task.resource_role) }));
+      return subs.map((s) => ({ hours: numericOr(s.actual_hours), role: text(s.resource_role) || text(task.resource_role) }));
     }
-    return [{ hours: num(task.actual_hours), role: text(task.resource_role) }];
+    return [{ hours: numericOr(task.actual_hours), role: text(task.resource_role) }];
   });
 }
 
@@ -91,9 +88,9 @@ export function computeLiveBudget(
   const billing = objectOr<NonNullable<BudgetShape["billing"]>>(budget.billing);
   const overall = objectOr<NonNullable<BudgetShape["overall"]>>(budget.overall);
   const currency = text(billing.currency) || text(overall.currency) || "EUR";
-  const hourlyRate = num(billing.hourly_rate);
-  const effectiveHours = phaseHours(project, num(overall.estimated_hours)).effectiveHours;
-  const fallbackRate = hourlyRate > 0 ? hourlyRate : safeRatio(num(overall.estimated_cost), effectiveHours);
+  const hourlyRate = numericOr(billing.hourly_rate);
+  const effectiveHours = phaseHours(project, numericOr(overall.estimated_hours)).effectiveHours;
+  const fallbackRate = hourlyRate > 0 ? hourlyRate : safeRatio(numericOr(overall.estimated_cost), effectiveHours);
   const lines = (Array.isArray(budget.by_resource) ? budget.by_resource : []).map((l) => objectOr<ResourceLine>(l));
   const items = workItems(tasks, subtasks);
 
@@ -103,9 +100,9 @@ export function computeLiveBudget(
     for (const line of lines) {
       const role = text(line.role);
       const mine = items.filter((item) => item.role !== "" && item.role === role);
-      const hours = mine.length > 0 ? mine.reduce((sum, item) => sum + item.hours, 0) : num(line.actual_hours);
+      const hours = mine.length > 0 ? mine.reduce((sum, item) => sum + item.hours, 0) : numericOr(line.actual_hours);
       actualHours += hours;
-      actualCost += hours * num(line.rate);
+      actualCost += hours * numericOr(line.rate);
     }
     return { actualHours, actualCost, currency };
   }
@@ -113,7 +110,7 @@ export function computeLiveBudget(
   const rateOfRole = new Map<string, number>();
   for (const line of lines) {
     const role = text(line.role);
-    if (role && !rateOfRole.has(role)) rateOfRole.set(role, num(line.rate));
+    if (role && !rateOfRole.has(role)) rateOfRole.set(role, numericOr(line.rate));
   }
   let actualHours = 0;
   let actualCost = 0;

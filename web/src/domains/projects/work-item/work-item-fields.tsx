@@ -4,6 +4,7 @@ import { useState } from "react";
 
 import type { Milestone, Subtask, Task } from "../../../api/records/work";
 import { calendarDaysInclusive } from "../../../lib/calendar-days";
+import { finiteOrZero } from "../../../lib/finite-number";
 import { DatePicker } from "../../../ui/pickers/date-picker";
 import type { WorkItemType } from "./work-item-figures";
 
@@ -23,7 +24,6 @@ export type LocalCopy = {
 };
 
 const text = (value: unknown) => (value == null ? "" : String(value));
-const hours = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 
 // Dates are kept as their calendar day, the form the date picker edits.
 const day = (value: unknown) => text(value).slice(0, 10);
@@ -41,8 +41,8 @@ export function localCopyOf(type: WorkItemType, item: Task | Subtask | Milestone
     assigneeId: work ? text(work.assignee_id) : "",
     assigneeName: work ? text(work.assignee_name) : "",
     resourceRole: work ? text(work.resource_role) : "",
-    estimatedHours: work ? hours(work.estimated_hours) : 0,
-    actualHours: work ? hours(work.actual_hours) : 0,
+    estimatedHours: work ? finiteOrZero(work.estimated_hours) : 0,
+    actualHours: work ? finiteOrZero(work.actual_hours) : 0,
   };
 }
 

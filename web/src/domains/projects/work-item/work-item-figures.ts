@@ -3,13 +3,12 @@
 // budget for a resource role. Pure.
 import type { Subtask, Task } from "../../../api/records/work";
 import { entityId } from "../../../api/records/identity";
+import { finiteOrZero } from "../../../lib/finite-number";
 import { leadingInitials } from "../../../ui/selects/initials";
 
 export type WorkItemType = "task" | "subtask" | "milestone";
 
 export type ShownFigures = { estimate: number; tracked: number; percent: number };
-
-const num = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 
 export function shownFigures(input: {
   type: WorkItemType;
@@ -19,12 +18,12 @@ export function shownFigures(input: {
   aggregatedActualHours?: number;
   rollupMinutes: number;
 }): ShownFigures {
-  const aggregated = num(input.aggregatedEstimatedHours) > 0;
-  const estimate = aggregated ? num(input.aggregatedEstimatedHours) : num(input.estimatedHours);
+  const aggregated = finiteOrZero(input.aggregatedEstimatedHours) > 0;
+  const estimate = aggregated ? finiteOrZero(input.aggregatedEstimatedHours) : finiteOrZero(input.estimatedHours);
   let tracked: number;
-  if (input.type === "milestone") tracked = input.aggregatedActualHours ?? num(input.ownActualHours);
-  else if (input.type === "task" && aggregated) tracked = num(input.aggregatedActualHours);
-  else tracked = num(input.rollupMinutes) / 60;
+  if (input.type === "milestone") tracked = input.aggregatedActualHours ?? finiteOrZero(input.ownActualHours);
+  else if (input.type === "task" && aggregated) tracked = finiteOrZero(input.aggregatedActualHours);
+  else tracked = finiteOrZero(input.rollupMinutes) / 60;
   const percent = estimate > 0 ? Math.min(100, Math.round((tracked / estimate) * 100)) : 0;
   return { estimate, tracked, percent };
 }
@@ -46,9 +45,9 @@ export function roleLines(
   if (structure === "resource") {
     return (byResource ?? []).map((line) => ({
       role: line.role ?? "",
-      estimatedHours: num(line.estimated_hours),
-      quantity: num(line.quantity),
-      hours: num(line.hours),
+      estimatedHours: finiteOrZero(line.estimated_hours),
+      quantity: finiteOrZero(line.quantity),
+      hours: finiteOrZero(line.hours),
     }));
   }
   if (structure === "phased") {
@@ -58,9 +57,9 @@ export function roleLines(
     if (!phase || !byRole) return [];
     return resources.map((r) => ({
       role: r.role ?? "",
-      estimatedHours: num(r.hours) * num(r.quantity),
-      quantity: num(r.quantity),
-      hours: num(r.hours),
+      estimatedHours: finiteOrZero(r.hours) * finiteOrZero(r.quantity),
+      quantity: finiteOrZero(r.quantity),
+      hours: finiteOrZero(r.hours),
     }));
   }
   return [];
@@ -87,7 +86,7 @@ function otherEstimates(
     if (entityId(record) === item.id) return;
     if ((record.resource_role ?? "") !== role) return;
     if (assigneeId !== null && String(record.assignee_id ?? "") !== assigneeId) return;
-    sum += num(record.estimated_hours);
+    sum += finiteOrZero(record.estimated_hours);
   };
   for (const task of allTasks) if (!parents.has(entityId(task))) count(task);
   allSubtasks.forEach(count);

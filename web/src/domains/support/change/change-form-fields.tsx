@@ -7,6 +7,7 @@ import { cn } from "../../../lib/cn";
 import { CollapsibleGroup } from "../../../ui/blocks/collapsible-group";
 import { buttonSecondary, field, fieldError } from "../../../ui/design/recipes";
 import { DatePicker } from "../../../ui/pickers/date-picker";
+import { RequiredMark } from "../../../ui/selects/labelled-field";
 import { Select } from "../../../ui/selects/select";
 import { EmployeePicker } from "../../people/selects/employee-picker";
 import type { OrgDepartment, OrgEmployee, OrgRole, OrgTeam } from "../../people/selects/org-records";
@@ -54,7 +55,7 @@ function Field({ id, label, required, error, hint, children }: { id: string; lab
     <div className="flex min-w-0 flex-1 flex-col gap-1">
       <label htmlFor={id} className="text-xs font-medium">
         {label}
-        {required ? <span className="ml-0.5 text-destructive">*</span> : null}
+        <RequiredMark required={required} />
       </label>
       {children}
       {hint ? <span className="text-[11px] text-muted-foreground">{hint}</span> : null}

@@ -4,6 +4,7 @@
 import { useTranslation } from "react-i18next";
 
 import { FIELD_INPUT_CLASS, FIELD_LABEL_CLASS } from "../../../ui/sections/section-widgets";
+import { RequiredMark } from "../../../ui/selects/labelled-field";
 import { EmployeePicker } from "../../people/selects/employee-picker";
 import { idOf, type OrgDepartment, type OrgEmployee, type OrgRole, type OrgTeam } from "../../people/selects/org-records";
 import { contactReporter, type ContactChoice } from "./client-project-options";
@@ -28,7 +29,7 @@ export function ReporterFields({ values, errors, onChange, contacts, people, onS
     <label className="flex min-w-0 flex-col">
       <span className={FIELD_LABEL_CLASS}>
         {label}
-        {required ? <span className="ml-0.5 text-destructive">*</span> : null}
+        <RequiredMark required={required} />
       </span>
       <input className={FIELD_INPUT_CLASS} type={type} value={values[key]} placeholder={placeholder} onChange={(e) => onChange({ [key]: e.target.value })} />
       {errors[key] ? <span className={FORM_ERROR_CLASS}>{errors[key]}</span> : null}
@@ -40,7 +41,7 @@ export function ReporterFields({ values, errors, onChange, contacts, people, onS
       <div>
         <span className={FIELD_LABEL_CLASS}>
           {t("sourceLabel")}
-          <span className="ml-0.5 text-destructive">*</span>
+          <RequiredMark required />
         </span>
         <SourceButtons sources={formSources(values.client_id)} value={source} labelOf={(s) => t(`source_${s}`)} onChange={(s) => onSource(s as FormSource)} />
       </div>

@@ -4,6 +4,7 @@
 import { useTranslation } from "react-i18next";
 
 import { FIELD_LABEL_CLASS, FIELD_INPUT_CLASS } from "../../../ui/sections/section-widgets";
+import { RequiredMark } from "../../../ui/selects/labelled-field";
 import { Select } from "../../../ui/selects/select";
 import { INCIDENT_CATEGORIES, INCIDENT_IMPACTS, INCIDENT_PRIORITIES, vocabularyLabel } from "../incident-vocabulary";
 import { useClientProjectOptions, type ClientProjectLists } from "./client-project-section";
@@ -21,7 +22,7 @@ function Field({ label, required, error, children }: { label: string; required?:
     <label className="flex min-w-0 flex-col">
       <span className={FIELD_LABEL_CLASS}>
         {label}
-        {required ? <span className="ml-0.5 text-destructive">*</span> : null}
+        <RequiredMark required={required} />
       </span>
       {children}
       {error ? <span className={FORM_ERROR_CLASS}>{error}</span> : null}

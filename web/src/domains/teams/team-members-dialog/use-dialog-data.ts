@@ -4,15 +4,13 @@
 import { useMemo } from "react";
 
 import { entityId } from "../../../api/records/identity";
+import { listWithIds } from "../../../api/records/list-with-ids";
 import type { Department, EmployeeProfile, Role, Team } from "../../../api/records/people";
 import { useDepartments, useEmployees, useTeamMembers, useTeams } from "../../../api/resources/people/organisation";
 import { useRoles } from "../../../api/resources/people/roles";
-import { listOf } from "../../../api/resources/rest-resource";
 import { isAiLedTeam } from "../../ai-employees/placement/ai-units";
 import type { PlacementEmployee, PlacementTeam } from "../../ai-employees/placement/placement-records";
 import { dialogModes, orderedMembers, outsideManagers, type DialogTeam } from "./dialog-modes";
-
-const listed = <T extends { id?: unknown; _id?: unknown }>(reply: unknown): T[] => listOf<T>(reply).map((r) => ({ ...r, id: entityId(r) }));
 
 export type DialogMember = EmployeeProfile & PlacementEmployee & { id: string };
 
@@ -23,15 +21,15 @@ export function useTeamMembersDialogData(team: DialogTeam) {
   const allTeams = useTeams({});
   const departments = useDepartments({});
   const employees = useEmployees({ is_active: true });
-  const teamList = useMemo(() => listed<Team & PlacementTeam>(departmentTeams.data), [departmentTeams.data]);
+  const teamList = useMemo(() => listWithIds<Team & PlacementTeam>(departmentTeams.data), [departmentTeams.data]);
   const modes = useMemo(() => dialogModes(team, teamList), [team, teamList]);
   const executiveMembers = useTeamMembers(modes.executiveTeamId && modes.executiveTeamId !== team.id ? modes.executiveTeamId : null);
 
   return useMemo(() => {
-    const memberList = listed<DialogMember>(members.data);
-    const active = listed<DialogMember>(employees.data);
-    const all = listed<Team & PlacementTeam>(allTeams.data);
-    const roleNames = new Map(listed<Role>(roles.data).map((r) => [entityId(r), r.name ?? ""]));
+    const memberList = listWithIds<DialogMember>(members.data);
+    const active = listWithIds<DialogMember>(employees.data);
+    const all = listWithIds<Team & PlacementTeam>(allTeams.data);
+    const roleNames = new Map(listWithIds<Role>(roles.data).map((r) => [entityId(r), r.name ?? ""]));
     const teamRecord = all.find((x) => x.id === team.id) ?? teamList.find((x) => x.id === team.id);
     return {
       modes,
@@ -39,11 +37,11 @@ export function useTeamMembersDialogData(team: DialogTeam) {
       isError: members.isError,
       retry: () => void members.refetch(),
       members: orderedMembers(memberList, team.manager_id),
-      outside: outsideManagers(modes, memberList, listed(executiveMembers.data), active, all),
+      outside: outsideManagers(modes, memberList, listWithIds(executiveMembers.data), active, all),
       roleNames,
       activeEmployees: active,
       allTeams: all,
-      departments: listed<Department>(departments.data),
+      departments: listWithIds<Department>(departments.data),
       aiLed: isAiLedTeam(teamRecord ?? { id: team.id, manager_id: team.manager_id ?? null }, active),
     };
   }, [members, employees.data, allTeams.data, roles.data, departments.data, executiveMembers.data, modes, team, teamList]);

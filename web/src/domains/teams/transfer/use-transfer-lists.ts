@@ -3,13 +3,10 @@
 // members of the source and of the chosen destination team.
 import { useMemo } from "react";
 
-import { entityId } from "../../../api/records/identity";
+import { listWithIds } from "../../../api/records/list-with-ids";
 import { useDepartments, useEmployees, useTeamMembers, useTeams } from "../../../api/resources/people/organisation";
 import { useRoles } from "../../../api/resources/people/roles";
-import { listOf } from "../../../api/resources/rest-resource";
 import { isUnassignedSource, type TransferLists, type TransferMode } from "./transfer-rules";
-
-const listed = <T extends { id?: string; _id?: string }>(reply: unknown): T[] => listOf<T>(reply).map((r) => ({ ...r, id: entityId(r) }));
 
 export function useTransferLists(sourceTeamId: string, mode: TransferMode, destinationTeamId: string) {
   const unassigned = isUnassignedSource(sourceTeamId);
@@ -24,14 +21,14 @@ export function useTransferLists(sourceTeamId: string, mode: TransferMode, desti
     () => ({
       sourceTeamId,
       mode,
-      teams: listed(teams.data),
-      departments: listed(departments.data),
-      activeEmployees: listed(employees.data),
-      sourceMembers: listed(source.data),
+      teams: listWithIds(teams.data),
+      departments: listWithIds(departments.data),
+      activeEmployees: listWithIds(employees.data),
+      sourceMembers: listWithIds(source.data),
     }),
     [sourceTeamId, mode, teams.data, departments.data, employees.data, source.data],
   );
-  const destinationMembers = useMemo(() => listed<{ id?: string; name?: string; kind?: string }>(destination.data), [destination.data]);
-  const roleList = useMemo(() => listed<{ id?: string; name?: string }>(roles.data), [roles.data]);
+  const destinationMembers = useMemo(() => listWithIds<{ id?: string; name?: string; kind?: string }>(destination.data), [destination.data]);
+  const roleList = useMemo(() => listWithIds<{ id?: string; name?: string }>(roles.data), [roles.data]);
   return { lists, destinationMembers, roles: roleList, sourceLoading: source.isLoading && !unassigned };
 }

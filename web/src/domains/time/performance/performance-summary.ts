@@ -2,6 +2,7 @@
 // day, a weekday, a day of a month or a month of a year, in minutes) to the
 // figures a performance view shows, in seconds. Pure: bucket labels come in
 // as a function.
+import { numericOr } from "../../../lib/finite-number";
 import { hourSlotLabel } from "../../../lib/hour-chart";
 import { periodPartCount } from "../../../lib/period-steps";
 import type { PerformancePeriod } from "./performance-period";
@@ -49,10 +50,8 @@ export function standardSecondsForPeriod(period: PerformancePeriod): number {
   return STANDARD_HOURS[period] * HOUR;
 }
 
-function num(value: unknown): number {
-  const n = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
-  return Number.isFinite(n) && n > 0 ? n : 0;
-}
+// A negative figure counts as none.
+const num = (value: unknown): number => Math.max(0, numericOr(value));
 
 function record(value: unknown): Record<string, unknown> {
   return value && typeof value === "object" && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
