@@ -57,9 +57,12 @@ class UpdaterTest : public ::testing::Test {
   }
 
   static Result<std::optional<FoundUpdate>> check(Updater& u) {
+    // No case here is about the transfer's time limit: it is set far above
+    // what a feed takes, so a busy machine running the sanitizer build does
+    // not turn a check of the feed's contents into a timeout.
     Waiter<Result<std::optional<FoundUpdate>>> w;
-    u.check(5000, w.callback());
-    auto got = w.wait();
+    u.check(60000, w.callback());
+    auto got = w.wait(std::chrono::seconds(75));
     if (!got) return make_error("no answer to the check");
     return std::move(*got);
   }
