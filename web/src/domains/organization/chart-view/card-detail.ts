@@ -68,6 +68,21 @@ export function cardViewOf(state: View, x: number, y: number): CardView {
   return VIEWS.get(`${cardLevelOf(state, x, y)}:${onScreen(state, x, y)}:${nearScreen(state, x, y)}`)!;
 }
 
+// Where an arrow stands against the screen, from the box around its
+// points: "seen" on the screen itself, "near" within a screen around it,
+// the room a card has too (nearScreen), else null. An arrow near the
+// screen takes the highlight's fading as a card near it takes the dimming.
+export type ArrowReach = "seen" | "near" | null;
+
+export function arrowReachOf({ transform: [tx, ty, zoom], width, height }: View, box: { x: number; y: number; width: number; height: number }): ArrowReach {
+  const left = box.x * zoom + tx;
+  const top = box.y * zoom + ty;
+  const right = left + box.width * zoom;
+  const bottom = top + box.height * zoom;
+  if (right >= 0 && left <= width && bottom >= 0 && top <= height) return "seen";
+  return right > -width && left < 2 * width && bottom > -height && top < 2 * height ? "near" : null;
+}
+
 // The department and team boxes' buttons, on the boxes on the screen: a box
 // entering the screen draws them in the frame it enters, and the chart seen
 // whole draws them on the boxes in view only.

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import type { OrgChartEdge, OrgChartLayout, OrgChartNode } from "../chart/types";
-import { boxShowsButtons, cardViewOf } from "./card-detail";
+import { arrowReachOf, boxShowsButtons, cardViewOf } from "./card-detail";
 import { anchorPoint, arrowsOf, canvasBoxes } from "./chart-arrows";
 import { chartBounds, fittedViewport } from "./chart-viewport";
 import { minimapColourOf } from "./minimap-colours";
@@ -112,6 +112,18 @@ describe("how far a card is drawn", () => {
     expect(cardViewOf(state, x, y)).toEqual({ level, seen, near });
     // The same answer is the same object, so a card that reads it again draws nothing.
     expect(cardViewOf(state, x, y)).toBe(cardViewOf({ ...state }, x, y));
+  });
+
+  // An arrow takes the highlight's fading near the screen and fades in and
+  // out on it; a straight arrow's box has no width or no height.
+  it.each([
+    ["a straight arrow down the screen", at(0, 0, 1), { x: 500, y: 100, width: 0, height: 300 }, "seen"],
+    ["a long arrow across the whole screen", at(0, 0, 1), { x: -5000, y: 300, width: 12000, height: 0 }, "seen"],
+    ["an arrow just beside the screen", at(0, 0, 1), { x: 1200, y: 100, width: 0, height: 300 }, "near"],
+    ["an arrow seen whole from far", at(0, 0, 0.05), { x: 15000, y: 100, width: 0, height: 300 }, "seen"],
+    ["an arrow two screens away", at(0, 0, 1), { x: 2100, y: 100, width: 0, height: 300 }, null],
+  ])("reaches %s", (_what, state, box, reach) => {
+    expect(arrowReachOf(state, box)).toBe(reach);
   });
 
   // The boxes are drawn whole; their buttons are drawn on the screen only.
