@@ -48,24 +48,17 @@ export function cardLevelOf(state: View, x: number, y: number): CardLevel {
   return showsDetails(state, x, y) ? "full" : "plain";
 }
 
-// How a card is drawn, whether it is on the screen and whether it is near
-// it, in one: a card reads them from the canvas on every move, and one
-// reading costs less than three. A card near the screen is the one that
-// takes the chart's dimming (card-looks.css), so a search or a choice
-// restyles the few dozen cards around the view instead of every card of
-// the company; one screen around is room enough for a card to be dimmed
-// before it comes in sight. The same object for the same answer, so an
-// unchanged answer draws nothing.
-export type CardView = { level: CardLevel; seen: boolean; near: boolean };
+// How a card is drawn and whether it is on the screen, in one: a card reads
+// both from the canvas on every move, and one reading costs half of two.
+// The same object for the same answer, so an unchanged answer draws nothing.
+export type CardView = { level: CardLevel; seen: boolean };
 
 const VIEWS = new Map<string, CardView>(
-  (["light", "plain", "full"] as const).flatMap((level) =>
-    [false, true].flatMap((seen) => [false, true].map((near) => [`${level}:${seen}:${near}`, { level, seen, near }] as const)),
-  ),
+  (["light", "plain", "full"] as const).flatMap((level) => [false, true].map((seen) => [`${level}:${seen}`, { level, seen }] as const)),
 );
 
 export function cardViewOf(state: View, x: number, y: number): CardView {
-  return VIEWS.get(`${cardLevelOf(state, x, y)}:${onScreen(state, x, y)}:${nearScreen(state, x, y)}`)!;
+  return VIEWS.get(`${cardLevelOf(state, x, y)}:${onScreen(state, x, y)}`)!;
 }
 
 // Where an arrow stands against the screen, from the box around its

@@ -67,18 +67,18 @@ export function useCardLook(empId: string): CardLook {
   return useSyncExternalStore(looks?.subscribe ?? noSubscription, () => (looks ? looks.get(empId) : PLAIN_LOOK));
 }
 
-const FRAME_MARKS = ["data-match", "data-lineage", "data-selected", "data-seen", "data-near"] as const;
+const FRAME_MARKS = ["data-match", "data-lineage", "data-selected", "data-seen"] as const;
 
 // The marks go on the card's box on the canvas, the element the canvas
 // places and stacks, since that is what fades and what stands above the
 // others; the canvas draws that element and leaves alone what it does not
 // set itself. Put on it before the frame is painted.
-export function useFrameMarks(card: RefObject<HTMLElement | null>, look: CardLook, seen: boolean, near: boolean): void {
+export function useFrameMarks(card: RefObject<HTMLElement | null>, look: CardLook, seen: boolean): void {
   const { match, lineage, selected } = look;
   useLayoutEffect(() => {
     const frame = card.current?.closest(".react-flow__node");
     if (!frame) return;
-    const on = [match, lineage, selected, seen, near];
+    const on = [match, lineage, selected, seen];
     FRAME_MARKS.forEach((mark, i) => frame.toggleAttribute(mark, on[i]));
-  }, [card, match, lineage, selected, seen, near]);
+  }, [card, match, lineage, selected, seen]);
 }

@@ -101,15 +101,14 @@ describe("how far a card is drawn", () => {
   // A 1000 x 600 canvas; the card is 250 x 116.
   const at = (x: number, y: number, zoom: number) => ({ transform: [x, y, zoom] as [number, number, number], width: 1000, height: 600 });
   it.each([
-    ["readable and on the screen", at(0, 0, 1), 100, 100, "full", true, true],
-    ["zoomed out past reading", at(0, 0, 0.25), 100, 100, "plain", true, true],
-    ["too small to read at all", at(0, 0, 0.1), 100, 100, "light", true, true],
-    ["just off the screen, kept whole for a short pan", at(0, 0, 1), 1100, 100, "full", false, true],
-    ["a screen away, too small to read, still dimmed with the rest", at(0, 0, 0.1), 12000, 100, "light", false, true],
-    ["two screens away", at(0, 0, 1), 2100, 100, "light", false, false],
-    ["far off and too small", at(0, 0, 0.1), 30000, 100, "light", false, false],
-  ])("%s", (_what, state, x, y, level, seen, near) => {
-    expect(cardViewOf(state, x, y)).toEqual({ level, seen, near });
+    ["readable and on the screen", at(0, 0, 1), 100, 100, "full", true],
+    ["zoomed out past reading", at(0, 0, 0.25), 100, 100, "plain", true],
+    ["too small to read at all", at(0, 0, 0.1), 100, 100, "light", true],
+    ["just off the screen, kept whole for a short pan", at(0, 0, 1), 1100, 100, "full", false],
+    ["two screens away", at(0, 0, 1), 2100, 100, "light", false],
+    ["far off and too small", at(0, 0, 0.1), 30000, 100, "light", false],
+  ])("%s", (_what, state, x, y, level, seen) => {
+    expect(cardViewOf(state, x, y)).toEqual({ level, seen });
     // The same answer is the same object, so a card that reads it again draws nothing.
     expect(cardViewOf(state, x, y)).toBe(cardViewOf({ ...state }, x, y));
   });

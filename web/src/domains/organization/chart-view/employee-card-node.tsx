@@ -44,9 +44,9 @@ const frameBorder = (selected: boolean) => (selected ? "border-2 border-primary"
 // and show nothing.
 export const EmployeeCardNode = memo(function EmployeeCardNode({ data, positionAbsoluteX, positionAbsoluteY }: NodeProps<EmployeeCardNodeType>) {
   const look = useCardLook(data.empId);
-  const { level, seen, near } = useStore((state) => cardViewOf(state, positionAbsoluteX, positionAbsoluteY));
+  const { level, seen } = useStore((state) => cardViewOf(state, positionAbsoluteX, positionAbsoluteY));
   const own = useRef<HTMLDivElement>(null);
-  useFrameMarks(own, look, seen, near);
+  useFrameMarks(own, look, seen);
   const marks = { ref: own, "data-testid": "org-employee-card", "data-emp-id": data.empId };
   if (level === "light") {
     return (

@@ -14,7 +14,7 @@ import "./chart-dialogs";
 
 // The cards' details follow the canvas's zoom and size, which nothing
 // measures here: every card is drawn whole.
-vi.mock("./card-detail", () => ({ showsDetails: () => true, cardViewOf: () => ({ level: "full", seen: true, near: true }), boxShowsButtons: () => true }));
+vi.mock("./card-detail", () => ({ showsDetails: () => true, cardViewOf: () => ({ level: "full", seen: true }), boxShowsButtons: () => true }));
 
 vi.mock("../../people/approval-gate/use-approval-gate", async () => {
   const { fakeGate } = await import("../../people/member-dialogs/gate-double");
