@@ -63,8 +63,9 @@ export function cardViewOf(state: View, x: number, y: number): CardView {
 
 // Where an arrow stands against the screen, from the box around its
 // points: "seen" on the screen itself, "near" within a screen around it,
-// the room a card has too (nearScreen), else null. An arrow near the
-// screen takes the highlight's fading as a card near it takes the dimming.
+// the room a card has too (nearScreen), else null. Only an arrow near the
+// screen takes the highlight's fading: one far off keeps its plain look out
+// of sight, and is faded before the view comes to it.
 export type ArrowReach = "seen" | "near" | null;
 
 export function arrowReachOf({ transform: [tx, ty, zoom], width, height }: View, box: { x: number; y: number; width: number; height: number }): ArrowReach {

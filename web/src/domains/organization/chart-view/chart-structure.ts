@@ -35,7 +35,9 @@ export function lineageOf(personId: string, employees: readonly ViewEmployee[]):
     const manager = e.reports_to;
     if (!manager || manager === id) continue;
     managerOf.set(id, manager);
-    reportsOf.set(manager, [...(reportsOf.get(manager) ?? []), id]);
+    const reports = reportsOf.get(manager);
+    if (reports) reports.push(id);
+    else reportsOf.set(manager, [id]);
   }
   const out = new Set([personId]);
   for (let up = managerOf.get(personId); up && !out.has(up); up = managerOf.get(up)) out.add(up);

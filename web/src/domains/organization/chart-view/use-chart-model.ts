@@ -72,7 +72,12 @@ export function useChartModel(layout: OrgChartLayout | null, ctx: EnrichContext,
   const edges = useMemo(() => (layout ? personEdges(layout) : []), [layout]);
   const clickedLineage = useMemo(() => (selection.clicked ? lineageOf(selection.clicked, ctx.employees) : null), [selection.clicked, ctx.employees]);
   const active = selection.hovered ?? selection.clicked;
-  const activeLineage = useMemo(() => (active ? lineageOf(active, ctx.employees) : null), [active, ctx.employees]);
+  // The chosen person is the active one too while no other is hovered: the
+  // line is worked out once for both.
+  const activeLineage = useMemo(
+    () => (active === selection.clicked ? clickedLineage : active ? lineageOf(active, ctx.employees) : null),
+    [active, selection.clicked, clickedLineage, ctx.employees],
+  );
   const highlighted = useMemo(() => (activeLineage ? edgesWithin(edges, activeLineage) : null), [edges, activeLineage]);
   const labelled = useMemo(
     () => (active && activeLineage && (selection.hovered || selection.byClick) ? reportsToChain(active, edges, activeLineage) : []),
