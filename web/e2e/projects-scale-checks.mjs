@@ -114,7 +114,6 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
         await page.mouse.move(grip.x + 40, main.y + main.height - 20, { steps: 10 });
         await page.locator("[data-drag-ghost]").waitFor();
         // The page scrolls while the pointer rests near its bottom edge.
-        const column = far.locator("[data-col-key='Completed']");
         await page.waitForFunction(
           (bottom) => {
             const box = document.querySelector("[data-board-milestone='ms-big-6'] [data-col-key='Completed']")?.getBoundingClientRect();
@@ -123,9 +122,42 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
           main.y + main.height,
           { timeout: 30000 },
         );
-        const target = await column.boundingBox();
-        if (!target) throw new Error("the far column is not laid out");
-        await page.mouse.move(target.x + target.width / 2, target.y + 60, { steps: 2 });
+        // The page goes on scrolling until the pointer leaves the edge, so the
+        // pointer first moves up into the page and the column is measured once
+        // the page stands still: measured while it scrolls, its place is gone
+        // by the time the pointer gets there on a loaded machine.
+        const band = { top: main.y + 80, bottom: main.y + main.height - 80 };
+        /** @param {{ y: number; height: number } | null} box */
+        const shownPart = (box) => {
+          const top = Math.max(box?.y ?? 0, band.top);
+          const bottom = Math.min(box ? box.y + box.height : 0, band.bottom);
+          return box && bottom - top >= 40 ? { top, bottom } : null;
+        };
+        const settle = async () => {
+          await page.mouse.move(grip.x + 40, main.y + main.height / 2, { steps: 2 });
+          await page.waitForFunction(() => new Promise((done) => {
+            const scroller = document.querySelector("main");
+            const before = scroller?.scrollTop;
+            requestAnimationFrame(() => requestAnimationFrame(() => done(scroller?.scrollTop === before)));
+          }));
+          // Gone far past, the section is no longer drawn at all.
+          return page.evaluate(() => {
+            const box = document.querySelector("[data-board-milestone='ms-big-6'] [data-col-key='Completed']")?.getBoundingClientRect();
+            return box ? { x: box.x, y: box.y, width: box.width, height: box.height } : null;
+          });
+        };
+        let target = await settle();
+        // Answered late, the pointer left the edge only after the column had
+        // gone past the page: the wheel brings it back, a step shorter than
+        // the page at a time so that it cannot pass it again.
+        for (let back = 0; !shownPart(target) && back < 20; back += 1) {
+          await page.mouse.wheel(0, target && target.y > band.bottom ? 300 : -300);
+          target = await settle();
+        }
+        const shown = shownPart(target);
+        if (!target || !shown) throw new Error(`the far column is not in the page once it stands still: ${JSON.stringify(target)}`);
+        // A point in the column's shown part, clear of the page's edges (where the page would scroll again).
+        await page.mouse.move(target.x + target.width / 2, Math.min(shown.top + 40, (shown.top + shown.bottom) / 2), { steps: 2 });
         await page.screenshot({ path: join(shotDir, "projects-scale-drag-en.png") });
         await page.mouse.up();
         // The subtask is written once the task's write has been answered: the

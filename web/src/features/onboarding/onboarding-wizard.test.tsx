@@ -141,3 +141,33 @@ describe("the wizard frame", () => {
     expect(screen.getByText("Loading your workspace...")).toBeInTheDocument();
   });
 });
+
+describe("a step that holds the primary button until it is ticked", () => {
+  // Every state the page passes through between tasks is noted, as the
+  // browser could paint it (or a click land on it); the press goes outside
+  // act so that React schedules its work as it does in the window.
+  it.each([
+    ["a member's monitoring notice", 5, 4, "Continue", "Workforce monitoring notice", "I understand, continue"],
+    ["the owner's terms", 1, 11, "Skip for now — I'll set up later", "Accept terms", "Accept and continue"],
+  ])("%s never stands on screen with the button free", async (_case, level, from, press, title, held) => {
+    renderWizard(level, from);
+    const trigger = await screen.findByRole("button", { name: press });
+    const states: string[] = [];
+    const watch = new MutationObserver(() => {
+      if (document.querySelector("h1#wizard-step-title")?.textContent !== title) return;
+      const primary = screen.queryByRole<HTMLButtonElement>("button", { name: held });
+      states.push(primary === null ? "no button" : primary.disabled ? "held" : "free");
+    });
+    watch.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+    const acting = Reflect.get(globalThis, "IS_REACT_ACT_ENVIRONMENT");
+    Reflect.set(globalThis, "IS_REACT_ACT_ENVIRONMENT", false);
+    try {
+      trigger.click();
+      await waitFor(() => expect(states).toContain("held"));
+    } finally {
+      watch.disconnect();
+      Reflect.set(globalThis, "IS_REACT_ACT_ENVIRONMENT", acting);
+    }
+    expect(states).not.toContain("free");
+  });
+});

@@ -32,6 +32,10 @@ function open(path = "/support") {
   );
 }
 
+// Role queries are answered within the part of the page that holds the
+// control: over the whole page each one weighs every button's name, which on
+// a loaded machine costs these cases more than the page's own work.
+const pageTabs = () => document.querySelector('[data-tour="support-tabs"]') as HTMLElement;
 const rowCount = () => document.querySelectorAll("[data-incident]").length;
 
 describe("the support page", () => {
@@ -40,7 +44,7 @@ describe("the support page", () => {
     await waitFor(() => expect(document.querySelector('[data-incident="INC-1"][aria-current="true"]')).not.toBeNull());
     expect(screen.getByTestId("address").textContent).toBe("?keep=1");
     expect(rowCount()).toBe(1);
-    expect(screen.getByRole("tab", { name: /War rooms/ }).textContent).toBe("War rooms1");
+    expect(within(pageTabs()).getByRole("tab", { name: /War rooms/ }).textContent).toBe("War rooms1");
   });
 
   it("draws titles from clients as text, never as markup", async () => {
@@ -61,15 +65,16 @@ describe("the support page", () => {
     await waitFor(() => expect(rowCount()).toBe(3));
     const filters = document.querySelector('[data-tour="support-incident-filters"]') as HTMLElement;
     fireEvent.click(within(filters).getByRole("button", { name: "Status" }));
-    fireEvent.click(await screen.findByRole("option", { name: "Escalated" }));
+    fireEvent.click(within(await screen.findByRole("listbox", { name: "Status" })).getByRole("option", { name: "Escalated" }));
     await waitFor(() => expect(rowCount()).toBe(1));
     fireEvent.click(within(filters).getByRole("button", { name: "Views" }));
     expect(screen.queryByText("Old")).toBeNull();
-    fireEvent.click(screen.getByRole("button", { name: "Save current filters as view" }));
-    fireEvent.change(screen.getByLabelText("View name..."), { target: { value: "Hot" } });
-    fireEvent.keyDown(screen.getByLabelText("View name..."), { key: "Enter" });
+    fireEvent.click(within(screen.getByRole("menu")).getByRole("button", { name: "Save current filters as view" }));
+    const viewName = within(screen.getByRole("menu")).getByLabelText("View name...");
+    fireEvent.change(viewName, { target: { value: "Hot" } });
+    fireEvent.keyDown(viewName, { key: "Enter" });
     fireEvent.click(await within(filters).findByRole("button", { name: "Hot" }));
-    fireEvent.click(screen.getByRole("button", { name: "Set as default: Hot" }));
+    fireEvent.click(within(screen.getByRole("menu")).getByRole("button", { name: "Set as default: Hot" }));
     const stored = JSON.parse(localStorage.getItem(SAVED_VIEWS_KEY) ?? "[]") as { name: string; isDefault: boolean }[];
     expect(stored.map((v) => [v.name, v.isDefault])).toEqual([["Old", true], ["Hot", true]]);
     first.unmount();

@@ -67,12 +67,20 @@ function renderDialog() {
   return screen.getByRole("dialog", { name: "New Client" });
 }
 
+// Each value arrives as one input, as a paste does: the cases are about what
+// is sent and kept, and a keystroke at a time re-renders the whole form each
+// time.
+async function enter(box: HTMLElement, text: string) {
+  await userEvent.click(box);
+  await userEvent.paste(text);
+}
+
 async function fillRequired(dialog: HTMLElement) {
-  await userEvent.type(within(dialog).getByLabelText(/Company name/), "Harbor Foods");
-  await userEvent.type(within(dialog).getByLabelText(/First name/), "Maria");
-  await userEvent.type(within(dialog).getByLabelText(/Last name/), "Ivanova");
-  await userEvent.type(within(dialog).getByLabelText(/^Email/), "maria@harbor.example");
-  await userEvent.type(within(dialog).getByLabelText(/^Phone/), "+359 2 000");
+  await enter(within(dialog).getByLabelText(/Company name/), "Harbor Foods");
+  await enter(within(dialog).getByLabelText(/First name/), "Maria");
+  await enter(within(dialog).getByLabelText(/Last name/), "Ivanova");
+  await enter(within(dialog).getByLabelText(/^Email/), "maria@harbor.example");
+  await enter(within(dialog).getByLabelText(/^Phone/), "+359 2 000");
 }
 
 const create = (dialog: HTMLElement) => userEvent.click(within(dialog).getByRole("button", { name: "Create Client" }));

@@ -66,10 +66,12 @@ function renderTab(editable = true) {
 }
 const card = (name: string) => screen.getByRole("listitem", { name });
 const formNamed = (title: string) => screen.getByRole("form", { name: title });
+// What is typed arrives as one input, as a paste does: none of these cases is
+// about typing, and a keystroke at a time re-renders the whole form each time.
 const typeInto = async (form: HTMLElement, label: string, text: string) => {
   const box = within(form).getByLabelText(label);
   await userEvent.clear(box);
-  if (text) await userEvent.type(box, text);
+  if (text) await userEvent.paste(text);
 };
 async function openAdd() {
   await userEvent.click(await screen.findByRole("button", { name: "Add Contact" }));

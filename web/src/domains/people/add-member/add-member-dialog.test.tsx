@@ -49,10 +49,18 @@ const choose = async (button: string, option: string | RegExp) => {
   await userEvent.click(screen.getByRole("option", { name: option }));
 };
 
+// Each value arrives as one input, as a paste does: the cases are about what
+// the form makes of the values, and a keystroke at a time re-renders the
+// whole dialog each time.
+const enter = async (box: HTMLElement, text: string) => {
+  await userEvent.click(box);
+  await userEvent.paste(text);
+};
+
 async function fillNewPerson() {
-  await userEvent.type(await screen.findByRole("textbox", { name: /First Name/ }), "  Ana ");
-  await userEvent.type(screen.getByRole("textbox", { name: /Last Name/ }), " Petrova  ");
-  await userEvent.type(screen.getByRole("textbox", { name: /Email/ }), "ana@x.test");
+  await enter(await screen.findByRole("textbox", { name: /First Name/ }), "  Ana ");
+  await enter(screen.getByRole("textbox", { name: /Last Name/ }), " Petrova  ");
+  await enter(screen.getByRole("textbox", { name: /Email/ }), "ana@x.test");
 }
 
 beforeEach(() => {

@@ -2,7 +2,7 @@
 // what it never does and what reaches the workspace, acknowledged with one
 // tick. A failed acknowledgement does not hold the person up.
 import { Ban } from "lucide-react";
-import { useEffect, useState, type FormEvent } from "react";
+import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { employeesApi } from "../../../api/resources/people/organisation";
@@ -11,6 +11,7 @@ import { focusRing } from "../../../ui/design/recipes";
 import { cn } from "../../../lib/cn";
 import { openLegalDocument } from "../../../domains/legal/legal-site";
 import type { StepProps } from "../step-props";
+import { useAdvanceGate } from "../use-advance-gate";
 
 const NOT_ITEMS = ["screenshots", "audioVideo", "keystrokes", "contents", "browsing", "files"] as const;
 const LINKS = [
@@ -22,7 +23,7 @@ const LINKS = [
 export function MonitoringDisclosureStep({ onNext, setBusy, setCanAdvance }: StepProps) {
   const { t } = useTranslation("onboarding");
   const [understood, setUnderstood] = useState(false);
-  useEffect(() => setCanAdvance(understood), [understood, setCanAdvance]);
+  useAdvanceGate(setCanAdvance, understood);
   const base = "steps.monitoringDisclosure";
 
   const submit = async (event: FormEvent) => {

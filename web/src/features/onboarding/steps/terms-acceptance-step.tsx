@@ -1,7 +1,7 @@
 // `terms-acceptance`: the owner agrees to the terms and states the authority
 // to bind the organisation to the data processing agreement. An acceptance on
 // file with nothing new to accept lets the step move on without ticking.
-import { useEffect, useState, type FormEvent } from "react";
+import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import type { TermsStatus } from "../../../api/records/replies";
@@ -15,6 +15,7 @@ import { openLegalDocument } from "../../../domains/legal/legal-site";
 import { termsChanges } from "../../../domains/legal/terms-changes";
 import { toast } from "../../../ui/toast/toast-store";
 import type { StepProps } from "../step-props";
+import { useAdvanceGate } from "../use-advance-gate";
 
 export function alreadyAccepted(status: TermsStatus | undefined): boolean {
   return status !== undefined && status.requires_reacceptance !== true && Boolean(status.last_accepted_at);
@@ -31,7 +32,7 @@ export function TermsAcceptanceStep({ onNext, setBusy, setCanAdvance }: StepProp
   const [dpa, setDpa] = useState(false);
   const accepted = alreadyAccepted(status.data);
   const allowed = accepted || (tos && dpa);
-  useEffect(() => setCanAdvance(allowed), [allowed, setCanAdvance]);
+  useAdvanceGate(setCanAdvance, allowed);
   // Only someone who accepted before has anything "changed since" then.
   const changes = status.data?.requires_reacceptance && status.data.last_accepted_at ? termsChanges(status.data) : [];
 

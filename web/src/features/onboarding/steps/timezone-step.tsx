@@ -2,7 +2,7 @@
 // at the employee's zone, else the computer's, else UTC; saving moves on even
 // when the request fails, with the chosen zone kept in this window's copy of
 // the employee, and tells both windows that the zone changed.
-import { useEffect, useState, type FormEvent } from "react";
+import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 
 import { employeesApi } from "../../../api/resources/people/organisation";
@@ -11,12 +11,13 @@ import { deviceTimezone } from "../../../ui/selects/timezones";
 import { emit } from "../../../native/bridge";
 import { useAuthStore } from "../../../stores/auth-store";
 import type { StepProps } from "../step-props";
+import { useAdvanceGate } from "../use-advance-gate";
 
 export function TimezoneStep({ onNext, setBusy, setCanAdvance }: StepProps) {
   const { t } = useTranslation("onboarding");
   const device = deviceTimezone();
   const [zone, setZone] = useState(() => useAuthStore.getState().employee?.timezone || device || "UTC");
-  useEffect(() => setCanAdvance(zone !== ""), [zone, setCanAdvance]);
+  useAdvanceGate(setCanAdvance, zone !== "");
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();

@@ -117,6 +117,28 @@ describe("status changes from the list", () => {
     expect(writes()).toEqual(["PATCH /tasks/t-cal Completed"]);
   });
 
+  // A change made before every list it cascades into has arrived waits for
+  // them, rather than completing the task and leaving its subtask open.
+  it.each([["the subtasks", "GET /subtasks"], ["the subtask statuses", "GET /subtask-statuses"]])(
+    "a task completed while %s are still on their way completes its open subtasks once they arrive",
+    async (_lists, held) => {
+      let release = () => {};
+      const arrived = new Promise<void>((done) => (release = done));
+      const reply = routes[held]!;
+      routes[held] = async (r) => {
+        await arrived;
+        return reply(r);
+      };
+      renderView();
+      await choose(await row("t-search"), "Status", "Completed");
+      expect(writes()).toEqual([]);
+      release();
+      await waitFor(() => expect(toasts()).toEqual(["Status updated"]));
+      // Both subtasks are in an open status, so both are completed with the task.
+      expect(writes()).toEqual(["PATCH /tasks/t-search Completed", "PATCH /subtasks/s-index Completed +done", "PATCH /subtasks/s-box Completed +done"]);
+    },
+  );
+
   it("in a read-only view the menus open but a choice sends nothing, and rows offer no deletion", async () => {
     renderView({ readOnly: true });
     const cal = await row("t-cal");

@@ -81,7 +81,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
     }),
     [data.tasks, data.milestones, data.tasksByMilestone, data.subtasksByTaskId, data.statuses, data.categories, readOnly, readOnlyMilestones],
   );
-  const changes = useStatusChanges(cascade);
+  const changes = useStatusChanges(cascade, data.cascadeReady);
 
   // The actions stay the same object for the view's life, so the rows that
   // hold them are not drawn again for their sake; they reach the latest

@@ -3,6 +3,11 @@
 // every pointer move: the ghost follows, the column under the pointer is the
 // target, near the left or right edge of a column row that row scrolls along
 // and near the top or bottom of the page the page does. Releasing over another column hands the drop to the caller.
+// The column that takes the drop is the one under the release point as the
+// page stands then, not the one last drawn as hovered: on a slow machine the
+// release can come before the last move was drawn, and the sections drawn
+// as the page scrolled can still settle to their height after the last
+// frame that measured the columns.
 import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent, type RefObject } from "react";
 
 import { steadyEdgeScrollStep } from "../../../lib/board/edge-scroll";
@@ -45,8 +50,10 @@ export function useCardDrag(
   const [drag, setDrag] = useState<CardDrag | null>(null);
   const [over, setOver] = useState<string | null>(null);
   const columns = useRef<ColumnRect[]>([]);
-  const latest = useRef({ drag, over, onDrop });
-  latest.current = { drag, over, onDrop };
+  const latest = useRef({ drag, onDrop });
+  latest.current = { drag, onDrop };
+  // The column under the pointer as of the last move or scroll, before it is drawn.
+  const overNow = useRef<string | null>(null);
 
   const measure = () => {
     columns.current = measureColumns(board.current, "data-col-key");
@@ -57,10 +64,14 @@ export function useCardDrag(
     if (!dragging) return;
     const scrolling = frameSlot();
     const page = pageScroller(board.current);
+    const hover = (x: number, y: number) => {
+      overNow.current = columnAt(columns.current, x, y);
+      setOver(overNow.current);
+    };
     const onMove = (e: PointerEvent) => {
       const { clientX: x, clientY: y } = e;
       setDrag((d) => (d ? { ...d, x, y } : d));
-      setOver(columnAt(columns.current, x, y));
+      hover(x, y);
       scrolling.cancel();
       const row = document.elementFromPoint(x, y)?.closest<HTMLElement>("[data-board-scroll]");
       const box = row?.getBoundingClientRect();
@@ -74,14 +85,21 @@ export function useCardDrag(
         if (row) row.scrollLeft += sideways;
         if (page) page.scrollTop += down;
         measure();
-        setOver(columnAt(columns.current, x, y));
+        hover(x, y);
         scrolling.request(scroll);
       };
       scrolling.request(scroll);
     };
-    const onEnd = () => {
+    const onEnd = (e: PointerEvent) => {
       scrolling.cancel();
-      const { drag: current, over: target, onDrop: drop } = latest.current;
+      // A cancel carries no place of its own: the last move's column stands.
+      if (e.type === "pointerup") {
+        measure();
+        overNow.current = columnAt(columns.current, e.clientX, e.clientY);
+      }
+      const { drag: current, onDrop: drop } = latest.current;
+      const target = overNow.current;
+      overNow.current = null;
       if (current && target !== null && current.source !== "" && current.source !== target) drop(current.taskId, current.source, target);
       setDrag(null);
       setOver(null);
@@ -100,6 +118,7 @@ export function useCardDrag(
     const card = e.currentTarget.closest<HTMLElement>("[data-task-card]") ?? e.currentTarget;
     const box = card.getBoundingClientRect();
     measure();
+    overNow.current = null;
     setDrag({ taskId, source: statusName ?? "", offsetX: e.clientX - box.left, offsetY: e.clientY - box.top, x: e.clientX, y: e.clientY });
   };
 

@@ -1,9 +1,12 @@
 // Runs the status changes of the work view: each plan's steps one after
 // another (a step's requests side by side), its toasts as they come, and
 // the first failure ends it with the plan's failure text. A completed
-// milestone with open work waits for the decision dialog.
+// milestone with open work waits for the decision dialog. A change asked for
+// while the lists it cascades into are still on their way (a card dropped on
+// a slow machine or line) waits for them: planned at once, it would complete
+// a task and leave its open subtasks or its milestone as they were.
 import i18next from "i18next";
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 
 import type { Subtask, Task } from "../../../api/records/work";
 import { useUpdateMilestone } from "../../../api/resources/work/milestones";
@@ -45,7 +48,24 @@ export type StatusChanges = {
   dropDecision: () => void;
 };
 
-export function useStatusChanges(input: CascadeInput): StatusChanges {
+// The latest input once it is complete: at once when it is, else when it
+// becomes so. A change still waiting when the view goes away is dropped.
+function useCompleteInput(input: CascadeInput, ready: boolean): () => Promise<CascadeInput> {
+  const latest = useRef(input);
+  latest.current = input;
+  const readyNow = useRef(ready);
+  readyNow.current = ready;
+  const waiting = useRef<((input: CascadeInput) => void)[]>([]);
+  useEffect(() => {
+    if (!ready) return;
+    const woken = waiting.current.splice(0);
+    for (const wake of woken) wake(latest.current);
+  }, [ready]);
+  return () => (readyNow.current ? Promise.resolve(latest.current) : new Promise((wake) => waiting.current.push(wake)));
+}
+
+export function useStatusChanges(input: CascadeInput, ready = true): StatusChanges {
+  const complete = useCompleteInput(input, ready);
   const task = useUpdateTask();
   const subtask = useUpdateSubtask();
   const milestone = useUpdateMilestone();
@@ -68,10 +88,10 @@ export function useStatusChanges(input: CascadeInput): StatusChanges {
   };
 
   return {
-    changeTaskStatus: (t, status) => run(planTaskStatusChange(input, t, status)),
-    changeSubtaskStatus: (s, status) => run(planSubtaskStatusChange(input, s, status)),
+    changeTaskStatus: async (t, status) => run(planTaskStatusChange(await complete(), t, status)),
+    changeSubtaskStatus: async (s, status) => run(planSubtaskStatusChange(await complete(), s, status)),
     changeMilestoneStatus: async (milestoneId, status) => {
-      const change = planMilestoneStatusChange(input, milestoneId, status);
+      const change = planMilestoneStatusChange(await complete(), milestoneId, status);
       if (change.kind === "decide") setDecision(change.decision);
       else await run(change.plan);
     },
