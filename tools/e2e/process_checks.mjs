@@ -114,10 +114,17 @@ async function visitSidebarPages(driver, waitFor) {
       item.click();
       return item.textContent.trim();`, [i]);
     const started = Date.now();
-    await waitFor(`sidebar page ${i + 1} ("${name}")`, () => driver.execute(`
-      const item = document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]];
-      const main = document.querySelector("main");
-      return item?.getAttribute("aria-current") === "page" && !!main && main.innerText.trim() !== "";`, [i]), 30000);
+    let seen = "";
+    await waitFor(`sidebar page ${i + 1} ("${name}")`, async () => {
+      const state = await driver.execute(`
+        const item = document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]];
+        const main = document.querySelector("main");
+        return { current: item?.getAttribute("aria-current") ?? null, main: main ? main.innerText.trim().slice(0, 80) : null, at: location.pathname + location.search };`, [i]);
+      seen = JSON.stringify(state);
+      return state.current === "page" && !!state.main;
+    }, 30000).catch((error) => {
+      throw new Error(`${error.message}; last seen ${seen}`);
+    });
     if (Date.now() - started > slowest.ms) slowest = { name, ms: Date.now() - started };
   }
   return { count, slowest };
@@ -150,15 +157,17 @@ export async function sharedProcessChecks({ driver, check, answer, waitFor, expe
       (await driver.call("GET", driver.s("/window/handles"))).find((h) => !known.has(h)), 30000);
     let pages = { count: 0, slowest: { name: "", ms: 0 } };
     let open = 0;
+    // The dashboard is closed whatever happened in it: a check after this
+    // one opens its own and expects the bar alone.
     try {
       await driver.call("POST", driver.s("/window"), { handle: dashboard });
       pages = await visitSidebarPages(driver, waitFor);
       open = privateDirtyMb(web);
     } finally {
       await driver.call("POST", driver.s("/window"), { handle: bar });
+      await answer(driver, "plugin:window|close", { label: "dashboard" });
+      await waitFor("the dashboard to go", () => !xWindowByTitle(DASHBOARD_TITLES), 10000);
     }
-    await answer(driver, "plugin:window|close", { label: "dashboard" });
-    await waitFor("the dashboard to go", () => !xWindowByTitle(DASHBOARD_TITLES), 10000);
     let now = open;
     await waitFor("the closed dashboard's memory given back", () => {
       now = privateDirtyMb(web);
