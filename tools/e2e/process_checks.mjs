@@ -102,17 +102,25 @@ const SIDEBAR_ITEMS = "nav section li button";
 
 // Opens the sidebar's pages in turn in the window the driver is switched
 // to, each until it is the current page and its main view has drawn something.
+// Gives how many there were and the slowest, named, so a slow run says which
+// page it waited on.
 async function visitSidebarPages(driver, waitFor) {
   const count = await waitFor("the sidebar", () =>
     driver.execute(`return document.querySelectorAll("${SIDEBAR_ITEMS}").length || null;`), 60000);
+  let slowest = { name: "", ms: 0 };
   for (let i = 0; i < count; i++) {
-    await driver.execute(`document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]].click();`, [i]);
-    await waitFor(`sidebar page ${i + 1}`, () => driver.execute(`
+    const name = await driver.execute(`
+      const item = document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]];
+      item.click();
+      return item.textContent.trim();`, [i]);
+    const started = Date.now();
+    await waitFor(`sidebar page ${i + 1} ("${name}")`, () => driver.execute(`
       const item = document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]];
       const main = document.querySelector("main");
       return item?.getAttribute("aria-current") === "page" && !!main && main.innerText.trim() !== "";`, [i]), 30000);
+    if (Date.now() - started > slowest.ms) slowest = { name, ms: Date.now() - started };
   }
-  return count;
+  return { count, slowest };
 }
 
 // Where the bar's counter sits in its window (the bar's layout is fixed).
@@ -140,7 +148,7 @@ export async function sharedProcessChecks({ driver, check, answer, waitFor, expe
     await answer(driver, "plugin:webview|create_webview_window", DASHBOARD, "created");
     const dashboard = await waitFor("the dashboard's handle", async () =>
       (await driver.call("GET", driver.s("/window/handles"))).find((h) => !known.has(h)), 30000);
-    let pages = 0;
+    let pages = { count: 0, slowest: { name: "", ms: 0 } };
     let open = 0;
     try {
       await driver.call("POST", driver.s("/window"), { handle: dashboard });
@@ -158,7 +166,7 @@ export async function sharedProcessChecks({ driver, check, answer, waitFor, expe
     }, GIVEN_BACK_WITHIN_MS, 1000).catch((error) => {
       throw new Error(`${error.message}: ${now.toFixed(0)} MB, ${alone.toFixed(0)} MB with the bar alone`);
     });
-    console.log(`     ${pages} pages: ${alone.toFixed(0)} MB with the bar alone, ${open.toFixed(0)} MB with the dashboard, ${now.toFixed(0)} MB once closed`);
+    console.log(`     ${pages.count} pages (the slowest "${pages.slowest.name}", ${pages.slowest.ms} ms): ${alone.toFixed(0)} MB with the bar alone, ${open.toFixed(0)} MB with the dashboard, ${now.toFixed(0)} MB once closed`);
   });
 
   await check("the dashboard opens in the bar's web process and, closed, leaves the bar counting", async () => {
