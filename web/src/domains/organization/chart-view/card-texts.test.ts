@@ -1,6 +1,7 @@
+import { createInstance } from "i18next";
 import { describe, expect, it, vi } from "vitest";
 
-import { cachedTexts } from "./card-texts";
+import { CARD_NAMESPACES, cachedTexts, chartTexts } from "./card-texts";
 
 describe("the cards' cached texts", () => {
   it("translates a plain key once, a key with options every time, and a missing key until it arrives", () => {
@@ -16,5 +17,21 @@ describe("the cards' cached texts", () => {
     expect(texts("chart.later")).toBe("chart.later");
     held.add("chart.later");
     expect(texts("chart.later")).toBe("T(chart.later)");
+  });
+
+  it("keeps the chart's texts, held in its own namespaces, by a translator whose default namespace holds none of them", async () => {
+    const translator = createInstance();
+    await translator.init({
+      lng: "en",
+      ns: [...CARD_NAMESPACES],
+      defaultNS: "common",
+      fallbackNS: ["common"],
+      resources: { en: { organization: { chart: { edit: "Edit" } }, team: {}, common: { save: "Save" } } },
+    });
+    const t = vi.fn((key: string) => translator.t(key, { ns: CARD_NAMESPACES }));
+    const texts = chartTexts(t, translator);
+
+    expect([texts("chart.edit"), texts("chart.edit"), texts("save"), texts("save")]).toEqual(["Edit", "Edit", "Save", "Save"]);
+    expect(t).toHaveBeenCalledTimes(2);
   });
 });

@@ -25,6 +25,15 @@ export function cachedTexts(t: Translate, exists: (key: string) => boolean): Car
 
 export const CARD_NAMESPACES = ["organization", "team", "common"] as const;
 
+type Translator = { exists: (key: string, options?: { ns?: readonly string[] }) => boolean };
+
+// Whether a key is held is asked of the cards' own namespaces: the
+// translator's default ones hold none of the chart's keys, and a key never
+// found held would be translated afresh on every card's every drawing.
+export function chartTexts(t: Translate, translator: Translator): CardTexts {
+  return cachedTexts(t, (key) => translator.exists(key, { ns: CARD_NAMESPACES }));
+}
+
 export const CardTextsContext = createContext<CardTexts | null>(null);
 
 // Cards drawn outside the chart's view (in tests of a card alone) read the

@@ -22,7 +22,7 @@ import { usePermissions } from "../../people/permissions/use-permissions";
 import { idOf } from "../../people/selects/org-records";
 import type { EmployeeCardData } from "./card-data";
 import { CardLooksContext, createCardLooks } from "./card-looks";
-import { CARD_NAMESPACES, CardTextsContext, cachedTexts } from "./card-texts";
+import { CARD_NAMESPACES, CardTextsContext, chartTexts } from "./card-texts";
 import { searchResults } from "./chart-structure";
 import { ChartToolbar } from "./chart-toolbar";
 import type { EnrichContext } from "./enrich";
@@ -55,7 +55,7 @@ export function OrgChart(props: OrgChartProps) {
 export function OrgChartView({ departments, teams, employees: given, roles }: OrgChartProps) {
   const { t, i18n } = useTranslation([...CARD_NAMESPACES]);
   const language = i18n.language;
-  const cardTexts = useMemo(() => (language ? cachedTexts(t, (key) => i18n.exists(key)) : null), [t, i18n, language]);
+  const cardTexts = useMemo(() => (language ? chartTexts(t, i18n) : null), [t, i18n, language]);
   const checks = usePermissions();
   const me = useAuthStore((s) => s.employee);
   const theme = themeClass(useThemeStore((s) => s.theme));

@@ -37,6 +37,19 @@ describe("where the chart looks", () => {
     const boxOf = (id: string) => (id === "emp-rep" ? { x: 2000, y: 500, width: 250, height: 116 } : undefined);
     const { result } = renderHook(() => useChartFocus({ flow, nodes, userId: "me", onFocused: () => {}, boxOf }));
     act(() => result.current.focusPerson("rep"));
+    act(() => void vi.advanceTimersToNextFrame());
     expect(flow.setCenter.mock.calls).toEqual([[2125, 558, { zoom: 1.2, duration: 400 }]]);
+  });
+
+  it("chooses the person at once and glides in the next frame, to the last one chosen", () => {
+    const { flow, focused, result } = setUp();
+    act(() => {
+      result.current.focusPerson("rep");
+      result.current.focusPerson("me");
+    });
+    expect(focused).toEqual(["rep", "me"]);
+    expect(flow.setCenter).not.toHaveBeenCalled();
+    act(() => void vi.advanceTimersToNextFrame());
+    expect(flow.setCenter.mock.calls).toEqual([[125, 58, { zoom: 1.2, duration: 400 }]]);
   });
 });

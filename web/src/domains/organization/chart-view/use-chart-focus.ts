@@ -61,15 +61,24 @@ export function useChartFocus({ flow, nodes, userId, onFocused, boxOf }: ChartFo
 
   // A person without a card (inactive or not placed) is not focused. A
   // person chosen before the first view has come leaves the view where the
-  // choice put it.
+  // choice put it. The view starts gliding in the frame after the one that
+  // shows the choice: its first step moves the view by nothing one can see,
+  // yet draws every card listening to the view again, and in the choice's
+  // own frame it would hold back the chosen card and the dimming.
+  const glide = useRef<number | null>(null);
+  useEffect(() => () => void (glide.current !== null && cancelAnimationFrame(glide.current)), []);
   const focusPerson = (employeeId: string) => {
     const card = cardOf(employeeId);
     if (!card) return;
     if (firstView.current) clearTimeout(firstView.current);
     firstView.current = null;
     const { x, y } = cardCentre(flow, card, boxOf);
-    void flow.setCenter(x, y, { zoom: 1.2, duration: 400 });
     onFocused(employeeId);
+    if (glide.current !== null) cancelAnimationFrame(glide.current);
+    glide.current = requestAnimationFrame(() => {
+      glide.current = null;
+      void latest.current.flow.setCenter(x, y, { zoom: 1.2, duration: 400 });
+    });
   };
 
   return { focusPerson };
