@@ -119,7 +119,7 @@ async function visitSidebarPages(driver, waitFor) {
       const state = await driver.execute(`
         const item = document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]];
         const main = document.querySelector("main");
-        return { current: item?.getAttribute("aria-current") ?? null, main: main ? main.innerText.trim().slice(0, 80) : null, at: location.pathname + location.search };`, [i]);
+        return { current: item?.getAttribute("aria-current") ?? null, main: main ? main.innerText.trim().slice(0, 80) : null, at: location.pathname + location.search, html: main ? main.innerHTML.slice(0, 400) : null };`, [i]);
       seen = JSON.stringify(state);
       return state.current === "page" && !!state.main;
     }, 30000).catch((error) => {
