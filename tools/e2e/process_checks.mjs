@@ -125,7 +125,8 @@ async function visitSidebarPages(driver, waitFor) {
     }, 30000).catch((error) => {
       throw new Error(`${error.message}; last seen ${seen}`);
     });
-    if (Date.now() - started > slowest.ms) slowest = { name, ms: Date.now() - started };
+    const took = Date.now() - started;
+    if (took > slowest.ms) slowest = { name, ms: took };
   }
   return { count, slowest };
 }

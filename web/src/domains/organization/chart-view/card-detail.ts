@@ -15,14 +15,19 @@ export const DETAIL_ZOOM = 0.3;
 // read: it is drawn as a light box, its frame and name alone.
 export const LIGHT_ZOOM = 0.2;
 
-function nearScreen({ transform: [tx, ty, zoom], width, height }: View, x: number, y: number): boolean {
+// Whether a box, in the screen's pixels, lies within a screen's width and
+// height around the screen itself, so a short pan finds the next cards (and
+// arrows) already whole. Plain numbers: it runs for every card on every move
+// of the view.
+function withinScreenAround({ width, height }: View, left: number, top: number, right: number, bottom: number): boolean {
+  return right > -width && left < 2 * width && bottom > -height && top < 2 * height;
+}
+
+function nearScreen(state: View, x: number, y: number): boolean {
+  const [tx, ty, zoom] = state.transform;
   const left = x * zoom + tx;
   const top = y * zoom + ty;
-  const right = left + EMPLOYEE_CARD_SIZE.width * zoom;
-  const bottom = top + EMPLOYEE_CARD_SIZE.height * zoom;
-  // A screen's width and height around the screen itself, so a short pan
-  // finds the next cards already whole.
-  return right > -width && left < 2 * width && bottom > -height && top < 2 * height;
+  return withinScreenAround(state, left, top, left + EMPLOYEE_CARD_SIZE.width * zoom, top + EMPLOYEE_CARD_SIZE.height * zoom);
 }
 
 // On the canvas's visible part itself: where a change of the card's look is
@@ -68,13 +73,14 @@ export function cardViewOf(state: View, x: number, y: number): CardView {
 // of sight, and is faded before the view comes to it.
 export type ArrowReach = "seen" | "near" | null;
 
-export function arrowReachOf({ transform: [tx, ty, zoom], width, height }: View, box: { x: number; y: number; width: number; height: number }): ArrowReach {
+export function arrowReachOf(state: View, box: { x: number; y: number; width: number; height: number }): ArrowReach {
+  const [tx, ty, zoom] = state.transform;
   const left = box.x * zoom + tx;
   const top = box.y * zoom + ty;
   const right = left + box.width * zoom;
   const bottom = top + box.height * zoom;
-  if (right >= 0 && left <= width && bottom >= 0 && top <= height) return "seen";
-  return right > -width && left < 2 * width && bottom > -height && top < 2 * height ? "near" : null;
+  if (right >= 0 && left <= state.width && bottom >= 0 && top <= state.height) return "seen";
+  return withinScreenAround(state, left, top, right, bottom) ? "near" : null;
 }
 
 // The department and team boxes' buttons, on the boxes on the screen: a box
