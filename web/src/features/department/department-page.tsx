@@ -6,8 +6,8 @@ import { Building2, FolderKanban, Users, UsersRound } from "lucide-react";
 import type { TFunction } from "i18next";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useSearchParams } from "react-router";
 
+import { usePageSearchParams } from "../../lib/page-search-params";
 import { idText } from "../../api/records/identity";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { AssignmentsView } from "../../domains/projects/assignments/assignments-view";
@@ -39,7 +39,7 @@ const plural = (t: TFunction, one: string, other: string, count: number) => t(co
 function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
   const { t } = useTranslation(["department", "common"]);
   const permissions = usePermissions();
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
   const offered = offeredViews(permissions.isAtLeast("teamLeader"));
   const view = shownView(params.get("tab"), offered);
   const [period, setPeriod] = useState<TeamPeriod>("day");

@@ -6,8 +6,8 @@ import { addDays, format, isWithinInterval, startOfDay } from "date-fns";
 import { Download, Plus } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useSearchParams } from "react-router";
 
+import { usePageSearchParams } from "../../lib/page-search-params";
 import type { Employee } from "../../api/records/people";
 import { entityId, idText } from "../../api/records/identity";
 import { useDepartments, useEmployees, useTeams } from "../../api/resources/people/organisation";
@@ -71,7 +71,7 @@ export function SchedulePage() {
   const canEditEvents = permissions.hasEditAny("shifts.events");
   const { scope } = usePermissionScope("shifts.events");
   const userId = me?.id ?? "";
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
 
   const [view, setView] = useState<ScheduleView>("week");
   const [tab, setTab] = useState<ScheduleTab>("my");

@@ -7,8 +7,8 @@ import { useQueryClient } from "@tanstack/react-query";
 import { GitBranch, Loader2 } from "lucide-react";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useSearchParams } from "react-router";
 
+import { usePageSearchParams } from "../../../lib/page-search-params";
 import { serviceWords } from "../../../api/api-error";
 import { useAiLevers } from "../../../api/resources/communication/approval-requests";
 import {
@@ -41,7 +41,7 @@ export function GithubConnectionCard({ className }: GithubConnectionCardProps) {
   const unbind = useUnbindGithubInstallation();
   const levers = useAiLevers();
   const queryClient = useQueryClient();
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
   const [leaving, setLeaving] = useState<GithubInstallation | null>(null);
 
   const returned = params.get("github") === "connected";
