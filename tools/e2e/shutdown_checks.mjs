@@ -111,6 +111,13 @@ function near(actual, expected, what) {
   if (!(Math.abs(actual - expected) <= 2)) throw new Error(`${what}: ${actual} s, expected ${expected.toFixed(1)} s (within 2 s)`);
 }
 
+// The program's engine processes outlive it for a moment and may still write
+// into its data folder as it is removed, which fails the removal with
+// ENOTEMPTY; removing again once they are done finds it empty.
+function removeHome(home) {
+  rmSync(home, { recursive: true, force: true, maxRetries: 10 });
+}
+
 export async function shutdownChecks({ check, binary, out, WebDriver, freePort }) {
   const start = (home, name) => startProgram({ binary, home, out, name, WebDriver, freePort });
 
@@ -135,7 +142,7 @@ export async function shutdownChecks({ check, binary, out, WebDriver, freePort }
     } finally {
       await program?.stop();
       await double.close();
-      rmSync(home, { recursive: true, force: true });
+      removeHome(home);
     }
   });
 
@@ -166,7 +173,7 @@ export async function shutdownChecks({ check, binary, out, WebDriver, freePort }
     } finally {
       await program?.stop();
       await double?.close();
-      rmSync(home, { recursive: true, force: true });
+      removeHome(home);
     }
   });
 }
