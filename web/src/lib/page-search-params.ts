@@ -1,32 +1,32 @@
-// A page's search parameters as `useSearchParams` gives them, except that a
-// write lands only while the window still shows the page. A page writes its
-// own address after it is drawn (a default tab put in, a one-time parameter
-// taken off), from effects that may run a moment later; a click on another
-// page in that moment has already moved the window on, and the write, aimed
-// at the page's own path, would take the user back and drop the page they
-// asked for. The window's address is read from the router's history, which
-// is ahead of what the router has drawn while a navigation is under way.
+// A page's own search parameters. A route change runs in a transition, so the
+// page being left stays mounted, and keeps answering its data, until the next
+// page's code and texts have loaded. An address it rewrote in that time (a tab
+// that gives way once the viewer's rights arrive, say) replaced the address
+// just navigated to, and the click that left the page was lost. The setter
+// given here writes only while the live address is still the page's own path.
 import { useCallback, useContext } from "react";
-import { UNSAFE_NavigationContext, useLocation, useSearchParams, type SetURLSearchParams } from "react-router";
+import { UNSAFE_NavigationContext, useLocation, useSearchParams } from "react-router";
 
-type LiveHistory = { location?: { pathname?: unknown } };
+type SearchParamsHook = typeof useSearchParams;
 
-function livePathname(navigator: unknown): string | null {
-  const pathname = (navigator as LiveHistory | null)?.location?.pathname;
-  return typeof pathname === "string" ? pathname : null;
+// Every history the routers are given knows where it is; a navigator that
+// does not say is taken to be where the page is.
+function livePath(navigator: unknown): string | undefined {
+  const location = (navigator as { location?: { pathname?: unknown } }).location;
+  return typeof location?.pathname === "string" ? location.pathname : undefined;
 }
 
-export function usePageSearchParams(): [URLSearchParams, SetURLSearchParams] {
-  const [params, setParams] = useSearchParams();
-  const { navigator } = useContext(UNSAFE_NavigationContext);
+export function usePageSearchParams(...args: Parameters<SearchParamsHook>): ReturnType<SearchParamsHook> {
+  const [params, setParams] = useSearchParams(...args);
   const { pathname } = useLocation();
-  const write = useCallback<SetURLSearchParams>(
+  const { navigator } = useContext(UNSAFE_NavigationContext);
+  const set = useCallback<ReturnType<SearchParamsHook>[1]>(
     (next, options) => {
-      const live = livePathname(navigator);
-      if (live !== null && live !== pathname) return;
+      const live = livePath(navigator);
+      if (live !== undefined && live !== pathname) return;
       setParams(next, options);
     },
     [navigator, pathname, setParams],
   );
-  return [params, write];
+  return [params, set];
 }

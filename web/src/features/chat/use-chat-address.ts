@@ -4,8 +4,8 @@
 import { useRef } from "react";
 import { useNavigate } from "react-router";
 
-import { usePageSearchParams } from "../../lib/page-search-params";
 import { backStep, selectionStep } from "../../domains/chat/chat-rules";
+import { usePageSearchParams } from "../../lib/page-search-params";
 
 export function useChatAddress() {
   const [params, setParams] = usePageSearchParams();

@@ -7,13 +7,13 @@ import type { TFunction } from "i18next";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { usePageSearchParams } from "../../lib/page-search-params";
 import { idText } from "../../api/records/identity";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { AssignmentsView } from "../../domains/projects/assignments/assignments-view";
 import { activeMemberCount } from "../../domains/people/team-figures/performance-figures";
 import { GroupPageHeader, NoGroupPage } from "../../domains/people/team-figures/group-page-frame";
 import type { TeamPeriod } from "../../domains/people/team-figures/team-period";
+import { usePageSearchParams } from "../../lib/page-search-params";
 import { useAuthStore } from "../../stores/auth-store";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";

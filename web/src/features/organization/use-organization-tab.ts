@@ -4,8 +4,8 @@
 // written into the address without a new history entry.
 import { useCallback, useEffect, useState } from "react";
 
-import { usePageSearchParams } from "../../lib/page-search-params";
 import { addressForTab, fallbackTab, initialTab, isOrganizationTab, type OrganizationTab } from "../../domains/organization/page/org-tabs";
+import { usePageSearchParams } from "../../lib/page-search-params";
 
 export function useOrganizationTab(visible: readonly OrganizationTab[]): [OrganizationTab, (tab: OrganizationTab) => void] {
   const [params, setParams] = usePageSearchParams();

@@ -7,7 +7,6 @@ import { Download, Plus } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { usePageSearchParams } from "../../lib/page-search-params";
 import type { Employee } from "../../api/records/people";
 import { entityId, idText } from "../../api/records/identity";
 import { useDepartments, useEmployees, useTeams } from "../../api/resources/people/organisation";
@@ -16,6 +15,7 @@ import { useCompanyHolidays } from "../../api/resources/time/company-holidays";
 import { useEvents } from "../../api/resources/time/events";
 import { useLeaveTypes, useTimeOffRequests } from "../../api/resources/time/leave";
 import { useAssignedShifts, useShiftTemplates } from "../../api/resources/time/shifts";
+import { usePageSearchParams } from "../../lib/page-search-params";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { ShiftsReadinessBanner } from "../../domains/shifts/shifts-readiness-banner";
 import { Tooltip } from "../../ui/blocks/tooltip";

@@ -4,8 +4,8 @@
 // parameters of the address stay.
 import { useEffect, useState } from "react";
 
-import { usePageSearchParams } from "../../lib/page-search-params";
 import { deepLinkStep, initialClientFilter, initialTab, type DeepLinkStep } from "../../domains/support/deep-link";
+import { usePageSearchParams } from "../../lib/page-search-params";
 
 export function useSupportAddress(onOpen: (open: NonNullable<DeepLinkStep["open"]>) => void) {
   const [params, setParams] = usePageSearchParams();

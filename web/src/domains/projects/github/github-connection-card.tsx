@@ -8,7 +8,6 @@ import { GitBranch, Loader2 } from "lucide-react";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 
-import { usePageSearchParams } from "../../../lib/page-search-params";
 import { serviceWords } from "../../../api/api-error";
 import { useAiLevers } from "../../../api/resources/communication/approval-requests";
 import {
@@ -20,6 +19,7 @@ import {
 } from "../../../api/resources/integrations/github";
 import { markStale } from "../../../api/resources/query-factories";
 import { cn } from "../../../lib/cn";
+import { usePageSearchParams } from "../../../lib/page-search-params";
 import { openExternal } from "../../../native/open-external";
 import { card, buttonPrimary } from "../../../ui/design/recipes";
 import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";

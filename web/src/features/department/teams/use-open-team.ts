@@ -2,8 +2,8 @@
 // link can point at it; writing and clearing it replace the history entry.
 // An id that names no listed team opens nothing.
 
-import { usePageSearchParams } from "../../../lib/page-search-params";
 import { entityId } from "../../../api/records/identity";
+import { usePageSearchParams } from "../../../lib/page-search-params";
 import type { ListedTeam } from "./team-rows";
 
 export function useOpenTeam(teams: readonly ListedTeam[]) {

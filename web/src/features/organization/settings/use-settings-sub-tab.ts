@@ -3,8 +3,8 @@
 // a choice replaces the history entry rather than adding one.
 import { useCallback, useEffect, useState } from "react";
 
-import { usePageSearchParams } from "../../../lib/page-search-params";
 import { initialSubTab, isSettingsSubTab, type SettingsSubTab } from "../../../domains/organization/page/org-tabs";
+import { usePageSearchParams } from "../../../lib/page-search-params";
 
 export function useSettingsSubTab(): [SettingsSubTab, (sub: SettingsSubTab) => void] {
   const [params, setParams] = usePageSearchParams();
