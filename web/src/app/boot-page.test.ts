@@ -7,6 +7,7 @@ import { resolve } from "node:path";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { allowsContextMenu, installContextMenuGuard } from "./context-menu";
+import { dismissSplash, SPLASH_ID, SPLASH_REMOVE_MS } from "./splash";
 
 const page = readFileSync(resolve(__dirname, "../../index.html"), "utf8");
 const themeScript = /<script>([\s\S]*?)<\/script>/.exec(page)?.[1] ?? "";
@@ -49,6 +50,22 @@ describe("the boot page", () => {
     expect(page).toContain('id="app-splash"');
     expect(page).toContain("<title>Corvane</title>");
     expect(page).not.toMatch(/fonts\.googleapis|<link[^>]+font/i);
+  });
+});
+
+describe("the splash", () => {
+  it("lets the page under it take clicks as soon as it starts to fade, and leaves once faded", () => {
+    vi.useFakeTimers();
+    try {
+      document.body.innerHTML = `<div id="${SPLASH_ID}"></div><button>Sign in</button>`;
+      const splash = document.getElementById(SPLASH_ID)!;
+      dismissSplash();
+      expect([splash.style.opacity, splash.style.pointerEvents]).toEqual(["0", "none"]);
+      vi.advanceTimersByTime(SPLASH_REMOVE_MS);
+      expect(document.getElementById(SPLASH_ID)).toBeNull();
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
 

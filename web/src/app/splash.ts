@@ -8,6 +8,9 @@ export function dismissSplash(doc: Document = document): () => void {
   const splash = doc.getElementById(SPLASH_ID);
   if (!splash) return () => undefined;
   splash.style.opacity = "0";
+  // The page under it is already drawn: a click on it while the splash
+  // fades (the login form's button, say) would otherwise land on the splash.
+  splash.style.pointerEvents = "none";
   const timer = setTimeout(() => splash.remove(), SPLASH_REMOVE_MS);
   return () => clearTimeout(timer);
 }
