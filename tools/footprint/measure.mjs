@@ -167,6 +167,13 @@ function memory(groups) {
 
 // ---- starting windows ------------------------------------------------------
 
+// A home given back once its programs have ended: the web engine's own
+// processes may still write into it a moment after, so an emptied folder
+// can fill again while it is taken away (ENOTEMPTY), which a retry outlasts.
+function dropHome(home) {
+  rmSync(home, { recursive: true, force: true, maxRetries: 10 });
+}
+
 function freshHome() {
   const home = mkdtempSync(join(tmpdir(), "corvane-footprint-"));
   return {
@@ -389,7 +396,7 @@ async function coldStart(who) {
     return await started.painted;
   } finally {
     await started.stop();
-    rmSync(home, { recursive: true, force: true });
+    dropHome(home);
   }
 }
 
@@ -427,7 +434,7 @@ async function loginRun(order) {
     figures.login = m;
   } finally {
     for (const s of Object.values(started)) await s.stop();
-    rmSync(home, { recursive: true, force: true });
+    dropHome(home);
   }
   return figures;
 }
@@ -500,7 +507,7 @@ async function signedInRun(double) {
     if (driver.session) await driver.call("DELETE", driver.s("")).catch(() => {});
     await stopProcess(webdriver);
     await bare.stop();
-    rmSync(home, { recursive: true, force: true });
+    dropHome(home);
   }
   return figures;
 }
