@@ -23,7 +23,7 @@
 //   node measure.mjs --binary build/bin/corvane --tools DIR [--runs 5] [--starts 20] [--cpu-seconds 60] [--json FILE]
 //   node measure.mjs --table FILE     the table of the runs saved in FILE
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -167,9 +167,9 @@ function memory(groups) {
 
 // ---- starting windows ------------------------------------------------------
 
-// A home given back once its programs have ended: the web engine's own
-// processes may still write into it a moment after, so an emptied folder
-// can fill again while it is taken away (ENOTEMPTY), which a retry outlasts.
+// A home given back once its programs have ended: a process still writing
+// into it can fill an emptied folder again while it is taken away
+// (ENOTEMPTY), which a retry outlasts.
 function dropHome(home) {
   rmSync(home, { recursive: true, force: true, maxRetries: 10 });
 }
@@ -211,7 +211,16 @@ function startWatched(title, command, args, env) {
   return {
     painted,
     pid: () => children(watcher.pid)[0],
-    stop: () => stopProcess(watcher),
+    // Stops the program and waits (10 s at most) until the processes it
+    // started are gone too: the web engine's own ones outlive it a moment
+    // and may still write into its home meanwhile.
+    stop: async () => {
+      const program = children(watcher.pid)[0];
+      const pids = program === undefined ? [] : tree(program);
+      await stopProcess(watcher);
+      await waitFor("the program's processes to end", () => pids.every((pid) => !existsSync(`/proc/${pid}`)), 10000)
+        .catch(() => undefined);
+    },
   };
 }
 
