@@ -32,15 +32,14 @@ export const FIRST_SCREEN_FONTS_WAIT_MS = 300;
 
 // Settles once the faces of the first screen in `language` have loaded (or
 // failed to), or after FIRST_SCREEN_FONTS_WAIT_MS, at once for a build that
-// names its own web-font style sheet. Text laid out while its face is still
-// loading is set in the fallback families of the stack first, and the engine
-// looks each of them up in the system's font configuration for every size
-// and weight on the screen: the login window's first style pass took some 70
-// to 110 ms so, against 2 or 3 ms with the faces loaded, and its text was
-// drawn again once they came. The files the boot page asks for early do not
-// spare that: the program's web context keeps next to nothing in its memory
-// cache (the document viewer model), and they are fetched again when a style
-// first uses their faces.
+// names its own web-font style sheet. Text styled while its face is still
+// loading goes to the fallback families of the stack, which the engine
+// resolves anew for each size and weight on the screen (some 10 ms each
+// here): the login window's first style pass took some 70 to 110 ms so,
+// against 2 or 3 ms with the faces loaded. The files the boot page asks for
+// early do not spare that: the program's web context keeps next to nothing
+// in its memory cache (the document viewer model), and they are fetched
+// again when a style first uses their faces.
 export function firstScreenFontsLoaded(
   language: Language,
   fonts: FontFaceSet | undefined = globalThis.document?.fonts,
