@@ -21,7 +21,7 @@ import { useLocation, useNavigationType } from "react-router";
 import type { Client } from "../../../api/records/clients";
 import { idText } from "../../../api/records/identity";
 import type { Project, Task } from "../../../api/records/work";
-import type { PeopleRecord } from "../../../domains/people/people-detail-dialogs";
+import { PeopleDetailDialogs, type PeopleRecord } from "../../../domains/people/people-detail-dialogs";
 import { MenuButton } from "../../../ui/layers/menu-button";
 import { useEscapeLayer } from "../../../ui/layers/use-escape-layer";
 import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
@@ -32,8 +32,7 @@ import { CHOICE_LABEL_KEYS, moveHighlight, type SearchChoice, type SearchResult 
 import { useGlobalSearch } from "./use-global-search";
 
 // The dialogs a found record opens in come with their code when one is first
-// opened: each brings its whole area (the client's tabs, the project's, the
-// people's), which
+// opened: each brings its whole area (the client's tabs, the project's), which
 // the header of every dashboard would otherwise compile and keep unused.
 const ClientDetailModal = lazy(() =>
   import("../../../domains/clients/detail/client-detail-modal").then((m) => ({ default: m.ClientDetailModal })),
@@ -43,9 +42,6 @@ const ProjectDetailModal = lazy(() =>
 );
 const WorkItemDialog = lazy(() =>
   import("../../../domains/projects/work-item/work-item-dialog").then((m) => ({ default: m.WorkItemDialog })),
-);
-const PeopleDetailDialogs = lazy(() =>
-  import("../../../domains/people/people-detail-dialogs").then((m) => ({ default: m.PeopleDetailDialogs })),
 );
 
 const ICONS: Readonly<Record<SearchChoice, LucideIcon>> = {
@@ -302,8 +298,8 @@ export function GlobalSearch() {
         {opened?.kind === "task" && (
           <WorkItemDialog open onClose={() => setOpened(null)} type="task" task={opened.task} readOnly={opened.readOnly} />
         )}
-        {person && <PeopleDetailDialogs opened={person} onChange={setPerson} />}
       </Suspense>
+      <PeopleDetailDialogs opened={person} onChange={setPerson} />
     </div>
   );
 }
