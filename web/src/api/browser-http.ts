@@ -1,10 +1,11 @@
 // The HTTP client bridge for a page without the desktop program (plain
-// browsers in tests and `vite dev`): the same four commands as the shell's
-// plugin, answered over the page's own fetch, so the service client has one
-// road in both places. Registered with the bridge's browser back end; inside
+// browsers in tests and `vite dev`): the same commands and shapes as the
+// shell's plugin (http-bridge.ts), answered over the page's own fetch, so the
+// service client has one road in both places. Registered with the bridge's browser back end; inside
 // the shell these registrations are never consulted. Single event loop.
 import { z } from "zod/mini";
 
+import { base64ToBytes, bytesToBase64 } from "../lib/base64-bytes";
 import { registerBrowserCommand } from "../native/bridge";
 
 const byte = z.int().check(z.minimum(0), z.maximum(255));
@@ -13,12 +14,20 @@ const openSchema = z.object({
   url: z.url(),
   headers: z.array(z.tuple([z.string(), z.string()])),
   data: z.optional(z.nullable(z.array(byte))),
+  dataBase64: z.optional(z.nullable(z.string())),
+  send: z.optional(z.boolean()),
 });
 
 type OpenRequest = z.infer<typeof openSchema>;
 
 const requestIdSchema = z.object({ requestId: z.int() });
 const bodyIdSchema = z.object({ bodyId: z.int() });
+const readSchema = z.object({ bodyId: z.int(), encoding: z.optional(z.nullable(z.literal("base64"))) });
+
+function requestBody(request: OpenRequest): Uint8Array<ArrayBuffer> | null {
+  if (request.dataBase64 != null) return base64ToBytes(request.dataBase64);
+  return request.data ? Uint8Array.from(request.data) : null;
+}
 
 let installed = false;
 
@@ -30,22 +39,14 @@ export function installBrowserHttp(): void {
   const bodies = new Map<number, ReadableStreamDefaultReader<Uint8Array>>();
   let nextId = 1;
 
-  registerBrowserCommand("plugin:http|fetch", (args) => {
-    const request = openSchema.parse(args);
-    const id = nextId++;
-    requests.set(id, request);
-    return id;
-  });
-
-  registerBrowserCommand("plugin:http|fetch_send", async (args) => {
-    const { requestId } = requestIdSchema.parse(args);
+  async function send(requestId: number) {
     const request = requests.get(requestId);
     if (!request) throw new Error(`no open request ${requestId}`);
     requests.delete(requestId);
     const response = await fetch(request.url, {
       method: request.method,
       headers: request.headers,
-      body: request.data ? Uint8Array.from(request.data) : null,
+      body: requestBody(request),
       // Like the native client: no cookies of the page, redirects followed.
       credentials: "omit",
       redirect: "follow",
@@ -59,18 +60,34 @@ export function installBrowserHttp(): void {
       headers: [...response.headers.entries()],
       bodyId,
     };
+  }
+
+  registerBrowserCommand("plugin:http|fetch", async (args) => {
+    const request = openSchema.parse(args);
+    if (request.dataBase64 != null && request.data != null) throw new Error("dataBase64 given together with data");
+    if (request.dataBase64 != null && base64ToBytes(request.dataBase64) === null) throw new Error("dataBase64 is not Base64");
+    const id = nextId++;
+    requests.set(id, request);
+    if (request.send !== true) return id;
+    return { ...(await send(id)), requestId: id };
+  });
+
+  registerBrowserCommand("plugin:http|fetch_send", async (args) => {
+    const { requestId } = requestIdSchema.parse(args);
+    return send(requestId);
   });
 
   registerBrowserCommand("plugin:http|fetch_read_body", async (args) => {
-    const { bodyId } = bodyIdSchema.parse(args);
+    const { bodyId, encoding } = readSchema.parse(args);
+    const base64 = encoding === "base64";
     const reader = bodies.get(bodyId);
-    if (!reader) return [1];
+    if (!reader) return base64 ? { bytes: "", end: true } : [1];
     const { done, value } = await reader.read();
     if (done || !value) {
       bodies.delete(bodyId);
-      return [1];
+      return base64 ? { bytes: "", end: true } : [1];
     }
-    return [...value, 0];
+    return base64 ? { bytes: bytesToBase64(value), end: false } : [...value, 0];
   });
 
   registerBrowserCommand("plugin:http|fetch_cancel", (args) => {
