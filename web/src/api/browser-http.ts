@@ -16,6 +16,7 @@ const openSchema = z.object({
   data: z.optional(z.nullable(z.array(byte))),
   dataBase64: z.optional(z.nullable(z.string())),
   send: z.optional(z.boolean()),
+  read: z.optional(z.nullable(z.literal("base64"))),
 });
 
 type OpenRequest = z.infer<typeof openSchema>;
@@ -28,6 +29,9 @@ function requestBody(request: OpenRequest): Uint8Array<ArrayBuffer> | null {
   if (request.dataBase64 != null) return base64ToBytes(request.dataBase64);
   return request.data ? Uint8Array.from(request.data) : null;
 }
+
+// Statuses whose answer has no body (http-bridge.ts reads none for them).
+const BODILESS: ReadonlySet<number> = new Set([101, 103, 204, 205, 304]);
 
 let installed = false;
 
@@ -68,8 +72,12 @@ export function installBrowserHttp(): void {
     if (request.dataBase64 != null && base64ToBytes(request.dataBase64) === null) throw new Error("dataBase64 is not Base64");
     const id = nextId++;
     requests.set(id, request);
+    if (request.read != null && request.send !== true) throw new Error("read is given without send");
     if (request.send !== true) return id;
-    return { ...(await send(id)), requestId: id };
+    const head = { ...(await send(id)), requestId: id };
+    if (request.read == null || BODILESS.has(head.status)) return head;
+    const { bytes, end } = await readPiece(head.bodyId);
+    return { ...head, piece: { bytes: bytes ? bytesToBase64(bytes) : "", end } };
   });
 
   registerBrowserCommand("plugin:http|fetch_send", async (args) => {
@@ -77,17 +85,24 @@ export function installBrowserHttp(): void {
     return send(requestId);
   });
 
-  registerBrowserCommand("plugin:http|fetch_read_body", async (args) => {
-    const { bodyId, encoding } = readSchema.parse(args);
-    const base64 = encoding === "base64";
+  // The next bytes of a body and whether it has ended: a page's fetch does
+  // not tell the end with the last bytes, so the end comes as a piece of its own.
+  async function readPiece(bodyId: number): Promise<{ bytes: Uint8Array | null; end: boolean }> {
     const reader = bodies.get(bodyId);
-    if (!reader) return base64 ? { bytes: "", end: true } : [1];
+    if (!reader) return { bytes: null, end: true };
     const { done, value } = await reader.read();
     if (done || !value) {
       bodies.delete(bodyId);
-      return base64 ? { bytes: "", end: true } : [1];
+      return { bytes: null, end: true };
     }
-    return base64 ? { bytes: bytesToBase64(value), end: false } : [...value, 0];
+    return { bytes: value, end: false };
+  }
+
+  registerBrowserCommand("plugin:http|fetch_read_body", async (args) => {
+    const { bodyId, encoding } = readSchema.parse(args);
+    const { bytes, end } = await readPiece(bodyId);
+    if (encoding === "base64") return { bytes: bytes ? bytesToBase64(bytes) : "", end };
+    return bytes ? [...bytes, 0] : [1];
   });
 
   registerBrowserCommand("plugin:http|fetch_cancel", (args) => {

@@ -64,6 +64,12 @@ describe("the stand-in for a page without the shell", () => {
     expect(JSON.parse(new TextDecoder().decode(Uint8Array.from(bytes)))).toEqual({ sent: "hi", text: "ok" });
   });
 
+  it("refuses to read as it opens a request it does not send", async () => {
+    const { invoke } = await import("../native/bridge");
+    stubFetch("ok");
+    await expect(invoke("plugin:http|fetch", { method: "GET", url: "http://localhost:3000/x", headers: [], read: "base64" })).rejects.toThrow(/read/);
+  });
+
   it.each([
     [{ data: [1], dataBase64: "aGk=" }],
     [{ dataBase64: "aGk" }],
@@ -75,14 +81,10 @@ describe("the stand-in for a page without the shell", () => {
 });
 
 describe("an exchange over the shell's bridge", () => {
-  it("opens and sends in one call with the body as Base64, and reads the body to the end told with its last bytes", async () => {
-    const pieces = [
-      { bytes: bytesToBase64(encode('{"data":')), end: false },
-      { bytes: bytesToBase64(encode('"é"}')), end: true },
-    ];
-    shell({ fetch: () => head, fetch_read_body: () => pieces.shift() });
+  it("opens, sends and takes a body that came whole in one call, the body going as Base64", async () => {
+    shell({ fetch: () => ({ ...head, piece: { bytes: bytesToBase64(encode('{"data":"é"}')), end: true } }) });
     const response = await sendHttp({ method: "PATCH", url: "http://localhost:3000/x", headers: [["A", "b"]], body: encode('{"n":"é"}') });
-    expect(calls.map((c) => c.cmd)).toEqual(["fetch", "fetch_read_body", "fetch_read_body"]);
+    expect(calls.map((c) => c.cmd)).toEqual(["fetch"]);
     expect(calls[0]?.args).toEqual({
       method: "PATCH",
       url: "http://localhost:3000/x",
@@ -90,10 +92,22 @@ describe("an exchange over the shell's bridge", () => {
       data: null,
       dataBase64: bytesToBase64(encode('{"n":"é"}')),
       send: true,
+      read: "base64",
     });
-    expect(calls[1]?.args).toEqual({ bodyId: 7, encoding: "base64" });
     expect(response.status).toBe(200);
     expect(response.headers.get("content-type")).toBe("application/json");
+    expect(bodyText(response)).toBe('{"data":"é"}');
+  });
+
+  it("reads the rest of a body after the piece that came with the head, to the end told with its last bytes", async () => {
+    const pieces = [
+      { bytes: bytesToBase64(encode('"é"')), end: false },
+      { bytes: bytesToBase64(encode("}")), end: true },
+    ];
+    shell({ fetch: () => ({ ...head, piece: { bytes: bytesToBase64(encode('{"data":')), end: false } }), fetch_read_body: () => pieces.shift() });
+    const response = await sendHttp({ method: "GET", url: "http://localhost:3000/x", headers: [] });
+    expect(calls.map((c) => c.cmd)).toEqual(["fetch", "fetch_read_body", "fetch_read_body"]);
+    expect(calls[1]?.args).toEqual({ bodyId: 7, encoding: "base64" });
     expect(bodyText(response)).toBe('{"data":"é"}');
   });
 
@@ -118,8 +132,9 @@ describe("an exchange over the shell's bridge", () => {
     ["not Base64", { bytes: "e30", end: true }],
     ["a list of numbers", [123, 125, 1]],
     ["without its end", { bytes: "e30=" }],
+    ["missing", undefined],
   ])("body bytes that are %s fail the exchange and let the body go", async (_, piece) => {
-    shell({ fetch: () => head, fetch_read_body: () => piece, fetch_cancel_body: () => null });
+    shell({ fetch: () => ({ ...head, piece }), fetch_cancel_body: () => null });
     await expect(sendHttp({ method: "GET", url: "http://localhost:3000/x", headers: [] })).rejects.toBeInstanceOf(TransportError);
     await vi.waitFor(() => expect(calls.at(-1)).toEqual({ cmd: "fetch_cancel_body", args: { bodyId: 7 } }));
   });

@@ -7,10 +7,11 @@
 // Bytes travel as JSON lists of numbers, or as Base64 where the caller asks.
 // An exchange here takes the short road: the body as Base64 in `dataBase64`
 // and `send: true` open and send in one call, answered as fetch_send with the
-// `requestId`; each read asks `encoding: "base64"` and is answered
-// {bytes: Base64, end}, the end told with the last bytes. A body that has
-// come whole by its first read so crosses the bridge twice, not four times,
-// and no byte is a number in a list on either side. Inside the desktop
+// `requestId`, and `read: "base64"` has that answer wait for the body's first
+// bytes and carry them as `piece`; each later read asks `encoding: "base64"`.
+// A piece is {bytes: Base64, end}, the end told with the last bytes, so a
+// body that comes whole crosses the bridge once with its head instead of in
+// four calls, and no byte is a number in a list on either side. Inside the desktop
 // program the shell answers these; in a plain browser the stand-in in
 // browser-http.ts answers them over the page's own fetch. A rejected bridge
 // call is a TransportError; nothing else thrown here is turned into one.
@@ -52,6 +53,7 @@ const sentSchema = z.object({
   headers: z._default(z.array(z.tuple([z.string(), z.string()])), []),
   bodyId: z.int(),
   requestId: z.optional(z.int()),
+  piece: z.optional(z.unknown()),
 });
 
 const pieceSchema = z.object({ bytes: z.string(), end: z.boolean() });
@@ -93,11 +95,12 @@ function concat(chunks: Uint8Array[]): Uint8Array {
   return out;
 }
 
-async function readBody(bodyId: number): Promise<Uint8Array> {
+// The body from its first piece, which came with the head, to its end.
+async function readBody(bodyId: number, first: unknown): Promise<Uint8Array> {
   const chunks: Uint8Array[] = [];
   try {
-    for (;;) {
-      const piece = asPiece(await bridgeCall("plugin:http|fetch_read_body", { bodyId, encoding: "base64" }));
+    for (let answer = first; ; answer = await bridgeCall("plugin:http|fetch_read_body", { bodyId, encoding: "base64" })) {
+      const piece = asPiece(answer);
       chunks.push(piece.bytes);
       if (piece.end) return chunks.length === 1 ? piece.bytes : concat(chunks);
     }
@@ -116,6 +119,7 @@ export async function sendHttp(request: HttpRequest): Promise<HttpResponse> {
     data: null,
     dataBase64: request.body ? bytesToBase64(request.body) : null,
     send: true,
+    read: "base64",
   });
   const sent = sentSchema.safeParse(answer);
   if (!sent.success) {
@@ -123,8 +127,8 @@ export async function sendHttp(request: HttpRequest): Promise<HttpResponse> {
     if (typeof requestId === "number") invoke("plugin:http|fetch_cancel", { requestId }).catch(() => undefined);
     throw new TransportError("the HTTP bridge answered a malformed response");
   }
-  const { status, statusText, url, headers, bodyId } = sent.data;
-  const body = BODILESS_STATUSES.has(status) ? new Uint8Array() : await readBody(bodyId);
+  const { status, statusText, url, headers, bodyId, piece } = sent.data;
+  const body = BODILESS_STATUSES.has(status) ? new Uint8Array() : await readBody(bodyId, piece);
   return { status, statusText, url, headers: headerMap(headers), body };
 }
 

@@ -70,7 +70,8 @@ Result<HttpRequest> read_fetch_args(const json& args, std::string_view command) 
   return out;
 }
 
-std::string fetch_send_reply(const HttpResponseHead& head, std::optional<uint64_t> request_id) {
+std::string fetch_send_reply(const HttpResponseHead& head, std::optional<uint64_t> request_id,
+                             const BodyPiece* piece) {
   json headers = json::array();
   for (const auto& [name, value] : head.headers) headers.push_back(json::array({name, value}));
   json reply = {{"status", head.status},
@@ -79,6 +80,7 @@ std::string fetch_send_reply(const HttpResponseHead& head, std::optional<uint64_
                 {"headers", std::move(headers)},
                 {"bodyId", head.body_id}};
   if (request_id) reply["requestId"] = *request_id;
+  if (piece) reply["piece"] = {{"bytes", encode_base64(piece->bytes)}, {"end", piece->end}};
   return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -100,13 +102,29 @@ void HttpPlugin::fetch(CommandCall call) {
   if (send != call.args.end() && !send->is_null() && !send->is_boolean()) {
     return call.respond(make_error(bridge_args::invalid("send", full_name(call), "expected true or false")));
   }
+  const bool sends = send != call.args.end() && send->is_boolean() && send->get<bool>();
+  auto read = call.args.find("read");
+  const bool reads = read != call.args.end() && !read->is_null();
+  if (reads && (*read != "base64" || !sends)) {
+    return call.respond(make_error(bridge_args::invalid("read", full_name(call), "expected \"base64\" with `send: true`")));
+  }
   auto id = client_->open(std::move(request).value());
   if (!id) return call.respond(std::move(id).take_error());
-  if (send == call.args.end() || !send->is_boolean() || !send->get<bool>()) return call.respond(std::to_string(*id));
-  // Opened and sent in one crossing of the bridge: the answer is fetch_send's.
-  client_->send(*id, [respond = std::move(call.respond), request_id = *id](Result<HttpResponseHead> head) {
+  if (!sends) return call.respond(std::to_string(*id));
+  // Opened and sent in one crossing of the bridge: the answer is fetch_send's,
+  // and with `read` it waits for the body's first bytes too, so that a body
+  // that comes whole crosses with its head.
+  HttpClient* client = client_.get();
+  client_->send(*id, [client, reads, respond = std::move(call.respond),
+                      request_id = *id](Result<HttpResponseHead> head) mutable {
     if (!head) return respond(std::move(head).take_error());
-    respond(fetch_send_reply(*head, request_id));
+    if (!reads || is_bodiless_status(head->status)) return respond(fetch_send_reply(*head, request_id));
+    const uint64_t body_id = head->body_id;
+    client->read_body_piece(body_id, [respond = std::move(respond), head = std::move(head).value(),
+                                      request_id](Result<BodyPiece> piece) {
+      if (!piece) return respond(std::move(piece).take_error());
+      respond(fetch_send_reply(head, request_id, &*piece));
+    });
   });
 }
 

@@ -3,11 +3,15 @@
 // of numbers 0..255, or as Base64 text where a caller asks for that):
 //
 //   plugin:http|fetch {method: string, url: string, headers: [[name, value]], data: bytes | null,
-//                      dataBase64?: string, send?: boolean}
+//                      dataBase64?: string, send?: boolean, read?: "base64"}
 //       -> request id (number); fails when the URL is outside the allow-list.
 //       `dataBase64` carries the body instead of `data`. With `send: true` the
 //       request is sent at once and the answer is fetch_send's, with its
 //       `requestId` beside the rest: one crossing of the bridge instead of two.
+//       With `read: "base64"` too, the answer waits for the body's first
+//       bytes and carries them as `piece`, what fetch_read_body with
+//       `encoding: "base64"` would have answered first (none for the
+//       statuses without a body); a failure of that read fails the call.
 //   plugin:http|fetch_send {requestId: number}
 //       -> {status: number, statusText: string, url: string (after redirects),
 //           headers: [[name, value]], bodyId: number}
@@ -59,8 +63,10 @@ class HttpPlugin {
 // The request that plugin:http|fetch describes; `command` names the call in errors.
 Result<HttpRequest> read_fetch_args(const nlohmann::json& args, std::string_view command);
 
-// The reply of plugin:http|fetch_send; with the request's id for a fetch that sends.
+// The reply of plugin:http|fetch_send; with the request's id for a fetch that
+// sends, and the body's first piece for one that reads.
 std::string fetch_send_reply(const HttpResponseHead& head,
-                             std::optional<uint64_t> request_id = std::nullopt);
+                             std::optional<uint64_t> request_id = std::nullopt,
+                             const BodyPiece* piece = nullptr);
 
 }  // namespace corvane

@@ -133,6 +133,39 @@ TEST_F(HttpPluginTest, SendsAtOnceAndReadsBase64) {
   EXPECT_FALSE(call("fetch_read_body", {{"bodyId", head["bodyId"]}, {"encoding", "base64"}}).ok());
   // Sent already: there is nothing left to send.
   EXPECT_FALSE(call("fetch_send", {{"requestId", head["requestId"]}}).ok());
+
+  // Reading as it sends, the answer carries the body's first piece; a body
+  // that came whole by then is done in that one call.
+  auto read = call("fetch", {{"method", "GET"},
+                             {"url", server_->url("/echo")},
+                             {"headers", json::array()},
+                             {"send", true},
+                             {"read", "base64"}});
+  ASSERT_TRUE(read.ok()) << read.error();
+  const json with_piece = json::parse(*read);
+  EXPECT_EQ(with_piece["status"], 200);
+  ASSERT_TRUE(with_piece["piece"]["bytes"].is_string() && with_piece["piece"]["end"].is_boolean()) << *read;
+  std::string read_body = decode_base64(with_piece["piece"]["bytes"].get<std::string>()).value_or("?");
+  ended = with_piece["piece"]["end"].get<bool>();
+  for (int i = 0; i < 100 && !ended; ++i) {
+    auto piece = call("fetch_read_body", {{"bodyId", with_piece["bodyId"]}, {"encoding", "base64"}});
+    ASSERT_TRUE(piece.ok()) << piece.error();
+    const json got = json::parse(*piece);
+    read_body += decode_base64(got["bytes"].get<std::string>()).value_or("?");
+    ended = got["end"].get<bool>();
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(json::parse(read_body)["method"], "GET");
+
+  // A status without a body carries no piece and does not wait for one.
+  auto bodiless = call("fetch", {{"method", "GET"},
+                                 {"url", server_->url("/status/204")},
+                                 {"headers", json::array()},
+                                 {"send", true},
+                                 {"read", "base64"}});
+  ASSERT_TRUE(bodiless.ok()) << bodiless.error();
+  EXPECT_EQ(json::parse(*bodiless)["status"], 204);
+  EXPECT_FALSE(json::parse(*bodiless).contains("piece"));
 }
 
 TEST_F(HttpPluginTest, RefusesMalformedArguments) {
@@ -157,6 +190,8 @@ TEST_F(HttpPluginTest, RefusesMalformedArguments) {
       {"fetch", {{"method", "GET"}, {"url", url}, {"dataBase64", json::array({1})}}, "invalid args `dataBase64`"},
       {"fetch", {{"method", "GET"}, {"url", url}, {"data", {1}}, {"dataBase64", "aGk="}}, "given together with `data`"},
       {"fetch", {{"method", "GET"}, {"url", url}, {"send", "yes"}}, "invalid args `send`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"read", "base64"}}, "invalid args `read`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"send", true}, {"read", "hex"}}, "invalid args `read`"},
       {"fetch", {{"method", "GET"}, {"url", "https://example.com/"}, {"send", true}}, "not allowed"},
       {"fetch", {{"method", "GET"}, {"url", "https://example.com/"}}, "not allowed"},
       {"fetch_send", {{"requestId", "1"}}, "invalid args `requestId` for command `plugin:http|fetch_send`"},

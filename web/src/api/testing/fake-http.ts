@@ -39,6 +39,12 @@ export function installFakeHttp(handler: FakeHandler): FakeHttp {
   const bodies = new Map<number, Uint8Array[]>();
   let nextId = 1;
 
+  const nextPiece = (bodyId: number) => {
+    const pieces = bodies.get(bodyId);
+    const next = pieces?.shift();
+    return { bytes: bytesToBase64(next ?? new Uint8Array()), end: !pieces?.length };
+  };
+
   const send: BrowserCommand = async (args) => {
     const request = open.get(args.requestId as number);
     if (!request) throw new Error("unknown request");
@@ -87,13 +93,14 @@ export function installFakeHttp(handler: FakeHandler): FakeHttp {
       const id = nextId++;
       open.set(id, request);
       if (args.send !== true) return id;
-      return { ...((await send({ requestId: id })) as object), requestId: id };
+      const head = { ...((await send({ requestId: id })) as { status: number; bodyId: number }), requestId: id };
+      if (args.read !== "base64" || head.status === 204) return head;
+      return { ...head, piece: nextPiece(head.bodyId) };
     }),
     registerBrowserCommand("plugin:http|fetch_send", send),
     registerBrowserCommand("plugin:http|fetch_read_body", (args) => {
-      const pieces = bodies.get(args.bodyId as number);
-      const next = pieces?.shift();
-      if (args.encoding === "base64") return { bytes: bytesToBase64(next ?? new Uint8Array()), end: !pieces?.length };
+      if (args.encoding === "base64") return nextPiece(args.bodyId as number);
+      const next = bodies.get(args.bodyId as number)?.shift();
       return next ? [...next, 0] : [1];
     }),
     registerBrowserCommand("plugin:http|fetch_cancel", () => null),
