@@ -1,8 +1,9 @@
 // The HTTP client bridge for a page without the desktop program (plain
 // browsers in tests and `vite dev`): the same commands and shapes as the
 // shell's plugin (http-bridge.ts), answered over the page's own fetch, so the
-// service client has one road in both places. Registered with the bridge's browser back end; inside
-// the shell these registrations are never consulted. Single event loop.
+// service client has one road in both places. Registered with the bridge's
+// browser back end; inside the shell these registrations are never
+// consulted. Single event loop.
 import { z } from "zod/mini";
 
 import { base64ToBytes, bytesToBase64 } from "../lib/base64-bytes";
@@ -70,9 +71,9 @@ export function installBrowserHttp(): void {
     const request = openSchema.parse(args);
     if (request.dataBase64 != null && request.data != null) throw new Error("dataBase64 given together with data");
     if (request.dataBase64 != null && base64ToBytes(request.dataBase64) === null) throw new Error("dataBase64 is not Base64");
+    if (request.read != null && request.send !== true) throw new Error("read is given without send");
     const id = nextId++;
     requests.set(id, request);
-    if (request.read != null && request.send !== true) throw new Error("read is given without send");
     if (request.send !== true) return id;
     const head = { ...(await send(id)), requestId: id };
     if (request.read == null || BODILESS.has(head.status)) return head;

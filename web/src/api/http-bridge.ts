@@ -11,11 +11,11 @@
 // bytes and carry them as `piece`; each later read asks `encoding: "base64"`.
 // A piece is {bytes: Base64, end}, the end told with the last bytes, so a
 // body that comes whole crosses the bridge once with its head instead of in
-// four calls, and no byte is a number in a list on either side. Inside the desktop
-// program the shell answers these; in a plain browser the stand-in in
-// browser-http.ts answers them over the page's own fetch. A rejected bridge
-// call is a TransportError; nothing else thrown here is turned into one.
-// Single event loop.
+// four calls, and no byte is a number in a list on either side. Inside the
+// desktop program the shell answers these; in a plain browser the stand-in
+// in browser-http.ts answers them over the page's own fetch. A rejected
+// bridge call is a TransportError; nothing else thrown here is turned into
+// one. Single event loop.
 import { z } from "zod/mini";
 
 import { base64ToBytes, bytesToBase64 } from "../lib/base64-bytes";
