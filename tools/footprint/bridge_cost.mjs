@@ -33,8 +33,10 @@ const BINARIES = options.binaries.split(",").map((b) => resolve(b));
 const RUNS = Number(options.runs);
 const SECONDS = Number(options.seconds);
 const EXCHANGES = Number(options.exchanges);
-// Time for the page to settle after sign-in before anything is counted.
-const SETTLE_MS = 10000;
+// Time for the page to settle after sign-in, once its animations (the
+// chip's while the monitor first decides, some 15 s) have ended, before
+// anything is counted.
+const SETTLE_MS = 5000;
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 
 function freePort() {
@@ -293,6 +295,7 @@ async function run(binary, double) {
     const id = await waitFor("the other window", () => xWindow("Elsewhere"), 10000);
     execFileSync("xdotool", ["windowactivate", "--sync", id], { timeout: 5000 });
     execFileSync("xdotool", ["mousemove_relative", "--", "1", "1"], { timeout: 5000 });
+    await waitFor("the bar's animations to end", () => driver.execute("return document.getAnimations().length === 0;"), 60000, 500);
     await delay(SETTLE_MS);
 
     const before = { program: threads(program()), bare: threads(tree(bare.pid)) };
