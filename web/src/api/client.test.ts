@@ -175,7 +175,7 @@ describe("connectivity", () => {
   });
 
   it("a malformed bridge answer is a transport failure", async () => {
-    const undo = registerBrowserCommand("plugin:http|fetch_send", () => ({ status: "200" }));
+    const undo = registerBrowserCommand("plugin:http|fetch", () => ({ status: "200" }));
     await expect(apiClient.get("/x")).rejects.toBeInstanceOf(TransportError);
     undo();
   });

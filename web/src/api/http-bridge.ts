@@ -1,15 +1,24 @@
 // One HTTP exchange over the window shell's HTTP client bridge, the only road
-// the front end's REST requests and feeds take. The bridge's four steps:
+// the front end's REST requests and feeds take. The bridge's steps:
 //   plugin:http|fetch           {method, url, headers: [[name, value]], data: bytes | null} -> request id
 //   plugin:http|fetch_send      {requestId} -> {status, statusText, url, headers, bodyId}
 //   plugin:http|fetch_read_body {bodyId} -> bytes, the last one a flag (1: the body has ended)
 //   plugin:http|fetch_cancel {requestId}, plugin:http|fetch_cancel_body {bodyId}
-// Bytes travel as JSON lists of numbers. Inside the desktop program the shell
-// answers these; in a plain browser the stand-in in browser-http.ts answers
-// them over the page's own fetch. A rejected bridge call is a TransportError;
-// nothing else thrown here is turned into one. Single event loop.
+// Bytes travel as JSON lists of numbers, or as Base64 where the caller asks.
+// An exchange here takes the short road: the body as Base64 in `dataBase64`
+// and `send: true` open and send in one call, answered as fetch_send with the
+// `requestId`, and `read: "base64"` has that answer wait for the body's first
+// bytes and carry them as `piece`; each later read asks `encoding: "base64"`.
+// A piece is {bytes: Base64, end}, the end told with the last bytes, so a
+// body that comes whole crosses the bridge once with its head instead of in
+// four calls, and no byte is a number in a list on either side. Inside the
+// desktop program the shell answers these; in a plain browser the stand-in
+// in browser-http.ts answers them over the page's own fetch. A rejected
+// bridge call is a TransportError; nothing else thrown here is turned into
+// one. Single event loop.
 import { z } from "zod/mini";
 
+import { base64ToBytes, bytesToBase64 } from "../lib/base64-bytes";
 import { invoke } from "../native/bridge";
 import { TransportError } from "./api-error";
 import { installBrowserHttp } from "./browser-http";
@@ -43,9 +52,11 @@ const sentSchema = z.object({
   url: z._default(z.string(), ""),
   headers: z._default(z.array(z.tuple([z.string(), z.string()])), []),
   bodyId: z.int(),
+  requestId: z.optional(z.int()),
+  piece: z.optional(z.unknown()),
 });
 
-const byteList = z.array(z.int().check(z.minimum(0), z.maximum(255)));
+const pieceSchema = z.object({ bytes: z.string(), end: z.boolean() });
 
 async function bridgeCall(cmd: string, args: Record<string, unknown>): Promise<unknown> {
   try {
@@ -55,12 +66,12 @@ async function bridgeCall(cmd: string, args: Record<string, unknown>): Promise<u
   }
 }
 
-function asBytes(value: unknown, what: string): Uint8Array {
-  if (value instanceof Uint8Array) return value;
-  if (value instanceof ArrayBuffer) return new Uint8Array(value);
-  const parsed = byteList.safeParse(value);
-  if (!parsed.success) throw new TransportError(`the HTTP bridge answered ${what} that are not bytes`);
-  return Uint8Array.from(parsed.data);
+// One read's bytes and whether the body ended with them.
+function asPiece(value: unknown): { bytes: Uint8Array; end: boolean } {
+  const parsed = pieceSchema.safeParse(value);
+  const bytes = parsed.success ? base64ToBytes(parsed.data.bytes) : null;
+  if (!parsed.success || bytes === null) throw new TransportError("the HTTP bridge answered body bytes that are not bytes");
+  return { bytes, end: parsed.data.end };
 }
 
 function headerMap(pairs: ReadonlyArray<readonly [string, string]>): Map<string, string> {
@@ -84,14 +95,14 @@ function concat(chunks: Uint8Array[]): Uint8Array {
   return out;
 }
 
-async function readBody(bodyId: number): Promise<Uint8Array> {
+// The body from its first piece, which came with the head, to its end.
+async function readBody(bodyId: number, first: unknown): Promise<Uint8Array> {
   const chunks: Uint8Array[] = [];
   try {
-    for (;;) {
-      const chunk = asBytes(await bridgeCall("plugin:http|fetch_read_body", { bodyId }), "body bytes");
-      if (chunk.length === 0) throw new TransportError("the HTTP bridge answered an empty body chunk");
-      if (chunk[chunk.length - 1] === 1) return concat(chunks);
-      chunks.push(chunk.subarray(0, chunk.length - 1));
+    for (let answer = first; ; answer = await bridgeCall("plugin:http|fetch_read_body", { bodyId, encoding: "base64" })) {
+      const piece = asPiece(answer);
+      chunks.push(piece.bytes);
+      if (piece.end) return chunks.length === 1 ? piece.bytes : concat(chunks);
     }
   } catch (error) {
     // Whatever went wrong, the rest of the body is of no use.
@@ -101,21 +112,23 @@ async function readBody(bodyId: number): Promise<Uint8Array> {
 }
 
 export async function sendHttp(request: HttpRequest): Promise<HttpResponse> {
-  const requestId = await bridgeCall("plugin:http|fetch", {
+  const answer = await bridgeCall("plugin:http|fetch", {
     method: request.method,
     url: request.url,
     headers: request.headers.map(([name, value]) => [name, value]),
-    data: request.body ? Array.from(request.body) : null,
+    data: null,
+    dataBase64: request.body ? bytesToBase64(request.body) : null,
+    send: true,
+    read: "base64",
   });
-  if (typeof requestId !== "number") throw new TransportError("the HTTP bridge answered no request id");
-
-  const sent = sentSchema.safeParse(await bridgeCall("plugin:http|fetch_send", { requestId }));
+  const sent = sentSchema.safeParse(answer);
   if (!sent.success) {
-    invoke("plugin:http|fetch_cancel", { requestId }).catch(() => undefined);
+    const requestId = typeof answer === "object" && answer !== null ? (answer as { requestId?: unknown }).requestId : undefined;
+    if (typeof requestId === "number") invoke("plugin:http|fetch_cancel", { requestId }).catch(() => undefined);
     throw new TransportError("the HTTP bridge answered a malformed response");
   }
-  const { status, statusText, url, headers, bodyId } = sent.data;
-  const body = BODILESS_STATUSES.has(status) ? new Uint8Array() : await readBody(bodyId);
+  const { status, statusText, url, headers, bodyId, piece } = sent.data;
+  const body = BODILESS_STATUSES.has(status) ? new Uint8Array() : await readBody(bodyId, piece);
   return { status, statusText, url, headers: headerMap(headers), body };
 }
 

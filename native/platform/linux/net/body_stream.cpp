@@ -6,75 +6,69 @@
 
 namespace corvane {
 
-std::optional<Result<std::string>> BodyStream::take_locked() {
+std::optional<Result<BodyPiece>> BodyStream::take_locked(bool joined) {
   if (cancelled_) {
     drained_ = true;
-    return Result<std::string>(make_error("the body was cancelled"));
+    return Result<BodyPiece>(make_error("the body was cancelled"));
   }
   if (!buffer_.empty()) {
     const size_t n = std::min(buffer_.size(), kMaxChunkBytes);
-    std::string chunk = data_chunk(std::string_view(buffer_).substr(0, n));
-    buffer_.erase(0, n);
-    return Result<std::string>(std::move(chunk));
+    BodyPiece piece;
+    if (n == buffer_.size()) {
+      piece.bytes.swap(buffer_);
+    } else {
+      piece.bytes.assign(buffer_, 0, n);
+      buffer_.erase(0, n);
+    }
+    // A failure after these bytes is told by the next read, as ever.
+    piece.end = joined && buffer_.empty() && ended_;
+    if (piece.end) drained_ = true;
+    return Result<BodyPiece>(std::move(piece));
   }
   if (error_) {
     drained_ = true;
-    return Result<std::string>(make_error(*error_));
+    return Result<BodyPiece>(make_error(*error_));
   }
   if (ended_) {
     drained_ = true;
-    return Result<std::string>(end_chunk());
+    return Result<BodyPiece>(BodyPiece{std::string(), true});
   }
   return std::nullopt;
 }
 
+void BodyStream::answer_waiting(std::unique_lock<std::mutex> lock) {
+  if (!waiting_) return;
+  std::optional<Result<BodyPiece>> piece = take_locked(waiting_joined_);
+  if (!piece) return;
+  PieceReader reader = std::move(waiting_);
+  waiting_ = nullptr;
+  lock.unlock();
+  reader(std::move(*piece));
+}
+
 void BodyStream::append(std::string_view bytes) {
-  Reader reader;
-  std::optional<Result<std::string>> chunk;
-  {
-    std::lock_guard lock(mutex_);
-    if (cancelled_ || ended_ || error_ || bytes.empty()) return;
-    buffer_.append(bytes);
-    if (!waiting_) return;
-    chunk = take_locked();
-    reader = std::move(waiting_);
-    waiting_ = nullptr;
-  }
-  reader(std::move(*chunk));
+  std::unique_lock lock(mutex_);
+  if (cancelled_ || ended_ || error_ || bytes.empty()) return;
+  buffer_.append(bytes);
+  answer_waiting(std::move(lock));
 }
 
 void BodyStream::finish() {
-  Reader reader;
-  std::optional<Result<std::string>> chunk;
-  {
-    std::lock_guard lock(mutex_);
-    if (cancelled_ || ended_ || error_) return;
-    ended_ = true;
-    if (!waiting_) return;
-    chunk = take_locked();
-    reader = std::move(waiting_);
-    waiting_ = nullptr;
-  }
-  reader(std::move(*chunk));
+  std::unique_lock lock(mutex_);
+  if (cancelled_ || ended_ || error_) return;
+  ended_ = true;
+  answer_waiting(std::move(lock));
 }
 
 void BodyStream::fail(std::string error) {
-  Reader reader;
-  std::optional<Result<std::string>> chunk;
-  {
-    std::lock_guard lock(mutex_);
-    if (cancelled_ || ended_ || error_) return;
-    error_ = std::move(error);
-    if (!waiting_) return;
-    chunk = take_locked();
-    reader = std::move(waiting_);
-    waiting_ = nullptr;
-  }
-  reader(std::move(*chunk));
+  std::unique_lock lock(mutex_);
+  if (cancelled_ || ended_ || error_) return;
+  error_ = std::move(error);
+  answer_waiting(std::move(lock));
 }
 
 void BodyStream::cancel() {
-  Reader reader;
+  PieceReader reader;
   {
     std::lock_guard lock(mutex_);
     if (cancelled_) return;
@@ -88,24 +82,37 @@ void BodyStream::cancel() {
   if (reader) reader(make_error("the body was cancelled"));
 }
 
-void BodyStream::read(Reader reader) {
-  std::optional<Result<std::string>> chunk;
+void BodyStream::start_read(PieceReader reader, bool joined) {
+  std::optional<Result<BodyPiece>> piece;
   {
     std::lock_guard lock(mutex_);
     if (waiting_) {
-      chunk = Result<std::string>(make_error("a read of this body is already waiting"));
+      piece = Result<BodyPiece>(make_error("a read of this body is already waiting"));
     } else if (drained_) {
-      chunk = Result<std::string>(make_error("the body has been read to its end"));
+      piece = Result<BodyPiece>(make_error("the body has been read to its end"));
     } else {
-      chunk = take_locked();
-      if (!chunk) {
+      piece = take_locked(joined);
+      if (!piece) {
         waiting_ = std::move(reader);
+        waiting_joined_ = joined;
         return;
       }
     }
   }
-  reader(std::move(*chunk));
+  reader(std::move(*piece));
 }
+
+void BodyStream::read(Reader reader) {
+  // Not joined, a piece holds bytes or the end, never both.
+  start_read(
+      [reader = std::move(reader)](Result<BodyPiece> piece) {
+        if (!piece) return reader(std::move(piece).take_error());
+        reader(piece->end ? end_chunk() : data_chunk(piece->bytes));
+      },
+      false);
+}
+
+void BodyStream::read_piece(PieceReader reader) { start_read(std::move(reader), true); }
 
 bool BodyStream::drained() const {
   std::lock_guard lock(mutex_);

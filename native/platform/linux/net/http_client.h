@@ -75,13 +75,16 @@ class HttpClient {
   void send(uint64_t request_id, SendDone done);
   // The next chunk of a body (body_chunks.h).
   void read_body(uint64_t body_id, BodyStream::Reader reader);
+  // The next bytes of a body, the end told with the last of them (BodyStream::read_piece).
+  void read_body_piece(uint64_t body_id, BodyStream::PieceReader reader);
   // Abandons a request that has not been answered yet.
   Status cancel(uint64_t request_id);
   // Abandons the rest of a body.
   Status cancel_body(uint64_t body_id);
 
+  struct Impl;  // the network thread and what it keeps; http_client.cpp only
+
  private:
-  struct Impl;
   explicit HttpClient(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };

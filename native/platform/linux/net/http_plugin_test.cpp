@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/linux/net/body_chunks.h"
 #include "platform/linux/net/testing/loopback_https.h"
 #include "platform/linux/net/testing/waiter.h"
 
@@ -96,6 +97,77 @@ TEST_F(HttpPluginTest, SpeaksTheFrontEndsShapes) {
   EXPECT_FALSE(call("fetch_cancel_body", {{"bodyId", 987654}}).ok());
 }
 
+// The page's road: the body as Base64, opened and sent in one call, and a
+// body that has come whole read in one call with its end.
+TEST_F(HttpPluginTest, SendsAtOnceAndReadsBase64) {
+  auto sent = call("fetch", {{"method", "PATCH"},
+                             {"url", server_->url("/echo")},
+                             {"headers", json::array({json::array({"content-type", "application/json"})})},
+                             {"data", nullptr},
+                             {"dataBase64", encode_base64("{\"a\":\"\xc3\xa9\"}")},
+                             {"send", true}});
+  ASSERT_TRUE(sent.ok()) << sent.error();
+  const json head = json::parse(*sent);
+  EXPECT_EQ(head["status"], 200);
+  EXPECT_EQ(head["url"], server_->url("/echo"));
+  ASSERT_TRUE(head["requestId"].is_number_unsigned());
+  ASSERT_TRUE(head["bodyId"].is_number_unsigned());
+
+  std::string body;
+  bool ended = false;
+  for (int i = 0; i < 100 && !ended; ++i) {
+    auto piece = call("fetch_read_body", {{"bodyId", head["bodyId"]}, {"encoding", "base64"}});
+    ASSERT_TRUE(piece.ok()) << piece.error();
+    const json got = json::parse(*piece);
+    ASSERT_TRUE(got["bytes"].is_string() && got["end"].is_boolean()) << *piece;
+    const std::optional<std::string> bytes = decode_base64(got["bytes"].get<std::string>());
+    ASSERT_TRUE(bytes.has_value());
+    body += *bytes;
+    ended = got["end"].get<bool>();
+  }
+  ASSERT_TRUE(ended);
+  const json echo = json::parse(body);
+  EXPECT_EQ(echo["method"], "PATCH");
+  EXPECT_EQ(echo["body"], "{\"a\":\"\xc3\xa9\"}");
+  // The body was let go with its end.
+  EXPECT_FALSE(call("fetch_read_body", {{"bodyId", head["bodyId"]}, {"encoding", "base64"}}).ok());
+  // Sent already: there is nothing left to send.
+  EXPECT_FALSE(call("fetch_send", {{"requestId", head["requestId"]}}).ok());
+
+  // Reading as it sends, the answer carries the body's first piece; a body
+  // that came whole by then is done in that one call.
+  auto read = call("fetch", {{"method", "GET"},
+                             {"url", server_->url("/echo")},
+                             {"headers", json::array()},
+                             {"send", true},
+                             {"read", "base64"}});
+  ASSERT_TRUE(read.ok()) << read.error();
+  const json with_piece = json::parse(*read);
+  EXPECT_EQ(with_piece["status"], 200);
+  ASSERT_TRUE(with_piece["piece"]["bytes"].is_string() && with_piece["piece"]["end"].is_boolean()) << *read;
+  std::string read_body = decode_base64(with_piece["piece"]["bytes"].get<std::string>()).value_or("?");
+  ended = with_piece["piece"]["end"].get<bool>();
+  for (int i = 0; i < 100 && !ended; ++i) {
+    auto piece = call("fetch_read_body", {{"bodyId", with_piece["bodyId"]}, {"encoding", "base64"}});
+    ASSERT_TRUE(piece.ok()) << piece.error();
+    const json got = json::parse(*piece);
+    read_body += decode_base64(got["bytes"].get<std::string>()).value_or("?");
+    ended = got["end"].get<bool>();
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(json::parse(read_body)["method"], "GET");
+
+  // A status without a body carries no piece and does not wait for one.
+  auto bodiless = call("fetch", {{"method", "GET"},
+                                 {"url", server_->url("/status/204")},
+                                 {"headers", json::array()},
+                                 {"send", true},
+                                 {"read", "base64"}});
+  ASSERT_TRUE(bodiless.ok()) << bodiless.error();
+  EXPECT_EQ(json::parse(*bodiless)["status"], 204);
+  EXPECT_FALSE(json::parse(*bodiless).contains("piece"));
+}
+
 TEST_F(HttpPluginTest, RefusesMalformedArguments) {
   const std::string url = server_->url("/echo");
   struct Case {
@@ -112,11 +184,22 @@ TEST_F(HttpPluginTest, RefusesMalformedArguments) {
       {"fetch", {{"method", "GET"}, {"url", url}, {"headers", {{"a", "b"}}}}, "invalid args `headers`"},
       {"fetch", {{"method", "GET"}, {"url", url}, {"data", {256}}}, "invalid args `data`"},
       {"fetch", {{"method", "GET"}, {"url", url}, {"data", "text"}}, "invalid args `data`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"dataBase64", "not base64!"}}, "invalid args `dataBase64`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"dataBase64", "aGk"}}, "invalid args `dataBase64`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"dataBase64", "aGk= "}}, "invalid args `dataBase64`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"dataBase64", json::array({1})}}, "invalid args `dataBase64`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"data", {1}}, {"dataBase64", "aGk="}}, "given together with `data`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"send", "yes"}}, "invalid args `send`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"read", "base64"}}, "invalid args `read`"},
+      {"fetch", {{"method", "GET"}, {"url", url}, {"send", true}, {"read", "hex"}}, "invalid args `read`"},
+      {"fetch", {{"method", "GET"}, {"url", "https://example.com/"}, {"send", true}}, "not allowed"},
       {"fetch", {{"method", "GET"}, {"url", "https://example.com/"}}, "not allowed"},
       {"fetch_send", {{"requestId", "1"}}, "invalid args `requestId` for command `plugin:http|fetch_send`"},
       {"fetch_send", json::object(), "missing field `requestId`"},
       {"fetch_read_body", {{"bodyId", -1}}, "invalid args `bodyId`"},
       {"fetch_read_body", {{"bodyId", 424242}}, "no body with id 424242"},
+      {"fetch_read_body", {{"bodyId", 424242}, {"encoding", "base64"}}, "no body with id 424242"},
+      {"fetch_read_body", {{"bodyId", 1}, {"encoding", "hex"}}, "invalid args `encoding`"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + c.args.dump());

@@ -1,6 +1,7 @@
 // A stand-in for the HTTP client bridge in unit tests: answers the bridge's
 // commands from a handler and records every request. Test-only.
-import { registerBrowserCommand } from "../../native/bridge";
+import { base64ToBytes, bytesToBase64 } from "../../lib/base64-bytes";
+import { registerBrowserCommand, type BrowserCommand } from "../../native/bridge";
 
 export type FakeRequest = {
   method: string;
@@ -34,15 +35,45 @@ export function installFakeHttp(handler: FakeHandler): FakeHttp {
   let transportFailure: string | null = null;
   const requests: FakeRequest[] = [];
   const open = new Map<number, FakeRequest>();
-  const bodies = new Map<number, number[][]>();
+  // Each body's pieces still to read.
+  const bodies = new Map<number, Uint8Array[]>();
   let nextId = 1;
 
+  const nextPiece = (bodyId: number) => {
+    const pieces = bodies.get(bodyId);
+    const next = pieces?.shift();
+    return { bytes: bytesToBase64(next ?? new Uint8Array()), end: !pieces?.length };
+  };
+
+  const send: BrowserCommand = async (args) => {
+    const request = open.get(args.requestId as number);
+    if (!request) throw new Error("unknown request");
+    open.delete(args.requestId as number);
+    requests.push(request);
+    if (transportFailure !== null) throw new Error(transportFailure);
+    const reply = await current(request);
+    const text = reply.rawBody ?? (reply.body === undefined ? "" : JSON.stringify(reply.body));
+    const bytes = new TextEncoder().encode(text);
+    const bodyId = nextId++;
+    // Two pieces, so reading across them is exercised.
+    const half = Math.floor(bytes.length / 2);
+    bodies.set(bodyId, [bytes.slice(0, half), bytes.slice(half)]);
+    return {
+      status: reply.status,
+      statusText: "",
+      url: request.url,
+      headers: Object.entries(reply.headers ?? { "content-type": "application/json" }),
+      bodyId,
+    };
+  };
+
   const undo = [
-    registerBrowserCommand("plugin:http|fetch", (args) => {
+    registerBrowserCommand("plugin:http|fetch", async (args) => {
       const headers = new Map<string, string>();
       for (const [name, value] of args.headers as [string, string][]) headers.set(name.toLowerCase(), value);
-      const data = args.data as number[] | null;
-      const bodyText = data ? new TextDecoder().decode(Uint8Array.from(data)) : null;
+      const data =
+        typeof args.dataBase64 === "string" ? base64ToBytes(args.dataBase64) : args.data ? Uint8Array.from(args.data as number[]) : null;
+      const bodyText = data ? new TextDecoder().decode(data) : null;
       let json: unknown = undefined;
       try {
         json = bodyText === null ? undefined : (JSON.parse(bodyText) as unknown);
@@ -61,37 +92,16 @@ export function installFakeHttp(handler: FakeHandler): FakeHttp {
       };
       const id = nextId++;
       open.set(id, request);
-      return id;
+      if (args.send !== true) return id;
+      const head = { ...((await send({ requestId: id })) as { status: number; bodyId: number }), requestId: id };
+      if (args.read !== "base64" || head.status === 204) return head;
+      return { ...head, piece: nextPiece(head.bodyId) };
     }),
-    registerBrowserCommand("plugin:http|fetch_send", async (args) => {
-      const request = open.get(args.requestId as number);
-      if (!request) throw new Error("unknown request");
-      open.delete(args.requestId as number);
-      requests.push(request);
-      if (transportFailure !== null) throw new Error(transportFailure);
-      const reply = await current(request);
-      const text = reply.rawBody ?? (reply.body === undefined ? "" : JSON.stringify(reply.body));
-      const bytes = Array.from(new TextEncoder().encode(text));
-      const bodyId = nextId++;
-      // Two chunks and the end mark, so reading across chunks is exercised.
-      const half = Math.floor(bytes.length / 2);
-      bodies.set(bodyId, [
-        [...bytes.slice(0, half), 0],
-        [...bytes.slice(half), 0],
-        [1],
-      ]);
-      return {
-        status: reply.status,
-        statusText: "",
-        url: request.url,
-        headers: Object.entries(reply.headers ?? { "content-type": "application/json" }),
-        bodyId,
-      };
-    }),
+    registerBrowserCommand("plugin:http|fetch_send", send),
     registerBrowserCommand("plugin:http|fetch_read_body", (args) => {
-      const chunks = bodies.get(args.bodyId as number);
-      const next = chunks?.shift();
-      return next ?? [1];
+      if (args.encoding === "base64") return nextPiece(args.bodyId as number);
+      const next = bodies.get(args.bodyId as number)?.shift();
+      return next ? [...next, 0] : [1];
     }),
     registerBrowserCommand("plugin:http|fetch_cancel", () => null),
     registerBrowserCommand("plugin:http|fetch_cancel_body", () => null),
