@@ -140,8 +140,15 @@ export default [
     rules: {
       "import-x/no-restricted-paths": ["error", { zones: zones(false) }],
       "import-x/no-cycle": ["error", { ignoreExternal: true }],
+      // A page left stays mounted while the next one loads, and the router's
+      // own setter would let it rewrite the address the user just went to.
+      "no-restricted-imports": [
+        "error",
+        { paths: [{ name: "react-router", importNames: ["useSearchParams"], message: "use usePageSearchParams (lib/page-search-params)" }] },
+      ],
     },
   },
+  { files: ["src/lib/page-search-params.ts"], rules: { "no-restricted-imports": "off" } },
   {
     files: ["src/**/*.test.{ts,tsx}", "src/**/testing/**/*.{ts,tsx}", "src/**/*-test-env.{ts,tsx}"],
     rules: { "import-x/no-restricted-paths": ["error", { zones: zones(true) }] },

@@ -5,13 +5,14 @@
 import { Bot, ChevronLeft, FlaskConical } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useNavigate, useParams, useSearchParams } from "react-router";
+import { useNavigate, useParams } from "react-router";
 
 import { isApiError } from "../../api/api-error";
 import type { AiEmployee } from "../../api/records/ai-employees";
 import { useAiEmployee } from "../../api/resources/people/ai-employees";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { useAiEmployeeActions } from "../../domains/ai-employees/actions/use-ai-employee-actions";
+import { usePageSearchParams } from "../../lib/page-search-params";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
@@ -69,7 +70,7 @@ type ShownPageProps = { employeeId: string; employee: AiEmployee; canManage: boo
 
 function ShownPage({ employeeId, employee, canManage }: ShownPageProps) {
   const { t } = useTranslation(["team", "common"]);
-  const [params] = useSearchParams();
+  const [params] = usePageSearchParams();
   // Taken once: choosing a tab later leaves the address as it is.
   const [tab, setTab] = useState<AiDetailTab>(() => tabFromAddress(params.get("tab")));
   const goBack = useBackNavigation("/team");

@@ -4,7 +4,6 @@
 import { ClipboardCheck, Download } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useSearchParams } from "react-router";
 
 import type { TimeOffRequest } from "../../api/records/time";
 import {
@@ -16,6 +15,7 @@ import {
 import { useEmployees } from "../../api/resources/people/organisation";
 import { useAllTimeOffRequests } from "../../api/resources/time/leave";
 import { ApprovalRequestDialog } from "../../domains/approvals/approval-request-dialog";
+import { usePageSearchParams } from "../../lib/page-search-params";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { ExportDialog } from "../../ui/export/export-dialog";
@@ -51,7 +51,7 @@ import { useRequestDecisions } from "./use-request-decisions";
 export function ApprovalsPage() {
   const { t } = useTranslation(["approvals", "common"]);
   const texts = useRequestTexts();
-  const [params] = useSearchParams();
+  const [params] = usePageSearchParams();
   const me = useAuthStore((s) => s.employee?.id ?? "");
   const permissions = usePermissions();
   const levers = useAiLevers();

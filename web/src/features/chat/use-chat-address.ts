@@ -2,12 +2,13 @@
 // the list pushes an entry, switching between them replaces it, and the back
 // step returns to the list.
 import { useRef } from "react";
-import { useNavigate, useSearchParams } from "react-router";
+import { useNavigate } from "react-router";
 
 import { backStep, selectionStep } from "../../domains/chat/chat-rules";
+import { usePageSearchParams } from "../../lib/page-search-params";
 
 export function useChatAddress() {
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
   const navigate = useNavigate();
   const pushed = useRef(false);
   const selected = params.get("c") ?? "";

@@ -6,7 +6,6 @@ import { Building2, FolderKanban, Users, UsersRound } from "lucide-react";
 import type { TFunction } from "i18next";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useSearchParams } from "react-router";
 
 import { idText } from "../../api/records/identity";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
@@ -14,6 +13,7 @@ import { AssignmentsView } from "../../domains/projects/assignments/assignments-
 import { activeMemberCount } from "../../domains/people/team-figures/performance-figures";
 import { GroupPageHeader, NoGroupPage } from "../../domains/people/team-figures/group-page-frame";
 import type { TeamPeriod } from "../../domains/people/team-figures/team-period";
+import { usePageSearchParams } from "../../lib/page-search-params";
 import { useAuthStore } from "../../stores/auth-store";
 import { LoadFailedState } from "../../ui/blocks/load-failed-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
@@ -39,7 +39,7 @@ const plural = (t: TFunction, one: string, other: string, count: number) => t(co
 function DepartmentOfViewer({ departmentId }: { departmentId: string }) {
   const { t } = useTranslation(["department", "common"]);
   const permissions = usePermissions();
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
   const offered = offeredViews(permissions.isAtLeast("teamLeader"));
   const view = shownView(params.get("tab"), offered);
   const [period, setPeriod] = useState<TeamPeriod>("day");

@@ -5,8 +5,9 @@
 import { Info, NotebookPen, Pencil, Share2 } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useNavigate, useSearchParams } from "react-router";
+import { useNavigate } from "react-router";
 
+import { usePageSearchParams } from "../../lib/page-search-params";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { iconButton } from "../../ui/design/recipes";
 import { ConfirmDialog } from "../../ui/dialogs/confirm-dialog";
@@ -44,7 +45,7 @@ type Dialog =
 export function NotebookPage() {
   const { t } = useTranslation("notebook");
   const navigate = useNavigate();
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
   const selectedId = params.get("n");
   const addedEntry = useRef(false);
   const own = useNotebooks();

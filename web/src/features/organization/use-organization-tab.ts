@@ -3,12 +3,12 @@
 // nothing. A tab the user may not see gives way to the first one offered,
 // written into the address without a new history entry.
 import { useCallback, useEffect, useState } from "react";
-import { useSearchParams } from "react-router";
 
 import { addressForTab, fallbackTab, initialTab, isOrganizationTab, type OrganizationTab } from "../../domains/organization/page/org-tabs";
+import { usePageSearchParams } from "../../lib/page-search-params";
 
 export function useOrganizationTab(visible: readonly OrganizationTab[]): [OrganizationTab, (tab: OrganizationTab) => void] {
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
   const [active, setActive] = useState<OrganizationTab>(() => initialTab(params.get("tab")));
   const asked = params.get("tab");
 

@@ -6,9 +6,10 @@
 import { CalendarRange, Columns3, Download, Flag, FolderKanban, Info, List, Plus, Settings2, SlidersHorizontal } from "lucide-react";
 import { lazy, Suspense, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useNavigate, useSearchParams } from "react-router";
+import { useNavigate } from "react-router";
 
 import { entityId } from "../../api/records/identity";
+import { usePageSearchParams } from "../../lib/page-search-params";
 import { EmptyState } from "../../ui/blocks/empty-state";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { SettingsMissingBanner } from "../../ui/blocks/settings-missing-banner";
@@ -52,7 +53,7 @@ const PRIORITY_DOTS: Readonly<Record<string, string>> = { critical: "#B56B5B", h
 export function ProjectsPage() {
   const { t } = useTranslation("projects");
   const navigate = useNavigate();
-  const [params] = useSearchParams();
+  const [params] = usePageSearchParams();
   const checks = usePermissions();
   const me = useAuthStore((s) => s.employee);
   const register = useProjectsRegister();

@@ -6,7 +6,6 @@ import { addDays, format, isWithinInterval, startOfDay } from "date-fns";
 import { Download, Plus } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useSearchParams } from "react-router";
 
 import type { Employee } from "../../api/records/people";
 import { entityId, idText } from "../../api/records/identity";
@@ -16,6 +15,7 @@ import { useCompanyHolidays } from "../../api/resources/time/company-holidays";
 import { useEvents } from "../../api/resources/time/events";
 import { useLeaveTypes, useTimeOffRequests } from "../../api/resources/time/leave";
 import { useAssignedShifts, useShiftTemplates } from "../../api/resources/time/shifts";
+import { usePageSearchParams } from "../../lib/page-search-params";
 import { LoadingState } from "../../ui/blocks/loading-state";
 import { ShiftsReadinessBanner } from "../../domains/shifts/shifts-readiness-banner";
 import { Tooltip } from "../../ui/blocks/tooltip";
@@ -71,7 +71,7 @@ export function SchedulePage() {
   const canEditEvents = permissions.hasEditAny("shifts.events");
   const { scope } = usePermissionScope("shifts.events");
   const userId = me?.id ?? "";
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
 
   const [view, setView] = useState<ScheduleView>("week");
   const [tab, setTab] = useState<ScheduleTab>("my");

@@ -3,12 +3,12 @@
 // it (and `tab` and `client`) without a new history entry. Other
 // parameters of the address stay.
 import { useEffect, useState } from "react";
-import { useSearchParams } from "react-router";
 
 import { deepLinkStep, initialClientFilter, initialTab, type DeepLinkStep } from "../../domains/support/deep-link";
+import { usePageSearchParams } from "../../lib/page-search-params";
 
 export function useSupportAddress(onOpen: (open: NonNullable<DeepLinkStep["open"]>) => void) {
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
   const [opening] = useState(() => ({ tab: initialTab(params), client: initialClientFilter(params) }));
   const search = params.toString();
   useEffect(() => {

@@ -7,7 +7,6 @@ import { useQueryClient } from "@tanstack/react-query";
 import { GitBranch, Loader2 } from "lucide-react";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useSearchParams } from "react-router";
 
 import { serviceWords } from "../../../api/api-error";
 import { useAiLevers } from "../../../api/resources/communication/approval-requests";
@@ -20,6 +19,7 @@ import {
 } from "../../../api/resources/integrations/github";
 import { markStale } from "../../../api/resources/query-factories";
 import { cn } from "../../../lib/cn";
+import { usePageSearchParams } from "../../../lib/page-search-params";
 import { openExternal } from "../../../native/open-external";
 import { card, buttonPrimary } from "../../../ui/design/recipes";
 import { ConfirmDialog } from "../../../ui/dialogs/confirm-dialog";
@@ -41,7 +41,7 @@ export function GithubConnectionCard({ className }: GithubConnectionCardProps) {
   const unbind = useUnbindGithubInstallation();
   const levers = useAiLevers();
   const queryClient = useQueryClient();
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
   const [leaving, setLeaving] = useState<GithubInstallation | null>(null);
 
   const returned = params.get("github") === "connected";

@@ -2,12 +2,12 @@
 // names it: the tab follows a later valid `sub`, ignores any other value, and
 // a choice replaces the history entry rather than adding one.
 import { useCallback, useEffect, useState } from "react";
-import { useSearchParams } from "react-router";
 
 import { initialSubTab, isSettingsSubTab, type SettingsSubTab } from "../../../domains/organization/page/org-tabs";
+import { usePageSearchParams } from "../../../lib/page-search-params";
 
 export function useSettingsSubTab(): [SettingsSubTab, (sub: SettingsSubTab) => void] {
-  const [params, setParams] = useSearchParams();
+  const [params, setParams] = usePageSearchParams();
   const [active, setActive] = useState<SettingsSubTab>(() => initialSubTab(params.get("sub")));
   const asked = params.get("sub");
 
