@@ -28,10 +28,11 @@ namespace {
 // cannot hasten it.
 //
 // So the strict line sits under what the first poll after a close leaves, and
-// above the bar alone: the bar reads some 35 to 42 MB, under both lines, and a
-// dashboard closed after a round of its pages 57 to 66 MB once its teardown is
-// given back. With the line at 64 MB, as it was, that reading fell under it
-// in most rounds and the closed dashboard's heap, some 20 MB, was kept.
+// above the bar alone: the bar reads some 40 to 46 MB (at times past the
+// first line, whose trimming costs little), and a dashboard closed after a
+// round of its pages 53 to 71 MB once its teardown is given back. With the
+// line at 64 MB, as it was, that reading fell under it in most rounds and the
+// closed dashboard's heap, some 20 MB, was kept for good.
 // Each poll reads the whole of /proc/self/smaps, whose cost grows with the
 // number of mappings: the engine's allocator leaves its reserved regions in
 // pieces (each run of pages it gave back is marked apart from its
