@@ -8,7 +8,8 @@ import type { Plugin } from "vite";
 import { defineConfig } from "vitest/config";
 
 import { openSourceNotices } from "./scripts/open-source-notices.mjs";
-import { LANGUAGE_STORAGE_KEY, LANGUAGES, type Language } from "./src/i18n/namespaces.ts";
+import { FIRST_SCREEN_FACES } from "./src/app/first-screen-faces.ts";
+import { LANGUAGE_STORAGE_KEY, LANGUAGES } from "./src/i18n/namespaces.ts";
 import { sharedComponentSuites } from "./scripts/shared-component-suites.mjs";
 import { sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
 
@@ -104,18 +105,11 @@ function bundleMap(): Plugin {
   };
 }
 
-// The faces the login form draws (regular, medium and semibold, src/app/
-// fonts.css), asked for by the page itself before any script or style sheet,
-// rather than when the form is first laid out: the form is then painted in
-// them at once instead of in a fallback font swapped a moment later. Only
-// those of the interface language's script (as src/i18n/namespaces.ts
-// chooses it): a Bulgarian form draws Cyrillic letters and Latin digits and
-// signs. None when a build names a web-font style sheet of its own.
-const FIRST_SCREEN_FACES: Record<Language, readonly string[]> = {
-  en: ["latin-400", "latin-500", "latin-600"],
-  bg: ["cyrillic-400", "cyrillic-500", "cyrillic-600", "latin-400", "latin-500"],
-};
-
+// The faces the login form draws (src/app/first-screen-faces.ts), asked for
+// by the page itself before any script or style sheet, rather than when the
+// form is first laid out. Only those of the interface language's script (as
+// src/i18n/namespaces.ts chooses it). None when a build names a web-font
+// style sheet of its own.
 function firstScreenFonts(): Plugin {
   let base = "/";
   let page = "";
@@ -135,8 +129,9 @@ function firstScreenFonts(): Plugin {
         const fileOf = (face: string) =>
           Object.keys(bundle).find((file) => new RegExp(`/ibm-plex-sans-${face}-normal-[^/]+\\.woff2$`).test(`/${file}`));
         const faces: Record<string, string[]> = {};
-        for (const [language, names] of Object.entries(FIRST_SCREEN_FACES)) {
-          faces[language] = names.map((name) => {
+        for (const [language, list] of Object.entries(FIRST_SCREEN_FACES)) {
+          faces[language] = list.map(({ script, weight }) => {
+            const name = `${script}-${weight}`;
             const file = fileOf(name);
             if (!file) throw new Error(`the build has no ${name} face of IBM Plex Sans`);
             return `${base}${file}`;

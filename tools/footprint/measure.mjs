@@ -11,10 +11,19 @@
 // tracking. Run through tools/footprint/measure.sh, which starts
 // the display and builds the helpers.
 //
-//   node measure.mjs --binary build/bin/corvane --tools DIR [--runs 5] [--cpu-seconds 60] [--json FILE]
+// The start-up rows come from a series of cold starts of their own, taken
+// before the runs: STARTS pairs, the bare view and the program alternating
+// which goes first, each started alone in a fresh home and stopped once its
+// picture has settled (a single start, or one beside another window still
+// loading, is too noisy on a shared machine to compare). The runs' own
+// starts, the program beside the bare view for the login window's memory,
+// are kept in the saved runs but not in the table. --starts 0 takes the
+// start-up rows from those; --runs 0 gives the start-up rows alone.
+//
+//   node measure.mjs --binary build/bin/corvane --tools DIR [--runs 5] [--starts 20] [--cpu-seconds 60] [--json FILE]
 //   node measure.mjs --table FILE     the table of the runs saved in FILE
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -24,15 +33,16 @@ import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
 import { stretchShiftOverToday } from "../e2e/road_checks.mjs";
 import { children, delay, waitFor } from "../e2e/waiting.mjs";
 
-const options = { runs: "5", "cpu-seconds": "60" };
+const options = { runs: "5", starts: "20", "cpu-seconds": "60" };
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, "")] = argv[i + 1];
 if (!options.table && (!options.binary || !options.tools)) {
-  console.error("usage: measure.mjs --binary PATH --tools DIR [--runs N] [--cpu-seconds S] [--json FILE]");
+  console.error("usage: measure.mjs --binary PATH --tools DIR [--runs N] [--starts N] [--cpu-seconds S] [--json FILE]");
   process.exit(2);
 }
 const BINARY = options.binary ? resolve(options.binary) : "";
 const RUNS = Number(options.runs);
+const STARTS = Number(options.starts);
 const CPU_SECONDS = Number(options["cpu-seconds"]);
 const tool = (name) => join(options.tools, name);
 // Seconds a window is left to settle before its memory is read.
@@ -157,6 +167,13 @@ function memory(groups) {
 
 // ---- starting windows ------------------------------------------------------
 
+// A home given back once its programs have ended: a process still writing
+// into it can fill an emptied folder again while it is taken away
+// (ENOTEMPTY), which a retry outlasts.
+function dropHome(home) {
+  rmSync(home, { recursive: true, force: true, maxRetries: 10 });
+}
+
 function freshHome() {
   const home = mkdtempSync(join(tmpdir(), "corvane-footprint-"));
   return {
@@ -194,7 +211,16 @@ function startWatched(title, command, args, env) {
   return {
     painted,
     pid: () => children(watcher.pid)[0],
-    stop: () => stopProcess(watcher),
+    // Stops the program and waits (10 s at most) until the processes it
+    // started are gone too: the web engine's own ones outlive it a moment
+    // and may still write into its home meanwhile.
+    stop: async () => {
+      const program = children(watcher.pid)[0];
+      const pids = program === undefined ? [] : tree(program);
+      await stopProcess(watcher);
+      await waitFor("the program's processes to end", () => pids.every((pid) => !existsSync(`/proc/${pid}`)), 10000)
+        .catch(() => undefined);
+    },
   };
 }
 
@@ -366,6 +392,37 @@ async function pageRounds(driver, program, other) {
   return out;
 }
 
+// ---- cold starts ---------------------------------------------------------------
+
+// One cold start of `who` ("bare" or "program") alone, in a fresh home:
+// its times (startWatched), once its picture has settled.
+async function coldStart(who) {
+  const { home, env } = freshHome();
+  const started = who === "bare"
+    ? startWatched("Bare", tool("bare_view"), [], env)
+    : startWatched("Corvane", BINARY, [], env);
+  try {
+    return await started.painted;
+  } finally {
+    await started.stop();
+    dropHome(home);
+  }
+}
+
+// `count` pairs of cold starts, the bare view first in every other pair.
+async function startPairs(count) {
+  const pairs = [];
+  for (let i = 0; i < count; i++) {
+    const pair = {};
+    for (const who of i % 2 === 0 ? ["bare", "program"] : ["program", "bare"]) pair[who] = await coldStart(who);
+    pairs.push(pair);
+    console.error(`start ${i + 1}/${count}: form painted ${pair.program.painted}/${pair.bare.painted} ms ` +
+      `(mapped ${pair.program.mapped}/${pair.bare.mapped}, first ${pair.program.first}/${pair.bare.first}, ` +
+      `settled ${pair.program.settled}/${pair.bare.settled})`);
+  }
+  return pairs;
+}
+
 // ---- one run -----------------------------------------------------------------
 
 async function loginRun(order) {
@@ -386,7 +443,7 @@ async function loginRun(order) {
     figures.login = m;
   } finally {
     for (const s of Object.values(started)) await s.stop();
-    rmSync(home, { recursive: true, force: true });
+    dropHome(home);
   }
   return figures;
 }
@@ -459,7 +516,7 @@ async function signedInRun(double) {
     if (driver.session) await driver.call("DELETE", driver.s("")).catch(() => {});
     await stopProcess(webdriver);
     await bare.stop();
-    rmSync(home, { recursive: true, force: true });
+    dropHome(home);
   }
   return figures;
 }
@@ -472,7 +529,41 @@ function median(values) {
   return v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
 }
 
-function table(runs) {
+// The p-th percentile (nearest rank) of the finite values.
+function percentile(values, p) {
+  const v = values.filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
+  if (v.length === 0) return NaN;
+  return v[Math.min(v.length - 1, Math.max(0, Math.ceil((p / 100) * v.length) - 1))];
+}
+
+// The start-up rows: from the series of cold starts when there is one, else
+// from the runs' own starts.
+function startRows(runs, starts) {
+  const times = (who) => (starts.length > 0
+    ? starts.map((s) => s[who])
+    : runs.map((r) => r[`start_${who}`] ?? { painted: r[`start_${who}_ms`] }));
+  const program = times("program");
+  const bare = times("bare");
+  const rows = [];
+  const sp = median(program.map((t) => t?.painted)) / 1000;
+  const sb = median(bare.map((t) => t?.painted)) / 1000;
+  rows.push(["cold start to the login form painted", `${sp.toFixed(2)} s`, `${sb.toFixed(2)} s`, `${(sp / sb).toFixed(2)}x`, "<= 1.5x"]);
+  const steps = (list, at) =>
+    ["mapped", "first", "painted", "settled"].map((step) => at(list.map((t) => t?.[step])).toFixed(0)).join(" / ");
+  const count = starts.length > 0 ? `${starts.length} alternating cold starts each` : `${runs.length} runs`;
+  rows.push([`start-up: window mapped / first picture / form painted / settled (median of ${count})`,
+    `${steps(program, median)} ms`, `${steps(bare, median)} ms`, "", ""]);
+  rows.push(["start-up, the same steps: 90th percentile", `${steps(program, (v) => percentile(v, 90))} ms`,
+    `${steps(bare, (v) => percentile(v, 90))} ms`, "", ""]);
+  return rows;
+}
+
+function table(runs, starts = []) {
+  const lines = ["| what | program | bare | ratio | goal |", "|---|---|---|---|---|"];
+  if (runs.length === 0) {
+    for (const row of startRows(runs, starts)) lines.push(`| ${row.join(" | ")} |`);
+    return lines.join("\n");
+  }
   const pick = (f) => median(runs.map(f));
   const rows = [];
   const mem = (what, key, goal) => {
@@ -490,12 +581,7 @@ function table(runs) {
   mem("memory, signed in, timer bar only", "bar", "<= 1.25x");
   dirty("UI private dirty, timer bar only", "bar");
   mem("memory, bar and dashboard open", "dashboard", "<= 1.5x");
-  const sp = pick((r) => r.start_program_ms) / 1000;
-  const sb = pick((r) => r.start_bare_ms) / 1000;
-  rows.push(["cold start to the login form painted", `${sp.toFixed(2)} s`, `${sb.toFixed(2)} s`, `${(sp / sb).toFixed(2)}x`, "<= 1.5x"]);
-  const steps = (who) =>
-    ["mapped", "first", "painted", "settled"].map((step) => pick((r) => r[`start_${who}`]?.[step]).toFixed(0)).join(" / ");
-  rows.push(["start-up: window mapped / first picture / form painted / settled", `${steps("program")} ms`, `${steps("bare")} ms`, "", ""]);
+  rows.push(...startRows(runs, starts));
   const cp = pick((r) => r.cpu_program_percent);
   const cb = pick((r) => r.cpu_bare_percent);
   rows.push([`CPU, tracking with the bar only (${CPU_SECONDS} s, bar not focused)`, `${cp.toFixed(2)} % of a core`,
@@ -512,13 +598,13 @@ function table(runs) {
   rows.push([`memory after a round of every sidebar page (${pages} pages), dashboard closed`, `${r1.toFixed(0)} MB`, "", "", ""]);
   rows.push(["memory after a second round, dashboard closed", `${r2.toFixed(0)} MB`, "",
     `+${(pick((r) => (r.rounds ? r.rounds[1].pss_mb - r.rounds[0].pss_mb : NaN))).toFixed(1)} MB`, "<= the first round + 15 MB"]);
-  const lines = ["| what | program | bare | ratio | goal |", "|---|---|---|---|---|"];
   for (const row of rows) lines.push(`| ${row.join(" | ")} |`);
   return lines.join("\n");
 }
 
 function processLines(runs) {
   const last = runs[runs.length - 1];
+  if (!last) return "";
   const lines = [];
   for (const key of ["login", "bar", "dashboard"]) {
     if (!last[key]) continue;
@@ -539,25 +625,43 @@ function processLines(runs) {
   return lines.join("\n");
 }
 
+// What --json FILE keeps: the cold starts and the runs. A file written
+// before the cold starts were taken apart is the list of runs alone.
+function readSaved(file) {
+  const saved = JSON.parse(readFileSync(file, "utf8"));
+  return Array.isArray(saved) ? { starts: [], runs: saved } : { starts: saved.starts ?? [], runs: saved.runs ?? [] };
+}
+
+function printTable(runs, starts) {
+  console.log(table(runs, starts));
+  if (runs.length > 0) console.log(`\nmedian of ${runs.length}; processes of the last run:\n${processLines(runs)}`);
+}
+
 async function main() {
   // --table FILE prints the table of runs saved by an earlier --json FILE.
   if (options.table) {
-    const saved = JSON.parse(readFileSync(options.table, "utf8"));
-    console.log(table(saved));
-    console.log(`\nmedian of ${saved.length}; processes of the last run:\n${processLines(saved)}`);
+    const { starts, runs } = readSaved(options.table);
+    printTable(runs, starts);
     return;
   }
   const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
   const runs = [];
+  let starts = [];
+  // Saved after every run, so that a run cut short keeps what it measured.
+  const save = () => {
+    if (options.json) writeFileSync(options.json, JSON.stringify({ starts, runs }, null, 1));
+  };
   try {
+    await fetch(`${double.url}/__test/reset`, { method: "POST" });
+    starts = await startPairs(STARTS);
+    save();
     for (let i = 0; i < RUNS; i++) {
       await fetch(`${double.url}/__test/reset`, { method: "POST" });
       await stretchShiftOverToday(double);
       const run = { ...(await loginRun(i % 2 === 0 ? ["bare", "program"] : ["program", "bare"])) };
       Object.assign(run, await signedInRun(double));
       runs.push(run);
-      // Saved after every run, so that a run cut short keeps what it measured.
-      if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
+      save();
       console.error(`run ${i + 1}/${RUNS}: login ${run.login.program.pss_mb.toFixed(0)}/${run.login.bare.pss_mb.toFixed(0)} MB, ` +
         `bar ${run.bar.program.pss_mb.toFixed(0)} MB, dashboard ${run.dashboard.program.pss_mb.toFixed(0)} MB, ` +
         `start ${run.start_program_ms}/${run.start_bare_ms} ms, cpu ${run.cpu_program_percent.toFixed(2)}/${run.cpu_bare_percent.toFixed(2)} %, ` +
@@ -567,8 +671,7 @@ async function main() {
   } finally {
     await double.close();
   }
-  console.log(table(runs));
-  console.log(`\nmedian of ${RUNS}; processes of the last run:\n${processLines(runs)}`);
+  printTable(runs, starts);
 }
 
 main().catch((error) => {

@@ -7,8 +7,9 @@
 # on a virtual X display with software rendering. Holds the window checks'
 # lock, since the service double takes the development port 3000.
 #
-#   bash tools/footprint/measure.sh [--runs 5] [--cpu-seconds 60] [--json FILE]
+#   bash tools/footprint/measure.sh [--runs 5] [--starts 20] [--cpu-seconds 60] [--json FILE]
 #
+# --runs 0 gives the cold start's rows alone.
 # --json FILE keeps every run's figures as it ends; `node
 # tools/footprint/measure.mjs --table FILE` prints the table of those again.
 #

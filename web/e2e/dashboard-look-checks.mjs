@@ -58,8 +58,10 @@ async function openDashboard(browser, pageUrl, how) {
   await page.getByRole("heading", { level: 1 }).waitFor({ timeout: FIRST_SCREEN_MS });
   await page.locator("[data-cols]").first().waitFor();
   // Every figure has come in once no card shows its loading dash... or the
-  // double's data; the charts have drawn once their boxes are measured.
+  // double's data; the charts have drawn once their code has come and
+  // their boxes are measured.
   await page.waitForFunction(() =>
+    !document.querySelector("[data-card] [aria-busy=true]") &&
     [...document.querySelectorAll(".recharts-responsive-container")].every((c) => c.querySelector("svg")),
   );
   await settled(page);

@@ -146,8 +146,9 @@ export async function runDashboardPageChecks({ browser, check, expectEqual, page
         await page.getByRole("heading", { level: 1, name: new RegExp(`^Good (morning|afternoon|evening), ${account.first}$`) }).waitFor({ timeout: FIRST_SCREEN_MS });
         await page.getByText(account.role, { exact: true }).first().waitFor();
         await account.expect(page, expectEqual);
-        // Charts draw once their container has been measured.
+        // Charts draw once their code has come and their container has been measured.
         await page.waitForFunction(() =>
+          !document.querySelector("[data-card] [aria-busy=true]") &&
           [...document.querySelectorAll(".recharts-responsive-container")].every((c) => c.querySelector("svg")),
         );
         await page.screenshot({ path: join(shotDir, `dashboard-${account.who}.png`) });

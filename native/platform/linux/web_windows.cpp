@@ -1,6 +1,7 @@
 #include "platform/linux/web_windows.h"
 
 #include <gio/gio.h>
+#include <malloc.h>
 
 #include "common/log.h"
 #include "platform/linux/app_url.h"
@@ -55,6 +56,16 @@ WebKitSettings* page_settings() {
   webkit_settings_set_enable_webaudio(settings, FALSE);
   webkit_settings_set_enable_webgl(settings, FALSE);
   return settings;
+}
+
+// What a closed window's view, widgets and backing store held is free in the
+// allocator once GTK and the engine are done with them, but glibc keeps the
+// free pages in its heaps and hands back only the top of the main one: this
+// process stays as big as it was with the window open. Once the main loop is
+// idle, after the view's last teardown, the free pages go back to the system.
+gboolean give_back_freed_memory(gpointer) {
+  malloc_trim(0);
+  return G_SOURCE_REMOVE;
 }
 
 void launch_externally(const char* uri) {
@@ -192,7 +203,11 @@ void WebWindows::on_destroy(GtkWidget*, gpointer data) {
   self->entries_.erase(label);  // `e` is gone from here on
   self->page_gone(label);
   self->notify(label, WindowEvent::kDestroyed);
-  if (self->entries_.empty()) gtk_main_quit();
+  if (self->entries_.empty()) {
+    gtk_main_quit();
+    return;
+  }
+  g_idle_add_full(G_PRIORITY_LOW, &give_back_freed_memory, nullptr, nullptr);
 }
 
 gboolean WebWindows::on_delete(GtkWidget*, GdkEvent*, gpointer data) {

@@ -5,7 +5,8 @@
 // the dashboard window's root is a chunk of its own, so the timer window
 // never carries the dashboard's pages. The root is mounted in `#root` once
 // the timer window has looked at the kept session, so that it opens straight
-// into the login form or the bar and never shows one on the way to the other.
+// into the login form or the bar and never shows one on the way to the other,
+// and once the login form's font faces are there (fonts.ts).
 import "../i18n/i18n";
 
 import { QueryClientProvider } from "@tanstack/react-query";
@@ -16,12 +17,12 @@ import { createQueryClient } from "../api/query-client";
 import { installBrowserWindows } from "../windows/browser-windows";
 import { isDashboardWindow } from "../native/window-label";
 import { i18n, translationsReady } from "../i18n/i18n";
-import { DASHBOARD_FRAME_NAMESPACES } from "../i18n/namespaces";
+import { DASHBOARD_FRAME_NAMESPACES, storedLanguage } from "../i18n/namespaces";
 import { connectBridge } from "../native/bridge";
 import { exposeBridgeToBrowserCheck } from "../native/browser-check-hook";
 import { sessionRestored } from "../stores/auth-store";
 import { installContextMenuGuard } from "./context-menu";
-import { linkFontStylesheet } from "./fonts";
+import { firstScreenFontsLoaded, linkFontStylesheet } from "./fonts";
 import { loadTimerBar } from "./timer-bar-chunk";
 import { TimerWindowApp } from "./timer-window-app";
 
@@ -48,7 +49,12 @@ export async function startApplication(): Promise<void> {
   installContextMenuGuard();
   const queryClient = createQueryClient();
 
-  const [WindowRoot] = await Promise.all([windowRoot(), sessionRestored, translationsReady]);
+  const [WindowRoot] = await Promise.all([
+    windowRoot(),
+    sessionRestored,
+    translationsReady,
+    firstScreenFontsLoaded(storedLanguage()),
+  ]);
 
   const root = document.getElementById("root");
   if (!root) throw new Error("the page has no #root element");

@@ -3,13 +3,12 @@
 // footer with the profile, legal and settings buttons. Width follows
 // `useSidebarStore`.
 import { ChevronsLeft, ChevronsRight, Scale, Settings } from "lucide-react";
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useLocation, useNavigate } from "react-router";
 
 import { useChatUnreadCount } from "../../api/resources/communication/chat";
 import { Tooltip } from "../../ui/blocks/tooltip";
-import { ProfileDrawer } from "../../domains/people/profile-drawer";
 import { cn } from "../../lib/cn";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
@@ -18,6 +17,10 @@ import { UpdateButton } from "./update-button";
 import { usePageTable } from "./page-table-context";
 import { visibleGroups, type SidebarItem } from "./page-table";
 import { chatBadgeText, isItemActive, LEVEL_LABEL_KEYS, sidebarInitials } from "./sidebar-items";
+
+// The profile drawer comes with its code when it is first opened, not with
+// every dashboard.
+const ProfileDrawer = lazy(() => import("../../domains/people/profile-drawer").then((m) => ({ default: m.ProfileDrawer })));
 
 type ItemButtonProps = { item: SidebarItem; active: boolean; collapsed: boolean; badge: string | null; badgeLabel?: string };
 
@@ -72,7 +75,7 @@ function SidebarFooter({ collapsed }: { collapsed: boolean }) {
   const iconButton = "inline-flex h-8 w-8 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground";
   return (
     <div className={cn("flex items-center gap-1 border-t border-border p-3", collapsed && "flex-col")}>
-      <ProfileDrawer open={profileOpen} onClose={() => setProfileOpen(false)} />
+      <Suspense fallback={null}>{profileOpen && <ProfileDrawer open onClose={() => setProfileOpen(false)} />}</Suspense>
       <Tooltip content={t("profileTooltip")} triggerClassName="flex min-w-0 flex-1">
         <button
           type="button"

@@ -194,7 +194,7 @@ describe("the permission matrix", () => {
     const user = userEvent.setup();
     renderHeader();
     await user.click(screen.getByRole("button", { name: "Your permissions" }));
-    const dialog = screen.getByRole("dialog", { name: "Elena Marinova" });
+    const dialog = await screen.findByRole("dialog", { name: "Elena Marinova" });
     expect(within(dialog).getByText("elena@larkspur.example")).toBeInTheDocument();
     expect(within(dialog).getByText("Full access (owner)")).toBeInTheDocument();
     expect(within(dialog).getByRole("note")).toHaveTextContent("As the owner you have full access to everything");

@@ -1,7 +1,7 @@
 // The header's "your permissions" button: opens the read-only matrix of what
 // the signed-in user may see and change. Render thread only.
 import { ShieldCheck } from "lucide-react";
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { Tooltip } from "../../ui/blocks/tooltip";
@@ -9,7 +9,11 @@ import { ACCESS_LEVEL_BY_NUMBER, accessLevelNumber } from "../../domains/people/
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { useAuthStore } from "../../stores/auth-store";
 import { headerIconButton } from "./header-button";
-import { PermissionsMatrixDialog } from "../../domains/people/permissions-matrix/permissions-matrix-dialog";
+
+// The matrix comes with its code when it is first opened.
+const PermissionsMatrixDialog = lazy(() =>
+  import("../../domains/people/permissions-matrix/permissions-matrix-dialog").then((m) => ({ default: m.PermissionsMatrixDialog })),
+);
 
 export function MyPermissionsButton() {
   const { t } = useTranslation("common");
@@ -27,16 +31,20 @@ export function MyPermissionsButton() {
           <ShieldCheck aria-hidden="true" className="h-4 w-4" />
         </button>
       </Tooltip>
-      <PermissionsMatrixDialog
-        open={open}
-        onClose={() => setOpen(false)}
-        title={employee.name || label}
-        subtitle={employee.email ?? ""}
-        badges={level ? [{ label: tRoles(level.labelKey), color: level.color }] : []}
-        permissions={effectivePermissions}
-        ceoOverride={isCeo}
-        singleDepartment={false}
-      />
+      <Suspense fallback={null}>
+        {open && (
+          <PermissionsMatrixDialog
+            open
+            onClose={() => setOpen(false)}
+            title={employee.name || label}
+            subtitle={employee.email ?? ""}
+            badges={level ? [{ label: tRoles(level.labelKey), color: level.color }] : []}
+            permissions={effectivePermissions}
+            ceoOverride={isCeo}
+            singleDepartment={false}
+          />
+        )}
+      </Suspense>
     </>
   );
 }

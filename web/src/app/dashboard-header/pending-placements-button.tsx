@@ -2,14 +2,18 @@
 // someone invited still waits for a team and role; opens the placement
 // dialog. Render thread only.
 import { UserPlus } from "lucide-react";
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 
 import { usePendingPlacement } from "../../api/resources/people/organisation";
 import { Tooltip } from "../../ui/blocks/tooltip";
 import { usePermissions } from "../../domains/people/permissions/use-permissions";
 import { headerButton } from "./header-button";
-import { PlaceMemberDialog } from "../../domains/people/placement/place-member-dialog";
+
+// The placement dialog comes with its code when it is first opened.
+const PlaceMemberDialog = lazy(() =>
+  import("../../domains/people/placement/place-member-dialog").then((m) => ({ default: m.PlaceMemberDialog })),
+);
 
 export function PendingPlacementsButton() {
   const { t } = useTranslation("common");
@@ -29,7 +33,7 @@ export function PendingPlacementsButton() {
           </button>
         </Tooltip>
       ) : null}
-      <PlaceMemberDialog open={open} onClose={() => setOpen(false)} />
+      <Suspense fallback={null}>{open && <PlaceMemberDialog open onClose={() => setOpen(false)} />}</Suspense>
     </>
   );
 }

@@ -12,7 +12,7 @@ import { formatMoney } from "../../lib/money-format";
 import { useCompanyLists } from "./company-reads";
 import { CardNote, DashboardCard } from "./dashboard-card";
 import { projectBudget } from "./project-figures";
-import { TeamBars } from "./team-bars";
+import { TeamBars } from "./dashboard-charts";
 
 const PROJECTS_SHOWN = 10;
 

@@ -11,7 +11,7 @@ import { useCompanyLists } from "./company-reads";
 import { CardNote, DashboardCard } from "./dashboard-card";
 import { projectStatusName } from "./executive-cards";
 import { hasNoTasks, progressTone, projectProgress, type ProgressTone } from "./project-figures";
-import { TeamBars } from "./team-bars";
+import { TeamBars } from "./dashboard-charts";
 
 const TONE_BAR: Record<ProgressTone, string> = { productive: "bg-productive", idle: "bg-idle", break: "bg-break" };
 

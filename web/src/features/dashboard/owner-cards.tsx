@@ -3,7 +3,6 @@
 // with their headcount.
 import { Building2, DollarSign, FolderKanban, TrendingUp, Users, Wallet } from "lucide-react";
 import { useTranslation } from "react-i18next";
-import { CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 
 import { entityId, idText } from "../../api/records/identity";
 import type { Department } from "../../api/records/people";
@@ -11,11 +10,10 @@ import { translateSystemLabel } from "../../api/records/system-labels";
 import type { ProfitAndLoss } from "../../api/records/replies";
 import { StatCard, StatGrid } from "../../ui/blocks/stat-grid";
 import { useDisplayCurrency } from "../../domains/company/display-currency-hooks";
-import { formatMoney, formatMoneyCompact } from "../../lib/money-format";
-import { ChartLegend } from "./chart-legend";
+import { formatMoney } from "../../lib/money-format";
 import { useProfitAndLoss } from "./api/dashboard-queries";
-import { axisTick, CHART_GRID, CHART_PROFIT, CHART_REVENUE, tooltipStyle } from "./chart-style";
 import { useCompanyLists, useDepartmentList } from "./company-reads";
+import { RevenueTrendChart } from "./dashboard-charts";
 import { CardNote, DashboardCard } from "./dashboard-card";
 import { profitFigures, profitPeriod, trendPoints } from "./profit-figures";
 
@@ -62,19 +60,13 @@ export function RevenueTrendCard() {
       {points.length === 0 ? (
         <CardNote>{t("noRevenueData")}</CardNote>
       ) : (
-        <div className="h-[240px]">
-          <ResponsiveContainer width="100%" height="100%">
-            <LineChart data={points} margin={{ top: 8, right: 8, bottom: 0, left: 0 }} aria-label={t("revenueTrend")}>
-              <CartesianGrid stroke={CHART_GRID} strokeDasharray="3 3" vertical={false} />
-              <XAxis dataKey="month" tick={axisTick} tickLine={false} axisLine={false} />
-              <YAxis tick={axisTick} tickLine={false} axisLine={false} width={64} tickFormatter={(v: number) => formatMoneyCompact(v, currency)} />
-              <Tooltip {...tooltipStyle} formatter={(v) => formatMoney(Number(v), currency)} />
-              <Legend content={<ChartLegend />} itemSorter={null} />
-              <Line type="monotone" dataKey="revenue" name={t("chartRevenue")} stroke={CHART_REVENUE} strokeWidth={2} dot={false} isAnimationActive={false} />
-              <Line type="monotone" dataKey="profit" name={t("chartProfit")} stroke={CHART_PROFIT} strokeWidth={2} dot={false} isAnimationActive={false} />
-            </LineChart>
-          </ResponsiveContainer>
-        </div>
+        <RevenueTrendChart
+          points={points}
+          currency={currency}
+          label={t("revenueTrend")}
+          revenueName={t("chartRevenue")}
+          profitName={t("chartProfit")}
+        />
       )}
     </DashboardCard>
   );

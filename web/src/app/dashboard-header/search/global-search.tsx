@@ -14,25 +14,35 @@ import {
   X,
   type LucideIcon,
 } from "lucide-react";
-import { useEffect, useRef, useState, type KeyboardEvent } from "react";
+import { lazy, Suspense, useEffect, useRef, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { useLocation, useNavigationType } from "react-router";
 
 import type { Client } from "../../../api/records/clients";
 import { idText } from "../../../api/records/identity";
 import type { Project, Task } from "../../../api/records/work";
-import { ClientDetailModal } from "../../../domains/clients/detail/client-detail-modal";
 import { PeopleDetailDialogs, type PeopleRecord } from "../../../domains/people/people-detail-dialogs";
 import { MenuButton } from "../../../ui/layers/menu-button";
 import { useEscapeLayer } from "../../../ui/layers/use-escape-layer";
 import { usePopupLayer } from "../../../ui/layers/use-popup-layer";
-import { ProjectDetailModal } from "../../../domains/projects/detail/project-detail-modal";
-import { WorkItemDialog } from "../../../domains/projects/work-item/work-item-dialog";
 import { cn } from "../../../lib/cn";
 import { usePermissions } from "../../../domains/people/permissions/use-permissions";
 import { useAuthStore } from "../../../stores/auth-store";
 import { CHOICE_LABEL_KEYS, moveHighlight, type SearchChoice, type SearchResult } from "./search-results";
 import { useGlobalSearch } from "./use-global-search";
+
+// The dialogs a found record opens in come with their code when one is first
+// opened: each brings its whole area (the client's tabs, the project's), which
+// the header of every dashboard would otherwise compile and keep unused.
+const ClientDetailModal = lazy(() =>
+  import("../../../domains/clients/detail/client-detail-modal").then((m) => ({ default: m.ClientDetailModal })),
+);
+const ProjectDetailModal = lazy(() =>
+  import("../../../domains/projects/detail/project-detail-modal").then((m) => ({ default: m.ProjectDetailModal })),
+);
+const WorkItemDialog = lazy(() =>
+  import("../../../domains/projects/work-item/work-item-dialog").then((m) => ({ default: m.WorkItemDialog })),
+);
 
 const ICONS: Readonly<Record<SearchChoice, LucideIcon>> = {
   all: Search,
@@ -282,11 +292,13 @@ export function GlobalSearch() {
           )}
         </div>
       )}
-      {opened?.kind === "project" && <ProjectDetailModal open onClose={() => setOpened(null)} project={opened.project} />}
-      {opened?.kind === "client" && <ClientDetailModal client={opened.client} onClose={() => setOpened(null)} />}
-      {opened?.kind === "task" && (
-        <WorkItemDialog open onClose={() => setOpened(null)} type="task" task={opened.task} readOnly={opened.readOnly} />
-      )}
+      <Suspense fallback={null}>
+        {opened?.kind === "project" && <ProjectDetailModal open onClose={() => setOpened(null)} project={opened.project} />}
+        {opened?.kind === "client" && <ClientDetailModal client={opened.client} onClose={() => setOpened(null)} />}
+        {opened?.kind === "task" && (
+          <WorkItemDialog open onClose={() => setOpened(null)} type="task" task={opened.task} readOnly={opened.readOnly} />
+        )}
+      </Suspense>
       <PeopleDetailDialogs opened={person} onChange={setPerson} />
     </div>
   );
