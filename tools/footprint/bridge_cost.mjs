@@ -12,15 +12,15 @@
 //
 //   node bridge_cost.mjs --tools DIR --binaries A[,B...] [--runs 3] [--seconds 60] [--exchanges 100]
 import { execFileSync, spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync } from "node:fs";
-import { createServer } from "node:net";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
 import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
 import { stretchShiftOverToday } from "../e2e/road_checks.mjs";
-import { children, delay, waitFor } from "../e2e/waiting.mjs";
+import { delay, waitFor } from "../e2e/waiting.mjs";
+import { WebDriver, comm, exe, freePort, stopProcess, tree, xWindow } from "./session-tools.mjs";
 
 const options = { runs: "3", seconds: "60", exchanges: "0" };
 const argv = process.argv.slice(2);
@@ -37,40 +37,6 @@ const EXCHANGES = Number(options.exchanges);
 // chip's while the monitor first decides, some 15 s) have ended, before
 // anything is counted.
 const SETTLE_MS = 5000;
-const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
-
-function freePort() {
-  return new Promise((resolvePort, reject) => {
-    const server = createServer();
-    server.once("error", reject);
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolvePort(port));
-    });
-  });
-}
-
-function tree(pid) {
-  const out = [pid];
-  for (const child of children(pid)) out.push(...tree(child));
-  return out;
-}
-
-function exe(pid) {
-  try {
-    return readlinkSync(`/proc/${pid}/exe`);
-  } catch {
-    return "";
-  }
-}
-
-function comm(pid) {
-  try {
-    return readFileSync(`/proc/${pid}/comm`, "utf8").trim();
-  } catch {
-    return "?";
-  }
-}
 
 // Each thread's wake-ups and nanoseconds on a processor, by process/thread id.
 function threads(pids) {
@@ -117,66 +83,6 @@ function perSecond(before, after, seconds) {
     cpu_ms_per_s: list.reduce((sum, t) => sum + t.cpu_ms_per_s, 0),
     threads: list.map((t) => ({ ...t, wakes_per_s: +t.wakes_per_s.toFixed(1), cpu_ms_per_s: +t.cpu_ms_per_s.toFixed(3) })),
   };
-}
-
-class WebDriver {
-  constructor(base) {
-    this.base = base;
-  }
-
-  async call(method, path, body) {
-    const response = await fetch(this.base + path, {
-      method,
-      headers: { "content-type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const data = await response.json().catch(() => ({}));
-    if (!response.ok) throw new Error(`${method} ${path}: ${response.status} ${data.value?.message ?? ""}`);
-    return data.value;
-  }
-
-  s(path) {
-    return `/session/${this.session}${path}`;
-  }
-
-  execute(script, args = []) {
-    return this.call("POST", this.s("/execute/sync"), { script, args });
-  }
-
-  executeAsync(script, args = []) {
-    return this.call("POST", this.s("/execute/async"), { script, args });
-  }
-
-  async element(selector) {
-    return (await this.call("POST", this.s("/element"), { using: "css selector", value: selector }))[ELEMENT];
-  }
-
-  async type(selector, text) {
-    const id = await this.element(selector);
-    await this.call("POST", this.s(`/element/${id}/clear`), {});
-    await this.call("POST", this.s(`/element/${id}/value`), { text });
-  }
-
-  async click(selector) {
-    await this.call("POST", this.s(`/element/${await this.element(selector)}/click`), {});
-  }
-}
-
-function xWindow(title) {
-  try {
-    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`]).toString().trim().split(/\s+/)[0];
-  } catch {
-    return null;
-  }
-}
-
-async function stopProcess(child) {
-  if (child.exitCode !== null || child.signalCode !== null) return;
-  const gone = new Promise((r) => child.once("exit", r));
-  child.kill("SIGTERM");
-  const timer = setTimeout(() => child.kill("SIGKILL"), 5000);
-  await gone;
-  clearTimeout(timer);
 }
 
 // N exchanges with the service double's clock through the page's bridge on

@@ -23,8 +23,7 @@
 //   node measure.mjs --binary build/bin/corvane --tools DIR [--runs 5] [--starts 20] [--cpu-seconds 60] [--json FILE]
 //   node measure.mjs --table FILE     the table of the runs saved in FILE
 import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
@@ -32,6 +31,7 @@ import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
 import { stretchShiftOverToday } from "../e2e/road_checks.mjs";
 import { children, delay, waitFor } from "../e2e/waiting.mjs";
+import { WebDriver, comm, exe, freePort, stopProcess, tree, xWindow } from "./session-tools.mjs";
 
 const options = { runs: "5", starts: "20", "cpu-seconds": "60" };
 const argv = process.argv.slice(2);
@@ -47,48 +47,11 @@ const CPU_SECONDS = Number(options["cpu-seconds"]);
 const tool = (name) => join(options.tools, name);
 // Seconds a window is left to settle before its memory is read.
 const SETTLE_MS = 5000;
-const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 const CLOCK_TICKS = 100;
 // The name the thread counts give the web process's main thread.
 const WEB_MAIN_THREAD = "WebKitWebProces: WebKitWebProces";
 
-
-
-function freePort() {
-  return new Promise((resolvePort, reject) => {
-    const server = createServer();
-    server.once("error", reject);
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolvePort(port));
-    });
-  });
-}
-
 // ---- processes -------------------------------------------------------------
-
-
-function tree(pid) {
-  const out = [pid];
-  for (const child of children(pid)) out.push(...tree(child));
-  return out;
-}
-
-function exe(pid) {
-  try {
-    return readlinkSync(`/proc/${pid}/exe`);
-  } catch {
-    return "";
-  }
-}
-
-function comm(pid) {
-  try {
-    return readFileSync(`/proc/${pid}/comm`, "utf8").trim();
-  } catch {
-    return "?";
-  }
-}
 
 // CPU ticks (user + system) of each process.
 function ticks(pids) {
@@ -224,97 +187,12 @@ function startWatched(title, command, args, env) {
   };
 }
 
-async function stopProcess(child) {
-  if (child.exitCode !== null || child.signalCode !== null) return;
-  const gone = new Promise((r) => child.once("exit", r));
-  child.kill("SIGTERM");
-  const timer = setTimeout(() => child.kill("SIGKILL"), 5000);
-  await gone;
-  clearTimeout(timer);
-}
-
 // ---- WebDriver ---------------------------------------------------------------
-
-class WebDriver {
-  constructor(base) {
-    this.base = base;
-  }
-
-  async call(method, path, body) {
-    const response = await fetch(this.base + path, {
-      method,
-      headers: { "content-type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const data = await response.json().catch(() => ({}));
-    if (!response.ok) throw new Error(`${method} ${path}: ${response.status} ${data.value?.message ?? ""}`);
-    return data.value;
-  }
-
-  s(path) {
-    return `/session/${this.session}${path}`;
-  }
-
-  execute(script, args = []) {
-    return this.call("POST", this.s("/execute/sync"), { script, args });
-  }
-
-  async element(selector) {
-    return (await this.call("POST", this.s("/element"), { using: "css selector", value: selector }))[ELEMENT];
-  }
-
-  async type(selector, text) {
-    const id = await this.element(selector);
-    await this.call("POST", this.s(`/element/${id}/clear`), {});
-    await this.call("POST", this.s(`/element/${id}/value`), { text });
-  }
-
-  async click(selector) {
-    await this.call("POST", this.s(`/element/${await this.element(selector)}/click`), {});
-  }
-
-  handle() {
-    return this.call("GET", this.s("/window"));
-  }
-
-  handles() {
-    return this.call("GET", this.s("/window/handles"));
-  }
-
-  switchTo(handle) {
-    return this.call("POST", this.s("/window"), { handle });
-  }
-
-  // One raw bridge command, as the front end sends it; resolves with its reply.
-  invoke(cmd, args) {
-    const id = Math.floor(Math.random() * 1e9);
-    return this.call("POST", this.s("/execute/async"), {
-      script: `
-        const [text, id, done] = arguments;
-        const bridge = window.__corvaneBridge;
-        const previous = bridge.deliver;
-        bridge.deliver = function (m) {
-          if (m && m.kind === "reply" && m.id === id) { bridge.deliver = previous; done(m); return; }
-          return previous.call(this, m);
-        };
-        window.webkit.messageHandlers.corvane.postMessage(text);`,
-      args: [JSON.stringify({ id, cmd, args }), id],
-    });
-  }
-}
 
 const DASHBOARD = {
   label: "dashboard", url: "/?window=dashboard", title: "Corvane Dashboard", width: 1280, height: 800,
   minWidth: 1100, minHeight: 680, center: true, backgroundColor: "#F1EEE5", decorations: false, resizable: true,
 };
-
-function xWindow(title) {
-  try {
-    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`]).toString().trim().split(/\s+/)[0];
-  } catch {
-    return null;
-  }
-}
 
 // A plain X window made active, so the bar does not have the focus.
 async function otherWindow() {

@@ -1,0 +1,132 @@
+// What the footprint tools share: the processes a run started and their
+// names, a free port, the display's windows, and the WebDriver session that
+// drives the program's windows.
+import { execFileSync } from "node:child_process";
+import { readFileSync, readlinkSync } from "node:fs";
+import { createServer } from "node:net";
+
+import { children } from "../e2e/waiting.mjs";
+
+export const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
+
+export function freePort() {
+  return new Promise((resolvePort, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolvePort(port));
+    });
+  });
+}
+
+export function tree(pid) {
+  const out = [pid];
+  for (const child of children(pid)) out.push(...tree(child));
+  return out;
+}
+
+export function exe(pid) {
+  try {
+    return readlinkSync(`/proc/${pid}/exe`);
+  } catch {
+    return "";
+  }
+}
+
+export function comm(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+  } catch {
+    return "?";
+  }
+}
+
+export async function stopProcess(child) {
+  if (child.exitCode !== null || child.signalCode !== null) return;
+  const gone = new Promise((r) => child.once("exit", r));
+  child.kill("SIGTERM");
+  const timer = setTimeout(() => child.kill("SIGKILL"), 5000);
+  await gone;
+  clearTimeout(timer);
+}
+
+export function xWindow(title) {
+  try {
+    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", `^${title}$`]).toString().trim().split(/\s+/)[0];
+  } catch {
+    return null;
+  }
+}
+
+export class WebDriver {
+  constructor(base) {
+    this.base = base;
+  }
+
+  async call(method, path, body) {
+    const response = await fetch(this.base + path, {
+      method,
+      headers: { "content-type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const data = await response.json().catch(() => ({}));
+    if (!response.ok) throw new Error(`${method} ${path}: ${response.status} ${data.value?.message ?? ""}`);
+    return data.value;
+  }
+
+  s(path) {
+    return `/session/${this.session}${path}`;
+  }
+
+  execute(script, args = []) {
+    return this.call("POST", this.s("/execute/sync"), { script, args });
+  }
+
+  executeAsync(script, args = []) {
+    return this.call("POST", this.s("/execute/async"), { script, args });
+  }
+
+  async element(selector) {
+    return (await this.call("POST", this.s("/element"), { using: "css selector", value: selector }))[ELEMENT];
+  }
+
+  async type(selector, text) {
+    const id = await this.element(selector);
+    await this.call("POST", this.s(`/element/${id}/clear`), {});
+    await this.call("POST", this.s(`/element/${id}/value`), { text });
+  }
+
+  async click(selector) {
+    await this.call("POST", this.s(`/element/${await this.element(selector)}/click`), {});
+  }
+
+  handle() {
+    return this.call("GET", this.s("/window"));
+  }
+
+  handles() {
+    return this.call("GET", this.s("/window/handles"));
+  }
+
+  switchTo(handle) {
+    return this.call("POST", this.s("/window"), { handle });
+  }
+
+  // One raw bridge command, as the front end sends it; resolves with its reply.
+  invoke(cmd, args) {
+    const id = Math.floor(Math.random() * 1e9);
+    return this.call("POST", this.s("/execute/async"), {
+      script: `
+        const [text, id, done] = arguments;
+        const bridge = window.__corvaneBridge;
+        const previous = bridge.deliver;
+        bridge.deliver = function (m) {
+          if (m && m.kind === "reply" && m.id === id) { bridge.deliver = previous; done(m); return; }
+          return previous.call(this, m);
+        };
+        window.webkit.messageHandlers.corvane.postMessage(text);`,
+      args: [JSON.stringify({ id, cmd, args }), id],
+    });
+  }
+}
