@@ -20,7 +20,7 @@ import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
 import { stretchShiftOverToday } from "../e2e/road_checks.mjs";
 import { delay, waitFor } from "../e2e/waiting.mjs";
-import { WebDriver, comm, exe, freePort, stopProcess, tree, xWindow } from "./session-tools.mjs";
+import { WebDriver, comm, exe, freePort, stopProcess, threadCounts, tree, xWindow } from "./session-tools.mjs";
 
 const options = { runs: "3", seconds: "60", exchanges: "0" };
 const argv = process.argv.slice(2);
@@ -37,34 +37,6 @@ const EXCHANGES = Number(options.exchanges);
 // chip's while the monitor first decides, some 15 s) have ended, before
 // anything is counted.
 const SETTLE_MS = 5000;
-
-// Each thread's wake-ups and nanoseconds on a processor, by process/thread id.
-function threads(pids) {
-  const out = new Map();
-  for (const pid of pids) {
-    let tasks = [];
-    try {
-      tasks = readdirSync(`/proc/${pid}/task`);
-    } catch {
-      continue;
-    }
-    for (const tid of tasks) {
-      try {
-        const dir = `/proc/${pid}/task/${tid}`;
-        const status = readFileSync(`${dir}/status`, "utf8");
-        const count = (key) => Number(new RegExp(`^${key}:\\s+(\\d+)`, "m").exec(status)[1]);
-        out.set(`${pid}/${tid}`, {
-          name: `${comm(pid)}: ${readFileSync(`${dir}/comm`, "utf8").trim()}`,
-          wakes: count("voluntary_ctxt_switches") + count("nonvoluntary_ctxt_switches"),
-          ns: Number(readFileSync(`${dir}/schedstat`, "utf8").split(" ")[0]),
-        });
-      } catch {
-        // gone meanwhile
-      }
-    }
-  }
-  return out;
-}
 
 const onCpuNs = (counts) => [...counts.values()].reduce((sum, t) => sum + t.ns, 0);
 
@@ -153,11 +125,11 @@ async function exchangeCosts(driver, program) {
   for (let round = 0; round < 5; round++) {
     for (const road of ROADS) {
       if (failed[road]) continue;
-      const before = onCpuNs(threads(program()));
+      const before = onCpuNs(threadCounts(program()));
       const read = await driver.executeAsync(EXCHANGE_SCRIPT, [road, EXCHANGES, url, bodyText]);
       // A build from before a road was laid does not answer it.
       if (typeof read !== "number") failed[road] = String(read);
-      else costs[road].push((onCpuNs(threads(program())) - before) / 1e6 / EXCHANGES);
+      else costs[road].push((onCpuNs(threadCounts(program())) - before) / 1e6 / EXCHANGES);
     }
   }
   const median = (v) => [...v].sort((a, b) => a - b)[(v.length - 1) >> 1];
@@ -204,14 +176,14 @@ async function run(binary, double) {
     await waitFor("the bar's animations to end", () => driver.execute("return document.getAnimations().length === 0;"), 60000, 500);
     await delay(SETTLE_MS);
 
-    const before = { program: threads(program()), bare: threads(tree(bare.pid)) };
+    const before = { program: threadCounts(program()), bare: threadCounts(tree(bare.pid)) };
     const started = Date.now();
     await delay(SECONDS * 1000);
     const seconds = (Date.now() - started) / 1000;
     const out = {
       binary,
-      program: perSecond(before.program, threads(program()), seconds),
-      bare: perSecond(before.bare, threads(tree(bare.pid)), seconds),
+      program: perSecond(before.program, threadCounts(program()), seconds),
+      bare: perSecond(before.bare, threadCounts(tree(bare.pid)), seconds),
     };
     if (EXCHANGES > 0) out.exchanges = await exchangeCosts(driver, program);
     out.load = readFileSync("/proc/loadavg", "utf8").split(" ").slice(0, 3).join(" ");

@@ -31,7 +31,7 @@ import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
 import { stretchShiftOverToday } from "../e2e/road_checks.mjs";
 import { children, delay, waitFor } from "../e2e/waiting.mjs";
-import { WebDriver, comm, exe, freePort, stopProcess, tree, xWindow } from "./session-tools.mjs";
+import { WebDriver, comm, exe, freePort, stopProcess, threadCounts, tree, xWindow } from "./session-tools.mjs";
 
 const options = { runs: "5", starts: "20", "cpu-seconds": "60" };
 const argv = process.argv.slice(2);
@@ -63,37 +63,6 @@ function ticks(pids) {
       out.set(pid, Number(fields[11]) + Number(fields[12]));
     } catch {
       // gone
-    }
-  }
-  return out;
-}
-
-// Each thread's wake-ups (context switches, voluntary or not) and CPU ticks,
-// by process and thread id, with their names.
-function threadCounts(pids) {
-  const out = new Map();
-  for (const pid of pids) {
-    let tasks = [];
-    try {
-      tasks = readdirSync(`/proc/${pid}/task`);
-    } catch {
-      continue;
-    }
-    for (const tid of tasks) {
-      try {
-        const dir = `/proc/${pid}/task/${tid}`;
-        const status = readFileSync(`${dir}/status`, "utf8");
-        const count = (key) => Number(new RegExp(`^${key}:\\s+(\\d+)`, "m").exec(status)[1]);
-        const stat = readFileSync(`${dir}/stat`, "utf8");
-        const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-        out.set(`${pid}/${tid}`, {
-          name: `${comm(pid)}: ${readFileSync(`${dir}/comm`, "utf8").trim()}`,
-          wakes: count("voluntary_ctxt_switches") + count("nonvoluntary_ctxt_switches"),
-          ticks: Number(fields[11]) + Number(fields[12]),
-        });
-      } catch {
-        // gone meanwhile
-      }
     }
   }
   return out;

@@ -2,7 +2,7 @@
 // names, a free port, the display's windows, and the WebDriver session that
 // drives the program's windows.
 import { execFileSync } from "node:child_process";
-import { readFileSync, readlinkSync } from "node:fs";
+import { readFileSync, readdirSync, readlinkSync } from "node:fs";
 import { createServer } from "node:net";
 
 import { children } from "../e2e/waiting.mjs";
@@ -40,6 +40,39 @@ export function comm(pid) {
   } catch {
     return "?";
   }
+}
+
+// Each thread's wake-ups (context switches, voluntary or not), its CPU ticks
+// and its nanoseconds on a processor (schedstat, where the ticks round small
+// threads to nothing), by process and thread id, with their names.
+export function threadCounts(pids) {
+  const out = new Map();
+  for (const pid of pids) {
+    let tasks = [];
+    try {
+      tasks = readdirSync(`/proc/${pid}/task`);
+    } catch {
+      continue;
+    }
+    for (const tid of tasks) {
+      try {
+        const dir = `/proc/${pid}/task/${tid}`;
+        const status = readFileSync(`${dir}/status`, "utf8");
+        const count = (key) => Number(new RegExp(`^${key}:\\s+(\\d+)`, "m").exec(status)[1]);
+        const stat = readFileSync(`${dir}/stat`, "utf8");
+        const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+        out.set(`${pid}/${tid}`, {
+          name: `${comm(pid)}: ${readFileSync(`${dir}/comm`, "utf8").trim()}`,
+          wakes: count("voluntary_ctxt_switches") + count("nonvoluntary_ctxt_switches"),
+          ticks: Number(fields[11]) + Number(fields[12]),
+          ns: Number(readFileSync(`${dir}/schedstat`, "utf8").split(" ")[0]),
+        });
+      } catch {
+        // gone meanwhile
+      }
+    }
+  }
+  return out;
 }
 
 export async function stopProcess(child) {
