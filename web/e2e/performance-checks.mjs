@@ -227,8 +227,11 @@ export async function runPerformanceChecks({ browser, check, expectEqual, webDir
         if (!file.path.endsWith("-week.pdf")) throw new Error(`file name ${file.path}`);
         expectEqual(new TextDecoder("latin1").decode(file.bytes.slice(0, 5)), "%PDF-", "a PDF");
         const shown = pdfShownText(file.bytes);
+        // A day whose time was entered by hand carries the edited mark
+        // ("Пн *"), and the check's own entries fall on today.
+        const unmarked = shown.map((s) => s.replace(/ \*$/, ""));
         for (const want of ["Performance Report", `Period: Week   |   ${dateLabel}`, "Пн", "Нд", "Summary", "Breakdown"]) {
-          if (!shown.includes(want)) throw new Error(`the PDF shows no ${JSON.stringify(want)}: ${JSON.stringify(shown.slice(0, 40))}`);
+          if (!unmarked.includes(want)) throw new Error(`the PDF shows no ${JSON.stringify(want)}: ${JSON.stringify(shown.slice(0, 60))}`);
         }
         if (!/[а-я]/.test(dateLabel)) throw new Error(`the week's label ${dateLabel} has no Cyrillic`);
         if (shown.join("").includes("\uFFFD")) throw new Error("the PDF holds text no reader can decode");

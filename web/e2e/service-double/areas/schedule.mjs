@@ -12,6 +12,8 @@ export const scheduleArea = {
   // Today's shifts are those of every employee the company has so far.
   demo(now, collections) {
     const today = isoDate(now);
+    const weekday = (now.getUTCDay() + 6) % 7;
+    const inWeek = (/** @type {number} */ days) => isoDateAfter(now, weekday + days >= 0 && weekday + days <= 6 ? days : -days);
     return {
       "shift-templates": [
         { _id: { $oid: "64b000000000000000000001" }, name: "Day shift", startTime: "09:00", endTime: "17:30", breaks: [{ start_time: "12:30", duration_minutes: 30, label: "Lunch" }], color_hex: "#6B9A6E", is_active: true },
@@ -43,10 +45,12 @@ export const scheduleArea = {
         { _id: "event-review", title: "Checkout design review", type: "meeting", start_date: `${today}T14:30:00`, end_date: `${today}T15:15:00`, organizer_id: "emp-member", attendee_ids: ["emp-manager"] },
         { _id: "event-deadline", title: "Beta hand-off", type: "deadline", start_date: `${today}T16:30:00`, user_id: "emp-member" },
         // The member's week: a training, a block of project work, a colleague's
-        // meeting the member attends, and a daily stand-up that repeats.
-        { _id: "event-training", title: "Accessibility workshop", type: "training", start_date: `${isoDateAfter(now, 1)}T13:00:00`, end_date: `${isoDateAfter(now, 1)}T15:00:00`, user_id: "emp-member", location: "Room 2" },
-        { _id: "event-focus", title: "Checkout polish", type: "task", start_date: `${isoDateAfter(now, 2)}T09:00:00`, end_date: `${isoDateAfter(now, 2)}T11:00:00`, user_id: "emp-member", project_id: "proj-site" },
-        { _id: "event-sync", title: "Partner sync", type: "meeting", start_date: `${isoDateAfter(now, -1)}T15:00:00`, end_date: `${isoDateAfter(now, -1)}T16:00:00`, organizer_id: "emp-owner", attendee_ids: ["emp-member"] },
+        // meeting the member attends, and a daily stand-up that repeats. Each
+        // is the given number of days from today, or as many the other way
+        // where that would leave the week (Monday to Sunday) shown today.
+        { _id: "event-training", title: "Accessibility workshop", type: "training", start_date: `${inWeek(1)}T13:00:00`, end_date: `${inWeek(1)}T15:00:00`, user_id: "emp-member", location: "Room 2" },
+        { _id: "event-focus", title: "Checkout polish", type: "task", start_date: `${inWeek(2)}T09:00:00`, end_date: `${inWeek(2)}T11:00:00`, user_id: "emp-member", project_id: "proj-site" },
+        { _id: "event-sync", title: "Partner sync", type: "meeting", start_date: `${inWeek(-1)}T15:00:00`, end_date: `${inWeek(-1)}T16:00:00`, organizer_id: "emp-owner", attendee_ids: ["emp-member"] },
         { _id: "event-standup", title: "Daily stand-up", type: "meeting", meeting_format: "standup", start_date: `${isoDateAfter(now, -14)}T09:15:00`, end_date: `${isoDateAfter(now, -14)}T09:30:00`, organizer_id: "emp-manager", attendee_ids: ["emp-member", "emp-owner"], recurrence: { rrule: "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", tz: "UTC" } },
       ],
       "company-holidays": [
