@@ -8,31 +8,17 @@ namespace {
 // The web process's memory pressure handler, which on its own would act only
 // near the machine's whole memory. It reads the process's anonymous private
 // memory (the heap and the stacks; not what the libraries' files hold, some
-// 20 MB more in smaps' Private_Dirty) every 30 s, the engine's own pace:
-// past 0.17 of 256 MB, about 44 MB, the engine's caches are trimmed; past
-// 0.19, about 49 MB, the JavaScript heap is collected, compiled code dropped
+// 14 MB more in smaps' Private_Dirty) every 30 s, the engine's own pace:
+// past 0.22 of 256 MB, about 56 MB, the engine's caches are trimmed; past
+// 0.25, about 64 MB, the JavaScript heap is collected, compiled code dropped
 // and freed memory given back. Only that last step gives memory back to the
 // system: the engine's own collections free the heap of a closed page but
-// keep the memory it took. While the dashboard itself is open it pays one
-// such collection a poll. Never killed.
+// keep the memory it took. The bar alone reads some 45 to 55 MB, under both.
+// A dashboard closed after a round of its pages leaves 74 MB or more, so the
+// strict step sits below that: what lands between the two steps is only
+// trimmed and kept, round after round. While the dashboard itself is open it
+// pays one such collection a poll. Never killed.
 //
-// The strict step is taken at every poll that reads past its line, not only
-// when a reading first crosses it, and in this order: what the allocator holds
-// free goes back first, then compiled code is dropped and a collection is only
-// asked for, which runs within a second or so. So what that collection frees,
-// a closed page's heap above all, goes back at the next poll past the line:
-// a closed dashboard's teardown at the first poll after the close, its heap at
-// the second, 30 to 60 s after it. No call of the engine's public interface
-// asks a web process to collect or to give back (the context has none, and a
-// collection asked for from inside a page is only a hint), so the program
-// cannot hasten it.
-//
-// So the strict line sits under what the first poll after a close leaves, and
-// above the bar alone: the bar reads some 40 to 46 MB (at times past the
-// first line, whose trimming costs little), and a dashboard closed after a
-// round of its pages 53 to 71 MB once its teardown is given back. With the
-// line at 64 MB, as it was, that reading fell under it in most rounds and the
-// closed dashboard's heap, some 20 MB, was kept for good.
 // Each poll reads the whole of /proc/self/smaps, whose cost grows with the
 // number of mappings: the engine's allocator leaves its reserved regions in
 // pieces (each run of pages it gave back is marked apart from its
@@ -43,8 +29,8 @@ namespace {
 // 65 s after the dashboard closed, which the real-window check (two polls)
 // and the footprint script (one poll) would have to wait for.
 constexpr guint kWebMemoryLimitMb = 256;
-constexpr double kWebConservativeThreshold = 0.17;
-constexpr double kWebStrictThreshold = 0.19;
+constexpr double kWebConservativeThreshold = 0.22;
+constexpr double kWebStrictThreshold = 0.25;
 constexpr double kWebPollSeconds = 30;
 
 WebKitMemoryPressureSettings* web_process_memory_settings() {
