@@ -111,6 +111,20 @@ struct HttpClient::Impl {
   std::set<uint64_t> in_flight;  // sent, head not answered yet
   std::map<uint64_t, std::shared_ptr<BodyStream>> bodies;
 
+  // The body of `body_id` while it can still be read, or null.
+  std::shared_ptr<BodyStream> find_body(uint64_t body_id) {
+    std::lock_guard lock(mutex);
+    auto it = bodies.find(body_id);
+    return it != bodies.end() ? it->second : nullptr;
+  }
+
+  // Called as each read is answered: a body read to its end is let go.
+  void forget_drained(uint64_t body_id, const BodyStream& body) {
+    if (!body.drained()) return;
+    std::lock_guard lock(mutex);
+    bodies.erase(body_id);
+  }
+
   // Network thread only.
   GObjectPtr<SoupSession> session;
   SessionSockets sockets;
@@ -470,46 +484,28 @@ void HttpClient::send(uint64_t request_id, SendDone done) {
   });
 }
 
-namespace {
-
-// The body of `body_id` while it can still be read, or null.
-std::shared_ptr<BodyStream> find_body(HttpClient::Impl& impl, uint64_t body_id) {
-  std::lock_guard lock(impl.mutex);
-  auto it = impl.bodies.find(body_id);
-  return it != impl.bodies.end() ? it->second : nullptr;
-}
-
-// Called as each read is answered: a body read to its end is let go.
-void forget_drained(HttpClient::Impl& impl, uint64_t body_id, const BodyStream& body) {
-  if (!body.drained()) return;
-  std::lock_guard lock(impl.mutex);
-  impl.bodies.erase(body_id);
-}
-
-}  // namespace
-
 void HttpClient::read_body(uint64_t body_id, BodyStream::Reader reader) {
-  std::shared_ptr<BodyStream> body = find_body(*impl_, body_id);
+  std::shared_ptr<BodyStream> body = impl_->find_body(body_id);
   if (!body) {
     reader(make_error("no body with id " + std::to_string(body_id)));
     return;
   }
   Impl* impl = impl_.get();
   body->read([impl, body, body_id, reader = std::move(reader)](Result<std::string> chunk) {
-    forget_drained(*impl, body_id, *body);
+    impl->forget_drained(body_id, *body);
     reader(std::move(chunk));
   });
 }
 
 void HttpClient::read_body_piece(uint64_t body_id, BodyStream::PieceReader reader) {
-  std::shared_ptr<BodyStream> body = find_body(*impl_, body_id);
+  std::shared_ptr<BodyStream> body = impl_->find_body(body_id);
   if (!body) {
     reader(make_error("no body with id " + std::to_string(body_id)));
     return;
   }
   Impl* impl = impl_.get();
   body->read_piece([impl, body, body_id, reader = std::move(reader)](Result<BodyPiece> piece) {
-    forget_drained(*impl, body_id, *body);
+    impl->forget_drained(body_id, *body);
     reader(std::move(piece));
   });
 }

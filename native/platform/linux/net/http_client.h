@@ -82,9 +82,8 @@ class HttpClient {
   // Abandons the rest of a body.
   Status cancel_body(uint64_t body_id);
 
-  struct Impl;  // the network thread and what it keeps; http_client.cpp only
-
  private:
+  struct Impl;
   explicit HttpClient(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
