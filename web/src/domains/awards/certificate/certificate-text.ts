@@ -2,6 +2,7 @@
 // the file names, and the escaping that keeps an award's own texts (titles
 // and names that anyone may have typed) plain text inside HTML markup and
 // mail headers. Pure functions.
+import { bytesToBase64 } from "../../../lib/base64-bytes";
 
 const LAST_ID_CHARS = 6;
 
@@ -40,12 +41,7 @@ export function escapeHtml(text: string): string {
 }
 
 export function utf8Base64(text: string): string {
-  const bytes = new TextEncoder().encode(text);
-  let binary = "";
-  for (let i = 0; i < bytes.length; i += 0x8000) {
-    binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-  }
-  return btoa(binary);
+  return bytesToBase64(new TextEncoder().encode(text));
 }
 
 // A header value as it stands when it is printable ASCII, else one RFC 2047
