@@ -6,7 +6,8 @@
 // form painted; the CPU while tracking with the bar only and how often the
 // web process's main thread woke meanwhile; the memory after one and after
 // two rounds of every sidebar page in the dashboard, each round ending with
-// the dashboard closed. Each figure is the median of the runs; after the
+// the dashboard closed, and each round's processor time and slowest page
+// while the dashboard was open. Each figure is the median of the runs; after the
 // table, the last run's processes and the threads that woke most often while
 // tracking. Run through tools/footprint/measure.sh, which starts
 // the display and builds the helpers.
@@ -194,47 +195,68 @@ const PAGE_SHOWN = `
   return performance.getEntriesByType("resource").length;`;
 
 // Opens every page of the sidebar in turn in the dashboard the driver is
-// switched to, each until its main view shows its data; answers how many.
+// switched to, each until its main view shows its data; answers how many and
+// the slowest, named, with the time from its click to the poll that first
+// read the resource count it then kept (the polls that confirm it are not
+// counted).
 async function visitEveryPage(driver) {
   const count = await waitFor("the sidebar", () =>
     driver.execute(`performance.setResourceTimingBufferSize(100000); return document.querySelectorAll("${SIDEBAR_ITEMS}").length || null;`),
     60000);
+  let slowest = { name: "", ms: 0 };
   for (let i = 0; i < count; i++) {
-    await driver.execute(`document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]].click();`, [i]);
+    const name = await driver.execute(`
+      const item = document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]];
+      item.click();
+      return item.textContent.trim();`, [i]);
+    const clicked = Date.now();
     await waitFor(`sidebar page ${i + 1}`, () =>
       driver.execute(`return document.querySelectorAll("${SIDEBAR_ITEMS}")[arguments[0]]?.getAttribute("aria-current") === "page";`, [i]),
       30000);
     let last = -2;
     let steady = 0;
+    let shown = 0;
     await waitFor(`sidebar page ${i + 1} to show its data`, async () => {
       const fetched = await driver.execute(PAGE_SHOWN);
+      const read = Date.now();
       steady = fetched >= 0 && fetched === last ? steady + 1 : 0;
+      if (steady === 0) shown = read;
       last = fetched;
       return steady >= 5;
     }, 60000, 200);
+    if (shown - clicked > slowest.ms) slowest = { name, ms: shown - clicked };
   }
-  return count;
+  return { count, slowest };
 }
 
 // ROUNDS times: the dashboard opened, every sidebar page in it, the
-// dashboard closed; the program's memory after each round.
+// dashboard closed; the program's memory after each round, and what the round
+// took while the dashboard was open: the wall time, the processor time of
+// all the program's processes (the dashboard shares the bar's web process)
+// and its slowest page.
 async function pageRounds(driver, program, other) {
   const bar = await driver.handle();
   const out = [];
   for (let round = 1; round <= ROUNDS; round++) {
     const before = new Set(await driver.handles());
+    const ticksBefore = ticks(program());
+    const started = Date.now();
     const opened = await driver.invoke("plugin:webview|create_webview_window", DASHBOARD);
     if (!opened.ok) throw new Error(`create_webview_window: ${opened.value}`);
     const dashboard = await waitFor("the dashboard's handle", async () =>
       (await driver.handles()).find((h) => !before.has(h)), 30000);
     await driver.switchTo(dashboard);
-    const pages = await visitEveryPage(driver);
+    const { count: pages, slowest } = await visitEveryPage(driver);
+    const ms = Date.now() - started;
+    const ticksAfter = ticks(program());
+    let used = 0;
+    for (const [pid, t] of ticksAfter) used += t - (ticksBefore.get(pid) ?? 0);
     await driver.switchTo(bar);
     await driver.invoke("plugin:window|close", { label: "dashboard" });
     await waitFor("the dashboard to close", () => !xWindow("Corvane Dashboard"), 30000);
     other.activate();
     await delay(ROUND_SETTLE_MS);
-    out.push({ pages, ...memory({ program: program() }).program });
+    out.push({ pages, ms, cpu_s: used / CLOCK_TICKS, slowest_page: slowest, ...memory({ program: program() }).program });
   }
   return out;
 }
@@ -445,6 +467,13 @@ function table(runs, starts = []) {
   rows.push([`memory after a round of every sidebar page (${pages} pages), dashboard closed`, `${r1.toFixed(0)} MB`, "", "", ""]);
   rows.push(["memory after a second round, dashboard closed", `${r2.toFixed(0)} MB`, "",
     `+${(pick((r) => (r.rounds ? r.rounds[1].pss_mb - r.rounds[0].pss_mb : NaN))).toFixed(1)} MB`, "<= the first round + 15 MB"]);
+  // Runs saved before the rounds were timed have no such figures.
+  const roundTimes = (f, digits, unit) => [1, 2].map((n) => pick((r) => f(r.rounds?.[n - 1])).toFixed(digits)).join(" / ") + unit;
+  if (runs.some((r) => r.rounds?.[0]?.cpu_s !== undefined)) {
+    rows.push(["processor time of a round, dashboard open (first / second round)", roundTimes((x) => x?.cpu_s, 1, " s"), "", "", ""]);
+    rows.push(["wall time of a round, dashboard open (first / second round)", roundTimes((x) => x?.ms / 1000, 1, " s"), "", "", ""]);
+    rows.push(["slowest sidebar page of a round to show its data (first / second round)", roundTimes((x) => x?.slowest_page.ms, 0, " ms"), "", "", ""]);
+  }
   for (const row of rows) lines.push(`| ${row.join(" | ")} |`);
   return lines.join("\n");
 }
@@ -512,7 +541,9 @@ async function main() {
       console.error(`run ${i + 1}/${RUNS}: login ${run.login.program.pss_mb.toFixed(0)}/${run.login.bare.pss_mb.toFixed(0)} MB, ` +
         `bar ${run.bar.program.pss_mb.toFixed(0)} MB, dashboard ${run.dashboard.program.pss_mb.toFixed(0)} MB, ` +
         `start ${run.start_program_ms}/${run.start_bare_ms} ms, cpu ${run.cpu_program_percent.toFixed(2)}/${run.cpu_bare_percent.toFixed(2)} %, ` +
-        `rounds ${run.rounds.map((r) => r.pss_mb.toFixed(0)).join("/")} MB` +
+        `rounds ${run.rounds.map((r) => r.pss_mb.toFixed(0)).join("/")} MB ` +
+        `${run.rounds.map((r) => r.cpu_s.toFixed(1)).join("/")} s of processor ` +
+        `(slowest ${run.rounds.map((r) => `"${r.slowest_page.name}" ${r.slowest_page.ms}`).join("/")} ms)` +
         (run.still_counting ? "" : ", the bar stopped counting"));
     }
   } finally {
