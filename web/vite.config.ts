@@ -181,6 +181,13 @@ export default defineConfig({
   build: {
     outDir: "../dist",
     emptyOutDir: true,
+    rolldownOptions: {
+      // The engine keeps each script's text for as long as its page lives,
+      // in one byte a character when every character fits one and in two
+      // otherwise: one Cyrillic letter or dash left as it is doubles a whole
+      // chunk. Escaped, the scripts stay one byte a character.
+      output: { charset: "ascii" },
+    },
   },
   server: {
     port: 1420,
