@@ -15,6 +15,24 @@ std::vector<std::pair<std::string, std::string>> launch_environment(const EnvLoo
   return out;
 }
 
+namespace {
+
+// In the engine's execution counts, 30 times its own default (1,000): what
+// stays that hot is worth compiling again, and a long loop gets there within
+// its first milliseconds.
+constexpr const char* kOptimizeAfter = "30000";
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> engine_environment(const EnvLookup& lookup) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const char* name : {"JSC_thresholdForOptimizeAfterWarmUp", "JSC_thresholdForOptimizeAfterLongWarmUp",
+                           "JSC_thresholdForOptimizeSoon"}) {
+    if (!lookup(name)) out.emplace_back(name, kOptimizeAfter);
+  }
+  return out;
+}
+
 void apply_launch_environment() {
   std::error_code ec;
   const bool has_gpu = std::filesystem::is_directory("/dev/dri", ec);
@@ -24,6 +42,9 @@ void apply_launch_environment() {
     return std::string(v);
   };
   for (const auto& [name, value] : launch_environment(lookup, has_gpu)) {
+    setenv(name.c_str(), value.c_str(), 0);
+  }
+  for (const auto& [name, value] : engine_environment(lookup)) {
     setenv(name.c_str(), value.c_str(), 0);
   }
 }

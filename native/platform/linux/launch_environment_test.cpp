@@ -37,5 +37,32 @@ TEST(LaunchEnvironment, SetsOnlyWhatTheUserLeftUnset) {
   }
 }
 
+TEST(EngineEnvironment, StartsTheOptimizingTiersLaterUnlessTheUserChose) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> user;
+    Vars expected;
+  };
+  const Case cases[] = {
+      {"nothing set",
+       {},
+       {{"JSC_thresholdForOptimizeAfterWarmUp", "30000"},
+        {"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"},
+        {"JSC_thresholdForOptimizeSoon", "30000"}}},
+      {"the user's thresholds kept, even empty",
+       {{"JSC_thresholdForOptimizeAfterWarmUp", "500"}, {"JSC_thresholdForOptimizeSoon", ""}},
+       {{"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lookup = [&](const std::string& name) -> std::optional<std::string> {
+      auto it = c.user.find(name);
+      if (it == c.user.end()) return std::nullopt;
+      return it->second;
+    };
+    EXPECT_EQ(engine_environment(lookup), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace corvane
