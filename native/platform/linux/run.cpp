@@ -193,6 +193,7 @@ int run(int argc, char** argv, SetupHook setup) {
   SetupCall setup_call{std::move(setup), &services};
   g_idle_add_full(G_PRIORITY_HIGH, &run_setup, &setup_call, nullptr);
   gtk_main();
+  shutdown.loop_ended();
 
   logind.stop();
   // The signals stay caught until run returns: a second SIGTERM now
