@@ -2,7 +2,7 @@ import { fireEvent, screen, waitFor, within, type RenderResult } from "@testing-
 import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { envelope } from "../../../api/testing/fake-http";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import type { Project, Task } from "../../../api/records/work";
 import { list, served, serviceTestEnv, toastMessages as toasts } from "../../../test/service-env";
 import { ProjectWorkView } from "./project-work-view";
@@ -56,8 +56,8 @@ beforeEach(() => {
   });
 });
 
-function renderView(flags: { readOnly?: boolean; readOnlyMilestones?: boolean } = {}) {
-  env.render(
+function renderView(flags: { readOnly?: boolean; readOnlyMilestones?: boolean } = {}): RenderResult {
+  return env.render(
     <ProjectWorkView project={PROJECT} tasks={TASKS} readOnly={flags.readOnly ?? false} readOnlyMilestones={flags.readOnlyMilestones ?? false} />,
   );
 }
@@ -139,6 +139,22 @@ describe("status changes from the list", () => {
     },
   );
 
+  it("a task completed while its lists are on their way is still sent once they arrive when the view has gone by then", async () => {
+    let release = () => {};
+    const arrived = new Promise<void>((done) => (release = done));
+    const reply = routes["GET /subtasks"]!;
+    routes["GET /subtasks"] = async (r) => {
+      await arrived;
+      return reply(r);
+    };
+    const view = renderView();
+    await choose(await row("t-search"), "Status", "Completed");
+    view.unmount();
+    release();
+    await waitFor(() => expect(toasts()).toEqual(["Status updated"]));
+    expect(writes()).toEqual(["PATCH /tasks/t-search Completed", "PATCH /subtasks/s-index Completed +done", "PATCH /subtasks/s-box Completed +done"]);
+  });
+
   it("in a read-only view the menus open but a choice sends nothing, and rows offer no deletion", async () => {
     renderView({ readOnly: true });
     const cal = await row("t-cal");
@@ -148,6 +164,49 @@ describe("status changes from the list", () => {
     expect(toasts()).toEqual([]);
     // Milestones follow their own flag.
     expect(within(await section("Calendar")).getByRole("button", { name: "Delete milestone" })).toBeInTheDocument();
+  });
+});
+
+// The company's subtask list failed to arrive: a change reads again the
+// subtasks it cascades into rather than taking them as none.
+describe("status changes when the subtask list failed", () => {
+  const subtasksReadFor = () => env.http.requests.filter((r) => served(r) === "GET /subtasks").map((r) => r.query.get("task_id"));
+
+  async function renderWithFailedSubtasks(own: () => FakeReply) {
+    const whole = routes["GET /subtasks"]!;
+    let wholeFails = true;
+    routes["GET /subtasks"] = (r) => (r.query.has("task_id") ? own() : wholeFails ? { status: 500, body: { message: "down" } } : whole(r));
+    renderView();
+    await waitFor(() => expect(env.client.getQueryState(["subtasks", undefined])?.status).toBe("error"));
+    return { wholeComesBack: () => (wholeFails = false) };
+  }
+
+  it.each([
+    [
+      "reads that task's subtasks and completes its open ones",
+      () => list([subtask("s-index", "t-search"), subtask("s-box", "t-search", { is_completed: true, status_name: "In Progress" })])(),
+      ["Status updated"],
+      ["PATCH /tasks/t-search Completed", "PATCH /subtasks/s-index Completed +done", "PATCH /subtasks/s-box Completed +done"],
+    ],
+    ["says the change failed and sends nothing when those cannot be read either", () => ({ status: 503, body: { message: "down" } }), ["Failed to update status"], []],
+  ])("a task completed %s", async (_name, own, toastsShown, sent) => {
+    await renderWithFailedSubtasks(own);
+    await choose(await row("t-search"), "Status", "Completed");
+    await waitFor(() => expect(toasts()).toEqual(toastsShown));
+    expect(writes()).toEqual(sent);
+    // Only that task's subtasks are read, not the company's list again.
+    expect(subtasksReadFor().slice(0, 2)).toEqual([null, "t-search"]);
+  });
+
+  it("a milestone completed counts the open subtasks of its tasks, read again", async () => {
+    const { wholeComesBack } = await renderWithFailedSubtasks(() => ({ status: 500 }));
+    wholeComesBack();
+    await choose(await section("Wiki live"), "Status", "Completed");
+    const ask = await screen.findByRole("dialog", { name: "Complete all tasks?" });
+    expect(ask).toHaveTextContent('"Wiki live" has 2 tasks and 1 subtask that are not yet completed.');
+    // Its three tasks' subtasks come in one read of the list, not three.
+    expect(subtasksReadFor()).toEqual([null, null]);
+    expect(writes()).toEqual([]);
   });
 });
 
