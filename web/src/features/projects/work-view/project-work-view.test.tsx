@@ -4,7 +4,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import type { Project, Task } from "../../../api/records/work";
-import { list, served, serviceTestEnv, toastMessages as toasts } from "../../../test/service-env";
+import { list, served, serviceTestEnv, toastMessages as toasts, type Route } from "../../../test/service-env";
 import { ProjectWorkView } from "./project-work-view";
 import type { DatesSlotProps } from "./row-slots";
 import { milestone, MILESTONE_STATUSES, subtask, SUBTASK_STATUSES, task, TASK_STATUSES } from "./testing/work-fixture";
@@ -167,45 +167,47 @@ describe("status changes from the list", () => {
   });
 });
 
-// The company's subtask list failed to arrive: a change reads again the
-// subtasks it cascades into rather than taking them as none.
-describe("status changes when the subtask list failed", () => {
-  const subtasksReadFor = () => env.http.requests.filter((r) => served(r) === "GET /subtasks").map((r) => r.query.get("task_id"));
+// A list a change cascades into failed to arrive: the change reads it again
+// (the subtasks for the one task it concerns) rather than taking it as empty.
+describe("status changes on a list that failed", () => {
+  const SEARCH_SUBTASKS = list([subtask("s-index", "t-search"), subtask("s-box", "t-search", { is_completed: true, status_name: "In Progress" })]);
+  const DOWN = (): FakeReply => ({ status: 503, body: { message: "down" } });
 
-  async function renderWithFailedSubtasks(own: () => FakeReply) {
-    const whole = routes["GET /subtasks"]!;
-    let wholeFails = true;
-    routes["GET /subtasks"] = (r) => (r.query.has("task_id") ? own() : wholeFails ? { status: 500, body: { message: "down" } } : whole(r));
+  // The first read of `key` fails; those after it get `again`. Returns the
+  // reads of it so far, as their task_id.
+  async function renderWithFailedRead(key: string, again: Route) {
+    let first = true;
+    routes[key] = (r) => {
+      if (!first) return again(r);
+      first = false;
+      return { status: 500, body: { message: "down" } };
+    };
     renderView();
-    await waitFor(() => expect(env.client.getQueryState(["subtasks", undefined])?.status).toBe("error"));
-    return { wholeComesBack: () => (wholeFails = false) };
+    await waitFor(() => expect(env.client.getQueryCache().getAll().some((q) => q.state.status === "error")).toBe(true));
+    return () => env.http.requests.filter((r) => served(r) === key).map((r) => r.query.get("task_id"));
   }
 
+  const COMPLETED = ["PATCH /tasks/t-search Completed", "PATCH /subtasks/s-index Completed +done", "PATCH /subtasks/s-box Completed +done"];
   it.each([
-    [
-      "reads that task's subtasks and completes its open ones",
-      () => list([subtask("s-index", "t-search"), subtask("s-box", "t-search", { is_completed: true, status_name: "In Progress" })])(),
-      ["Status updated"],
-      ["PATCH /tasks/t-search Completed", "PATCH /subtasks/s-index Completed +done", "PATCH /subtasks/s-box Completed +done"],
-    ],
-    ["says the change failed and sends nothing when those cannot be read either", () => ({ status: 503, body: { message: "down" } }), ["Failed to update status"], []],
-  ])("a task completed %s", async (_name, own, toastsShown, sent) => {
-    await renderWithFailedSubtasks(own);
+    ["the subtasks", "reads that task's own and completes its open ones", "GET /subtasks", SEARCH_SUBTASKS, ["Status updated"], COMPLETED, [null, "t-search"]],
+    ["the subtasks", "says the change failed and sends nothing when those cannot be read either", "GET /subtasks", DOWN, ["Failed to update status"], [], [null, "t-search"]],
+    ["the subtask statuses", "reads them again and completes its open subtasks", "GET /subtask-statuses", list(SUBTASK_STATUSES), ["Status updated"], COMPLETED, [null, null]],
+    ["the subtask statuses", "says the change failed and sends nothing when they cannot be read again", "GET /subtask-statuses", DOWN, ["Failed to update status"], [], [null, null]],
+  ])("a task completed when %s failed %s", async (_list, _name, key, again, toastsShown, sent, reads) => {
+    const readsOf = await renderWithFailedRead(key, again);
     await choose(await row("t-search"), "Status", "Completed");
     await waitFor(() => expect(toasts()).toEqual(toastsShown));
     expect(writes()).toEqual(sent);
-    // Only that task's subtasks are read, not the company's list again.
-    expect(subtasksReadFor().slice(0, 2)).toEqual([null, "t-search"]);
+    // The failed read, then one read again before anything is sent.
+    expect(readsOf().slice(0, 2)).toEqual(reads);
   });
 
-  it("a milestone completed counts the open subtasks of its tasks, read again", async () => {
-    const { wholeComesBack } = await renderWithFailedSubtasks(() => ({ status: 500 }));
-    wholeComesBack();
+  it("a milestone completed counts the open subtasks of its tasks, read again in one read of the list", async () => {
+    const readsOf = await renderWithFailedRead("GET /subtasks", routes["GET /subtasks"]!);
     await choose(await section("Wiki live"), "Status", "Completed");
     const ask = await screen.findByRole("dialog", { name: "Complete all tasks?" });
     expect(ask).toHaveTextContent('"Wiki live" has 2 tasks and 1 subtask that are not yet completed.');
-    // Its three tasks' subtasks come in one read of the list, not three.
-    expect(subtasksReadFor()).toEqual([null, null]);
+    expect(readsOf()).toEqual([null, null]);
     expect(writes()).toEqual([]);
   });
 });
