@@ -48,8 +48,11 @@ const tool = (name) => join(options.tools, name);
 // Seconds a window is left to settle before its memory is read.
 const SETTLE_MS = 5000;
 const CLOCK_TICKS = 100;
-// The name the thread counts give the web process's main thread.
-const WEB_MAIN_THREAD = "WebKitWebProces: WebKitWebProces";
+// The name the thread counts give the web process's main thread. Runs saved
+// before the main thread had a name of its own summed it with the other
+// threads of the process's name, under that name.
+const WEB_MAIN_THREAD = "WebKitWebProces: main";
+const WEB_MAIN_THREAD_BEFORE = "WebKitWebProces: WebKitWebProces";
 
 // ---- processes -------------------------------------------------------------
 
@@ -78,7 +81,12 @@ function busiestThreads(before, after, seconds, top = 6) {
     sum.cpu_percent += (100 * (b.ticks - a.ticks)) / CLOCK_TICKS / seconds;
     byName.set(b.name, sum);
   }
-  return [...byName.values()].sort((x, y) => y.wakes_per_s - x.wakes_per_s).slice(0, top);
+  const list = [...byName.values()].sort((x, y) => y.wakes_per_s - x.wakes_per_s);
+  // The table's row of the web process's main thread reads it from here.
+  const busiest = list.slice(0, top);
+  const webMain = list.find((t) => t.name === WEB_MAIN_THREAD);
+  if (webMain && !busiest.includes(webMain)) busiest.push(webMain);
+  return busiest;
 }
 
 // { name: { pss_mb, ui_private_dirty_mb, processes } } for each group of a tree.
@@ -433,7 +441,8 @@ function table(runs, starts = []) {
   const cb = pick((r) => r.cpu_bare_percent);
   rows.push([`CPU, tracking with the bar only (${CPU_SECONDS} s, bar not focused)`, `${cp.toFixed(2)} % of a core`,
     `${cb.toFixed(2)} % (400x40 counter view)`, `${(cp / cb).toFixed(2)}x`, "<= 1.5x that counter view"]);
-  const wakes = (who) => pick((r) => r.threads?.[who]?.find((t) => t.name === WEB_MAIN_THREAD)?.wakes_per_s);
+  const webMain = (threads) => threads?.find((t) => t.name === WEB_MAIN_THREAD) ?? threads?.find((t) => t.name === WEB_MAIN_THREAD_BEFORE);
+  const wakes = (who) => pick((r) => webMain(r.threads?.[who])?.wakes_per_s);
   const wp = wakes("program");
   const wb = wakes("bare");
   rows.push(["wake-ups of the web process's main thread, the same time", `${wp.toFixed(1)} a second`, `${wb.toFixed(1)} a second`,
