@@ -95,9 +95,10 @@ function privateDirtyMb(pid) {
 // What a closed dashboard may leave in the bar's web process, past what the
 // bar held alone before it opened.
 const LEFT_BY_A_CLOSED_DASHBOARD_MB = 15;
-// The web process's memory pressure handler looks every 30 s
-// (native/platform/linux/web_context.cpp): two of its polls and the time to act.
-const GIVEN_BACK_WITHIN_MS = 75000;
+// The web processes' module (native/platform/linux/web_process) gives it
+// back about a second after the close. The engine alone would wait for its
+// pressure handler, two of its 30 s polls, or for good.
+const GIVEN_BACK_WITHIN_MS = 20000;
 const SIDEBAR_ITEMS = "nav section li button";
 
 // Opens the sidebar's pages in turn in the window the driver is switched
@@ -144,10 +145,11 @@ function colours(file, xWindowByTitle) {
 // While signed in, with the bar up: the dashboard joins the bar's web
 // process, and once it is closed the bar keeps counting.
 export async function sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, out }) {
-  // A closed page's heap is freed by the engine's own collections, but only
-  // the pressure handler's strict step gives the freed memory back: once its
-  // threshold sat above what a closed dashboard leaves, that memory was kept
-  // or not by chance, and each round of pages could add to it.
+  // A closed page's heap is freed only by a full collection, which the
+  // engine's own timer may never run once the dashboard is gone, and only the
+  // pressure handler's strict step gives freed memory back: without the web
+  // processes' module the memory was kept or not by chance, and each round of
+  // pages could add to it.
   await check("the dashboard, closed after its sidebar pages, gives its memory back to the bar's web process", async () => {
     const [web] = webProcesses(binary);
     const alone = privateDirtyMb(web);

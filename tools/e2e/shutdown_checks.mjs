@@ -176,4 +176,24 @@ export async function shutdownChecks({ check, binary, out, WebDriver, freePort }
       removeHome(home);
     }
   });
+
+  // The last window closed by its page (as a user's close of it, or the
+  // driver's, does) ends the loop without any signal: the program still stops
+  // its workers and exits 0, where it once aborted with their threads running.
+  await check("the last window closed ends the program with status 0, its workers stopped", async () => {
+    const home = mkdtempSync(join(tmpdir(), "corvane-end-"));
+    let program = null;
+    try {
+      program = await start(home, "shutdown-window-closed");
+      await program.driver.call("DELETE", program.driver.s("/window")).catch(() => {});
+      const exit = await Promise.race([program.exited, delay(10000).then(() => null)]);
+      const log = readFileSync(program.logFile, "utf8").split("\n").filter((l) => l.startsWith("[shutdown]") || l.startsWith("terminate"));
+      if (!exit) throw new Error(`still running 10 s after its last window closed; ${log.join(" | ")}`);
+      if (exit.code !== 0 || exit.signal !== null) throw new Error(`exit code ${exit.code}, signal ${exit.signal}; ${log.join(" | ")}`);
+      if (!log.some((l) => l.endsWith("session notices stopped"))) throw new Error(`the workers were not stopped: ${log.join(" | ")}`);
+    } finally {
+      await program?.stop();
+      removeHome(home);
+    }
+  });
 }

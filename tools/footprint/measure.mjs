@@ -23,7 +23,7 @@
 //   node measure.mjs --binary build/bin/corvane --tools DIR [--runs 5] [--starts 20] [--cpu-seconds 60] [--json FILE]
 //   node measure.mjs --table FILE     the table of the runs saved in FILE
 import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
@@ -31,7 +31,9 @@ import { DEMO_PASSWORD } from "../../web/e2e/service-double/areas/accounts.mjs";
 import { startServiceDouble } from "../../web/e2e/service-double/server.mjs";
 import { stretchShiftOverToday } from "../e2e/road_checks.mjs";
 import { children, delay, waitFor } from "../e2e/waiting.mjs";
-import { WebDriver, comm, exe, freePort, stopProcess, threadCounts, tree, xWindow } from "./session-tools.mjs";
+import { CLOCK_TICKS, busiestThreads, groupMemory, ticks } from "./measure-processes.mjs";
+import { printTable, readSaved } from "./measure-table.mjs";
+import { WebDriver, exe, freePort, stopProcess, threadCounts, tree, xWindow } from "./session-tools.mjs";
 
 const options = { runs: "5", starts: "20", "cpu-seconds": "60" };
 const argv = process.argv.slice(2);
@@ -47,63 +49,10 @@ const CPU_SECONDS = Number(options["cpu-seconds"]);
 const tool = (name) => join(options.tools, name);
 // Seconds a window is left to settle before its memory is read.
 const SETTLE_MS = 5000;
-const CLOCK_TICKS = 100;
-// The name the thread counts give the web process's main thread. Runs saved
-// before the main thread had a name of its own summed it with the other
-// threads of the process's name, under that name.
-const WEB_MAIN_THREAD = "WebKitWebProces: main";
-const WEB_MAIN_THREAD_BEFORE = "WebKitWebProces: WebKitWebProces";
 
 // ---- processes -------------------------------------------------------------
 
-// CPU ticks (user + system) of each process.
-function ticks(pids) {
-  const out = new Map();
-  for (const pid of pids) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      out.set(pid, Number(fields[11]) + Number(fields[12]));
-    } catch {
-      // gone
-    }
-  }
-  return out;
-}
-
-// The threads that woke most often between two counts, per second, summed by name.
-function busiestThreads(before, after, seconds, top = 6) {
-  const byName = new Map();
-  for (const [key, b] of after) {
-    const a = before.get(key) ?? { wakes: 0, ticks: 0 };
-    const sum = byName.get(b.name) ?? { name: b.name, wakes_per_s: 0, cpu_percent: 0 };
-    sum.wakes_per_s += (b.wakes - a.wakes) / seconds;
-    sum.cpu_percent += (100 * (b.ticks - a.ticks)) / CLOCK_TICKS / seconds;
-    byName.set(b.name, sum);
-  }
-  const list = [...byName.values()].sort((x, y) => y.wakes_per_s - x.wakes_per_s);
-  // The table's row of the web process's main thread reads it from here.
-  const busiest = list.slice(0, top);
-  const webMain = list.find((t) => t.name === WEB_MAIN_THREAD);
-  if (webMain && !busiest.includes(webMain)) busiest.push(webMain);
-  return busiest;
-}
-
-// { name: { pss_mb, ui_private_dirty_mb, processes } } for each group of a tree.
-function memory(groups) {
-  const args = [];
-  for (const [name, pids] of Object.entries(groups)) args.push(name, pids.join(","));
-  const out = {};
-  for (const line of execFileSync(tool("group_pss"), args).toString().trim().split("\n")) {
-    const g = JSON.parse(line);
-    out[g.group] = {
-      pss_mb: g.pss_kb / 1024,
-      ui_private_dirty_mb: g.processes[0].private_dirty_kb / 1024,
-      processes: g.processes.map((p) => ({ ...p, name: comm(p.pid) })),
-    };
-  }
-  return out;
-}
+const memory = (groups) => groupMemory(tool("group_pss"), groups);
 
 // ---- starting windows ------------------------------------------------------
 
@@ -376,128 +325,12 @@ async function signedInRun(double) {
   return figures;
 }
 
-// ---- the table -----------------------------------------------------------------
-
-function median(values) {
-  const v = values.filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
-  if (v.length === 0) return NaN;
-  return v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
-}
-
-// The p-th percentile (nearest rank) of the finite values.
-function percentile(values, p) {
-  const v = values.filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
-  if (v.length === 0) return NaN;
-  return v[Math.min(v.length - 1, Math.max(0, Math.ceil((p / 100) * v.length) - 1))];
-}
-
-// The start-up rows: from the series of cold starts when there is one, else
-// from the runs' own starts.
-function startRows(runs, starts) {
-  const times = (who) => (starts.length > 0
-    ? starts.map((s) => s[who])
-    : runs.map((r) => r[`start_${who}`] ?? { painted: r[`start_${who}_ms`] }));
-  const program = times("program");
-  const bare = times("bare");
-  const rows = [];
-  const sp = median(program.map((t) => t?.painted)) / 1000;
-  const sb = median(bare.map((t) => t?.painted)) / 1000;
-  rows.push(["cold start to the login form painted", `${sp.toFixed(2)} s`, `${sb.toFixed(2)} s`, `${(sp / sb).toFixed(2)}x`, "<= 1.5x"]);
-  const steps = (list, at) =>
-    ["mapped", "first", "painted", "settled"].map((step) => at(list.map((t) => t?.[step])).toFixed(0)).join(" / ");
-  const count = starts.length > 0 ? `${starts.length} alternating cold starts each` : `${runs.length} runs`;
-  rows.push([`start-up: window mapped / first picture / form painted / settled (median of ${count})`,
-    `${steps(program, median)} ms`, `${steps(bare, median)} ms`, "", ""]);
-  rows.push(["start-up, the same steps: 90th percentile", `${steps(program, (v) => percentile(v, 90))} ms`,
-    `${steps(bare, (v) => percentile(v, 90))} ms`, "", ""]);
-  return rows;
-}
-
-function table(runs, starts = []) {
-  const lines = ["| what | program | bare | ratio | goal |", "|---|---|---|---|---|"];
-  if (runs.length === 0) {
-    for (const row of startRows(runs, starts)) lines.push(`| ${row.join(" | ")} |`);
-    return lines.join("\n");
-  }
-  const pick = (f) => median(runs.map(f));
-  const rows = [];
-  const mem = (what, key, goal) => {
-    const p = pick((r) => r[key]?.program.pss_mb);
-    const b = pick((r) => r[key]?.bare.pss_mb);
-    rows.push([what, `${p.toFixed(0)} MB`, `${b.toFixed(0)} MB`, `${(p / b).toFixed(2)}x`, goal]);
-  };
-  const dirty = (what, key) => {
-    const p = pick((r) => r[key]?.program.ui_private_dirty_mb);
-    const b = pick((r) => r[key]?.bare.ui_private_dirty_mb);
-    rows.push([what, `${p.toFixed(1)} MB`, `${b.toFixed(1)} MB`, `+${(p - b).toFixed(1)} MB`, "<= bare + 10 MB"]);
-  };
-  mem("memory, login window", "login", "<= 1.15x");
-  dirty("UI private dirty, login window", "login");
-  mem("memory, signed in, timer bar only", "bar", "<= 1.25x");
-  dirty("UI private dirty, timer bar only", "bar");
-  mem("memory, bar and dashboard open", "dashboard", "<= 1.5x");
-  rows.push(...startRows(runs, starts));
-  const cp = pick((r) => r.cpu_program_percent);
-  const cb = pick((r) => r.cpu_bare_percent);
-  rows.push([`CPU, tracking with the bar only (${CPU_SECONDS} s, bar not focused)`, `${cp.toFixed(2)} % of a core`,
-    `${cb.toFixed(2)} % (400x40 counter view)`, `${(cp / cb).toFixed(2)}x`, "<= 1.5x that counter view"]);
-  const webMain = (threads) => threads?.find((t) => t.name === WEB_MAIN_THREAD) ?? threads?.find((t) => t.name === WEB_MAIN_THREAD_BEFORE);
-  const wakes = (who) => pick((r) => webMain(r.threads?.[who])?.wakes_per_s);
-  const wp = wakes("program");
-  const wb = wakes("bare");
-  rows.push(["wake-ups of the web process's main thread, the same time", `${wp.toFixed(1)} a second`, `${wb.toFixed(1)} a second`,
-    `${(wp / wb).toFixed(2)}x`, "<= that counter view"]);
-  const round = (n) => pick((r) => r.rounds?.[n - 1]?.pss_mb);
-  const r1 = round(1);
-  const r2 = round(2);
-  const pages = pick((r) => r.rounds?.[0]?.pages);
-  rows.push([`memory after a round of every sidebar page (${pages} pages), dashboard closed`, `${r1.toFixed(0)} MB`, "", "", ""]);
-  rows.push(["memory after a second round, dashboard closed", `${r2.toFixed(0)} MB`, "",
-    `+${(pick((r) => (r.rounds ? r.rounds[1].pss_mb - r.rounds[0].pss_mb : NaN))).toFixed(1)} MB`, "<= the first round + 15 MB"]);
-  for (const row of rows) lines.push(`| ${row.join(" | ")} |`);
-  return lines.join("\n");
-}
-
-function processLines(runs) {
-  const last = runs[runs.length - 1];
-  if (!last) return "";
-  const lines = [];
-  for (const key of ["login", "bar", "dashboard"]) {
-    if (!last[key]) continue;
-    for (const who of ["program", "bare"]) {
-      const parts = last[key][who].processes.map((p) => `${p.name} ${(p.pss_kb / 1024).toFixed(0)} MB`);
-      lines.push(`${key}, ${who}: ${parts.join(", ")}`);
-    }
-  }
-  for (const [i, round] of (last.rounds ?? []).entries()) {
-    const parts = round.processes.map((p) => `${p.name} ${(p.pss_kb / 1024).toFixed(0)} MB`);
-    lines.push(`after round ${i + 1} of the sidebar's pages, program: ${parts.join(", ")}`);
-  }
-  for (const who of ["program", "bare"]) {
-    const threads = last.threads?.[who] ?? [];
-    const parts = threads.map((t) => `${t.name} ${t.wakes_per_s.toFixed(1)}/s ${t.cpu_percent.toFixed(2)} %`);
-    if (parts.length > 0) lines.push(`busiest threads while tracking, ${who} (wake-ups a second, CPU): ${parts.join("; ")}`);
-  }
-  return lines.join("\n");
-}
-
-// What --json FILE keeps: the cold starts and the runs. A file written
-// before the cold starts were taken apart is the list of runs alone.
-function readSaved(file) {
-  const saved = JSON.parse(readFileSync(file, "utf8"));
-  return Array.isArray(saved) ? { starts: [], runs: saved } : { starts: saved.starts ?? [], runs: saved.runs ?? [] };
-}
-
-function printTable(runs, starts) {
-  console.log(table(runs, starts));
-  if (runs.length > 0) console.log(`\nmedian of ${runs.length}; processes of the last run:\n${processLines(runs)}`);
-}
 
 async function main() {
   // --table FILE prints the table of runs saved by an earlier --json FILE.
   if (options.table) {
     const { starts, runs } = readSaved(options.table);
-    printTable(runs, starts);
+    printTable(runs, starts, CPU_SECONDS);
     return;
   }
   const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
@@ -527,7 +360,7 @@ async function main() {
   } finally {
     await double.close();
   }
-  printTable(runs, starts);
+  printTable(runs, starts, CPU_SECONDS);
 }
 
 main().catch((error) => {

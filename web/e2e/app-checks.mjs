@@ -13,7 +13,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { DEMO_PASSWORD, DEMO_TWO_FACTOR_CODE } from "./service-double/areas/accounts.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
-import { settled } from "./waits.mjs";
+import { settled, untilEqual } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -169,10 +169,9 @@ async function appChecks({ browser, check, expectEqual, double, base, shotDir })
       const before = (await windowCalls(main)).length;
       await signIn(main, "ana@larkspur.example", DEMO_PASSWORD);
       await main.getByRole("toolbar", { name: "Timer" }).waitFor();
-      await main.waitForFunction(async () => {
-        const calls = await /** @type {any} */ (window).__corvaneBrowserCheck.bridge.invoke("browser_window_calls");
-        return calls.some((/** @type {WindowCall} */ c) => c.cmd === "plugin:window|show");
-      });
+      // Read from here: the bridge answers with a promise, and waitForFunction
+      // takes any promise as met.
+      await untilEqual(async () => (await windowCalls(main)).slice(before).some((c) => c.cmd === "plugin:window|show"), true, "the window shown after signing in");
       const calls = (await windowCalls(main)).slice(before);
       const shape = shapeOf(calls);
       for (const expected of [

@@ -9,6 +9,7 @@ import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withProjectsAtScale } from "./service-double/demo-variants.mjs";
+import { untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 const TEXTS = {
@@ -135,11 +136,18 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
         };
         const settle = async () => {
           await page.mouse.move(grip.x + 40, main.y + main.height / 2, { steps: 2 });
-          await page.waitForFunction(() => new Promise((done) => {
-            const scroller = document.querySelector("main");
-            const before = scroller?.scrollTop;
-            requestAnimationFrame(() => requestAnimationFrame(() => done(scroller?.scrollTop === before)));
-          }));
+          // Read from here, frame by frame: a condition that waits for frames
+          // gives a promise, and waitForFunction takes any promise as met.
+          await untilEqual(
+            () =>
+              page.evaluate(() => new Promise((done) => {
+                const scroller = document.querySelector("main");
+                const before = scroller?.scrollTop;
+                requestAnimationFrame(() => requestAnimationFrame(() => done(scroller?.scrollTop === before)));
+              })),
+            true,
+            "the page stands still once the pointer has left its edge",
+          );
           // Gone far past, the section is no longer drawn at all.
           return page.evaluate(() => {
             const box = document.querySelector("[data-board-milestone='ms-big-6'] [data-col-key='Completed']")?.getBoundingClientRect();
@@ -160,27 +168,20 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
         await page.mouse.move(target.x + target.width / 2, Math.min(shown.top + 40, (shown.top + shown.bottom) / 2), { steps: 2 });
         await page.screenshot({ path: join(shotDir, "projects-scale-drag-en.png") });
         await page.mouse.up();
-        // The subtask is written once the task's write has been answered: the
-        // wait is for both, and a subtask never written shows in the comparison.
-        await page
-          .waitForFunction(
-            async ([url, start]) => {
-              const reply = await fetch(`${url}/__test/requests`);
-              const body = await reply.json();
-              const all = body.data ?? body;
-              const patched = (/** @type {string} */ path) => all.slice(start).some((/** @type {{ method: string; path: string }} */ r) => r.method === "PATCH" && r.path === path);
-              return patched("/tasks/task-big-0") && patched("/subtasks/sub-big-0");
-            },
-            /** @type {const} */ ([double.url, from]),
-            { timeout: 30000 },
-          )
-          .catch(() => undefined);
-        const writes = (await requestsTo(double.url)).slice(from).filter((r) => r.method !== "GET");
-        expectEqual(
-          writes.map((r) => `${r.method} ${r.path} ${r.body?.status_name ?? ""}`),
+        // The subtask is written once the task's write has been answered, later
+        // still when the service answers late: the double's log is read until
+        // both are there, and a subtask never written shows in the comparison.
+        const writes = async () =>
+          (await requestsTo(double.url))
+            .slice(from)
+            .filter((r) => r.method !== "GET")
+            .map((r) => `${r.method} ${r.path} ${r.body?.status_name ?? ""}`);
+        await untilEqual(
+          writes,
           // Its one open subtask is completed with it.
           ["PATCH /tasks/task-big-0 Completed", "PATCH /subtasks/sub-big-0 Completed"],
           "the drop's writes",
+          30000,
         );
         expectEqual(errors, [], "page errors");
       } finally {

@@ -37,6 +37,28 @@ function givingPicturesTime(page) {
   page.screenshot = (options) => screenshot({ timeout: PICTURE_MS, ...options });
 }
 
+// A condition that gives a promise (an async function, or one that returns
+// a promise) counts as met at once, since a promise is truthy: the wait does
+// not wait, and what the check reads next is only there on a quiet machine.
+// Such a condition fails its wait instead, at its first reading; one that
+// needs a promise is polled from the check (waits.mjs).
+/** @param {import("playwright-core").Page} page */
+function refusingPromisedConditions(page) {
+  const waitForFunction = /** @type {(...args: unknown[]) => Promise<unknown>} */ (page.waitForFunction.bind(page));
+  /** @type {any} */ (page).waitForFunction = (/** @type {unknown} */ condition, /** @type {unknown[]} */ ...rest) => {
+    if (typeof condition !== "function") return waitForFunction(condition, ...rest);
+    // The condition crosses into the page as its source, so it is wrapped as source.
+    const checked = new Function(
+      `return (arg) => {
+        const met = (${String(condition)})(arg);
+        if (met instanceof Promise) throw new Error("the condition gave a promise, which counts as met at once; poll it from the check instead");
+        return met;
+      };`,
+    )();
+    return waitForFunction(checked, ...rest);
+  };
+}
+
 /** @param {import("playwright-core").Browser} browser */
 function givingNavigationsTime(browser) {
   const newContext = browser.newContext.bind(browser);
@@ -47,6 +69,7 @@ function givingNavigationsTime(browser) {
     context.on("page", (page) => {
       page.setDefaultNavigationTimeout(NAVIGATION_MS);
       givingPicturesTime(page);
+      refusingPromisedConditions(page);
     });
     return context;
   };

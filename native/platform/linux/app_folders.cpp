@@ -27,6 +27,16 @@ fs::path resource_dir_for(const fs::path& exe_path, const std::function<bool(con
   return exe_dir;
 }
 
+std::optional<fs::path> web_extension_dir_for(const fs::path& exe_path,
+                                              const std::function<bool(const fs::path&)>& is_dir) {
+  const fs::path exe_dir = exe_path.parent_path();
+  const fs::path installed = exe_dir.parent_path() / "lib" / "corvane" / "web-extensions";
+  if (exe_dir.filename() == "bin" && is_dir(installed)) return installed;
+  const fs::path built = exe_dir / "web-extensions";
+  if (is_dir(built)) return built;
+  return std::nullopt;
+}
+
 Result<fs::path> ensure_private_dir(const fs::path& dir) {
   std::error_code ec;
   if (fs::is_directory(dir, ec)) return dir;

@@ -27,6 +27,12 @@ std::filesystem::path app_data_dir_for(const std::filesystem::path& user_data_di
 std::filesystem::path resource_dir_for(const std::filesystem::path& exe_path,
                                        const std::function<bool(const std::filesystem::path&)>& is_dir);
 
+// The folder of the modules the engine loads into the web processes:
+// <exe dir>/../lib/corvane/web-extensions when installed, else
+// <exe dir>/web-extensions, as the build leaves it; none when neither exists.
+std::optional<std::filesystem::path> web_extension_dir_for(
+    const std::filesystem::path& exe_path, const std::function<bool(const std::filesystem::path&)>& is_dir);
+
 // Creates `dir` (and its parents) readable only by the user when missing.
 Result<std::filesystem::path> ensure_private_dir(const std::filesystem::path& dir);
 

@@ -51,6 +51,15 @@ TEST(AppFolders, ResourcesAreNextToTheProgramUnlessInstalled) {
   EXPECT_EQ(resource_dir_for("/opt/y/bin/corvane", is_dir), fs::path("/opt/y/bin"));
 }
 
+TEST(AppFolders, TheWebProcessModulesAreInstalledOrBesideTheProgram) {
+  const std::set<fs::path> dirs = {"/usr/lib/corvane/web-extensions", "/usr/bin/web-extensions",
+                                   "/work/build/bin/web-extensions"};
+  auto is_dir = [&](const fs::path& p) { return dirs.count(p) != 0; };
+  EXPECT_EQ(web_extension_dir_for("/usr/bin/corvane", is_dir), fs::path("/usr/lib/corvane/web-extensions"));
+  EXPECT_EQ(web_extension_dir_for("/work/build/bin/corvane", is_dir), fs::path("/work/build/bin/web-extensions"));
+  EXPECT_EQ(web_extension_dir_for("/opt/z/bin/corvane", is_dir), std::nullopt);
+}
+
 TEST(AppFolders, TheDataFolderIsCreatedPrivate) {
   const fs::path root = fs::path(::testing::TempDir()) / "app_folders_test";
   fs::remove_all(root);

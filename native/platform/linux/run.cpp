@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "lib/core_services.h"
 #include "lib/dispatcher.h"
 #include "lib/window_events.h"
+#include "platform/linux/app_folders.h"
 #include "platform/linux/application_context.h"
 #include "platform/linux/automation.h"
 #include "platform/linux/bridge_transport.h"
@@ -137,7 +139,18 @@ int run(int argc, char** argv, SetupHook setup) {
   } else {
     log_line("[shell] web data kept in memory only: " + dir.error());
   }
-  WebKitWebContext* web_context = create_web_context(context->assets, web_data, automation);
+  std::error_code exe_error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", exe_error);
+  const std::optional<std::filesystem::path> extensions =
+      web_extension_dir_for(exe, [](const std::filesystem::path& p) {
+        std::error_code ec;
+        return std::filesystem::is_directory(p, ec);
+      });
+  if (!extensions) {
+    log_line("[shell] no web process modules beside " + exe.string() +
+             ": a closed window's memory may be kept");
+  }
+  WebKitWebContext* web_context = create_web_context(context->assets, web_data, automation, extensions);
 
   WebWindows windows(web_context, plugins.page_scripts(), automation ? "main" : "");
   WebWindowServices window_services(windows);
@@ -193,6 +206,7 @@ int run(int argc, char** argv, SetupHook setup) {
   SetupCall setup_call{std::move(setup), &services};
   g_idle_add_full(G_PRIORITY_HIGH, &run_setup, &setup_call, nullptr);
   gtk_main();
+  shutdown.loop_ended();
 
   logind.stop();
   // The signals stay caught until run returns: a second SIGTERM now

@@ -16,7 +16,8 @@ namespace {
 // keep the memory it took. The bar alone reads some 45 to 55 MB, under both.
 // A dashboard closed after a round of its pages leaves 74 MB or more, so the
 // strict step sits below that: what lands between the two steps is only
-// trimmed and kept, round after round. While the dashboard itself is open it
+// trimmed and kept, round after round. (The web processes' module gives a
+// closed window's memory back at once; these lines are for the rest.) While the dashboard itself is open it
 // pays one such collection a poll. Never killed.
 //
 // Each poll reads the whole of /proc/self/smaps, whose cost grows with the
@@ -46,7 +47,8 @@ WebKitMemoryPressureSettings* web_process_memory_settings() {
 
 WebKitWebContext* create_web_context(const AssetTable& assets,
                                      const std::optional<std::filesystem::path>& data_dir,
-                                     bool allow_automation) {
+                                     bool allow_automation,
+                                     const std::optional<std::filesystem::path>& extensions_dir) {
   WebKitWebsiteDataManager* data = nullptr;
   if (data_dir) {
     const std::string base = (*data_dir / "webview").string();
@@ -62,6 +64,7 @@ WebKitWebContext* create_web_context(const AssetTable& assets,
   webkit_memory_pressure_settings_free(memory);
   g_object_unref(data);
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  if (extensions_dir) webkit_web_context_set_web_extensions_directory(context, extensions_dir->c_str());
   register_app_scheme(context, assets);
   webkit_web_context_set_automation_allowed(context, allow_automation ? TRUE : FALSE);
   return context;

@@ -16,9 +16,11 @@
 namespace corvane {
 
 // `data_dir` none keeps web data in memory only (when the data folder cannot
-// be made). Automation is allowed only when asked for.
+// be made). Automation is allowed only when asked for. The web processes load
+// the modules in `extensions_dir`, when there is one.
 WebKitWebContext* create_web_context(const AssetTable& assets,
                                      const std::optional<std::filesystem::path>& data_dir,
-                                     bool allow_automation);
+                                     bool allow_automation,
+                                     const std::optional<std::filesystem::path>& extensions_dir);
 
 }  // namespace corvane

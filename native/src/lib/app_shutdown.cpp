@@ -32,12 +32,22 @@ void AppShutdown::finish(bool flushed) {
   log_line(flushed ? "[shutdown] final flush done"
                    : "[shutdown] no final flush within " + std::to_string(kFinalFlushWaitMs / 1000) +
                          " s; ending without it");
+  stop_workers();
+  if (quit_) quit_();
+}
+
+void AppShutdown::loop_ended() {
+  if (finishing_.exchange(true)) return;
+  log_line("[shutdown] the windows are closed: ending without a final flush");
+  stop_workers();
+}
+
+void AppShutdown::stop_workers() {
   // First no new work, so that a worker that is stopping cannot hand any on
   // (an address read that ends now is dropped, not posted).
   services_.scheduler.close();
   services_.workers.stop_all();
   finished_.store(true);
-  if (quit_) quit_();
 }
 
 }  // namespace corvane

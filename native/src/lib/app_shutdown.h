@@ -34,6 +34,13 @@ class AppShutdown {
   // Begins the end for `reason`; only the first request counts.
   void request(EndReason reason);
 
+  // The shell's loop is over. When it ended on its own (the last window
+  // closed, by the user or a page), with no end requested or one still
+  // waiting for its flush, the workers are stopped and joined here as the
+  // orderly end does, without the flush: the timer window is gone. Their
+  // threads must not outlive the services that own them. UI thread.
+  void loop_ended();
+
   bool requested() const { return requested_.load(); }
   // True once the workers are stopped and `quit` has run.
   bool finished() const { return finished_.load(); }
@@ -41,6 +48,7 @@ class AppShutdown {
  private:
   void begin(EndReason reason);
   void finish(bool flushed);
+  void stop_workers();
 
   CoreServices& services_;
   const std::function<void()> quit_;

@@ -165,5 +165,48 @@ TEST_F(AppShutdownTest, TheReadGivenUpCannotReachTheSchedulerOnceItIsGone) {
   EXPECT_EQ(reader.in_flight(), 0u);
 }
 
+// The loop can end with no orderly end: the last window closed by the user or
+// by its page. The workers' threads still stop before the services that own
+// them go; the loop is already over, so it is not told to end.
+TEST_F(AppShutdownTest, TheLoopEndingWithNoEndRequestedStillStopsTheWorkers) {
+  shutdown->loop_ended();
+  EXPECT_TRUE(shutdown->finished());
+  EXPECT_TRUE(platform->scheduler.closed());
+  EXPECT_THAT(services->workers.names(), IsEmpty());
+  EXPECT_TRUE(notices.listened());
+  EXPECT_THAT(shutdown_lines(),
+              ElementsAre("[shutdown] the windows are closed: ending without a final flush",
+                          "[shutdown] address capture stopped", "[shutdown] timer-bar watch stopped",
+                          "[shutdown] session notices stopped", "[shutdown] resume watcher stopped"));
+  EXPECT_THAT(events(), IsEmpty());
+}
+
+// An end that was waiting for the page's flush when the last window went ends
+// there; the answer or the wait, had the loop still run, changes nothing.
+TEST_F(AppShutdownTest, TheLoopEndingWhileTheFlushIsAwaitedStopsTheWorkersWithoutIt) {
+  shutdown->request(EndReason::kTerminate);
+  platform->scheduler.run_until_idle();
+  shutdown->loop_ended();
+  EXPECT_TRUE(shutdown->finished());
+  EXPECT_THAT(services->workers.names(), IsEmpty());
+  EXPECT_TRUE(platform->shell.answer_final_flush());
+  platform->scheduler.advance(kFinalFlushWaitMs);
+  EXPECT_THAT(shutdown_lines(),
+              ElementsAre("[shutdown] SIGTERM: asking the timer window for its final flush",
+                          "[shutdown] the windows are closed: ending without a final flush",
+                          "[shutdown] address capture stopped", "[shutdown] timer-bar watch stopped",
+                          "[shutdown] session notices stopped", "[shutdown] resume watcher stopped"));
+}
+
+// Once the orderly end is over, the loop's end adds nothing.
+TEST_F(AppShutdownTest, TheLoopEndingAfterTheOrderlyEndAddsNothing) {
+  shutdown->request(EndReason::kTerminate);
+  platform->scheduler.run_until_idle();
+  ASSERT_TRUE(platform->shell.answer_final_flush());
+  const size_t lines = shutdown_lines().size();
+  shutdown->loop_ended();
+  EXPECT_EQ(shutdown_lines().size(), lines);
+}
+
 }  // namespace
 }  // namespace corvane

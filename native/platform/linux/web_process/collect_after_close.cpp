@@ -1,0 +1,98 @@
+// Loaded by the engine into each of the program's web processes. The bar and
+// a window opened beside it share one web process and one JavaScript heap.
+// Once a window closes, what its page held (its objects, and the document and
+// layout those keep alive) is freed only by a full collection of that heap.
+// The engine leaves that to its collection timer, paced by what its last full
+// collection freed: after one that freed little it may wait a long time, and
+// the bar alone allocates too little to start one. Its memory pressure
+// handler only asks that timer to hurry, and gives freed memory back a poll
+// later. On two busy cores a closed dashboard's memory was at times not given
+// back at all. So once a page has gone and another still stands, the memory
+// is released here, once, after the close's own work is done.
+#include <dlfcn.h>
+#include <glib.h>
+#include <webkit2/webkit-web-extension.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Long enough for the closed page's teardown, queued behind its close, to
+// let go of what it holds; short beside the pressure handler's 30 s poll.
+constexpr guint kCollectAfterMs = 1000;
+
+// The engine's pressure handler and its release of memory, run at once and
+// to the end (the handler itself runs it a step at a time, one step a poll:
+// the caches trimmed, then compiled code dropped and a collection asked for,
+// then, at the next poll, the freed pages given back). Where the engine lacks
+// it, its own full collection and its allocator's return of free pages do
+// most of it. None of these is in the engine's public headers (the public
+// JSGarbageCollect only hurries the timer), so they are looked up as the
+// process runs, by names that carry their argument types; without them the
+// module does nothing and the engine keeps its own pace.
+using HandlerSingleton = void* (*)();
+using HandlerRelease = void (*)(void* handler, bool critical, bool synchronous);
+using CollectNow = void (*)(JSContextRef);
+using GiveBackFree = void (*)();
+
+template <typename F>
+F engine_call(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+// True when the handler's release ran.
+bool release_as_the_handler_does() {
+  static const auto singleton =
+      engine_call<HandlerSingleton>("_ZN3WTF21MemoryPressureHandler9singletonEv");
+  static const auto release = engine_call<HandlerRelease>(
+      "_ZN3WTF21MemoryPressureHandler13releaseMemoryENS_8CriticalENS_11SynchronousE");
+  if (singleton == nullptr || release == nullptr) return false;
+  release(singleton(), /*critical=*/true, /*synchronous=*/true);
+  return true;
+}
+
+void collect_and_give_back(JSContextRef context) {
+  static const auto collect = engine_call<CollectNow>("JSSynchronousGarbageCollectForDebugging");
+  static const auto give_back = engine_call<GiveBackFree>("_ZN3WTF27releaseFastMallocFreeMemoryEv");
+  if (collect == nullptr) return;
+  collect(context);
+  if (give_back != nullptr) give_back();
+}
+
+std::vector<WebKitWebPage*> g_pages;
+guint g_collect_source = 0;
+
+gboolean collect(gpointer) {
+  g_collect_source = 0;
+  if (g_pages.empty() || release_as_the_handler_does()) return G_SOURCE_REMOVE;
+  // The only calls that reach a page's script context from here; the engine
+  // marks them for its newer extension interface, which this one predates.
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  WebKitFrame* frame = webkit_web_page_get_main_frame(g_pages.front());
+  JSGlobalContextRef context =
+      frame != nullptr ? webkit_frame_get_javascript_global_context(frame) : nullptr;
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  if (context == nullptr) return G_SOURCE_REMOVE;
+  collect_and_give_back(context);
+  return G_SOURCE_REMOVE;
+}
+
+void page_gone(gpointer, GObject* gone) {
+  g_pages.erase(std::remove(g_pages.begin(), g_pages.end(), reinterpret_cast<WebKitWebPage*>(gone)),
+                g_pages.end());
+  // The last page going ends the process; nothing is left to give back to.
+  if (g_pages.empty() || g_collect_source != 0) return;
+  g_collect_source = g_timeout_add(kCollectAfterMs, &collect, nullptr);
+}
+
+void page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
+  g_pages.push_back(page);
+  g_object_weak_ref(G_OBJECT(page), &page_gone, nullptr);
+}
+
+}  // namespace
+
+extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize(WebKitWebExtension* extension) {
+  g_signal_connect(extension, "page-created", G_CALLBACK(&page_created), nullptr);
+}

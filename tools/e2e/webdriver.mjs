@@ -1,0 +1,136 @@
+// WebKitWebDriver's W3C HTTP interface, the processes around it, and the raw
+// bridge transport the checks send their commands through.
+import { execFileSync } from "node:child_process";
+import { createServer } from "node:net";
+
+import { delay } from "./waiting.mjs";
+
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// Ends a child process and waits until it is gone.
+export async function stopProcess(child) {
+  if (child.exitCode !== null || child.signalCode !== null) return;
+  const gone = new Promise((resolve) => child.once("exit", resolve));
+  child.kill("SIGTERM");
+  const timer = setTimeout(() => child.kill("SIGKILL"), 3000);
+  await gone;
+  clearTimeout(timer);
+}
+
+// WebKitWebDriver ends its session without ending the program it launched,
+// and that program, still signed in, would go on flushing into the service
+// double that the next checks start on the same port. So what is left of it
+// is ended here, with the signal a session's end sends, and waited for.
+export async function endLeftPrograms(binary) {
+  let pids = [];
+  try {
+    pids = execFileSync("pgrep", ["-x", "-f", `${binary} --automation`], { encoding: "utf8" })
+      .split("\n").map(Number).filter((pid) => pid > 0);
+  } catch {
+    return; // pgrep answers 1 when nothing matches
+  }
+  const alive = (pid) => {
+    try {
+      process.kill(pid, 0);
+      return true;
+    } catch {
+      return false;
+    }
+  };
+  for (const pid of pids) process.kill(pid, "SIGTERM");
+  const until = Date.now() + 5000;
+  while (pids.some(alive) && Date.now() < until) await delay(100);
+  for (const pid of pids.filter(alive)) process.kill(pid, "SIGKILL");
+}
+
+export class WebDriver {
+  constructor(base) {
+    this.base = base;
+    this.session = null;
+  }
+
+  async call(method, path, body) {
+    const response = await fetch(this.base + path, {
+      method,
+      headers: { "content-type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const data = await response.json().catch(() => ({}));
+    if (!response.ok) {
+      const v = data.value ?? {};
+      throw new Error(`${method} ${path}: ${response.status} ${v.error ?? ""} ${v.message ?? ""}`.trim());
+    }
+    return data.value;
+  }
+
+  async start(binary) {
+    const value = await this.call("POST", "/session", {
+      capabilities: {
+        alwaysMatch: { "webkitgtk:browserOptions": { binary, args: ["--automation"] } },
+      },
+    });
+    this.session = value.sessionId;
+    return value;
+  }
+
+  s(path) {
+    return `/session/${this.session}${path}`;
+  }
+
+  url() {
+    return this.call("GET", this.s("/url"));
+  }
+
+  execute(script, args = []) {
+    return this.call("POST", this.s("/execute/sync"), { script, args });
+  }
+
+  executeAsync(script, args = []) {
+    return this.call("POST", this.s("/execute/async"), { script, args });
+  }
+
+  async stop() {
+    if (this.session) await this.call("DELETE", this.s("")).catch(() => {});
+    this.session = null;
+  }
+}
+
+// Sends one raw bridge message and resolves with the delivery that answers it
+// (the reply with the same id, or, for `expectEvent`, the first event of that name).
+export const SEND_RAW = `
+  const [text, id, expectEvent, done] = arguments;
+  const bridge = window.__corvaneBridge;
+  if (!bridge) { done({ error: "no __corvaneBridge in the page" }); return; }
+  const previous = bridge.deliver;
+  const seen = {};
+  bridge.deliver = function (m) {
+    if (m && m.kind === "reply" && m.id === id) seen.reply = m;
+    if (m && m.kind === "event" && expectEvent && m.event === expectEvent) seen.event = m;
+    if (seen.reply && (!expectEvent || seen.event)) {
+      bridge.deliver = previous;
+      done(seen);
+    }
+    if (!(m && m.kind === "reply" && m.id === id)) return previous.call(this, m);
+  };
+  window.webkit.messageHandlers.corvane.postMessage(typeof text === "string" ? text : text());
+`;
+
+let nextId = 900000;
+// A fresh id for a message sent by hand, from the same count as invokeRaw's.
+export function nextRawId() {
+  return nextId++;
+}
+
+export async function invokeRaw(driver, cmd, args, expectEvent = null) {
+  const id = nextId++;
+  return driver.executeAsync(SEND_RAW, [JSON.stringify({ id, cmd, args }), id, expectEvent]);
+}
