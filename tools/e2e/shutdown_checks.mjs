@@ -113,9 +113,13 @@ function near(actual, expected, what) {
 
 // The program's engine processes outlive it for a moment and may still write
 // into its data folder as it is removed, which fails the removal with
-// ENOTEMPTY; removing again once they are done finds it empty.
-function removeHome(home) {
-  rmSync(home, { recursive: true, force: true, maxRetries: 10 });
+// ENOTEMPTY; on a busy machine that moment can last seconds. The removal is
+// tried again until it finds the folder left alone.
+async function removeHome(home) {
+  await waitFor("the program's home removed", () => {
+    rmSync(home, { recursive: true, force: true });
+    return true;
+  }, 30000, 200);
 }
 
 export async function shutdownChecks({ check, binary, out, WebDriver, freePort }) {
@@ -142,7 +146,7 @@ export async function shutdownChecks({ check, binary, out, WebDriver, freePort }
     } finally {
       await program?.stop();
       await double.close();
-      removeHome(home);
+      await removeHome(home);
     }
   });
 
@@ -173,7 +177,7 @@ export async function shutdownChecks({ check, binary, out, WebDriver, freePort }
     } finally {
       await program?.stop();
       await double?.close();
-      removeHome(home);
+      await removeHome(home);
     }
   });
 
@@ -193,7 +197,7 @@ export async function shutdownChecks({ check, binary, out, WebDriver, freePort }
       if (!log.some((l) => l.endsWith("session notices stopped"))) throw new Error(`the workers were not stopped: ${log.join(" | ")}`);
     } finally {
       await program?.stop();
-      removeHome(home);
+      await removeHome(home);
     }
   });
 }

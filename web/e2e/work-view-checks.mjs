@@ -3,11 +3,12 @@
 // milestones with their rows and figures, the board with its status
 // columns, a card dragged into "Completed" completing its milestone, and a
 // completed milestone asking to complete its open work and then sending it,
-// each with its toasts. Screenshots in English and Bulgarian land in
+// each with its toasts, and a card dropped while the subtasks cannot be read
+// failing with nothing sent. Screenshots in English and Bulgarian land in
 // build/e2e/work-view-*.png.
 import { join, resolve } from "node:path";
 
-import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -18,8 +19,8 @@ const MANAGER = "georgi@larkspur.example";
 const PROJECT_PATH = "/projects/proj-intranet";
 
 const TEXTS = {
-  en: { tasksTab: /Tasks & Milestones/, board: "Board", list: "List" },
-  bg: { tasksTab: /Задачи и етапи/, board: "Табло", list: "Списък" },
+  en: { tasksTab: /Tasks & Milestones/, board: "Board", list: "List", statusFailed: "Failed to update status" },
+  bg: { tasksTab: /Задачи и етапи/, board: "Табло", list: "Списък", statusFailed: "Статусът не можа да бъде обновен" },
 };
 
 /** The writes the double saw after `from`, as "METHOD path status_name". @param {string} url @param {number} from */
@@ -43,6 +44,18 @@ export async function runWorkViewChecks({ browser, check, expectEqual, webDir, f
     await opened.page.getByRole("tab", { name: TEXTS[language].tasksTab }).click();
     await opened.page.locator("[data-work-view]").waitFor();
     return opened;
+  };
+  /** @param {Page} page @param {import("playwright-core").Locator} section @param {string} cardId @param {string} column @param {() => Promise<void>} [whileDragged] */
+  const dropCard = async (page, section, cardId, column, whileDragged) => {
+    const grip = await section.locator(`[data-task-card='${cardId}'] p`).first().boundingBox();
+    const target = await section.locator(`[data-col-key='${column}']`).boundingBox();
+    if (!grip || !target) throw new Error("card or column not laid out");
+    await page.mouse.move(grip.x + 10, grip.y + 5);
+    await page.mouse.down();
+    await page.mouse.move(target.x + target.width / 2, target.y + 40, { steps: 8 });
+    await page.locator("[data-drag-ghost]").waitFor();
+    if (whileDragged) await whileDragged();
+    await page.mouse.up();
   };
   try {
     for (const language of /** @type {const} */ (["en", "bg"])) {
@@ -70,15 +83,7 @@ export async function runWorkViewChecks({ browser, check, expectEqual, webDir, f
         const card = section.locator("[data-task-card='task-sin-cal']");
         await card.waitFor();
         const from = (await requestsTo(double.url)).length;
-        const grip = await card.locator("p").first().boundingBox();
-        const target = await section.locator("[data-col-key='Completed']").boundingBox();
-        if (!grip || !target) throw new Error("card or column not laid out");
-        await page.mouse.move(grip.x + 10, grip.y + 5);
-        await page.mouse.down();
-        await page.mouse.move(target.x + target.width / 2, target.y + 40, { steps: 8 });
-        await page.locator("[data-drag-ghost]").waitFor();
-        await page.screenshot({ path: join(shotDir, "work-view-drag-en.png") });
-        await page.mouse.up();
+        await dropCard(page, section, "task-sin-cal", "Completed", () => page.screenshot({ path: join(shotDir, "work-view-drag-en.png") }).then(() => undefined));
         await section.locator("[data-col-key='Completed'] [data-task-card='task-sin-cal']").waitFor();
         await page.getByText("All tasks done — milestone marked completed").waitFor();
         await page.getByText("Status updated", { exact: true }).waitFor();
@@ -89,6 +94,46 @@ export async function runWorkViewChecks({ browser, check, expectEqual, webDir, f
         await context.close();
       }
     });
+
+    // Completing a task completes its open subtasks, so with the company's
+    // subtask list and the task's own both failing the drop must send nothing
+    // (and leaves the task open for the check after it).
+    for (const language of /** @type {const} */ (["en", "bg"])) {
+      await check(`work view (${language}): a card dropped into Completed while no subtasks can be read says the status failed and sends nothing`, async () => {
+        const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: MANAGER, language, path: "/", viewport: { width: 1280, height: 800 } });
+        try {
+          /** @type {string[]} */
+          const refused = [];
+          await page.route(
+            (url) => url.pathname.endsWith("/api/v1/subtasks"),
+            (route) => {
+              refused.push(new URL(route.request().url()).searchParams.get("task_id") ?? "all");
+              return route.fulfill({ status: 503, contentType: "application/json", body: JSON.stringify({ message: "Service unavailable" }) });
+            },
+          );
+          await navigateInFrame(page, PROJECT_PATH);
+          await page.getByRole("tab", { name: TEXTS[language].tasksTab }).click();
+          await page.getByRole("radio", { name: TEXTS[language].board, exact: true }).click();
+          const section = page.locator("[data-board-milestone='ms-sin-wiki']");
+          await section.locator("[data-task-card='task-sin-search']").waitFor();
+          // Measured where it is drawn at this size.
+          await section.scrollIntoViewIfNeeded();
+          const from = (await requestsTo(double.url)).length;
+          await dropCard(page, section, "task-sin-search", "Completed");
+          const failed = page.getByRole("alert").filter({ hasText: TEXTS[language].statusFailed });
+          await failed.waitFor();
+          // Shot once it has come in, not as it fades in.
+          await failed.evaluate((el) => Promise.all(el.getAnimations().filter((a) => a instanceof CSSAnimation && a.animationName === "corvane-toast-in").map((a) => a.finished)));
+          await page.screenshot({ path: join(shotDir, `work-view-drop-failed-${language}.png`) });
+          expectEqual(await writesSince(double.url, from), [], "requests of the drop");
+          expectEqual([...new Set(refused)], ["all", "task-sin-search"], "subtask lists asked for");
+          await section.locator("[data-col-key='Not Started'] [data-task-card='task-sin-search']").waitFor();
+          expectEqual(errors, [], "page errors");
+        } finally {
+          await context.close();
+        }
+      });
+    }
 
     await check("work view (bg): completing a milestone with open work asks, then completes the work task by task", async () => {
       const { context, page, errors } = await openTasks("bg");

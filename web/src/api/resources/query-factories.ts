@@ -26,13 +26,16 @@ export function markStale(queryClient: QueryClient, keys: readonly QueryKey[]): 
   return Promise.all(keys.map((queryKey) => queryClient.invalidateQueries({ queryKey }))).then(() => undefined);
 }
 
+// The key and reader of one list, for a read hook and for work that reads
+// the same cache entry outside any component.
+export function listQuery<T>(root: RootKey, read: (params?: QueryParams) => Promise<T>) {
+  return (params?: QueryParams) => ({ queryKey: [...root, params] as QueryKey, queryFn: () => read(params) });
+}
+
 export function listHook<T>(root: RootKey, read: (params?: QueryParams) => Promise<T>) {
+  const query = listQuery(root, read);
   return function useList(params?: QueryParams, options: ReadOptions = {}) {
-    return useQuery({
-      queryKey: [...root, params],
-      queryFn: () => read(params),
-      enabled: options.enabled ?? true,
-    });
+    return useQuery({ ...query(params), enabled: options.enabled ?? true });
   };
 }
 

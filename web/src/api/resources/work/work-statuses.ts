@@ -4,7 +4,7 @@ import { useQuery } from "@tanstack/react-query";
 
 import type { WorkStatus } from "../../records/work";
 import type { QueryParams } from "../../url";
-import { byOrder, crudHooks, type ReadOptions, type RootKey } from "../query-factories";
+import { byOrder, crudHooks, listQuery, type ReadOptions, type RootKey } from "../query-factories";
 import { pagedResource } from "../rest-resource";
 
 export const projectStatusKeys = { all: ["projectStatuses"] } as const;
@@ -19,15 +19,16 @@ export const milestoneStatusesApi = pagedResource<WorkStatus>("/milestone-status
 
 function statusHooks(root: RootKey, api: typeof projectStatusesApi) {
   const crud = crudHooks(root, api);
+  // The cache holds a list as the service sent it; readers put it in order.
+  const query = listQuery(root, api.getAll);
   function useStatuses(params?: QueryParams, options: ReadOptions = {}) {
     return useQuery({
-      queryKey: [...root, params],
-      queryFn: () => api.getAll(params),
+      ...query(params),
       select: (statuses: WorkStatus[]) => byOrder(statuses),
       enabled: options.enabled ?? true,
     });
   }
-  return { useStatuses, ...crud };
+  return { query, useStatuses, ...crud };
 }
 
 const projectStatuses = statusHooks(projectStatusKeys.all, projectStatusesApi);
@@ -38,18 +39,21 @@ export const useDeleteProjectStatus = projectStatuses.useDelete;
 
 const taskStatuses = statusHooks(taskStatusKeys.all, taskStatusesApi);
 export const useTaskStatuses = taskStatuses.useStatuses;
+export const taskStatusesQuery = taskStatuses.query;
 export const useCreateTaskStatus = taskStatuses.useCreate;
 export const useUpdateTaskStatus = taskStatuses.useUpdate;
 export const useDeleteTaskStatus = taskStatuses.useDelete;
 
 const milestoneStatuses = statusHooks(milestoneStatusKeys.all, milestoneStatusesApi);
 export const useMilestoneStatuses = milestoneStatuses.useStatuses;
+export const milestoneStatusesQuery = milestoneStatuses.query;
 export const useCreateMilestoneStatus = milestoneStatuses.useCreate;
 export const useUpdateMilestoneStatus = milestoneStatuses.useUpdate;
 export const useDeleteMilestoneStatus = milestoneStatuses.useDelete;
 
 const subtaskStatuses = statusHooks(subtaskStatusKeys.all, subtaskStatusesApi);
 export const useSubtaskStatuses = subtaskStatuses.useStatuses;
+export const subtaskStatusesQuery = subtaskStatuses.query;
 export const useCreateSubtaskStatus = subtaskStatuses.useCreate;
 export const useUpdateSubtaskStatus = subtaskStatuses.useUpdate;
 export const useDeleteSubtaskStatus = subtaskStatuses.useDelete;

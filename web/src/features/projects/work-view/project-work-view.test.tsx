@@ -2,9 +2,9 @@ import { fireEvent, screen, waitFor, within, type RenderResult } from "@testing-
 import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { envelope } from "../../../api/testing/fake-http";
+import { envelope, type FakeReply } from "../../../api/testing/fake-http";
 import type { Project, Task } from "../../../api/records/work";
-import { list, served, serviceTestEnv, toastMessages as toasts } from "../../../test/service-env";
+import { list, served, serviceTestEnv, toastMessages as toasts, type Route } from "../../../test/service-env";
 import { ProjectWorkView } from "./project-work-view";
 import type { DatesSlotProps } from "./row-slots";
 import { milestone, MILESTONE_STATUSES, subtask, SUBTASK_STATUSES, task, TASK_STATUSES } from "./testing/work-fixture";
@@ -56,8 +56,8 @@ beforeEach(() => {
   });
 });
 
-function renderView(flags: { readOnly?: boolean; readOnlyMilestones?: boolean } = {}) {
-  env.render(
+function renderView(flags: { readOnly?: boolean; readOnlyMilestones?: boolean } = {}): RenderResult {
+  return env.render(
     <ProjectWorkView project={PROJECT} tasks={TASKS} readOnly={flags.readOnly ?? false} readOnlyMilestones={flags.readOnlyMilestones ?? false} />,
   );
 }
@@ -139,6 +139,22 @@ describe("status changes from the list", () => {
     },
   );
 
+  it("a task completed while its lists are on their way is still sent once they arrive when the view has gone by then", async () => {
+    let release = () => {};
+    const arrived = new Promise<void>((done) => (release = done));
+    const reply = routes["GET /subtasks"]!;
+    routes["GET /subtasks"] = async (r) => {
+      await arrived;
+      return reply(r);
+    };
+    const view = renderView();
+    await choose(await row("t-search"), "Status", "Completed");
+    view.unmount();
+    release();
+    await waitFor(() => expect(toasts()).toEqual(["Status updated"]));
+    expect(writes()).toEqual(["PATCH /tasks/t-search Completed", "PATCH /subtasks/s-index Completed +done", "PATCH /subtasks/s-box Completed +done"]);
+  });
+
   it("in a read-only view the menus open but a choice sends nothing, and rows offer no deletion", async () => {
     renderView({ readOnly: true });
     const cal = await row("t-cal");
@@ -148,6 +164,51 @@ describe("status changes from the list", () => {
     expect(toasts()).toEqual([]);
     // Milestones follow their own flag.
     expect(within(await section("Calendar")).getByRole("button", { name: "Delete milestone" })).toBeInTheDocument();
+  });
+});
+
+// A list a change cascades into failed to arrive: the change reads it again
+// (the subtasks for the one task it concerns) rather than taking it as empty.
+describe("status changes on a list that failed", () => {
+  const SEARCH_SUBTASKS = list([subtask("s-index", "t-search"), subtask("s-box", "t-search", { is_completed: true, status_name: "In Progress" })]);
+  const DOWN = (): FakeReply => ({ status: 503, body: { message: "down" } });
+
+  // The first read of `key` fails; those after it get `again`. Returns the
+  // reads of it so far, as their task_id.
+  async function renderWithFailedRead(key: string, again: Route) {
+    let first = true;
+    routes[key] = (r) => {
+      if (!first) return again(r);
+      first = false;
+      return { status: 500, body: { message: "down" } };
+    };
+    renderView();
+    await waitFor(() => expect(env.client.getQueryCache().getAll().some((q) => q.state.status === "error")).toBe(true));
+    return () => env.http.requests.filter((r) => served(r) === key).map((r) => r.query.get("task_id"));
+  }
+
+  const COMPLETED = ["PATCH /tasks/t-search Completed", "PATCH /subtasks/s-index Completed +done", "PATCH /subtasks/s-box Completed +done"];
+  it.each([
+    ["the subtasks", "reads that task's own and completes its open ones", "GET /subtasks", SEARCH_SUBTASKS, ["Status updated"], COMPLETED, [null, "t-search"]],
+    ["the subtasks", "says the change failed and sends nothing when those cannot be read either", "GET /subtasks", DOWN, ["Failed to update status"], [], [null, "t-search"]],
+    ["the subtask statuses", "reads them again and completes its open subtasks", "GET /subtask-statuses", list(SUBTASK_STATUSES), ["Status updated"], COMPLETED, [null, null]],
+    ["the subtask statuses", "says the change failed and sends nothing when they cannot be read again", "GET /subtask-statuses", DOWN, ["Failed to update status"], [], [null, null]],
+  ])("a task completed when %s failed %s", async (_list, _name, key, again, toastsShown, sent, reads) => {
+    const readsOf = await renderWithFailedRead(key, again);
+    await choose(await row("t-search"), "Status", "Completed");
+    await waitFor(() => expect(toasts()).toEqual(toastsShown));
+    expect(writes()).toEqual(sent);
+    // The failed read, then one read again before anything is sent.
+    expect(readsOf().slice(0, 2)).toEqual(reads);
+  });
+
+  it("a milestone completed counts the open subtasks of its tasks, read again in one read of the list", async () => {
+    const readsOf = await renderWithFailedRead("GET /subtasks", routes["GET /subtasks"]!);
+    await choose(await section("Wiki live"), "Status", "Completed");
+    const ask = await screen.findByRole("dialog", { name: "Complete all tasks?" });
+    expect(ask).toHaveTextContent('"Wiki live" has 2 tasks and 1 subtask that are not yet completed.');
+    expect(readsOf()).toEqual([null, null]);
+    expect(writes()).toEqual([]);
   });
 });
 

@@ -18,7 +18,6 @@ import { toggled } from "../../../lib/toggled";
 import { ApplyTemplateDialog } from "../phase-dialogs/apply-template-dialog";
 import { NewPhaseDialog } from "../phase-dialogs/new-phase-dialog";
 import { CreateItemDialogs, type CreateTarget } from "./item-dialogs/create-item-dialogs";
-import type { CascadeInput } from "./status-cascade";
 import { useStatusChanges } from "./use-status-changes";
 import { WorkViewWithEdits } from "./edits/work-edits-layer";
 import { useWorkViewData, type WorkViewData } from "./use-work-view-data";
@@ -68,20 +67,7 @@ export function ProjectWorkView({ project, tasks, readOnly = false, readOnlyMile
     setExpandedMilestones((current) => (current.size === 0 && data.milestones.length > 0 ? new Set(data.milestones.map(entityId)) : current));
   }, [data.milestones]);
 
-  const cascade = useMemo<CascadeInput>(
-    () => ({
-      tasks: data.tasks,
-      milestones: data.milestones,
-      tasksByMilestone: data.tasksByMilestone,
-      subtasksByTaskId: data.subtasksByTaskId,
-      statuses: data.statuses,
-      categories: data.categories,
-      readOnly,
-      readOnlyMilestones,
-    }),
-    [data.tasks, data.milestones, data.tasksByMilestone, data.subtasksByTaskId, data.statuses, data.categories, readOnly, readOnlyMilestones],
-  );
-  const changes = useStatusChanges(cascade, data.cascadeReady);
+  const changes = useStatusChanges({ projectId: entityId(project), tasks: data.tasks, readOnly, readOnlyMilestones });
 
   // The actions stay the same object for the view's life, so the rows that
   // hold them are not drawn again for their sake; they reach the latest

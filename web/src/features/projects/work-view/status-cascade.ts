@@ -2,7 +2,7 @@
 // consistent: completing a task completes its open subtasks and, when it was
 // the last open one, its milestone; reopening work reopens the completed
 // item above it; completing a milestone with open work first asks. Every
-// plan is judged on the data the view held when the user chose. Pure.
+// plan is judged on the lists as they stood when it was planned. Pure.
 import { entityId, idText } from "../../../api/records/identity";
 import type { Milestone, Subtask, Task, WorkStatus } from "../../../api/records/work";
 import { firstCompletedStatus, isCompletedKey, isStatusCompleted, type WorkCategories, type WorkKind } from "./work-model";

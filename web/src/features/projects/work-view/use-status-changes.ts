@@ -1,19 +1,24 @@
 // Runs the status changes of the work view: each plan's steps one after
 // another (a step's requests side by side), its toasts as they come, and
 // the first failure ends it with the plan's failure text. A completed
-// milestone with open work waits for the decision dialog. A change asked for
-// while the lists it cascades into are still on their way (a card dropped on
-// a slow machine or line) waits for them: planned at once, it would complete
-// a task and leave its open subtasks or its milestone as they were.
+// milestone with open work waits for the decision dialog. Each change is
+// planned on the lists it cascades into as the page's cache holds them once
+// they are there (cascade-lists.ts): a card dropped on a slow machine or
+// line, before they had arrived, waits for them, and a list that could not
+// be read fails the change, with the plan's failure text, before anything
+// is sent.
 import i18next from "i18next";
-import { useEffect, useRef, useState } from "react";
+import { useMutation, useQueryClient } from "@tanstack/react-query";
+import { useState } from "react";
 
+import { entityId, idText } from "../../../api/records/identity";
 import type { Subtask, Task } from "../../../api/records/work";
 import { useUpdateMilestone } from "../../../api/resources/work/milestones";
 import { useUpdateSubtask } from "../../../api/resources/work/subtasks";
 import { useUpdateTask } from "../../../api/resources/work/tasks";
 import { archivedClientLockMessage } from "../../../domains/people/approval-gate/archived-client-lock";
 import { toast } from "../../../ui/toast/toast-store";
+import { milestoneTaskIds, readCascadeInput, type CascadeScope } from "./cascade-lists";
 import {
   planDecision,
   planMilestoneStatusChange,
@@ -48,24 +53,36 @@ export type StatusChanges = {
   dropDecision: () => void;
 };
 
-// The latest input once it is complete: at once when it is, else when it
-// becomes so. A change still waiting when the view goes away is dropped.
-function useCompleteInput(input: CascadeInput, ready: boolean): () => Promise<CascadeInput> {
-  const latest = useRef(input);
-  latest.current = input;
-  const readyNow = useRef(ready);
-  readyNow.current = ready;
-  const waiting = useRef<((input: CascadeInput) => void)[]>([]);
-  useEffect(() => {
-    if (!ready) return;
-    const woken = waiting.current.splice(0);
-    for (const wake of woken) wake(latest.current);
-  }, [ready]);
-  return () => (readyNow.current ? Promise.resolve(latest.current) : new Promise((wake) => waiting.current.push(wake)));
+type StatusChange =
+  | { kind: "task"; task: Task; status: ChosenStatus }
+  | { kind: "subtask"; subtask: Subtask; status: ChosenStatus }
+  | { kind: "milestone"; milestoneId: string; status: ChosenStatus }
+  | { kind: "decision"; decision: PendingDecision; completeAll: boolean };
+
+const READ_FAILURES: Record<StatusChange["kind"], CascadeFailure> = { task: "status", subtask: "status", milestone: "milestone", decision: "statuses" };
+
+function concernedTasks(change: StatusChange, scope: CascadeScope): string[] {
+  switch (change.kind) {
+    case "task":
+      return [entityId(change.task)];
+    case "subtask": {
+      const parent = idText(change.subtask.task_id);
+      return parent ? [parent] : [];
+    }
+    case "milestone":
+      return milestoneTaskIds(scope.tasks, change.milestoneId);
+    case "decision":
+      return milestoneTaskIds(scope.tasks, change.decision.milestoneId);
+  }
 }
 
-export function useStatusChanges(input: CascadeInput, ready = true): StatusChanges {
-  const complete = useCompleteInput(input, ready);
+function sendsNothing(change: StatusChange, scope: CascadeScope): boolean {
+  if (change.kind === "milestone") return scope.readOnlyMilestones;
+  return change.kind !== "decision" && scope.readOnly;
+}
+
+export function useStatusChanges(scope: CascadeScope): StatusChanges {
+  const client = useQueryClient();
   const task = useUpdateTask();
   const subtask = useUpdateSubtask();
   const milestone = useUpdateMilestone();
@@ -87,20 +104,53 @@ export function useStatusChanges(input: CascadeInput, ready = true): StatusChang
     }
   };
 
-  return {
-    changeTaskStatus: async (t, status) => run(planTaskStatusChange(await complete(), t, status)),
-    changeSubtaskStatus: async (s, status) => run(planSubtaskStatusChange(await complete(), s, status)),
-    changeMilestoneStatus: async (milestoneId, status) => {
-      const change = planMilestoneStatusChange(await complete(), milestoneId, status);
-      if (change.kind === "decide") setDecision(change.decision);
-      else await run(change.plan);
+  // A mutation, not the view's state, holds a change from the user's choice
+  // to its last request: one asked for before its lists have arrived is sent
+  // once they have, whatever the user has gone on to by then. It settles
+  // with the question to ask, if any.
+  const changes = useMutation<PendingDecision | null, Error, { change: StatusChange; scope: CascadeScope }>({
+    mutationFn: async ({ change, scope: asked }) => {
+      if (sendsNothing(change, asked)) return null;
+      let input: CascadeInput;
+      try {
+        input = await readCascadeInput(client, asked, concernedTasks(change, asked));
+      } catch (error) {
+        toast.error(failureText(READ_FAILURES[change.kind], error));
+        return null;
+      }
+      switch (change.kind) {
+        case "task":
+          await run(planTaskStatusChange(input, change.task, change.status));
+          return null;
+        case "subtask":
+          await run(planSubtaskStatusChange(input, change.subtask, change.status));
+          return null;
+        case "milestone": {
+          const planned = planMilestoneStatusChange(input, change.milestoneId, change.status);
+          if (planned.kind === "decide") return planned.decision;
+          await run(planned.plan);
+          return null;
+        }
+        case "decision":
+          await run(planDecision(input, change.decision, change.completeAll));
+          return null;
+      }
     },
+  });
+  const ask = (change: StatusChange) =>
+    changes.mutateAsync({ change, scope }).then((question) => {
+      if (question) setDecision(question);
+    });
+
+  return {
+    changeTaskStatus: (t, status) => ask({ kind: "task", task: t, status }),
+    changeSubtaskStatus: (s, status) => ask({ kind: "subtask", subtask: s, status }),
+    changeMilestoneStatus: (milestoneId, status) => ask({ kind: "milestone", milestoneId, status }),
     decision,
     decide: async (completeAll) => {
       if (!decision) return;
-      const plan = planDecision(input, decision, completeAll);
       setDecision(null);
-      await run(plan);
+      await ask({ kind: "decision", decision, completeAll });
     },
     dropDecision: () => setDecision(null),
   };

@@ -51,9 +51,6 @@ export type WorkViewData = WorkTree & {
   figures: WorkFigures;
   today: Today;
   getEmployeeDetails: (id: string) => WorkEmployeeDetails | undefined;
-  // Every list a status change cascades into (milestones, subtasks and the
-  // three status lists) has arrived or failed.
-  cascadeReady: boolean;
 };
 
 const EMPTY_MINUTES: MinutesMap = {};
@@ -65,18 +62,12 @@ export function localToday(now = new Date()): Today {
 export function useWorkViewData(project: Project, tasks: Task[]): WorkViewData {
   const projectId = entityId(project);
   const byProject = { project_id: projectId };
-  const milestonesQuery = useMilestones(byProject);
+  const milestonesData = useMilestones(byProject).data;
   const rollup = useAttributionRollup(byProject).data;
-  const subtasksQuery = useSubtasks();
-  const taskStatusesQuery = useTaskStatuses();
-  const subtaskStatusesQuery = useSubtaskStatuses();
-  const milestoneStatusesQuery = useMilestoneStatuses();
-  const cascadeReady = [milestonesQuery, subtasksQuery, taskStatusesQuery, subtaskStatusesQuery, milestoneStatusesQuery].every((q) => !q.isPending);
-  const milestonesData = milestonesQuery.data;
-  const subtasksData = subtasksQuery.data;
-  const taskStatuses = taskStatusesQuery.data;
-  const subtaskStatuses = subtaskStatusesQuery.data;
-  const milestoneStatuses = milestoneStatusesQuery.data;
+  const subtasksData = useSubtasks().data;
+  const taskStatuses = useTaskStatuses().data;
+  const subtaskStatuses = useSubtaskStatuses().data;
+  const milestoneStatuses = useMilestoneStatuses().data;
   const assignmentsData = useProjectAssignments(byProject).data;
   const employeesData = useEmployees().data;
   const departmentsData = useDepartments().data;
@@ -148,6 +139,5 @@ export function useWorkViewData(project: Project, tasks: Task[]): WorkViewData {
     figures,
     today,
     getEmployeeDetails,
-    cascadeReady,
   };
 }
