@@ -9,7 +9,9 @@ import { join } from "node:path";
 
 import { netChecks } from "./net_checks.mjs";
 import { delay, waitFor } from "./waiting.mjs";
-import { endLeftPrograms, freePort, invokeRaw, nextRawId, SEND_RAW, stopProcess, WebDriver } from "./webdriver.mjs";
+import {
+  endLeftPrograms, freePort, invokeRaw, nextRawId, programsLaunchedBy, SEND_RAW, stopProcess, WebDriver,
+} from "./webdriver.mjs";
 
 import { appChecks, crashGroup, signInFromLoginForm, signOutFromBar } from "./app_checks.mjs";
 import { attributionGroup } from "./attribution_checks.mjs";
@@ -198,9 +200,12 @@ async function main() {
     stdio: ["ignore", logFd, logFd],
   });
   const driver = new WebDriver(`http://127.0.0.1:${port}`);
+  // Taken while the driver is still their parent: once it has ended, they are init's.
+  let launched = [];
   try {
     await waitFor("WebKitWebDriver", () => driver.call("GET", "/status").then((v) => v.ready), 10000);
     await driver.start(options.binary);
+    launched = programsLaunchedBy(webdriver, options.binary);
 
     await check("the page loads from corvane://app/", async () => {
       const url = await waitFor("the first page", async () => {
@@ -241,8 +246,11 @@ async function main() {
     console.log(`FAIL session: ${error.message}`);
   } finally {
     await driver.stop();
+    for (const program of programsLaunchedBy(webdriver, options.binary)) {
+      if (!launched.some((p) => p.pid === program.pid && p.start === program.start)) launched.push(program);
+    }
     await stopProcess(webdriver);
-    await endLeftPrograms(options.binary);
+    await endLeftPrograms(launched);
   }
   if (wanted("page")) await check("automation is refused without --automation", refusesAutomationWithoutFlag);
   // Programs of their own, each ended by a signal.

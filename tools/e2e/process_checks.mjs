@@ -6,7 +6,7 @@ import { readFileSync, readdirSync, readlinkSync, statSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { makeActive, openTestWindow } from "./test_windows.mjs";
-import { children } from "./waiting.mjs";
+import { descendants } from "./waiting.mjs";
 
 // A window of the user's own work: a program in neither program list, whose
 // title the rules read as productive.
@@ -17,12 +17,6 @@ export const DASHBOARD = {
   minWidth: 1100, minHeight: 680, center: true, backgroundColor: "#F1EEE5", decorations: false, resizable: true,
 };
 
-
-function descendants(pid) {
-  const out = [];
-  for (const child of children(pid)) out.push(child, ...descendants(child));
-  return out;
-}
 
 function comm(pid) {
   try {

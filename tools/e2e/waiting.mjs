@@ -34,3 +34,23 @@ export function children(pid) {
   }
   return out;
 }
+
+// Every process below `pid`, children first.
+export function descendants(pid) {
+  const out = [];
+  for (const child of children(pid)) out.push(child, ...descendants(child));
+  return out;
+}
+
+// A process by its pid and start time: the two name one process even once
+// the pid has been given to another (pids wrap within minutes on a busy
+// machine). Null once it is gone or only a zombie.
+export function processStart(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    const [state, ...fields] = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return state === "Z" ? null : fields[18];
+  } catch {
+    return null;
+  }
+}

@@ -1,9 +1,9 @@
 // WebKitWebDriver's W3C HTTP interface, the processes around it, and the raw
 // bridge transport the checks send their commands through.
-import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { createServer } from "node:net";
 
-import { delay } from "./waiting.mjs";
+import { children, delay, processStart } from "./waiting.mjs";
 
 export function freePort() {
   return new Promise((resolve, reject) => {
@@ -26,30 +26,44 @@ export async function stopProcess(child) {
   clearTimeout(timer);
 }
 
+// The programs that `webdriver` launched: its children running `binary --automation`.
+export function programsLaunchedBy(webdriver, binary) {
+  const wanted = `${binary}\0--automation\0`;
+  const out = [];
+  for (const pid of children(webdriver.pid)) {
+    let cmdline = "";
+    try {
+      cmdline = readFileSync(`/proc/${pid}/cmdline`, "utf8");
+    } catch {
+      continue; // gone meanwhile
+    }
+    const start = processStart(pid);
+    if (cmdline === wanted && start !== null) out.push({ pid, start });
+  }
+  return out;
+}
+
 // WebKitWebDriver ends its session without ending the program it launched,
 // and that program, still signed in, would go on flushing into the service
 // double that the next checks start on the same port. So what is left of it
 // is ended here, with the signal a session's end sends, and waited for.
-export async function endLeftPrograms(binary) {
-  let pids = [];
-  try {
-    pids = execFileSync("pgrep", ["-x", "-f", `${binary} --automation`], { encoding: "utf8" })
-      .split("\n").map(Number).filter((pid) => pid > 0);
-  } catch {
-    return; // pgrep answers 1 when nothing matches
-  }
-  const alive = (pid) => {
+// Only the programs this run's driver launched: the same binary may be under
+// other checks or a footprint measurement at the same time, and the process
+// ids are the whole machine's even in a private network and /tmp.
+export async function endLeftPrograms(programs) {
+  const alive = ({ pid, start }) => processStart(pid) === start;
+  const signal = (pid, name) => {
     try {
-      process.kill(pid, 0);
-      return true;
+      process.kill(pid, name);
     } catch {
-      return false;
+      // ended meanwhile
     }
   };
-  for (const pid of pids) process.kill(pid, "SIGTERM");
+  const left = programs.filter(alive);
+  for (const { pid } of left) signal(pid, "SIGTERM");
   const until = Date.now() + 5000;
-  while (pids.some(alive) && Date.now() < until) await delay(100);
-  for (const pid of pids.filter(alive)) process.kill(pid, "SIGKILL");
+  while (left.some(alive) && Date.now() < until) await delay(100);
+  for (const { pid } of left.filter(alive)) signal(pid, "SIGKILL");
 }
 
 export class WebDriver {

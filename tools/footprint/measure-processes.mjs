@@ -7,6 +7,12 @@ import { comm } from "./session-tools.mjs";
 
 export const CLOCK_TICKS = 100;
 
+// The name the thread counts give the web process's main thread. Runs saved
+// before the main thread had a name of its own summed it with the other
+// threads of the process's name, under that name.
+export const WEB_MAIN_THREAD = "WebKitWebProces: main";
+export const WEB_MAIN_THREAD_BEFORE = "WebKitWebProces: WebKitWebProces";
+
 // CPU ticks (user + system) of each process.
 export function ticks(pids) {
   const out = new Map();
@@ -32,7 +38,12 @@ export function busiestThreads(before, after, seconds, top = 6) {
     sum.cpu_percent += (100 * (b.ticks - a.ticks)) / CLOCK_TICKS / seconds;
     byName.set(b.name, sum);
   }
-  return [...byName.values()].sort((x, y) => y.wakes_per_s - x.wakes_per_s).slice(0, top);
+  const list = [...byName.values()].sort((x, y) => y.wakes_per_s - x.wakes_per_s);
+  // The table's row of the web process's main thread reads it from here.
+  const busiest = list.slice(0, top);
+  const webMain = list.find((t) => t.name === WEB_MAIN_THREAD);
+  if (webMain && !busiest.includes(webMain)) busiest.push(webMain);
+  return busiest;
 }
 
 // { name: { pss_mb, ui_private_dirty_mb, processes } } for each group of a

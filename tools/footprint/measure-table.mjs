@@ -3,8 +3,7 @@
 // processes and busiest threads after it.
 import { readFileSync } from "node:fs";
 
-// The name the thread counts give the web process's main thread.
-const WEB_MAIN_THREAD = "WebKitWebProces: WebKitWebProces";
+import { WEB_MAIN_THREAD, WEB_MAIN_THREAD_BEFORE } from "./measure-processes.mjs";
 
 function median(values) {
   const v = values.filter((x) => Number.isFinite(x)).sort((a, b) => a - b);
@@ -69,7 +68,8 @@ function table(runs, starts, cpuSeconds) {
   const cb = pick((r) => r.cpu_bare_percent);
   rows.push([`CPU, tracking with the bar only (${cpuSeconds} s, bar not focused)`, `${cp.toFixed(2)} % of a core`,
     `${cb.toFixed(2)} % (400x40 counter view)`, `${(cp / cb).toFixed(2)}x`, "<= 1.5x that counter view"]);
-  const wakes = (who) => pick((r) => r.threads?.[who]?.find((t) => t.name === WEB_MAIN_THREAD)?.wakes_per_s);
+  const webMain = (threads) => threads?.find((t) => t.name === WEB_MAIN_THREAD) ?? threads?.find((t) => t.name === WEB_MAIN_THREAD_BEFORE);
+  const wakes = (who) => pick((r) => webMain(r.threads?.[who])?.wakes_per_s);
   const wp = wakes("program");
   const wb = wakes("bare");
   rows.push(["wake-ups of the web process's main thread, the same time", `${wp.toFixed(1)} a second`, `${wb.toFixed(1)} a second`,

@@ -44,7 +44,11 @@ export function comm(pid) {
 
 // Each thread's wake-ups (context switches, voluntary or not), its CPU ticks
 // and its nanoseconds on a processor (schedstat, where the ticks round small
-// threads to nothing), by process and thread id, with their names.
+// threads to nothing), by process and thread id, with their names. A
+// process's main thread is named "<process>: main": threads started without
+// a name of their own carry the process's name too (the engine's, the HTTP
+// client's, the session watcher's), and summed by name they were counted as
+// the main thread's.
 export function threadCounts(pids) {
   const out = new Map();
   for (const pid of pids) {
@@ -62,7 +66,7 @@ export function threadCounts(pids) {
         const stat = readFileSync(`${dir}/stat`, "utf8");
         const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
         out.set(`${pid}/${tid}`, {
-          name: `${comm(pid)}: ${readFileSync(`${dir}/comm`, "utf8").trim()}`,
+          name: `${comm(pid)}: ${tid === String(pid) ? "main" : readFileSync(`${dir}/comm`, "utf8").trim()}`,
           wakes: count("voluntary_ctxt_switches") + count("nonvoluntary_ctxt_switches"),
           ticks: Number(fields[11]) + Number(fields[12]),
           ns: Number(readFileSync(`${dir}/schedstat`, "utf8").split(" ")[0]),
