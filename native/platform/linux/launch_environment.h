@@ -23,7 +23,7 @@ std::vector<std::pair<std::string, std::string>> launch_environment(const EnvLoo
 // later, so that only code that stays hot long is compiled by them. What runs
 // a few thousand times, the start of a window, a page drawn and the bar's
 // second, stays with the baseline tier: the optimizing compiler's work and
-// what it keeps of it cost the bar's web process some 8 MB and the
+// what it keeps of it cost the bar's web process some 7 MB and the
 // dashboard's more, and took more processor time than they saved. The
 // user's own settings are kept.
 std::vector<std::pair<std::string, std::string>> engine_environment(const EnvLookup& lookup);
