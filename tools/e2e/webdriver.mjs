@@ -16,12 +16,13 @@ export function freePort() {
   });
 }
 
-// Ends a child process and waits until it is gone.
-export async function stopProcess(child) {
+// Ends a child process and waits until it is gone; killed if it has not
+// ended `graceMs` after the request.
+export async function stopProcess(child, graceMs = 3000) {
   if (child.exitCode !== null || child.signalCode !== null) return;
   const gone = new Promise((resolve) => child.once("exit", resolve));
   child.kill("SIGTERM");
-  const timer = setTimeout(() => child.kill("SIGKILL"), 3000);
+  const timer = setTimeout(() => child.kill("SIGKILL"), graceMs);
   await gone;
   clearTimeout(timer);
 }

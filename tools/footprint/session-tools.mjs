@@ -3,22 +3,13 @@
 // drives the program's windows.
 import { execFileSync } from "node:child_process";
 import { readFileSync, readdirSync, readlinkSync } from "node:fs";
-import { createServer } from "node:net";
 
 import { children } from "../e2e/waiting.mjs";
+import { WebDriver as CheckDriver, freePort, stopProcess as stopChild } from "../e2e/webdriver.mjs";
+
+export { freePort };
 
 export const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
-
-export function freePort() {
-  return new Promise((resolvePort, reject) => {
-    const server = createServer();
-    server.once("error", reject);
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolvePort(port));
-    });
-  });
-}
 
 export function tree(pid) {
   const out = [pid];
@@ -79,14 +70,8 @@ export function threadCounts(pids) {
   return out;
 }
 
-export async function stopProcess(child) {
-  if (child.exitCode !== null || child.signalCode !== null) return;
-  const gone = new Promise((r) => child.once("exit", r));
-  child.kill("SIGTERM");
-  const timer = setTimeout(() => child.kill("SIGKILL"), 5000);
-  await gone;
-  clearTimeout(timer);
-}
+// The measured program gets longer than a check's to end on its own.
+export const stopProcess = (child) => stopChild(child, 5000);
 
 export function xWindow(title) {
   try {
@@ -96,34 +81,9 @@ export function xWindow(title) {
   }
 }
 
-export class WebDriver {
-  constructor(base) {
-    this.base = base;
-  }
-
-  async call(method, path, body) {
-    const response = await fetch(this.base + path, {
-      method,
-      headers: { "content-type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const data = await response.json().catch(() => ({}));
-    if (!response.ok) throw new Error(`${method} ${path}: ${response.status} ${data.value?.message ?? ""}`);
-    return data.value;
-  }
-
-  s(path) {
-    return `/session/${this.session}${path}`;
-  }
-
-  execute(script, args = []) {
-    return this.call("POST", this.s("/execute/sync"), { script, args });
-  }
-
-  executeAsync(script, args = []) {
-    return this.call("POST", this.s("/execute/async"), { script, args });
-  }
-
+// The checks' WebDriver client, with what the measurements add: elements
+// found, typed into and clicked, windows, and a raw bridge command.
+export class WebDriver extends CheckDriver {
   async element(selector) {
     return (await this.call("POST", this.s("/element"), { using: "css selector", value: selector }))[ELEMENT];
   }
