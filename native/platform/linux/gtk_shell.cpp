@@ -58,14 +58,32 @@ Result<fs::path> GtkShell::app_data_dir() const {
   return ensure_private_dir(app_data_dir_for(*base, identifier_));
 }
 
-Result<fs::path> GtkShell::resource_dir() const {
+namespace {
+
+Result<fs::path> program_path() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return make_error("cannot read /proc/self/exe: " + ec.message());
-  return resource_dir_for(exe, [](const fs::path& p) {
-    std::error_code e;
-    return fs::is_directory(p, e);
-  });
+  return exe;
+}
+
+bool is_dir(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+}  // namespace
+
+Result<fs::path> GtkShell::resource_dir() const {
+  Result<fs::path> exe = program_path();
+  if (!exe) return exe;
+  return resource_dir_for(*exe, &is_dir);
+}
+
+std::optional<fs::path> GtkShell::web_extension_dir() const {
+  Result<fs::path> exe = program_path();
+  if (!exe) return std::nullopt;
+  return web_extension_dir_for(*exe, &is_dir);
 }
 
 }  // namespace corvane

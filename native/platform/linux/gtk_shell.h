@@ -32,6 +32,9 @@ class GtkShell final : public Shell {
             const std::optional<std::string>& target = std::nullopt) override;
   Result<std::filesystem::path> app_data_dir() const override;
   Result<std::filesystem::path> resource_dir() const override;
+  // The folder of the modules the engine loads into the web processes, when
+  // the program has one (app_folders.h says where).
+  std::optional<std::filesystem::path> web_extension_dir() const;
   std::optional<uint64_t> native_window_handle(const std::string& label) const override;
   void request_final_flush(std::function<void()> flushed) override;
 

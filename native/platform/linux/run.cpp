@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -16,7 +15,6 @@
 #include "lib/core_services.h"
 #include "lib/dispatcher.h"
 #include "lib/window_events.h"
-#include "platform/linux/app_folders.h"
 #include "platform/linux/application_context.h"
 #include "platform/linux/automation.h"
 #include "platform/linux/bridge_transport.h"
@@ -139,16 +137,9 @@ int run(int argc, char** argv, SetupHook setup) {
   } else {
     log_line("[shell] web data kept in memory only: " + dir.error());
   }
-  std::error_code exe_error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", exe_error);
-  const std::optional<std::filesystem::path> extensions =
-      web_extension_dir_for(exe, [](const std::filesystem::path& p) {
-        std::error_code ec;
-        return std::filesystem::is_directory(p, ec);
-      });
+  const std::optional<std::filesystem::path> extensions = shell.web_extension_dir();
   if (!extensions) {
-    log_line("[shell] no web process modules beside " + exe.string() +
-             ": a closed window's memory may be kept");
+    log_line("[shell] no web process modules beside the program: a closed window's memory may be kept");
   }
   WebKitWebContext* web_context = create_web_context(context->assets, web_data, automation, extensions);
 
