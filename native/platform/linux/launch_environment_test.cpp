@@ -9,6 +9,15 @@ namespace {
 
 using Vars = std::vector<std::pair<std::string, std::string>>;
 
+// The environment as a case's user left it.
+EnvLookup lookup_in(const std::map<std::string, std::string>& user) {
+  return [&user](const std::string& name) -> std::optional<std::string> {
+    auto it = user.find(name);
+    if (it == user.end()) return std::nullopt;
+    return it->second;
+  };
+}
+
 TEST(LaunchEnvironment, SetsOnlyWhatTheUserLeftUnset) {
   struct Case {
     const char* name;
@@ -28,12 +37,7 @@ TEST(LaunchEnvironment, SetsOnlyWhatTheUserLeftUnset) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto lookup = [&](const std::string& name) -> std::optional<std::string> {
-      auto it = c.user.find(name);
-      if (it == c.user.end()) return std::nullopt;
-      return it->second;
-    };
-    EXPECT_EQ(launch_environment(lookup, c.has_gpu), c.expected);
+    EXPECT_EQ(launch_environment(lookup_in(c.user), c.has_gpu), c.expected);
   }
 }
 
@@ -55,12 +59,7 @@ TEST(EngineEnvironment, StartsTheOptimizingTiersLaterUnlessTheUserChose) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto lookup = [&](const std::string& name) -> std::optional<std::string> {
-      auto it = c.user.find(name);
-      if (it == c.user.end()) return std::nullopt;
-      return it->second;
-    };
-    EXPECT_EQ(engine_environment(lookup), c.expected);
+    EXPECT_EQ(engine_environment(lookup_in(c.user)), c.expected);
   }
 }
 
