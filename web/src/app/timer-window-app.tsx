@@ -14,6 +14,7 @@ import { installFinalFlushAnswer, startTracking, stopTracking } from "../work-co
 import { transformToLogin, transformToTimerBar } from "../windows/timer-window";
 import { useAuthStore } from "../stores/auth-store";
 import { beginUpdaterLoop } from "../updater/updater-loop";
+import { ScreenSettled } from "./screen-settled";
 import { loadedTimerBar, loadTimerBar, TimerBarChunk } from "./timer-bar-chunk";
 import { WindowFrame } from "./window-frame";
 
@@ -79,8 +80,20 @@ function TimerWindowContent() {
   const signedIn = useAuthStore((s) => s.isAuthenticated);
   const holdsLoginPage = useLoginFlow((s) => s.holdsLoginPage);
   usePrefetchedBar();
-  if (signedIn && !holdsLoginPage) return <BarSlot />;
-  return <LoginPage onSignedIn={() => void transformToTimerBar().catch(logBarFailure("[auth]"))} />;
+  if (signedIn && !holdsLoginPage) {
+    return (
+      <>
+        <BarSlot />
+        <ScreenSettled key="bar" />
+      </>
+    );
+  }
+  return (
+    <>
+      <LoginPage onSignedIn={() => void transformToTimerBar().catch(logBarFailure("[auth]"))} />
+      <ScreenSettled key="login" />
+    </>
+  );
 }
 
 export function TimerWindowApp() {
