@@ -139,6 +139,14 @@ function colours(file, xWindowByTitle) {
 // While signed in, with the bar up: the dashboard joins the bar's web
 // process, and once it is closed the bar keeps counting.
 export async function sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, out }) {
+  // The bar tells its web process when its screen has settled through a
+  // function the process's module puts in the page (web/src/native/screen-settled.ts
+  // looks for it by name and tells nothing without it): a module not loaded,
+  // or the two names apart, would keep the start's slack without a word.
+  await check("the web processes' module gives the bar's page the function it tells a settled screen through", async () => {
+    expectEqual(await driver.execute("return typeof window.__corvaneScreenSettled;"), "function", "the function's type");
+  });
+
   // A closed page's heap is freed only by a full collection, which the
   // engine's own timer may never run once the dashboard is gone, and only the
   // pressure handler's strict step gives freed memory back: without the web

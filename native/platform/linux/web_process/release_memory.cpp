@@ -9,6 +9,17 @@
 // later. On two busy cores a closed dashboard's memory was at times not given
 // back at all. So once a page has gone and another still stands, the memory
 // is released here, once, after the close's own work is done.
+//
+// A window's start leaves the same kind of slack: the code compiled to draw
+// its first screen, the objects its start made and dropped, the memory freed
+// since, all kept until that paced collection or the pressure handler's
+// strict step, which may never come for the bar. The page tells when its
+// first screen has settled (web/src/app/screen-settled.tsx), through a
+// function put in its world here, and the same release runs once the screens
+// told have been quiet a moment. Measured with the footprint script, it gave
+// back some 4 MB at the login window, 7 MB with the bar and 20 MB with the
+// dashboard; a collection with the allocator's return of free pages and the
+// handler's lighter step, keeping the compiled code, gave a quarter of that.
 #include <dlfcn.h>
 #include <glib.h>
 #include <webkit2/webkit-web-extension.h>
@@ -62,10 +73,10 @@ void collect_and_give_back(JSContextRef context) {
 
 std::vector<WebKitWebPage*> g_pages;
 guint g_collect_source = 0;
+guint g_settled_source = 0;
 
-gboolean collect(gpointer) {
-  g_collect_source = 0;
-  if (g_pages.empty() || release_as_the_handler_does()) return G_SOURCE_REMOVE;
+void release() {
+  if (g_pages.empty() || release_as_the_handler_does()) return;
   // The only calls that reach a page's script context from here; the engine
   // marks them for its newer extension interface, which this one predates.
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -73,9 +84,54 @@ gboolean collect(gpointer) {
   JSGlobalContextRef context =
       frame != nullptr ? webkit_frame_get_javascript_global_context(frame) : nullptr;
   G_GNUC_END_IGNORE_DEPRECATIONS
-  if (context == nullptr) return G_SOURCE_REMOVE;
+  if (context == nullptr) return;
   collect_and_give_back(context);
+}
+
+gboolean collect(gpointer) {
+  g_collect_source = 0;
+  // What a screen's settling would release, the close's release gives back too.
+  if (g_settled_source != 0) {
+    g_source_remove(g_settled_source);
+    g_settled_source = 0;
+  }
+  release();
   return G_SOURCE_REMOVE;
+}
+
+// The screens of a start follow one another quickly (a kept session's bar
+// straight after the page's start, the sign-in's steps, the dashboard opened
+// from a bar just shown): each one told moves the release this much later,
+// so a series of them runs it once, after the last. Short beside the time a
+// user looks at a first screen before using it.
+constexpr guint kSettledQuietMs = 2000;
+
+gboolean release_settled(gpointer) {
+  g_settled_source = 0;
+  release();
+  return G_SOURCE_REMOVE;
+}
+
+// Called by the page's script; the release itself runs from the main loop,
+// never inside the script that told.
+void screen_settled(gpointer) {
+  if (g_settled_source != 0) g_source_remove(g_settled_source);
+  g_settled_source = g_timeout_add(kSettledQuietMs, &release_settled, nullptr);
+}
+
+// The name the front end calls (web/src/native/screen-settled.ts), put in the
+// main frame's page world each time its window object is made afresh (every
+// load and reload).
+constexpr char kSettledFunction[] = "__corvaneScreenSettled";
+
+void window_object_cleared(WebKitScriptWorld* world, WebKitWebPage*, WebKitFrame* frame, gpointer) {
+  if (!webkit_frame_is_main_frame(frame)) return;
+  JSCContext* js = webkit_frame_get_js_context_for_script_world(frame, world);
+  JSCValue* told = jsc_value_new_function(js, kSettledFunction, G_CALLBACK(&screen_settled), nullptr, nullptr,
+                                          G_TYPE_NONE, 0);
+  jsc_context_set_value(js, kSettledFunction, told);
+  g_object_unref(told);
+  g_object_unref(js);
 }
 
 void page_gone(gpointer, GObject* gone) {
@@ -95,4 +151,6 @@ void page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
 
 extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize(WebKitWebExtension* extension) {
   g_signal_connect(extension, "page-created", G_CALLBACK(&page_created), nullptr);
+  g_signal_connect(webkit_script_world_get_default(), "window-object-cleared", G_CALLBACK(&window_object_cleared),
+                   nullptr);
 }
