@@ -18,8 +18,9 @@
 // function put in its world here, and the same release runs once the screens
 // told have been quiet a moment. Measured with the footprint script, it gave
 // back some 4 MB at the login window, 7 MB with the bar and 20 MB with the
-// dashboard; a collection with the allocator's return of free pages and the
-// handler's lighter step, keeping the compiled code, gave a quarter of that.
+// dashboard, its pages no slower; a collection with the handler's lighter
+// step (the caches trimmed and free pages given back, the compiled code
+// kept) gave a third of that.
 #include <dlfcn.h>
 #include <glib.h>
 #include <webkit2/webkit-web-extension.h>
