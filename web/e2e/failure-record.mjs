@@ -35,7 +35,13 @@ export function recordPage(page) {
       keep(record.slow, `${request.method()} ${shortUrl(request.url())} ${how} after ${Date.now() - since} ms`);
     }
   };
-  page.on("requestfinished", (request) => void request.response().then((response) => ended(request, !response || response.status() < 400 ? "ok" : `answered ${response.status()}`)));
+  page.on("requestfinished", (request) => {
+    // The answer is gone with a page closed meanwhile, and nobody asks then.
+    request.response().then(
+      (response) => ended(request, !response || response.status() < 400 ? "ok" : `answered ${response.status()}`),
+      () => ended(request, "ok"),
+    );
+  });
   page.on("requestfailed", (request) => ended(request, `failed (${request.failure()?.errorText ?? "?"})`));
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warning") keep(record.console, `${message.type()}: ${message.text().slice(0, 200)}`);
