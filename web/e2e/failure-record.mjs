@@ -1,16 +1,16 @@
 // What a page was doing when a check failed: its address, the requests it
-// was still waiting for and how long, the slow ones it got, its last console
-// errors, and a picture of it. A wait that runs out says only what did not
+// was still waiting for and how long, the slow ones it got and its latest,
+// its last console errors, and a picture of it. A wait that runs out says only what did not
 // show; on a loaded machine the cause is mostly a request that did not come
 // back or a page that was not where the check thought, and this says which.
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 
-/** A request slower than this is kept in the page's record. */
+/** A request slower than this is kept apart from the page's latest ones. */
 const SLOW_MS = 2000;
 const KEPT = 12;
 
-/** @type {WeakMap<import("playwright-core").Page, { pending: Map<import("playwright-core").Request, number>; slow: string[]; console: string[] }>} */
+/** @type {WeakMap<import("playwright-core").Page, { pending: Map<import("playwright-core").Request, number>; slow: string[]; recent: string[]; console: string[] }>} */
 const records = new WeakMap();
 
 /** @param {string[]} list @param {string} line */
@@ -24,16 +24,18 @@ const shortUrl = (url) => url.replace(/^https?:\/\/(127\.0\.0\.1|localhost):\d+/
 
 /** Starts keeping the record of `page`. @param {import("playwright-core").Page} page */
 export function recordPage(page) {
-  const record = { pending: new Map(), slow: /** @type {string[]} */ ([]), console: /** @type {string[]} */ ([]) };
+  const record = { pending: new Map(), slow: /** @type {string[]} */ ([]), recent: /** @type {string[]} */ ([]), console: /** @type {string[]} */ ([]) };
   records.set(page, record);
+  const opened = Date.now();
   page.on("request", (request) => record.pending.set(request, Date.now()));
   /** @param {import("playwright-core").Request} request @param {string} how */
   const ended = (request, how) => {
     const since = record.pending.get(request);
     record.pending.delete(request);
-    if (since !== undefined && (Date.now() - since >= SLOW_MS || how !== "ok")) {
-      keep(record.slow, `${request.method()} ${shortUrl(request.url())} ${how} after ${Date.now() - since} ms`);
-    }
+    if (since === undefined) return;
+    const took = Date.now() - since;
+    const line = `${request.method()} ${shortUrl(request.url())} ${how} after ${took} ms, at ${((Date.now() - opened) / 1000).toFixed(1)} s`;
+    keep(took >= SLOW_MS || how !== "ok" ? record.slow : record.recent, line);
   };
   page.on("requestfinished", (request) => {
     // The answer is gone with a page closed meanwhile, and nobody asks then.
@@ -66,9 +68,10 @@ export async function describePage(page, shotDir, index) {
   if (page.isClosed()) return [];
   const record = records.get(page);
   const now = Date.now();
-  const lines = [`  page ${index}: ${shortUrl(page.url())}`];
+  const lines = [`  page ${index}: ${shortUrl(page.url())} (times from its opening)`];
   for (const [request, since] of record?.pending ?? []) lines.push(`    waiting ${now - since} ms for ${request.method()} ${shortUrl(request.url())}`);
   for (const line of record?.slow ?? []) lines.push(`    got ${line}`);
+  for (const line of record?.recent ?? []) lines.push(`    lately ${line}`);
   for (const line of record?.console ?? []) lines.push(`    console ${line}`);
   try {
     mkdirSync(shotDir, { recursive: true });
