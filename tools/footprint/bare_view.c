@@ -7,6 +7,17 @@
 //
 // The web context is ephemeral and uses the document viewer cache model, as
 // a one-page window would.
+//
+// Neither page ever animates, and that is part of the floor: once a document
+// has run any animation (a CSS transition or keyframes, element.animate(), or
+// only a read of document.timeline), the engine keeps its animation timelines
+// for the document's life and, at every rendering update from then on, arms a
+// 15 ms timer that clears its cached animation time and paints nothing. The
+// counter view given one 0.2 s transition at load wakes its web process's main
+// thread about 3.3 times a second instead of 2.2, with some 0.25 ms a second
+// more on a processor. The program's bar animates (its chip while the monitor
+// first decides, its buttons' hover colours), so it pays that and this view
+// does not.
 #include <gtk/gtk.h>
 #include <string.h>
 #include <webkit2/webkit2.h>
