@@ -22,13 +22,31 @@ namespace {
 // its first milliseconds.
 constexpr const char* kOptimizeAfter = "30000";
 
+// The baseline tier's, 10 times the engine's own (500; and 100 for the look
+// again once a compile has been asked for). A call counts 15 and a loop's
+// turn 1, so a function is compiled after some 330 calls where it was after
+// 34: what a window runs a few dozen times while it starts and draws stays
+// with the interpreter. The machine code is the smaller part of what a
+// compile keeps (about 1 MB of the bar's 2 MB of it went); the inline caches,
+// call links and maps beside it and the compiler threads' memory are the
+// rest. That keeps the login window's web process some 4 MB smaller and the
+// bar's some 4 MB, with a round of the dashboard's pages as quick.
+constexpr const char* kBaselineAfter = "5000";
+constexpr const char* kBaselineSoon = "1000";
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> engine_environment(const EnvLookup& lookup) {
   std::vector<std::pair<std::string, std::string>> out;
-  for (const char* name : {"JSC_thresholdForOptimizeAfterWarmUp", "JSC_thresholdForOptimizeAfterLongWarmUp",
-                           "JSC_thresholdForOptimizeSoon"}) {
-    if (!lookup(name)) out.emplace_back(name, kOptimizeAfter);
+  const std::pair<const char*, const char*> settings[] = {
+      {"JSC_thresholdForJITAfterWarmUp", kBaselineAfter},
+      {"JSC_thresholdForJITSoon", kBaselineSoon},
+      {"JSC_thresholdForOptimizeAfterWarmUp", kOptimizeAfter},
+      {"JSC_thresholdForOptimizeAfterLongWarmUp", kOptimizeAfter},
+      {"JSC_thresholdForOptimizeSoon", kOptimizeAfter},
+  };
+  for (const auto& [name, value] : settings) {
+    if (!lookup(name)) out.emplace_back(name, value);
   }
   return out;
 }
