@@ -22,15 +22,18 @@ namespace {
 // its first milliseconds.
 constexpr const char* kOptimizeAfter = "30000";
 
-// The baseline tier's, 10 times the engine's own (500; and 100 for the look
-// again once a compile has been asked for). A call counts 15 and a loop's
+// The baseline tier's, 10 times the engine's own (500; and 100 for the next
+// look once a compile is done). A call counts 15 and a loop's
 // turn 1, so a function is compiled after some 330 calls where it was after
 // 34: what a window runs a few dozen times while it starts and draws stays
-// with the interpreter. The machine code is the smaller part of what a
-// compile keeps (about 1 MB of the bar's 2 MB of it went); the inline caches,
-// call links and maps beside it and the compiler threads' memory are the
-// rest. That keeps the login window's web process some 4 MB smaller and the
-// bar's some 4 MB, with a round of the dashboard's pages as quick.
+// with the interpreter. The machine code is the smaller part of what the
+// tier keeps: of its 7 MB in the bar's web process, 2 MB is code and the
+// rest the inline caches, call links and maps beside it and the compiler
+// threads' own memory. Compiling later saves the login window some 4 MB
+// (about all the tier had there) and the bar some 3, a round of the
+// dashboard's pages as quick and the bar's processor time no higher; 30
+// times the engine's own saved little more at the login window and the bar
+// and took more processor time there and in the dashboard's first pages.
 constexpr const char* kBaselineAfter = "5000";
 constexpr const char* kBaselineSoon = "1000";
 
