@@ -115,11 +115,14 @@ function processLines(runs) {
   return lines.join("\n");
 }
 
-// What --json FILE keeps: the cold starts and the runs. A file written
-// before the cold starts were taken apart is the list of runs alone.
+// What --json FILE keeps: the cold starts, the runs and how long the
+// processor was read while tracking. A file written before the cold starts
+// were taken apart is the list of runs alone.
 export function readSaved(file) {
   const saved = JSON.parse(readFileSync(file, "utf8"));
-  return Array.isArray(saved) ? { starts: [], runs: saved } : { starts: saved.starts ?? [], runs: saved.runs ?? [] };
+  return Array.isArray(saved)
+    ? { starts: [], runs: saved, cpuSeconds: undefined }
+    : { starts: saved.starts ?? [], runs: saved.runs ?? [], cpuSeconds: saved.cpuSeconds };
 }
 
 export function printTable(runs, starts, cpuSeconds) {

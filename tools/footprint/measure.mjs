@@ -351,8 +351,9 @@ async function signedInRun(double) {
 async function main() {
   // --table FILE prints the table of runs saved by an earlier --json FILE.
   if (options.table) {
-    const { starts, runs } = readSaved(options.table);
-    printTable(runs, starts, CPU_SECONDS);
+    // A file saved before runs kept their own length reads it from --cpu-seconds.
+    const { starts, runs, cpuSeconds } = readSaved(options.table);
+    printTable(runs, starts, cpuSeconds ?? CPU_SECONDS);
     return;
   }
   const double = await startServiceDouble({ host: "127.0.0.1", port: 3000, quiet: true });
@@ -360,7 +361,7 @@ async function main() {
   let starts = [];
   // Saved after every run, so that a run cut short keeps what it measured.
   const save = () => {
-    if (options.json) writeFileSync(options.json, JSON.stringify({ starts, runs }, null, 1));
+    if (options.json) writeFileSync(options.json, JSON.stringify({ starts, runs, cpuSeconds: CPU_SECONDS }, null, 1));
   };
   try {
     await fetch(`${double.url}/__test/reset`, { method: "POST" });

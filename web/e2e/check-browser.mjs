@@ -1,7 +1,14 @@
 // A check page in a browser context of its own: the context and its page,
 // signing in on a check page that hands its controls to the checks, and the
 // context closed after a check whatever the check did.
+import { dirname, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { keepPageState } from "./failure-record.mjs";
 import { DEMO_PASSWORD } from "./service-double/areas/accounts.mjs";
+
+/** Where a failed check's pictures go, beside the checks' own. */
+export const FAILURE_SHOTS = resolve(dirname(fileURLToPath(import.meta.url)), "../../build/e2e/failures");
 
 /**
  * A browser context with one page, which collects the page's script errors
@@ -56,6 +63,10 @@ export async function closing(opening, body) {
   const opened = await opening;
   try {
     return await body(opened);
+  } catch (error) {
+    const page = /** @type {{ page?: import("playwright-core").Page }} */ (opened).page;
+    if (page) await keepPageState(error, page, FAILURE_SHOTS);
+    throw error;
   } finally {
     await opened.context.close();
   }

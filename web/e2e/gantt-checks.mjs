@@ -13,7 +13,7 @@ import { closing } from "./check-browser.mjs";
 import { openSignedIn, startPagesCheck } from "./dashboard-session.mjs";
 import { LONG_TASKS, longPlanCompany, longTaskId } from "./long-plan.mjs";
 import { rowPlace, tabThroughRows } from "./timeline-walk.mjs";
-import { settled } from "./waits.mjs";
+import { settled, viewArrived } from "./waits.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -63,9 +63,9 @@ export async function runGanttChecks({ browser, check, expectEqual, webDir, free
   const openTimeline = async (language, at = {}) => {
     const opened = await openSignedIn(browser, { pageUrl: at.url ?? pageUrl, email: MANAGER, language, path: PROJECT_PATH, viewport: at.viewport });
     await opened.page.getByRole("tab", { name: TEXTS[language].tasksTab }).click();
-    await opened.page.locator("[data-work-view]").waitFor();
+    await viewArrived(opened.page.locator("[data-work-view]"));
     await opened.page.getByRole("radio", { name: TEXTS[language].timeline, exact: true }).click();
-    await opened.page.locator("[data-gantt-timeline] [data-gantt-bar='ms-sin-wiki']").waitFor();
+    await viewArrived(opened.page.locator("[data-gantt-timeline] [data-gantt-bar='ms-sin-wiki']"));
     // The first today scroll runs 100 ms after the chart shows.
     await opened.page.waitForFunction(() => (document.querySelector("[data-gantt-timeline] [data-timeline-pane]")?.scrollLeft ?? 0) > 0);
     return opened;

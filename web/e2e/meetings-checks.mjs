@@ -135,11 +135,13 @@ export async function runMeetingsChecks({ browser, check, expectEqual, webDir, f
         const sent = (await requestsTo(double.url)).filter((r) => r.method === "POST" && r.path === "/meetings/session/64d000000000000000000101/messages");
         expectEqual(sent.map((r) => r.body.body), ["Thanks @scribe please note the copy review"], "one message sent, trimmed");
 
-        // A colleague writes from elsewhere: the service pushes it to the company.
-        await control("/emit", {
-          event: "chat-message",
-          payload: { message: { _id: "64f000000000000000000001", conversation_id: "conv-standup", author_kind: "employee", author_id: "emp-secure", author_employee_id: "emp-secure", author_name: "Nikola Dimitrov", body: "Joining in a minute", created_at: new Date().toISOString() } },
-        });
+        // A colleague writes from elsewhere: the service keeps it and pushes it
+        // to the company. Kept, as the service does, since the page reads the
+        // conversation again when its channel first connects, and on a loaded
+        // machine that can come after the push.
+        const colleague = { _id: "64f000000000000000000001", conversation_id: "conv-standup", author_kind: "employee", author_id: "emp-secure", author_employee_id: "emp-secure", author_name: "Nikola Dimitrov", body: "Joining in a minute", created_at: new Date().toISOString() };
+        await putCollection("meeting-messages", [...(await collection("meeting-messages")), colleague]);
+        await control("/emit", { event: "chat-message", payload: { message: colleague } });
         await log.getByText("Joining in a minute").waitFor();
         await log.getByText("Nikola Dimitrov").waitFor();
         await page.screenshot({ path: join(shotDir, "meetings-live-en.png") });

@@ -68,7 +68,10 @@ export async function runProfitChecks({ browser, check, expectEqual, webDir, fre
       await reset();
       await closing(openProfit(), async ({ page, errors }) => {
         const year = new Date().getFullYear();
-        await untilEqual(async () => (await reportQueries())[0], { period_start: `${year}-01-01`, period_end: `${year}-12-31`, group_by: "month" }, "this year by month");
+        const thisYear = JSON.stringify({ period_start: `${year}-01-01`, period_end: `${year}-12-31`, group_by: "month" });
+        // The sign-in lands on the dashboard's first page, whose cards ask for
+        // months of their own, sent before or after this page's on a loaded machine.
+        await untilEqual(async () => (await reportQueries()).some((q) => JSON.stringify(q) === thisYear), true, `this year by month (${thisYear}) among the report's queries`);
         await page.getByRole("button", { name: "Previous year" }).click();
         await page.getByRole("radio", { name: "Q2" }).click();
         const last = year - 1;

@@ -11,6 +11,7 @@ import { join, resolve } from "node:path";
 import { closing } from "./check-browser.mjs";
 import { doubleControls, localDateIn, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { reachSideways } from "./sideways-reach.mjs";
+import { viewArrived } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 const MANAGER = "georgi@larkspur.example";
@@ -59,6 +60,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         await page.screenshot({ path: join(shotDir, "project-page-status-menu-en.png") });
         await page.keyboard.press("Escape");
         await page.getByRole("tab", { name: /Tasks & Milestones/ }).click();
+        await viewArrived(page.locator("[data-work-view]"));
         await page.getByText("Shipment API").waitFor();
         await page.screenshot({ path: join(shotDir, "project-page-tasks-en.png") });
         expectEqual(errors, [], "page errors");
@@ -140,6 +142,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
         });
         await page.getByRole("heading", { level: 1, name: "Seasonal menu print" }).waitFor();
         await page.getByRole("tab", { name: /Tasks & Milestones/ }).click();
+        await viewArrived(page.locator("[data-work-view]"));
         await page.getByRole("button", { name: "New Phase" }).click();
         const dialog = page.getByRole("dialog", { name: "New Phase" });
         await dialog.getByPlaceholder("e.g. Design, Development...").fill("Print run");
@@ -174,6 +177,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
     await check("project page: the new phase dialog in Bulgarian", async () => {
       await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/proj-menu" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Задачи и етапи/ }).click();
+        await viewArrived(page.locator("[data-work-view]"));
         await page.getByRole("button", { name: "Нова фаза" }).click();
         const dialog = page.getByRole("dialog", { name: "Нова фаза" });
         await dialog.getByRole("radio", { name: "По ресурси" }).click();
@@ -189,6 +193,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
     await check("project page: a template is reviewed and added to a dated project without touching its dates", async () => {
       await closing(openSignedIn(browser, { pageUrl, email: OWNER, path: "/projects/proj-portal" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Tasks & Milestones/ }).click();
+        await viewArrived(page.locator("[data-work-view]"));
         await page.getByRole("button", { name: "Use a template" }).first().click();
         const dialog = page.getByRole("dialog", { name: "Start from a template" });
         await dialog.getByText(/This project already has \d+ milestones and 3 tasks/).waitFor();
@@ -215,6 +220,7 @@ export async function runProjectPageChecks({ browser, check, expectEqual, webDir
     await check("project page: a project without dates lays the template on the window set for it, in Bulgarian", async () => {
       await closing(openSignedIn(browser, { pageUrl, email: OWNER, language: "bg", path: "/projects/prop-kiosk" }), async ({ page, errors }) => {
         await page.getByRole("tab", { name: /Задачи и етапи/ }).click();
+        await viewArrived(page.locator("[data-work-view]"));
         await page.getByRole("button", { name: "Използвай шаблон" }).first().click();
         const dialog = page.getByRole("dialog", { name: "Започнете от шаблон" });
         await dialog.getByText(/този проект още няма такива/).waitFor();

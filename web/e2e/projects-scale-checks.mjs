@@ -9,7 +9,7 @@ import { join, resolve } from "node:path";
 
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withProjectsAtScale } from "./service-double/demo-variants.mjs";
-import { untilEqual } from "./waits.mjs";
+import { untilEqual, viewArrived } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
 const TEXTS = {
@@ -27,7 +27,7 @@ export async function runProjectsScaleChecks({ browser, check, expectEqual, webD
   const openWork = async (language, viewport) => {
     const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: "/projects/proj-intranet", viewport, timeout: 30000 });
     await opened.page.getByRole("tab", { name: TEXTS[language].tasksTab }).click();
-    await opened.page.locator("[data-work-list] [data-task-row]").first().waitFor();
+    await viewArrived(opened.page.locator("[data-work-list] [data-task-row]").first());
     return opened;
   };
   try {

@@ -5,11 +5,14 @@
 // per check and "N passed, N failed" last.
 //   node e2e/run-group.mjs <group>
 import { existsSync } from "node:fs";
+import { loadavg } from "node:os";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
 
+import { FAILURE_SHOTS } from "./check-browser.mjs";
+import { checkStarts, describeOpenPages, keptPageState, recordPage } from "./failure-record.mjs";
 import { groups } from "./groups.mjs";
 import { chromiumPath, freePort } from "./setup.mjs";
 import { NAVIGATION_MS } from "./waits.mjs";
@@ -70,6 +73,7 @@ function givingNavigationsTime(browser) {
       page.setDefaultNavigationTimeout(NAVIGATION_MS);
       givingPicturesTime(page);
       refusingPromisedConditions(page);
+      recordPage(page);
     });
     return context;
   };
@@ -78,16 +82,25 @@ function givingNavigationsTime(browser) {
 
 /** @type {{ name: string; ok: boolean }[]} */
 const results = [];
+/** @type {import("playwright-core").Browser | null} */
+let openBrowser = null;
 
 /** @param {string} name @param {() => Promise<void>} body */
 async function check(name, body) {
+  checkStarts(name);
+  const started = Date.now();
   try {
     await body();
     results.push({ name, ok: true });
     console.log(`ok   ${name}`);
   } catch (error) {
     results.push({ name, ok: false });
+    // A failure in a body run by `closing` kept its page's state before the
+    // page closed; one in opening a page finds that page still open.
+    const state = keptPageState(error) ?? (openBrowser ? await describeOpenPages(openBrowser, FAILURE_SHOTS) : []);
     console.log(`FAIL ${name}: ${error instanceof Error ? error.message : String(error)}`);
+    console.log(`  after ${Date.now() - started} ms, load average ${loadavg().map((l) => l.toFixed(1)).join(" ")}`);
+    for (const line of state) console.log(line);
   }
 }
 
@@ -120,6 +133,7 @@ async function main(name) {
   const browser = givingNavigationsTime(
     await chromium.launch({ executablePath: chromiumPath, args: chromiumArgs, headless: true }),
   );
+  openBrowser = browser;
   try {
     await run({ browser, check, expectEqual, webDir, freePort });
   } finally {

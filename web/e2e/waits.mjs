@@ -36,6 +36,19 @@ export async function pageArrived(page) {
 }
 
 /**
+ * Waits, for as long as a first screen may take, until `view` shows, for a
+ * view that is a chunk of its own (a project's tab, the work view's
+ * timeline): the first time it opens in a browser context, it fetches that
+ * chunk and the many it imports, and then reads its data, the same work a
+ * first screen waits for. What the view shows after that keeps each
+ * check's limit.
+ * @param {import("playwright-core").Locator} view
+ */
+export async function viewArrived(view) {
+  await view.waitFor({ timeout: FIRST_SCREEN_MS });
+}
+
+/**
  * Waits for a page to come to rest, for the checks that measure it or take
  * its picture: its fonts loaded, its transitions and entrance animations run
  * to their end, its scrolling stopped, and two frames drawn since. Animations

@@ -10,6 +10,7 @@ import { join, resolve } from "node:path";
 import { closing } from "./check-browser.mjs";
 import { apiAs, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
 import { withKioskOrdering } from "./service-double/areas/work-dialogs.mjs";
+import { viewArrived } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -40,7 +41,7 @@ export async function runWorkDialogsChecks({ browser, check, expectEqual, webDir
   const openTasks = async (language) => {
     const opened = await openSignedIn(browser, { pageUrl, email: OWNER, language, path: `/projects/${PROJECT}` });
     await opened.page.getByRole("tab", { name: language === "bg" ? /Задачи и етапи/ : /Tasks & Milestones/ }).click();
-    await opened.page.locator('[data-milestone-header="ms-kor-build"]').waitFor();
+    await viewArrived(opened.page.locator('[data-milestone-header="ms-kor-build"]'));
     return opened;
   };
 

@@ -9,7 +9,7 @@ import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
 import { openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
-import { untilEqual } from "./waits.mjs";
+import { untilEqual, viewArrived } from "./waits.mjs";
 
 /**
  * @typedef {(name: string, body: () => Promise<void>) => Promise<void>} Check
@@ -37,7 +37,7 @@ export async function runWorkEditsChecks({ browser, check, expectEqual, webDir, 
     const opened = await openSignedIn(browser, { pageUrl, email, language, path: "/projects/proj-site" });
     await opened.page.getByRole("tab", { name: language === "bg" ? /Задачи и етапи/ : /Tasks & Milestones/ }).click();
     const row = opened.page.locator(`[data-task-row="${TASK}"]`);
-    await row.waitFor();
+    await viewArrived(row);
     return { ...opened, row };
   };
 

@@ -9,6 +9,7 @@
 import { join, resolve } from "node:path";
 
 import { navigateInFrame, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { viewArrived } from "./waits.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -42,7 +43,7 @@ export async function runWorkViewChecks({ browser, check, expectEqual, webDir, f
   const openTasks = async (language) => {
     const opened = await openSignedIn(browser, { pageUrl, email: MANAGER, language, path: PROJECT_PATH });
     await opened.page.getByRole("tab", { name: TEXTS[language].tasksTab }).click();
-    await opened.page.locator("[data-work-view]").waitFor();
+    await viewArrived(opened.page.locator("[data-work-view]"));
     return opened;
   };
   /** @param {Page} page @param {import("playwright-core").Locator} section @param {string} cardId @param {string} column @param {() => Promise<void>} [whileDragged] */
@@ -113,6 +114,7 @@ export async function runWorkViewChecks({ browser, check, expectEqual, webDir, f
           );
           await navigateInFrame(page, PROJECT_PATH);
           await page.getByRole("tab", { name: TEXTS[language].tasksTab }).click();
+          await viewArrived(page.locator("[data-work-view]"));
           await page.getByRole("radio", { name: TEXTS[language].board, exact: true }).click();
           const section = page.locator("[data-board-milestone='ms-sin-wiki']");
           await section.locator("[data-task-card='task-sin-search']").waitFor();
