@@ -106,13 +106,16 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/clients", viewport: WIDE, timeout: 15000, realtime: true });
       try {
         await page.getByText(`${ALL_CLIENTS + 60} clients`).waitFor();
-        // The page is scrolled a step a frame until the row is drawn.
+        // The page is scrolled a step a frame until the row is drawn, each
+        // step half its scroll box's height, so no row is passed over unseen
+        // and a loaded machine's few frames a second still get there.
         await page.waitForFunction(
           () => {
             if (document.querySelector("[aria-label='Active client 20']")) return true;
             let box = document.querySelector("[data-tour='clients-table']")?.parentElement ?? null;
             while (box && !/(auto|scroll)/.test(getComputedStyle(box).overflowY)) box = box.parentElement;
-            (box ?? document.scrollingElement)?.scrollBy(0, 120);
+            const scroller = box ?? document.scrollingElement;
+            scroller?.scrollBy(0, Math.max(120, Math.floor((scroller?.clientHeight ?? 0) / 2)));
             return false;
           },
           null,
