@@ -55,12 +55,7 @@ export function tzOffsetMinutes(zone: string | null | undefined, instant: number
   const last = lastOffsets.get(zone);
   if (last !== undefined && last.minute === minute) return last.offset;
   const offset = offsetFromParts(zone, instant);
-  if (last !== undefined) {
-    last.minute = minute;
-    last.offset = offset;
-  } else {
-    lastOffsets.set(zone, { minute, offset });
-  }
+  lastOffsets.set(zone, { minute, offset });
   return offset;
 }
 
