@@ -15,7 +15,7 @@ import { join, resolve } from "node:path";
 import { serveCheckPage } from "./check-page.mjs";
 import { apiAs, doubleControls, openSignedIn, requestsTo } from "./dashboard-session.mjs";
 import { startServiceDouble } from "./service-double/server.mjs";
-import { settled, untilEqual } from "./waits.mjs";
+import { rowsDrawnAround, scrollUntilDrawn, settled, untilEqual } from "./waits.mjs";
 
 /**
  * @typedef {import("playwright-core").Page} Page
@@ -27,6 +27,7 @@ const MANAGER = "georgi@larkspur.example";
 const WIDE = { width: 1280, height: 800 };
 const NARROW = { width: 1100, height: 680 };
 const ALL_CLIENTS = 9;
+const TABLE = "[data-tour='clients-table']";
 
 /** The client rows shown, by name. @param {Page} page */
 const rowNames = (page) => page.locator("[data-tour='clients-table'] [role='button'][aria-label]").evaluateAll((rows) => rows.map((r) => r.getAttribute("aria-label")));
@@ -106,18 +107,7 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
       const { context, page, errors } = await openSignedIn(browser, { pageUrl, email: OWNER, path: "/clients", viewport: WIDE, timeout: 15000, realtime: true });
       try {
         await page.getByText(`${ALL_CLIENTS + 60} clients`).waitFor();
-        // The page is scrolled a step a frame until the row is drawn.
-        await page.waitForFunction(
-          () => {
-            if (document.querySelector("[aria-label='Active client 20']")) return true;
-            let box = document.querySelector("[data-tour='clients-table']")?.parentElement ?? null;
-            while (box && !/(auto|scroll)/.test(getComputedStyle(box).overflowY)) box = box.parentElement;
-            (box ?? document.scrollingElement)?.scrollBy(0, 120);
-            return false;
-          },
-          null,
-          { polling: "raf", timeout: 15000 },
-        );
+        await scrollUntilDrawn(page, TABLE, "[aria-label='Active client 20']");
         const focused = page.getByRole("button", { name: "Active client 20", exact: true });
         await focused.scrollIntoViewIfNeeded();
         await focused.focus();
@@ -126,8 +116,10 @@ export async function runClientsPageChecks({ browser, check, expectEqual, webDir
         const hoverCard = page.getByRole("tooltip").getByText("Financial overview");
         await hoverCard.waitFor();
         // The rows the scroll brings or takes away are drawn as a transition:
-        // the rows are noted once the page is at rest and they stay as they are.
+        // the rows are noted once the page is at rest, its margin drawn, and
+        // they stay as they are.
         await settled(page);
+        await rowsDrawnAround(page, TABLE);
         const drawnKeys = () => page.locator("[data-tour='clients-table'] li[data-window-key]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-window-key")).join());
         let lastKeys = await drawnKeys();
         await untilEqual(async () => lastKeys === (lastKeys = await drawnKeys()), true, "the rows drawn stay as they are");

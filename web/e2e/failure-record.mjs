@@ -1,8 +1,9 @@
 // What a page was doing when a check failed: its address, the requests it
 // was still waiting for and how long, the slow ones it got and its latest,
-// its last console errors, and a picture of it. A wait that runs out says only what did not
-// show; on a loaded machine the cause is mostly a request that did not come
-// back or a page that was not where the check thought, and this says which.
+// its last console errors, and a picture of it. A wait that runs out says
+// only what did not show; on a loaded machine the cause is mostly a request
+// that did not come back or a page that was not where the check thought, and
+// this says which.
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 

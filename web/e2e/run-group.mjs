@@ -62,6 +62,10 @@ function refusingPromisedConditions(page) {
   };
 }
 
+// Each page's processor slowed this many times, to find the checks that
+// hold only on a quick machine without having to load one.
+const SLOWDOWN = Number(process.env.CORVANE_E2E_SLOWDOWN ?? 1);
+
 /** @param {import("playwright-core").Browser} browser */
 function givingNavigationsTime(browser) {
   const newContext = browser.newContext.bind(browser);
@@ -74,6 +78,7 @@ function givingNavigationsTime(browser) {
       givingPicturesTime(page);
       refusingPromisedConditions(page);
       recordPage(page);
+      if (SLOWDOWN > 1) void context.newCDPSession(page).then((cdp) => cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN })).catch(() => undefined);
     });
     return context;
   };

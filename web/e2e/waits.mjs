@@ -97,3 +97,56 @@ export async function untilEqual(probe, expected, what, timeoutMs = 10000) {
     await new Promise((done) => setTimeout(done, 50));
   }
 }
+
+/**
+ * Waits until a windowed list has drawn its rows across the part of it in
+ * sight and `marginPx` beyond, above and below (as far as the list goes):
+ * the rows entering a window are drawn as a transition, which a loaded
+ * machine finishes many frames after the scroll that asked for them.
+ * @param {Page} page @param {string} list the list's selector @param {number} [marginPx] less than the window's own margin
+ */
+export async function rowsDrawnAround(page, list, marginPx = 400, timeoutMs = 15000) {
+  await page.waitForFunction(
+    ([selector, margin]) => {
+      const block = document.querySelector(String(selector));
+      if (!block) return false;
+      let box = block.parentElement;
+      while (box && !/(auto|scroll)/.test(getComputedStyle(box).overflowY)) box = box.parentElement;
+      const sight = box ? box.getBoundingClientRect() : { top: 0, bottom: window.innerHeight };
+      const own = block.getBoundingClientRect();
+      const top = Math.max(own.top, sight.top - Number(margin));
+      const bottom = Math.min(own.bottom, sight.bottom + Number(margin));
+      const rows = [...block.querySelectorAll("[data-window-key]")].map((row) => row.getBoundingClientRect());
+      if (rows.length === 0) return false;
+      // A group's heading, above its rows, is no gap in the drawing.
+      const slack = 160;
+      return Math.min(...rows.map((r) => r.top)) <= top + slack && Math.max(...rows.map((r) => r.bottom)) >= bottom - slack;
+    },
+    [list, marginPx],
+    { polling: "raf", timeout: timeoutMs },
+  );
+}
+
+/**
+ * Scrolls a windowed list down until `row` is drawn: a step shorter than its
+ * scroll box at a time, each once the rows of the last one have been drawn,
+ * so that no row is passed over before it could be.
+ * @param {Page} page @param {string} list the list's selector @param {string} row the row's selector
+ */
+export async function scrollUntilDrawn(page, list, row) {
+  for (;;) {
+    await rowsDrawnAround(page, list);
+    const moved = await page.evaluate(([listSelector, rowSelector]) => {
+      if (document.querySelector(rowSelector)) return null;
+      let box = document.querySelector(listSelector)?.parentElement ?? null;
+      while (box && !/(auto|scroll)/.test(getComputedStyle(box).overflowY)) box = box.parentElement;
+      const scroller = box ?? document.scrollingElement;
+      if (!scroller) return false;
+      const before = scroller.scrollTop;
+      scroller.scrollBy(0, Math.floor(scroller.clientHeight * 0.8));
+      return scroller.scrollTop !== before;
+    }, [list, row]);
+    if (moved === null) return;
+    if (!moved) throw new Error(`${row} is not drawn with the list scrolled to its end`);
+  }
+}

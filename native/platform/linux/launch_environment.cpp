@@ -22,13 +22,34 @@ namespace {
 // its first milliseconds.
 constexpr const char* kOptimizeAfter = "30000";
 
+// The baseline tier's, 10 times the engine's own (500; and 100 for the next
+// look once a compile is done). A call counts 15 and a loop's
+// turn 1, so a function is compiled after some 330 calls where it was after
+// 34: what a window runs a few dozen times while it starts and draws stays
+// with the interpreter. The machine code is the smaller part of what the
+// tier keeps: of its 7 MB in the bar's web process, 2 MB is code and the
+// rest the inline caches, call links and maps beside it and the compiler
+// threads' own memory. Compiling later saves the login window some 4 MB
+// (about all the tier had there) and the bar some 3, a round of the
+// dashboard's pages as quick and the bar's processor time no higher; 30
+// times the engine's own saved little more at the login window and the bar
+// and took more processor time there and in the dashboard's first pages.
+constexpr const char* kBaselineAfter = "5000";
+constexpr const char* kBaselineSoon = "1000";
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> engine_environment(const EnvLookup& lookup) {
   std::vector<std::pair<std::string, std::string>> out;
-  for (const char* name : {"JSC_thresholdForOptimizeAfterWarmUp", "JSC_thresholdForOptimizeAfterLongWarmUp",
-                           "JSC_thresholdForOptimizeSoon"}) {
-    if (!lookup(name)) out.emplace_back(name, kOptimizeAfter);
+  const std::pair<const char*, const char*> settings[] = {
+      {"JSC_thresholdForJITAfterWarmUp", kBaselineAfter},
+      {"JSC_thresholdForJITSoon", kBaselineSoon},
+      {"JSC_thresholdForOptimizeAfterWarmUp", kOptimizeAfter},
+      {"JSC_thresholdForOptimizeAfterLongWarmUp", kOptimizeAfter},
+      {"JSC_thresholdForOptimizeSoon", kOptimizeAfter},
+  };
+  for (const auto& [name, value] : settings) {
+    if (!lookup(name)) out.emplace_back(name, value);
   }
   return out;
 }

@@ -25,7 +25,8 @@ std::vector<std::pair<std::string, std::string>> launch_environment(const EnvLoo
 // second, stays with the baseline tier: the optimizing compiler's work and
 // what it keeps of it cost the bar's web process some 7 MB and the
 // dashboard's more, and took more processor time than they saved. The
-// user's own settings are kept.
+// baseline tier starts later too, for what runs only a few dozen times
+// (launch_environment.cpp). The user's own settings are kept.
 std::vector<std::pair<std::string, std::string>> engine_environment(const EnvLookup& lookup);
 
 // Applies launch_environment() and engine_environment() to this process.

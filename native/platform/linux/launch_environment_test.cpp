@@ -41,7 +41,7 @@ TEST(LaunchEnvironment, SetsOnlyWhatTheUserLeftUnset) {
   }
 }
 
-TEST(EngineEnvironment, StartsTheOptimizingTiersLaterUnlessTheUserChose) {
+TEST(EngineEnvironment, StartsTheCompilingTiersLaterUnlessTheUserChose) {
   struct Case {
     const char* name;
     std::map<std::string, std::string> user;
@@ -50,12 +50,24 @@ TEST(EngineEnvironment, StartsTheOptimizingTiersLaterUnlessTheUserChose) {
   const Case cases[] = {
       {"nothing set",
        {},
-       {{"JSC_thresholdForOptimizeAfterWarmUp", "30000"},
+       {{"JSC_thresholdForJITAfterWarmUp", "5000"},
+        {"JSC_thresholdForJITSoon", "1000"},
+        {"JSC_thresholdForOptimizeAfterWarmUp", "30000"},
         {"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"},
         {"JSC_thresholdForOptimizeSoon", "30000"}}},
       {"the user's thresholds kept, even empty",
        {{"JSC_thresholdForOptimizeAfterWarmUp", "500"}, {"JSC_thresholdForOptimizeSoon", ""}},
-       {{"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"}}},
+       {{"JSC_thresholdForJITAfterWarmUp", "5000"},
+        {"JSC_thresholdForJITSoon", "1000"},
+        {"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"}}},
+      // Each tier's own: the user's baseline setting leaves the other tier's
+      // and the baseline's other threshold to us.
+      {"the user's baseline threshold kept, the rest set",
+       {{"JSC_thresholdForJITAfterWarmUp", "500"}},
+       {{"JSC_thresholdForJITSoon", "1000"},
+        {"JSC_thresholdForOptimizeAfterWarmUp", "30000"},
+        {"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"},
+        {"JSC_thresholdForOptimizeSoon", "30000"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@ import { StrictMode, type ComponentType } from "react";
 import { createRoot } from "react-dom/client";
 
 import { createQueryClient } from "../api/query-client";
+import { prepareClassMerge } from "../lib/cn";
 import { installBrowserWindows } from "../windows/browser-windows";
 import { isDashboardWindow } from "../native/window-label";
 import { i18n, translationsReady } from "../i18n/i18n";
@@ -49,12 +50,10 @@ export async function startApplication(): Promise<void> {
   installContextMenuGuard();
   const queryClient = createQueryClient();
 
-  const [WindowRoot] = await Promise.all([
-    windowRoot(),
-    sessionRestored,
-    translationsReady,
-    firstScreenFontsLoaded(storedLanguage()),
-  ]);
+  const ready = Promise.all([windowRoot(), sessionRestored, translationsReady, firstScreenFontsLoaded(storedLanguage())]);
+  // What the first render would do itself, done while that is on its way.
+  prepareClassMerge();
+  const [WindowRoot] = await ready;
 
   const root = document.getElementById("root");
   if (!root) throw new Error("the page has no #root element");

@@ -13,7 +13,6 @@ import { useConnectivityProbe } from "../features/offline/use-connectivity-probe
 import { installFinalFlushAnswer, startTracking, stopTracking } from "../work-context/tracking";
 import { transformToLogin, transformToTimerBar } from "../windows/timer-window";
 import { useAuthStore } from "../stores/auth-store";
-import { beginUpdaterLoop } from "../updater/updater-loop";
 import { ScreenSettled } from "./screen-settled";
 import { loadedTimerBar, loadTimerBar, TimerBarChunk } from "./timer-bar-chunk";
 import { WindowFrame } from "./window-frame";
@@ -96,9 +95,27 @@ function TimerWindowContent() {
   );
 }
 
+// The updater's first check is 15 s away, so its code (and the parsing of
+// the shell's answers) is fetched once the window has drawn, not before.
+function useUpdaterLoop(): void {
+  useEffect(() => {
+    let stop: (() => void) | null = null;
+    let gone = false;
+    import("../updater/updater-loop")
+      .then(({ beginUpdaterLoop }) => {
+        if (!gone) stop = beginUpdaterLoop();
+      })
+      .catch((error: unknown) => console.error("[updater] the updater did not load:", error));
+    return () => {
+      gone = true;
+      stop?.();
+    };
+  }, []);
+}
+
 export function TimerWindowApp() {
   useConnectivityProbe(true);
-  useEffect(() => beginUpdaterLoop(), []);
+  useUpdaterLoop();
   useEffect(() => installFinalFlushAnswer(), []);
   useTimerWindowShape();
   useTracking();

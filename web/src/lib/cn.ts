@@ -19,3 +19,10 @@ const merge = extendTailwindMerge({
 export function cn(...inputs: ClassValue[]): string {
   return merge(clsx(inputs));
 }
+
+// Builds the merger's tables (some 10 ms), which its first call would
+// otherwise do in the middle of the first render: the start calls this while
+// the session, the strings and the faces are on their way.
+export function prepareClassMerge(): void {
+  merge("");
+}

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { capEntitySeconds, creditHours, mergeHourRecords, mergeHoursMaps, totalsFromHours, type HourStateEntry, type HoursMap } from "./hours-map";
-import { dateInZone, tzOffsetMinutes, zonedTimeToInstant } from "./time-zone";
+import { dateInZone, hourInZone, tzOffsetMinutes, zonedTimeToInstant } from "./time-zone";
 
 const SOFIA = "Europe/Sofia";
 const at = (date: string, wall: string, zone = SOFIA) => {
@@ -77,6 +77,26 @@ describe("time zones", () => {
     expect(tzOffsetMinutes("Not/AZone", 0)).toBeNull();
     expect(dateInZone(Date.UTC(2026, 5, 10, 22, 30), SOFIA)).toBe("2026-06-11");
     expect(dateInZone(Date.UTC(2026, 5, 10, 22, 30), "Not/AZone")).toBe(dateInZone(Date.UTC(2026, 5, 10, 22, 30)));
+  });
+
+  // The timer reads the zone every second and the offset is kept for the
+  // minute it was read in: readings a second apart, in order and back again,
+  // across daylight-saving edges and a midnight must each see their own side.
+  it.each([
+    { zone: SOFIA, edge: Date.UTC(2026, 2, 29, 1), before: 120, after: 180, dates: ["2026-03-29", "2026-03-29"], hours: [2, 4] },
+    { zone: SOFIA, edge: Date.UTC(2026, 9, 25, 1), before: 180, after: 120, dates: ["2026-10-25", "2026-10-25"], hours: [3, 3] },
+    { zone: "Asia/Kathmandu", edge: Date.UTC(2026, 5, 10, 18, 15), before: 345, after: 345, dates: ["2026-06-10", "2026-06-11"], hours: [23, 0] },
+    { zone: "Australia/Lord_Howe", edge: Date.UTC(2026, 9, 3, 15, 30), before: 630, after: 660, dates: ["2026-10-04", "2026-10-04"], hours: [1, 2] },
+    { zone: "America/New_York", edge: Date.UTC(2026, 10, 1, 6), before: -240, after: -300, dates: ["2026-11-01", "2026-11-01"], hours: [1, 1] },
+  ])("reads $zone a second either side of $edge", ({ zone, edge, before, after, dates, hours }) => {
+    for (const at of [edge - 61_000, edge - 1000, edge, edge + 1000, edge - 1000, edge + 59_000, edge]) {
+      const side = at < edge ? 0 : 1;
+      expect(tzOffsetMinutes(zone, at), `${zone} at ${at - edge}`).toBe(side === 0 ? before : after);
+      if (Math.abs(at - edge) <= 1000) {
+        expect(dateInZone(at, zone)).toBe(dates[side]);
+        expect(hourInZone(at, zone)).toBe(hours[side]);
+      }
+    }
   });
 
   it("places wall times on both sides of a daylight-saving edge", () => {

@@ -1,8 +1,8 @@
 // Wall-clock arithmetic in the employee's time zone: offsets, dates, hours and
 // the instant of a wall time, honouring IANA zone names and daylight-saving
 // changes. A missing or unknown zone means the machine's own zone. Pure
-// functions; the formatters are cached per zone because the timer asks for
-// them every second.
+// functions; the formatters, and the last offset read, are kept per zone
+// because the timer asks for them every second.
 
 const HOUR_MS = 3_600_000;
 const DAY_MS = 86_400_000;
@@ -34,14 +34,29 @@ export function isValidZone(zone: string | null | undefined): zone is string {
   return typeof zone === "string" && zone.length > 0 && formatterFor(zone) !== null;
 }
 
-// Whole minutes by which the zone's wall clock is ahead of UTC at `instant`.
-export function tzOffsetMinutes(zone: string | null | undefined, instant: number): number | null {
-  if (!isValidZone(zone) || !Number.isFinite(instant)) return null;
+// The last offset read for each zone and the UTC minute it was read in. A
+// zone's offsets are whole minutes and change on a whole minute, so one
+// minute has one offset; the timer asks every second, and formatting the
+// parts is most of what its second costs.
+const lastOffsets = new Map<string, { minute: number; offset: number }>();
+
+function offsetFromParts(zone: string, instant: number): number {
   const parts = formatterFor(zone)!.formatToParts(new Date(instant));
   const get = (type: string) => Number(parts.find((p) => p.type === type)?.value ?? 0);
   const wall = Date.UTC(get("year"), get("month") - 1, get("day"), get("hour") % 24, get("minute"), get("second"));
   const whole = instant - (((instant % 1000) + 1000) % 1000);
   return Math.round((wall - whole) / 60_000);
+}
+
+// Whole minutes by which the zone's wall clock is ahead of UTC at `instant`.
+export function tzOffsetMinutes(zone: string | null | undefined, instant: number): number | null {
+  if (!isValidZone(zone) || !Number.isFinite(instant)) return null;
+  const minute = Math.floor(instant / 60_000);
+  const last = lastOffsets.get(zone);
+  if (last !== undefined && last.minute === minute) return last.offset;
+  const offset = offsetFromParts(zone, instant);
+  lastOffsets.set(zone, { minute, offset });
+  return offset;
 }
 
 // The offset of the zone, or of the machine's zone when it has none.
