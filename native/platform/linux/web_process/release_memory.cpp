@@ -75,6 +75,8 @@ void collect_and_give_back(JSContextRef context) {
 std::vector<WebKitWebPage*> g_pages;
 guint g_collect_source = 0;
 guint g_settled_source = 0;
+// Whether the screen whose release is pending told after the last page went.
+bool g_settled_since_gone = false;
 
 void release() {
   if (g_pages.empty() || release_as_the_handler_does()) return;
@@ -91,8 +93,10 @@ void release() {
 
 gboolean collect(gpointer) {
   g_collect_source = 0;
-  // What a screen's settling would release, the close's release gives back too.
-  if (g_settled_source != 0) {
+  // What a screen told settled before the page went left, this release gives
+  // back too. One told since (the bar shown again once the dashboard went)
+  // may still be making what its own release is for: that one stays.
+  if (g_settled_source != 0 && !g_settled_since_gone) {
     g_source_remove(g_settled_source);
     g_settled_source = 0;
   }
@@ -118,6 +122,7 @@ gboolean release_settled(gpointer) {
 void screen_settled(gpointer) {
   if (g_settled_source != 0) g_source_remove(g_settled_source);
   g_settled_source = g_timeout_add(kSettledQuietMs, &release_settled, nullptr);
+  g_settled_since_gone = true;
 }
 
 // The name the front end calls (web/src/native/screen-settled.ts), put in the
@@ -138,8 +143,13 @@ void window_object_cleared(WebKitScriptWorld* world, WebKitWebPage*, WebKitFrame
 void page_gone(gpointer, GObject* gone) {
   g_pages.erase(std::remove(g_pages.begin(), g_pages.end(), reinterpret_cast<WebKitWebPage*>(gone)),
                 g_pages.end());
+  g_settled_since_gone = false;
   // The last page going ends the process; nothing is left to give back to.
-  if (g_pages.empty() || g_collect_source != 0) return;
+  if (g_pages.empty()) return;
+  // Each page gone moves the release to a second after it: one still due for
+  // a page that went just before would run while this page's teardown still
+  // holds what it had, and this page would get no release of its own.
+  if (g_collect_source != 0) g_source_remove(g_collect_source);
   g_collect_source = g_timeout_add(kCollectAfterMs, &collect, nullptr);
 }
 
