@@ -26,13 +26,12 @@
 #include <webkit2/webkit-web-extension.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
-namespace {
+#include "release_schedule.h"
 
-// Long enough for the closed page's teardown, queued behind its close, to
-// let go of what it holds; short beside the pressure handler's 30 s poll.
-constexpr guint kCollectAfterMs = 1000;
+namespace {
 
 // The engine's pressure handler and its release of memory, run at once and
 // to the end (the handler itself runs it a step at a time, one step a poll:
@@ -73,10 +72,8 @@ void collect_and_give_back(JSContextRef context) {
 }
 
 std::vector<WebKitWebPage*> g_pages;
-guint g_collect_source = 0;
-guint g_settled_source = 0;
-// Whether the screen whose release is pending told after the last page went.
-bool g_settled_since_gone = false;
+corvane::web_process::ReleaseSchedule g_schedule;
+guint g_timer_source = 0;
 
 void release() {
   if (g_pages.empty() || release_as_the_handler_does()) return;
@@ -91,38 +88,32 @@ void release() {
   collect_and_give_back(context);
 }
 
-gboolean collect(gpointer) {
-  g_collect_source = 0;
-  // What a screen told settled before the page went left, this release gives
-  // back too. One told since (the bar shown again once the dashboard went)
-  // may still be making what its own release is for: that one stays.
-  if (g_settled_source != 0 && !g_settled_since_gone) {
-    g_source_remove(g_settled_source);
-    g_settled_source = 0;
-  }
-  release();
-  return G_SOURCE_REMOVE;
+std::int64_t now_ms() { return g_get_monotonic_time() / 1000; }
+
+gboolean release_when_due(gpointer);
+
+// One timer, set for the schedule's next release.
+void arm() {
+  if (g_timer_source != 0) g_source_remove(g_timer_source);
+  g_timer_source = 0;
+  const auto due = g_schedule.next_due();
+  if (!due) return;
+  const std::int64_t wait = std::max<std::int64_t>(*due - now_ms(), 0);
+  g_timer_source = g_timeout_add(static_cast<guint>(wait), &release_when_due, nullptr);
 }
 
-// The screens of a start follow one another quickly (a kept session's bar
-// straight after the page's start, the sign-in's steps, the dashboard opened
-// from a bar just shown): each one told moves the release this much later,
-// so a series of them runs it once, after the last. Short beside the time a
-// user looks at a first screen before using it.
-constexpr guint kSettledQuietMs = 2000;
-
-gboolean release_settled(gpointer) {
-  g_settled_source = 0;
-  release();
+gboolean release_when_due(gpointer) {
+  g_timer_source = 0;
+  if (g_schedule.take_due(now_ms())) release();
+  arm();
   return G_SOURCE_REMOVE;
 }
 
 // Called by the page's script; the release itself runs from the main loop,
 // never inside the script that told.
 void screen_settled(gpointer) {
-  if (g_settled_source != 0) g_source_remove(g_settled_source);
-  g_settled_source = g_timeout_add(kSettledQuietMs, &release_settled, nullptr);
-  g_settled_since_gone = true;
+  g_schedule.screen_settled(now_ms());
+  arm();
 }
 
 // The name the front end calls (web/src/native/screen-settled.ts), put in the
@@ -143,14 +134,8 @@ void window_object_cleared(WebKitScriptWorld* world, WebKitWebPage*, WebKitFrame
 void page_gone(gpointer, GObject* gone) {
   g_pages.erase(std::remove(g_pages.begin(), g_pages.end(), reinterpret_cast<WebKitWebPage*>(gone)),
                 g_pages.end());
-  g_settled_since_gone = false;
-  // The last page going ends the process; nothing is left to give back to.
-  if (g_pages.empty()) return;
-  // Each page gone moves the release to a second after it: one still due for
-  // a page that went just before would run while this page's teardown still
-  // holds what it had, and this page would get no release of its own.
-  if (g_collect_source != 0) g_source_remove(g_collect_source);
-  g_collect_source = g_timeout_add(kCollectAfterMs, &collect, nullptr);
+  g_schedule.page_gone(now_ms(), !g_pages.empty());
+  arm();
 }
 
 void page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
