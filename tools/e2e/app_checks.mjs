@@ -14,30 +14,12 @@ import { barInterestCheck } from "./interest_checks.mjs";
 import { crashChecks, sharedProcessChecks } from "./process_checks.mjs";
 import { roadChecks, stretchShiftOverToday } from "./road_checks.mjs";
 
-const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
-
-async function element(driver, selector) {
-  const found = await driver.call("POST", driver.s("/element"), { using: "css selector", value: selector });
-  return found[ELEMENT];
-}
-
-async function typeInto(driver, selector, text) {
-  const id = await element(driver, selector);
-  await driver.call("POST", driver.s(`/element/${id}/clear`), {});
-  await driver.call("POST", driver.s(`/element/${id}/value`), { text });
-}
-
-async function click(driver, selector) {
-  const id = await element(driver, selector);
-  await driver.call("POST", driver.s(`/element/${id}/click`), {});
-}
-
 // Signs `email` in from the login form and waits for the bar's counter.
 export async function signInFromLoginForm(driver, waitFor, email) {
-  await waitFor("the login form", () => element(driver, "input[type=email]"), 15000);
-  await typeInto(driver, "input[type=email]", email);
-  await typeInto(driver, "input[type=password]", DEMO_PASSWORD);
-  await click(driver, "button[type=submit]");
+  await waitFor("the login form", () => driver.element("input[type=email]"), 15000);
+  await driver.type("input[type=email]", email);
+  await driver.type("input[type=password]", DEMO_PASSWORD);
+  await driver.click("button[type=submit]");
   await waitFor("the bar's counter", () => driver.execute(
     "return /^\\d{2}:\\d{2}:\\d{2}$/.test(document.querySelector('[role=toolbar] [role=timer]')?.textContent ?? '');"),
   15000);
@@ -45,8 +27,8 @@ export async function signInFromLoginForm(driver, waitFor, email) {
 
 // Signs out from the bar and waits for the login form.
 export async function signOutFromBar(driver, waitFor) {
-  await click(driver, "button[aria-label='Logout']");
-  await waitFor("the login form", () => element(driver, "input[type=email]"), 15000);
+  await driver.click("button[aria-label='Logout']");
+  await waitFor("the login form", () => driver.element("input[type=email]"), 15000);
 }
 
 function screenArea(file, rect) {
@@ -65,13 +47,13 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
   try {
     await stretchShiftOverToday(double);
     await check("the demo credentials typed into the login form turn the window into the bar at the top centre", async () => {
-      await waitFor("the login form", () => element(driver, "input[type=email]"), 10000);
+      await waitFor("the login form", () => driver.element("input[type=email]"), 10000);
       const login = await shape();
       screenArea(join(out, "app-login.png"), login);
-      await typeInto(driver, "input[type=email]", "ana@larkspur.example");
-      await typeInto(driver, "input[type=password]", DEMO_PASSWORD);
+      await driver.type("input[type=email]", "ana@larkspur.example");
+      await driver.type("input[type=password]", DEMO_PASSWORD);
       road.signingIn();
-      await click(driver, "button[type=submit]");
+      await driver.click("button[type=submit]");
       // The bar opens 400 px wide at the top centre (x 440 on this screen),
       // then the window is fitted to the bar's own width, keeping its left edge.
       const bar = await waitFor("the bar shape, fitted to its width", async () => {
@@ -99,12 +81,12 @@ export async function appChecks({ driver, check, answer, waitFor, expectEqual, x
     await sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, out });
 
     await check("signing out from the bar gives the login form its shape back", async () => {
-      await click(driver, "button[aria-label='Logout']");
+      await driver.click("button[aria-label='Logout']");
       await waitFor("the login shape, centred", async () => {
         const now = await shape();
         return now.width === 440 && now.height === 540 && now.x === 420 && now.y === 130;
       }, 15000);
-      await waitFor("the login form", () => element(driver, "input[type=email]"), 5000);
+      await waitFor("the login form", () => driver.element("input[type=email]"), 5000);
       const id = xWindowByTitle("Corvane");
       expectEqual(xprop(id, "_NET_WM_STATE").includes("_NET_WM_STATE_ABOVE"), false, "always on top after sign-out");
     });

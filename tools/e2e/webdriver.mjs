@@ -67,6 +67,9 @@ export async function endLeftPrograms(programs) {
   for (const { pid } of left.filter(alive)) signal(pid, "SIGKILL");
 }
 
+// The key a found element's id comes under in a WebDriver answer.
+const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
+
 export class WebDriver {
   constructor(base) {
     this.base = base;
@@ -111,6 +114,20 @@ export class WebDriver {
 
   executeAsync(script, args = []) {
     return this.call("POST", this.s("/execute/async"), { script, args });
+  }
+
+  async element(selector) {
+    return (await this.call("POST", this.s("/element"), { using: "css selector", value: selector }))[ELEMENT];
+  }
+
+  async type(selector, text) {
+    const id = await this.element(selector);
+    await this.call("POST", this.s(`/element/${id}/clear`), {});
+    await this.call("POST", this.s(`/element/${id}/value`), { text });
+  }
+
+  async click(selector) {
+    await this.call("POST", this.s(`/element/${await this.element(selector)}/click`), {});
   }
 
   async stop() {

@@ -9,8 +9,6 @@ import { WebDriver as CheckDriver, freePort, stopProcess as stopChild } from "..
 
 export { freePort };
 
-export const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
-
 export function tree(pid) {
   const out = [pid];
   for (const child of children(pid)) out.push(...tree(child));
@@ -81,23 +79,9 @@ export function xWindow(title) {
   }
 }
 
-// The checks' WebDriver client, with what the measurements add: elements
-// found, typed into and clicked, windows, and a raw bridge command.
+// The checks' WebDriver client, with what the measurements add: windows and
+// a raw bridge command.
 export class WebDriver extends CheckDriver {
-  async element(selector) {
-    return (await this.call("POST", this.s("/element"), { using: "css selector", value: selector }))[ELEMENT];
-  }
-
-  async type(selector, text) {
-    const id = await this.element(selector);
-    await this.call("POST", this.s(`/element/${id}/clear`), {});
-    await this.call("POST", this.s(`/element/${id}/value`), { text });
-  }
-
-  async click(selector) {
-    await this.call("POST", this.s(`/element/${await this.element(selector)}/click`), {});
-  }
-
   handle() {
     return this.call("GET", this.s("/window"));
   }

@@ -81,6 +81,10 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
   };
   /** @param {Page} page @param {string} text */
   const toast = (page, text) => page.getByRole("alert").filter({ hasText: text }).first().waitFor();
+  // A change sent one request after the other waits on each answer, and
+  // on a loaded machine each round trip can take seconds: its success shows
+  // once the last has been answered, so the requests are waited for first.
+  const sentAll = (/** @type {number} */ count) => untilEqual(async () => (await changes()).length, count, "the change's requests", 30000);
 
   try {
     for (const language of /** @type {const} */ (["en", "bg"])) {
@@ -117,6 +121,7 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
           await dialog.getByRole("spinbutton", { name: dept.compensationLabel, exact: true }).fill("3466.67");
           await shot(page, `department-create-new-head-${language}-${size}`);
           await page.getByRole("button", { name: dept.createDepartmentBtn }).click();
+          await sentAll(6);
           await toast(page, dept.departmentCreatedSuccessfullyToast);
           await dialog.waitFor({ state: "detached" });
 
@@ -168,6 +173,7 @@ export async function runDepartmentDialogsChecks({ browser, check, expectEqual, 
           await shot(page, `department-change-head-${language}-${size}`);
           await clearRequests();
           await manager.getByRole("button", { name: team.saveBtn }).click();
+          await sentAll(4);
           await toast(page, team.departmentHeadUpdated);
           await manager.waitFor({ state: "detached" });
           const sent = (await changes()).map((r) => `${r.method} ${r.path} ${JSON.stringify(r.body ?? null)}`);

@@ -22,6 +22,13 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
   const { reset } = doubleControls(double.url);
   /** @param {string} method @param {string} end */
   const bodiesTo = async (method, end) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(end)).map((r) => r.body);
+  // A move shows its new status while its request is still on the way: the
+  // bodies are read once the double has had `count` of them.
+  /** @param {string} method @param {string} end @param {number} count */
+  const sentTo = async (method, end, count) => {
+    await untilEqual(async () => (await bodiesTo(method, end)).length, count, `${method} ${end} sent`);
+    return bodiesTo(method, end);
+  };
 
   const openSupport = supportPageOpener(browser, { pageUrl, email: OWNER, path: "/support?tab=changes" });
   /** @param {import("playwright-core").Page} page @param {string} title */
@@ -116,8 +123,8 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await full.locator('[data-action="submit"]').click();
         await full.locator('[data-change-status="pending_approval"]').waitFor();
         await untilEqual(() => actionsOf(full), ["warRoom", "approve", "reject", "reassign"], "the moves awaiting approval, no cancel");
+        expectEqual(await sentTo("PATCH", "/change-requests/chg-02", 1), [{ status: "pending_approval" }], "the submit body");
         expectEqual(await bodiesTo("PATCH", "/change-requests/chg-01"), [], "nothing saved for the incomplete draft");
-        expectEqual(await bodiesTo("PATCH", "/change-requests/chg-02"), [{ status: "pending_approval" }], "the submit body");
         expectEqual(errors, [], "page errors");
       });
     });
@@ -134,7 +141,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await page.screenshot({ path: join(shotDir, "support-change-approve-en.png") });
         await approve.getByRole("button", { name: "Approve" }).click();
         await modal.locator('[data-change-status="approved"]').waitFor();
-        const [approved] = await bodiesTo("PATCH", "/change-requests/chg-03");
+        const [approved] = await sentTo("PATCH", "/change-requests/chg-03", 1);
         expectEqual(instant(approved?.approval?.decision_at), true, "the decision time is now");
         expectEqual(approved, { status: "approved", approval: { approver_id: "emp-owner", approver_name: "Elena Marinova", status: "approved", decision_at: approved?.approval?.decision_at, comments: "Agreed by phone" } }, "the approval body");
 
@@ -143,7 +150,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await modal.locator('[data-action="start"]').click();
         await modal.locator('[data-change-status="in_progress"]').waitFor();
         await modal.locator("[data-implementation-timer]").waitFor();
-        const [, scheduled, started] = await bodiesTo("PATCH", "/change-requests/chg-03");
+        const [, scheduled, started] = await sentTo("PATCH", "/change-requests/chg-03", 3);
         expectEqual(scheduled, { status: "scheduled" }, "the schedule body");
         expectEqual(instant(started?.actual_start_date), true, "the start is now");
         expectEqual(started, { status: "in_progress", actual_start_date: started?.actual_start_date }, "the start body");
@@ -157,7 +164,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await complete.getByRole("textbox", { name: "Implementation Notes" }).fill("Upgraded; reports follow tomorrow.");
         await complete.getByRole("button", { name: "Complete" }).click();
         await modal.locator('[data-change-status="completed"]').waitFor();
-        const done = (await bodiesTo("PATCH", "/change-requests/chg-03"))[3];
+        const done = (await sentTo("PATCH", "/change-requests/chg-03", 4))[3];
         expectEqual(instant(done?.actual_end_date), true, "the end is now");
         expectEqual(done, { status: "completed", completion_code: "partial_implementation", implementation_notes: "Upgraded; reports follow tomorrow.", successful: true, actual_end_date: done?.actual_end_date, billable_hours: 1.25 }, "the completion body");
         await untilEqual(() => actionsOf(modal), [], "a completed change offers no move");
@@ -202,7 +209,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
         await composer.fill("  CDN is live <i>now</i>  ");
         await composer.press("Control+Enter");
         await untilEqual(() => composer.inputValue(), "", "the composer empties");
-        expectEqual(await bodiesTo("POST", "/change-requests/chg-04/comments"), [{ body: "CDN is live <i>now</i>", visibility: "client" }], "the note's body");
+        expectEqual(await sentTo("POST", "/change-requests/chg-04/comments", 1), [{ body: "CDN is live <i>now</i>", visibility: "client" }], "the note's body");
         await modal.locator("[data-note]").getByText("CDN is live <i>now</i>").waitFor();
         expectEqual(await modal.locator("[data-note]").getByText("Client Visible").count(), 1, "the note is marked for the client");
         expectEqual(errors, [], "page errors");

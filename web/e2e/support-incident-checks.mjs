@@ -23,6 +23,13 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
   const { reset } = doubleControls(double.url);
   /** @param {string} method @param {string} end */
   const bodiesTo = async (method, end) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(end)).map((r) => r.body);
+  // A move shows its outcome while its request may still be on the way: the
+  // bodies are read once the double has had `count` of them.
+  /** @param {string} method @param {string} end @param {number} count */
+  const sentTo = async (method, end, count) => {
+    await untilEqual(async () => (await bodiesTo(method, end)).length, count, `${method} ${end} sent`);
+    return bodiesTo(method, end);
+  };
 
   const openSupport = supportPageOpener(browser, { pageUrl, email: OWNER, path: "/support" });
   /** @param {import("playwright-core").Page} page @param {string} title */
@@ -50,7 +57,7 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await composer.fill("  Re-indexed.\nSearch works again.  ");
         await composer.press("Control+Enter");
         await untilEqual(() => composer.inputValue(), "", "the composer empties after the note is sent");
-        expectEqual(await bodiesTo("POST", `/incidents/${INCIDENT}/comments`), [{ body: "Re-indexed.\nSearch works again.", visibility: "internal", notify_email: false }], "the note's body");
+        expectEqual(await sentTo("POST", `/incidents/${INCIDENT}/comments`, 1), [{ body: "Re-indexed.\nSearch works again.", visibility: "internal", notify_email: false }], "the note's body");
         await untilEqual(() => modal.locator("[data-note]").count(), 3, "the new note after the refetch");
         await settled(page);
         await page.screenshot({ path: join(shotDir, "support-incident-notes-en.png") });
@@ -110,7 +117,7 @@ export async function runSupportIncidentChecks({ browser, check, expectEqual, we
         await modal.locator("[data-closed-by]").filter({ hasText: "Elena Marinova" }).waitFor();
         expectEqual(await modal.locator("[data-action]").evaluateAll((b) => b.map((x) => x.getAttribute("data-action"))), [], "a closed incident offers no actions");
         // Times are the device's: only their presence is compared, keys in any order.
-        const sent = (await bodiesTo("PATCH", `/incidents/${INCIDENT}`)).map((b) =>
+        const sent = (await sentTo("PATCH", `/incidents/${INCIDENT}`, 3)).map((b) =>
           JSON.stringify(Object.entries({ ...b, resolved_at: typeof b.resolved_at, closed_at: typeof b.closed_at }).sort(([a], [z]) => a.localeCompare(z))),
         );
         expectEqual(

@@ -105,4 +105,40 @@ describe("a page's own search parameters", () => {
     expect(history.location.pathname + history.location.search).toBe("/next");
     expect(screen.getByText("the next page")).toBeTruthy();
   });
+
+  // Seen in the browser with a slowed processor: a settings tab's own `sub`
+  // came back into the address when another tab and then the settings tab
+  // were chosen before the page had drawn the first choice.
+  it("work a change out from the live address when the last one is not drawn yet", async () => {
+    const history = UNSAFE_createMemoryHistory({ initialEntries: ["/tabs?tab=settings&sub=payroll"], v5Compat: true });
+    let choose: (tab: string) => void = () => undefined;
+    function TabsPage() {
+      const [params, setParams] = usePageSearchParams();
+      choose = (tab) =>
+        setParams(
+          (current) => {
+            const next = new URLSearchParams(current);
+            next.set("tab", tab);
+            if (tab !== "settings") next.delete("sub");
+            return next;
+          },
+          { replace: true },
+        );
+      return <p>tab {params.get("tab")}</p>;
+    }
+    render(
+      <HistoryRouter history={history}>
+        <Routes>
+          <Route path="/tabs" element={<TabsPage />} />
+        </Routes>
+      </HistoryRouter>,
+    );
+    // Two clicks in one task: nothing is drawn between them.
+    act(() => {
+      choose("departments");
+      choose("settings");
+    });
+    expect(history.location.search).toBe("?tab=settings");
+    expect(screen.getByText("tab settings")).toBeTruthy();
+  });
 });

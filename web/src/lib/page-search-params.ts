@@ -4,6 +4,11 @@
 // that gives way once the viewer's rights arrive, say) replaced the address
 // just navigated to, and the click that left the page was lost. The setter
 // given here writes only while the live address is still the page's own path.
+//
+// For the same reason, a change worked out from the parameters (a tab chosen,
+// which drops another's own parameter) starts from the live address, not from
+// the one last drawn: two clicks closer together than a loaded machine draws
+// the first would have the second undo it.
 import { useCallback, useContext } from "react";
 import { UNSAFE_NavigationContext, useLocation, useSearchParams } from "react-router";
 
@@ -11,9 +16,12 @@ type SearchParamsHook = typeof useSearchParams;
 
 // Every history the routers are given knows where it is; a navigator that
 // does not say is taken to be where the page is.
-function livePath(navigator: unknown): string | undefined {
-  const location = (navigator as { location?: { pathname?: unknown } }).location;
-  return typeof location?.pathname === "string" ? location.pathname : undefined;
+function liveLocation(navigator: unknown): { pathname?: string; search?: string } {
+  const location = (navigator as { location?: { pathname?: unknown; search?: unknown } }).location;
+  return {
+    pathname: typeof location?.pathname === "string" ? location.pathname : undefined,
+    search: typeof location?.search === "string" ? location.search : undefined,
+  };
 }
 
 export function usePageSearchParams(...args: Parameters<SearchParamsHook>): ReturnType<SearchParamsHook> {
@@ -22,9 +30,10 @@ export function usePageSearchParams(...args: Parameters<SearchParamsHook>): Retu
   const { navigator } = useContext(UNSAFE_NavigationContext);
   const set = useCallback<ReturnType<SearchParamsHook>[1]>(
     (next, options) => {
-      const live = livePath(navigator);
-      if (live !== undefined && live !== pathname) return;
-      setParams(next, options);
+      const live = liveLocation(navigator);
+      if (live.pathname !== undefined && live.pathname !== pathname) return;
+      if (typeof next === "function" && live.search !== undefined) setParams(next(new URLSearchParams(live.search)), options);
+      else setParams(next, options);
     },
     [navigator, pathname, setParams],
   );

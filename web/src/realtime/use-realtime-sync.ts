@@ -8,7 +8,8 @@ import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
 
 import { sendWindowEvent } from "../windows/window-events";
-import { chatKeys } from "../api/resources/communication/chat";
+import type { ChatMessage } from "../api/records/communication";
+import { appendChatMessage, chatKeys, replaceChatMessage } from "../api/resources/communication/chat";
 import { notificationKeys } from "../api/resources/communication/notifications";
 import { aiEmployeeKeys } from "../api/resources/people/ai-employees";
 import { departmentKeys, employeeKeys, teamKeys } from "../api/resources/people/organisation";
@@ -16,9 +17,6 @@ import { useAuthStore } from "../stores/auth-store";
 import { PERFORMANCE_KEYS } from "./domains";
 import { createDomainThrottle, invalidateKey, runDomainInvalidation } from "./invalidation";
 import { disconnectSocket, getSocket } from "./socket";
-
-type Msg = { _id?: unknown; conversation_id?: unknown; author_kind?: unknown; author_employee_id?: unknown };
-type Pages = { pages?: Array<{ data?: Msg[] } | Msg[]> } & Record<string, unknown>;
 
 const PERFORMANCE_EVERY_MS = 60_000;
 const RESYNC_SPREAD_MS = 2_000;
@@ -29,37 +27,6 @@ function bumpCount(client: QueryClient, key: readonly unknown[]): void {
       return { ...(old as object), count: (old as { count: number }).count + 1 };
     }
     return old;
-  });
-}
-
-function pageList(page: { data?: Msg[] } | Msg[]): Msg[] {
-  return Array.isArray(page) ? page : Array.isArray(page?.data) ? page.data : [];
-}
-
-function withPageList(page: { data?: Msg[] } | Msg[], list: Msg[]) {
-  return Array.isArray(page) ? list : { ...page, data: list };
-}
-
-function appendMessage(client: QueryClient, message: Msg): void {
-  client.setQueryData([...chatKeys.messages, message.conversation_id], (old: Pages | undefined) => {
-    if (!old?.pages?.length) return old;
-    if (old.pages.some((p) => pageList(p).some((m) => m._id === message._id))) return old;
-    const [first, ...rest] = old.pages;
-    return { ...old, pages: [withPageList(first!, [...pageList(first!), message]), ...rest] };
-  });
-}
-
-function replaceMessage(client: QueryClient, message: Msg): void {
-  client.setQueryData([...chatKeys.messages, message.conversation_id], (old: Pages | undefined) => {
-    if (!old?.pages?.length) return old;
-    let changed = false;
-    const pages = old.pages.map((p) => {
-      const list = pageList(p);
-      if (!list.some((m) => m._id === message._id)) return p;
-      changed = true;
-      return withPageList(p, list.map((m) => (m._id === message._id ? message : m)));
-    });
-    return changed ? { ...old, pages } : old;
   });
 }
 
@@ -106,18 +73,18 @@ export function attachRealtimeHandlers(client: QueryClient): () => void {
         !(q.queryKey.length === 2 && q.queryKey[1] === notificationKeys.unreadCount[1]),
     });
   };
-  const onChat = (payload: { message?: Msg } | undefined) => {
+  const onChat = (payload: { message?: ChatMessage } | undefined) => {
     const m = payload?.message;
     if (!m?._id || !m.conversation_id) return;
-    appendMessage(client, m);
+    appendChatMessage(client, m);
     const own = m.author_kind === "employee" && String(m.author_employee_id ?? "") === myId();
     if (!own) bumpCount(client, chatKeys.unreadCount);
     void client.invalidateQueries({ queryKey: chatKeys.conversations });
     void client.invalidateQueries({ queryKey: [...chatKeys.conversation, m.conversation_id] });
   };
-  const onChatUpdated = (payload: { message?: Msg } | undefined) => {
+  const onChatUpdated = (payload: { message?: ChatMessage } | undefined) => {
     const m = payload?.message;
-    if (m?._id && m.conversation_id) replaceMessage(client, m);
+    if (m?._id && m.conversation_id) replaceChatMessage(client, m);
   };
   const onInvalidate = (payload: { domain?: unknown; id?: unknown } | undefined) => {
     const domain = payload?.domain;
