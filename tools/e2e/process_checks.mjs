@@ -93,6 +93,13 @@ const LEFT_BY_A_CLOSED_DASHBOARD_MB = 15;
 // back about a second after the close. The engine alone would wait for its
 // pressure handler, two of its 30 s polls, or for good.
 const GIVEN_BACK_WITHIN_MS = 20000;
+// Both readings are of memory that has stopped moving: two readings a second
+// apart within this. A release gives back at once and the bar then builds up
+// a little again (its code compiled anew, its next ticks' objects), so a
+// reading taken mid-way, or one just after a release set against one long
+// after, would set two different states side by side.
+const STANDING_MB = 1;
+const STANDS_WITHIN_MS = 20000;
 const SIDEBAR_ITEMS = "nav section li button";
 
 // Opens the sidebar's pages in turn in the window the driver is switched
@@ -139,6 +146,14 @@ function colours(file, xWindowByTitle) {
 // While signed in, with the bar up: the dashboard joins the bar's web
 // process, and once it is closed the bar keeps counting.
 export async function sharedProcessChecks({ driver, check, answer, waitFor, expectEqual, xWindowByTitle, binary, out }) {
+  // The bar tells its web process when its screen has settled through a
+  // function the process's module puts in the page (web/src/native/screen-settled.ts
+  // looks for it by name and tells nothing without it): a module not loaded,
+  // or the two names apart, would keep the start's slack without a word.
+  await check("the web processes' module gives the bar's page the function it tells a settled screen through", async () => {
+    expectEqual(await driver.execute("return typeof window.__corvaneScreenSettled;"), "function", "the function's type");
+  });
+
   // A closed page's heap is freed only by a full collection, which the
   // engine's own timer may never run once the dashboard is gone, and only the
   // pressure handler's strict step gives freed memory back: without the web
@@ -146,7 +161,18 @@ export async function sharedProcessChecks({ driver, check, answer, waitFor, expe
   // pages could add to it.
   await check("the dashboard, closed after its sidebar pages, gives its memory back to the bar's web process", async () => {
     const [web] = webProcesses(binary);
-    const alone = privateDirtyMb(web);
+    // The bar told its screen settled as it showed, checks ago, and its web
+    // process released its start's slack two seconds later: what it holds
+    // alone is read once that has stood.
+    let alone = privateDirtyMb(web);
+    await waitFor("the bar's memory to stand", () => {
+      const reading = privateDirtyMb(web);
+      const stood = Math.abs(reading - alone) < STANDING_MB;
+      alone = reading;
+      return stood;
+    }, STANDS_WITHIN_MS, 1000).catch((error) => {
+      throw new Error(`${error.message}: last ${alone.toFixed(1)} MB`);
+    });
     const bar = await driver.call("GET", driver.s("/window"));
     const known = new Set(await driver.call("GET", driver.s("/window/handles")));
     await answer(driver, "plugin:webview|create_webview_window", DASHBOARD, "created");
@@ -165,14 +191,17 @@ export async function sharedProcessChecks({ driver, check, answer, waitFor, expe
       await answer(driver, "plugin:window|close", { label: "dashboard" });
       await waitFor("the dashboard to go", () => !xWindowByTitle(DASHBOARD_TITLES), 10000);
     }
+    // Read likewise once the close's release has run and the memory stands.
     let now = open;
     await waitFor("the closed dashboard's memory given back", () => {
-      now = privateDirtyMb(web);
-      return now <= alone + LEFT_BY_A_CLOSED_DASHBOARD_MB;
+      const reading = privateDirtyMb(web);
+      const stood = Math.abs(reading - now) < STANDING_MB;
+      now = reading;
+      return stood && now <= alone + LEFT_BY_A_CLOSED_DASHBOARD_MB;
     }, GIVEN_BACK_WITHIN_MS, 1000).catch((error) => {
       throw new Error(`${error.message}: ${now.toFixed(0)} MB, ${alone.toFixed(0)} MB with the bar alone`);
     });
-    console.log(`     ${pages.count} pages (the slowest "${pages.slowest.name}", ${pages.slowest.ms} ms): ${alone.toFixed(0)} MB with the bar alone, ${open.toFixed(0)} MB with the dashboard, ${now.toFixed(0)} MB once closed`);
+    console.log(`     ${pages.count} pages (the slowest "${pages.slowest.name}", ${pages.slowest.ms} ms): ${alone.toFixed(1)} MB with the bar alone, ${open.toFixed(1)} MB with the dashboard, ${now.toFixed(1)} MB once closed`);
   });
 
   await check("the dashboard opens in the bar's web process and, closed, leaves the bar counting", async () => {

@@ -13,6 +13,7 @@ import { useConnectivityProbe } from "../features/offline/use-connectivity-probe
 import { installFinalFlushAnswer, startTracking, stopTracking } from "../work-context/tracking";
 import { transformToLogin, transformToTimerBar } from "../windows/timer-window";
 import { useAuthStore } from "../stores/auth-store";
+import { ScreenSettled } from "./screen-settled";
 import { loadedTimerBar, loadTimerBar, TimerBarChunk } from "./timer-bar-chunk";
 import { WindowFrame } from "./window-frame";
 
@@ -78,8 +79,20 @@ function TimerWindowContent() {
   const signedIn = useAuthStore((s) => s.isAuthenticated);
   const holdsLoginPage = useLoginFlow((s) => s.holdsLoginPage);
   usePrefetchedBar();
-  if (signedIn && !holdsLoginPage) return <BarSlot />;
-  return <LoginPage onSignedIn={() => void transformToTimerBar().catch(logBarFailure("[auth]"))} />;
+  if (signedIn && !holdsLoginPage) {
+    return (
+      <>
+        <BarSlot />
+        <ScreenSettled key="bar" />
+      </>
+    );
+  }
+  return (
+    <>
+      <LoginPage onSignedIn={() => void transformToTimerBar().catch(logBarFailure("[auth]"))} />
+      <ScreenSettled key="login" />
+    </>
+  );
 }
 
 // The updater's first check is 15 s away, so its code (and the parsing of

@@ -25,6 +25,7 @@ import { DashboardTitleBar } from "../title-bar/dashboard-title-bar";
 import { useShouldShowWizard } from "../../guidance/use-onboarding";
 import { useWindowTitleStore } from "../../stores/window-title/window-title-store";
 import { useTimerAutoHide } from "../../windows/use-timer-auto-hide";
+import { ScreenSettled } from "../screen-settled";
 import { PageChunk } from "./page-chunk";
 import { PlacementPendingScreen } from "./placement-pending-screen";
 import { Sidebar } from "./sidebar";
@@ -64,6 +65,7 @@ function NormalFrame({ pathname }: { pathname: string }) {
           <ErrorBoundary key={pathname}>
             <Suspense fallback={<LoadingState />}>
               <Outlet />
+              <ScreenSettled once />
             </Suspense>
           </ErrorBoundary>
         </main>

@@ -9,18 +9,29 @@
 // later. On two busy cores a closed dashboard's memory was at times not given
 // back at all. So once a page has gone and another still stands, the memory
 // is released here, once, after the close's own work is done.
+//
+// A window's start leaves the same kind of slack: the code compiled to draw
+// its first screen, the objects its start made and dropped, the memory freed
+// since, all kept until that paced collection or the pressure handler's
+// strict step, which may never come for the bar. The page tells when its
+// first screen has settled (web/src/app/screen-settled.tsx), through a
+// function put in its world here, and the same release runs once the screens
+// told have been quiet a moment. Measured with the footprint script, it gave
+// back some 4 MB at the login window, 7 MB with the bar and 20 MB with the
+// dashboard, its pages no slower; a collection with the handler's lighter
+// step (the caches trimmed and free pages given back, the compiled code
+// kept) gave a third of that.
 #include <dlfcn.h>
 #include <glib.h>
 #include <webkit2/webkit-web-extension.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
-namespace {
+#include "release_schedule.h"
 
-// Long enough for the closed page's teardown, queued behind its close, to
-// let go of what it holds; short beside the pressure handler's 30 s poll.
-constexpr guint kCollectAfterMs = 1000;
+namespace {
 
 // The engine's pressure handler and its release of memory, run at once and
 // to the end (the handler itself runs it a step at a time, one step a poll:
@@ -61,11 +72,11 @@ void collect_and_give_back(JSContextRef context) {
 }
 
 std::vector<WebKitWebPage*> g_pages;
-guint g_collect_source = 0;
+corvane::web_process::ReleaseSchedule g_schedule;
+guint g_timer_source = 0;
 
-gboolean collect(gpointer) {
-  g_collect_source = 0;
-  if (g_pages.empty() || release_as_the_handler_does()) return G_SOURCE_REMOVE;
+void release() {
+  if (g_pages.empty() || release_as_the_handler_does()) return;
   // The only calls that reach a page's script context from here; the engine
   // marks them for its newer extension interface, which this one predates.
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -73,17 +84,58 @@ gboolean collect(gpointer) {
   JSGlobalContextRef context =
       frame != nullptr ? webkit_frame_get_javascript_global_context(frame) : nullptr;
   G_GNUC_END_IGNORE_DEPRECATIONS
-  if (context == nullptr) return G_SOURCE_REMOVE;
+  if (context == nullptr) return;
   collect_and_give_back(context);
+}
+
+std::int64_t now_ms() { return g_get_monotonic_time() / 1000; }
+
+gboolean release_when_due(gpointer);
+
+// One timer, set for the schedule's next release.
+void arm() {
+  if (g_timer_source != 0) g_source_remove(g_timer_source);
+  g_timer_source = 0;
+  const auto due = g_schedule.next_due();
+  if (!due) return;
+  const std::int64_t wait = std::max<std::int64_t>(*due - now_ms(), 0);
+  g_timer_source = g_timeout_add(static_cast<guint>(wait), &release_when_due, nullptr);
+}
+
+gboolean release_when_due(gpointer) {
+  g_timer_source = 0;
+  if (g_schedule.take_due(now_ms())) release();
+  arm();
   return G_SOURCE_REMOVE;
+}
+
+// Called by the page's script; the release itself runs from the main loop,
+// never inside the script that told.
+void screen_settled(gpointer) {
+  g_schedule.screen_settled(now_ms());
+  arm();
+}
+
+// The name the front end calls (web/src/native/screen-settled.ts), put in the
+// main frame's page world each time its window object is made afresh (every
+// load and reload).
+constexpr char kSettledFunction[] = "__corvaneScreenSettled";
+
+void window_object_cleared(WebKitScriptWorld* world, WebKitWebPage*, WebKitFrame* frame, gpointer) {
+  if (!webkit_frame_is_main_frame(frame)) return;
+  JSCContext* js = webkit_frame_get_js_context_for_script_world(frame, world);
+  JSCValue* told = jsc_value_new_function(js, kSettledFunction, G_CALLBACK(&screen_settled), nullptr, nullptr,
+                                          G_TYPE_NONE, 0);
+  jsc_context_set_value(js, kSettledFunction, told);
+  g_object_unref(told);
+  g_object_unref(js);
 }
 
 void page_gone(gpointer, GObject* gone) {
   g_pages.erase(std::remove(g_pages.begin(), g_pages.end(), reinterpret_cast<WebKitWebPage*>(gone)),
                 g_pages.end());
-  // The last page going ends the process; nothing is left to give back to.
-  if (g_pages.empty() || g_collect_source != 0) return;
-  g_collect_source = g_timeout_add(kCollectAfterMs, &collect, nullptr);
+  g_schedule.page_gone(now_ms(), !g_pages.empty());
+  arm();
 }
 
 void page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
@@ -95,4 +147,6 @@ void page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
 
 extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize(WebKitWebExtension* extension) {
   g_signal_connect(extension, "page-created", G_CALLBACK(&page_created), nullptr);
+  g_signal_connect(webkit_script_world_get_default(), "window-object-cleared", G_CALLBACK(&window_object_cleared),
+                   nullptr);
 }
