@@ -143,8 +143,9 @@ export async function runSupportChecks({ browser, check, expectEqual, webDir, fr
       await closing(openSupport(), async ({ page, errors }) => {
         await page.getByRole("button", { name: "SLA", exact: true }).click();
         const guide = page.getByRole("dialog", { name: "SLA Reference Guide" });
-        await guide.locator('[data-tier="Platinum"]').waitFor();
-        expectEqual(await guide.locator("[data-tier]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-tier"))), ["Platinum", "Gold", "Silver"], "tiers by order");
+        // Until the company's tiers have arrived the guide shows its four
+        // sample tiers, whose first is named as the company's first.
+        await untilEqual(() => guide.locator("[data-tier]").evaluateAll((rows) => rows.map((r) => r.getAttribute("data-tier"))), ["Platinum", "Gold", "Silver"], "tiers by order");
         expectEqual(await guide.locator('[data-tier="Gold"]').getByText("Mon, Tue, Wed, Thu, Fri, Sat").count(), 1, "Gold's days");
         expectEqual(await guide.locator('[data-tier="Gold"]').getByText("2 hrs").count(), 1, "Gold's p2 response of 90 minutes");
         await page.screenshot({ path: join(shotDir, "support-sla-guide-en.png") });
