@@ -158,10 +158,20 @@ export async function navigateInFrame(page, path) {
  */
 export async function openSignedIn(browser, options) {
   const opened = await signedInContext(browser, options);
-  await opened.page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
-  await navigateInFrame(opened.page, options.path);
-  await pageArrived(opened.page);
+  await navigateOnceFramed(opened.page, options.path);
   return opened;
+}
+
+/**
+ * Moves a page just signed in to `path` once its frame has drawn, and waits
+ * for that page's first screen. The frame puts its own address in place of
+ * the check page's as it starts: a move made before that is undone by it.
+ * @param {import("playwright-core").Page} page @param {string} path
+ */
+export async function navigateOnceFramed(page, path) {
+  await page.locator("nav").first().waitFor({ timeout: FIRST_SCREEN_MS });
+  await navigateInFrame(page, path);
+  await pageArrived(page);
 }
 
 /**

@@ -10,7 +10,7 @@
 import { join, resolve } from "node:path";
 
 import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
-import { doubleControls, navigateInFrame, startPagesCheck } from "./dashboard-session.mjs";
+import { doubleControls, navigateOnceFramed, startPagesCheck } from "./dashboard-session.mjs";
 import { headerAction } from "./header-actions.mjs";
 import { pdfShownText } from "./pdf-text.mjs";
 import { DEMO_PASSWORD, DEMO_TENANT_ID } from "./service-double/areas/accounts.mjs";
@@ -74,7 +74,7 @@ const statValue = (page, title) =>
 async function openPerformance(browser, pageUrl, language, email = MEMBER.email) {
   const { context, page, errors } = await pageContext(browser, { viewport: { width: 1280, height: 900 }, language, bridge: false });
   await signInOnCheckPage(page, pageUrl, "__performanceCheck", email, { navigation: { timeout: 30000 } });
-  await navigateInFrame(page, "/performance");
+  await navigateOnceFramed(page, "/performance");
   return { context, page, errors };
 }
 

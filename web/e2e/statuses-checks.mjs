@@ -12,7 +12,7 @@ import { join, resolve } from "node:path";
 
 import { closing, pageContext, signInOnCheckPage } from "./check-browser.mjs";
 import { startCheckPages } from "./check-page.mjs";
-import { checkContext, doubleControls, navigateInFrame, requestsTo } from "./dashboard-session.mjs";
+import { checkContext, doubleControls, navigateOnceFramed, requestsTo } from "./dashboard-session.mjs";
 import { settled } from "./waits.mjs";
 
 /**
@@ -170,7 +170,7 @@ export async function runStatusesChecks({ browser, check, expectEqual, webDir, f
     await check("statuses: the projects page opens the manager, and a task status added there lands on the service", async () => {
       await closing(checkContext(browser, {}), async ({ page, errors }) => {
         await signInOnCheckPage(page, frameUrl, "__dashboardCheck", OWNER, { navigation: { timeout: 30000 } });
-        await navigateInFrame(page, "/projects");
+        await navigateOnceFramed(page, "/projects");
         await page.locator("[data-tour='project-stats']").waitFor();
         await page.getByRole("button", { name: "Manage statuses", exact: true }).click();
         const dialog = page.getByRole("dialog", { name: "Manage Statuses" });
