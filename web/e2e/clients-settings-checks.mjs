@@ -8,6 +8,7 @@
 import { join, resolve } from "node:path";
 
 import { doubleControls, openSignedIn, requestsTo, startPagesCheck } from "./dashboard-session.mjs";
+import { headerAction } from "./header-actions.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -29,15 +30,7 @@ export async function runClientsSettingsChecks({ browser, check, expectEqual, we
     const { page } = opened;
     // The header folds the actions that do not fit into its menu, so the
     // entry is a button on a wide window and a menu item on a narrow one.
-    const direct = page.getByRole("button", { name: MANAGE[language], exact: true });
-    const more = page.getByRole("button", { name: language === "bg" ? "Още действия" : "More actions" });
-    await direct.or(more).first().waitFor();
-    await settled(page);
-    if (await direct.isVisible()) await direct.click();
-    else {
-      await more.click();
-      await page.getByRole("menuitem", { name: MANAGE[language] }).click();
-    }
+    await headerAction(page, MANAGE[language], language === "bg" ? "Още действия" : "More actions");
     const dialog = page.getByRole("dialog", { name: TITLE[language] });
     await dialog.waitFor();
     await settled(page);
