@@ -9,8 +9,8 @@
 import { join, resolve } from "node:path";
 
 import { closing } from "./check-browser.mjs";
-import { apiAs, doubleControls, requestsTo } from "./dashboard-session.mjs";
-import { startSupportDesk, supportPageOpener } from "./support-desk.mjs";
+import { apiAs, doubleControls } from "./dashboard-session.mjs";
+import { requestBodies, startSupportDesk, supportPageOpener } from "./support-desk.mjs";
 import { settled, untilEqual } from "./waits.mjs";
 
 const OWNER = "elena@larkspur.example";
@@ -20,15 +20,7 @@ export async function runSupportChangeChecks({ browser, check, expectEqual, webD
   const { double, pageUrl, close } = await startSupportDesk({ webDir, freePort, dir: "support-change-check" });
   const shotDir = resolve(webDir, "../build/e2e");
   const { reset } = doubleControls(double.url);
-  /** @param {string} method @param {string} end */
-  const bodiesTo = async (method, end) => (await requestsTo(double.url)).filter((r) => r.method === method && r.path.endsWith(end)).map((r) => r.body);
-  // A move shows its new status while its request is still on the way: the
-  // bodies are read once the double has had `count` of them.
-  /** @param {string} method @param {string} end @param {number} count */
-  const sentTo = async (method, end, count) => {
-    await untilEqual(async () => (await bodiesTo(method, end)).length, count, `${method} ${end} sent`);
-    return bodiesTo(method, end);
-  };
+  const { bodiesTo, sentTo } = requestBodies(double.url);
 
   const openSupport = supportPageOpener(browser, { pageUrl, email: OWNER, path: "/support?tab=changes" });
   /** @param {import("playwright-core").Page} page @param {string} title */
