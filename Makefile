@@ -84,8 +84,13 @@ native-app: web-bundle
 native-app-locked: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target corvane
 
+# The test programs' own sources get line tables (-g1) for their debug info
+# instead of the build type's full -g: a failing test's stack trace reads no
+# more, and the full info of their GoogleTest code took about a quarter of
+# this build's processor time, their links included. The program and the
+# libraries under test keep the build type's flags.
 $(BUILD)/build.ninja:
-	cmake -S native -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S native -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_TEST_SOURCE_FLAGS=-g1
 
 FORCE:
 

@@ -13,7 +13,9 @@ DIR="${READER_CHECK_BUILD:-build-reader-check}"
 JOBS="${JOBS:-4}"
 [ -d dist ] || { echo "address-reader-check: dist/ is missing; build the front end first (make native)" >&2; exit 1; }
 
+# Line tables (-g1) are all the debug info a sanitizer's report reads.
 cmake -S native -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF -DCORVANE_DIST_DIR="$(pwd)/dist" \
   -DCMAKE_C_FLAGS="-fsanitize=address -fno-omit-frame-pointer" \
   -DCMAKE_CXX_FLAGS="-fsanitize=address -fno-omit-frame-pointer" \

@@ -120,17 +120,18 @@ export async function runNotebookChecks({ browser, check, expectEqual, webDir, f
       await closing(openNotebook(browser, pageUrl, "ana@larkspur.example"), async (ana) => {
         await board(ana.page);
         await catchSaves(ana.page);
+        const written = [];
         for (const [item, name] of [["Image (PNG)", "Checkout sketches.png"], ["Document (PDF)", "Checkout sketches.pdf"]]) {
           await ana.page.getByRole("button", { name: "Export" }).click();
           await ana.page.getByRole("menuitem", { name: item }).click();
           await ana.page.getByText("Saved").first().waitFor();
-          await writtenTo(ana.page, `/tmp/${name}`);
+          written.push(await writtenTo(ana.page, `/tmp/${name}`));
         }
         const saved = await savedEntries(ana.page);
         expectEqual(saved.filter((s) => s.defaultPath).map((s) => s.defaultPath), ["Checkout sketches.png", "Checkout sketches.pdf"], "proposed names");
-        const written = saved.filter((s) => s.path).map((s) => ({ head: s.data?.slice(0, 4), size: s.data?.length }));
-        expectEqual(written.map((s) => s.head), [[0x89, 0x50, 0x4e, 0x47], [0x25, 0x50, 0x44, 0x46]], "file signatures");
-        if (written.some((s) => (s.size ?? 0) < 1000)) throw new Error(`files too small: ${written.map((s) => s.size).join(", ")}`);
+        expectEqual(saved.filter((s) => s.path).map((s) => s.path), ["/tmp/Checkout sketches.png", "/tmp/Checkout sketches.pdf"], "files written");
+        expectEqual(written.map((bytes) => [...bytes.subarray(0, 4)]), [[0x89, 0x50, 0x4e, 0x47], [0x25, 0x50, 0x44, 0x46]], "file signatures");
+        if (written.some((bytes) => bytes.length < 1000)) throw new Error(`files too small: ${written.map((bytes) => bytes.length).join(", ")}`);
         expectEqual(ana.errors, [], "page errors");
       });
     });
