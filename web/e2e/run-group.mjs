@@ -66,12 +66,34 @@ function refusingPromisedConditions(page) {
 // hold only on a quick machine without having to load one.
 const SLOWDOWN = Number(process.env.CORVANE_E2E_SLOWDOWN ?? 1);
 
+// Animations and transitions end as they start. Without a graphics card
+// every frame of a fade or a spinner is drawn and put together by the
+// processor, which was a tenth of the browser's processor time across the
+// checks, and no check looks at a frame in between. What the page does when
+// one ends still happens: each runs for no time and then ends.
+const STILL_MOTION = `*, *::before, *::after {
+  animation-duration: 0s !important; animation-delay: 0s !important;
+  transition-duration: 0s !important; transition-delay: 0s !important;
+}`;
+
+/** @param {string} css */
+function stillMotion(css) {
+  const add = () => {
+    const style = document.createElement("style");
+    style.textContent = css;
+    document.documentElement.append(style);
+  };
+  if (document.documentElement) add();
+  else document.addEventListener("readystatechange", add, { once: true });
+}
+
 /** @param {import("playwright-core").Browser} browser */
 function givingNavigationsTime(browser) {
   const newContext = browser.newContext.bind(browser);
   /** @param {import("playwright-core").BrowserContextOptions} [options] */
   browser.newContext = async (options) => {
     const context = await newContext(options);
+    await context.addInitScript(stillMotion, STILL_MOTION);
     context.setDefaultNavigationTimeout(NAVIGATION_MS);
     context.on("page", (page) => {
       page.setDefaultNavigationTimeout(NAVIGATION_MS);
