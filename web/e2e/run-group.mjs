@@ -68,7 +68,7 @@ const SLOWDOWN = Number(process.env.CORVANE_E2E_SLOWDOWN ?? 1);
 
 // Animations and transitions end as they start. Without a graphics card
 // every frame of a fade or a spinner is drawn and put together by the
-// processor, which was a tenth of the browser's processor time across the
+// processor, which was 8 % of the browser's processor time across the
 // checks, and no check looks at a frame in between. What the page does when
 // one ends still happens: each runs for no time and then ends.
 const STILL_MOTION = `*, *::before, *::after {
