@@ -11,7 +11,7 @@ import { openSourceNotices } from "./scripts/open-source-notices.mjs";
 import { FIRST_SCREEN_FACES } from "./src/app/first-screen-faces.ts";
 import { LANGUAGE_STORAGE_KEY, LANGUAGES } from "./src/i18n/namespaces.ts";
 import { sharedComponentSuites } from "./scripts/shared-component-suites.mjs";
-import { sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
+import { FRESH_PACKAGES, sharedLogicSuites } from "./scripts/shared-logic-suites.mjs";
 
 // The PDF export's fonts, copied from the system's fonts-liberation package
 // into the build (and served by the dev server) under the app's own origin.
@@ -161,10 +161,12 @@ const logicSuites = process.env.VITEST
   ? sharedLogicSuites(dirname(fileURLToPath(import.meta.url)))
   : { shared: [], apart: ["src/**/*.test.ts"] };
 // The same for components' suites, which also share one document (put back
-// for each file by src/test/shared-document.ts).
+// for each file by src/test/shared-document.ts), with the plain-logic suites
+// that ask for a document and keep to the same rules.
 const componentSuites = process.env.VITEST
   ? sharedComponentSuites(dirname(fileURLToPath(import.meta.url)))
-  : { shared: [], apart: ["src/**/*.test.tsx"] };
+  : { shared: [], apart: ["src/**/*.test.tsx"], sharedLogic: [] };
+const inSharedDocument = new Set(componentSuites.sharedLogic);
 
 // The build lands in the repository's dist/, which the native build embeds
 // and serves from the root of its own scheme.
@@ -208,28 +210,42 @@ export default defineConfig({
         test: {
           name: "logic",
           environment: "node",
-          include: logicSuites.apart,
+          include: logicSuites.apart.filter((suite) => !inSharedDocument.has(suite)),
           setupFiles: ["./src/test/no-network.ts"],
           benchmark: { include: ["bench/**/*.bench.ts"] },
         },
       },
       ...(logicSuites.shared.length > 0
-        ? [{ extends: true as const, test: { name: "logic-shared", environment: "node", include: logicSuites.shared, isolate: false, setupFiles: ["./src/test/no-network.ts", "./src/test/fresh-modules.ts"] } }]
+        ? [
+            {
+              extends: true as const,
+              test: {
+                name: "logic-shared",
+                environment: "node",
+                include: logicSuites.shared,
+                isolate: false,
+                setupFiles: ["./src/test/no-network.ts", "./src/test/fresh-modules.ts"],
+                // Evaluated afresh for every file, as our own modules are.
+                server: { deps: { inline: FRESH_PACKAGES } },
+              },
+            },
+          ]
         : []),
       {
         extends: true,
         test: { name: "dom", environment: "jsdom", setupFiles: ["./src/test/no-network.ts", "./src/test/setup.ts"], include: componentSuites.apart, benchmark: { include: ["bench/**/*.bench.tsx"] } },
       },
-      ...(componentSuites.shared.length > 0
+      ...(componentSuites.shared.length + componentSuites.sharedLogic.length > 0
         ? [
             {
               extends: true as const,
               test: {
                 name: "dom-shared",
                 environment: "jsdom",
-                include: componentSuites.shared,
+                include: [...componentSuites.shared, ...componentSuites.sharedLogic],
                 isolate: false,
                 setupFiles: ["./src/test/no-network.ts", "./src/test/shared-document.ts", "./src/test/setup.ts"],
+                server: { deps: { inline: FRESH_PACKAGES } },
               },
             },
           ]

@@ -1,1 +1,1 @@
-export function sharedComponentSuites(root: string): { shared: string[]; apart: string[] };
+export function sharedComponentSuites(root: string): { shared: string[]; apart: string[]; sharedLogic: string[] };

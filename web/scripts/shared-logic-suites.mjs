@@ -38,6 +38,16 @@ export const STATELESS_PACKAGES = [
   /^qrcode$/,
 ];
 
+// Packages that keep state in their modules (the translation library's one
+// instance and the React binding's hold on it, the chart library's caches,
+// the realtime client's connections by address, the graph canvas's stores),
+// which the shared workers run through the test runner's transform like our
+// own modules (vite.config.ts), so that each file evaluates them afresh too:
+// a file sees nothing the one before left in them. What they import in turn
+// keeps no state a file could see.
+export const FRESH_PACKAGES = ["i18next", "react-i18next", "recharts", "socket.io-client", "@xyflow/react"];
+export const FRESH_PACKAGE_PATTERNS = FRESH_PACKAGES.map((name) => new RegExp(`^${name}$`));
+
 // What a suite itself may not do: reset the modules within the file, name an
 // environment, or name the globals or the process at all.
 export const SUITE_TOUCHES_SHARED_STATE =
@@ -63,7 +73,7 @@ const CANDIDATES = ["", ".ts", ".tsx", ".js", "/index.ts", "/index.tsx", "/index
 export function sharedLogicSuites(root) {
   return partitionSuites(root, {
     suffix: ".test.ts",
-    packages: STATELESS_PACKAGES,
+    packages: [...STATELESS_PACKAGES, ...FRESH_PACKAGE_PATTERNS],
     suiteTouches: (text) => SUITE_TOUCHES_SHARED_STATE.test(text),
     moduleTouches: (text) => MODULE_TOUCHES_SHARED_STATE.test(text),
   });
@@ -78,9 +88,6 @@ export function sharedLogicSuites(root) {
  *   rules it out
  * @property {(text: string, file: string) => boolean} moduleTouches whether
  *   a module on the way (the suite included) rules it out
- * @property {(file: string) => boolean} [passesUnread] modules of ours let
- *   through unread with all they import: the test helpers written to keep
- *   their own state per file
  */
 
 /**
@@ -108,7 +115,6 @@ export function partitionSuites(root, rules) {
     /** @type {{ fine: boolean, next: string[], packages: string[] }} */
     const found = { fine: true, next: [], packages: [] };
     modules.set(file, found);
-    if (rules.passesUnread?.(file)) return found;
     const text = fs.readFileSync(file, "utf8");
     found.fine = !rules.moduleTouches(text, file);
     for (const match of found.fine ? text.matchAll(SPECIFIERS) : []) {

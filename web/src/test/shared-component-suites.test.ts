@@ -28,7 +28,7 @@ const TREES: { what: string; shared: boolean; files: Record<string, string> }[] 
   },
   {
     what: "a suite reaching a component that translates, without loading the translations",
-    shared: false,
+    shared: true,
     files: {
       "src/a.test.tsx": 'import { Row } from "./row";\n',
       "src/row.tsx": 'import { useTranslation } from "react-i18next";\nexport const Row = () => null;\n',
@@ -36,14 +36,15 @@ const TREES: { what: string; shared: boolean; files: Record<string, string> }[] 
   },
   {
     what: "a suite whose service set-up leaves the translations out",
-    shared: false,
+    shared: true,
     files: {
       "src/a.test.tsx": 'import { t } from "i18next";\nconst env = serviceTestEnv({ translations: false });\n',
     },
   },
   {
+    // The translation library is evaluated afresh for each file.
     what: "a suite reaching the page's own translation set-up",
-    shared: false,
+    shared: true,
     files: {
       "src/a.test.tsx": `import "./i18n";\n${LOADS}`,
       "src/i18n.ts": 'import i18n from "i18next";\ni18n.on("languageChanged", () => undefined);\n',
@@ -133,7 +134,7 @@ const TREES: { what: string; shared: boolean; files: Record<string, string> }[] 
     what: "a suite that only names a package's types",
     shared: true,
     files: {
-      "src/a.test.tsx": 'import type { PieChart } from "recharts";\nimport { Row } from "./row";\n',
+      "src/a.test.tsx": 'import type { Gauge } from "gauge-kit";\nimport { Row } from "./row";\n',
       "src/row.tsx": 'export type { Doc } from "./doc";\nexport const Row = () => null;\n',
       "src/doc.ts": 'import { jsPDF } from "jspdf";\nexport type Doc = typeof jsPDF;\n',
     },
@@ -141,12 +142,12 @@ const TREES: { what: string; shared: boolean; files: Record<string, string> }[] 
   {
     what: "a suite that imports a type beside a value of a package",
     shared: false,
-    files: { "src/a.test.tsx": 'import { type PieProps, PieChart } from "recharts";\n' },
+    files: { "src/a.test.tsx": 'import { type GaugeProps, Gauge } from "gauge-kit";\n' },
   },
   {
     what: "a suite reaching a package not known to keep no state",
     shared: false,
-    files: { "src/a.test.tsx": 'import { Chart } from "./chart";\n', "src/chart.tsx": 'import { PieChart } from "recharts";\n' },
+    files: { "src/a.test.tsx": 'import { Chart } from "./chart";\n', "src/chart.tsx": 'import { Gauge } from "gauge-kit";\n' },
   },
   {
     what: "a suite patching a prototype",
@@ -178,11 +179,25 @@ function tree(files: Record<string, string>): string {
 describe("which component suites share a worker", () => {
   it.each(TREES)("$what: shared $shared", ({ files, shared }) => {
     const found = sharedComponentSuites(tree(files));
-    expect(found).toEqual(shared ? { shared: ["src/a.test.tsx"], apart: [] } : { shared: [], apart: ["src/a.test.tsx"] });
+    expect(found).toEqual(
+      shared ? { shared: ["src/a.test.tsx"], apart: [], sharedLogic: [] } : { shared: [], apart: ["src/a.test.tsx"], sharedLogic: [] },
+    );
   });
 
   it("leaves the plain-logic suites and their neighbours to their own scan", () => {
     const found = sharedComponentSuites(tree({ "src/a.test.ts": "export {};\n", "src/b.test.tsx": "export {};\n" }));
-    expect(found).toEqual({ shared: ["src/b.test.tsx"], apart: [] });
+    expect(found).toEqual({ shared: ["src/b.test.tsx"], apart: [], sharedLogic: [] });
+  });
+
+  // A plain-logic suite that asks for a document shares the components'
+  // worker under their rules; any other stays with its own scan.
+  it.each([
+    { what: "asking for a document", text: "// @vitest-environment jsdom\nimport { Row } from \"./row\";\n", shared: true },
+    { what: "asking for a document and changing the navigator", text: '// @vitest-environment jsdom\nObject.defineProperty(navigator, "onLine", { value: false });\n', shared: false },
+    { what: "asking for another environment", text: "// @vitest-environment happy-dom\n", shared: false },
+    { what: "naming the globals", text: "// @vitest-environment jsdom\nglobalThis.x = 1;\n", shared: false },
+  ])("a plain-logic suite $what: shared $shared", ({ text, shared }) => {
+    const found = sharedComponentSuites(tree({ "src/a.test.ts": text, "src/row.tsx": "export const Row = () => null;\n" }));
+    expect(found.sharedLogic).toEqual(shared ? ["src/a.test.ts"] : []);
   });
 });

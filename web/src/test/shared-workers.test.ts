@@ -5,6 +5,8 @@ import { fileURLToPath } from "node:url";
 
 import { afterAll, describe, expect, it } from "vitest";
 
+import { FRESH_PACKAGES } from "../../scripts/shared-logic-suites.mjs";
+
 // Two suites run one after the other in one shared worker, each leaving
 // behind what a suite in a process of its own takes with it, and each
 // checking first that nothing the other left is there. Alike but for their
@@ -13,6 +15,7 @@ const WEB = join(dirname(fileURLToPath(import.meta.url)), "../..");
 const VITEST = join(WEB, "node_modules/vitest/vitest.mjs");
 
 const suite = (name: string) => `
+import i18next from "i18next";
 import { afterAll, expect, it, vi } from "vitest";
 import { who } from "./shared-module";
 
@@ -34,6 +37,10 @@ it("finds no global or environment stubbed", () => {
   expect(import.meta.env.LEFT_BEHIND).toBeUndefined();
 });
 
+it("finds no translation set up by the other", () => {
+  expect(i18next.isInitialized).toBeFalsy();
+});
+
 it("gets its own mock of a module the other mocks too", () => {
   expect(who).toBe("${name}");
 });
@@ -53,7 +60,8 @@ it("sees no timer the other left fire", async () => {
   expect(heard()).toBe(before);
 });
 
-afterAll(() => {
+afterAll(async () => {
+  await i18next.init({ lng: "${name}", resources: {} });
   window.addEventListener("leftover", hear);
   document.addEventListener("leftover", hear, { capture: true });
   setInterval(hear, 1);
@@ -71,8 +79,9 @@ afterAll(() => {
 });
 
 // Runs the two suites in one worker that shares its document, with the set-up
-// files given; what Vitest reports, as JSON.
-function runShared(setupFiles: string[]) {
+// files given and the packages named run through the transform; what Vitest
+// reports, as JSON.
+function runShared(setupFiles: string[], inline: string[] = []) {
   // Beside the packages, so the suites find them.
   const dir = mkdtempSync(join(WEB, ".shared-worker-check-"));
   dirs.push(dir);
@@ -88,6 +97,7 @@ function runShared(setupFiles: string[]) {
       fileParallelism: false,
       maxWorkers: 1,
       setupFiles,
+      server: { deps: { inline } },
     })} };\n`,
   );
   const report = join(dir, "report.json");
@@ -107,7 +117,7 @@ describe("a worker shared by component suites", () => {
   it(
     "puts back before each file what the one before left",
     () => {
-      expect(runShared([join(WEB, "src/test/shared-document.ts")])).toEqual({ files: 2, failed: [] });
+      expect(runShared([join(WEB, "src/test/shared-document.ts")], FRESH_PACKAGES)).toEqual({ files: 2, failed: [] });
     },
     120_000,
   );
@@ -119,6 +129,7 @@ describe("a worker shared by component suites", () => {
         files: 2,
         failed: [
           "finds no global or environment stubbed",
+          "finds no translation set up by the other",
           "hears no listener the other left on the window or the document",
           "sees no timer the other left fire",
           "starts on real timers",
