@@ -25,7 +25,14 @@ const chromiumArgs = [
   "--disable-gpu",
   "--no-first-run",
   "--disable-background-networking",
+  // The address bar's drop-down, drawn as a page of the browser's own: in
+  // every browser context it was loaded in a renderer of its own, a third of
+  // the pages' processor time across the checks, for a bar nobody sees.
+  // Joined with the driver's own list (chromium.sh).
+  "--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup",
 ];
+// Launched through chromium.sh, which keeps both lists of features.
+const chromiumLauncher = resolve(here, "chromium.sh");
 
 // A picture of the page is drawn by the processor (there is no graphics
 // card), as a whole frame at the page's size: on a loaded machine that alone
@@ -158,7 +165,7 @@ async function main(name) {
   }
   const run = await load();
   const browser = givingNavigationsTime(
-    await chromium.launch({ executablePath: chromiumPath, args: chromiumArgs, headless: true }),
+    await chromium.launch({ executablePath: chromiumLauncher, args: chromiumArgs, headless: true }),
   );
   openBrowser = browser;
   try {
