@@ -112,7 +112,8 @@ run: native
 # address reader check; and the browser checks, CORVANE_E2E_JOBS groups at a
 # time (three in eight of the cores unless set: each group's browser draws on
 # several cores at once without a graphics card, and at half the cores a fresh
-# page's first compile outlasted its wait on a clean clone).
+# page's first compile outlasted its wait on a clean clone), and one more at a
+# time while cores stand idle, as once the other lanes have ended.
 # The checks that wait on a clock the machine does not stop for them (the
 # browser, real-window and address reader checks, and the units' time limits)
 # get the first call on the cores; the builds, the type check and the tests
