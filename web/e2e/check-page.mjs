@@ -155,9 +155,7 @@ function fileFor(dir, url, wantsPage) {
 /**
  * A port of one group's own serving the built pages in `dir`, each file read
  * once and then kept: a check opens its page in a browser context of its
- * own, so every check fetches every chunk it runs again, and passing each
- * through a second server cost the run as much processor time as its
- * service doubles.
+ * own, so every check fetches every chunk it runs again.
  * @param {string} dir @param {string | undefined} apiUrl @param {() => Promise<number>} freePort
  * @returns {Promise<{ base: string; close: () => Promise<void> }>}
  */
