@@ -7,7 +7,7 @@ export function sharedLogicSuites(root: string): { shared: string[]; apart: stri
 export type ShareRules = {
   suffix: string;
   packages: RegExp[];
-  suiteTouches: (text: string, reached: Set<string>) => boolean;
+  suiteTouches: (text: string) => boolean;
   moduleTouches: (text: string, file: string) => boolean;
 };
 export function partitionSuites(root: string, rules: ShareRules): { shared: string[]; apart: string[] };

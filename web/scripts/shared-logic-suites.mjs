@@ -83,9 +83,8 @@ export function sharedLogicSuites(root) {
  * @typedef {object} ShareRules
  * @property {string} suffix how a suite's file name ends
  * @property {RegExp[]} packages the packages a shared suite may reach
- * @property {(text: string, reached: Set<string>) => boolean} suiteTouches
- *   whether a suite's own text, given the packages it reaches however deep,
- *   rules it out
+ * @property {(text: string) => boolean} suiteTouches whether a suite's own
+ *   text rules it out
  * @property {(text: string, file: string) => boolean} moduleTouches whether
  *   a module on the way (the suite included) rules it out
  */
@@ -97,9 +96,9 @@ export function sharedLogicSuites(root) {
  * @returns {{ shared: string[], apart: string[] }}
  */
 export function partitionSuites(root, rules) {
-  /** @type {Map<string, { fine: boolean, next: string[], packages: string[] }>}
+  /** @type {Map<string, { fine: boolean, next: string[] }>}
    * per module: whether its own text and the packages it imports are fine,
-   * the modules of ours it imports and the packages */
+   * and the modules of ours it imports */
   const modules = new Map();
 
   /** @param {string} from @param {string} spec */
@@ -112,8 +111,8 @@ export function partitionSuites(root, rules) {
   const judge = (file) => {
     const known = modules.get(file);
     if (known) return known;
-    /** @type {{ fine: boolean, next: string[], packages: string[] }} */
-    const found = { fine: true, next: [], packages: [] };
+    /** @type {{ fine: boolean, next: string[] }} */
+    const found = { fine: true, next: [] };
     modules.set(file, found);
     const text = fs.readFileSync(file, "utf8");
     found.fine = !rules.moduleTouches(text, file);
@@ -126,7 +125,6 @@ export function partitionSuites(root, rules) {
         if (target === undefined || target.endsWith(".js")) found.fine = false;
         else found.next.push(target);
       } else {
-        found.packages.push(spec);
         found.fine = rules.packages.some((pattern) => pattern.test(spec));
       }
       if (!found.fine) break;
@@ -134,18 +132,14 @@ export function partitionSuites(root, rules) {
     return found;
   };
 
-  // The packages a module and everything it reaches, however deep, import,
-  // or null when any of them is not fine.
-  /** @param {string} start @returns {Set<string> | null} */
-  const reach = (start) => {
+  // Whether a module and everything it reaches, however deep, are fine.
+  /** @param {string} start */
+  const allFine = (start) => {
     const seen = new Set([start]);
     const queue = [start];
-    /** @type {Set<string>} */
-    const packages = new Set();
     while (queue.length > 0) {
-      const { fine, next, packages: imported } = judge(/** @type {string} */ (queue.pop()));
-      if (!fine) return null;
-      for (const spec of imported) packages.add(spec);
+      const { fine, next } = judge(/** @type {string} */ (queue.pop()));
+      if (!fine) return false;
       for (const file of next) {
         if (!seen.has(file)) {
           seen.add(file);
@@ -153,7 +147,7 @@ export function partitionSuites(root, rules) {
         }
       }
     }
-    return packages;
+    return true;
   };
 
   /** @param {string} dir @returns {string[]} */
@@ -166,9 +160,9 @@ export function partitionSuites(root, rules) {
 
   /** @type {{ shared: string[], apart: string[] }} */
   const found = { shared: [], apart: [] };
+  // A suite whose own text rules it out is not followed any further.
   for (const file of suites(path.join(root, "src")).sort()) {
-    const reached = reach(file);
-    const shareable = reached !== null && !rules.suiteTouches(fs.readFileSync(file, "utf8"), reached);
+    const shareable = !rules.suiteTouches(fs.readFileSync(file, "utf8")) && allFine(file);
     found[shareable ? "shared" : "apart"].push(path.relative(root, file).split(path.sep).join("/"));
   }
   return found;
