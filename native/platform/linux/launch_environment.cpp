@@ -1,5 +1,7 @@
 #include "platform/linux/launch_environment.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -37,6 +39,34 @@ constexpr const char* kOptimizeAfter = "30000";
 constexpr const char* kBaselineAfter = "5000";
 constexpr const char* kBaselineSoon = "1000";
 
+// The web processes allocate with the C library instead of the engine's own
+// allocator (the switch its makers give for running under memory checkers).
+// Theirs gives freed pages back from a thread of its own, which looks again
+// every 100 ms for as long as anything is left to give back, and the bar's
+// second frees a little every second: in the bar's web process that thread
+// woke about nine times a second, for some 1.5 ms of a processor each second
+// (the bare view's 0.65). The runs of pages it gave back also split its
+// reserved regions, some 1,800 mappings against 1,170 with the C library's
+// (the bare view's 1,100), which the memory poll (web_context.cpp) reads in
+// full every 30 s on the main thread. With the C library's, the program used
+// 0.58 % of a processor while tracking with the bar instead of 0.97 %, and
+// held some 2 to 4 MB less. What the switch also turns off is the engine's
+// hardening against hostile pages (objects of each type kept apart, raw
+// buffers caged); these views show only the program's own front end.
+constexpr const char* kSystemAllocator = "1";
+
+// This process's own copy of that allocator started before main() could set
+// the switch, so here its thread is only told to look once a second: it woke
+// some seven times a second for 0.7 ms. The period is a variable of the
+// engine's that no public header declares; it is looked up as the process
+// runs, and an engine without it is left as it is.
+constexpr double kAllocatorReleasePeriodMs = 1000;
+
+void pace_allocator_release() {
+  auto* period = static_cast<double*>(dlsym(RTLD_DEFAULT, "pas_scavenger_period_in_milliseconds"));
+  if (period != nullptr && *period < kAllocatorReleasePeriodMs) *period = kAllocatorReleasePeriodMs;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> engine_environment(const EnvLookup& lookup) {
@@ -47,6 +77,7 @@ std::vector<std::pair<std::string, std::string>> engine_environment(const EnvLoo
       {"JSC_thresholdForOptimizeAfterWarmUp", kOptimizeAfter},
       {"JSC_thresholdForOptimizeAfterLongWarmUp", kOptimizeAfter},
       {"JSC_thresholdForOptimizeSoon", kOptimizeAfter},
+      {"Malloc", kSystemAllocator},
   };
   for (const auto& [name, value] : settings) {
     if (!lookup(name)) out.emplace_back(name, value);
@@ -68,6 +99,7 @@ void apply_launch_environment() {
   for (const auto& [name, value] : engine_environment(lookup)) {
     setenv(name.c_str(), value.c_str(), 0);
   }
+  pace_allocator_release();
 }
 
 }  // namespace corvane

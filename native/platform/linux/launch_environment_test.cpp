@@ -41,7 +41,7 @@ TEST(LaunchEnvironment, SetsOnlyWhatTheUserLeftUnset) {
   }
 }
 
-TEST(EngineEnvironment, StartsTheCompilingTiersLaterUnlessTheUserChose) {
+TEST(EngineEnvironment, SetsTheEngineUpUnlessTheUserChose) {
   struct Case {
     const char* name;
     std::map<std::string, std::string> user;
@@ -54,17 +54,28 @@ TEST(EngineEnvironment, StartsTheCompilingTiersLaterUnlessTheUserChose) {
         {"JSC_thresholdForJITSoon", "1000"},
         {"JSC_thresholdForOptimizeAfterWarmUp", "30000"},
         {"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"},
-        {"JSC_thresholdForOptimizeSoon", "30000"}}},
+        {"JSC_thresholdForOptimizeSoon", "30000"},
+        {"Malloc", "1"}}},
       {"the user's thresholds kept, even empty",
        {{"JSC_thresholdForOptimizeAfterWarmUp", "500"}, {"JSC_thresholdForOptimizeSoon", ""}},
        {{"JSC_thresholdForJITAfterWarmUp", "5000"},
         {"JSC_thresholdForJITSoon", "1000"},
-        {"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"}}},
+        {"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"},
+        {"Malloc", "1"}}},
       // Each tier's own: the user's baseline setting leaves the other tier's
       // and the baseline's other threshold to us.
       {"the user's baseline threshold kept, the rest set",
        {{"JSC_thresholdForJITAfterWarmUp", "500"}},
        {{"JSC_thresholdForJITSoon", "1000"},
+        {"JSC_thresholdForOptimizeAfterWarmUp", "30000"},
+        {"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"},
+        {"JSC_thresholdForOptimizeSoon", "30000"},
+        {"Malloc", "1"}}},
+      // The engine reads any value of it as "the C library's allocator".
+      {"the user's allocator switch kept",
+       {{"Malloc", "0"}},
+       {{"JSC_thresholdForJITAfterWarmUp", "5000"},
+        {"JSC_thresholdForJITSoon", "1000"},
         {"JSC_thresholdForOptimizeAfterWarmUp", "30000"},
         {"JSC_thresholdForOptimizeAfterLongWarmUp", "30000"},
         {"JSC_thresholdForOptimizeSoon", "30000"}}},

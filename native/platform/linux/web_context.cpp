@@ -21,11 +21,11 @@ namespace {
 // pays one such collection a poll. Never killed.
 //
 // Each poll reads the whole of /proc/self/smaps, whose cost grows with the
-// number of mappings: the engine's allocator leaves its reserved regions in
-// pieces (each run of pages it gave back is marked apart from its
-// neighbours), some 2,300 to 2,800 mappings for the bar after a dashboard
-// against 1,100 for a bare view, 20 to 60 ms of the main thread a read
-// against the bare view's 13. A slower poll reads less often but gives a
+// number of mappings: some 1,200 for the bar, about a bare view's 1,100, now
+// that the web processes allocate with the C library (launch_environment.cpp;
+// the engine's own allocator left its reserved regions in pieces, 2,300 to
+// 2,800 mappings after a dashboard, 20 to 60 ms of the main thread a read
+// against the bare view's 13). A slower poll reads less often but gives a
 // closed dashboard back later: at 60 s a round of pages was once still held
 // 65 s after the dashboard closed, which the real-window check (two polls)
 // and the footprint script (one poll) would have to wait for.
