@@ -36,6 +36,9 @@ constexpr const char* kOptimizeAfter = "30000";
 // dashboard's pages as quick and the bar's processor time no higher; 30
 // times the engine's own saved little more at the login window and the bar
 // and took more processor time there and in the dashboard's first pages.
+// With no compiling tier at all the login window held 5 MB less and the bar
+// 9 MB less, but a round of the dashboard's pages took a quarter more
+// processor time and its slowest page some 150 ms more.
 constexpr const char* kBaselineAfter = "5000";
 constexpr const char* kBaselineSoon = "1000";
 

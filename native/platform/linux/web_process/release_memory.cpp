@@ -23,7 +23,6 @@
 // kept) gave a third of that.
 #include <dlfcn.h>
 #include <glib.h>
-#include <malloc.h>
 #include <webkit2/webkit-web-extension.h>
 
 #include <algorithm>
@@ -76,7 +75,8 @@ std::vector<WebKitWebPage*> g_pages;
 corvane::web_process::ReleaseSchedule g_schedule;
 guint g_timer_source = 0;
 
-void collect_in_the_first_page() {
+void release() {
+  if (g_pages.empty() || release_as_the_handler_does()) return;
   // The only calls that reach a page's script context from here; the engine
   // marks them for its newer extension interface, which this one predates.
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -86,15 +86,6 @@ void collect_in_the_first_page() {
   G_GNUC_END_IGNORE_DEPRECATIONS
   if (context == nullptr) return;
   collect_and_give_back(context);
-}
-
-void release() {
-  if (g_pages.empty()) return;
-  if (!release_as_the_handler_does()) collect_in_the_first_page();
-  // The web processes allocate with the C library (launch_environment.cpp),
-  // which keeps what was freed in its heaps and gives back only the top of
-  // the main one; the engine's release does not ask it for more.
-  malloc_trim(0);
 }
 
 std::int64_t now_ms() { return g_get_monotonic_time() / 1000; }
