@@ -62,12 +62,15 @@ constexpr const char* kSystemAllocator = "1";
 // the switch, so here its thread is only told to look once a second: it woke
 // some seven times a second for 0.7 ms. The period is a variable of the
 // engine's that no public header declares; it is looked up as the process
-// runs, and an engine without it is left as it is.
+// runs, and changed only while it holds the engine's own 100 ms as a double,
+// so that an engine without it, or one that made it something else, is left
+// as it is.
+constexpr double kEngineReleasePeriodMs = 100;
 constexpr double kAllocatorReleasePeriodMs = 1000;
 
 void pace_allocator_release() {
   auto* period = static_cast<double*>(dlsym(RTLD_DEFAULT, "pas_scavenger_period_in_milliseconds"));
-  if (period != nullptr && *period < kAllocatorReleasePeriodMs) *period = kAllocatorReleasePeriodMs;
+  if (period != nullptr && *period == kEngineReleasePeriodMs) *period = kAllocatorReleasePeriodMs;
 }
 
 }  // namespace
