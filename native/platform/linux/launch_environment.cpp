@@ -51,11 +51,12 @@ constexpr const char* kBaselineSoon = "1000";
 // (the bare view's 0.65). The runs of pages it gave back also split its
 // reserved regions, some 1,800 mappings against 1,170 with the C library's
 // (the bare view's 1,100), which the memory poll (web_context.cpp) reads in
-// full every 30 s on the main thread. With the C library's, the program used
-// 0.58 % of a processor while tracking with the bar instead of 0.97 %, and
-// held some 2 to 4 MB less. What the switch also turns off is the engine's
-// hardening against hostile pages (objects of each type kept apart, raw
-// buffers caged); these views show only the program's own front end.
+// full every 30 s on the main thread. With the C library's there, and this
+// process's own thread paced (below), the program used 0.58 % of a processor
+// while tracking with the bar instead of 0.97 %, and held some 2 to 4 MB
+// less. What the switch also turns off is the engine's hardening against
+// hostile pages (objects of each type kept apart, raw buffers caged); these
+// views show only the program's own front end.
 constexpr const char* kSystemAllocator = "1";
 
 // This process's own copy of that allocator started before main() could set
